@@ -1,0 +1,71 @@
+// One typed amount travelling through the federal return: T4 box 14 of the
+// taxpayer, with both returns in use, through the T1, Schedule 1 and the
+// federal worksheet to the refund or balance owing.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "model/Access.h"
+#include "model/Entry.h"
+#include "model/FormBase.h"
+#include "model/Globals.h"
+#include "model/Services.h"
+#include "model/Startup.h"
+#include "model/Taxpayer.h"
+
+namespace {
+
+using namespace qm;
+
+struct Model {
+    HeadlessServices headless;
+    FormData* t4 = nullptr;
+    FieldData* box14 = nullptr;
+    FieldData* refund = nullptr;
+
+    Model() {
+        setServices(&headless);
+        startModel();
+        initDone = true;
+        taxpayerNumber = 2;
+        recal_spouse();
+        currTaxpayer = 0;
+        for (int ret = 0; ret < 2; ++ret) {
+            currTaxpayer = ret;
+            Taxpayer* tp = taxpayerAt(ret);
+            if (FormItem* row = tp->formList.find("T4"); row && !row->used) {
+                row->used = true;
+                calExternal("T4", 0);
+            }
+            FormData* slip = tp->form("T4")->copy(0);
+            enterValue(slip, slip->field("box14"), ret == 0 ? "52000" : "31000");
+            enterValue(slip, slip->field("box22"), ret == 0 ? "7400" : "3900");
+        }
+        currTaxpayer = 0;
+        t4 = taxpayerAt(0)->form("T4")->copy(0);
+        box14 = t4->field("box14");
+        refund = findField("line484_485", "T1", 0, 0);
+    }
+};
+
+void BM_T4Box14ToRefund(benchmark::State& state) {
+    static Model model;
+    // Alternate between two amounts in different brackets so that every store changes the chain.
+    const std::string amounts[] = {"52000", "87500.25"};
+    enterValue(model.t4, model.box14, amounts[0]);
+    double first = model.refund->numValue;
+    enterValue(model.t4, model.box14, amounts[1]);
+    if (model.refund->numValue == first) {
+        state.SkipWithError("the amount does not reach the refund or balance owing");
+        return;
+    }
+    int i = 0;
+    for (auto _ : state) {
+        enterValue(model.t4, model.box14, amounts[i]);
+        i ^= 1;
+        benchmark::DoNotOptimize(model.refund->numValue);
+    }
+}
+BENCHMARK(BM_T4Box14ToRefund)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace

@@ -1,0 +1,286 @@
+// quillmark-script: runs the headless model from a script of commands, one a
+// line, read from a file or standard input.
+//
+//   new                                   a new tax file
+//   set FORM FIELD VALUE [copy=N] [return=N]   type a value into a field and leave it
+//   get FORM FIELD [copy=N] [return=N]    print "FORM FIELD = display text"
+//   expect FORM FIELD TEXT [copy=N] [return=N] compare the display text
+//   add FORM [return=N]                   add a copy of a form, or put it in use
+//   answer ok|yes|no|cancel               the answer of the next message box
+//   messages                              print the message boxes shown since the last time
+//
+// "#" starts a comment; a value with blanks stands in double quotes. Copies and
+// returns count from 0. Exit status: 0 when every expect held, 1 when one failed,
+// 2 for a command that cannot run.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/Access.h"
+#include "model/Entry.h"
+#include "model/FormBase.h"
+#include "model/Globals.h"
+#include "model/LifeCycle.h"
+#include "model/Services.h"
+#include "model/Startup.h"
+#include "model/Taxpayer.h"
+#include "model/WorkBook.h"
+
+using namespace qm;
+
+namespace {
+
+struct ScriptError {
+    std::string text;
+};
+
+// Splits a line into words; double quotes hold blanks; "#" outside quotes ends the line.
+std::vector<std::string> words(const std::string& line) {
+    std::vector<std::string> out;
+    std::string word;
+    bool inWord = false, quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        char ch = line[i];
+        if (quoted) {
+            if (ch == '"')
+                quoted = false;
+            else
+                word += ch;
+            continue;
+        }
+        if (ch == '#') break;
+        if (ch == '"') {
+            quoted = inWord = true;
+        } else if (ch == ' ' || ch == '\t' || ch == '\r') {
+            if (inWord) out.push_back(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word += ch;
+            inWord = true;
+        }
+    }
+    if (quoted) throw ScriptError{"a quoted value is not closed"};
+    if (inWord) out.push_back(word);
+    return out;
+}
+
+struct Command {
+    std::vector<std::string> args;  // the words that are not options
+    int copy = 0;
+    int ret = 0;
+};
+
+int optionNumber(const std::string& word, const std::string& text) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 6)
+        throw ScriptError{"bad option " + word};
+    return std::stoi(text);
+}
+
+Command parse(const std::vector<std::string>& w) {
+    Command c;
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        if (i > 0 && w[i].rfind("copy=", 0) == 0)
+            c.copy = optionNumber(w[i], w[i].substr(5));
+        else if (i > 0 && w[i].rfind("return=", 0) == 0)
+            c.ret = optionNumber(w[i], w[i].substr(7));
+        else
+            c.args.push_back(w[i]);
+    }
+    return c;
+}
+
+class Runner {
+public:
+    explicit Runner(HeadlessServices& h) : headless_(h) {}
+
+    bool failed = false;
+
+    void run(const Command& c) {
+        const std::string& name = c.args[0];
+        if (name == "new") {
+            arity(c, 1, "new");
+            newFile();
+        } else if (name == "set") {
+            arity(c, 4, "set FORM FIELD VALUE");
+            set(c);
+        } else if (name == "get") {
+            arity(c, 3, "get FORM FIELD");
+            std::printf("%s %s = %s\n", c.args[1].c_str(), c.args[2].c_str(), display(c).c_str());
+        } else if (name == "expect") {
+            arity(c, 4, "expect FORM FIELD TEXT");
+            std::string shown = display(c);
+            if (shown != c.args[3]) {
+                failed = true;
+                std::printf("%s: expect %s %s%s: expected \"%s\", got \"%s\"\n", where_.c_str(), c.args[1].c_str(),
+                            c.args[2].c_str(), suffix(c).c_str(), c.args[3].c_str(), shown.c_str());
+            }
+        } else if (name == "add") {
+            arity(c, 2, "add FORM");
+            Taxpayer* tp = taxpayer(c.ret);
+            if (!tp->form(c.args[1])) throw ScriptError{"unknown form " + c.args[1]};
+            tp->addForm(c.args[1]);
+        } else if (name == "answer") {
+            arity(c, 2, "answer ok|yes|no|cancel");
+            const std::string& a = c.args[1];
+            if (a == "ok" || a == "yes")
+                headless_.answers.push_back(0);
+            else if (a == "no")
+                headless_.answers.push_back(1);
+            else if (a == "cancel")
+                headless_.answers.push_back(2);
+            else
+                throw ScriptError{"unknown answer " + a + " (ok, yes, no or cancel)"};
+        } else if (name == "messages") {
+            arity(c, 1, "messages");
+            for (; shownMessages_ < headless_.alerts.size(); ++shownMessages_)
+                std::printf("message: %s\n", headless_.alerts[shownMessages_].message.c_str());
+        } else {
+            throw ScriptError{"unknown command " + name};
+        }
+        std::fflush(stdout);
+    }
+
+    void at(const std::string& where) { where_ = where; }
+
+private:
+    HeadlessServices& headless_;
+    std::size_t shownMessages_ = 0;
+    std::string where_;
+
+    static void arity(const Command& c, std::size_t n, const char* usage) {
+        if (c.args.size() != n) throw ScriptError{std::string("usage: ") + usage};
+    }
+
+    static std::string suffix(const Command& c) {
+        std::string s;
+        if (c.copy) s += " copy=" + std::to_string(c.copy);
+        if (c.ret) s += " return=" + std::to_string(c.ret);
+        return s;
+    }
+
+    static Taxpayer* taxpayer(int ret) {
+        Taxpayer* tp = taxpayerAt(ret);
+        if (!tp) throw ScriptError{"no return " + std::to_string(ret)};
+        return tp;
+    }
+
+    static FormBase* formType(const Command& c) {
+        FormBase* type = taxpayer(c.ret)->form(c.args[1]);
+        if (!type) throw ScriptError{"unknown form " + c.args[1]};
+        return type;
+    }
+
+    static FormData* copyOf(const Command& c) {
+        FormData* copy = formType(c)->copy(static_cast<std::size_t>(c.copy));
+        if (!copy) throw ScriptError{"form " + c.args[1] + " has no copy " + std::to_string(c.copy)};
+        return copy;
+    }
+
+    // The display text; a deferred form not yet set up reads as empty text.
+    static std::string display(const Command& c) {
+        FormBase* type = formType(c);
+        FormData* copy = copyOf(c);
+        FieldData* field = copy->field(c.args[2]);
+        if (!field) {
+            if (type->internalField) return "";
+            throw ScriptError{"form " + c.args[1] + " has no field " + c.args[2]};
+        }
+        return field->dispValue;
+    }
+
+    // Types the value into the field as a person does on the form shown: a form
+    // not yet in use is put in use first, as choosing it in the editor does.
+    void set(const Command& c) {
+        Taxpayer* tp = taxpayer(c.ret);
+        FormBase* type = formType(c);
+        int saved = currTaxpayer;
+        currTaxpayer = c.ret;
+        int row = tp->formList.indexOf(c.args[1]);
+        if (row >= 0 && tp->formList.getFormType(row) != "D" && tp->formList.getFormType(row) != "C" &&
+            !tp->formList.getFormUsed(row)) {
+            tp->formList.setFormUsed(row, true);
+            calExternal(c.args[1], 0);
+            services().generateFormList();
+        }
+        FormData* copy = copyOf(c);
+        FieldData* field = copy->field(c.args[2]);
+        if (!field) {
+            currTaxpayer = saved;
+            throw ScriptError{"form " + c.args[1] + " has no field " + c.args[2]};
+        }
+        currForm = type->formName;
+        currFormIndex = c.copy;
+        currPageIndex = field->pageNum > 0 ? field->pageNum : 1;
+        enterValue(copy, field, c.args[3]);
+        currTaxpayer = saved;
+    }
+
+    // A new tax file: the returns cleared, one return in use, nothing unsaved.
+    static void newFile() {
+        inBatch = true;
+        clearForms();
+        taxpayerNumber = 1;
+        currTaxpayer = 0;
+        currFormIndex = 0;
+        currPageIndex = 1;
+        currForm = "ID";
+        if (thisWorkBook) {
+            thisWorkBook->maritalStatus = 0;
+            thisWorkBook->saved = true;
+        }
+        inBatch = false;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 2) {
+        std::fprintf(stderr, "usage: quillmark-script [SCRIPT]\n");
+        return 2;
+    }
+    std::ifstream file;
+    std::string source = "<stdin>";
+    if (argc == 2) {
+        source = argv[1];
+        file.open(source);
+        if (!file) {
+            std::fprintf(stderr, "quillmark-script: cannot read %s\n", source.c_str());
+            return 2;
+        }
+    }
+    std::istream& in = argc == 2 ? static_cast<std::istream&>(file) : std::cin;
+
+    HeadlessServices headless;
+    setServices(&headless);
+    startModel();
+    // The windows are ready: the status line and the review flags follow changes.
+    initDone = true;
+    currForm = "ID";
+
+    Runner runner(headless);
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        std::string where = source + ":" + std::to_string(lineNo);
+        runner.at(where);
+        try {
+            std::vector<std::string> w = words(line);
+            if (w.empty()) continue;
+            runner.run(parse(w));
+        } catch (const ScriptError& e) {
+            std::fprintf(stderr, "%s: %s\n", where.c_str(), e.text.c_str());
+            setServices(nullptr);
+            return 2;
+        }
+    }
+    for (const std::string& fault : modelFaults()) std::fprintf(stderr, "model fault: %s\n", fault.c_str());
+    setServices(nullptr);
+    return runner.failed ? 1 : 0;
+}

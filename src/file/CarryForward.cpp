@@ -1,0 +1,387 @@
+#include "file/CarryForward.h"
+
+#include <libxml/parser.h>
+#include <libxml/xpathInternals.h>
+
+#include "file/TaxFile.h"
+#include "file/XmlFile.h"
+#include "model/Access.h"
+#include "model/FormBase.h"
+#include "model/Globals.h"
+#include "model/LifeCycle.h"
+#include "model/Services.h"
+#include "model/Taxpayer.h"
+#include "model/WorkBook.h"
+#include "platform/Foundation.h"
+#include "platform/UserDefaults.h"
+
+namespace qm {
+
+xmlDocPtr xmlDocLastYear = nullptr;
+xmlNodePtr rootNode = nullptr;
+xmlXPathContextPtr xpathCtx = nullptr;
+xmlXPathObjectPtr xpathObj = nullptr;
+
+// ---- Query layer
+
+bool createXpathFromFile(const std::string& path) {
+    cleanupXpath();
+    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    XmlParseError err;
+    xmlDocLastYear = parseXmlFileSafely(ctxt, path, err);
+    if (ctxt) xmlFreeParserCtxt(ctxt);
+    if (!xmlDocLastYear) {
+        MsgBox("Error: unable to parse file \"" + literalText(path) + "\".");
+        cleanupXpath();
+        return false;
+    }
+    xpathCtx = xmlXPathNewContext(xmlDocLastYear);
+    if (!xpathCtx) {
+        MsgBox("Error: unable to create new XPath context.");
+        cleanupXpath();
+        return false;
+    }
+    return true;
+}
+
+bool evaluateXpathExpression(const std::string& query) {
+    if (xpathObj) xmlXPathFreeObject(xpathObj);
+    xpathObj = xpathCtx ? xmlXPathEvalExpression(xc(query.c_str()), xpathCtx) : nullptr;
+    if (!xpathObj) {
+        MsgBox("Error: unable to evaluate xpath expression \"" + literalText(query) + "\".");
+        return false;
+    }
+    return true;
+}
+
+xmlNodePtr selectSingleNode(const std::string& query) {
+    if (!evaluateXpathExpression(query)) return nullptr;
+    xmlNodeSetPtr set = xpathObj->type == XPATH_NODESET ? xpathObj->nodesetval : nullptr;
+    return set && set->nodeNr > 0 ? set->nodeTab[0] : nullptr;
+}
+
+xmlNodeSetPtr selectNodes(const std::string& query) {
+    if (!evaluateXpathExpression(query)) return nullptr;
+    return xpathObj->type == XPATH_NODESET ? xpathObj->nodesetval : nullptr;
+}
+
+void cleanupXpath() {
+    if (xpathObj) xmlXPathFreeObject(xpathObj);
+    xpathObj = nullptr;
+    if (xpathCtx) xmlXPathFreeContext(xpathCtx);
+    xpathCtx = nullptr;
+    if (xmlDocLastYear) xmlFreeDoc(xmlDocLastYear);
+    xmlDocLastYear = nullptr;
+    rootNode = nullptr;
+}
+
+namespace {
+
+// Names that go into a query are the program's own; anything that could
+// change the query's meaning is never put into one.
+bool queryName(std::string_view name) {
+    if (name.empty()) return false;
+    for (char c : name)
+        if (c == '\'' || c == '"' || c == '[' || c == ']') return false;
+    return true;
+}
+
+std::string fieldQuery(std::string_view field, std::string_view form, int copy, int r) {
+    return format("//file/return[%d]/form[@name='%@']/formData[@index='%d']/field[@name='%@']", r, form, copy, field);
+}
+
+// Stores a text into copy 0 of a form of the current return.
+void put(std::string_view text, std::string_view field, std::string_view form) { setFieldValue(text, field, form, 0); }
+void putAmount(double amount, std::string_view field, std::string_view form) { put(formatF(amount), field, form); }
+
+FormData* idCopy() {
+    Taxpayer* t = currentTaxpayer();
+    FormBase* id = t ? t->form("ID") : nullptr;
+    return id ? id->copy(0) : nullptr;
+}
+
+// Form ID's after-edit reaction for one of its fields.
+void idChanged(std::string_view field) {
+    if (FormData* id = idCopy())
+        if (FieldData* f = id->field(field)) id->Form_Change(f);
+}
+
+std::string textOf(std::string_view field, std::string_view form, int taxpayer) {
+    FieldData* f = findField(field, form, 0, taxpayer);
+    return f ? f->value : std::string();
+}
+
+}  // namespace
+
+// ---- Reading last year's fields
+
+std::string WorkBook::xmlFieldValue(std::string_view field, std::string_view form, int copy, int r) const {
+    if (!queryName(field) || !queryName(form)) return {};
+    xmlNodePtr node = selectSingleNode(fieldQuery(field, form, copy, r));
+    FieldData* model = findField(field, form, 0, 0);
+    if (!node) return {};
+    std::string text = xmlText(node);
+    if (model && convSep &&
+        (model->fieldType == fieldTypeMoney || model->fieldType == fieldTypeNumber || model->fieldType == fieldTypePercent))
+        return convertSeparators(text);
+    return text;
+}
+
+double WorkBook::xmlFieldAmount(std::string_view field, std::string_view form, int copy, int r) const {
+    std::string text = strip(strip(xmlFieldValue(field, form, copy, r), groupSep), "$");
+    if (text.empty()) return 0;
+    return roundTo(doubleValue(text), 2);
+}
+
+int WorkBook::xmlFormDataCount(std::string_view form, int r) const {
+    if (!queryName(form)) return 0;
+    xmlNodeSetPtr set = selectNodes(format("//file/return[%d]/form[@name='%@']/formData", r, form));
+    return set ? set->nodeNr : 0;
+}
+
+// ---- The command
+
+void WorkBook::openCarryForward() { openPanelDidEnd1(services().openPanel(startingDirectory(), {"X08"})); }
+
+void WorkBook::openPanelDidEnd1(const std::string& path) {
+    if (path.empty()) return;
+    UserDefaults::setObject(folderOf(path), "StartingDirectory");
+    getTaxpayer(path);
+}
+
+void WorkBook::getTaxpayer(const std::string& path) {
+    xmlDocLastYear = nullptr;
+    if (!createXpathFromFile(path)) return;
+    rootNode = xmlDocGetRootElement(xmlDocLastYear);
+    convSep = false;
+    // Each file's separators are its own; a missing attribute counts as the one in use.
+    fileDecimalSep = rootNode && xmlHasAttr(rootNode, "decimalSep") ? xmlAttr(rootNode, "decimalSep") : decimalSep;
+    fileGroupSep = rootNode && xmlHasAttr(rootNode, "groupSep") ? xmlAttr(rootNode, "groupSep") : groupSep;
+    convSep = fileDecimalSep != decimalSep || fileGroupSep != groupSep;
+
+    int r = 1;
+    xmlNodeSetPtr returns = selectNodes("//file/return");
+    if (returns && returns->nodeNr == 2) {
+        std::vector<std::string> buttons;
+        for (int k = 1; k <= 2; ++k) {
+            std::string label = xmlFieldValue("first_name", "ID", 1, k) + " " + xmlFieldValue("last_name", "ID", 1, k);
+            if (trim(label).empty()) label = format("Taxpayer %d", k);
+            buttons.push_back(label + "(" + xmlFieldValue("SIN", "ID", 1, k) + ")");
+        }
+        std::string message = "Two taxpayers found in file \n    " + path +
+                              ".\nPlease select the taxpayer that you want to load into current tax return.";
+        r = services().alert(message, buttons) == 0 ? 1 : 2;
+    }
+    openCarryForward1(r);
+    cleanupXpath();
+}
+
+void WorkBook::openCarryForward1(int r) {
+    Taxpayer* t = currentTaxpayer();
+    if (!t) return;
+    const std::string lastSIN = strip(xmlFieldValue("SIN", "ID", 1, r), "-");
+    const std::string thisSIN = textOf("SIN", "ID", currTaxpayer);
+    if (thisSIN != lastSIN && !trim(thisSIN).empty() && !trim(lastSIN).empty()) {
+        MsgBox("Different SIN found: " + thisSIN + " - " + lastSIN + "\nCan't load carry forward information.");
+        services().restoreValue();
+        return;
+    }
+    if (taxpayerNumber == 2) {
+        const std::string spouseSIN = textOf("SIN", "ID", getSpouse());
+        if (lastSIN == spouseSIN && !trim(lastSIN).empty()) {
+            MsgBox("SIN can't be the same as spouse's SIN: " + lastSIN + " - " + spouseSIN +
+                   "\nCan't load carry forward information.");
+            services().restoreValue();
+            return;
+        }
+    }
+
+    // Identification.
+    for (const char* f : {"first_name", "last_name", "street", "PO_box", "city", "prov", "postal_code", "SIN",
+                          "DOB_year", "DOB_month", "DOB_day", "language_english", "language_french"})
+        put(xmlFieldValue(f, "ID", 1, r), f, "ID");
+    if (textOf("dec31_province", "ID", currTaxpayer).empty()) {
+        // Last year's residence names this year's provincial forms: only one of the thirteen codes is taken.
+        std::string province = xmlFieldValue("dec31_province", "ID", 1, r);
+        if (province.empty() || isProvinceCode(province)) {
+            put(province, "dec31_province", "ID");
+            idChanged("dec31_province");
+        }
+    }
+    idChanged("DOB_year");
+    put(xmlFieldValue("curr_province", "ID", 1, r), "curr_province", "ID");
+    if (taxpayerNumber == 1)
+        for (const char* f : {"married", "common_law", "widowed", "divorced", "separated", "single", "spouse_SIN",
+                              "spouse_first_name", "spouse_DOB_year", "spouse_DOB_month", "spouse_DOB_day"})
+            put(xmlFieldValue(f, "ID", 1, r), f, "ID");
+
+    // Dependants.
+    const int dependants = xmlFormDataCount("S5", r);
+    for (int i = 1; i <= dependants; ++i) {
+        t->addForm("S5");
+        for (const char* f : {"chart2_last_name", "chart2_first_name", "chart2_address1", "chart2_address2",
+                              "chart2_relationship", "chart2_infirmity", "chart2_year", "chart2_month", "chart2_day"})
+            setFieldValue(xmlFieldValue(f, "S5", i, r), f, "S5", i - 1);
+    }
+
+    // The forms that receive the amounts.
+    for (int row = 0; row < t->formList.iFormcount(); ++row) {
+        const std::string& name = t->formList.getForm(row);
+        if ((name == "CARRY" || name == "LOSS" || name == "SUM") && !t->formList.getFormUsed(row)) t->addForm(name);
+    }
+
+    setCARRYValues(r);
+    setLOSSValues(r);
+    setSUMValues(r);
+
+    // Window.
+    std::string title = textOf("first_name", "ID", currTaxpayer) + " " + textOf("last_name", "ID", currTaxpayer);
+    if (!trim(title).empty()) services().setTaxpayerItem(currTaxpayer + 1, title);
+    services().refreshChart();
+    services().restoreValue();
+    services().refreshChart();
+
+    saved = false;
+    services().generateFormList();
+    std::string province = textOf("dec31_province", "ID", currTaxpayer);
+    if (!province.empty()) addProv(province);
+}
+
+// ---- Copying steps
+
+void WorkBook::setCARRYValues(int r) {
+    static const char* const map[][2] = {
+        {"RRSP1", "RRSP3"}, {"moving1", "moving3"}, {"GST1", "GST3"},
+        {"federalTuition1", "federalTuition3"}, {"provincialTuition1", "provincialTuition3"},
+        {"CNIL1", "CNIL2"}, {"CNIL3", "CNIL4"}, {"IR", "IR"}, {"AMT1", "AMT3"},
+    };
+    for (const auto& row : map) put(xmlFieldValue(row[1], "CARRY", 1, r), row[0], "CARRY");
+}
+
+void WorkBook::setSUMValues(int r) {
+    struct Row {
+        const char* field;
+        std::vector<const char*> lines;
+        const char* form = "T1";
+    };
+    static const std::vector<Row> rows = {
+        {"employment_income4", {"line101", "line104"}},
+        {"pension_income4", {"line113", "line114", "line115", "line116"}},
+        {"EI4", {"line119"}},
+        {"investment_income4", {"line120", "line121"}},
+        {"partner_income4", {"line122"}},
+        {"rental_income4", {"line126"}},
+        {"capital_gain4", {"line127"}},
+        {"support_payment4", {"line128"}},
+        {"RRSP_income4", {"line129"}},
+        {"other_income4", {"line117", "line130", "line125"}},
+        {"selfEmployment_income4", {"line135", "line137", "line139", "line141", "line143"}},
+        {"social_assistance4", {"line147"}},
+        {"total_income4", {"line150"}},
+        {"RPP_deduction4", {"line207", "line208", "line209", "line210"}},
+        {"union4", {"line212"}},
+        {"child_care4", {"line214"}},
+        {"disability_support4", {"line215"}},
+        {"ABIL4", {"line217"}},
+        {"moving4", {"line219"}},
+        {"supportPayment4", {"line220"}},
+        {"carrying_charge4", {"line221"}},
+        {"selfEmploy_CPP4", {"line222", "line223"}},
+        {"EDE4", {"line224"}},
+        {"employment_expenses4", {"line229"}},
+        {"clergy_residence4", {"line231"}},
+        {"social_benefits4", {"line235"}},
+        {"net_income4", {"line236"}},
+        {"security_options4", {"line249"}},
+        {"other_year_losses4", {"line251", "line252", "line253"}},
+        {"capital_gains_deduction4", {"line254"}},
+        {"northern_residents4", {"line255"}},
+        {"other_deductions4", {"line213", "line232", "line244", "line248", "line250", "line256"}},
+        {"taxable_income4", {"line260"}},
+        {"federal_credits4", {"line350"}, "S1"},
+        {"provincial_credits4", {}},  // the provincial tax form, below
+        {"federal_tax4", {"line420"}},
+        {"selfEmployment_CPP4", {"line421"}},
+        {"socialBenefits_repayment4", {"line422"}},
+        {"provincial_tax4", {"line428"}},
+        {"total_payable4", {"line435"}},
+        {"tax_deducted4", {"line437"}},
+        {"cppEI_overpayment4", {"line448", "line450"}},
+        {"medial_supplement4", {"line452"}},
+        {"other_credits4", {"line441", "line453", "line454", "line456", "line457"}},
+        {"instalments4", {"line476"}},
+        {"provincal_credits4", {"line479"}},
+        {"total_credits4", {"line482"}},
+        {"balance4", {"line484_485"}},
+    };
+    for (const Row& row : rows) {
+        if (row.lines.empty()) {
+            // Line 6150 of last year's provincial tax form; the province must be one of the thirteen codes.
+            std::string province = xmlFieldValue("dec31_province", "ID", 1, r);
+            if (!province.empty() && province != "QC" && isProvinceCode(province))
+                putAmount(xmlFieldAmount("line6150", province + "428", 1, r), row.field, "SUM");
+            continue;
+        }
+        double sum = 0;
+        for (const char* line : row.lines) sum += xmlFieldAmount(line, row.form, 1, r);
+        putAmount(sum, row.field, "SUM");
+    }
+}
+
+// ---- Losses of other years
+
+void WorkBook::setLOSSValues(int r) {
+    auto newest = [&](const char* field, const char* t1a) { put(xmlFieldValue(t1a, "T1A", 1, r), field, "LOSS"); };
+    setLPLvalues(r);
+    setCommonValues(r, "restrictFarm", 10);
+    newest("restrictFarm_amount10", "sectionV_result");
+    setCommonValues(r, "farm", 10);
+    newest("farm_amount10", "sectionII_result");
+    setCommonValues(r, "nonCapital", 7);
+    newest("nonCapital_amount7", "sectionI_result");
+    setCommonValues(r, "capital", 5);
+    FieldData* period5 = findField("capital_amount5_1", "LOSS");
+    double converted = period5 ? period5->numValue : 0;
+    putAmount(xmlFieldAmount("sectionIII_result", "T1A", 1, r) + converted, "capital_amount5_1", "LOSS");
+    setCommonValues(r, "personal", 7);
+    newest("personal_amount7", "sectionIV_result");
+}
+
+void WorkBook::setCommonValues(int r, std::string_view key, int count) {
+    const std::string k(key);
+    double claim = xmlFieldAmount(k + "_thisyear", "LOSS", 1, r);
+    for (int i = 1; i <= count; ++i) {
+        double v = xmlFieldAmount(k + "_amount" + std::to_string(i), "LOSS", 1, r);
+        if (claim > v) {
+            claim -= v;
+            continue;
+        }
+        double rest = v - claim;
+        claim = 0;
+        if (k != "capital") {
+            if (i > 1) putAmount(rest, k + "_amount" + std::to_string(i - 1), "LOSS");
+            continue;
+        }
+        // Net capital losses go back from adjusted amounts to amounts as incurred.
+        double incurred = rest;
+        if (i == 2) incurred = rest / 0.75;
+        if (i == 3) incurred = rest / 0.6666666666666666;
+        if (i == 4) incurred = rest * 2 * doubleValue(strip(xmlFieldValue("IR", "CARRY", 1, r), "%")) / 100;
+        putAmount(incurred, k + "_amount" + std::to_string(i) + "_1", "LOSS");
+    }
+}
+
+void WorkBook::setLPLvalues(int r) {
+    double claim = xmlFieldAmount("limit_thisyear", "LOSS", 1, r);
+    double a = xmlFieldAmount("limit_amount8687", "LOSS", 1, r);
+    if (claim > a) {
+        claim -= a;
+    } else {
+        putAmount(a - claim, "limit_amount8687", "LOSS");
+        claim = 0;
+    }
+    double b = xmlFieldAmount("limit_amount1", "LOSS", 1, r);
+    if (claim <= b) putAmount(b - claim, "limit_amount1", "LOSS");
+}
+
+}  // namespace qm

@@ -1,0 +1,701 @@
+#include "file/TaxFile.h"
+
+#include <fcntl.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+#include "file/XmlFile.h"
+#include "model/Access.h"
+#include "model/FormBase.h"
+#include "model/Globals.h"
+#include "model/LifeCycle.h"
+#include "model/Services.h"
+#include "model/Startup.h"
+#include "model/Taxpayer.h"
+#include "model/WorkBook.h"
+#include "platform/Foundation.h"
+
+namespace qm {
+
+std::string fileDecimalSep;
+std::string fileGroupSep;
+bool convSep = false;
+std::function<void(std::string_view, int, int)> linkProvPagesHandler;
+
+namespace {
+
+// The document being read or written, its root and the parser context.
+xmlDocPtr xmlDoc1 = nullptr;
+xmlNodePtr rootElement = nullptr;
+xmlParserCtxtPtr parserContext = nullptr;
+
+// A file that is well-formed and valid but whose content does not fit the
+// model (an unknown name, an index out of range).
+struct DamagedFile : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+xmlNodePtr firstElement(xmlNodePtr node) {
+    while (node && node->type != XML_ELEMENT_NODE) node = node->next;
+    return node;
+}
+xmlNodePtr nextElement(xmlNodePtr node) { return firstElement(node ? node->next : nullptr); }
+
+template <class Fn>
+void eachElement(xmlNodePtr parent, Fn fn) {
+    for (xmlNodePtr c = firstElement(parent ? parent->children : nullptr); c; c = nextElement(c)) fn(c);
+}
+
+bool isChildFormType(FormBase* type) { return type && (type->isChild() || dynamic_cast<FormBaseChild*>(type)); }
+
+// A fixed form, or an optional or provincial form marked used; never a child form.
+bool visibleForm(Taxpayer* t, const std::string& name) {
+    const FormItem* row = t->formList.find(name);
+    if (!row) return false;
+    if (row->type == "D") return true;
+    return (row->type == "N" || row->type == "P") && row->used;
+}
+
+// The type attribute of a field as written.
+const char* writtenType(const FieldData& f, bool childCopy) {
+    if (f.calculationLocal.srcField.empty()) return f.valueType == valueTypeDefault ? "2" : "0";
+    if (!childCopy && f.spouse_field && taxpayerNumber == 1) return "0";
+    return "1";
+}
+
+xmlDtdPtr shippedDtd(xmlDocPtr& holder) {
+    holder = nullptr;
+    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    XmlParseError err;
+    holder = parseXmlFileSafely(ctxt, taxFileTemplatePath(), err);
+    if (ctxt) xmlFreeParserCtxt(ctxt);
+    return holder ? holder->intSubset : nullptr;
+}
+
+// A decimal number of 1 to 6 digits, or -1.
+int smallIndex(const std::string& text) {
+    if (text.empty() || text.size() > 6) return -1;
+    for (char c : text)
+        if (c < '0' || c > '9') return -1;
+    return std::stoi(text);
+}
+
+// ---- Checking the file before anything is stored.
+
+struct FileCheck {
+    int returns = 0;
+    // Per form of return 0: the written copy index to the copy it becomes.
+    std::map<std::string, std::map<int, int>> copyOfIndex;
+};
+
+std::string modelFormName(const std::string& written) {
+    return written.compare(0, 5, "Relev") == 0 ? std::string("RL-1") : written;
+}
+
+void checkFile(xmlNodePtr root, FileCheck& check) {
+    if (!xmlIs(root, "file")) throw DamagedFile("The file holds no tax return.");
+    std::vector<xmlNodePtr> returns;
+    eachElement(root, [&](xmlNodePtr r) {
+        if (!xmlIs(r, "return")) throw DamagedFile("Unexpected element in the file.");
+        returns.push_back(r);
+    });
+    if (returns.empty() || returns.size() > 2) throw DamagedFile("The file must hold one or two returns.");
+    check.returns = static_cast<int>(returns.size());
+
+    std::map<std::string, std::set<int>> coupled;  // copies of return 0 already coupled
+    for (std::size_t r = 0; r < returns.size(); ++r) {
+        Taxpayer* t = taxpayerAt(static_cast<int>(r));
+        if (!t) throw DamagedFile("The returns are not built.");
+        std::set<std::string> formsSeen;
+        eachElement(returns[r], [&](xmlNodePtr part) {
+            if (xmlIs(part, "interviewFlag")) {
+                eachElement(part, [&](xmlNodePtr flag) {
+                    std::string name = xmlAttr(flag, "name");
+                    if (!t->interviewFlags(name)) throw DamagedFile("Unknown answer flag \"" + name + "\".");
+                });
+            } else if (xmlIs(part, "interviewPage")) {
+                eachElement(part, [&](xmlNodePtr page) {
+                    std::string name = xmlAttr(page, "name");
+                    if (name.size() > 6 && name.compare(0, 6, "I4mn40") == 0 && !isProvinceCode(name.substr(6)))
+                        throw DamagedFile("Unknown interview page \"" + name + "\".");
+                });
+            } else if (xmlIs(part, "form")) {
+                const std::string written = xmlAttr(part, "name");
+                const std::string name = modelFormName(written);
+                FormBase* type = t->form(name);
+                if (!type || isChildFormType(type) || type->formDatas.empty())
+                    throw DamagedFile("Unknown form \"" + written + "\".");
+                if (!formsSeen.insert(name).second) throw DamagedFile("Form \"" + written + "\" appears twice.");
+                std::set<int> indexes;
+                int position = 0;
+                eachElement(part, [&](xmlNodePtr data) {
+                    int index = smallIndex(xmlAttr(data, "index"));
+                    if (index < 1 || !indexes.insert(index).second)
+                        throw DamagedFile("Form \"" + written + "\" has a wrong copy number.");
+                    if (r == 0) check.copyOfIndex[name][index] = position;
+                    if (xmlHasAttr(data, "spouseForm")) {
+                        if (r == 0) throw DamagedFile("Form \"" + written + "\" couples a copy in the wrong return.");
+                        int twin = smallIndex(xmlAttr(data, "spouseForm"));
+                        auto& copies = check.copyOfIndex[name];
+                        if (twin < 1 || !copies.count(twin) || !coupled[name].insert(twin).second)
+                            throw DamagedFile("Form \"" + written + "\" couples a copy that does not exist.");
+                    }
+                    eachElement(data, [&](xmlNodePtr item) {
+                        if (xmlIs(item, "field")) {
+                            if (xmlAttr(item, "name").empty()) throw DamagedFile("A field has no name.");
+                            return;
+                        }
+                        // The child forms of the copy.
+                        if (xmlAttr(item, "name") != "child") throw DamagedFile("Unexpected form inside a copy.");
+                        std::set<int> slots;
+                        eachElement(item, [&](xmlNodePtr childData) {
+                            int slot = smallIndex(xmlAttr(childData, "index"));
+                            if (slot < 1 || slot > 3 || !slots.insert(slot).second)
+                                throw DamagedFile("Form \"" + written + "\" has a wrong child form number.");
+                            if (xmlHasAttr(childData, "spouseForm"))
+                                throw DamagedFile("A child form cannot be coupled with the spouse.");
+                            eachElement(childData, [&](xmlNodePtr f) {
+                                if (!xmlIs(f, "field") || xmlAttr(f, "name").empty())
+                                    throw DamagedFile("Unexpected element inside a child form.");
+                            });
+                        });
+                    });
+                    ++position;
+                });
+            }
+        });
+    }
+}
+
+// ---- Storing what the file holds.
+
+struct Loader {
+    const FileCheck& check;
+    bool twoReturns;
+    double progressMax = 0;
+    double progressValue = 0;
+
+    void advance() {
+        progressValue += 1;
+        services().progress(true, 0, progressMax, progressValue);
+    }
+
+    void storeField(FormData* copy, FieldData* field, const std::string& text) {
+        std::string value = text;
+        if (convSep && field->fieldType >= fieldTypeMoney && field->fieldType <= fieldTypePercent)
+            value = convertSeparators(value);
+        field->setFieldValue(value);
+        advance();
+    }
+
+    void readFields(FormData* copy, xmlNodePtr data, bool childCopy) {
+        eachElement(data, [&](xmlNodePtr item) {
+            if (!xmlIs(item, "field")) return;
+            const std::string name = xmlAttr(item, "name");
+            FieldData* field = copy->field(name);
+            if (!field) throw DamagedFile("Form \"" + copy->formName() + "\" has no field \"" + name + "\".");
+            if (xmlAttr(item, "type") != "0") return;
+            if (!field->calculationLocal.srcField.empty() && !field->spouse_field) {
+                // Two inputs of T2038(IND) are kept in other fields of copy 0.
+                const char* target = nullptr;
+                if (!childCopy && name == "line6718") target = "payable1";
+                if (!childCopy && name == "line6719") target = "line6719_2";
+                FieldData* moved = nullptr;
+                if (target)
+                    if (FormData* copy0 = copy->parent->copy(0)) moved = copy0->field(target);
+                if (moved) storeField(copy0Of(copy), moved, xmlText(item));
+                return;
+            }
+            storeField(copy, field, xmlText(item));
+        });
+    }
+
+    static FormData* copy0Of(FormData* copy) { return copy->parent->copy(0); }
+
+    void readChildren(FormData* copy, xmlNodePtr childForm) {
+        static const char* const childNames[] = {"T1139", "T1175", "MOTOR"};
+        Taxpayer* t = currentTaxpayer();
+        eachElement(childForm, [&](xmlNodePtr childData) {
+            int slot = smallIndex(xmlAttr(childData, "index"));
+            if (!copy->hasChildForm)
+                throw DamagedFile("Form \"" + copy->formName() + "\" cannot hold child forms.");
+            auto* childType = dynamic_cast<FormBaseChild*>(t->form(childNames[slot - 1]));
+            if (!childType) throw DamagedFile(std::string("Unknown child form ") + childNames[slot - 1] + ".");
+            auto* child = dynamic_cast<FormDataChild*>(childType->add_hideFormData());
+            if (!child) throw DamagedFile(std::string("Child form ") + childNames[slot - 1] + " cannot be made.");
+            copy->childForms[static_cast<std::size_t>(slot - 1)] = child;
+            child->parentForm = copy;
+            child->parentFormName = copy->formName();
+            childType->add_formData(child);
+            int position = static_cast<int>(childType->formDatas.size()) - 1;
+            calculationFormIndex = position;
+            childType->add_cal_srcs();
+            child->init_value();
+            calExternal(childType->formName, position);
+            readFields(child, childData, true);
+        });
+    }
+
+    void readForm(int r, xmlNodePtr form) {
+        Taxpayer* t = currentTaxpayer();
+        const std::string name = modelFormName(xmlAttr(form, "name"));
+        FormBase* type = t->form(name);
+        // Clearing in these forms empties a field that holds a starting value.
+        static const std::map<std::string, const char*, std::less<>> emptiedFirst = {
+            {"S6", "line391_yes"}, {"BC479", "line6033"}, {"MB479", "line7"},     {"NB428", "line6157"},
+            {"NL428", "line6187"}, {"NS428", "line6195"}, {"NT479", "line7"},     {"ON479", "line6033"},
+            {"PE428", "line6339"},
+        };
+        int position = 0;
+        eachElement(form, [&](xmlNodePtr data) {
+            int row = t->formList.indexOf(name);
+            if (row >= 0) {
+                const std::string& letter = t->formList.getFormType(row);
+                if ((letter == "N" || letter == "P") && !t->formList.getFormUsed(row)) t->formList.setFormUsed(row, true);
+            }
+            if (auto it = emptiedFirst.find(name); it != emptiedFirst.end()) setFieldValue("", it->second, name, 0);
+
+            FormData* copy = nullptr;
+            if (position == 0) {
+                copy = type->copy(0);
+            } else {
+                type->add_formData();
+                int index = static_cast<int>(type->formDatas.size()) - 1;
+                calculationFormIndex = index;
+                type->add_cal_srcs();
+                copy = type->copy(static_cast<std::size_t>(index));
+                if (copy) copy->init_value();
+                calExternal(name, index);
+            }
+            if (!copy) throw DamagedFile("Form \"" + name + "\" cannot take another copy.");
+
+            if (r == 1 && xmlHasAttr(data, "spouseForm")) {
+                int twin = check.copyOfIndex.at(name).at(smallIndex(xmlAttr(data, "spouseForm")));
+                FormBase* twinType = taxpayerAt(0)->form(name);
+                FormData* other = twinType ? twinType->copy(static_cast<std::size_t>(twin)) : nullptr;
+                if (other) {
+                    copy->spouseForm = other;
+                    other->spouseForm = copy;
+                }
+            }
+            readFields(copy, data, false);
+            eachElement(data, [&](xmlNodePtr item) {
+                if (xmlIs(item, "form")) readChildren(copy, item);
+            });
+            ++position;
+        });
+    }
+
+    void readReturn(int r, xmlNodePtr ret) {
+        currTaxpayer = r;
+        Taxpayer* t = currentTaxpayer();
+        eachElement(ret, [&](xmlNodePtr part) {
+            if (xmlIs(part, "interviewFlag")) {
+                eachElement(part, [&](xmlNodePtr flag) {
+                    const std::string name = xmlAttr(flag, "name");
+                    if (xmlHasAttr(flag, "set") && xmlAttr(flag, "set") != "0") setFlagChild(r, name, true);
+                    if (xmlHasAttr(flag, "disabled") && xmlAttr(flag, "disabled") != "0")
+                        if (InterviewFlags* node = t->interviewFlags(name)) node->disabled = true;
+                });
+            } else if (xmlIs(part, "interviewPage")) {
+                eachElement(part, [&](xmlNodePtr page) {
+                    const std::string name = xmlAttr(page, "name");
+                    if (name.size() > 6 && name.compare(0, 6, "I4mn40") == 0) linkProvincePages(name.substr(6), t);
+                    if (t->interviewPages) t->interviewPages->setShowed(name);
+                });
+            } else if (xmlIs(part, "form")) {
+                readForm(r, part);
+            }
+        });
+    }
+
+    static void linkProvincePages(const std::string& province, Taxpayer* t) {
+        if (!linkProvPagesHandler || !t->interviewPages) return;
+        int position = -1;
+        const auto& top = t->interviewPages->children;
+        for (std::size_t i = 0; i < top.size(); ++i)
+            if (top[i]->pageName == "I4mn36") position = static_cast<int>(i) + 1;
+        if (position < 0) return;
+        linkProvPagesHandler(province, position, 0);
+        linkProvPagesHandler(province, position, 1);
+    }
+};
+
+double countInputs(xmlNodePtr root) {
+    double count = 0;
+    eachElement(root, [&](xmlNodePtr ret) {
+        eachElement(ret, [&](xmlNodePtr form) {
+            if (!xmlIs(form, "form")) return;
+            eachElement(form, [&](xmlNodePtr data) {
+                eachElement(data, [&](xmlNodePtr item) {
+                    if (xmlIs(item, "field")) {
+                        if (xmlAttr(item, "type") == "0") ++count;
+                    } else {
+                        eachElement(item, [&](xmlNodePtr childData) {
+                            eachElement(childData, [&](xmlNodePtr f) {
+                                if (xmlAttr(f, "type") == "0") ++count;
+                            });
+                        });
+                    }
+                });
+            });
+        });
+    });
+    return count;
+}
+
+// The name shown for a return in the return selector, or "" when it has none.
+std::string returnTitle(int taxpayer) {
+    std::string first = getFieldValue("first_name", "ID", 0, taxpayer).stringValue();
+    std::string last = getFieldValue("last_name", "ID", 0, taxpayer).stringValue();
+    std::string title = first + " " + last;
+    return trim(title).empty() ? std::string() : title;
+}
+
+// Writes the bytes to a new file beside the path and renames it over the path.
+bool replaceFile(const std::string& path, const char* data, std::size_t size, std::string& reason) {
+    std::string tmp = path + ".XXXXXX";
+    int fd = mkstemp(tmp.data());
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    struct stat old {};
+    if (stat(path.c_str(), &old) == 0) {
+        fchmod(fd, old.st_mode & 07777);
+    } else {
+        mode_t mask = umask(0);
+        umask(mask);
+        fchmod(fd, 0666 & ~mask);
+    }
+    bool ok = true;
+    std::size_t done = 0;
+    while (ok && done < size) {
+        ssize_t n = ::write(fd, data + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) ok = false;
+        else done += static_cast<std::size_t>(n);
+    }
+    if (ok && fsync(fd) != 0) ok = false;
+    if (!ok) reason = std::strerror(errno);
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        reason = std::strerror(errno);
+    }
+    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        reason = std::strerror(errno);
+    }
+    if (!ok) std::remove(tmp.c_str());
+    return ok;
+}
+
+void appendFlags(xmlNodePtr parent, const InterviewFlags* node, int depth);
+void appendPages(xmlNodePtr parent, const InterviewPages* node, int depth);
+
+xmlNodePtr getFlagNode(xmlNodePtr parent, const InterviewFlags* flag) {
+    xmlNodePtr n = xmlNewChild(parent, nullptr, xc("flag"), nullptr);
+    xmlNewProp(n, xc("name"), xc(xmlSafeText(flag->flagName).c_str()));
+    xmlNewProp(n, xc("set"), xc(flag->flag ? "-1" : "0"));
+    xmlNewProp(n, xc("disabled"), xc(flag->disabled ? "-1" : "0"));
+    return n;
+}
+
+xmlNodePtr getPageNode(xmlNodePtr parent, const InterviewPages* page) {
+    xmlNodePtr n = xmlNewChild(parent, nullptr, xc("page"), nullptr);
+    xmlNewProp(n, xc("name"), xc(xmlSafeText(page->pageName).c_str()));
+    xmlNewProp(n, xc("showed"), xc(page->showed ? "-1" : "0"));
+    return n;
+}
+
+// The flag tree three levels deep below its root, each flag before its children.
+void appendFlags(xmlNodePtr parent, const InterviewFlags* node, int depth) {
+    if (depth > 3) return;
+    for (const auto& c : node->children) {
+        if (c->flag || c->disabled) getFlagNode(parent, c.get());
+        appendFlags(parent, c.get(), depth + 1);
+    }
+}
+
+// The page tree four levels deep below its root, each page before its children.
+void appendPages(xmlNodePtr parent, const InterviewPages* node, int depth) {
+    if (depth > 4) return;
+    for (const auto& c : node->children) {
+        if (c->showed) getPageNode(parent, c.get());
+        appendPages(parent, c.get(), depth + 1);
+    }
+}
+
+void appendField(xmlNodePtr data, const FieldData& f, bool childCopy) {
+    xmlNodePtr n = xmlNewTextChild(data, nullptr, xc("field"), xc(xmlSafeText(f.dispValue).c_str()));
+    xmlNewProp(n, xc("name"), xc(f.fieldName.c_str()));
+    xmlNewProp(n, xc("type"), xc(writtenType(f, childCopy)));
+}
+
+bool shownChild(const FormDataChild* child) {
+    return child && child->parent &&
+           std::find(child->parent->formDatas.begin(), child->parent->formDatas.end(), child) != child->parent->formDatas.end();
+}
+
+void writeReturn(xmlNodePtr ret, int r) {
+    Taxpayer* t = taxpayerAt(r);
+    xmlNodePtr flags = xmlNewChild(ret, nullptr, xc("interviewFlag"), nullptr);
+    if (t->interviewFlagsTree) appendFlags(flags, t->interviewFlagsTree.get(), 1);
+    xmlNodePtr pages = xmlNewChild(ret, nullptr, xc("interviewPage"), nullptr);
+    if (t->interviewPages) appendPages(pages, t->interviewPages.get(), 1);
+
+    for (FormBase* type : t->allForms.array()) {
+        if (isChildFormType(type) || !visibleForm(t, type->formName)) continue;
+        xmlNodePtr form = nullptr;
+        for (std::size_t k = 0; k < type->formDatas.size(); ++k) {
+            FormData* copy = type->formDatas[k];
+            xmlNodePtr data = nullptr;
+            auto ensureData = [&] {
+                if (!form) {
+                    form = xmlNewChild(ret, nullptr, xc("form"), nullptr);
+                    xmlNewProp(form, xc("name"), xc(type->formName.c_str()));
+                }
+                if (!data) {
+                    data = xmlNewChild(form, nullptr, xc("formData"), nullptr);
+                    xmlNewProp(data, xc("index"), xc(std::to_string(k + 1).c_str()));
+                    if (r == 1 && copy->spouseForm) {
+                        int twin = copy->spouseForm->copyIndex();
+                        if (twin >= 0) xmlNewProp(data, xc("spouseForm"), xc(std::to_string(twin + 1).c_str()));
+                    }
+                }
+            };
+            for (const auto& f : copy->fields()) {
+                if (f->dispValue.empty()) continue;
+                ensureData();
+                appendField(data, *f, false);
+            }
+            // A copy split with the spouse is written even when empty, so the couple survives.
+            if (!data && copy->spouseForm && taxpayerNumber == 2) ensureData();
+            xmlNodePtr children = nullptr;
+            for (int slot = 0; slot < 3; ++slot) {
+                FormDataChild* child = copy->childForms[static_cast<std::size_t>(slot)];
+                if (!shownChild(child)) continue;
+                ensureData();
+                if (!children) {
+                    children = xmlNewChild(data, nullptr, xc("form"), nullptr);
+                    xmlNewProp(children, xc("name"), xc("child"));
+                }
+                xmlNodePtr childData = xmlNewChild(children, nullptr, xc("formData"), nullptr);
+                xmlNewProp(childData, xc("index"), xc(std::to_string(slot + 1).c_str()));
+                for (const auto& f : child->fields())
+                    if (!f->dispValue.empty()) appendField(childData, *f, true);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::string taxFileTemplatePath() { return dataFolder() + "HelpFiles/return.xml"; }
+
+std::string convertSeparators(std::string_view text) {
+    auto replaceAll = [](std::string s, const std::string& from, const std::string& to) {
+        if (from.empty()) return s;
+        std::string out;
+        std::size_t pos = 0;
+        for (std::size_t hit; (hit = s.find(from, pos)) != std::string::npos; pos = hit + from.size())
+            out.append(s, pos, hit - pos).append(to);
+        out.append(s, pos, std::string::npos);
+        return out;
+    };
+    std::string s = replaceAll(std::string(text), fileGroupSep, "*");
+    s = replaceAll(s, fileDecimalSep, decimalSep);
+    return replaceAll(s, "*", groupSep);
+}
+
+bool createXMLDocumentFromFile(const std::string& path) {
+    cleanupXML();
+    parserContext = xmlNewParserCtxt();
+    if (!parserContext) {
+        MsgBox("Failed to allocate parser context\n");
+        return false;
+    }
+    XmlParseError err;
+    xmlDocPtr doc = parseXmlFileSafely(parserContext, path, err);
+    if (!doc && err == XmlParseError::NotWellFormed) {
+        MsgBox("Failed to parse " + literalText(path) + "\n");
+        cleanupXML();
+        return false;
+    }
+    xmlDocPtr dtdHolder = nullptr;
+    xmlDtdPtr dtd = shippedDtd(dtdHolder);
+    bool valid = doc && validateXmlAgainst(doc, dtd);
+    if (dtdHolder) xmlFreeDoc(dtdHolder);
+    if (!valid) {
+        if (doc) xmlFreeDoc(doc);
+        MsgBox("Failed to validate " + literalText(path));
+        cleanupXML();
+        return false;
+    }
+    xmlDoc1 = doc;
+    return true;
+}
+
+bool readXML() {
+    if (!createXMLDocumentFromFile(taxFileTemplatePath())) {
+        rootElement = nullptr;
+        return false;
+    }
+    rootElement = xmlDocGetRootElement(xmlDoc1);
+    return rootElement != nullptr;
+}
+
+void cleanupXML() {
+    if (xmlDoc1) xmlFreeDoc(xmlDoc1);
+    xmlDoc1 = nullptr;
+    rootElement = nullptr;
+    if (parserContext) xmlFreeParserCtxt(parserContext);
+    parserContext = nullptr;
+}
+
+bool writeXML(const std::string& path) {
+    if (!readXML()) {
+        cleanupXML();
+        return false;
+    }
+    xmlSetProp(rootElement, xc("decimalSep"), xc(decimalSep.c_str()));
+    xmlSetProp(rootElement, xc("groupSep"), xc(groupSep.c_str()));
+    const int number = std::clamp(taxpayerNumber, 1, 2);
+    for (int r = 0; r < number && taxpayerAt(r); ++r) {
+        xmlNodePtr ret = r == 0 ? firstElement(rootElement->children) : nullptr;
+        if (!ret) ret = xmlNewChild(rootElement, nullptr, xc("return"), nullptr);
+        writeReturn(ret, r);
+    }
+    xmlChar* mem = nullptr;
+    int size = 0;
+    xmlDocDumpFormatMemoryEnc(xmlDoc1, &mem, &size, "UTF-8", 0);
+    std::string reason = "the document could not be written";
+    bool ok = mem && size > 0 && replaceFile(path, reinterpret_cast<const char*>(mem), static_cast<std::size_t>(size), reason);
+    if (mem) xmlFree(mem);
+    cleanupXML();
+    if (!ok) {
+        MsgBox("Failed to save " + literalText(path) + "\n" + literalText(reason));
+        return false;
+    }
+    if (thisWorkBook) thisWorkBook->saved = true;
+    return true;
+}
+
+bool loadXML(const std::string& path) {
+    services().info("Opening file...");
+    if (!createXMLDocumentFromFile(path)) {
+        if (thisWorkBook) thisWorkBook->becomeNewFile(false);
+        return false;
+    }
+    rootElement = xmlDocGetRootElement(xmlDoc1);
+
+    FileCheck check;
+    try {
+        checkFile(rootElement, check);
+    } catch (const DamagedFile& e) {
+        cleanupXML();
+        MsgBox("Failed to read " + literalText(path) + "\n" + literalText(e.what()));
+        if (thisWorkBook) thisWorkBook->becomeNewFile(false);
+        return false;
+    }
+
+    convSep = false;
+    fileDecimalSep = xmlHasAttr(rootElement, "decimalSep") ? xmlAttr(rootElement, "decimalSep") : decimalSep;
+    fileGroupSep = xmlHasAttr(rootElement, "groupSep") ? xmlAttr(rootElement, "groupSep") : groupSep;
+    convSep = fileDecimalSep != decimalSep || fileGroupSep != groupSep;
+
+    Loader loader{check, check.returns == 2};
+    taxpayerNumber = check.returns;
+    loader.progressMax = countInputs(rootElement);
+    services().progress(true, 0, loader.progressMax, 0);
+
+    inBatch = true;
+    if (check.returns == 2) services().enableSpouseCommand(true);
+    try {
+        int r = 0;
+        eachElement(rootElement, [&](xmlNodePtr ret) { loader.readReturn(r++, ret); });
+    } catch (const DamagedFile& e) {
+        cleanupXML();
+        services().progress(false, 0, loader.progressMax, loader.progressMax);
+        MsgBox("Failed to read " + literalText(path) + "\n" + literalText(e.what()));
+        if (thisWorkBook) thisWorkBook->becomeNewFile(true);
+        return false;
+    }
+
+    // The couple.
+    if (check.returns == 2) {
+        recal_spouse();
+        if (thisWorkBook)
+            thisWorkBook->maritalStatus = getFieldValue("married", "ID", 0, 0).stringValue().empty() ? 2 : 1;
+        for (int r = 0; r < 2; ++r) {
+            setFlagChild(r, "spouse_together", true);
+            if (InterviewFlags* f = taxpayerAt(r)->interviewFlags("spouse_together")) f->disabled = true;
+            if (InterviewFlags* f = taxpayerAt(r)->interviewFlags("only_person")) f->flag = false;
+        }
+    }
+
+    if (FieldData* prov = findField("dec31_province", "ID", 0, 0)) currProvince = prov->dispValue;
+    // The province's forms in use, the external sources of forms with spouse fields recalculated.
+    const bool provinceKnown = isProvinceCode(currProvince);
+    for (int r = 0; r < taxpayerNumber; ++r) {
+        currTaxpayer = r;
+        Taxpayer* t = currentTaxpayer();
+        for (int row = 0; row < t->formList.iFormcount(); ++row) {
+            const std::string& name = t->formList.getForm(row);
+            const std::string& letter = t->formList.getFormType(row);
+            FormBase* type = t->form(name);
+            if (provinceKnown && name != "ABIL" && name.compare(0, 2, currProvince) == 0) {
+                calExternal(name, 0);
+                t->formList.setFormUsed(row, true);
+            } else if (letter != "P" && letter != "C" && type && type->copy(0) && type->copy(0)->spouseField) {
+                calExternal(name, 0);
+            }
+        }
+    }
+
+    currTaxpayer = 0;
+    if (thisWorkBook) thisWorkBook->saved = true;
+    services().generateFormList();
+    if (Taxpayer* t0 = taxpayerAt(0); t0 && t0->interviewPages) t0->interviewPages->currPage = "I2mn1";
+    services().loadInterviewPage("I2mn1");
+    currForm = "ID";
+    currFormIndex = 0;
+    currPageIndex = 1;
+    services().showForm("ID", 0, 1);
+
+    std::string first = returnTitle(0);
+    services().setTaxpayerItem(1, first.empty() ? "Taxpayer 1" : first);
+    services().refreshChart();
+    if (taxpayerNumber == 2) {
+        std::string second = returnTitle(1);
+        services().setTaxpayerItem(2, second.empty() ? "Taxpayer 2" : second);
+    } else {
+        services().setTaxpayerItem(2, "Add spouse return");
+    }
+
+    services().info("");
+    if (thisWorkBook) {
+        thisWorkBook->changeFileName(path);
+        thisWorkBook->taxFileSaved = true;
+        thisWorkBook->saved = true;
+    }
+    services().restoreValue();
+    services().refreshChart();
+    inBatch = false;
+    services().progress(false, 0, loader.progressMax, loader.progressMax);
+    cleanupXML();
+    return true;
+}
+
+}  // namespace qm

@@ -1,0 +1,50 @@
+// The tax file (".X09"): an XML document holding the returns in use, written
+// from the template in the data folder and read back with validation against
+// the document type that ships with the application.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+// The separators recorded in the file being read, and whether they differ
+// from the ones in use (then numbers read from it are converted).
+extern std::string fileDecimalSep;
+extern std::string fileGroupSep;
+extern bool convSep;
+
+// The interview's step that puts a province's page set in place of the page
+// at a position of a return's top-level page list (code, position, return).
+// Installed by the interview; reading a file calls it for the provincial page
+// it names.
+extern std::function<void(std::string_view province, int position, int taxpayer)> linkProvPagesHandler;
+
+// The template "return.xml" in the data folder's "HelpFiles/".
+std::string taxFileTemplatePath();
+
+// Parses a file and validates it against the shipped document type into the
+// current document; on failure shows "Failed to allocate parser context\n",
+// "Failed to parse %s\n" or "Failed to validate %s" and answers false.
+bool createXMLDocumentFromFile(const std::string& path);
+// Parses the template into the current document; false when that failed.
+bool readXML();
+// Frees the current document.
+void cleanupXML();
+
+// Writes the returns in use to a tax file at the path: a new file beside it,
+// renamed over it once complete. Marks the work book saved and answers true;
+// on failure shows a message, leaves the old file as it was and answers false.
+bool writeXML(const std::string& path);
+
+// Reads a tax file into the returns, which the caller has cleared. True when
+// the file was accepted. A refused file has its message shown and leaves the
+// open model as a new file.
+bool loadXML(const std::string& path);
+
+// Converts a number's text written with the file's separators to the ones in
+// use (only while convSep is set).
+std::string convertSeparators(std::string_view text);
+
+}  // namespace qm

@@ -1,0 +1,162 @@
+#include "file/XmlFile.h"
+
+#include <libxml/parser.h>
+#include <libxml/valid.h>
+#include <libxml/xmlIO.h>
+
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+
+namespace qm {
+
+namespace {
+
+// No entity, document type or schema is ever fetched while our files are parsed.
+xmlParserInputPtr refuseExternal(const char*, const char*, xmlParserCtxtPtr) { return nullptr; }
+
+class ExternalLoaderGuard {
+public:
+    ExternalLoaderGuard() : previous_(xmlGetExternalEntityLoader()) { xmlSetExternalEntityLoader(refuseExternal); }
+    ~ExternalLoaderGuard() { xmlSetExternalEntityLoader(previous_); }
+
+private:
+    xmlExternalEntityLoader previous_;
+};
+
+bool declaresEntities(xmlDtdPtr dtd) {
+    if (!dtd) return false;
+    auto count = [](void* table) { return table ? xmlHashSize(static_cast<xmlHashTablePtr>(table)) : 0; };
+    return count(dtd->entities) > 0 || count(dtd->pentities) > 0;
+}
+
+bool holdsEntityReference(xmlNodePtr node) {
+    for (; node; node = node->next) {
+        if (node->type == XML_ENTITY_REF_NODE || node->type == XML_ENTITY_NODE) return true;
+        if (node->type == XML_ELEMENT_NODE) {
+            for (xmlAttrPtr a = node->properties; a; a = a->next)
+                if (holdsEntityReference(a->children)) return true;
+            if (holdsEntityReference(node->children)) return true;
+        }
+    }
+    return false;
+}
+
+void silent(void*, const char*, ...) {}
+
+// Far above any tax file (a full return is well under a megabyte).
+constexpr off_t maxXmlFileSize = 64 * 1024 * 1024;
+
+}  // namespace
+
+xmlDocPtr parseXmlFileSafely(xmlParserCtxtPtr ctxt, const std::string& path, XmlParseError& error) {
+    error = XmlParseError::None;
+    if (!ctxt) {
+        error = XmlParseError::NoContext;
+        return nullptr;
+    }
+    // The file is read here, as a plain file: never a URL, a pipe or a compressed stream.
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > maxXmlFileSize) {
+        error = XmlParseError::NotWellFormed;
+        return nullptr;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) {
+        error = XmlParseError::NotWellFormed;
+        return nullptr;
+    }
+    ExternalLoaderGuard guard;
+    // No XML_PARSE_NOENT, DTDLOAD, DTDATTR or DTDVALID: nothing is substituted or loaded.
+    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA;
+    xmlDocPtr doc = xmlCtxtReadMemory(ctxt, data.data(), static_cast<int>(data.size()), path.c_str(), nullptr, options);
+    if (!doc || !ctxt->wellFormed) {
+        if (doc) xmlFreeDoc(doc);
+        error = XmlParseError::NotWellFormed;
+        return nullptr;
+    }
+    if (declaresEntities(doc->intSubset) || declaresEntities(doc->extSubset) || holdsEntityReference(doc->children)) {
+        xmlFreeDoc(doc);
+        error = XmlParseError::Entities;
+        return nullptr;
+    }
+    return doc;
+}
+
+bool validateXmlAgainst(xmlDocPtr doc, xmlDtdPtr dtd) {
+    if (!doc || !dtd) return false;
+    xmlValidCtxtPtr v = xmlNewValidCtxt();
+    if (!v) return false;
+    v->error = silent;
+    v->warning = silent;
+    // The file's own declarations play no part: only the shipped ones are used.
+    xmlDtdPtr own = doc->intSubset;
+    xmlDtdPtr ext = doc->extSubset;
+    doc->intSubset = nullptr;
+    doc->extSubset = nullptr;
+    int ok = xmlValidateDtd(v, doc, dtd);
+    doc->intSubset = own;
+    doc->extSubset = ext;
+    xmlFreeValidCtxt(v);
+    return ok == 1;
+}
+
+std::string xmlAttr(xmlNodePtr node, const char* name) {
+    xmlChar* v = xmlGetNoNsProp(node, xc(name));
+    if (!v) return {};
+    std::string s(reinterpret_cast<const char*>(v));
+    xmlFree(v);
+    return s;
+}
+
+bool xmlHasAttr(xmlNodePtr node, const char* name) { return xmlHasNsProp(node, xc(name), nullptr) != nullptr; }
+
+std::string xmlText(xmlNodePtr node) {
+    std::string s;
+    for (xmlNodePtr c = node ? node->children : nullptr; c; c = c->next)
+        if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) && c->content)
+            s += reinterpret_cast<const char*>(c->content);
+    return s;
+}
+
+std::string xmlSafeText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            if (c >= 0x20 || c == '\t' || c == '\n' || c == '\r') out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        int len = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c <= 0xDF ? 2 : 0;
+        if (c >= 0xF5) len = 0;
+        bool ok = len > 0 && i + len <= text.size();
+        for (int k = 1; ok && k < len; ++k) ok = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        if (ok) {
+            unsigned cp = len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+            for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+            bool minimal = (len == 2 && cp >= 0x80) || (len == 3 && cp >= 0x800) || (len == 4 && cp >= 0x10000);
+            bool allowed = cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF) && cp != 0xFFFE && cp != 0xFFFF;
+            if (minimal && allowed) out.append(text.substr(i, static_cast<std::size_t>(len)));
+            i += static_cast<std::size_t>(len);
+        } else {
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::string literalText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        out += c;
+        if (c == '%') out += '%';
+    }
+    return out;
+}
+
+}  // namespace qm

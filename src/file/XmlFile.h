@@ -1,0 +1,43 @@
+// Reading XML files from outside without trusting them: no network, no
+// external entity or document type loaded, no entity expanded.
+#pragma once
+
+#include <libxml/tree.h>
+
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+enum class XmlParseError { None, NoContext, NotWellFormed, Entities };
+
+// Parses a file with the given parser context. The file's own document type is
+// read but never loaded from outside, and a document that declares or refers
+// to an entity (other than the five predefined ones and character references)
+// is refused as XmlParseError::Entities. Null on failure.
+xmlDocPtr parseXmlFileSafely(xmlParserCtxtPtr ctxt, const std::string& path, XmlParseError& error);
+
+// Validates a document against a document type that is not its own (the one
+// the application ships), whatever document type the file carries.
+bool validateXmlAgainst(xmlDocPtr doc, xmlDtdPtr dtd);
+
+// An attribute's text, "" when absent; whether the attribute is present.
+std::string xmlAttr(xmlNodePtr node, const char* name);
+bool xmlHasAttr(xmlNodePtr node, const char* name);
+// The element's text content.
+std::string xmlText(xmlNodePtr node);
+// Whether an element has that name.
+inline bool xmlIs(xmlNodePtr node, const char* name) {
+    return node && node->type == XML_ELEMENT_NODE && xmlStrEqual(node->name, reinterpret_cast<const xmlChar*>(name));
+}
+inline const xmlChar* xc(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
+
+// A text as it may appear in XML: invalid UTF-8 sequences and control
+// characters that XML 1.0 cannot hold are dropped.
+std::string xmlSafeText(std::string_view text);
+
+// Doubles every "%" so that a path or a value is shown literally by the
+// message helpers.
+std::string literalText(std::string_view text);
+
+}  // namespace qm

@@ -1,0 +1,21 @@
+// The form types of a return: their names in the order a return builds them,
+// and the type class that serves each name.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/FormBase.h"
+
+namespace qm {
+
+// The 176 form names in creation order.
+const std::vector<std::string>& allFormNames();
+
+// A new form type of that name, initialised (copy 0 built unless it is a child
+// form); null for a name that is not a form.
+std::unique_ptr<FormBase> makeFormTypeNamed(std::string_view name);
+
+}  // namespace qm

@@ -1,0 +1,16 @@
+#include "forms/federal/FormRC71.h"
+#include "model/Globals.h"
+namespace qm {
+
+void FormRC71s::init() {
+    FormBase::init();
+    formName = "RC71";
+    add_formData();
+}
+
+void FormRC71::add_fields() {
+    FormData::add_fields();
+    pageNum = 1;
+}
+
+}  // namespace qm

@@ -1,0 +1,17 @@
+#include "forms/federal/FormSfield.h"
+#include "model/Globals.h"
+namespace qm {
+
+void FormSfields::init() {
+    FormBase::init();
+    formName = "Sfield";
+    add_formData();
+}
+
+void FormSfield::add_fields() {
+    FormDataSFD::add_fields();
+    pageNum = 1;
+    new_field("QC_qualifier", fieldTypeNumber);
+}
+
+}  // namespace qm

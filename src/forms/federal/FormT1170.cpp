@@ -1,0 +1,28 @@
+#include "forms/federal/FormT1170.h"
+#include "model/Globals.h"
+namespace qm {
+
+void FormT1170s::init() {
+    FormBase::init();
+    formName = "T1170";
+    internalField = !initAllForm;
+    add_formData();
+}
+
+void FormT1170::add_fields() {
+    FormData::add_fields();
+    pageNum = 1;
+    if (parent->internalField) return;
+    currInitForm = this;
+    add_internal_fields();
+}
+
+void FormT1170::add_internal_fields() {}
+
+void FormT1170s::add_cal_srcs() {
+    if (!internalField) add_internal_srcs();
+}
+
+void FormT1170s::add_internal_srcs() {}
+
+}  // namespace qm

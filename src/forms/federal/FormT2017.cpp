@@ -1,0 +1,28 @@
+#include "forms/federal/FormT2017.h"
+#include "model/Globals.h"
+namespace qm {
+
+void FormT2017s::init() {
+    FormBase::init();
+    formName = "T2017";
+    internalField = !initAllForm;
+    add_formData();
+}
+
+void FormT2017::add_fields() {
+    FormData::add_fields();
+    pageNum = 1;
+    if (parent->internalField) return;
+    currInitForm = this;
+    add_internal_fields();
+}
+
+void FormT2017::add_internal_fields() {}
+
+void FormT2017s::add_cal_srcs() {
+    if (!internalField) add_internal_srcs();
+}
+
+void FormT2017s::add_internal_srcs() {}
+
+}  // namespace qm

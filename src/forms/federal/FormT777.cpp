@@ -1,0 +1,30 @@
+#include "forms/federal/FormT777.h"
+#include "model/Globals.h"
+namespace qm {
+
+void FormT777s::init() {
+    FormBase::init();
+    formName = "T777";
+    formAlias = "Employer";
+    internalField = !initAllForm;
+    add_formData();
+}
+
+void FormT777::add_fields() {
+    FormDataSFD::add_fields();
+    pageNum = 1;
+    new_field("line9368", fieldTypeMoney);  // employment expenses
+    if (parent->internalField) return;
+    currInitForm = this;
+    add_internal_fields();
+}
+
+void FormT777::add_internal_fields() {}
+
+void FormT777s::add_cal_srcs() {
+    if (!internalField) add_internal_srcs();
+}
+
+void FormT777s::add_internal_srcs() {}
+
+}  // namespace qm

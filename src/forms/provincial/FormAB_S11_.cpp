@@ -1,0 +1,28 @@
+#include "forms/provincial/FormAB_S11_.h"
+#include "model/Globals.h"
+namespace qm {
+
+void FormAB_S11_s::init() {
+    FormBase::init();
+    formName = "AB(S11)";
+    internalField = !initAllForm;
+    add_formData();
+}
+
+void FormAB_S11_::add_fields() {
+    FormData::add_fields();
+    pageNum = 1;
+    if (parent->internalField) return;
+    currInitForm = this;
+    add_internal_fields();
+}
+
+void FormAB_S11_::add_internal_fields() {}
+
+void FormAB_S11_s::add_cal_srcs() {
+    if (!internalField) add_internal_srcs();
+}
+
+void FormAB_S11_s::add_internal_srcs() {}
+
+}  // namespace qm

@@ -1,0 +1,45 @@
+#include "forms/provincial/FormNB_S2_.h"
+#include "model/Access.h"
+#include "model/Globals.h"
+namespace qm {
+
+void FormNB_S2_s::init() {
+    FormBase::init();
+    formName = "NB(S2)";
+    internalField = !initAllForm;
+    add_formData();
+}
+
+void FormNB_S2_::add_fields() {
+    FormData::add_fields();
+    pageNum = 1;
+    new_field("line5902", fieldTypeMoney, subTypeNone, -1, nullptr, false, true);  // spouse's age amount
+    new_field("line5907", fieldTypeMoney, subTypeNone, -1, nullptr, false, true);  // spouse's disability amount
+    if (parent->internalField) return;
+    currInitForm = this;
+    add_internal_fields();
+}
+
+void FormNB_S2_::add_internal_fields() {}
+
+void FormNB_S2_s::add_cal_srcs() {
+    // The spouse fields follow the other return from the start.
+    add_field_src("line5902", "line5808", "NB428");
+    add_field_src("line5907", "line5844", "NB428");
+    if (!internalField) add_internal_srcs();
+}
+
+void FormNB_S2_s::add_internal_srcs() {}
+
+QM_METHODS_BEGIN(FormNB_S2_, FormData)
+    QM_CAL(line5902_cal)
+    QM_CAL(line5907_cal)
+QM_METHODS_END
+
+// Line 5902: the spouse's age amount, their NB428 line 5808.
+void FormNB_S2_::line5902_cal() { setResult(fieldValue("line5808", "NB428").doubleValue()); }
+
+// Line 5907: the spouse's disability amount, their NB428 line 5844.
+void FormNB_S2_::line5907_cal() { setResult(fieldValue("line5844", "NB428").doubleValue()); }
+
+}  // namespace qm

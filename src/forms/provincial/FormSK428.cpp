@@ -1,0 +1,21 @@
+#include "forms/provincial/FormSK428.h"
+#include "model/Globals.h"
+namespace qm {
+
+void FormSK428s::init() {
+    FormBase::init();
+    formName = "SK428";
+    add_formData();
+}
+
+void FormSK428::add_fields() {
+    FormData::add_fields();
+    pageNum = 1;
+    new_field("line6150", fieldTypeMoney);  // total non-refundable tax credits
+    new_field("line75", fieldTypeMoney);  // Saskatchewan tax
+    new_field("line5808", fieldTypeMoney);  // age amount
+    new_field("line5844", fieldTypeMoney);  // disability amount
+    new_field("line5822", fieldTypeMoney);
+}
+
+}  // namespace qm

@@ -1,0 +1,28 @@
+#include "forms/provincial/FormT88.h"
+#include "model/Globals.h"
+namespace qm {
+
+void FormT88s::init() {
+    FormBase::init();
+    formName = "T88";
+    internalField = !initAllForm;
+    add_formData();
+}
+
+void FormT88::add_fields() {
+    FormData::add_fields();
+    pageNum = 1;
+    if (parent->internalField) return;
+    currInitForm = this;
+    add_internal_fields();
+}
+
+void FormT88::add_internal_fields() {}
+
+void FormT88s::add_cal_srcs() {
+    if (!internalField) add_internal_srcs();
+}
+
+void FormT88s::add_internal_srcs() {}
+
+}  // namespace qm

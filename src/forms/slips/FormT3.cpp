@@ -1,0 +1,130 @@
+#include "forms/slips/FormT3.h"
+
+#include <algorithm>
+
+#include "forms/slips/SlipCommon.h"
+#include "model/Access.h"
+#include "model/Globals.h"
+#include "model/Services.h"
+
+namespace qm {
+
+namespace {
+
+// The other-information codes, in the order of their distribution.
+#define T3_CODES {"22", "24", "25", "31", "33", "34", "35", "37", "38", "40", "41", "42", "45", "46", "47", "48"}
+// The foreign boxes routed into the country slots.
+#define T3_FOREIGN {"box24", "box25", "box33", "box34"}
+constexpr int t3Rows = 6;
+
+}  // namespace
+
+void FormT3s::init() {
+    FormBase::init();
+    formName = "T3";
+    add_formData();
+}
+
+void FormT3::add_fields() {
+    FormData::add_fields();
+    pageNum = 0;
+    new_field("trigger", fieldTypeMoney);  // never holds a value: distributes the other-information rows
+    new_field("box22", fieldTypeMoney);
+    new_field("box24", fieldTypeMoney, subTypePercentage);
+    new_field("box25", fieldTypeMoney, subTypePercentage);
+    new_field("box31", fieldTypeMoney);  // pension income
+    new_field("box33", fieldTypeMoney, subTypePercentage);
+    new_field("box34", fieldTypeMoney, subTypePercentage);
+    new_field("box35", fieldTypeMoney);
+    new_field("box37", fieldTypeMoney, subTypePercentage);
+    new_field("box38", fieldTypeMoney, subTypePercentage);
+    for (const char* b : {"box40", "box41", "box42", "box45", "box46", "box47", "box48"}) new_field(b, fieldTypeMoney);
+    new_field("line130", fieldTypeMoney);
+    new_field("line176", fieldTypeMoney);
+    new_field("trigger1", fieldTypeMoney);  // never holds a value: fills the country slots
+    declareCountrySlots(*this, T3_FOREIGN);
+    new_field("percentage_internal", fieldTypePercent, subTypeNone, 2);  // the share applied to the amounts
+    pageNum = 1;
+    new_field("year", fieldTypeText);
+    for (const char* b : {"box49", "box50", "box51", "box23", "box32", "box39"})
+        new_field(b, fieldTypeMoney, subTypePercentage);
+    new_field("box21", fieldTypeMoney, subTypePercentageNegative);  // capital gains
+    new_field("box30", fieldTypeMoney, subTypePercentage);
+    new_field("box26", fieldTypeMoney, subTypePercentage);  // other income
+    new_field("trust_year_ending_year", fieldTypeText);
+    new_field("trust_year_ending_month", fieldTypeText);
+    new_field("box12", fieldTypeSIN);
+    for (const char* f : {"box14", "box16", "box18"}) new_field(f, fieldTypeText);
+    declareOtherInfoRows(*this, t3Rows, fieldTypeNumber);
+    for (int i = 1; i <= 5; ++i) new_field(format("footnotes%d", i), fieldTypeText);
+    for (int i = 1; i <= 9; ++i) new_field(format("trust_name%d", i), fieldTypeText);
+    new_field("recipient_name", fieldTypeText);
+    new_field("foreign_country", fieldTypeNumber);                  // foreign-country index, 0 to 4
+    new_field("percentage", fieldTypePercent, subTypeNone, 2);      // the taxpayer's share; blank is the whole slip
+}
+
+void FormT3s::add_cal_srcs() {
+    add_field_src("box12", "SIN", "ID");
+    linkOtherInfoRows(*this, "trigger", t3Rows);
+    add_field_src("trigger", "percentage_internal");
+    linkOtherInfoBoxes(*this, T3_CODES);
+    add_field_src("trigger1", "foreign_country");
+    for (const char* b : T3_FOREIGN) add_field_src("trigger1", b);
+    linkCountrySlots(*this, T3_FOREIGN, "trigger1");
+    for (const char* s : {"box22", "box26", "box31", "box35"}) add_field_src("line130", s);
+    for (const char* s : {"box21", "box30", "box37"}) add_field_src("line176", s);
+    add_field_src("percentage_internal", "percentage");
+}
+
+QM_METHODS_BEGIN(FormT3, FormData)
+    QM_CAL(trigger_cal)
+    for (const char* c : T3_CODES) addFilledByTrigger(t, {std::string("box") + c});
+    QM_CAL(line130_cal)
+    QM_CAL(line176_cal)
+    QM_CAL(trigger1_cal)
+    for (const char* b : T3_FOREIGN)
+        for (int k = 0; k < 5; ++k) addFilledByTrigger(t, {format("%@_country%d", b, k)});
+    QM_CAL(percentage_internal_cal)
+    QM_CAL(box12_cal)
+QM_METHODS_END
+
+// The slip starts as the taxpayer's whole slip.
+void FormT3::init_value() { field("percentage_internal")->setFieldValue("100"); }
+
+// Other information: each row's amount into the box of its code.
+void FormT3::trigger_cal() { distributeNumericRows(*this, T3_CODES, t3Rows); }
+
+// Line 130: other income (box 26 at the share) less pension income and death
+// benefits, each floored at 0, plus boxes 22 and 35.
+void FormT3::line130_cal() {
+    double x = std::max(0.0, srcNum("box26") - srcNum("box31"));
+    x = std::max(0.0, x - srcNum("box35"));
+    setResult(x + srcNum("box22") + srcNum("box35"));
+}
+
+// Schedule 3 line 176: capital gains less boxes 30 and 37, at the share.
+void FormT3::line176_cal() { setResult(srcNum("box21") - srcNum("box30") - srcNum("box37")); }
+
+// Foreign income and tax into the slots of the slip's country.
+void FormT3::trigger1_cal() {
+    routeCountrySlots(*this, static_cast<int>(srcNum("foreign_country")), T3_FOREIGN);
+}
+
+// The share of the slip.
+void FormT3::percentage_internal_cal() { storeShare(); }
+
+// Box 12: the recipient's social insurance number.
+void FormT3::box12_cal() { storeIdSIN(); }
+
+bool FormT3::form_validate(FieldData* entered) {
+    if (!validateShare(entered)) return false;
+    const std::string& name = entered->fieldName;
+    if (name.rfind("add_box", 0) == 0 && name.size() > 4 && name.compare(name.size() - 4, 4, "_num") == 0 &&
+        trim(validValue) == "35")
+        setMsgBox("You may be able to exclude up to $10,000 from income. The total tax-free amount for all years cannot be more than $10,000.\nEnter death benefits exceed the tax-free amount.");
+    return true;
+}
+
+void FormT3::Form_Change(FieldData* changed) { jointSlipChange(*this, changed, "T3"); }
+
+}  // namespace qm

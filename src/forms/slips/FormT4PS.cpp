@@ -1,0 +1,39 @@
+#include "forms/slips/FormT4PS.h"
+
+#include "forms/slips/SlipCommon.h"
+#include "model/Access.h"
+#include "model/Globals.h"
+
+namespace qm {
+
+void FormT4PSs::init() {
+    FormBase::init();
+    formName = "T4PS";
+    add_formData();
+}
+
+void FormT4PS::add_fields() {
+    FormData::add_fields();
+    pageNum = 1;
+    new_field("year", fieldTypeText);
+    new_field("box30", fieldTypeMoney);
+    new_field("box31", fieldTypeMoney);
+    new_field("box32", fieldTypeMoney);
+    new_field("box34", fieldTypeMoney, subTypeNegative);  // capital gains or losses
+    for (const char* b : {"box35", "box36", "box24", "box25", "box26", "box37"}) new_field(b, fieldTypeMoney);
+    new_field("box38", fieldTypeMoney, subTypeNegative);
+    new_field("box39", fieldTypeMoney);
+    new_field("box12", fieldTypeSIN);
+    for (const char* f : {"employee_first_name", "employee_last_name", "employee_initials"}) new_field(f, fieldTypeText);
+}
+
+void FormT4PSs::add_cal_srcs() { add_field_src("box12", "SIN", "ID"); }
+
+QM_METHODS_BEGIN(FormT4PS, FormData)
+    QM_CAL(box12_cal)
+QM_METHODS_END
+
+// The person's social insurance number.
+void FormT4PS::box12_cal() { storeIdSIN(); }
+
+}  // namespace qm

@@ -1,0 +1,154 @@
+#include "forms/slips/SlipCommon.h"
+
+#include "model/Access.h"
+#include "model/FormBase.h"
+#include "model/Globals.h"
+#include "model/MethodTable.h"
+#include "model/Services.h"
+#include "platform/Foundation.h"
+
+namespace qm {
+
+namespace {
+
+std::string rowCode(int row) { return format("add_box%d_num", row); }
+std::string rowAmount(int row) { return format("add_box%d_amount", row); }
+
+// The box of a code, or null when the code is not one of the slip's.
+FieldData* boxOf(FormData& copy, std::initializer_list<const char*> codes, std::string_view code) {
+    for (const char* c : codes)
+        if (code == c) return copy.field(std::string("box") + c);
+    return nullptr;
+}
+
+// Sets a box to "0" unless it already holds nothing.
+void zeroBox(FieldData* box) {
+    if (box && doubleValue(box->value) != 0) box->setFieldValue(formatF0(0));
+}
+
+}  // namespace
+
+void declareOtherInfoRows(FormData& copy, int rows, int codeType) {
+    for (int i = 1; i <= rows; ++i) {
+        copy.new_field(rowCode(i), codeType);
+        copy.new_field(rowAmount(i), fieldTypeMoney);
+    }
+}
+
+void linkOtherInfoRows(FormBase& type, std::string_view dest, int rows) {
+    for (int i = 1; i <= rows; ++i) {
+        type.add_field_src(dest, rowCode(i));
+        type.add_field_src(dest, rowAmount(i));
+    }
+}
+
+void linkOtherInfoBoxes(FormBase& type, std::initializer_list<const char*> codes, std::string_view trigger) {
+    for (const char* c : codes) type.add_field_src(std::string("box") + c, trigger);
+}
+
+void distributeNumericRows(FormData& copy, std::initializer_list<const char*> codes, int rows) {
+    // Step 1: a box whose code no row carries any more goes back to zero.
+    for (const char* c : codes) {
+        int code = intValue(c);
+        bool named = false;
+        for (int i = 1; i <= rows && !named; ++i) named = fieldValue(rowCode(i)).intValue() == code;
+        if (!named) zeroBox(copy.field(std::string("box") + c));
+    }
+    // Step 2: rows in order; the later row of a repeated code stands.
+    for (int i = 1; i <= rows; ++i) {
+        int code = fieldValue(rowCode(i)).intValue();
+        if (code == 0) continue;
+        if (FieldData* box = boxOf(copy, codes, std::to_string(code)))
+            box->setFieldValue(formatF(fieldValue(rowAmount(i)).doubleValue()));
+    }
+}
+
+void distributeTextRows(FormData& copy, std::initializer_list<const char*> codes, int rows) {
+    for (const char* c : codes) {
+        bool named = false;
+        for (int i = 1; i <= rows && !named; ++i) named = fieldValue(rowCode(i)).stringValue() == c;
+        if (!named)
+            if (FieldData* box = copy.field(std::string("box") + c)) box->setFieldValue(formatF0(0));
+    }
+    for (int i = 1; i <= rows; ++i) {
+        std::string code = fieldValue(rowCode(i)).stringValue();
+        if (code.empty()) continue;
+        if (FieldData* box = boxOf(copy, codes, code))
+            box->setFieldValue(formatF(fieldValue(rowAmount(i)).doubleValue()));
+    }
+}
+
+void declareCountrySlots(FormData& copy, std::initializer_list<const char*> boxes) {
+    for (const char* b : boxes)
+        for (int k = 0; k < 5; ++k) copy.new_field(format("%@_country%d", b, k), fieldTypeMoney);
+}
+
+void linkCountrySlots(FormBase& type, std::initializer_list<const char*> boxes, std::string_view trigger) {
+    for (const char* b : boxes)
+        for (int k = 0; k < 5; ++k) type.add_field_src(format("%@_country%d", b, k), trigger);
+}
+
+void routeCountrySlots(FormData& copy, int country, std::initializer_list<const char*> boxes) {
+    for (const char* b : boxes)
+        for (int k = 0; k < 5; ++k)
+            if (FieldData* slot = copy.field(format("%@_country%d", b, k))) slot->setFieldValue(formatF0(0));
+    if (country < 0 || country > 4) return;
+    for (const char* b : boxes)
+        if (FieldData* slot = copy.field(format("%@_country%d", b, country)))
+            slot->setFieldValue(formatF(fieldValue(b).doubleValue()));
+}
+
+double srcNum(std::string_view field, std::string_view form) { return fieldValue(field, form).doubleValue(); }
+std::string srcText(std::string_view field, std::string_view form) { return fieldValue(field, form).stringValue(); }
+bool srcTicked(std::string_view field, std::string_view form) { return !fieldValue(field, form).stringValue().empty(); }
+
+double copyNum(const FormData& copy, std::string_view field) {
+    FieldData* f = copy.field(field);
+    return f ? f->numValue : 0;
+}
+bool copyTicked(const FormData& copy, std::string_view field) {
+    FieldData* f = copy.field(field);
+    return f && !f->value.empty();
+}
+
+double enteredAmount() { return doubleValue(strip(strip(strip(validValue, groupSep), "$"), "%")); }
+
+bool validateShare(FieldData* entered) {
+    if (entered->fieldName == "percentage" && enteredAmount() > 100) {
+        setMsgBox("Can't be greater than 100%%.");
+        return false;
+    }
+    return true;
+}
+
+void jointSlipChange(FormData& copy, FieldData* changed, const char* formName) {
+    if (changed->fieldName == "foreign_country" && changed->numValue != 0)
+        MsgBox("Don't designate foreign country if you only have foreign income from one country.");
+    FormData* twin = copy.spouseForm;
+    if (!twin) return;
+    if (changed->fieldName == "percentage") {
+        MsgBox(format("You might need to adjust the percentage of corresponding %@ in your spousal return as well.",
+                      formName));
+        return;
+    }
+    FieldData* same = twin->field(changed->fieldName);
+    if (!same) return;
+    // The twin's own return is the one calculated while its dependants follow.
+    int saved = currTaxpayer;
+    currTaxpayer = twin->taxpayerIndex();
+    same->setFieldValue(changed->dispValue);
+    currTaxpayer = saved;
+}
+
+void storeShare() {
+    double share = srcNum("percentage") * 100;
+    setResult(share != 0 ? share : 100);
+}
+
+void storeIdSIN(std::string_view idField) { setResult(fieldValue(idField, "ID").doubleValue()); }
+
+void addFilledByTrigger(MethodTable& table, std::initializer_list<std::string> fields) {
+    for (const std::string& f : fields) table.calc.emplace(f + "_cal", [](FormData&) {});
+}
+
+}  // namespace qm

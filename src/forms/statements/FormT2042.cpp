@@ -1,0 +1,34 @@
+#include "forms/statements/FormT2042.h"
+#include "model/Globals.h"
+namespace qm {
+
+void FormT2042s::init() {
+    FormBase::init();
+    formName = "T2042";
+    formAlias = "Farming Activity";
+    internalField = !initAllForm;
+    add_formData();
+}
+
+void FormT2042::add_fields() {
+    FormDataSFD::add_fields();
+    hasChildForm = true;
+    pageNum = 1;
+    new_field("line9659", fieldTypeMoney);  // gross farming income
+    new_field("line141", fieldTypeMoney);  // net farming income
+    new_field("line141_1", fieldTypeMoney);  // restricted farm loss
+    new_field("earnedIncome", fieldTypeMoney);
+    if (parent->internalField) return;
+    currInitForm = this;
+    add_internal_fields();
+}
+
+void FormT2042::add_internal_fields() {}
+
+void FormT2042s::add_cal_srcs() {
+    if (!internalField) add_internal_srcs();
+}
+
+void FormT2042s::add_internal_srcs() {}
+
+}  // namespace qm

@@ -1,0 +1,33 @@
+#include "forms/statements/FormT2121.h"
+#include "model/Globals.h"
+namespace qm {
+
+void FormT2121s::init() {
+    FormBase::init();
+    formName = "T2121";
+    formAlias = "Fishing Activity";
+    internalField = !initAllForm;
+    add_formData();
+}
+
+void FormT2121::add_fields() {
+    FormDataSFD::add_fields();
+    hasChildForm = true;
+    pageNum = 1;
+    new_field("line8299", fieldTypeMoney);  // gross fishing income
+    new_field("line143", fieldTypeMoney);  // net fishing income
+    new_field("earnedIncome", fieldTypeMoney);
+    if (parent->internalField) return;
+    currInitForm = this;
+    add_internal_fields();
+}
+
+void FormT2121::add_internal_fields() {}
+
+void FormT2121s::add_cal_srcs() {
+    if (!internalField) add_internal_srcs();
+}
+
+void FormT2121s::add_internal_srcs() {}
+
+}  // namespace qm

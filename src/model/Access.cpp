@@ -1,0 +1,318 @@
+#include "model/Access.h"
+
+#include <climits>
+
+#include "model/FormBase.h"
+#include "model/Globals.h"
+#include "model/Services.h"
+#include "model/Taxpayer.h"
+#include "platform/Foundation.h"
+
+namespace qm {
+
+namespace {
+
+std::string sourceKey(std::string_view field, std::string_view form) {
+    if (form.empty()) return std::string(field);
+    std::string key;
+    key.reserve(form.size() + 1 + field.size());
+    key.append(form).append("+").append(field);
+    return key;
+}
+
+// The form type a reader addresses: the named form of the calculated field's
+// return, or the calculated field's own form type.
+FormBase* readerType(std::string_view form) {
+    if (!currCalculationField || !currCalculationField->parent) return nullptr;
+    FormData* copy = currCalculationField->parent;
+    if (form.empty()) return copy->parent;
+    Taxpayer* t = copy->taxpayer();
+    return t ? t->form(form) : nullptr;
+}
+
+FormBase* addressedType(std::string_view form, int taxpayer) {
+    Taxpayer* t = taxpayerAt(taxpayer < 0 ? currTaxpayer : taxpayer);
+    FormBase* type = t ? t->form(form) : nullptr;
+    if (!type) reportFault("no form " + std::string(form));
+    return type;
+}
+
+}  // namespace
+
+Value fieldValue(std::string_view field, std::string_view form) {
+    if (!currCalculationField) return Value();
+    FieldData* s = currCalculationField->calculationLocal.srcField.find(sourceKey(field, form));
+    if (!s) {
+        reportFault("undeclared source " + sourceKey(field, form) + " read by " +
+                    (currCalculationField->parent ? currCalculationField->parent->formName() : std::string()) + " " +
+                    currCalculationField->fieldName);
+        return Value();
+    }
+    switch (s->fieldType) {
+        case fieldTypeText:
+        case fieldTypeSIN:
+        case fieldTypeNISAPIN:
+        case fieldTypePartnerNum:
+        case fieldTypePartnerNumDual:
+            return s->fieldValue();
+        default:
+            return Value(s->numValue);
+    }
+}
+
+double fieldSumValue(std::string_view field, std::string_view form) {
+    FormBase* type = readerType(form);
+    double sum = 0;
+    if (type)
+        for (FormData* c : type->formDatas)
+            if (FieldData* f = c->field(field)) sum += f->numValue;
+    return sum;
+}
+
+double fieldCountValue(std::string_view field, std::string_view form) {
+    FormBase* type = readerType(form);
+    double count = 0;
+    if (type)
+        for (FormData* c : type->formDatas)
+            if (FieldData* f = c->field(field)) {
+                Value v = f->fieldValue();
+                if (v.isText() && !v.text().empty()) count += 1;
+            }
+    return count;
+}
+
+double fieldMaxValue(std::string_view field, std::string_view form) {
+    FormBase* type = readerType(form);
+    double max = 0;
+    if (type)
+        for (FormData* c : type->formDatas)
+            if (FieldData* f = c->field(field))
+                if (f->numValue > max) max = f->numValue;
+    return max;
+}
+
+Value fieldValue1_Call(FormData* copy, std::string_view field) {
+    FieldData* f = copy ? copy->field(field) : nullptr;
+    return f ? f->fieldValue() : Value();
+}
+
+Value fieldValue1_Call(FormData* copy, std::string_view field, std::string_view form, std::string_view taxpayerIndex) {
+    Taxpayer* t = taxpayerAt(intValue(taxpayerIndex));
+    FormBase* type = t ? t->form(form) : nullptr;
+    return fieldValue1_Call(type ? type->copy(0) : nullptr, field);
+}
+
+void setResult(double number) {
+    if (currCalculationField) currCalculationField->setFieldValue(formatF(number));
+}
+
+void setResult0(double number) {
+    if (currCalculationField) currCalculationField->setFieldValue(formatF0(number));
+}
+
+void setResultText(std::string_view text) {
+    if (currCalculationField) currCalculationField->setFieldValue(text);
+}
+
+FieldData* findField(std::string_view field, std::string_view form, int copy, int taxpayer) {
+    Taxpayer* t = taxpayerAt(taxpayer < 0 ? currTaxpayer : taxpayer);
+    FormBase* type = t ? t->form(form) : nullptr;
+    FormData* c = type ? type->copy(static_cast<std::size_t>(copy < 0 ? 0 : copy)) : nullptr;
+    return c ? c->field(field) : nullptr;
+}
+
+Value getFieldValue(std::string_view field, std::string_view form, int copy, int taxpayer) {
+    FormBase* type = addressedType(form, taxpayer);
+    if (!type || type->internalField) return Value("");
+    FormData* c = type->copy(static_cast<std::size_t>(copy < 0 ? 0 : copy));
+    FieldData* f = c ? c->field(field) : nullptr;
+    if (!f) {
+        reportFault("no field " + std::string(form) + " " + std::string(field) + " copy " + std::to_string(copy));
+        return Value("");
+    }
+    return f->fieldValue();
+}
+
+void setFieldValue(std::string_view value, std::string_view field, std::string_view form, int copy, int taxpayer) {
+    FormBase* type = addressedType(form, taxpayer);
+    if (!type || type->internalField) return;
+    FormData* c = type->copy(static_cast<std::size_t>(copy < 0 ? 0 : copy));
+    FieldData* f = c ? c->field(field) : nullptr;
+    if (!f) {
+        reportFault("no field " + std::string(form) + " " + std::string(field) + " copy " + std::to_string(copy));
+        return;
+    }
+    f->setFieldValue(value);
+}
+
+double getFieldSumValue(std::string_view field, std::string_view form, int taxpayer) {
+    FormBase* type = addressedType(form, taxpayer);
+    double sum = 0;
+    if (type)
+        for (FormData* c : type->formDatas)
+            if (FieldData* f = c->field(field)) sum += f->numValue;
+    return sum;
+}
+
+double getRoundSumValue(std::string_view field, std::string_view form, int taxpayer) {
+    return getFieldSumValue(field, form, taxpayer);
+}
+
+double getFieldCountValue(std::string_view field, std::string_view form, int taxpayer) {
+    FormBase* type = addressedType(form, taxpayer);
+    double count = 0;
+    if (type)
+        for (FormData* c : type->formDatas)
+            if (FieldData* f = c->field(field)) {
+                Value v = f->fieldValue();
+                if (v.isText() ? !v.text().empty() : v.doubleValue() != 0) count += 1;
+            }
+    return count;
+}
+
+double getFieldMaxValue(std::string_view field, std::string_view form, int taxpayer) {
+    FormBase* type = addressedType(form, taxpayer);
+    double max = 0;
+    if (type)
+        for (FormData* c : type->formDatas)
+            if (FieldData* f = c->field(field))
+                if (f->numValue > max) max = f->numValue;
+    return max;
+}
+
+bool formUsed(std::string_view form) {
+    Taxpayer* t = currentTaxpayer();
+    const FormItem* item = t ? t->formList.find(form) : nullptr;
+    return item && item->used;
+}
+
+void setLocalTaxpayer() {
+    localTaxpayer = currTaxpayer;
+    int holder = currCalculationField && currCalculationField->parent ? currCalculationField->parent->taxpayerIndex() : 0;
+    currTaxpayer = holder == 0 ? 0 : 1;
+}
+
+void restoreLocalTaxpayer() { currTaxpayer = localTaxpayer; }
+
+int getSpouse() { return currTaxpayer == 0 ? 1 : 0; }
+
+int getSavedTaxpayer() { return taxpayerNumber == 1 ? -1 : getSpouse(); }
+
+namespace {
+
+InterviewFlags* flagOf(int taxpayer, std::string_view name) {
+    Taxpayer* t = taxpayerAt(taxpayer);
+    return t ? t->interviewFlags(name) : nullptr;
+}
+
+bool hasSuffix(std::string_view name) { return name.size() >= 2 && name[name.size() - 2] == '_'; }
+
+// Reads a flag's state by the addressing rule of its name.
+bool readFlag(std::string_view name, bool disabled) {
+    auto state = [&](InterviewFlags* f) { return f ? (disabled ? f->disabled : f->flag) : false; };
+    if (!hasSuffix(name)) return state(flagOf(currTaxpayer, name));
+    std::string_view base = name.substr(0, name.size() - 2);
+    switch (name.back()) {
+        case '1': return state(flagOf(0, base));
+        case '2': return taxpayerNumber == 1 ? false : state(flagOf(1, base));
+        case '3': return state(flagOf(currTaxpayer, base));
+        default:
+            MsgBox(format("wrong flage name : %@", name));
+            return false;
+    }
+}
+
+void clearChildren(InterviewFlags* node) {
+    for (auto& c : node->children) {
+        c->flag = false;
+        clearChildren(c.get());
+    }
+}
+
+}  // namespace
+
+bool getFlag(std::string_view flagName) { return readFlag(flagName, false); }
+bool getDisabled(std::string_view flagName) { return readFlag(flagName, true); }
+
+void setFlag(std::string_view flagName, bool value) {
+    if (!hasSuffix(flagName)) {
+        setFlagChild(currTaxpayer, flagName, value);
+        return;
+    }
+    std::string_view base = flagName.substr(0, flagName.size() - 2);
+    switch (flagName.back()) {
+        case '1': setFlagChild(0, base, value); break;
+        case '2': setFlagChild(1, base, value); break;
+        case '3':
+            setFlagChild(0, base, value);
+            if (taxpayerNumber == 2) setFlagChild(1, base, value);
+            break;
+        default: MsgBox(format("wrong flage name : %@", flagName)); break;
+    }
+}
+
+void setFlagChild(int taxpayer, std::string_view flagName, bool value) {
+    InterviewFlags* f = flagOf(taxpayer, flagName);
+    if (!f) return;
+    f->flag = value;
+    if (!value) clearChildren(f);
+}
+
+int extractNumber(std::string_view text) {
+    auto blank = text.find(' ');
+    if (blank == std::string_view::npos) return INT_MAX;
+    std::string_view rest = text.substr(blank);
+    auto open = rest.find('(');
+    auto close = rest.find(')');
+    if (open == std::string_view::npos || close == std::string_view::npos || close < open) return 0;
+    return intValue(rest.substr(open + 1, close - open - 1));
+}
+
+bool isNumeric(std::string_view text) {
+    std::string s(text);
+    std::size_t zeros = 0;
+    while (zeros < s.size() && s[zeros] == '0') ++zeros;
+    s.erase(0, zeros);
+    if (!s.empty() && s[0] == '.') s.insert(0, "0");
+    while (!s.empty() && s.back() == '.') s.pop_back();
+    if (s.empty()) return true;
+    std::string printed = formatF(doubleValue(text));
+    return printed.compare(0, s.size(), s) == 0;
+}
+
+std::string Space(int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i) out += "&nbsp;";
+    return out;
+}
+
+void calExternal(std::string_view formName, int copyIndex) {
+    Taxpayer* t = currentTaxpayer();
+    FormBase* type = t ? t->form(formName) : nullptr;
+    FormData* copy = type ? type->copy(static_cast<std::size_t>(copyIndex < 0 ? 0 : copyIndex)) : nullptr;
+    if (!copy) return;
+    // Index walk: a recalculation never adds fields to this copy, but stay safe.
+    for (std::size_t i = 0; i < copy->fields().size(); ++i) {
+        FieldData* f = copy->fields()[i].get();
+        for (const auto& src : f->calculationLocal.srcField.entries()) {
+            if (src.second && src.second->parent != copy) {
+                f->calculate();
+                break;
+            }
+        }
+    }
+}
+
+void recal_spouse() {
+    for (auto& t : taxpayers)
+        for (FormBase* type : t->allForms.objectEnumerator())
+            for (std::size_t k = 0; k < type->formDatas.size(); ++k) {
+                FormData* copy = type->formDatas[k];
+                for (std::size_t i = 0; i < copy->fields().size(); ++i) {
+                    FieldData* f = copy->fields()[i].get();
+                    if (f->spouse_field) f->calculate();
+                }
+            }
+}
+
+}  // namespace qm

@@ -1,0 +1,19 @@
+// The value-entry road: a text typed into a field and leaving it. The form
+// editor and the script driver both enter values through it.
+#pragma once
+
+#include <string_view>
+
+namespace qm {
+
+class FieldData;
+class FormData;
+
+// Trims the text; a text that is not blank is validated by the field's type and
+// the form's own rule (a refusal has shown its message and stores nothing);
+// stores it with recalculation; when the display text changed runs the form's
+// change handler and marks the file unsaved for an input (or a spouse field
+// typed in while one return is in use). Answers NO when the entry was refused.
+bool enterValue(FormData* copy, FieldData* field, std::string_view text);
+
+}  // namespace qm

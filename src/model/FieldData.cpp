@@ -1,0 +1,252 @@
+#include "model/FieldData.h"
+
+#include <cmath>
+
+#include "model/Access.h"
+#include "model/FormBase.h"
+#include "model/Globals.h"
+#include "model/Services.h"
+#include "model/Taxpayer.h"
+#include "model/WorkBook.h"
+#include "platform/Foundation.h"
+
+namespace qm {
+
+namespace {
+
+bool isNumericType(int type) {
+    switch (type) {
+        case fieldTypeMoney:
+        case fieldTypeNumber:
+        case fieldTypePercent:
+        case fieldTypeYear:
+        case fieldTypeYear2d:
+        case fieldTypeMonth:
+        case fieldTypeDay:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool isPercentageSubType(int subType) { return subType == subTypePercentage || subType == subTypePercentageNegative; }
+
+// Types whose change is judged by their text.
+bool changesByText(int type) {
+    return type == fieldTypeText || type == fieldTypePartnerNum || type == fieldTypePartnerNumDual;
+}
+
+bool blanksAtZero(int type) {
+    return type == fieldTypeMoney || type == fieldTypeNumber || type == fieldTypeYear || type == fieldTypeMonth ||
+           type == fieldTypeDay || type == fieldTypeNISAPIN;
+}
+
+}  // namespace
+
+std::string FieldData::formatNumber(double number, int numberDec) { return qm::formatNumber(number, numberDec); }
+
+void FieldData::store(std::string_view text) {
+    // The unscaled number, used by the blank rule of a percentage-scaled amount.
+    double unscaled = 0;
+    switch (fieldType) {
+        case fieldTypeMoney: {
+            value = strip(strip(text, groupSep), "$");
+            double n = doubleValue(value);
+            unscaled = roundTo(n, 2);
+            numValue = unscaled;
+            roundValue = roundTo(n, fieldDec);
+            dispValue = fieldSubType == subTypeDecimals ? formatNumber(roundValue, fieldDec) : formatNumber(numValue, 2);
+            if (isPercentageSubType(fieldSubType)) {
+                double p = 0;
+                if (FieldData* pct = parent ? parent->field("percentage_internal") : nullptr)
+                    p = pct->fieldValue().doubleValue();
+                else
+                    reportFault("no percentage_internal for " + fieldName);
+                numValue = roundTo(n * p, 2);
+                roundValue = roundTo(n * p, fieldDec);
+            }
+            break;
+        }
+        case fieldTypeNumber:
+            value = strip(text, groupSep);
+            numValue = roundTo(doubleValue(value), fieldDec);
+            dispValue = formatNumber(numValue, fieldDec);
+            break;
+        case fieldTypePercent:
+            value = strip(strip(text, "%"), groupSep);
+            numValue = roundTo(doubleValue(value) / 100.0, fieldDec + 2);
+            dispValue = formatNumber(roundTo(numValue * 100.0, fieldDec), fieldDec) + "%";
+            break;
+        case fieldTypeString:
+            value = std::string(text);
+            numValue = 0;
+            dispValue = value;
+            break;
+        case fieldTypeSIN: {
+            value = strip(text, "-");
+            numValue = roundTo(doubleValue(value), 0);
+            long long n = static_cast<long long>(numValue);
+            dispValue = n == 0 ? std::string()
+                               : format("%03i-%03i-%03i", static_cast<long long>(n / 1000000),
+                                        static_cast<long long>((n / 1000) % 1000), static_cast<long long>(n % 1000));
+            break;
+        }
+        case fieldTypeYear:
+            value = std::string(text);
+            numValue = roundTo(doubleValue(value), 0);
+            dispValue = zeroPad(numValue, 4);
+            break;
+        case fieldTypeYear2d:
+        case fieldTypeMonth:
+        case fieldTypeDay:
+            value = std::string(text);
+            numValue = roundTo(doubleValue(value), 0);
+            dispValue = zeroPad(numValue, 2);
+            break;
+        case fieldTypePhone: {
+            value = strip(strip(strip(strip(text, "("), ")"), " "), "-");
+            if (charCount(value) > 10) value = value.substr(0, 10);
+            numValue = roundTo(doubleValue(value), 0);
+            std::string s = formatFixed(numValue, 0);
+            if (s.size() < 10) s.insert(0, 10 - s.size(), '0');
+            dispValue = "(" + s.substr(0, 3) + ") " + s.substr(3, 3) + "-" + s.substr(6);
+            break;
+        }
+        case fieldTypeNISAPIN:
+            value = text == "00000000" ? std::string() : std::string(text);
+            numValue = roundTo(doubleValue(value), 0);
+            dispValue = zeroPad(numValue, 8);
+            break;
+        default:  // text, partnership numbers
+            value = std::string(text);
+            dispValue = value;
+            break;
+    }
+    // Blank rule. A percentage-scaled amount is judged by the amount entered, so that
+    // a copy whose percentage is 0 keeps its entry instead of losing it on the next pass.
+    double shown = (fieldType == fieldTypeMoney && isPercentageSubType(fieldSubType)) ? unscaled : numValue;
+    if (text.empty() || (blanksAtZero(fieldType) && shown == 0 && (!noAutoClear || clearing))) dispValue.clear();
+}
+
+void FieldData::setFieldValue(std::string_view text) {
+    if (counter++ == 0 && initDone && !inBatch) services().info("Calculating...");
+    const double oldNum = numValue;
+    const bool keepText = !isNumericType(fieldType);
+    std::string oldValue;
+    if (keepText) oldValue = value;
+
+    store(text);
+
+    if (calculation_inited) {
+        bool changed = noAutoClear || (changesByText(fieldType) ? value != oldValue : numValue != oldNum);
+        if (changed) push();
+    }
+    if (initDone) {
+        bool valueChanged = keepText ? value != oldValue : numValue != oldNum;
+        if (valueChanged && parent) {
+            if (Taxpayer* t = parent->taxpayer()) {
+                t->returnReviewed = false;
+                t->reviewDone = false;
+            }
+        }
+    }
+    if (--counter == 0 && initDone && !inBatch) services().info("");
+}
+
+void FieldData::push() {
+    if (!calculation) return;
+    const LinkTable& dests = calculation->destField;
+    // Index walk: a recalculation may add links (a copy added on the way).
+    for (std::size_t i = 0; i < dests.size(); ++i) {
+        FieldData* e = dests.at(i).second;
+        if (!e || !e->parent) continue;
+        FormData* copy = e->parent;
+        FormBase* type = copy->parent;
+        if (copy == parent || !type) {
+            e->calculate();
+        } else if (type->formType == "P") {
+            const std::string& name = type->formName;
+            std::string_view prov = std::string_view(name).substr(0, 2);
+            bool take = clearing ? (thisWorkBook && thisWorkBook->visited(prov)) : prov == currProvince;
+            if (take) e->calculate();
+        } else if (type->formMultiFormData) {
+            for (std::size_t k = 0; k < type->formDatas.size(); ++k) {
+                if (FieldData* f = type->formDatas[k]->field(e->fieldName)) f->calculate();
+            }
+        } else {
+            e->calculate();
+        }
+    }
+}
+
+void FieldData::calculate() {
+    if (isPercentageSubType(fieldSubType)) {
+        // Re-applies the copy's current percentage to the amount entered.
+        std::string text = fieldType == fieldTypeMoney ? value : dispValue;
+        setFieldValue(text);
+        return;
+    }
+    FieldData* kept = currCalculationField;
+    currCalculationField = this;
+    if (spouse_field && (taxpayerNumber == 1 || clearing)) {
+        currCalculationField = kept;
+        return;
+    }
+    if (inChart && chartMethod) {
+        chartMethod(*parent, chartRow);
+    } else if (calcMethod) {
+        calcMethod(*parent);
+    } else {
+        reportFault("no calculation method for " + (parent ? parent->formName() : std::string()) + " " + fieldName);
+    }
+    currCalculationField = kept;
+}
+
+void FieldData::invoke_remote(std::string_view base, int row) {
+    ChartFn fn = parent ? parent->methods().findChart(base) : nullptr;
+    if (!fn) {
+        reportFault("no chart method " + std::string(base) + ": for " + fieldName);
+        return;
+    }
+    fn(*parent, row);
+}
+
+void FieldData::resolveMethod() {
+    if (!parent) return;
+    const MethodTable& table = parent->methods();
+    calcMethod = nullptr;
+    chartMethod = nullptr;
+    if (inChart && fieldName.size() >= 2) {
+        std::string_view name(fieldName);
+        std::string_view lastTwo = name.substr(name.size() - 2);
+        if (isNumeric(lastTwo)) {
+            chartRow = intValue(lastTwo);
+            chartBase = std::string(name.substr(0, name.size() - 2));
+        } else {
+            chartRow = intValue(name.substr(name.size() - 1));
+            chartBase = std::string(name.substr(0, name.size() - 1));
+        }
+        chartMethod = table.findChart(chartBase + "_cal");
+    } else {
+        calcMethod = table.findCalc(fieldName + "_cal");
+    }
+}
+
+Value FieldData::fieldValue() const {
+    if (isNumericType(fieldType) && !isPercentageSubType(fieldSubType)) return Value(numValue);
+    return Value(value);
+}
+
+Value FieldData::fieldRoundValue() const {
+    if (fieldType == fieldTypeMoney) return Value(roundValue);
+    if (isNumericType(fieldType)) return Value(numValue);
+    return Value(value);
+}
+
+int FieldData::compare(const FieldData& other) const {
+    std::string a = (parent ? parent->formName() : std::string()) + "+" + fieldName;
+    std::string b = (other.parent ? other.parent->formName() : std::string()) + "+" + other.fieldName;
+    return a < b ? -1 : (a == b ? 0 : 1);
+}
+
+}  // namespace qm

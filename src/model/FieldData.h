@@ -1,0 +1,107 @@
+// One named field of one form copy: its stored text, numbers, display text and links.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/SrcFields.h"
+#include "model/Value.h"
+
+namespace qm {
+
+class FormData;
+
+// Field type codes.
+enum : int {
+    fieldTypeText = 0,
+    fieldTypeMoney = 1,
+    fieldTypeNumber = 2,
+    fieldTypePercent = 3,
+    fieldTypeString = 4,
+    fieldTypeSIN = 5,
+    fieldTypeYear = 6,
+    fieldTypeYear2d = 7,
+    fieldTypeMonth = 8,
+    fieldTypeDay = 9,
+    fieldTypePhone = 10,
+    fieldTypeNISAPIN = 11,
+    fieldTypePartnerNum = 12,
+    fieldTypePartnerNumDual = 13,
+};
+
+// Subtype codes.
+enum : int {
+    subTypeNone = 0,
+    subTypeName = 1,
+    subTypeSpouseName = 2,
+    subTypeStreet = 3,
+    subTypeCity = 4,
+    subTypePostalCode = 5,
+    subTypeFreeText = 6,
+    subTypeNegative = 7,
+    subTypePercentage = 8,
+    subTypePercentageNegative = 9,
+    subTypeDecimals = 10,
+};
+
+// Value type codes.
+enum : int { valueTypeInput = 0, valueTypeCalculated = 1, valueTypeDefault = 2 };
+
+using CalcFn = void (*)(FormData&);
+using ChartFn = void (*)(FormData&, int);
+
+class FieldData {
+public:
+    std::string fieldName;
+    int fieldType = fieldTypeText;
+    int valueType = valueTypeInput;
+    int fieldSubType = subTypeNone;
+    int fieldDec = 0;
+    std::string value;
+    std::string dispValue;
+    double numValue = 0;
+    double roundValue = 0;
+    FormData* parent = nullptr;
+    bool inChart = false;
+    int pageNum = 0;
+    bool noAutoClear = false;
+    SrcFields* calculation = nullptr;  // destinations: the form type's shared set, or calculationLocal for a child form
+    SrcFields calculationLocal;        // this copy's own sources
+    bool spouse_field = false;
+    std::string helpFile;
+
+    // The calculation method, resolved by name when the field is declared:
+    // `<name>_cal` for a plain field, `<base>_cal:` with the row for a chart cell.
+    CalcFn calcMethod = nullptr;
+    ChartFn chartMethod = nullptr;
+    int chartRow = 0;
+    std::string chartBase;  // the cell name without its row number
+
+    // Stores the text: clean, parse, round and format by type, then push to
+    // the dependants when the value changed.
+    void setFieldValue(std::string_view text);
+    // The value as the form code reads it by name.
+    Value fieldValue() const;
+    // The value as the filing helpers read it.
+    Value fieldRoundValue() const;
+    static std::string formatNumber(double number, int numberDec);
+    // Orders two fields by "FORMTYPE+field".
+    int compare(const FieldData& other) const;
+    // Recalculates the field by its calculation method.
+    void calculate();
+    // Runs the chart method `<base>:` of the field's copy with the row number.
+    void invoke_remote(std::string_view base, int row);
+    // Validation of the text in validValue by type and by the form's own rule.
+    bool validate();
+
+    // Whether the field has a calculation method (or re-applies its percentage).
+    bool isCalculated() const { return calcMethod || chartMethod || fieldSubType == subTypePercentage || fieldSubType == subTypePercentageNegative; }
+    // Resolves the calculation method from the copy's method table.
+    void resolveMethod();
+
+private:
+    void store(std::string_view text);
+    void push();
+};
+
+}  // namespace qm

@@ -1,0 +1,136 @@
+#include "model/FormBase.h"
+
+#include "model/Globals.h"
+#include "model/Taxpayer.h"
+
+namespace qm {
+
+FormBase::~FormBase() = default;
+
+void FormBase::init() {
+    formDatas.clear();
+    calculation.clear();
+    formType.clear();
+    formMultiFormData = false;
+}
+
+FormData* FormBase::adopt(std::unique_ptr<FormData> copy) {
+    FormData* raw = copy.get();
+    ownedCopies_.push_back(std::move(copy));
+    return raw;
+}
+
+SrcFields* FormBase::newSrcFields() {
+    ownedSrcFields_.push_back(std::make_unique<SrcFields>());
+    return ownedSrcFields_.back().get();
+}
+
+void FormBase::add_formData() {
+    if (!tmpForm) return;
+    FormData* copy = tmpForm.get();
+    copy->parent = this;
+    copy->init();
+    currInitForm = copy;
+    copy->add_fields();
+    formDatas.push_back(copy);
+    adopt(std::move(tmpForm));
+}
+
+namespace {
+
+Taxpayer* otherReturn(Taxpayer* t) {
+    if (!t) return nullptr;
+    return taxpayerAt(t->index() == 0 ? 1 : 0);
+}
+
+}  // namespace
+
+void FormBase::add_field_src(std::string_view dest, std::string_view src, std::string_view form) {
+    FormData* copy = this->copy(static_cast<std::size_t>(calculationFormIndex < 0 ? 0 : calculationFormIndex));
+    FieldData* D = copy ? copy->field(dest) : nullptr;
+    if (!D) {
+        reportFault("link to a missing field " + formName + " " + std::string(dest));
+        return;
+    }
+    FieldData* S = nullptr;
+    std::string srcKey;
+    const bool sameForm = form.empty();
+    if (form == "parent") {
+        auto* child = dynamic_cast<FormDataChild*>(copy);
+        FormData* parentCopy = child ? child->parentForm : nullptr;
+        S = parentCopy ? parentCopy->field(src) : nullptr;
+        srcKey = "parent+" + std::string(src);
+    } else if (!form.empty()) {
+        Taxpayer* t = D->spouse_field ? otherReturn(parent) : parent;
+        FormBase* type = t ? t->form(form) : nullptr;
+        FormData* c0 = type ? type->copy(0) : nullptr;
+        S = c0 ? c0->field(src) : nullptr;
+        srcKey = std::string(form) + "+" + std::string(src);
+    } else {
+        if (D->spouse_field) {
+            Taxpayer* t = otherReturn(parent);
+            FormBase* type = t ? t->form(formName) : nullptr;
+            FormData* c0 = type ? type->copy(0) : nullptr;
+            S = c0 ? c0->field(src) : nullptr;
+        } else {
+            S = copy->field(src);
+        }
+        srcKey = std::string(src);
+    }
+    if (!S) {
+        reportFault("link from a missing field " + std::string(form.empty() ? formName : form) + " " +
+                    std::string(src) + " to " + formName + " " + std::string(dest));
+        return;
+    }
+    if (!D->isCalculated()) {
+        reportFault("no calculation method for " + formName + " " + std::string(dest));
+    }
+
+    D->calculationLocal.srcField.set(srcKey, S);
+
+    const std::string& sFormName = S->parent->formName();
+    const bool sameFormName = sFormName == formName;
+    std::string destKey = sameFormName ? std::string(dest) : formName + "+" + std::string(dest);
+    if (!calculation_inited || internalField) {
+        if (S->calculation) S->calculation->destField.set(destKey, D);
+        if (S->fieldSubType == subTypePercentage || S->fieldSubType == subTypePercentageNegative) {
+            FieldData* P = S->parent->field("percentage_internal");
+            if (P) {
+                std::string pctKey = sameForm ? std::string("percentage_internal") : std::string(form) + "+percentage_internal";
+                addPercentSrcDest(D, S, P, destKey, pctKey);
+            } else {
+                reportFault("no percentage_internal in " + sFormName);
+            }
+        }
+    } else {
+        FormBase* sType = S->parent->parent;
+        if (form == "parent" || (sameForm && sType && sType->formType == "C")) {
+            if (S->calculation) S->calculation->destField.set(destKey, D);
+        }
+    }
+}
+
+void FormBase::addPercentSrcDest(FieldData* D, FieldData* S, FieldData* P, const std::string& destKey,
+                                 const std::string& percentSrcKey) {
+    D->calculationLocal.srcField.set(percentSrcKey, P);
+    if (P->calculation) {
+        P->calculation->destField.set(destKey, D);
+        P->calculation->destField.set(S->fieldName, S);
+    }
+}
+
+FormData* FormBaseChild::add_hideFormData() {
+    if (!tmpForm) return nullptr;
+    FormData* copy = tmpForm.get();
+    copy->parent = this;
+    copy->init();
+    currInitForm = copy;
+    copy->add_fields();
+    hideFormDatas.push_back(copy);
+    adopt(std::move(tmpForm));
+    return hideFormDatas.back();
+}
+
+void FormBaseChild::add_formData(FormData* child) { formDatas.push_back(child); }
+
+}  // namespace qm

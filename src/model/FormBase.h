@@ -1,0 +1,104 @@
+// One form type of one return: its copies and the destination sets shared by
+// the same-named fields of all copies.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "model/FormData.h"
+
+namespace qm {
+
+class Taxpayer;
+
+class FormBase {
+public:
+    FormBase() = default;
+    FormBase(const FormBase&) = delete;
+    FormBase& operator=(const FormBase&) = delete;
+    virtual ~FormBase();
+
+    std::string formName;
+    std::string formAlias;
+    std::string formType;  // "D", "N", "P", "C"; "" until the form list is read
+    Taxpayer* parent = nullptr;
+    bool formMultiFormData = false;
+    bool calculationInited = false;
+    bool internalField = false;  // a deferred form not yet set up
+    std::vector<FormData*> formDatas;  // the copies, copy 0 first
+    std::unordered_map<std::string, SrcFields*, StringHash, std::equal_to<>> calculation;
+    bool calculation_init = false;
+    std::unique_ptr<FormData> tmpForm;
+    FormData* calculationForm = nullptr;  // a copy 0 kept alive after it was removed from the list
+
+    virtual void init();
+    virtual void add_formData();
+    virtual void add_cal_srcs() {}
+    virtual void add_internal_srcs() {}
+
+    // Link declaration for copy calculationFormIndex. `form` empty means none.
+    void add_field_src(std::string_view dest, std::string_view src, std::string_view form = {});
+    void addPercentSrcDest(FieldData* D, FieldData* S, FieldData* P, const std::string& destKey,
+                           const std::string& percentSrcKey);
+
+    // Copy i, or null.
+    FormData* copy(std::size_t i) const { return i < formDatas.size() ? formDatas[i] : nullptr; }
+    std::size_t copyCount() const { return formDatas.size(); }
+    bool isChild() const { return formType == "C"; }
+    bool isProvincial() const { return formType == "P"; }
+
+    // Takes ownership of a copy made for this type (kept alive for the life of the type).
+    FormData* adopt(std::unique_ptr<FormData> copy);
+    // A new destination set for a field name, owned by this type.
+    SrcFields* newSrcFields();
+
+private:
+    std::vector<std::unique_ptr<FormData>> ownedCopies_;
+    std::vector<std::unique_ptr<SrcFields>> ownedSrcFields_;
+};
+
+// The form type of a child form: starts with no copy and keeps every child copy ever made.
+class FormBaseChild : public FormBase {
+public:
+    std::vector<FormData*> hideFormDatas;
+
+    void init() override { FormBase::init(); }
+    // Makes a child copy (the override puts a new copy into tmpForm first) and returns it.
+    virtual FormData* add_hideFormData();
+    void add_formData(FormData* child);
+    virtual void delete_formData(FormData* child) {}
+    using FormBase::add_formData;
+};
+
+// The common type class of a form whose copies are of class Copy.
+template <class Copy>
+class FormTypeOf : public FormBase {
+public:
+    void add_formData() override {
+        tmpForm = std::make_unique<Copy>();
+        FormBase::add_formData();
+        calculationInited = true;
+    }
+};
+
+template <class Copy>
+class ChildFormTypeOf : public FormBaseChild {
+public:
+    FormData* add_hideFormData() override {
+        tmpForm = std::make_unique<Copy>();
+        return FormBaseChild::add_hideFormData();
+    }
+};
+
+// Makes a form type and runs its init.
+template <class T>
+std::unique_ptr<FormBase> makeFormType() {
+    auto t = std::make_unique<T>();
+    t->init();
+    return t;
+}
+
+}  // namespace qm

@@ -1,0 +1,109 @@
+// One copy of a form with its fields, and the overridable operations of a form.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "model/FieldData.h"
+#include "model/MethodTable.h"
+
+namespace qm {
+
+class FormBase;
+class FormDataChild;
+class Taxpayer;
+
+// Child slots of a statement copy.
+enum : int { childSlotT1139 = 1, childSlotT1175 = 2, childSlotMotor = 3 };
+
+class FormData {
+public:
+    FormData() = default;
+    FormData(const FormData&) = delete;
+    FormData& operator=(const FormData&) = delete;
+    virtual ~FormData();
+
+    FormBase* parent = nullptr;
+    bool hasChildForm = false;
+    bool spouseField = false;
+    int pageNum = 0;
+    FormData* spouseForm = nullptr;
+    std::array<FormDataChild*, 3> childForms{};  // slots 1 to 3 at indexes 0 to 2
+
+    // Made right after the copy object; a filing copy builds its table here.
+    virtual void init() {}
+    virtual void add_fields();
+    virtual void add_internal_fields() {}
+    virtual void init_value() {}
+    virtual bool form_validate(FieldData* field) { return true; }
+    virtual int printNum() { return -1; }
+    virtual void Form_Change(FieldData* field) {}
+
+    static const MethodTable& methodTable();
+    virtual const MethodTable& methods() const { return methodTable(); }
+
+    // Field declaration. `decimals` < 0 means none given; `defaultValue` null means none.
+    FieldData* new_field(std::string_view name, int type, int subType = subTypeNone, int decimals = -1,
+                         const char* defaultValue = nullptr, bool inChart = false, bool spouse = false);
+
+    // The copy's fields, in declaration order, and lookup by name.
+    FieldData* field(std::string_view name) const;
+    const std::vector<std::unique_ptr<FieldData>>& fields() const { return fieldList_; }
+    void clearFieldDatas();
+
+    // The return that holds this copy, its form name and its index among the copies (-1 when not listed).
+    Taxpayer* taxpayer() const;
+    int taxpayerIndex() const;
+    const std::string& formName() const;
+    int copyIndex() const;
+
+private:
+    std::vector<std::unique_ptr<FieldData>> fieldList_;
+    std::unordered_map<std::string, FieldData*, StringHash, std::equal_to<>> fieldDatas_;
+};
+
+// A copy that also carries its electronic-filing field table.
+class FormDataSFD : public FormData {
+public:
+    using Row = std::array<std::string, 6>;
+    std::vector<Row> netfileFields;  // grows as rows are added
+    int fieldCount = 0;
+
+    void init() override { add_netfile_fields(); }
+    virtual void add_netfile_fields() { fieldCount = 0; }
+    void add_netfile_field(std::string_view name, std::string_view type, std::string_view valueType,
+                           std::string_view mandatory = "", std::string_view msg = "", std::string_view location = "");
+
+    std::string getNetfileFieldName(int row) const { return cell(row, 0); }
+    std::string getNetfileFieldType(int row) const { return cell(row, 1); }
+    std::string getNetfileFieldValueType(int row) const { return cell(row, 2); }
+    std::string getNetfileFieldMandatory(int row) const { return cell(row, 3); }
+    std::string getNetfileFieldMsg(int row) const { return cell(row, 4); }
+    std::string getNetfileFieldLocation(int row) const { return cell(row, 5); }
+    void setNetfileFieldName(int row, std::string_view text) { setCell(row, 0, text); }
+    void setNetfileFieldValueType(int row, std::string_view text) { setCell(row, 2, text); }
+    void setNetfileFieldMsg(int row, std::string_view text) { setCell(row, 4, text); }
+
+    // Value helpers for the filing value methods.
+    double getRoundValue(std::string_view field, std::string_view form, const char* copy = nullptr,
+                         const char* taxpayer = nullptr) const;
+    Value getStringValue(std::string_view field, std::string_view form) const;
+    double roundSumValue(std::string_view field, std::string_view form = {}) const;
+
+private:
+    std::string cell(int row, int col) const;
+    void setCell(int row, int col, std::string_view text);
+};
+
+// A copy attached to a parent copy (reconciliation, farm capital cost, motor vehicle).
+class FormDataChild : public FormData {
+public:
+    FormData* parentForm = nullptr;
+    std::string parentFormName;
+};
+
+}  // namespace qm

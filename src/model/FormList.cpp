@@ -1,0 +1,123 @@
+#include "model/FormList.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "model/Access.h"
+#include "model/FormBase.h"
+#include "model/Globals.h"
+#include "model/Services.h"
+#include "model/Startup.h"
+#include "model/Taxpayer.h"
+
+namespace qm {
+
+FormItem* formlist::find(std::string_view name) {
+    for (auto& item : items)
+        if (item.name == name) return &item;
+    return nullptr;
+}
+
+const FormItem* formlist::find(std::string_view name) const {
+    for (const auto& item : items)
+        if (item.name == name) return &item;
+    return nullptr;
+}
+
+int formlist::indexOf(std::string_view name) const {
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+void formlist::init() { loadFormList(); }
+
+void formlist::loadFormList() {
+    items.clear();
+    std::ifstream in(dataFolder() + "form.lst", std::ios::binary);
+    if (!in) return;  // no list: no form is listed
+    std::ostringstream text;
+    text << in.rdbuf();
+    loadFormListText(text.str());
+}
+
+void formlist::loadFormListText(std::string_view text) {
+    items.clear();
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find("\r\n", start);
+        std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        if (line.empty()) break;  // the first empty line ends the list
+
+        // Words are separated by single blanks; two blanks give an empty word.
+        std::vector<std::string_view> words;
+        std::size_t w = 0;
+        while (words.size() < 4) {
+            std::size_t blank = line.find(' ', w);
+            words.push_back(line.substr(w, blank == std::string_view::npos ? std::string_view::npos : blank - w));
+            if (blank == std::string_view::npos) break;
+            w = blank + 1;
+        }
+        if (words.size() == 4 && !words[0].empty()) {
+            FormItem item;
+            item.name = words[0];
+            item.type = words[1];
+            item.multi = words[2];
+            item.title = words[3];
+            items.push_back(std::move(item));
+        }
+
+        if (end == std::string_view::npos) break;
+        start = end + 2;
+    }
+}
+
+const FormItem* formlist::row(int index) const {
+    return index >= 0 && index < iFormcount() ? &items[static_cast<std::size_t>(index)] : nullptr;
+}
+
+static const std::string emptyText;
+
+const std::string& formlist::getForm(int index) const { return row(index) ? row(index)->name : emptyText; }
+const std::string& formlist::getFormType(int index) const { return row(index) ? row(index)->type : emptyText; }
+const std::string& formlist::getMulti(int index) const { return row(index) ? row(index)->multi : emptyText; }
+const std::string& formlist::getFormTitle(int index) const { return row(index) ? row(index)->title : emptyText; }
+bool formlist::getFormUsed(int index) const { return row(index) && row(index)->used; }
+
+void formlist::setFormUsed(int index, bool used) {
+    if (!row(index)) return;
+    FormItem& item = items[static_cast<std::size_t>(index)];
+    FormBase* type = used && parent ? parent->form(item.name) : nullptr;
+    if (type && type->internalField && type->copy(0)) {
+        // First use of a deferred form: the rest of its fields, its links and
+        // starting values, in the return that owns this list.
+        int savedTaxpayer = currTaxpayer;
+        int owner = parent->index();
+        if (owner >= 0) currTaxpayer = owner;
+
+        services().info("Init form " + item.name + "...");
+        FormData* copy0 = type->copy(0);
+        currInitForm = copy0;
+        copy0->add_internal_fields();
+        calculationFormIndex = 0;
+        type->add_internal_srcs();
+        type->internalField = false;
+        copy0->init_value();
+        calExternal(item.name, 0);
+        services().info("");
+
+        currTaxpayer = savedTaxpayer;
+    }
+    item.used = used;
+}
+
+std::string formlist::forwardOne(std::string_view formName) const {
+    bool passed = false;
+    for (const auto& item : items) {
+        if (passed && (item.type == "D" || (item.used && item.type != "C"))) return item.name;
+        if (item.name == formName) passed = true;
+    }
+    return "ID";
+}
+
+}  // namespace qm

@@ -1,0 +1,48 @@
+// The process-wide state of the model. Everything runs on one thread.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qm {
+
+class Taxpayer;
+class FieldData;
+class FormData;
+class WorkBook;
+
+extern std::vector<std::unique_ptr<Taxpayer>> taxpayers;  // index 0 the taxpayer, 1 the spouse
+extern int taxpayerNumber;        // returns in use, 1 or 2
+extern int currTaxpayer;          // the return shown and calculated
+extern int localTaxpayer;         // saved by setLocalTaxpayer
+extern std::string currProvince;  // province of residence on December 31
+extern int counter;               // nesting depth of stores
+extern FieldData* currCalculationField;
+extern FormData* currInitForm;
+extern int calculationFormIndex;
+extern bool calculation_inited;
+extern bool initDone;
+extern bool inBatch;
+extern bool clearing;
+extern bool initAllForm;
+extern std::string validValue;
+extern std::string currForm;
+extern int currFormIndex;
+extern int currPageIndex;
+extern std::string currPrintForm;
+extern int version, subVersion, miniVersion, packageCode;
+constexpr int currTaxYear = 2009;
+
+// The return at an index (0 or 1), or null when the model is not built.
+Taxpayer* taxpayerAt(int index);
+Taxpayer* currentTaxpayer();
+
+// Faults of the form code (a method or link name no class has, an undeclared
+// source read, a form or field that does not exist). They never stop the
+// program; tests assert that none occurred.
+void reportFault(const std::string& text);
+const std::vector<std::string>& modelFaults();
+void clearModelFaults();
+
+}  // namespace qm

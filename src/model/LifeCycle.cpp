@@ -1,0 +1,353 @@
+#include "model/LifeCycle.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "model/Access.h"
+#include "model/FormBase.h"
+#include "model/Globals.h"
+#include "model/Services.h"
+#include "model/Taxpayer.h"
+#include "model/WorkBook.h"
+#include "platform/Foundation.h"
+
+namespace qm {
+
+static std::string upper(std::string_view text) {
+    std::string out(text);
+    for (auto& ch : out) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return out;
+}
+
+// Stores "" into a field of the same copy as `changed` when it is filled.
+static void clearSibling(FieldData* changed, std::string_view name) {
+    if (name.empty() || !changed || !changed->parent) return;
+    FieldData* other = changed->parent->field(name);
+    if (other && other != changed && !other->value.empty()) other->setFieldValue("");
+}
+
+// ---------------------------------------------------------------- option boxes
+
+void optionBox(std::string_view a, std::string_view b, FieldData* changed) {
+    if (!changed || changed->value.empty()) return;
+    if (changed->fieldName == a)
+        clearSibling(changed, b);
+    else if (changed->fieldName == b)
+        clearSibling(changed, a);
+}
+
+void multiOptionBox(std::string_view a, std::string_view b, std::string_view c, std::string_view d,
+                    std::string_view e, std::string_view f, FieldData* changed) {
+    if (!changed) return;
+    const std::string_view names[] = {a, b, c, d, e, f};
+    if (std::find(std::begin(names), std::end(names), changed->fieldName) == std::end(names)) return;
+    if (upper(changed->value) != "X") return;
+    for (auto name : names)
+        if (name != changed->fieldName) clearSibling(changed, name);
+}
+
+void multiOptionBox1(FieldData* changed, std::string_view a, std::string_view b, std::string_view c,
+                     std::string_view d) {
+    if (!changed || changed->value.empty()) return;
+    const std::string_view names[] = {a, b, c, d};
+    if (std::find(std::begin(names), std::end(names), changed->fieldName) == std::end(names)) return;
+    for (auto name : names)
+        if (!name.empty() && name != changed->fieldName) clearSibling(changed, name);
+}
+
+void clearOption(std::string_view name, FieldData* changed) { clearSibling(changed, name); }
+
+// ---------------------------------------------------------------- province switch
+
+static const char* const provinceCodes[] = {"AB", "BC", "MB", "NB", "NL", "NS", "NT",
+                                            "NU", "ON", "PE", "QC", "SK", "YT"};
+
+void adjustSheets(std::string_view province) {
+    Taxpayer* tp = currentTaxpayer();
+    if (!tp) return;
+    formlist& list = tp->formList;
+    for (int i = 0; i < list.iFormcount(); ++i) {
+        const std::string name = list.getForm(i);
+        const std::string_view first2 = std::string_view(name).substr(0, 2);
+        if (name == "S10") {
+            if (province == "QC") {
+                list.setFormUsed(i, true);
+                calExternal(name, 0);
+            } else {
+                list.setFormUsed(i, false);
+            }
+        } else if (name == "ABIL") {
+            continue;
+        } else if (!province.empty() && first2 == province) {
+            list.setFormUsed(i, true);
+            calExternal(name, 0);
+        } else if (std::any_of(std::begin(provinceCodes), std::end(provinceCodes),
+                               [&](const char* p) { return first2 == p; })) {
+            list.setFormUsed(i, false);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- visited provinces
+
+void addProv(std::string_view code) {
+    if (!thisWorkBook || charCount(code) != 2 || code.size() != 2) return;
+    thisWorkBook->VisitedProvince.insert(upper(code));
+}
+
+bool foundProv(std::string_view text) {
+    if (!thisWorkBook || text.empty() || text == "ABIL") return false;
+    return thisWorkBook->visited(upper(text.substr(0, 2)));
+}
+
+void resetProv() {
+    if (thisWorkBook) thisWorkBook->VisitedProvince.clear();
+}
+
+// ---------------------------------------------------------------- child forms
+
+FormDataChild* getChildForm(FormData* copy, int slot) {
+    if (!copy || slot < 0 || slot > 2) return nullptr;
+    return copy->childForms[static_cast<std::size_t>(slot)];
+}
+
+void coupleForms(std::string_view boxField, std::string_view boxValue, std::string_view parentFormName,
+                 std::string_view childFormName, int slot) {
+    Taxpayer* tp = currentTaxpayer();
+    if (!tp || slot < 1 || slot > 3) return;
+    FormBase* parentType = tp->form(parentFormName);
+    auto* childType = dynamic_cast<FormBaseChild*>(tp->form(childFormName));
+    FormData* parentCopy = parentType ? parentType->copy(static_cast<std::size_t>(currFormIndex)) : nullptr;
+    if (!parentCopy || !childType) {
+        reportFault("coupleForms: no form " + std::string(parentFormName) + " copy " +
+                    std::to_string(currFormIndex) + " or child form " + std::string(childFormName));
+        return;
+    }
+    FormDataChild*& c = parentCopy->childForms[static_cast<std::size_t>(slot - 1)];
+    const std::string child(childFormName);
+
+    if (!boxValue.empty()) {
+        MsgBox("Child form " + child + " is added.");
+        if (c) {
+            if (getFormIndex(childType->formDatas, static_cast<FormData*>(c)) < 0) childType->add_formData(c);
+        } else {
+            auto* made = dynamic_cast<FormDataChild*>(childType->add_hideFormData());
+            if (!made) {
+                reportFault("coupleForms: " + child + " made no child copy");
+                return;
+            }
+            c = made;
+            made->parentForm = parentCopy;
+            made->parentFormName = std::string(parentFormName);
+            childType->add_formData(made);
+            int position = static_cast<int>(childType->formDatas.size()) - 1;
+            calculationFormIndex = position;
+            childType->add_cal_srcs();
+            made->init_value();
+            calExternal(child, position);
+        }
+    } else if (c) {
+        MsgBox("Child form " + child + " is deleted.");
+        childType->delete_formData(c);
+        c = nullptr;
+    }
+    (void)boxField;
+    services().generateFormList();
+}
+
+// Removes the children of a copy from their types (step one of deleting a copy).
+static void removeChildren(FormData* copy) {
+    for (auto& slot : copy->childForms) {
+        FormDataChild* c = slot;
+        if (!c) continue;
+        auto* childType = dynamic_cast<FormBaseChild*>(c->parent);
+        if (childType) {
+            int j = getFormIndex(childType->formDatas, static_cast<FormData*>(c));
+            if (j >= 0) {
+                clearFields(childType->formName, j);
+                clearDestFields(childType->formName, j);
+                childType->formDatas.erase(childType->formDatas.begin() + j);
+            }
+            auto& hidden = childType->hideFormDatas;
+            hidden.erase(std::remove(hidden.begin(), hidden.end(), static_cast<FormData*>(c)), hidden.end());
+        }
+        slot = nullptr;
+    }
+}
+
+// ---------------------------------------------------------------- deleting and clearing
+
+static FormData* currentCopy(std::string_view formName, int copyIndex) {
+    Taxpayer* tp = currentTaxpayer();
+    FormBase* type = tp ? tp->form(formName) : nullptr;
+    return type && copyIndex >= 0 ? type->copy(static_cast<std::size_t>(copyIndex)) : nullptr;
+}
+
+void clearFields(std::string_view formName, int copyIndex) {
+    FormData* copy = currentCopy(formName, copyIndex);
+    if (!copy) return;
+    for (const auto& f : copy->fields()) {
+        if (!f->calculationLocal.srcField.empty() || f->dispValue.empty()) continue;
+        if (f->valueType == valueTypeDefault && f->pageNum != 0) continue;
+        f->setFieldValue("");
+    }
+    copy->init_value();
+}
+
+void clearDestFields(std::string_view formName, int copyIndex) {
+    FormData* copy = currentCopy(formName, copyIndex);
+    if (!copy) return;
+    for (const auto& f : copy->fields()) {
+        const std::string key = std::string(formName) + "+" + f->fieldName;
+        for (const auto& [srcKey, src] : f->calculationLocal.srcField.entries()) {
+            if (src && src->parent != copy && src->calculation) src->calculation->destField.erase(key);
+        }
+    }
+    copy->init_value();
+}
+
+void resetSrcFields(std::string_view formName) {
+    Taxpayer* tp = currentTaxpayer();
+    FormBase* type = tp ? tp->form(formName) : nullptr;
+    if (!type || type->copyCount() < 2) return;
+    FormData* copy0 = type->copy(0);
+    FormData* copy1 = type->copy(1);
+    for (const auto& f : copy0->fields()) {
+        if (!f->calculation || f->calculation->destField.empty()) continue;
+        FieldData* g = copy1->field(f->fieldName);
+        if (!g) continue;
+        g->calculation = f->calculation;
+        const std::string srcKey = std::string(formName) + "+" + f->fieldName;
+        for (const auto& [destKey, dest] : f->calculation->destField.entries()) {
+            if (!dest || !dest->parent || !dest->parent->parent) continue;
+            FormBase* destType = dest->parent->parent;
+            if (destType == type || destType->isChild()) continue;
+            for (FormData* c : destType->formDatas) {
+                FieldData* d = c->field(dest->fieldName);
+                if (d && d->calculationLocal.srcField.find(srcKey)) d->calculationLocal.srcField.set(srcKey, g);
+            }
+        }
+    }
+}
+
+bool formVisible(int taxpayer, std::string_view formName) {
+    Taxpayer* tp = taxpayerAt(taxpayer);
+    const FormItem* row = tp ? tp->formList.find(formName) : nullptr;
+    if (!row) return false;
+    if (row->type == "D") return true;
+    return (row->type == "N" || row->type == "P") && row->used;
+}
+
+void deleForm(std::string_view formName, int k) {
+    Taxpayer* tp = currentTaxpayer();
+    FormBase* type = tp ? tp->form(formName) : nullptr;
+    FormData* copy = type && k >= 0 ? type->copy(static_cast<std::size_t>(k)) : nullptr;
+    if (!copy) return;
+    const std::string name(formName);
+
+    // Child forms of the copy go with it.
+    removeChildren(copy);
+
+    // A copy split with the spouse has a twin in the other return.
+    if (FormData* twin = copy->spouseForm) {
+        if (getMsgBox("You have split the " + name +
+                      " with your spouse. Do you also want to delete it from your spouse return?") == 1) {
+            int other = twin->taxpayerIndex();
+            FormBase* otherType = twin->parent;
+            int j = otherType ? getFormIndex(otherType->formDatas, twin) : -1;
+            copy->spouseForm = nullptr;
+            twin->spouseForm = nullptr;
+            if (j >= 0 && other >= 0) {
+                int self = currTaxpayer;
+                currTaxpayer = other;
+                deleForm(formName, j);
+                currTaxpayer = self;
+            }
+        } else {
+            if (FieldData* percentage = twin->field("percentage")) percentage->setFieldValue("");
+            copy->spouseForm = nullptr;
+            twin->spouseForm = nullptr;
+        }
+    }
+
+    if (type->copyCount() > 1) {
+        clearFields(formName, k);
+        if (k == 0) {
+            resetSrcFields(formName);
+            // The shared destination sets still refer to the fields of the old copy 0.
+            if (!type->calculationForm) type->calculationForm = copy;
+        }
+        type->formDatas.erase(type->formDatas.begin() + k);
+        currForm = name;
+        currFormIndex = k < static_cast<int>(type->copyCount()) ? k : k - 1;
+        currPageIndex = 1;
+    } else {
+        clearFields(formName, k);
+        int row = tp->formList.indexOf(formName);
+        if (row >= 0) tp->formList.setFormUsed(row, false);
+        currForm = tp->formList.forwardOne(formName);
+        currFormIndex = 0;
+        currPageIndex = 1;
+    }
+    services().showForm(currForm, currFormIndex, currPageIndex);
+
+    if (thisWorkBook) thisWorkBook->saved = false;
+    services().refreshChart();
+}
+
+void clearForms() {
+    clearing = true;
+    inBatch = true;
+    services().info("Clearing forms...");
+
+    int last = currTaxpayer;
+    for (int t = 0; t < taxpayerNumber; ++t) {
+        Taxpayer* tp = taxpayerAt(t);
+        if (!tp) continue;
+        currTaxpayer = last = t;
+        for (FormBase* type : tp->allForms.objectEnumerator()) {
+            if (type->isChild()) continue;
+            for (FormData* copy : std::vector<FormData*>(type->formDatas)) {
+                for (const auto& f : copy->fields()) {
+                    if (f->dispValue.empty()) continue;
+                    bool input = f->calculationLocal.srcField.empty() && f->valueType != valueTypeDefault;
+                    if (f->spouse_field || input) f->setFieldValue("");
+                }
+                removeChildren(copy);
+            }
+        }
+    }
+
+    for (int t = 0; t < taxpayerNumber; ++t) {
+        Taxpayer* tp = taxpayerAt(t);
+        if (!tp) continue;
+        currTaxpayer = last = t;
+        for (FormBase* type : tp->allForms.objectEnumerator()) {
+            if (type->isChild()) continue;
+            for (FormData* copy : type->formDatas) {
+                if (copy->spouseForm) copy->spouseForm->spouseForm = nullptr;
+                copy->spouseForm = nullptr;
+            }
+            if (type->formDatas.size() > 1) type->formDatas.resize(1);
+            if (FormData* copy0 = type->copy(0); copy0 && !type->internalField) copy0->init_value();
+            int row = tp->formList.indexOf(type->formName);
+            if (row >= 0 && tp->formList.getFormType(row) != "D") tp->formList.setFormUsed(row, false);
+        }
+    }
+
+    resetProv();
+    for (auto& tp : taxpayers) {
+        if (tp->interviewFlagsTree) tp->interviewFlagsTree->clearAll();
+        if (tp->interviewPages) tp->interviewPages->clearAll();
+    }
+    services().hideQuickJump();
+
+    clearing = false;
+    services().restoreValue();
+    services().refreshChart();
+    services().info("");
+    inBatch = false;
+    currTaxpayer = last;
+}
+
+}  // namespace qm

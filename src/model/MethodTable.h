@@ -1,0 +1,77 @@
+// Methods found by name at run time: each form copy class keeps a table from
+// method name to member function, registered next to the methods, e.g.
+//
+//   QM_METHODS_BEGIN(FormT1, FormDataSFD)
+//     QM_CAL(line150_cal)      // `line150_cal`, computes line150
+//     QM_CHART(gain_cal)       // `gain_cal:`, takes the chart row
+//     QM_TEXT(line106_value)   // a filing value method returning text
+//   QM_METHODS_END
+//
+// and in the class declaration QM_FORM_METHODS(FormT1). A class's table chains
+// to its base class's table. Names are resolved once, when a field is declared.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "model/FieldData.h"
+#include "model/MutableOrderedDictionary.h"
+
+namespace qm {
+
+class FormData;
+
+using TextFn = std::string (*)(FormData&);
+using BoolFn = bool (*)(FormData&);
+
+struct MethodTable {
+    explicit MethodTable(const MethodTable* base_ = nullptr) : base(base_) {}
+    const MethodTable* base;
+    std::unordered_map<std::string, CalcFn, StringHash, std::equal_to<>> calc;
+    std::unordered_map<std::string, ChartFn, StringHash, std::equal_to<>> chart;
+    std::unordered_map<std::string, TextFn, StringHash, std::equal_to<>> text;
+    std::unordered_map<std::string, BoolFn, StringHash, std::equal_to<>> boolean;
+
+    template <class Fn, class Map>
+    static Fn lookup(const MethodTable* t, Map MethodTable::*map, std::string_view name) {
+        for (; t; t = t->base) {
+            auto& m = t->*map;
+            auto it = m.find(name);
+            if (it != m.end()) return it->second;
+        }
+        return nullptr;
+    }
+    CalcFn findCalc(std::string_view name) const { return lookup<CalcFn>(this, &MethodTable::calc, name); }
+    ChartFn findChart(std::string_view name) const { return lookup<ChartFn>(this, &MethodTable::chart, name); }
+    TextFn findText(std::string_view name) const { return lookup<TextFn>(this, &MethodTable::text, name); }
+    BoolFn findBool(std::string_view name) const { return lookup<BoolFn>(this, &MethodTable::boolean, name); }
+};
+
+}  // namespace qm
+
+// In a copy class declaration: gives the class its own method table.
+#define QM_FORM_METHODS(Cls)                                                       \
+public:                                                                            \
+    static const ::qm::MethodTable& methodTable();                                 \
+    const ::qm::MethodTable& methods() const override { return methodTable(); }    \
+                                                                                   \
+private:
+
+#define QM_METHODS_BEGIN(Cls, Base)                          \
+    const ::qm::MethodTable& Cls::methodTable() {            \
+        using Self = Cls;                                    \
+        static const ::qm::MethodTable table = [] {          \
+            ::qm::MethodTable t(&Base::methodTable());       \
+            static_assert(sizeof(Self) > 0);
+
+#define QM_CAL(m) t.calc.emplace(#m, [](::qm::FormData& f) { static_cast<Self&>(f).m(); });
+#define QM_CHART(m) t.chart.emplace(#m, [](::qm::FormData& f, int row) { static_cast<Self&>(f).m(row); });
+#define QM_TEXT(m) t.text.emplace(#m, [](::qm::FormData& f) -> std::string { return static_cast<Self&>(f).m(); });
+#define QM_BOOL(m) t.boolean.emplace(#m, [](::qm::FormData& f) -> bool { return static_cast<Self&>(f).m(); });
+
+#define QM_METHODS_END \
+    return t;          \
+    }();               \
+    return table;      \
+    }

@@ -1,0 +1,48 @@
+// The links of one field: its sources (read by its calculation method) and its
+// destinations (recalculated when it changes), each keyed as the links say:
+// a bare field name within the same form, "FORM+field" across forms, and
+// "parent+field" for a child form's parent copy.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "model/MutableOrderedDictionary.h"
+
+namespace qm {
+
+class FieldData;
+
+// A key to field table that keeps its entries in the order they were first set;
+// setting an existing key replaces its field in place.
+class LinkTable {
+public:
+    void set(std::string_view key, FieldData* field);
+    FieldData* find(std::string_view key) const;
+    // Removes the entry of a key; NO when there was none.
+    bool erase(std::string_view key);
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    const std::pair<std::string, FieldData*>& at(std::size_t i) const { return entries_[i]; }
+    const std::vector<std::pair<std::string, FieldData*>>& entries() const { return entries_; }
+    void clear() {
+        entries_.clear();
+        index_.clear();
+    }
+
+private:
+    std::vector<std::pair<std::string, FieldData*>> entries_;
+    std::unordered_map<std::string, std::size_t, StringHash, std::equal_to<>> index_;
+};
+
+class SrcFields {
+public:
+    std::string fieldName;  // never set
+    LinkTable srcField;
+    LinkTable destField;
+};
+
+}  // namespace qm

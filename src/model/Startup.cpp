@@ -1,0 +1,134 @@
+#include "model/Startup.h"
+
+#include "model/FieldData.h"
+#include "model/Globals.h"
+#include "model/ReferenceTables.h"
+#include "model/Services.h"
+#include "model/Taxpayer.h"
+#include "model/WorkBook.h"
+
+#ifndef QUILLMARK_SOURCE_DIR
+#define QUILLMARK_SOURCE_DIR "."
+#endif
+
+namespace qm {
+
+ViewEdit* viewEdit = nullptr;
+ViewInterview* viewInterview = nullptr;
+ViewChart* viewChart = nullptr;
+ViewQuickJump* viewQuickJump = nullptr;
+ViewReview* viewReview = nullptr;
+ViewHelp* viewHelp = nullptr;
+ViewPrint* viewPrint = nullptr;
+ViewSearch* viewSearch = nullptr;
+
+void setViewEdit(ViewEdit* controller) { viewEdit = controller; }
+void setViewInterview(ViewInterview* controller) { viewInterview = controller; }
+void setViewChart(ViewChart* controller) { viewChart = controller; }
+void setViewQuickJump(ViewQuickJump* controller) { viewQuickJump = controller; }
+void setViewReview(ViewReview* controller) { viewReview = controller; }
+void setViewHelp(ViewHelp* controller) { viewHelp = controller; }
+void setViewPrint(ViewPrint* controller) { viewPrint = controller; }
+void setViewSearch(ViewSearch* controller) { viewSearch = controller; }
+
+bool closeByUpdate = false;
+std::string myAppDirectory;
+
+MutableOrderedDictionary<FieldData> srcFieldList;
+MutableOrderedDictionary<FieldData> hiddenSrcFieldList;
+std::vector<FieldData*> reviewFieldList;
+
+std::unique_ptr<MDIForm> MDIForm1;
+
+static std::string& dataFolderText() {
+    static std::string folder = QUILLMARK_SOURCE_DIR "/config/";
+    return folder;
+}
+
+void setDataFolder(std::string folder) {
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    dataFolderText() = std::move(folder);
+}
+
+const std::string& dataFolder() { return dataFolderText(); }
+
+void init_define() {
+    currProvince.clear();
+    // The work book starts with one return in use, return 0 current and the file saved.
+    thisWorkBook = std::make_unique<WorkBook>();
+    inBatch = false;
+    currTaxpayer = 0;
+    taxpayerNumber = 1;
+    closeByUpdate = false;
+    if (myAppDirectory.empty()) myAppDirectory = QUILLMARK_SOURCE_DIR;
+}
+
+void forms_init() {
+    currForm.clear();
+    currPrintForm.clear();
+    industry_code = std::make_unique<Industry_code>();
+    industry_code->init();
+    motor_lease_rates = std::make_unique<Motor_lease_rates>();
+    motor_lease_rates->init();
+    validValue.clear();
+    taxpayers.clear();
+    srcFieldList.removeAllObjects();
+    hiddenSrcFieldList.removeAllObjects();
+    reviewFieldList.clear();
+}
+
+MDIForm::MDIForm() {
+    forms_init();
+    version = 1;
+    subVersion = 1;
+    miniVersion = 1;
+    packageCode = 3;
+    initAllForm = false;
+
+    taxpayers.push_back(std::make_unique<Taxpayer>());
+    taxpayers.push_back(std::make_unique<Taxpayer>());
+
+    services().log("init taxpayer 0");
+    taxpayers[0]->init_taxpayer();
+    services().log("init taxpayer 1");
+    taxpayers[1]->init_taxpayer();
+
+    currTaxpayer = 0;
+    taxpayers[0]->add_calculation_fields();
+    currTaxpayer = 1;
+    taxpayers[1]->add_calculation_fields();
+
+    // From here on every stored value recalculates its dependants.
+    calculation_inited = true;
+
+    taxpayers[0]->add_help();
+    taxpayers[1]->add_help();
+
+    currTaxpayer = 0;
+    taxpayers[0]->init_field_values();
+    currTaxpayer = 1;
+    taxpayers[1]->init_field_values();
+
+    currTaxpayer = 0;
+}
+
+void startModel() {
+    // A model built before is replaced whole: its switches start over.
+    calculation_inited = false;
+    initDone = false;
+    inBatch = false;
+    clearing = false;
+    counter = 0;
+    currCalculationField = nullptr;
+    currInitForm = nullptr;
+    calculationFormIndex = 0;
+    currFormIndex = 0;
+    currPageIndex = 1;
+    MDIForm1.reset();
+    taxpayers.clear();
+
+    init_define();
+    MDIForm1 = std::make_unique<MDIForm>();
+}
+
+}  // namespace qm

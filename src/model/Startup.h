@@ -1,0 +1,80 @@
+// The start-up of the model: the process-wide objects, the two returns with
+// every form type, their links, help links and starting values, and the
+// registration of the window controllers.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/MutableOrderedDictionary.h"
+
+namespace qm {
+
+class FieldData;
+
+// The window controllers. The model only keeps them; the user interface
+// defines the classes and registers each one as it is made.
+class ViewEdit;
+class ViewInterview;
+class ViewChart;
+class ViewQuickJump;
+class ViewReview;
+class ViewHelp;
+class ViewPrint;
+class ViewSearch;
+
+extern ViewEdit* viewEdit;
+extern ViewInterview* viewInterview;
+extern ViewChart* viewChart;
+extern ViewQuickJump* viewQuickJump;
+extern ViewReview* viewReview;
+extern ViewHelp* viewHelp;
+extern ViewPrint* viewPrint;
+extern ViewSearch* viewSearch;
+
+void setViewEdit(ViewEdit* controller);
+void setViewInterview(ViewInterview* controller);
+void setViewChart(ViewChart* controller);
+void setViewQuickJump(ViewQuickJump* controller);
+void setViewReview(ViewReview* controller);
+void setViewHelp(ViewHelp* controller);
+void setViewPrint(ViewPrint* controller);
+void setViewSearch(ViewSearch* controller);
+
+// The program quits for a newer version.
+extern bool closeByUpdate;
+// The folder the application runs from.
+extern std::string myAppDirectory;
+
+// The calculation-source lists of the editor and the fields of the review items.
+extern MutableOrderedDictionary<FieldData> srcFieldList;
+extern MutableOrderedDictionary<FieldData> hiddenSrcFieldList;
+extern std::vector<FieldData*> reviewFieldList;
+
+// The data folder (form.lst, Forms/, HelpFiles/, ...), ending in a slash. The
+// application shell sets it; it defaults to the config/ folder of the source tree.
+void setDataFolder(std::string folder);
+const std::string& dataFolder();
+
+// Made once, before anything else of the model: the province, the work book.
+void init_define();
+// Made first by the model start-up: the editor's texts, the reference tables,
+// the empty list of returns and the source lists.
+void forms_init();
+
+// The model start-up: both returns with every form type, their form lists,
+// links, help links and starting values.
+class MDIForm {
+public:
+    MDIForm();
+};
+
+extern std::unique_ptr<MDIForm> MDIForm1;
+
+// The whole start-up without windows, as the program runs it before its
+// windows are made: resets the engine's switches, runs init_define and builds
+// the model (again, when it was built before). Return 0 is current afterwards.
+void startModel();
+
+}  // namespace qm

@@ -1,0 +1,51 @@
+// One person's return: every form type, the answer flags, the interview pages,
+// the form list and the review state.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/FormBase.h"
+#include "model/FormList.h"
+#include "model/InterviewFlags.h"
+#include "model/MutableOrderedDictionary.h"
+
+namespace qm {
+
+class Taxpayer {
+public:
+    Taxpayer();
+    ~Taxpayer();
+
+    std::string textBuff;
+    MutableOrderedDictionary<FormBase> allForms;
+    std::unique_ptr<InterviewFlags> interviewFlagsTree;
+    std::unique_ptr<InterviewPages> interviewPages;
+    formlist formList;
+    bool returnReviewed = false;
+    std::map<std::string, std::string> reviewedList;
+    bool reviewDone = false;
+
+    // The form type of a name, or null.
+    FormBase* form(std::string_view name) const { return allForms.objectForKey(name); }
+    // This return's index in taxpayers.
+    int index() const;
+
+    void init_taxpayer();
+    void init_forms();
+    void add_form(std::unique_ptr<FormBase> form, const std::string& formName);
+    void add_calculation_fields();
+    void init_field_values();
+    void add_help();
+    void add_field_help(std::string_view form, std::string_view field, std::string_view helpId);
+    void addForm(std::string_view formName);
+    InterviewFlags* interviewFlags(std::string_view flagName) const;
+
+private:
+    std::vector<std::unique_ptr<FormBase>> ownedForms_;
+};
+
+}  // namespace qm

@@ -1,0 +1,353 @@
+#include "model/Validation.h"
+
+#include <vector>
+
+#include "model/Access.h"
+#include "model/FieldData.h"
+#include "model/FormBase.h"
+#include "model/FormData.h"
+#include "model/Globals.h"
+#include "model/Services.h"
+#include "model/Taxpayer.h"
+#include "platform/Foundation.h"
+
+namespace qm {
+
+bool validationError = false;
+
+namespace {
+
+// One character of a UTF-8 text: its code point and the bytes that spell it.
+struct Char {
+    char32_t code;
+    std::string_view text;
+};
+
+// Splits a UTF-8 text into characters. A byte that does not start a well-formed
+// sequence stands for itself as a Latin-1 character.
+std::vector<Char> characters(std::string_view s) {
+    std::vector<Char> out;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        std::size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+        char32_t code = b;
+        if (len > 1 && i + len <= s.size()) {
+            code = len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
+            for (std::size_t k = 1; k < len; ++k) {
+                const auto c = static_cast<unsigned char>(s[i + k]);
+                if ((c & 0xC0) != 0x80) {
+                    len = 0;
+                    break;
+                }
+                code = (code << 6) | (c & 0x3F);
+            }
+        } else if (len > 1) {
+            len = 0;
+        }
+        if (len == 0) {
+            out.push_back({b, s.substr(i, 1)});
+            ++i;
+        } else {
+            out.push_back({code, s.substr(i, len)});
+            i += len;
+        }
+    }
+    return out;
+}
+
+// The character as it is shown in a message (a stray byte as its Latin-1 character).
+std::string shown(const Char& c) {
+    if (c.code < 0x80 || c.text.size() > 1) return std::string(c.text);
+    std::string out;
+    out += static_cast<char>(0xC0 | (c.code >> 6));
+    out += static_cast<char>(0x80 | (c.code & 0x3F));
+    return out;
+}
+
+bool isLetter(char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool isDigit(char32_t c) { return c >= '0' && c <= '9'; }
+
+// A character passes when it is in the allowed set (letters in either case) or
+// its code is 192 or above (accented letters and other non-ASCII characters).
+bool charsIn(std::string_view text, std::string_view allowed) {
+    for (const Char& c : characters(text)) {
+        if (c.code >= 192) continue;
+        if (c.code < 0x80) {
+            char ch = static_cast<char>(c.code);
+            if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+            if (allowed.find(ch) != std::string_view::npos) continue;
+        }
+        setMsgBox(format("%@%@", "Invalid character: ", shown(c)));
+        return false;
+    }
+    return true;
+}
+
+// A fixed shape of `length` characters, each passing `fits(position, character)`.
+template <class Fits>
+bool shapeValid(std::string_view text, std::size_t length, Fits fits, const char* lengthMessage,
+                const char* formatMessage) {
+    const std::vector<Char> chars = characters(text);
+    if (chars.size() != length) {
+        setMsgBox(lengthMessage);
+        return false;
+    }
+    for (std::size_t i = 0; i < chars.size(); ++i)
+        if (!fits(i, chars[i].code)) {
+            setMsgBox(formatMessage);
+            return false;
+        }
+    return true;
+}
+
+bool negativeAllowed(int subType, bool hasSource, bool spouseField) {
+    if (subType == subTypeNegative || subType == subTypePercentageNegative) return true;
+    // A calculated field may be negative; a calculated spouse field only while
+    // it is calculated from the other return.
+    return hasSource && (!spouseField || taxpayerNumber == 2);
+}
+
+bool amountValid(std::string_view prepared, bool allowNegative, const char* notNumber, const char* negative) {
+    if (!isNumeric(prepared)) {
+        setMsgBox(notNumber);
+        return false;
+    }
+    if (!allowNegative && doubleValue(prepared) < 0) {
+        setMsgBox(negative);
+        return false;
+    }
+    return true;
+}
+
+bool rangeValid(std::string_view text, int low, int high, const char* notNumber, const char* outOfRange) {
+    if (!isNumeric(text)) {
+        setMsgBox(notNumber);
+        return false;
+    }
+    const int v = intValue(text);
+    if (v < low || v > high) {
+        setMsgBox(outOfRange);
+        return false;
+    }
+    return true;
+}
+
+// A character taken as a digit: its value, 0 for anything else.
+int digitAt(std::string_view s, std::size_t i) { return i < s.size() && isDigit(s[i]) ? s[i] - '0' : 0; }
+
+int doubledDigitSum(int d) { return (2 * d) / 10 + (2 * d) % 10; }
+
+bool checkDigitValid(std::string_view text, int computed, const char* message) {
+    const int last = digitAt(text, text.size() - 1);
+    if (computed != last) {
+        setMsgBox(format("%@%i%@%i%@", message, computed, "<>", last, "."));
+        return false;
+    }
+    return true;
+}
+
+// The copy whose rule judges the entry: the copy shown in the editor, which is
+// the copy that holds the field; the field's own copy when nothing else is shown.
+FormData* ruleCopy(FieldData* field) {
+    FormData* shownCopy = nullptr;
+    if (Taxpayer* t = currentTaxpayer())
+        if (FormBase* type = t->form(currForm))
+            if (currFormIndex >= 0) shownCopy = type->copy(static_cast<std::size_t>(currFormIndex));
+    if (field->parent && shownCopy != field->parent) return field->parent;
+    return shownCopy;
+}
+
+}  // namespace
+
+bool FieldData::validate() { return validate_call(this); }
+
+bool validate_call(FieldData* field) {
+    if (!field) return false;
+    if (!enterValid(field)) return false;
+    if ((field->fieldType == fieldTypeMoney || field->fieldType == fieldTypeNumber) && !validValue.empty())
+        validValue = strip(validValue, groupSep);
+    FormData* copy = ruleCopy(field);
+    return copy ? copy->form_validate(field) : true;
+}
+
+bool enterValid(FieldData* field) {
+    const std::string& text = validValue;
+    const int sub = field->fieldSubType;
+    const bool hasSource = !field->calculationLocal.srcField.empty();
+    const bool spouse = field->spouse_field;
+    switch (field->fieldType) {
+        case fieldTypeText: return textValid(text, sub);
+        case fieldTypeMoney: return moneyValid(text, sub, hasSource, spouse);
+        case fieldTypeNumber: return numberValid(text, sub, hasSource, spouse);
+        case fieldTypePercent: return percentValid(text, sub, hasSource, spouse);
+        case fieldTypeSIN: return SINValid(text);
+        case fieldTypeYear: return yearValid(text);
+        case fieldTypeYear2d: return year2dValid(text);
+        case fieldTypeMonth: return monthValid(text);
+        case fieldTypeDay: return dayValid(text);
+        case fieldTypeNISAPIN: return NISAPINValid(text);
+        case fieldTypePartnerNum: return PartnerNumValid(text);
+        case fieldTypePartnerNumDual: return PartnerNumDualValid(text);
+        case fieldTypeString:
+        case fieldTypePhone:
+        default: return true;
+    }
+}
+
+bool textValid(std::string_view text, int subType) {
+    if (!text.empty() && text.front() == ' ') {
+        setMsgBox("Can't have leading space.");
+        return false;
+    }
+    if (!text.empty() && text.front() == '.') {
+        setMsgBox("Can't have leading period.");
+        return false;
+    }
+    switch (subType) {
+        case subTypeName: return nameValid(text);
+        case subTypeSpouseName: return spouseNameValid(text);
+        case subTypeStreet: return streetValid(text);
+        case subTypeCity: return cityValid(text);
+        case subTypePostalCode: return postalCodeValid(text);
+        case subTypeFreeText: return true;
+        default: return charValid(text);
+    }
+}
+
+bool charValid(std::string_view text) { return charsIn(text, "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890 -'./&(),"); }
+bool nameValid(std::string_view text) { return charsIn(text, "ABCDEFGHIJKLMNOPQRSTUVWXYZ -'."); }
+bool spouseNameValid(std::string_view text) { return charsIn(text, "ABCDEFGHIJKLMNOPQRSTUVWXYZ -'."); }
+bool streetValid(std::string_view text) { return charsIn(text, "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890 -'./"); }
+bool cityValid(std::string_view text) { return charsIn(text, "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890 -'."); }
+
+// Letter, digit, letter, digit, letter, digit.
+bool postalCodeValid(std::string_view text) {
+    return shapeValid(
+        text, 6, [](std::size_t i, char32_t c) { return i % 2 == 0 ? isLetter(c) : isDigit(c); },
+        "Postal Code must be six digits.", "The format of Postal Code must be ANANAN.");
+}
+
+// Two letters, then seven digits.
+bool PartnerNumValid(std::string_view text) {
+    return shapeValid(
+        text, 9, [](std::size_t i, char32_t c) { return i < 2 ? isLetter(c) : isDigit(c); },
+        "Partnership Number must be nine digits.", "The format of Partnership Number must be AANNNNNNN.");
+}
+
+// Two letters or digits, then seven digits.
+bool PartnerNumDualValid(std::string_view text) {
+    return shapeValid(
+        text, 9, [](std::size_t i, char32_t c) { return i < 2 ? isLetter(c) || isDigit(c) : isDigit(c); },
+        "Partnership Number must be nine digits.",
+        "The format of Partnership Number must be AANNNNNNN or NNNNNNNNN.");
+}
+
+bool moneyValid(std::string_view text, int subType, bool hasSource, bool spouseField) {
+    return amountValid(strip(text, groupSep), negativeAllowed(subType, hasSource, spouseField),
+                       "Amount must be a number.", "Amount in this field can't be negative.");
+}
+
+bool numberValid(std::string_view text, int subType, bool hasSource, bool spouseField) {
+    return amountValid(strip(text, groupSep), negativeAllowed(subType, hasSource, spouseField),
+                       "Field must be a number.", "Number in this field can't be negative.");
+}
+
+bool percentValid(std::string_view text, int subType, bool hasSource, bool spouseField) {
+    return amountValid(strip(strip(text, "%"), groupSep), negativeAllowed(subType, hasSource, spouseField),
+                       "Field must be a number.", "Number in this field can't be negative.");
+}
+
+bool yearValid(std::string_view text) {
+    return rangeValid(text, 1000, 9999, "Year must be a number.", "Not a valid year.");
+}
+
+bool year2dValid(std::string_view text) {
+    return rangeValid(text, 0, 99, "Year must be a number.", "Not a valid year (last 2 digits).");
+}
+
+bool monthValid(std::string_view text) {
+    return rangeValid(text, 1, 12, "Month must be a number.", "Not a valid month.");
+}
+
+bool dayValid(std::string_view text) { return rangeValid(text, 1, 31, "Day must be a number.", "Not a valid day."); }
+
+int mod10(std::string_view text) {
+    std::string s(text);
+    if (s.size() < 9) s.insert(0, 9 - s.size(), '0');
+    int sum = 0;
+    for (std::size_t i = 0; i < 8; ++i) sum += i % 2 == 1 ? doubledDigitSum(digitAt(s, i)) : digitAt(s, i);
+    return (10 - sum % 10) % 10;
+}
+
+int mod10_1(std::string_view text) {
+    int sum = 0;
+    // Leftwards from the digit before the last, every other digit doubled, starting with that one.
+    for (std::size_t k = 0; k + 1 < text.size(); ++k) {
+        const std::size_t i = text.size() - 2 - k;
+        sum += k % 2 == 0 ? doubledDigitSum(digitAt(text, i)) : digitAt(text, i);
+    }
+    return (10 - sum % 10) % 10;
+}
+
+bool SINValid(std::string_view text) {
+    const std::string s = strip(text, "-");
+    if (!isNumeric(s)) {
+        setMsgBox("SIN must be a number.");
+        return false;
+    }
+    const std::size_t n = charCount(s);
+    if (n > 9 || n < 2) {
+        setMsgBox("SIN must be 9 digits long.");
+        return false;
+    }
+    return checkDigitValid(s, mod10(s), "SIN failed mod 10 test:");
+}
+
+bool NISAPINValid(std::string_view text) {
+    if (!isNumeric(text)) {
+        setMsgBox("AgriStability and AgriInvest Programs PIN must be a number.");
+        return false;
+    }
+    if (charCount(text) != 8) {
+        setMsgBox("AgriStability and AgriInvest Programs PIN must be 8 digits long.");
+        return false;
+    }
+    return checkDigitValid(text, mod10_1(text), "AgriStability and AgriInvest Programs PIN failed mod 10 test:");
+}
+
+bool checkID() {
+    auto id = [](const char* field) { return getFieldValue(field, "ID", 0); };
+    bool marital = false;
+    for (const char* f : {"married", "common_law", "widowed", "divorced", "separated", "single"})
+        if (!id(f).isEmptyText()) marital = true;
+    if (!marital) {
+        services().setNamedSpan("marital_status");
+        setMsgBox("Please select your marital status on Dec. 31.");
+        return false;
+    }
+    if (id("DOB_year").intValue() == 0 && id("DOB_month").intValue() == 0 && id("DOB_day").intValue() == 0) {
+        services().setNamedSpan("date_of_birth");
+        setMsgBox("Please enter your date of birth.");
+        return false;
+    }
+    if (id("dec31_province").isEmptyText()) {
+        services().setNamedSpan("province");
+        setMsgBox("Please enter your province of residence on Dec. 31.");
+        return false;
+    }
+    return true;
+}
+
+bool validateField() {
+    services().closeReview();
+    return validateField1();
+}
+
+bool validateField1() {
+    validationError = false;
+    if (!services().validateField()) validationError = true;
+    return !validationError;
+}
+
+}  // namespace qm

@@ -1,0 +1,61 @@
+// Checking typed text before it is stored: by the field's type and subtype,
+// then by the form's own rule. Every check that refuses shows its message with
+// setMsgBox and answers false. Characters are counted and checked as Unicode
+// characters, never as bytes, so accented names pass where letters are allowed.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+class FieldData;
+
+// The last validation failed (set by the editor and by validateField/validateField1).
+extern bool validationError;
+
+// Runs the check of the field's type on validValue, removes group separators
+// from validValue for money and number fields, then runs the form's own rule.
+bool validate_call(FieldData* field);
+// The check of the field's type and subtype on validValue.
+bool enterValid(FieldData* field);
+
+// Text: no leading blank or period, then the character check of the subtype.
+bool textValid(std::string_view text, int subType);
+bool charValid(std::string_view text);
+bool nameValid(std::string_view text);
+bool spouseNameValid(std::string_view text);
+bool streetValid(std::string_view text);
+bool cityValid(std::string_view text);
+bool postalCodeValid(std::string_view text);
+
+// Amounts: numeric, and not negative unless the subtype or the field's
+// calculation allows it.
+bool moneyValid(std::string_view text, int subType, bool hasSource, bool spouseField);
+bool numberValid(std::string_view text, int subType, bool hasSource, bool spouseField);
+bool percentValid(std::string_view text, int subType, bool hasSource, bool spouseField);
+
+bool SINValid(std::string_view text);
+bool yearValid(std::string_view text);
+bool year2dValid(std::string_view text);
+bool monthValid(std::string_view text);
+bool dayValid(std::string_view text);
+bool NISAPINValid(std::string_view text);
+bool PartnerNumValid(std::string_view text);
+bool PartnerNumDualValid(std::string_view text);
+
+// Check digit of a social insurance number (shorter texts padded with leading zeros to nine).
+int mod10(std::string_view text);
+// Check digit of a programme participant number (Luhn from the right).
+int mod10_1(std::string_view text);
+
+// The identification form of the current return has a marital status, a date
+// of birth and a province of residence; otherwise marks the block and says so.
+bool checkID();
+
+// Commits the value being typed in the editor before a command acts: true when
+// it was accepted. validateField also closes the review window.
+bool validateField();
+bool validateField1();
+
+}  // namespace qm

@@ -1,0 +1,133 @@
+// The open tax file: saved state, file name, marital status, visited provinces,
+// the File commands, carry-forward from last year's file, and the state the
+// review and the electronic-filing run keep here.
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qm {
+
+class FormData;
+
+// The name of a tax file never written.
+inline constexpr const char* newTaxFileName = "newtaxfile.X09";
+
+class WorkBook {
+public:
+    WorkBook();
+    ~WorkBook();
+    WorkBook(const WorkBook&) = delete;
+    WorkBook& operator=(const WorkBook&) = delete;
+
+    // --- Review state (filled and read by the review).
+    std::array<void*, 20> EPSPeriodFormList{};
+    int EPSPeriodFormCount = 0;
+    std::map<std::string, std::string> added_review_fields;
+
+    // --- Files of an electronic-filing run.
+    std::FILE* file10 = nullptr;
+    std::FILE* file2 = nullptr;
+    std::FILE* file20 = nullptr;
+
+    // Provinces and territories whose forms hold data in this file (upper-case codes).
+    std::set<std::string> VisitedProvince;
+    // 0 no spouse return, 1 married, 2 common-law.
+    int maritalStatus = 0;
+    // The returns hold no change since the file was last written, opened or started.
+    bool saved = true;
+    // The forms whose copy the user may never delete.
+    std::vector<std::string> nonDeleteForms;
+    // The file has a name on disk (saved through the save panel, or opened).
+    bool taxFileSaved = false;
+    // "newtaxfile.X09" for a file never written, else the full path last written or opened.
+    std::string taxFileName;
+    std::string& fileName = taxFileName;
+
+    int errorNum = 0, reviewNum = 0, reviewIndex = 0;
+    bool EPSPassed = false;
+    bool inReview = false;
+
+    // --- Electronic-filing interpreter state.
+    using Row8 = std::array<std::string, 8>;
+    int X12ReadLine = 0;
+    std::vector<Row8> rulesStruct;  // 150 rows
+    std::vector<Row8> rules;        // 2,000 rows
+    int rulesCount = 0, rulesStructCount = 0, errorno = 0, level = 0;
+    std::string output_buff, tmpBuff;
+    std::array<std::string, 10> GV;
+    int fieldCurr = 0, subFieldCurr = 0, in_field = 0;
+    FormData* currRulesSheet = nullptr;
+    FormData* currVarSheet = nullptr;
+    int currRuleRow = 0, currVarRow = 0, currMaxVarRow = 0;
+    std::array<Row8, 11> x12Array;
+    int currx12arraynum = 0;
+    std::array<std::array<std::string, 3>, 20> varArray;
+
+    // Forms collected for printing the whole return.
+    std::vector<std::string> formCol;
+    bool inPrint = false;
+
+    bool visited(std::string_view province) const { return VisitedProvince.count(std::string(province)) > 0; }
+
+    // --- Start-up and small queries.
+    void Workbook_Open();
+    void initNonDeleteForms();
+    bool deletable(std::string_view formLabel) const;
+    void setGV(int index, std::string_view text);
+
+    // --- File commands.
+    // Asks about unsaved changes; true when the caller may abandon the open file.
+    bool checkSaved();
+    void newTaxFile();
+    void openTaxFile();
+    void saveTaxFile();
+    void saveAsTaxFile();
+    // The open panel and its end handler (path "" when cancelled).
+    void openXMLFile();
+    void openPanelDidEnd(const std::string& path);
+    // The save panel, then the write; true when the file was written.
+    bool saveXMLFile();
+    // Writes the tax file at a path; true when it was written.
+    bool saveTaxFileLocal(const std::string& path);
+    void changeFileName(const std::string& name);
+    // A file handed over by the system (the application delegate's open).
+    bool openFile(const std::string& path);
+    // The state of a new file after a file was refused while opening: the
+    // returns cleared, no name on disk, so a later Save asks for a name.
+    void becomeNewFile(bool clear);
+
+    // --- Carry-forward from last year's file (type "X08").
+    void openCarryForward();
+    void openPanelDidEnd1(const std::string& path);
+    void getTaxpayer(const std::string& path);
+    void openCarryForward1(int r);
+    std::string xmlFieldValue(std::string_view field, std::string_view form, int copy, int r) const;
+    std::string xmlFieldValue(std::string_view field, std::string_view form) const { return xmlFieldValue(field, form, 1, 1); }
+    double xmlFieldAmount(std::string_view field, std::string_view form, int copy, int r) const;
+    int xmlFormDataCount(std::string_view form, int r) const;
+    void setCARRYValues(int r);
+    void setSUMValues(int r);
+    void setLOSSValues(int r);
+    void setLPLvalues(int r);
+    void setCommonValues(int r, std::string_view key, int count);
+};
+
+extern std::unique_ptr<WorkBook> thisWorkBook;
+
+// The folder of a path (the path without its last component), and the folder
+// where the open panels start: the user default "StartingDirectory", or home.
+std::string folderOf(const std::string& path);
+std::string startingDirectory();
+
+// One of the thirteen province and territory codes (AB, BC, MB, NB, NL, NS, NT,
+// NU, ON, PE, QC, SK, YT).
+bool isProvinceCode(std::string_view code);
+
+}  // namespace qm

@@ -1,0 +1,112 @@
+// Text, number and date semantics the whole program relies on, written once.
+// Nothing here depends on the process locale.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+// Reads the decimal number at the start of a text: leading blanks, an optional
+// sign, digits with "." as the decimal point, an optional exponent. Reading stops
+// at the first character that does not fit; a text that does not begin with a
+// number reads as 0. Hex, inf and nan are not numbers.
+double doubleValue(std::string_view text);
+
+// The integer at the start of a text (leading blanks, sign, digits), 0 when none;
+// clamped to the 32-bit range.
+int intValue(std::string_view text);
+
+// "%f": six decimals, "." as the decimal point.
+std::string formatF(double x);
+// "%.Nf" for N decimals, "." as the decimal point.
+std::string formatFixed(double x, int decimals);
+// "%.0f".
+inline std::string formatF0(double x) { return formatFixed(x, 0); }
+// A number as a number object describes itself: shortest text that reads back
+// the same value ("12.5", "100", "-0.25").
+std::string describeNumber(double x);
+
+// round(x * 10^n) / 10^n, halves away from zero, in double arithmetic.
+double roundTo(double x, int decimals);
+
+// Integer zero-padded to at least `width` digits ("0000", "00", "00000000").
+std::string zeroPad(double x, int width);
+
+// The group and decimal separators in use. They are set when the work book
+// opens; amounts are formatted and parsed with the same pair.
+extern std::string groupSep;
+extern std::string decimalSep;
+
+// The "#,##0" pattern family: integer digits grouped by threes with groupSep,
+// at least one integer digit, `decimals` digits after decimalSep, "-" before a
+// negative number. The number must already be rounded to `decimals`.
+class NumberFormatter {
+public:
+    // Accepts "#,##0" optionally followed by "." and a run of "0".
+    void setFormat(std::string_view pattern);
+    std::string stringFromNumber(double x) const;
+
+private:
+    int decimals_ = 0;
+};
+
+// "#,##0" when decimals <= 0, else "#,##0." and `decimals` zeros.
+std::string formatNumber(double x, int decimals);
+
+// Case-insensitive comparison of ASCII letters (other bytes compare as is).
+int caseInsensitiveCompare(std::string_view a, std::string_view b);
+bool equalsIgnoreCase(std::string_view a, std::string_view b);
+
+// Removes every occurrence of `what` from `text`.
+std::string strip(std::string_view text, std::string_view what);
+// Trims blanks, tabs and line ends at both ends.
+std::string trim(std::string_view text);
+
+// Number of characters (code points) of a UTF-8 text.
+std::size_t charCount(std::string_view utf8);
+
+// A message text as shown: "%%" becomes "%", everything else is literal, so a
+// "%" that comes from a file name or an entry can never garble it.
+std::string messageText(std::string_view text);
+
+// printf-style formatting in the C locale for the program's own format texts.
+// "%@" takes a text argument. Only %@ %s %d %i %f %.Nf %0Nd %% are used.
+std::string format(const char* fmt);
+template <class... Args> std::string format(const char* fmt, const Args&... args);
+
+// Civil dates. A date is the day number of 00:00 in the eastern time zone
+// (days since 1970-01-01). Months and days out of range roll over as a
+// calendar does (month 13 is January of the next year, 30 February is 2 March).
+std::int64_t DateSerial(int year, int month, int day);
+void civilFromDays(std::int64_t days, int& year, int& month, int& day);
+bool isDate(int year, int month, int day);
+// Today's date in the eastern time zone (EST, UTC-5, as the program's zone is named).
+std::int64_t today();
+
+namespace detail {
+struct FormatArg {
+    enum Kind { Text, Int, Double } kind;
+    std::string text;
+    long long i = 0;
+    double d = 0;
+    FormatArg(const std::string& s) : kind(Text), text(s) {}
+    FormatArg(std::string_view s) : kind(Text), text(s) {}
+    FormatArg(const char* s) : kind(Text), text(s ? s : "") {}
+    FormatArg(int v) : kind(Int), i(v) {}
+    FormatArg(long v) : kind(Int), i(v) {}
+    FormatArg(long long v) : kind(Int), i(v) {}
+    FormatArg(unsigned v) : kind(Int), i(v) {}
+    FormatArg(unsigned long v) : kind(Int), i(static_cast<long long>(v)) {}
+    FormatArg(double v) : kind(Double), d(v) {}
+};
+std::string formatArgs(const char* fmt, const FormatArg* args, std::size_t n);
+}  // namespace detail
+
+template <class... Args> std::string format(const char* fmt, const Args&... args) {
+    const detail::FormatArg list[] = {detail::FormatArg(args)...};
+    return detail::formatArgs(fmt, list, sizeof...(Args));
+}
+
+}  // namespace qm

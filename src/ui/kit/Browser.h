@@ -1,0 +1,31 @@
+// Opening addresses in the user's web browser, never through a shell: the
+// browser program is started directly with the address as its argument.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kit {
+
+// True for the addresses we hand to a browser: http://, https:// and file://
+// (scheme compared without regard to case), with no control characters.
+bool isOpenableURL(const std::string& url);
+
+// The browser programs tried, in order: $QUILLMARK_BROWSER when set (a
+// program path or name, no arguments), then xdg-open, chromium, firefox.
+std::vector<std::string> browserCandidates();
+
+// Starts the first browser found in PATH with the address as its one
+// argument; returns false when the address is refused or none could start.
+// The child is detached; its exit is never waited for by the caller.
+bool launchBrowser(const std::string& url);
+
+// Opens the application's main window: a Chromium app window
+// (chromium --app=URL) when chromium is installed, else launchBrowser(url).
+bool launchAppWindow(const std::string& url);
+
+// Starts `program` with `args` (argv[1..]) by fork/exec, detached, without a
+// shell. Returns false when the program could not be started.
+bool spawnDetached(const std::string& program, const std::vector<std::string>& args);
+
+}  // namespace kit

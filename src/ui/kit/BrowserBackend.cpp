@@ -1,0 +1,436 @@
+#include "ui/kit/BrowserBackend.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "ui/kit/Browser.h"
+#include "ui/kit/Controls.h"
+#include "ui/kit/WebView.h"
+
+namespace kit {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+constexpr std::size_t kKeptBatches = 1000;
+constexpr auto kPollWait = std::chrono::seconds(20);
+
+std::string randomToken() {
+    std::random_device rd;
+    std::string out;
+    const char* hex = "0123456789abcdef";
+    for (int i = 0; i < 32; ++i) {
+        unsigned v = rd();
+        out += hex[v & 15];
+        out += hex[(v >> 4) & 15];
+    }
+    return out;
+}
+
+bool constantTimeEqual(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    unsigned char diff = 0;
+    for (size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return diff == 0;
+}
+
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string contentType(const fs::path& p) {
+    std::string ext = lower(p.extension().string());
+    if (ext == ".htm" || ext == ".html") return "text/html; charset=utf-8";
+    if (ext == ".js") return "text/javascript; charset=utf-8";
+    if (ext == ".css") return "text/css; charset=utf-8";
+    if (ext == ".json") return "application/json";
+    if (ext == ".svg") return "image/svg+xml";
+    if (ext == ".png") return "image/png";
+    if (ext == ".gif") return "image/gif";
+    if (ext == ".jpg" || ext == ".jpeg") return "image/jpeg";
+    if (ext == ".txt" || ext == ".lst") return "text/plain; charset=utf-8";
+    return "application/octet-stream";
+}
+
+bool readFile(const fs::path& p, std::string& out) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+json listFolder(const std::string& folder, const std::vector<std::string>& types) {
+    json entries = json::array();
+    std::error_code ec;
+    std::vector<std::pair<std::string, bool>> items;
+    for (const auto& e : fs::directory_iterator(folder, fs::directory_options::skip_permission_denied, ec)) {
+        std::string name = e.path().filename().string();
+        if (name.empty() || name[0] == '.') continue;
+        bool dir = e.is_directory(ec);
+        if (!dir && !types.empty()) {
+            std::string ext = lower(e.path().extension().string());
+            bool ok = std::any_of(types.begin(), types.end(), [&](const std::string& t) { return ext == "." + lower(t); });
+            if (!ok) continue;
+        }
+        items.emplace_back(name, dir);
+    }
+    std::sort(items.begin(), items.end());
+    for (const auto& [name, dir] : items) entries.push_back({{"name", name}, {"dir", dir}});
+    return entries;
+}
+
+}  // namespace
+
+BrowserBackend::BrowserBackend(Options options) : opt_(std::move(options)) {
+    token_ = opt_.token.empty() ? randomToken() : opt_.token;
+    std::error_code ec;
+    if (!opt_.dataFolder.empty()) opt_.dataFolder = fs::weakly_canonical(opt_.dataFolder, ec).string();
+    if (!opt_.webFolder.empty()) opt_.webFolder = fs::weakly_canonical(opt_.webFolder, ec).string();
+    modal_ = nullptr;
+}
+
+BrowserBackend::~BrowserBackend() { stop(); }
+
+std::string BrowserBackend::address() const {
+    return "http://127.0.0.1:" + std::to_string(port_) + "/" + token_ + "/";
+}
+
+bool BrowserBackend::start() {
+    server_ = std::make_unique<httplib::Server>();
+    server_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+        res.set_header("Referrer-Policy", "no-referrer");
+        res.set_header("Cache-Control", "no-store");
+        res.set_header("X-Content-Type-Options", "nosniff");
+        bool ok = hostAllowed(req.get_header_value("Host"));
+        if (ok && req.has_header("Origin")) {
+            std::string origin = req.get_header_value("Origin");
+            std::string prefix = "http://";
+            ok = origin.rfind(prefix, 0) == 0 && hostAllowed(origin.substr(prefix.size()));
+        }
+        std::string want = "/" + token_ + "/";
+        if (ok) ok = req.path.size() >= want.size() && constantTimeEqual(req.path.substr(0, want.size()), want);
+        if (!ok) {
+            res.status = 403;
+            res.set_content("Forbidden", "text/plain");
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    server_->Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) { handle(req, res); });
+    server_->Post(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) { handleEventRequest(req, res); });
+
+    if (opt_.port == 0) {
+        port_ = server_->bind_to_any_port("127.0.0.1");
+        if (port_ <= 0) return false;
+    } else {
+        if (!server_->bind_to_port("127.0.0.1", opt_.port)) return false;
+        port_ = opt_.port;
+    }
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    return true;
+}
+
+void BrowserBackend::stop() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    cv_.notify_all();
+    if (server_) server_->stop();
+    if (thread_.joinable()) thread_.join();
+}
+
+bool BrowserBackend::hostAllowed(const std::string& host) const {
+    std::string p = ":" + std::to_string(port_);
+    return host == "127.0.0.1" + p || host == "localhost" + p || host == "[::1]" + p;
+}
+
+std::string BrowserBackend::resolveServedPath(const std::string& rootFolder, const std::string& relative) const {
+    if (rootFolder.empty() || relative.empty()) return {};
+    // Plain relative names only: no empty, "." or ".." segment, no backslash or NUL.
+    if (relative.find('\\') != std::string::npos || relative.find('\0') != std::string::npos) return {};
+    std::stringstream ss(relative);
+    std::string seg;
+    while (std::getline(ss, seg, '/'))
+        if (seg.empty() || seg == "." || seg == "..") return {};
+    if (relative.back() == '/') return {};
+    std::error_code ec;
+    fs::path full = fs::weakly_canonical(fs::path(rootFolder) / relative, ec);
+    if (ec) return {};
+    // Links inside the folder must not lead out of it either.
+    fs::path rel = full.lexically_relative(rootFolder);
+    if (rel.empty() || *rel.begin() == ".." || !fs::is_regular_file(full, ec)) return {};
+    return full.string();
+}
+
+std::string BrowserBackend::injectBridge(const std::string& html) const {
+    std::string tag = "<script src=\"/" + token_ + "/web/bridge.js\"></script>";
+    std::string low = lower(html.substr(0, std::min<size_t>(html.size(), 4096)));
+    size_t head = low.find("<head");
+    if (head != std::string::npos) {
+        size_t close = low.find('>', head);
+        if (close != std::string::npos) return html.substr(0, close + 1) + tag + html.substr(close + 1);
+    }
+    return tag + html;
+}
+
+void BrowserBackend::serveFile(const std::string& root, const std::string& rel, bool inject, httplib::Response& res) {
+    std::string path = resolveServedPath(root, rel);
+    std::string body;
+    if (path.empty() || !readFile(path, body)) {
+        res.status = 404;
+        res.set_content("Not found", "text/plain");
+        return;
+    }
+    std::string type = contentType(path);
+    if (inject && type.rfind("text/html", 0) == 0) body = injectBridge(body);
+    res.set_content(body, type);
+}
+
+void BrowserBackend::handle(const httplib::Request& req, httplib::Response& res) {
+    std::string rel = req.path.substr(token_.size() + 2);
+    if (rel.empty() || rel == "index.html") return serveFile(opt_.webFolder, "index.html", false, res);
+    if (rel.rfind("web/", 0) == 0) return serveFile(opt_.webFolder, rel.substr(4), false, res);
+    if (rel.rfind("config/", 0) == 0) return serveFile(opt_.dataFolder, rel.substr(7), true, res);
+    if (rel.rfind("page/", 0) == 0) {
+        std::uint64_t id = std::strtoull(rel.c_str() + 5, nullptr, 10);
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto it = inlinePages_.find(id);
+        if (it == inlinePages_.end()) {
+            res.status = 404;
+            return;
+        }
+        res.set_content(injectBridge(it->second), "text/html; charset=utf-8");
+        return;
+    }
+    if (rel == "api/state") {
+        std::lock_guard<std::mutex> lock(mutex_);
+        json state = {{"seq", seq_}, {"controls", controls_}, {"pages", pages_}, {"modal", modal_}, {"quit", quit_}};
+        res.set_content(state.dump(), "application/json");
+        return;
+    }
+    if (rel == "api/poll") {
+        std::uint64_t since = std::strtoull(req.get_param_value("since").c_str(), nullptr, 10);
+        std::unique_lock<std::mutex> lock(mutex_);
+        cv_.wait_for(lock, kPollWait, [&] { return seq_ > since || stopping_; });
+        json out = {{"seq", seq_}};
+        if (!outbox_.empty() && outbox_.front().first > since + 1) {
+            out["reset"] = true;  // batches were dropped: fetch the state again
+        } else {
+            json batches = json::array();
+            for (const auto& [n, b] : outbox_)
+                if (n > since) batches.push_back(b);
+            out["batches"] = batches;
+        }
+        res.set_content(out.dump(), "application/json");
+        return;
+    }
+    res.status = 404;
+}
+
+void BrowserBackend::handleEventRequest(const httplib::Request& req, httplib::Response& res) {
+    std::string rel = req.path.substr(token_.size() + 2);
+    json ev = json::parse(req.body, nullptr, false);
+    if (rel != "api/event" || !ev.is_object()) {
+        res.status = 400;
+        return;
+    }
+    std::string type = ev.value("type", "");
+    res.status = 204;
+    if (type == "modal") {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            modalEvents_.push_back(ev);
+        }
+        cv_.notify_all();
+        return;
+    }
+    Application& app = Application::shared();
+    if (type == "control") {
+        std::uint64_t id = ev.value("id", std::uint64_t{0});
+        json event = ev.value("event", json::object());
+        app.post([id, event] {
+            if (Control* c = Application::shared().controlById(id)) c->handleEvent(event);
+        });
+    } else if (type == "page") {
+        std::uint64_t id = ev.value("view", std::uint64_t{0});
+        app.post([id, ev] {
+            if (WebView* v = Application::shared().webViewById(id)) v->handlePageEvent(ev);
+        });
+    } else if (type == "validateMenus") {
+        app.post([] {
+            for (auto& [id, c] : Application::shared().controls())
+                if (auto* m = dynamic_cast<MenuItem*>(c)) m->validate();
+        });
+    } else if (type == "quit") {
+        app.post([] { Application::shared().terminate(); });
+    } else {
+        res.status = 400;
+    }
+}
+
+void BrowserBackend::pushBatch(json batch) {
+    outbox_.emplace_back(++seq_, std::move(batch));
+    while (outbox_.size() > kKeptBatches) outbox_.pop_front();
+    cv_.notify_all();
+}
+
+std::string BrowserBackend::servedAddress(const WebView& view) {
+    const std::string& url = view.url();
+    if (url.empty()) return {};
+    std::error_code ec;
+    fs::path p = fs::weakly_canonical(url, ec);
+    if (!ec && !opt_.dataFolder.empty()) {
+        fs::path rel = p.lexically_relative(opt_.dataFolder);
+        if (!rel.empty() && *rel.begin() != ".." && fs::is_regular_file(p, ec))
+            return "config/" + rel.generic_string();
+    }
+    return "page/" + std::to_string(view.id());
+}
+
+void BrowserBackend::flush() {
+    Application& app = Application::shared();
+    json batch = json::object();
+    json controls = json::array();
+    std::map<std::uint64_t, std::string> newInline;
+    for (std::uint64_t id : app.takeChangedControls()) {
+        Control* c = app.controlById(id);
+        if (!c) continue;
+        json state;
+        c->describe(state);
+        if (auto* v = dynamic_cast<WebView*>(c)) {
+            std::string src = servedAddress(*v);
+            state["src"] = src;
+            if (src.rfind("page/", 0) == 0 && v->document()) newInline[v->id()] = v->document()->serialize();
+        }
+        controls.push_back(std::move(state));
+    }
+    json removed = app.takeRemovedControls();
+    json pages = json::array();
+    for (auto& [id, view] : app.webViews()) {
+        if (!view->hasOperations()) continue;
+        pages.push_back({{"view", id}, {"generation", view->generation()}, {"ops", view->takeOperations()}});
+    }
+    if (controls.empty() && removed.empty() && pages.empty()) return;
+
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (auto& [id, html] : newInline) inlinePages_[id] = std::move(html);
+    for (const auto& c : controls) controls_[std::to_string(c["id"].get<std::uint64_t>())] = c;
+    for (const auto& id : removed) {
+        controls_.erase(std::to_string(id.get<std::uint64_t>()));
+        pages_.erase(std::to_string(id.get<std::uint64_t>()));
+    }
+    // The state keeps each page's operations since it loaded, so a browser
+    // that reloads the shell can rebuild the page as shown.
+    for (const auto& c : controls) {
+        if (c["kind"] != "webView") continue;
+        std::string key = std::to_string(c["id"].get<std::uint64_t>());
+        if (!pages_.contains(key) || pages_[key]["generation"] != c["generation"])
+            pages_[key] = {{"generation", c["generation"]}, {"ops", json::array()}};
+    }
+    for (const auto& p : pages) {
+        std::string key = std::to_string(p["view"].get<std::uint64_t>());
+        if (!pages_.contains(key) || pages_[key]["generation"] != p["generation"])
+            pages_[key] = {{"generation", p["generation"]}, {"ops", json::array()}};
+        for (const auto& op : p["ops"]) pages_[key]["ops"].push_back(op);
+    }
+    if (!controls.empty()) batch["controls"] = controls;
+    if (!removed.empty()) batch["removed"] = removed;
+    if (!pages.empty()) batch["pages"] = pages;
+    pushBatch(std::move(batch));
+}
+
+json BrowserBackend::waitForModal(std::uint64_t id, json modal) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    modal_ = modal;
+    pushBatch({{"modal", modal_}});
+    for (;;) {
+        cv_.wait(lock, [&] { return stopping_ || !modalEvents_.empty(); });
+        if (stopping_) break;
+        json ev = modalEvents_.front();
+        modalEvents_.pop_front();
+        if (ev.value("id", std::uint64_t{0}) != id) continue;  // an answer to an earlier modal
+        std::string action = ev.value("action", "");
+        if (action == "cd" && modal_.contains("folder")) {
+            // Panel navigation: list the folder asked for and wait on.
+            std::string folder = ev.value("path", "");
+            std::error_code ec;
+            if (!fs::is_directory(folder, ec)) continue;
+            modal_["folder"] = fs::weakly_canonical(folder, ec).string();
+            lock.unlock();
+            json entries = listFolder(modal_["folder"].get<std::string>(), modal_["fileTypes"]);
+            lock.lock();
+            modal_["entries"] = entries;
+            pushBatch({{"modal", modal_}});
+            continue;
+        }
+        modal_ = nullptr;
+        pushBatch({{"modalDone", id}});
+        return ev;
+    }
+    modal_ = nullptr;
+    return json::object();
+}
+
+int BrowserBackend::runAlert(const AlertRequest& request) {
+    std::uint64_t id = ++lastModal_;
+    json modal = {{"id", id},
+                  {"kind", "alert"},
+                  {"title", request.title},
+                  {"message", request.message},
+                  {"buttons", request.buttons}};
+    json answer = waitForModal(id, modal);
+    int button = answer.value("button", 0);
+    return (button >= 0 && button < static_cast<int>(request.buttons.size())) ? button : 0;
+}
+
+std::optional<std::string> BrowserBackend::runPanel(const PanelRequest& request) {
+    std::uint64_t id = ++lastModal_;
+    std::error_code ec;
+    std::string folder = request.directory;
+    if (folder.empty() || !fs::is_directory(folder, ec)) {
+        const char* home = std::getenv("HOME");
+        folder = home ? home : "/";
+    }
+    folder = fs::weakly_canonical(folder, ec).string();
+    json modal = {{"id", id},
+                  {"kind", request.kind == PanelRequest::Kind::Open ? "open" : "save"},
+                  {"title", request.title},
+                  {"folder", folder},
+                  {"fileName", request.fileName},
+                  {"fileTypes", request.fileTypes},
+                  {"chooseFolders", request.canChooseDirectories},
+                  {"entries", listFolder(folder, request.fileTypes)}};
+    json answer = waitForModal(id, modal);
+    if (answer.value("action", "") != "ok") return std::nullopt;
+    std::string path = answer.value("path", "");
+    if (path.empty() || path.front() != '/') return std::nullopt;
+    if (request.kind == PanelRequest::Kind::Open) {
+        bool ok = request.canChooseDirectories ? fs::is_directory(path, ec) : fs::is_regular_file(path, ec);
+        if (!ok) return std::nullopt;
+    } else if (!fs::is_directory(fs::path(path).parent_path(), ec) || fs::is_directory(path, ec)) {
+        return std::nullopt;
+    }
+    return path;
+}
+
+bool BrowserBackend::openURL(const std::string& url) { return launchBrowser(url); }
+
+void BrowserBackend::terminated() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    quit_ = true;
+    pushBatch({{"quit", true}});
+}
+
+}  // namespace kit

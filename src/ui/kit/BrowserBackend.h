@@ -1,0 +1,111 @@
+// The browser back end: the windows are drawn by a web browser talking to a
+// small HTTP server on 127.0.0.1.
+//
+// Security: the server listens on 127.0.0.1 only. Every request must carry
+// the run's random token as the first path segment (http://127.0.0.1:PORT/
+// TOKEN/...) and a loopback Host header (127.0.0.1, localhost or [::1] with
+// the server's port); a request with an Origin header must come from such an
+// origin. Anything else is refused with 403. Only web/ (the shell) and the
+// data folder are served, never a path outside them. Responses carry
+// Referrer-Policy: no-referrer so the token never leaves in a Referer.
+//
+// Protocol (all under /TOKEN/):
+//   GET  ""                the main window shell (web/index.html)
+//   GET  web/...           the shell's files
+//   GET  config/...        the data folder; HTML pages get the bridge script
+//   GET  page/ID           a page a web view was given as text (loadHTML)
+//   GET  api/state         everything shown now: {seq, controls, pages, modal}
+//   GET  api/poll?since=N  waits (up to 20 s) for batches after N: {seq, batches}
+//   POST api/event         a person's event (JSON):
+//        {"type":"control","id":ID,"event":{...}}   -> Control::handleEvent
+//        {"type":"page","view":ID,...}              -> WebView::handlePageEvent
+//        {"type":"validateMenus"}                   -> MenuItem::validate for all
+//        {"type":"quit"}                            -> Application::terminate
+//        {"type":"modal","id":N,"action":"answer"|"cd"|"ok"|"cancel",...}
+// Each event runs on the application thread; the changes it made go back as
+// one batch. While a modal alert or panel waits, only its own answer is taken
+// (other events wait in the queue); static files are still served.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "ui/kit/Application.h"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace kit {
+
+class BrowserBackend : public Backend {
+public:
+    struct Options {
+        std::string dataFolder;  // config/
+        std::string webFolder;   // web/
+        int port = 0;            // 0: a free port
+        std::string token;       // empty: a new random token
+    };
+
+    explicit BrowserBackend(Options options);
+    ~BrowserBackend() override;
+
+    // Starts listening; false when the port cannot be bound.
+    bool start();
+    void stop();
+    int port() const { return port_; }
+    const std::string& token() const { return token_; }
+    // http://127.0.0.1:PORT/TOKEN/
+    std::string address() const;
+
+    int runAlert(const AlertRequest& request) override;
+    std::optional<std::string> runPanel(const PanelRequest& request) override;
+    bool openURL(const std::string& url) override;
+    void scriptCalled(WebView& view, const std::string& function, const std::vector<std::string>& args) override {}
+    void flush() override;
+    void terminated() override;
+
+    // Exposed for tests: whether a request with this Host/Origin/path passes,
+    // and which file a served path maps to (empty when refused).
+    bool hostAllowed(const std::string& host) const;
+    std::string resolveServedPath(const std::string& rootFolder, const std::string& relative) const;
+
+private:
+    void handle(const httplib::Request& req, httplib::Response& res);
+    void serveFile(const std::string& root, const std::string& rel, bool injectBridge, httplib::Response& res);
+    void handleEventRequest(const httplib::Request& req, httplib::Response& res);
+    void pushBatch(nlohmann::json batch);  // caller holds mutex_
+    nlohmann::json waitForModal(std::uint64_t id, nlohmann::json modal);
+    std::string injectBridge(const std::string& html) const;
+    std::string servedAddress(const WebView& view);
+
+    Options opt_;
+    std::string token_;
+    int port_ = 0;
+    std::unique_ptr<httplib::Server> server_;
+    std::thread thread_;
+
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    std::uint64_t seq_ = 0;
+    std::deque<std::pair<std::uint64_t, nlohmann::json>> outbox_;
+    nlohmann::json controls_ = nlohmann::json::object();  // id -> state
+    nlohmann::json pages_ = nlohmann::json::object();     // view id -> {generation, src, ops}
+    std::map<std::uint64_t, std::string> inlinePages_;    // view id -> html
+    nlohmann::json modal_;                                 // the modal shown, or null
+    std::uint64_t lastModal_ = 0;
+    std::deque<nlohmann::json> modalEvents_;
+    bool stopping_ = false;
+    bool quit_ = false;
+};
+
+}  // namespace kit

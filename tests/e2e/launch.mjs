@@ -1,0 +1,48 @@
+// Shared set-up of the browser tests: starts a program that prints
+// "Quillmark is running at <address>", and Debian's chromium through
+// playwright-core, headless, with no network beyond this machine.
+import { spawn } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { chromium } from 'playwright-core';
+
+export const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
+
+// Starts the program; resolves with {child, address} once it printed its address.
+export function startProgram(command, args, { timeoutMs = 30000 } = {}) {
+  return new Promise((resolve, reject) => {
+    const child = spawn(command, args, { stdio: ['ignore', 'pipe', 'inherit'] });
+    let out = '';
+    const timer = setTimeout(() => { child.kill(); reject(new Error('no address printed: ' + out)); }, timeoutMs);
+    child.stdout.on('data', (d) => {
+      out += d.toString();
+      const m = out.match(/running at (http:\/\/127\.0\.0\.1:\d+\/[0-9a-f]+\/)/);
+      if (m) { clearTimeout(timer); resolve({ child, address: m[1] }); }
+    });
+    child.on('exit', (code) => { clearTimeout(timer); reject(new Error('program exited early: ' + code + ' ' + out)); });
+  });
+}
+
+export function exited(child, timeoutMs = 10000) {
+  if (child.exitCode !== null) return Promise.resolve(child.exitCode);
+  return new Promise((resolve, reject) => {
+    const t = setTimeout(() => reject(new Error('program did not exit')), timeoutMs);
+    child.once('exit', (code) => { clearTimeout(t); resolve(code); });
+  });
+}
+
+export async function launchBrowser() {
+  const profile = mkdtempSync(join(tmpdir(), 'qm-chromium-'));
+  // A fresh profile each run (playwright passes it as --user-data-dir).
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: chromiumPath,
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+  return {
+    context,
+    async close() { await context.close(); rmSync(profile, { recursive: true, force: true }); },
+  };
+}

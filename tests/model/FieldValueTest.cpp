@@ -1,0 +1,130 @@
+// How each field type parses, rounds, stores and displays a text.
+#include <gtest/gtest.h>
+
+#include "support/TestForms.h"
+
+using namespace qm;
+using namespace qmtest;
+
+namespace {
+
+struct StoreCase {
+    int type;
+    int subType;
+    int dec;
+    const char* text;
+    const char* value;
+    double num;
+    double round;
+    const char* disp;
+};
+
+class FieldStore : public ::testing::Test {
+protected:
+    TestModel model;
+    FieldData* make(int type, int subType, int dec) {
+        FormData* copy = taxpayers[0]->form("TA")->copy(0);
+        currInitForm = copy;
+        return copy->new_field("probe", type, subType, dec);
+    }
+};
+
+}  // namespace
+
+TEST_F(FieldStore, EachTypeParsesRoundsAndDisplays) {
+    const StoreCase cases[] = {
+        {fieldTypeMoney, 0, -1, "$123.565", "123.565", 123.57, 123.57, "123.57"},
+        {fieldTypeMoney, 0, 0, "$123.565", "123.565", 123.57, 124, "123.57"},
+        {fieldTypeMoney, subTypeDecimals, 0, "$123.565", "123.565", 123.57, 124, "124"},
+        {fieldTypeMoney, 0, -1, "$1,234", "1234", 1234, 1234, "1,234.00"},
+        {fieldTypeMoney, 0, -1, "-0.5", "-0.5", -0.5, -0.5, "-0.50"},
+        {fieldTypeMoney, 0, -1, "0", "0", 0, 0, ""},
+        {fieldTypeMoney, 0, -1, "abc", "abc", 0, 0, ""},
+        {fieldTypeMoney, 0, -1, "", "", 0, 0, ""},
+        {fieldTypeNumber, 0, 0, "2.5", "2.5", 3, 0, "3"},
+        {fieldTypeNumber, 0, 0, "-2.5", "-2.5", -3, 0, "-3"},
+        {fieldTypeNumber, 0, 2, "1,234.5", "1234.5", 1234.5, 0, "1,234.50"},
+        {fieldTypePercent, 0, 0, "12.5%", "12.5", 0.13, 0, "13%"},
+        {fieldTypePercent, 0, 0, "0", "0", 0, 0, "0%"},
+        {fieldTypePercent, 0, 4, "1.2345", "1.2345", 0.012345, 0, "1.2345%"},
+        {fieldTypeString, 0, -1, "12", "12", 0, 0, "12"},
+        {fieldTypeSIN, 0, -1, "123-456-789", "123456789", 123456789, 0, "123-456-789"},
+        {fieldTypeSIN, 0, -1, "000000000", "000000000", 0, 0, ""},
+        {fieldTypeSIN, 0, -1, "46454286", "46454286", 46454286, 0, "046-454-286"},
+        {fieldTypeYear, 0, -1, "7", "7", 7, 0, "0007"},
+        {fieldTypeYear, 0, -1, "0", "0", 0, 0, ""},
+        {fieldTypeYear2d, 0, -1, "0", "0", 0, 0, "00"},
+        {fieldTypeMonth, 0, -1, "7", "7", 7, 0, "07"},
+        {fieldTypeDay, 0, -1, "0", "0", 0, 0, ""},
+        {fieldTypePhone, 0, -1, "(416) 555-1234 ext 5", "4165551234", 4165551234.0, 0, "(416) 555-1234"},
+        {fieldTypePhone, 0, -1, "555-1234", "5551234", 5551234, 0, "(000) 555-1234"},
+        {fieldTypeNISAPIN, 0, -1, "00000000", "", 0, 0, ""},
+        {fieldTypeNISAPIN, 0, -1, "1234", "1234", 1234, 0, "00001234"},
+        {fieldTypeText, 0, -1, "X", "X", 0, 0, "X"},
+        {fieldTypePartnerNum, 0, -1, "123456789RZ0001", "123456789RZ0001", 0, 0, "123456789RZ0001"},
+    };
+    for (const auto& c : cases) {
+        FieldData* f = make(c.type, c.subType, c.dec);
+        f->setFieldValue(c.text);
+        SCOPED_TRACE(std::string("type ") + std::to_string(c.type) + " text " + c.text);
+        EXPECT_EQ(f->value, c.value);
+        EXPECT_DOUBLE_EQ(f->numValue, c.num);
+        if (c.type == fieldTypeMoney) {
+            EXPECT_DOUBLE_EQ(f->roundValue, c.round);
+        }
+        EXPECT_EQ(f->dispValue, c.disp);
+    }
+}
+
+TEST_F(FieldStore, DeclarationDefaults) {
+    FieldData* money = make(fieldTypeMoney, 0, -1);
+    EXPECT_EQ(money->fieldDec, 2);
+    EXPECT_EQ(make(fieldTypeNumber, 0, -1)->fieldDec, 0);
+    EXPECT_EQ(make(fieldTypeMoney, 0, 0)->fieldDec, 0);
+    EXPECT_EQ(money->valueType, valueTypeInput);
+    FormData* copy = taxpayers[0]->form("TA")->copy(0);
+    currInitForm = copy;
+    FieldData* withDefault = copy->new_field("rate", fieldTypePercent, 0, 2, "15");
+    EXPECT_EQ(withDefault->valueType, valueTypeDefault);
+    EXPECT_DOUBLE_EQ(withDefault->numValue, 0.15);
+}
+
+TEST_F(FieldStore, NoAutoClearShowsZeroExceptWhileClearing) {
+    FieldData* f = make(fieldTypeMoney, 0, -1);
+    f->noAutoClear = true;
+    f->setFieldValue("0");
+    EXPECT_EQ(f->dispValue, "0.00");
+    clearing = true;
+    f->setFieldValue("0");
+    clearing = false;
+    EXPECT_EQ(f->dispValue, "");
+}
+
+TEST_F(FieldStore, ScaledAmountKeepsItsEntry) {
+    FieldData* pct = model.f("TS", "percentage_internal");
+    FieldData* amt = model.f("TS", "amt");
+    pct->setFieldValue("50");
+    amt->setFieldValue("1,000.00");
+    EXPECT_DOUBLE_EQ(amt->numValue, 500);
+    EXPECT_EQ(amt->dispValue, "1,000.00");
+    EXPECT_TRUE(amt->fieldValue().isText());
+    EXPECT_EQ(amt->fieldValue().text(), "1000.00");
+    // A percentage of 0 scales the amount to nothing but must not lose the entry.
+    pct->setFieldValue("0");
+    EXPECT_DOUBLE_EQ(amt->numValue, 0);
+    EXPECT_EQ(amt->dispValue, "1,000.00");
+    pct->setFieldValue("100");
+    EXPECT_DOUBLE_EQ(amt->numValue, 1000);
+}
+
+TEST_F(FieldStore, ValueReaders) {
+    FieldData* money = make(fieldTypeMoney, 0, 0);
+    money->setFieldValue("12.50");
+    EXPECT_TRUE(money->fieldValue().isNumber());
+    EXPECT_DOUBLE_EQ(money->fieldValue().doubleValue(), 12.5);
+    EXPECT_DOUBLE_EQ(money->fieldRoundValue().doubleValue(), 13);
+    FieldData* sin = make(fieldTypeSIN, 0, -1);
+    sin->setFieldValue("123-456-789");
+    EXPECT_EQ(sin->fieldValue().stringValue(), "123456789");
+    EXPECT_EQ(sin->fieldRoundValue().stringValue(), "123456789");
+}

@@ -1,0 +1,164 @@
+// Push recalculation along the declared links, and the source readers.
+#include <gtest/gtest.h>
+
+#include "support/TestForms.h"
+
+using namespace qm;
+using namespace qmtest;
+
+namespace {
+class Recalc : public ::testing::Test {
+protected:
+    TestModel model;
+};
+}  // namespace
+
+TEST_F(Recalc, ChangesPushDepthFirstAcrossForms) {
+    model.f("TA", "a")->setFieldValue("100");
+    model.f("TA", "b")->setFieldValue("23.456");
+    EXPECT_EQ(model.f("TA", "sum")->dispValue, "123.46");
+    EXPECT_EQ(model.f("ON428", "tax")->dispValue, "12.35");  // recalculated from the rounded sum
+    EXPECT_TRUE(modelFaults().empty());
+}
+
+TEST_F(Recalc, AnUnchangedValueDoesNotPush) {
+    model.f("TA", "a")->setFieldValue("1000");
+    calcCount = 0;
+    model.f("TA", "a")->setFieldValue("1,000");
+    model.f("TA", "a")->setFieldValue("1000.001");
+    EXPECT_EQ(calcCount, 0);
+    model.f("TA", "a")->noAutoClear = true;
+    model.f("TA", "a")->setFieldValue("1000");
+    EXPECT_EQ(calcCount, 1);
+}
+
+TEST_F(Recalc, ProvincialFormsOfOtherProvincesAreSkipped) {
+    currProvince = "ON";
+    model.f("TA", "a")->setFieldValue("500");
+    EXPECT_EQ(model.f("ON428", "tax")->dispValue, "50.00");
+    EXPECT_EQ(model.f("AB428", "tax")->dispValue, "");
+    // While clearing, a visited province is recalculated.
+    thisWorkBook->VisitedProvince.insert("AB");
+    clearing = true;
+    model.f("TA", "a")->setFieldValue("600");
+    clearing = false;
+    EXPECT_EQ(model.f("AB428", "tax")->dispValue, "60.00");
+}
+
+TEST_F(Recalc, MultiCopyDestinationsAreRecalculatedInEveryCopy) {
+    model.addCopy("TM");
+    model.addCopy("TM");
+    model.f("TM", "own", 2)->setFieldValue("5");
+    model.f("TA", "a")->setFieldValue("10");
+    EXPECT_EQ(model.f("TM", "dest", 0)->dispValue, "10.00");
+    EXPECT_EQ(model.f("TM", "dest", 1)->dispValue, "10.00");
+    EXPECT_EQ(model.f("TM", "dest", 2)->dispValue, "15.00");
+    // A same-form destination is recalculated only in its own copy.
+    model.f("TM", "own", 0)->setFieldValue("1");
+    EXPECT_EQ(model.f("TM", "dest", 0)->dispValue, "11.00");
+    EXPECT_EQ(model.f("TM", "dest", 2)->dispValue, "15.00");
+}
+
+TEST_F(Recalc, SumsOverSlipCopiesFollowEveryCopyAndItsPercentage) {
+    model.addCopy("TS");
+    model.addCopy("TS");
+    model.f("TS", "amt", 0)->setFieldValue("100");
+    model.f("TS", "amt", 2)->setFieldValue("50");
+    EXPECT_EQ(model.f("TA", "slips")->dispValue, "150.00");
+    model.f("TS", "percentage_internal", 2)->setFieldValue("40");
+    EXPECT_EQ(model.f("TS", "amt", 2)->numValue, 20);
+    EXPECT_EQ(model.f("TS", "scaled_copy", 2)->dispValue, "20.00");
+    EXPECT_EQ(model.f("TA", "slips")->dispValue, "120.00");
+    EXPECT_TRUE(modelFaults().empty());
+}
+
+TEST_F(Recalc, SpouseFieldsWaitForTheSecondReturn) {
+    FieldData* before = currCalculationField;
+    model.f("TA", "a", 0, 1)->setFieldValue("70");
+    EXPECT_EQ(model.f("TA", "spouse_a", 0, 0)->dispValue, "");
+    EXPECT_EQ(currCalculationField, before);
+    taxpayerNumber = 2;
+    recal_spouse();
+    EXPECT_EQ(model.f("TA", "spouse_a", 0, 0)->dispValue, "70.00");
+    model.f("TA", "a", 0, 1)->setFieldValue("80");
+    EXPECT_EQ(model.f("TA", "spouse_a", 0, 0)->dispValue, "80.00");
+    EXPECT_EQ(model.f("TA", "spouse_a", 0, 1)->dispValue, "");
+}
+
+TEST_F(Recalc, ChartCellsRunTheirRowMethod) {
+    model.f("TA", "a")->setFieldValue("1");
+    EXPECT_EQ(model.f("TA", "gain1")->dispValue, "101.00");
+    EXPECT_EQ(model.f("TA", "gain2")->dispValue, "201.00");
+    EXPECT_EQ(model.f("TA", "gain12")->dispValue, "1,201.00");
+}
+
+TEST_F(Recalc, ReviewFlagsClearOnlyAfterStartUp) {
+    taxpayers[0]->returnReviewed = true;
+    model.f("TA", "b")->setFieldValue("3");
+    EXPECT_TRUE(taxpayers[0]->returnReviewed);
+    initDone = true;
+    model.f("TA", "b")->setFieldValue("4");
+    EXPECT_FALSE(taxpayers[0]->returnReviewed);
+    EXPECT_EQ(model.headless.status, "");  // "Calculating..." shown only during the store
+}
+
+TEST_F(Recalc, StatusLineShowsCalculatingDuringTheOutermostStore) {
+    initDone = true;
+    struct Spy : HeadlessServices {
+        std::vector<std::string> texts;
+        void info(const std::string& t) override { texts.push_back(t); }
+    } spy;
+    setServices(&spy);
+    model.f("TA", "a")->setFieldValue("9");
+    ASSERT_EQ(spy.texts.size(), 2u);
+    EXPECT_EQ(spy.texts[0], "Calculating...");
+    EXPECT_EQ(spy.texts[1], "");
+    inBatch = true;
+    model.f("TA", "a")->setFieldValue("10");
+    inBatch = false;
+    EXPECT_EQ(spy.texts.size(), 2u);
+    setServices(&model.headless);
+}
+
+TEST_F(Recalc, ReadersOverCopies) {
+    model.addCopy("TS");
+    model.addCopy("TS");
+    model.f("TS", "box", 0)->setFieldValue("-5");
+    model.f("TS", "box", 1)->setFieldValue("-2");
+    model.f("TS", "mark", 0)->setFieldValue("X");
+    model.f("TS", "mark", 2)->setFieldValue("X");
+    EXPECT_DOUBLE_EQ(getFieldMaxValue("box", "TS"), 0);
+    EXPECT_DOUBLE_EQ(getFieldSumValue("box", "TS"), -7);
+    EXPECT_DOUBLE_EQ(getFieldCountValue("mark", "TS"), 2);
+    model.f("TS", "box", 2)->setFieldValue("12.50");
+    EXPECT_DOUBLE_EQ(getFieldCountValue("box", "TS"), 3);
+    model.f("TS", "box", 0)->setFieldValue("0");
+    EXPECT_DOUBLE_EQ(getFieldCountValue("box", "TS"), 2);
+    // Inside a calculation method the same readers work through the calculated field.
+    currCalculationField = model.f("TA", "slips");
+    EXPECT_DOUBLE_EQ(fieldCountValue("mark", "TS"), 2);
+    EXPECT_DOUBLE_EQ(fieldMaxValue("box", "TS"), 12.5);
+    EXPECT_DOUBLE_EQ(fieldSumValue("box", "TS"), 10.5);
+    EXPECT_DOUBLE_EQ(fieldSumValue("sum"), 0);
+    EXPECT_EQ(fieldValue1_Call(taxpayers[0]->form("TS")->copy(2), "box").doubleValue(), 12.5);
+    EXPECT_EQ(fieldValue1_Call(nullptr, "mark", "TS", "0").stringValue(), "X");
+}
+
+TEST_F(Recalc, AnUndeclaredSourceIsAFault) {
+    currCalculationField = model.f("TA", "sum");
+    fieldValue("nothing");
+    EXPECT_EQ(modelFaults().size(), 1u);
+}
+
+TEST_F(Recalc, CalExternalRecalculatesFieldsReadingOtherCopies) {
+    model.f("TA", "a")->setFieldValue("7");
+    FormData* copy = model.addCopy("TM");
+    EXPECT_EQ(copy->field("dest")->dispValue, "7.00");
+}
+
+TEST_F(Recalc, LaterCopiesReadCopyZeroOfOtherForms) {
+    // A link declared for copy 2 of TM still reads copy 0 of TA.
+    model.addCopy("TM");
+    FormData* c2 = model.addCopy("TM");
+    EXPECT_EQ(c2->field("dest")->calculationLocal.srcField.find("TA+a"), model.f("TA", "a"));
+}

@@ -1,0 +1,131 @@
+// The value-entry road shared by the form editor and the script driver.
+#include <gtest/gtest.h>
+
+#include "model/Entry.h"
+#include "support/TestForms.h"
+
+using namespace qm;
+
+namespace entry {
+
+class FormENT : public FormData {
+    QM_FORM_METHODS(FormENT)
+public:
+    std::vector<std::string> changed;
+    void add_fields() override {
+        FormData::add_fields();
+        pageNum = 1;
+        new_field("amount", fieldTypeMoney);
+        new_field("name", fieldTypeText, subTypeName);
+        new_field("rate", fieldTypeMoney, subTypeNone, -1, "15");
+        new_field("double_amount", fieldTypeMoney);
+        new_field("spouse_amount", fieldTypeMoney, subTypeNone, -1, nullptr, false, true);
+    }
+    void Form_Change(FieldData* field) override { changed.push_back(field->fieldName); }
+    void double_amount_cal() { setResult(fieldValue("amount").doubleValue() * 2); }
+    void spouse_amount_cal() { setResult(fieldValue("amount").doubleValue()); }
+};
+
+class FormENTs : public FormTypeOf<FormENT> {
+public:
+    void init() override {
+        FormBase::init();
+        formName = "ENT";
+        add_formData();
+    }
+    void add_cal_srcs() override {
+        add_field_src("double_amount", "amount");
+        add_field_src("spouse_amount", "amount");
+    }
+};
+
+QM_METHODS_BEGIN(FormENT, FormData)
+    QM_CAL(double_amount_cal)
+    QM_CAL(spouse_amount_cal)
+QM_METHODS_END
+
+}  // namespace entry
+
+namespace {
+
+struct EntryModel : qmtest::TestModel {
+    entry::FormENT* copy = nullptr;
+    EntryModel() {
+        calculation_inited = false;
+        for (auto& tp : taxpayers) {
+            tp->add_form(makeFormType<entry::FormENTs>(), "ENT");
+            tp->form("ENT")->formType = "D";
+        }
+        for (int r = 0; r < 2; ++r) {
+            currTaxpayer = r;
+            calculationFormIndex = 0;
+            taxpayers[static_cast<std::size_t>(r)]->form("ENT")->add_cal_srcs();
+        }
+        currTaxpayer = 0;
+        calculation_inited = true;
+        copy = static_cast<entry::FormENT*>(taxpayers[0]->form("ENT")->copy(0));
+        thisWorkBook->saved = true;
+    }
+    FieldData* field(const char* name) { return copy->field(name); }
+};
+
+}  // namespace
+
+TEST(EnterValue, StoresRecalculatesAndMarksTheFileUnsaved) {
+    EntryModel m;
+    EXPECT_TRUE(enterValue(m.copy, m.field("amount"), "  1200 "));
+    EXPECT_EQ(m.field("amount")->dispValue, "1,200.00");
+    EXPECT_EQ(m.field("double_amount")->dispValue, "2,400.00");
+    EXPECT_EQ(m.copy->changed, std::vector<std::string>{"amount"});
+    EXPECT_FALSE(thisWorkBook->saved);
+
+    // The same amount again changes no display text: no change handler, file stays saved.
+    thisWorkBook->saved = true;
+    EXPECT_TRUE(enterValue(m.copy, m.field("amount"), "1,200"));
+    EXPECT_EQ(m.copy->changed.size(), 1u);
+    EXPECT_TRUE(thisWorkBook->saved);
+
+    // A blank entry empties the field without validation.
+    EXPECT_TRUE(enterValue(m.copy, m.field("amount"), "   "));
+    EXPECT_EQ(m.field("amount")->dispValue, "");
+    EXPECT_FALSE(thisWorkBook->saved);
+    EXPECT_TRUE(m.headless.alerts.empty());
+    EXPECT_TRUE(modelFaults().empty());
+}
+
+TEST(EnterValue, OnlyInputsMarkTheFileUnsaved) {
+    EntryModel m;
+    struct Case {
+        const char* field;
+        const char* text;
+        int returns;
+        bool unsaved;
+    } cases[] = {
+        {"name", "Émilie", 1, true},           // an input
+        {"rate", "20", 1, false},              // made with a default value
+        {"double_amount", "5", 1, false},      // has a declared source
+        {"spouse_amount", "300", 1, true},     // typed in while one return is in use
+        {"spouse_amount", "400", 2, false},
+    };
+    for (const auto& c : cases) {
+        thisWorkBook->saved = true;
+        taxpayerNumber = c.returns;
+        EXPECT_TRUE(enterValue(m.copy, m.field(c.field), c.text)) << c.field;
+        EXPECT_EQ(thisWorkBook->saved, !c.unsaved) << c.field << " " << c.text;
+    }
+    taxpayerNumber = 1;
+    EXPECT_EQ(m.field("name")->value, "Émilie");
+}
+
+TEST(EnterValue, ARefusedEntryIsNotStored) {
+    EntryModel m;
+    enterValue(m.copy, m.field("amount"), "75");
+    m.copy->changed.clear();
+    thisWorkBook->saved = true;
+    EXPECT_FALSE(enterValue(m.copy, m.field("amount"), "12abc"));
+    EXPECT_EQ(m.field("amount")->dispValue, "75.00");
+    EXPECT_EQ(m.headless.alerts.size(), 1u);
+    EXPECT_TRUE(m.copy->changed.empty());
+    EXPECT_TRUE(thisWorkBook->saved);
+    EXPECT_FALSE(enterValue(nullptr, m.field("amount"), "1"));
+}

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+#include "platform/Foundation.h"
+
+using namespace qm;
+
+TEST(Foundation, DoubleValueReadsTheLeadingNumberOnly) {
+    struct Case { const char* text; double expected; } cases[] = {
+        {"123.565", 123.565}, {"  -2.5abc", -2.5}, {"+7", 7}, {".5", 0.5}, {"5.", 5}, {"1e3", 1000},
+        {"1e", 1}, {"1e+", 1}, {"2E-2x", 0.02}, {"abc", 0}, {"", 0}, {"-", 0}, {".", 0},
+        {"0x1A", 0}, {"inf", 0}, {"nan", 0}, {"1,234", 1}, {"\t42", 42}, {"$5", 0},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(doubleValue(c.text), c.expected) << c.text;
+}
+
+TEST(Foundation, IntValue) {
+    struct Case { const char* text; int expected; } cases[] = {
+        {"12", 12}, {" -3x", -3}, {"7.9", 7}, {"", 0}, {"x1", 0}, {"99999999999", 2147483647}, {"-99999999999", -2147483647 - 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(intValue(c.text), c.expected) << c.text;
+}
+
+TEST(Foundation, FormattingIgnoresTheProcessLocale) {
+    const char* old = std::setlocale(LC_NUMERIC, nullptr);
+    std::string saved = old ? old : "C";
+    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");  // may not exist; the output must not depend on it anyway
+    EXPECT_EQ(formatF(1234.5), "1234.500000");
+    EXPECT_EQ(formatF0(2.5), "2");  // the C library rounds halves to even when printing
+    EXPECT_EQ(formatF0(3.5), "4");
+    EXPECT_EQ(formatFixed(-0.125, 2), "-0.12");
+    std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+TEST(Foundation, RoundingHalvesAwayFromZero) {
+    struct Case { double x; int n; double expected; } cases[] = {
+        {2.5, 0, 3}, {-2.5, 0, -3}, {123.565, 2, 123.57}, {0.125, 2, 0.13}, {-0.5, 2, -0.5}, {1234.4999, 0, 1234},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(roundTo(c.x, c.n), c.expected) << c.x;
+}
+
+TEST(Foundation, NumberFormatterPatterns) {
+    struct Case { double x; int dec; const char* expected; } cases[] = {
+        {1234567.5, 2, "1,234,567.50"}, {0, 2, "0.00"}, {-0.5, 2, "-0.50"}, {999, 0, "999"}, {1000, 0, "1,000"},
+        {-1234.5, 1, "-1,234.5"}, {12.5, 3, "12.500"}, {-0.0, 2, "0.00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(formatNumber(c.x, c.dec), c.expected) << c.x;
+    NumberFormatter f;
+    f.setFormat("#,##0.00");
+    EXPECT_EQ(f.stringFromNumber(1000), "1,000.00");
+    f.setFormat("#,##0");
+    EXPECT_EQ(f.stringFromNumber(1000), "1,000");
+}
+
+TEST(Foundation, FormatTakesTextsAndNumbers) {
+    EXPECT_EQ(format("Failed to validate %@", "a%d.X09"), "Failed to validate a%d.X09");
+    EXPECT_EQ(format("%03i-%03i-%03i", 12, 5, 7), "012-005-007");
+    EXPECT_EQ(format("%@%@%i", "T1", "-", 2), "T1-2");
+    EXPECT_EQ(format("%.2f%%", 12.346), "12.35%");
+    EXPECT_EQ(format("%010.0f", 4165551234.0), "4165551234");
+    EXPECT_EQ(format("%010.0f", 5551234.0), "0005551234");
+}
+
+TEST(Foundation, MessageTextShowsPercentLiterally) {
+    EXPECT_EQ(messageText("Line 438 cannot exceed 45%% of line 437."), "Line 438 cannot exceed 45% of line 437.");
+    EXPECT_EQ(messageText("File 100%d.X09"), "File 100%d.X09");
+}
+
+TEST(Foundation, DatesInTheEasternZone) {
+    EXPECT_TRUE(isDate(2008, 2, 29));
+    EXPECT_FALSE(isDate(2009, 2, 29));
+    EXPECT_FALSE(isDate(2009, 13, 1));
+    EXPECT_FALSE(isDate(2009, 4, 31));
+    EXPECT_EQ(DateSerial(2009, 13, 1), DateSerial(2010, 1, 1));
+    EXPECT_EQ(DateSerial(2009, 2, 30), DateSerial(2009, 3, 2));
+    EXPECT_EQ(DateSerial(1970, 1, 1), 0);
+    int y, m, d;
+    civilFromDays(DateSerial(2009, 12, 31), y, m, d);
+    EXPECT_EQ(y * 10000 + m * 100 + d, 20091231);
+}
+
+TEST(Foundation, TextHelpers) {
+    EXPECT_EQ(charCount("Émilie"), 6u);
+    EXPECT_EQ(strip("$1,234,567", ","), "$1234567");
+    EXPECT_EQ(trim("  a b \r\n"), "a b");
+    EXPECT_TRUE(equalsIgnoreCase("Ontario", "ONTARIO"));
+    EXPECT_LT(caseInsensitiveCompare("abc", "ABD"), 0);
+}

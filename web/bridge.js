@@ -1,0 +1,110 @@
+// The bridge of a page shown in a web view of the main window. It gives the
+// page the program's script objects ("EditForward" and the others), sends the
+// page's calls with its current values, focus and load generation, reports
+// the focus and the typed text, and applies the program's changes and calls.
+(function () {
+  'use strict';
+  var params = new URLSearchParams(window.location.search);
+  var view = Number(params.get('kv') || 0);
+  var generation = Number(params.get('kg') || 0);
+  var shell = null;
+  try { shell = window.parent && window.parent !== window ? window.parent.quillmarkShell : null; } catch (e) { shell = null; }
+  var suppress = 0;
+
+  function indexOf(el) {
+    var list = document.getElementsByTagName(el.tagName);
+    for (var i = 0; i < list.length; i++) if (list[i] === el) return i;
+    return -1;
+  }
+  function isField(el) {
+    return el && /^(INPUT|SELECT|TEXTAREA)$/.test(el.tagName);
+  }
+  function values() {
+    var out = [];
+    ['input', 'select', 'textarea'].forEach(function (tag) {
+      var list = document.getElementsByTagName(tag);
+      for (var i = 0; i < list.length; i++) out.push([tag, i, String(list[i].value)]);
+    });
+    return out;
+  }
+  function focus() {
+    var el = document.activeElement;
+    return isField(el) ? { tag: el.tagName.toLowerCase(), index: indexOf(el) } : null;
+  }
+  function send(ev) {
+    if (!shell || !view) return;
+    ev.type = 'page';
+    ev.view = view;
+    ev.generation = generation;
+    shell.send(ev);
+  }
+
+  // Script objects: each method sends a call; calls made while the page runs
+  // a function the program has already handled itself are dropped.
+  function defineObjects(objects) {
+    Object.keys(objects || {}).forEach(function (name) {
+      var obj = {};
+      objects[name].forEach(function (method) {
+        obj[method] = function () {
+          if (suppress > 0) return;
+          var args = Array.prototype.slice.call(arguments).map(String);
+          send({ event: 'call', object: name, method: method, args: args, values: values(), focus: focus() });
+        };
+      });
+      window[name] = obj;
+    });
+  }
+
+  function target(op) {
+    var doc = document;
+    if (typeof op.frame === 'number') {
+      var f = document.getElementsByTagName('iframe')[op.frame];
+      try { doc = f && f.contentDocument; } catch (e) { doc = null; }
+    }
+    return doc ? doc.getElementsByTagName(op.tag)[op.index] : null;
+  }
+  function apply(op) {
+    if (op.op === 'call') {
+      var fn = window[op.function];
+      if (typeof fn !== 'function') return;
+      if (op.suppressEcho) suppress++;
+      try { fn.apply(window, op.args || []); } catch (e) { /* a page error must not stop the others */ }
+      finally { if (op.suppressEcho) suppress--; }
+      return;
+    }
+    var el = target(op);
+    if (!el) return;
+    if (op.op === 'attr') el.setAttribute(op.name, op.value);
+    else if (op.op === 'removeAttr') el.removeAttribute(op.name);
+    else if (op.op === 'value') el.value = op.value;
+    else if (op.op === 'html') el.innerHTML = op.value;
+  }
+
+  document.addEventListener('focusin', function () { send({ event: 'focus', focus: focus(), values: values() }); });
+  document.addEventListener('focusout', function () {
+    setTimeout(function () { send({ event: 'focus', focus: focus() }); }, 0);
+  });
+  document.addEventListener('input', function (e) {
+    var el = e.target;
+    if (isField(el)) send({ event: 'input', values: [[el.tagName.toLowerCase(), indexOf(el), String(el.value)]], focus: focus() });
+  });
+  // Links that ask for a new window open in the user's browser, by the program.
+  document.addEventListener('click', function (e) {
+    var a = e.target && e.target.closest ? e.target.closest('a[target]') : null;
+    if (!a) return;
+    var t = a.getAttribute('target');
+    if (t && !/^_(self|top|parent)$/i.test(t)) {
+      e.preventDefault();
+      send({ event: 'newWindow', url: a.href });
+    }
+  }, true);
+  window.open = function (url) {
+    send({ event: 'newWindow', url: new URL(String(url), window.location.href).href });
+    return null;
+  };
+
+  window.quillmarkBridge = { apply: apply, defineObjects: defineObjects, view: view, generation: generation };
+  function ready() { if (shell) shell.frameReady(view, generation, window.quillmarkBridge); }
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', ready);
+  else ready();
+})();

@@ -1,0 +1,433 @@
+// The browser side of the kit: draws the program's windows and controls from
+// their state, sends the person's events back in order, and shows modal
+// alerts and panels. All state lives in the program; this draws what it says.
+(function () {
+  'use strict';
+  var token = window.location.pathname.split('/')[1];
+  var base = '/' + token + '/';
+  var controls = {};      // id -> state
+  var elements = {};      // id -> DOM element drawn
+  var frames = {};        // web view id -> {generation, ops: [], bridge}
+  var seq = 0;
+  var sendChain = Promise.resolve();
+  var quit = false;
+
+  function post(ev) {
+    // One at a time, in order: the program sees events as they happened.
+    sendChain = sendChain.then(function () {
+      return fetch(base + 'api/event', { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify(ev) })
+        .catch(function () {});
+    });
+    return sendChain;
+  }
+  function controlEvent(id, event) { post({ type: 'control', id: id, event: event }); }
+
+  function el(tag, cls, text) {
+    var e = document.createElement(tag);
+    if (cls) e.className = cls;
+    if (text !== undefined) e.textContent = text;
+    return e;
+  }
+
+  // ----- drawing each kind of control -----
+  var draw = {
+    button: function (s, e) {
+      e.innerHTML = '';
+      if (s.checkBox) {
+        var label = el('label');
+        var box = el('input');
+        box.type = 'checkbox';
+        box.checked = !!s.state;
+        box.disabled = !s.enabled;
+        box.onclick = function (ev) { ev.preventDefault(); controlEvent(s.id, { type: 'click' }); };
+        label.appendChild(box);
+        label.appendChild(document.createTextNode(' ' + s.title));
+        e.appendChild(label);
+      } else {
+        var b = el('button', null, s.title);
+        b.disabled = !s.enabled;
+        b.onclick = function () { controlEvent(s.id, { type: 'click' }); };
+        e.appendChild(b);
+      }
+    },
+    textField: function (s, e) {
+      if (!s.editable) { e.textContent = s.value; e.className = 'kit-label'; return; }
+      var input = e.querySelector('input');
+      if (!input) {
+        e.innerHTML = '';
+        input = el('input');
+        input.onchange = function () { controlEvent(s.id, { type: 'change', value: input.value }); };
+        e.appendChild(input);
+      }
+      if (document.activeElement !== input) input.value = s.value;
+      input.disabled = !s.enabled;
+    },
+    popUpButton: function (s, e) {
+      e.innerHTML = '';
+      var sel = el('select');
+      s.items.forEach(function (t, i) { var o = el('option', null, t); o.value = String(i); sel.appendChild(o); });
+      sel.selectedIndex = s.selected;
+      sel.disabled = !s.enabled;
+      sel.onchange = function () { controlEvent(s.id, { type: 'select', index: sel.selectedIndex }); };
+      e.appendChild(sel);
+    },
+    comboBox: function (s, e) {
+      e.innerHTML = '';
+      var input = el('input');
+      var listId = 'list-' + s.id;
+      input.setAttribute('list', listId);
+      input.value = s.value;
+      input.disabled = !s.enabled;
+      input.onchange = function () { controlEvent(s.id, { type: 'change', value: input.value }); };
+      var dl = el('datalist');
+      dl.id = listId;
+      s.items.forEach(function (t) { var o = el('option'); o.value = t; dl.appendChild(o); });
+      e.appendChild(input);
+      e.appendChild(dl);
+    },
+    segmentedControl: function (s, e) {
+      e.innerHTML = '';
+      e.className = 'segmented';
+      s.labels.forEach(function (t, i) {
+        var b = el('button', i === s.selected ? 'selected' : '', t);
+        b.disabled = !s.enabled;
+        b.onclick = function () { controlEvent(s.id, { type: 'select', index: i }); };
+        e.appendChild(b);
+      });
+    },
+    slider: function (s, e) {
+      var r = e.querySelector('input');
+      if (!r) {
+        r = el('input');
+        r.type = 'range';
+        r.onchange = function () { controlEvent(s.id, { type: 'change', value: Number(r.value) }); };
+        e.appendChild(r);
+      }
+      r.min = s.min; r.max = s.max; r.value = s.value; r.disabled = !s.enabled;
+    },
+    matrix: function (s, e) {
+      e.innerHTML = '';
+      for (var r = 0; r < s.rows; r++) {
+        var row = el('div');
+        for (var c = 0; c < s.columns; c++) {
+          (function (r, c) {
+            var label = el('label');
+            var radio = el('input');
+            radio.type = 'radio';
+            radio.name = 'm' + s.id;
+            radio.checked = r === s.selectedRow && c === s.selectedColumn;
+            radio.disabled = !s.enabled;
+            radio.onclick = function (ev) { ev.preventDefault(); controlEvent(s.id, { type: 'select', row: r, column: c }); };
+            label.appendChild(radio);
+            label.appendChild(document.createTextNode(' ' + s.titles[r * s.columns + c] + ' '));
+            row.appendChild(label);
+          })(r, c);
+        }
+        e.appendChild(row);
+      }
+    },
+    progressIndicator: function (s, e) {
+      e.innerHTML = '';
+      var p = el('progress');
+      if (!s.indeterminate) { p.max = s.max - s.min; p.value = s.value - s.min; }
+      e.appendChild(p);
+    },
+    tableView: function (s, e) { drawTable(s, e, false); },
+    outlineView: function (s, e) { drawTable(s, e, true); },
+    webView: function (s, e) {
+      var f = e.querySelector('iframe');
+      if (!f) { f = el('iframe'); e.appendChild(f); }
+      var known = frames[s.id];
+      if (!known || known.generation !== s.generation) {
+        frames[s.id] = { generation: s.generation, ops: known && known.generation === s.generation ? known.ops : [], bridge: null };
+        if (s.src) f.src = base + s.src + '?kv=' + s.id + '&kg=' + s.generation;
+      }
+      f.style.zoom = String(Math.pow(1.2, s.textSize || 0));
+      var fr = frames[s.id];
+      if (fr.bridge) fr.bridge.defineObjects(s.objects);
+    },
+    window: function () {},
+    menuItem: function () {}
+  };
+
+  function drawTable(s, e, outline) {
+    e.innerHTML = '';
+    var t = el('table', 'kit-table');
+    if (s.columns.length > 1 || (s.columns[0] && s.columns[0].title)) {
+      var head = el('tr');
+      s.columns.forEach(function (c) { head.appendChild(el('th', null, c.title)); });
+      t.appendChild(head);
+    }
+    s.rows.forEach(function (cells, r) {
+      var tr = el('tr', r === s.selected ? 'selected' : '');
+      cells.forEach(function (text, c) {
+        var td = el('td');
+        if (outline && c === 0) {
+          td.style.paddingLeft = (6 + 14 * (s.levels[r] || 0)) + 'px';
+          var mark = s.expand[r] === 1 ? '\u25b8 ' : (s.expand[r] === 2 ? '\u25be ' : '');
+          if (mark) {
+            var m = el('span', 'disclosure', mark);
+            m.onclick = function (ev) { ev.stopPropagation(); controlEvent(s.id, { type: s.expand[r] === 2 ? 'collapse' : 'expand', row: r }); };
+            td.appendChild(m);
+          }
+        }
+        td.appendChild(document.createTextNode(text));
+        tr.appendChild(td);
+      });
+      tr.onclick = function () { controlEvent(s.id, { type: 'select', row: r }); };
+      tr.ondblclick = function () { controlEvent(s.id, { type: 'doubleClick', row: r }); };
+      t.appendChild(tr);
+    });
+    e.appendChild(t);
+  }
+
+  // ----- windows and placement -----
+  function windowBody(win) {
+    if (!win) return null;
+    if (win.main) return document.getElementById('main');
+    var w = document.getElementById('win-' + win.id);
+    if (!w) {
+      w = el('div', 'window');
+      w.id = 'win-' + win.id;
+      var title = el('div', 'window-title');
+      var name = el('span', 'window-name');
+      var close = el('button', null, '\u00d7');
+      close.onclick = function () { controlEvent(win.id, { type: 'close' }); };
+      title.appendChild(name);
+      title.appendChild(close);
+      w.appendChild(title);
+      w.appendChild(el('div', 'window-body'));
+      document.getElementById('windows').appendChild(w);
+    }
+    w.querySelector('.window-name').textContent = win.title;
+    w.classList.toggle('hidden', !win.visible);
+    return w.querySelector('.window-body');
+  }
+
+  function place(s, e) {
+    if (s.kind === 'menuItem') return;
+    var win = controls[s.window];
+    var container = windowBody(win);
+    if (!container) { if (e.parentNode) e.parentNode.removeChild(e); return; }
+    var slot = null;
+    if (win.main) {
+      slot = container.querySelector('[data-slot="' + CSS.escape(s.slot) + '"]') || container.querySelector('[data-slot=""]');
+    } else {
+      slot = container;
+    }
+    if (e.parentNode !== slot) slot.appendChild(e);
+  }
+
+  function update(s) {
+    controls[s.id] = s;
+    if (s.kind === 'window') {
+      if (s.main) { document.title = s.title || 'Quillmark'; }
+      else windowBody(s);
+      return;
+    }
+    var e = elements[s.id];
+    if (!e) { e = el('div', 'ctl ctl-' + s.kind); e.id = 'ctl-' + s.id; e.dataset.kind = s.kind; elements[s.id] = e; }
+    (draw[s.kind] || function () {})(s, e);
+    e.classList.toggle('hidden', !!s.hidden);
+    if (s.toolTip) e.title = s.toolTip;
+    place(s, e);
+  }
+
+  function remove(id) {
+    var e = elements[id];
+    if (e && e.parentNode) e.parentNode.removeChild(e);
+    delete elements[id];
+    delete controls[id];
+    delete frames[id];
+    var w = document.getElementById('win-' + id);
+    if (w) w.parentNode.removeChild(w);
+  }
+
+  // ----- menus -----
+  function drawMenus() {
+    var bar = document.getElementById('menubar');
+    bar.innerHTML = '';
+    var menus = {};
+    var order = [];
+    var app = { menu: 'Quillmark', items: [{ title: 'Quit Quillmark', enabled: true, quit: true }] };
+    menus.Quillmark = app; order.push('Quillmark');
+    Object.keys(controls).map(Number).sort(function (a, b) { return a - b; }).forEach(function (id) {
+      var s = controls[id];
+      if (s.kind !== 'menuItem' || s.hidden) return;
+      if (!menus[s.menu]) { menus[s.menu] = { menu: s.menu, items: [] }; order.push(s.menu); }
+      menus[s.menu].items.push(s);
+    });
+    order.forEach(function (name) {
+      var m = el('div', 'menu');
+      m.dataset.menu = name;
+      var b = el('button', null, name);
+      var list = el('div', 'menu-items hidden');
+      menus[name].items.forEach(function (s) {
+        var item = el('button', null, s.title);
+        item.disabled = !s.enabled;
+        item.onclick = function () {
+          closeMenus();
+          if (s.quit) post({ type: 'quit' }); else controlEvent(s.id, { type: 'click' });
+        };
+        list.appendChild(item);
+      });
+      b.onclick = function (ev) {
+        ev.stopPropagation();
+        var open = m.classList.contains('open');
+        closeMenus();
+        if (!open) {
+          post({ type: 'validateMenus' });
+          openMenu = name;
+          m.classList.add('open');
+          list.classList.remove('hidden');
+        }
+      };
+      m.appendChild(b);
+      m.appendChild(list);
+      if (name === openMenu) { m.classList.add('open'); list.classList.remove('hidden'); }
+      bar.appendChild(m);
+    });
+  }
+  var openMenu = null;
+  function closeMenus() {
+    openMenu = null;
+    document.querySelectorAll('.menu').forEach(function (m) {
+      m.classList.remove('open');
+      m.querySelector('.menu-items').classList.add('hidden');
+    });
+  }
+  document.addEventListener('click', closeMenus);
+
+  // ----- modal alerts and panels -----
+  function showModal(m) {
+    var box = document.getElementById('modal');
+    if (!m) { box.classList.add('hidden'); box.innerHTML = ''; return; }
+    box.innerHTML = '';
+    var d = el('div', 'modal-box');
+    d.dataset.modal = m.kind;
+    if (m.title && m.title.trim()) d.appendChild(el('div', 'modal-title', m.title));
+    function answer(ev) { ev.type = 'modal'; ev.id = m.id; post(ev); }
+    if (m.kind === 'alert') {
+      d.appendChild(el('div', 'modal-message', m.message));
+      var buttons = el('div', 'modal-buttons');
+      m.buttons.slice().reverse().forEach(function (t, ri) {
+        var i = m.buttons.length - 1 - ri;
+        var b = el('button', null, t);
+        b.onclick = function () { answer({ action: 'answer', button: i }); };
+        buttons.appendChild(b);
+        if (i === 0) setTimeout(function () { b.focus(); }, 0);
+      });
+      d.appendChild(buttons);
+    } else {
+      var folder = el('div', 'panel-folder', m.folder);
+      var list = el('div', 'panel-list');
+      var name = el('input', 'panel-name');
+      name.value = m.fileName || '';
+      var up = el('button', null, 'Up');
+      up.onclick = function () { answer({ action: 'cd', path: m.folder.replace(/\/[^\/]*$/, '') || '/' }); };
+      m.entries.forEach(function (entry) {
+        var row = el('div', null, (entry.dir ? '\ud83d\udcc1 ' : '') + entry.name);
+        row.onclick = function () {
+          list.querySelectorAll('.selected').forEach(function (x) { x.classList.remove('selected'); });
+          row.classList.add('selected');
+          if (!entry.dir || m.chooseFolders) name.value = entry.name;
+        };
+        row.ondblclick = function () {
+          if (entry.dir) answer({ action: 'cd', path: m.folder + '/' + entry.name });
+          else answer({ action: 'ok', path: m.folder + '/' + entry.name });
+        };
+        list.appendChild(row);
+      });
+      d.appendChild(up);
+      d.appendChild(folder);
+      d.appendChild(list);
+      d.appendChild(name);
+      var bs = el('div', 'modal-buttons');
+      var cancel = el('button', null, 'Cancel');
+      cancel.onclick = function () { answer({ action: 'cancel' }); };
+      var ok = el('button', null, m.kind === 'save' ? 'Save' : 'Open');
+      ok.onclick = function () {
+        if (!name.value) return;
+        answer({ action: 'ok', path: (m.folder === '/' ? '' : m.folder) + '/' + name.value });
+      };
+      bs.appendChild(cancel);
+      bs.appendChild(ok);
+      d.appendChild(bs);
+    }
+    box.appendChild(d);
+    box.classList.remove('hidden');
+  }
+
+  // ----- pages in web views -----
+  function applyPage(p) {
+    var fr = frames[p.view];
+    if (!fr || fr.generation !== p.generation) {
+      fr = frames[p.view] = { generation: p.generation, ops: [], bridge: null };
+    }
+    p.ops.forEach(function (op) {
+      if (fr.bridge) fr.bridge.apply(op); else fr.ops.push(op);
+    });
+  }
+
+  window.quillmarkShell = {
+    send: function (ev) { if (!quit) post(ev); },
+    frameReady: function (view, generation, bridge) {
+      var fr = frames[view];
+      if (!fr || fr.generation !== generation) return;
+      fr.bridge = bridge;
+      var s = controls[view];
+      if (s) bridge.defineObjects(s.objects);
+      var ops = fr.ops;
+      fr.ops = [];
+      ops.forEach(function (op) { bridge.apply(op); });
+    }
+  };
+
+  // ----- state and batches -----
+  function applyBatch(b) {
+    (b.controls || []).forEach(update);
+    (b.removed || []).forEach(remove);
+    (b.pages || []).forEach(applyPage);
+    if ('modal' in b) showModal(b.modal);
+    if (b.modalDone) showModal(null);
+    if (b.controls) drawMenus();
+    if (b.quit) showQuit();
+  }
+  function showQuit() {
+    quit = true;
+    document.body.innerHTML = '';
+    document.body.appendChild(el('div', 'quit', 'Quillmark has quit. You may close this window.'));
+  }
+  function byId(list) { return list.slice().sort(function (a, b) { return a.id - b.id; }); }
+
+  function loadState() {
+    return fetch(base + 'api/state').then(function (r) { return r.json(); }).then(function (st) {
+      seq = st.seq;
+      var all = byId(Object.keys(st.controls).map(function (k) { return st.controls[k]; }));
+      all.filter(function (s) { return s.kind === 'window'; }).forEach(update);
+      all.filter(function (s) { return s.kind !== 'window'; }).forEach(update);
+      Object.keys(st.pages).forEach(function (k) {
+        applyPage({ view: Number(k), generation: st.pages[k].generation, ops: st.pages[k].ops });
+      });
+      showModal(st.modal);
+      drawMenus();
+      if (st.quit) showQuit();
+      document.body.dataset.ready = 'true';
+    });
+  }
+  function poll() {
+    if (quit) return;
+    fetch(base + 'api/poll?since=' + seq).then(function (r) {
+      if (!r.ok) throw new Error('poll ' + r.status);
+      return r.json();
+    }).then(function (res) {
+      if (res.reset) return loadState().then(poll);
+      res.batches.forEach(applyBatch);
+      seq = res.seq;
+      poll();
+    }).catch(function () {
+      if (!quit) setTimeout(poll, 1000);
+    });
+  }
+  loadState().then(poll);
+})();
