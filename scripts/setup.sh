@@ -7,7 +7,9 @@ for pkg in cmake g++ ninja-build ccache pkg-config libxml2-dev nlohmann-json3-de
   dpkg -s "$pkg" >/dev/null 2>&1 || need+=("$pkg")
 done
 if [ "${1:-}" = "--browser" ]; then
-  for pkg in chromium nodejs npm; do dpkg -s "$pkg" >/dev/null 2>&1 || need+=("$pkg"); done
+  command -v chromium >/dev/null 2>&1 || need+=(chromium)
+  command -v node >/dev/null 2>&1 || need+=(nodejs)
+  command -v npm >/dev/null 2>&1 || need+=(npm)
 fi
 if [ ${#need[@]} -gt 0 ]; then
   SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
