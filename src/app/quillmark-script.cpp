@@ -8,6 +8,9 @@
 //   add FORM [return=N]                   add a copy of a form, or put it in use
 //   answer ok|yes|no|cancel               the answer of the next message box
 //   messages                              print the message boxes shown since the last time
+//   open PATH                             open a tax file (the save question answered by "answer")
+//   save PATH                             save the tax file under that name
+//   carryforward PATH                     carry forward from last year's tax file
 //
 // "#" starts a comment; a value with blanks stands in double quotes. Copies and
 // returns count from 0. Exit status: 0 when every expect held, 1 when one failed,
@@ -135,6 +138,18 @@ public:
                 headless_.answers.push_back(2);
             else
                 throw ScriptError{"unknown answer " + a + " (ok, yes, no or cancel)"};
+        } else if (name == "open" || name == "save" || name == "carryforward") {
+            arity(c, 2, "open|save|carryforward PATH");
+            if (name == "save") {
+                headless_.savePaths.push_back(c.args[1]);
+                thisWorkBook->saveAsTaxFile();
+            } else {
+                headless_.openPaths.push_back(c.args[1]);
+                if (name == "open") thisWorkBook->openTaxFile();
+                else thisWorkBook->openCarryForward();
+            }
+            headless_.openPaths.clear();
+            headless_.savePaths.clear();
         } else if (name == "messages") {
             arity(c, 1, "messages");
             for (; shownMessages_ < headless_.alerts.size(); ++shownMessages_)

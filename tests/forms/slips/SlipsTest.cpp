@@ -193,13 +193,13 @@ TEST_F(Slips, T4AAnnuitiesAndPensionTax) {
     EXPECT_EQ(num("T4A", "line130"), 5000);
     EXPECT_EQ(num("T4A", "nonPensionAmount"), 5000);
     EXPECT_EQ(text("T4A", "line115"), "0");
-    EXPECT_EQ(text("T4A", "pension_tax"), "0");
+    type("T4A", "box22", "1500");
+    EXPECT_EQ(text("T4A", "pension_tax"), "0");  // only annuities: no pension income
     type("T4A", "death_of_spouse", "X");
     EXPECT_EQ(num("T4A", "line115_1"), 5000);
     EXPECT_EQ(num("T4A", "line130"), 0);
 
     type("T4A", "box16", "10000");
-    type("T4A", "box22", "1500");
     EXPECT_EQ(num("T4A", "pension_tax"), 1500);
     type("T4A", "non_pension_tax", "2000");
     EXPECT_EQ(num("T4A", "pension_tax"), 0);

@@ -1,0 +1,183 @@
+// The form pages of the data folder against the forms they show: every INPUT
+// and SELECT is named after a field of its form that belongs on that page, and
+// every field a person types into appears on a page of its form.
+#include <gtest/gtest.h>
+#include <libxml/HTMLparser.h>
+#include <libxml/tree.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/Access.h"
+#include "model/FieldData.h"
+#include "model/FormBase.h"
+#include "model/FormData.h"
+#include "model/FormList.h"
+#include "model/Globals.h"
+#include "model/Services.h"
+#include "model/Startup.h"
+#include "model/Taxpayer.h"
+
+namespace {
+
+using namespace qm;
+namespace fs = std::filesystem;
+
+// One page file and the form whose fields it shows, as its description names them.
+struct PageFile {
+    std::string form, file;
+};
+
+std::vector<PageFile> describedPages() {
+    std::vector<PageFile> out;
+    for (const auto& e : fs::directory_iterator(std::string(QUILLMARK_SOURCE_DIR) + "/pages")) {
+        if (e.path().extension() != ".page") continue;
+        std::ifstream in(e.path());
+        std::string line, form;
+        std::vector<std::string> files;
+        while (std::getline(in, line)) {
+            if (line.rfind("form ", 0) == 0) form = line.substr(5);
+            if (line.rfind("files ", 0) == 0) {
+                std::istringstream ss(line.substr(6));
+                std::string f;
+                while (ss >> f) files.push_back(f);
+            }
+        }
+        for (const std::string& f : files) out.push_back({form, f});
+    }
+    return out;
+}
+
+// The page of the form a file shows: "T1-3-ON" is page 3 of T1, "ID-ON" page 1 of ID.
+int pageOf(const PageFile& p) {
+    std::string rest = p.file.substr(p.form.size());
+    if (rest.size() > 1 && rest[0] == '-' && std::isdigit(static_cast<unsigned char>(rest[1]))) return std::stoi(rest.substr(1));
+    return 1;
+}
+
+struct Element {
+    std::string tag, name;
+    int siblingElements = 0;  // elements in the same parent, itself included
+};
+
+void collect(xmlNode* node, std::vector<Element>& out, std::string& script) {
+    for (xmlNode* n = node; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE) continue;
+        std::string tag = reinterpret_cast<const char*>(n->name);
+        if (tag == "input" || tag == "select") {
+            xmlChar* name = xmlGetProp(n, BAD_CAST "name");
+            int count = 0;
+            for (xmlNode* s = n->parent->children; s; s = s->next) count += s->type == XML_ELEMENT_NODE;
+            out.push_back({tag, name ? reinterpret_cast<const char*>(name) : "", count});
+            xmlFree(name);
+        }
+        if (tag == "script") {
+            xmlChar* text = xmlNodeGetContent(n);
+            if (text) script += reinterpret_cast<const char*>(text);
+            xmlFree(text);
+        }
+        collect(n->children, out, script);
+    }
+}
+
+class Pages : public ::testing::Test {
+protected:
+    HeadlessServices ui;
+
+    void SetUp() override {
+        setServices(&ui);
+        startModel();
+        pages = describedPages();
+        // A deferred form gets its fields when it is put in use.
+        for (const PageFile& p : pages) {
+            Taxpayer* t = taxpayers[0].get();
+            int row = t->formList.indexOf(p.form);
+            if (row >= 0 && !t->formList.getFormUsed(row)) {
+                t->formList.setFormUsed(row, true);
+                calExternal(p.form, 0);
+            }
+        }
+    }
+    void TearDown() override { setServices(nullptr); }
+
+    static FormData* copyOf(const std::string& form) {
+        FormBase* type = taxpayers[0]->form(form);
+        return type ? type->copy(0) : nullptr;
+    }
+    static std::vector<Element> elements(const std::string& file, std::string* script = nullptr) {
+        std::string path = dataFolder() + "Forms/" + file + ".htm";
+        htmlDocPtr doc = htmlReadFile(path.c_str(), "UTF-8", HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING);
+        EXPECT_NE(doc, nullptr) << "no page file " << path;
+        std::vector<Element> out;
+        std::string text;
+        if (doc) {
+            collect(xmlDocGetRootElement(doc), out, text);
+            xmlFreeDoc(doc);
+        }
+        if (script) *script = text;
+        return out;
+    }
+
+    std::vector<PageFile> pages;
+};
+
+TEST_F(Pages, EveryElementIsAFieldOfItsFormOnThatPage) {
+    ASSERT_FALSE(pages.empty());
+    for (const PageFile& p : pages) {
+        SCOPED_TRACE(p.file);
+        FormData* copy = copyOf(p.form);
+        ASSERT_NE(copy, nullptr) << "no form " << p.form;
+        std::set<std::string> seen;
+        for (const Element& e : elements(p.file)) {
+            FieldData* f = copy->field(e.name);
+            EXPECT_NE(f, nullptr) << e.tag << " \"" << e.name << "\" is no field of " << p.form;
+            if (f) EXPECT_EQ(f->pageNum, pageOf(p)) << e.name << " belongs on another page";
+            EXPECT_TRUE(seen.insert(e.name).second) << e.name << " shown twice";
+            if (e.tag == "select") EXPECT_EQ(e.siblingElements, 1) << "the list " << e.name << " must stand alone in its cell";
+        }
+    }
+}
+
+TEST_F(Pages, EveryFieldAPersonTypesIntoIsOnAPage) {
+    std::map<std::string, std::set<std::string>> shown;  // form -> names on its pages
+    for (const PageFile& p : pages)
+        for (const Element& e : elements(p.file)) shown[p.form].insert(e.name);
+    for (const auto& [form, names] : shown) {
+        FormData* copy = copyOf(form);
+        ASSERT_NE(copy, nullptr);
+        for (const auto& f : copy->fields()) {
+            if (f->pageNum < 1) continue;  // internal fields have no element
+            bool typed = f->spouse_field || (f->calculationLocal.srcField.empty() && f->valueType != valueTypeDefault);
+            if (typed) EXPECT_TRUE(names.count(f->fieldName)) << form << " " << f->fieldName << " is on no page";
+        }
+    }
+}
+
+TEST_F(Pages, EveryPageDefinesThePageFunctions) {
+    for (const PageFile& p : pages) {
+        std::string script;
+        elements(p.file, &script);
+        for (const char* fn : {"registerEventHandler", "setInputElementFocus", "forceBlur", "scrollToField", "scrollToElement"})
+            EXPECT_NE(script.find(std::string("function ") + fn + "("), std::string::npos) << p.file << " lacks " << fn;
+        for (const char* call : {"eventBlur", "eventSelect", "eventDblclick"})
+            EXPECT_NE(script.find(call), std::string::npos) << p.file << " never calls " << call;
+    }
+}
+
+// The identification page's blocks that the return check highlights.
+TEST_F(Pages, IdentificationPagesHoldTheCheckedBlocks) {
+    for (const char* file : {"ID", "ID-BC", "ID-NL", "ID-NT", "ID-ON", "ID-QC", "ID-SK", "ID-YT"}) {
+        std::ifstream in(dataFolder() + "Forms/" + file + ".htm");
+        std::stringstream text;
+        text << in.rdbuf();
+        for (const char* block : {"marital_status", "date_of_birth", "province"})
+            EXPECT_NE(text.str().find(std::string("id=\"") + block + "\""), std::string::npos) << file << " " << block;
+    }
+}
+
+}  // namespace
