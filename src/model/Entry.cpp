@@ -8,29 +8,14 @@
 #include "model/WorkBook.h"
 #include "platform/Foundation.h"
 
-// Validation of typed values by field type and by the form's own rule.
-// Build with QM_VALIDATE_ENTRIES=0 to store typed values unchecked.
-#ifndef QM_VALIDATE_ENTRIES
-#define QM_VALIDATE_ENTRIES 1
-#endif
-
 namespace qm {
-
-static bool validateEntry(FieldData* field) {
-#if QM_VALIDATE_ENTRIES
-    return field->validate();
-#else
-    (void)field;
-    return true;
-#endif
-}
 
 bool enterValue(FormData* copy, FieldData* field, std::string_view text) {
     if (!copy || !field) return false;
     std::string entry = trim(text);
     if (!entry.empty()) {
         validValue = entry;
-        if (!validateEntry(field)) return false;
+        if (!field->validate()) return false;  // by field type, then by the form's own rule
     }
     std::string before = field->dispValue;
     field->setFieldValue(entry);

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "forms/FormHelpers.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/Services.h"
@@ -11,22 +12,6 @@
 namespace qm {
 
 namespace {
-
-// Declares the links of one destination; a source "FORM field" names another form.
-void links(FormBase& type, std::string_view dest, std::initializer_list<std::string_view> sources) {
-    for (std::string_view s : sources) {
-        auto blank = s.find(' ');
-        if (blank == std::string_view::npos)
-            type.add_field_src(dest, s);
-        else
-            type.add_field_src(dest, s.substr(blank + 1), s.substr(0, blank));
-    }
-}
-
-double val(std::string_view field, std::string_view form = {}) { return fieldValue(field, form).doubleValue(); }
-bool ticked(std::string_view field, std::string_view form = {}) { return !fieldValue(field, form).stringValue().empty(); }
-double pos(double x) { return x > 0 ? x : 0; }
-bool province(const char* code) { return currProvince == code; }
 
 // 2009 amounts.
 constexpr double basicAmount = 10320;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "forms/FormHelpers.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/LifeCycle.h"
@@ -13,22 +14,7 @@ namespace qm {
 
 namespace {
 
-// Declares the links of one destination; a source "FORM field" names another form.
-void links(FormBase& type, std::string_view dest, std::initializer_list<std::string_view> sources) {
-    for (std::string_view s : sources) {
-        auto blank = s.find(' ');
-        if (blank == std::string_view::npos)
-            type.add_field_src(dest, s);
-        else
-            type.add_field_src(dest, s.substr(blank + 1), s.substr(0, blank));
-    }
-}
-
-double val(std::string_view field, std::string_view form = {}) { return fieldValue(field, form).doubleValue(); }
 double sum(std::string_view field, std::string_view form) { return fieldSumValue(field, form); }
-bool ticked(std::string_view field, std::string_view form = {}) { return !fieldValue(field, form).stringValue().empty(); }
-double pos(double x) { return x > 0 ? x : 0; }
-bool province(const char* code) { return currProvince == code; }
 
 // The tax lines of the provincial and territorial tax forms (line 428 is taken through T1206).
 const char* const provinceTaxLines[] = {"NL428 line80", "PE428 line77", "NS428 line82", "NB428 line77",

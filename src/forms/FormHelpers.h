@@ -1,0 +1,28 @@
+// Small pieces the forms share: declaring a field's links in one line, and
+// reading the declared sources of a calculation method.
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "model/Access.h"
+#include "model/FormBase.h"
+#include "model/Globals.h"
+
+namespace qm {
+
+// Declares the links of one destination; a source "FORM field" names another form.
+void links(FormBase& type, std::string_view dest, std::initializer_list<std::string_view> sources);
+
+// A declared source's amount.
+inline double val(std::string_view field, std::string_view form = {}) { return fieldValue(field, form).doubleValue(); }
+// A declared tick box or text source is filled in.
+inline bool ticked(std::string_view field, std::string_view form = {}) {
+    return !fieldValue(field, form).stringValue().empty();
+}
+// An amount, never below 0.
+inline double pos(double x) { return x > 0 ? x : 0; }
+// The province of residence on December 31 is this one.
+inline bool province(const char* code) { return currProvince == code; }
+
+}  // namespace qm
