@@ -11,7 +11,9 @@
 //   open PATH                             open a tax file (the save question answered by "answer")
 //   save PATH                             save the tax file under that name
 //   carryforward PATH                     carry forward from last year's tax file
+//   spouse                                put the spouse's return in use and recalculate the spouse fields
 //
+// A relative PATH of open and carryforward is taken from the script's folder.
 // "#" starts a comment; a value with blanks stands in double quotes. Copies and
 // returns count from 0. Exit status: 0 when every expect held, 1 when one failed,
 // 2 for a command that cannot run.
@@ -144,12 +146,16 @@ public:
                 headless_.savePaths.push_back(c.args[1]);
                 thisWorkBook->saveAsTaxFile();
             } else {
-                headless_.openPaths.push_back(c.args[1]);
+                headless_.openPaths.push_back(scriptRelative(c.args[1]));
                 if (name == "open") thisWorkBook->openTaxFile();
                 else thisWorkBook->openCarryForward();
             }
             headless_.openPaths.clear();
             headless_.savePaths.clear();
+        } else if (name == "spouse") {
+            arity(c, 1, "spouse");
+            taxpayerNumber = 2;
+            recal_spouse();
         } else if (name == "messages") {
             arity(c, 1, "messages");
             for (; shownMessages_ < headless_.alerts.size(); ++shownMessages_)
@@ -161,11 +167,19 @@ public:
     }
 
     void at(const std::string& where) { where_ = where; }
+    void setFolder(const std::string& folder) { folder_ = folder; }
 
 private:
     HeadlessServices& headless_;
     std::size_t shownMessages_ = 0;
     std::string where_;
+    std::string folder_;  // the script's folder, ending in "/"; empty for standard input
+
+    // A file the script names: a relative path is in the script's folder.
+    std::string scriptRelative(const std::string& path) const {
+        if (path.empty() || path[0] == '/' || folder_.empty()) return path;
+        return folder_ + path;
+    }
 
     static void arity(const Command& c, std::size_t n, const char* usage) {
         if (c.args.size() != n) throw ScriptError{std::string("usage: ") + usage};
@@ -279,6 +293,10 @@ int main(int argc, char** argv) {
     currForm = "ID";
 
     Runner runner(headless);
+    if (argc == 2) {
+        std::size_t slash = source.rfind('/');
+        runner.setFolder(slash == std::string::npos ? std::string("./") : source.substr(0, slash + 1));
+    }
     std::string line;
     int lineNo = 0;
     while (std::getline(in, line)) {

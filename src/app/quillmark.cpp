@@ -1,10 +1,89 @@
-// Quillmark: starts the model. The windows come with the kit.
+// Quillmark: the application. Its windows are drawn by the user's web
+// browser: the program listens on 127.0.0.1, prints its address, opens it in
+// the browser and runs the application thread until the person quits.
+//
+//   quillmark [--port N] [--no-browser]
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <thread>
+#include <unistd.h>
 
 #include "model/Startup.h"
+#include "platform/Foundation.h"
+#include "ui/Controllers.h"
+#include "ui/MainWindow.h"
+#include "ui/kit/Application.h"
+#include "ui/kit/Browser.h"
+#include "ui/kit/BrowserBackend.h"
 
-int main() {
-    qm::startModel();
-    std::printf("Quillmark: model built.\n");
+namespace fs = std::filesystem;
+
+namespace {
+
+// The folder holding config/ and web/: beside the program's build folder when
+// it has them, else the source tree the program was built from.
+std::string applicationFolder(const char* argv0) {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) exe = fs::absolute(argv0, ec);
+    for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
+        if (fs::is_regular_file(dir / "config/form.lst") && fs::is_directory(dir / "web")) return dir.string();
+    return QUILLMARK_SOURCE_DIR;
+}
+
+void usage() { std::fprintf(stderr, "usage: quillmark [--port N] [--no-browser]\n"); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int port = 0;
+    bool openBrowser = true;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--port" && i + 1 < argc) {
+            port = std::atoi(argv[++i]);
+            if (port <= 0 || port > 65535) {
+                usage();
+                return 2;
+            }
+        } else if (a == "--no-browser") {
+            openBrowser = false;
+        } else {
+            usage();
+            return 2;
+        }
+    }
+
+    std::clog << qm::format("Build number: %f", qm::kitVersionNumber) << std::endl;
+    qm::myAppDirectory = applicationFolder(argv[0]);
+
+    kit::BrowserBackend::Options options;
+    options.dataFolder = qm::myAppDirectory + "/config";
+    options.webFolder = qm::myAppDirectory + "/web";
+    options.port = port;
+    auto backend = std::make_unique<kit::BrowserBackend>(options);
+    if (!backend->start()) {
+        std::fprintf(stderr, "Quillmark: cannot listen on 127.0.0.1:%d\n", port);
+        return 1;
+    }
+    kit::BrowserBackend* server = backend.get();
+    kit::Application& app = kit::Application::shared();
+    app.useManualClock(false);
+    app.setBackend(std::move(backend));
+
+    {
+        qm::MainWindow mainWindow;
+        mainWindow.awake();
+        std::cout << "Quillmark is running at " << server->address() << std::endl;
+        if (openBrowser && !kit::launchAppWindow(server->address()))
+            std::cout << "Open that address in your web browser." << std::endl;
+        app.run();
+        // Let the browser take the last batch before the server stops.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    server->stop();
     return 0;
 }

@@ -124,12 +124,6 @@ void checkFile(xmlNodePtr root, FileCheck& check) {
                     std::string name = xmlAttr(flag, "name");
                     if (!t->interviewFlags(name)) throw DamagedFile("Unknown answer flag \"" + name + "\".");
                 });
-            } else if (xmlIs(part, "interviewPage")) {
-                eachElement(part, [&](xmlNodePtr page) {
-                    std::string name = xmlAttr(page, "name");
-                    if (name.size() > 6 && name.compare(0, 6, "I4mn40") == 0 && !isProvinceCode(name.substr(6)))
-                        throw DamagedFile("Unknown interview page \"" + name + "\".");
-                });
             } else if (xmlIs(part, "form")) {
                 const std::string written = xmlAttr(part, "name");
                 const std::string name = modelFormName(written);
@@ -310,8 +304,13 @@ struct Loader {
                 });
             } else if (xmlIs(part, "interviewPage")) {
                 eachElement(part, [&](xmlNodePtr page) {
+                    // A page the interview does not have is skipped; only a real
+                    // province code brings that province's pages in.
                     const std::string name = xmlAttr(page, "name");
-                    if (name.size() > 6 && name.compare(0, 6, "I4mn40") == 0) linkProvincePages(name.substr(6), t);
+                    if (name.size() > 6 && name.compare(0, 6, "I4mn40") == 0) {
+                        if (!isProvinceCode(name.substr(6))) return;
+                        linkProvincePages(name.substr(6), t);
+                    }
                     if (t->interviewPages) t->interviewPages->setShowed(name);
                 });
             } else if (xmlIs(part, "form")) {
@@ -624,8 +623,11 @@ bool loadXML(const std::string& path) {
     if (check.returns == 2) services().enableSpouseCommand(true);
     try {
         int r = 0;
+        beginDeferredPush();
         eachElement(rootElement, [&](xmlNodePtr ret) { loader.readReturn(r++, ret); });
+        endDeferredPush();
     } catch (const DamagedFile& e) {
+        endDeferredPush();
         cleanupXML();
         services().progress(false, 0, loader.progressMax, loader.progressMax);
         MsgBox("Failed to read " + literalText(path) + "\n" + literalText(e.what()));

@@ -56,6 +56,9 @@ xmlDocPtr parseXmlFileSafely(xmlParserCtxtPtr ctxt, const std::string& path, Xml
         return nullptr;
     }
     // The file is read here, as a plain file: never a URL, a pipe or a compressed stream.
+    // It must not be opened by the parser itself (xmlCtxtReadFile and the like):
+    // the parser loads the document through the external entity loader, which
+    // refuses everything below, so every file would fail to parse.
     struct stat st {};
     if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > maxXmlFileSize) {
         error = XmlParseError::NotWellFormed;

@@ -1,6 +1,8 @@
 #include "model/FieldData.h"
 
 #include <cmath>
+#include <unordered_set>
+#include <vector>
 
 #include "model/Access.h"
 #include "model/FormBase.h"
@@ -13,6 +15,13 @@
 namespace qm {
 
 namespace {
+
+// The fields whose push waits, in the order they changed (see beginDeferredPush).
+struct DeferredPushes {
+    int depth = 0;
+    std::vector<FieldData*> fields;
+    std::unordered_set<FieldData*> seen;
+} deferred;
 
 bool isNumericType(int type) {
     switch (type) {
@@ -139,7 +148,13 @@ void FieldData::setFieldValue(std::string_view text) {
 
     if (calculation_inited) {
         bool changed = noAutoClear || (changesByText(fieldType) ? value != oldValue : numValue != oldNum);
-        if (changed) push();
+        if (changed) {
+            if (deferred.depth > 0) {
+                if (deferred.seen.insert(this).second) deferred.fields.push_back(this);
+            } else {
+                push();
+            }
+        }
     }
     if (initDone) {
         bool valueChanged = keepText ? value != oldValue : numValue != oldNum;
@@ -151,6 +166,16 @@ void FieldData::setFieldValue(std::string_view text) {
         }
     }
     if (--counter == 0 && initDone && !inBatch) services().info("");
+}
+
+void beginDeferredPush() { ++deferred.depth; }
+
+void endDeferredPush() {
+    if (deferred.depth == 0 || --deferred.depth > 0) return;
+    std::vector<FieldData*> fields;
+    fields.swap(deferred.fields);
+    deferred.seen.clear();
+    for (FieldData* f : fields) f->push();
 }
 
 void FieldData::push() {

@@ -99,9 +99,11 @@ public:
     // Resolves the calculation method from the copy's method table.
     void resolveMethod();
 
+    // Recalculates the destinations (the push of a changed value).
+    void push();
+
 private:
     void store(std::string_view text);
-    void push();
 };
 
 }  // namespace qm

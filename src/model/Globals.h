@@ -38,6 +38,11 @@ constexpr int currTaxYear = 2009;
 Taxpayer* taxpayerAt(int index);
 Taxpayer* currentTaxpayer();
 
+// While a file is read, the stored inputs' pushes wait until every input is in
+// place, then run once each: the same lines result with far fewer recalculations.
+void beginDeferredPush();
+void endDeferredPush();
+
 // Faults of the form code (a method or link name no class has, an undeclared
 // source read, a form or field that does not exist). They never stop the
 // program; tests assert that none occurred.

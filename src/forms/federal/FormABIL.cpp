@@ -1,5 +1,10 @@
 #include "forms/federal/FormABIL.h"
+
+#include <algorithm>
+
+#include "model/Access.h"
 #include "model/Globals.h"
+
 namespace qm {
 
 void FormABILs::init() {
@@ -11,7 +16,100 @@ void FormABILs::init() {
 void FormABIL::add_fields() {
     FormData::add_fields();
     pageNum = 1;
-    new_field("lineD", fieldTypeMoney);  // allowable business investment loss
+    for (const char* f : {"lineA", "lineB", "lineC", "lineD", "lineD_1", "line1", "line1_1", "line2", "line2_1",
+                          "line3", "line3_1", "line4", "line4_1", "line5", "line5_1", "line6", "line6_1", "line7",
+                          "line8", "line9", "line10", "line11", "line12", "line13_1", "line13", "line14", "line15"})
+        new_field(f, fieldTypeMoney);
+}
+
+void FormABILs::add_cal_srcs() {
+    add_field_src("lineA", "line228", "T1");
+    add_field_src("lineB", "line15");
+    add_field_src("lineC", "lineA");
+    add_field_src("lineC", "lineB");
+    add_field_src("lineD_1", "lineC");
+    add_field_src("lineD", "lineD_1");
+    for (int i = 1; i <= 6; ++i) add_field_src(format("line%i", i), format("line%i_1", i));
+    add_field_src("line5", "IR", "CARRY");
+    for (int i = 1; i <= 6; ++i) add_field_src("line7", format("line%i", i));
+    for (int i = 8; i <= 12; ++i) add_field_src("line13_1", format("line%i", i));
+    add_field_src("line13", "line13_1");
+    add_field_src("line14", "line7");
+    add_field_src("line14", "line13");
+    add_field_src("line15", "lineA");
+    add_field_src("line15", "line14");
+}
+
+QM_METHODS_BEGIN(FormABIL, FormData)
+    QM_CAL(lineA_cal)
+    QM_CAL(lineB_cal)
+    QM_CAL(lineC_cal)
+    QM_CAL(lineD_1_cal)
+    QM_CAL(lineD_cal)
+    QM_CAL(line1_cal)
+    QM_CAL(line2_cal)
+    QM_CAL(line3_cal)
+    QM_CAL(line4_cal)
+    QM_CAL(line5_cal)
+    QM_CAL(line6_cal)
+    QM_CAL(line7_cal)
+    QM_CAL(line13_1_cal)
+    QM_CAL(line13_cal)
+    QM_CAL(line14_cal)
+    QM_CAL(line15_cal)
+QM_METHODS_END
+
+namespace {
+double val(std::string_view field, std::string_view form = {}) { return fieldValue(field, form).doubleValue(); }
+}  // namespace
+
+// Line A: business investment loss, T1 line 228.
+void FormABIL::lineA_cal() { setResult(val("line228", "T1")); }
+// Line B: the reduction of line 15.
+void FormABIL::lineB_cal() { setResult(val("line15")); }
+// Line C: line A minus line B.
+void FormABIL::lineC_cal() { setResult(val("lineA") - val("lineB")); }
+void FormABIL::lineD_1_cal() { setResult(val("lineC")); }
+// Line D: allowable business investment loss, one half of line C (T1 line 217).
+void FormABIL::lineD_cal() { setResult(val("lineD_1") * 0.5); }
+
+// Lines 1 to 6: capital gains deductions of earlier periods, converted by their factors.
+void FormABIL::line1_cal() { setResult(val("line1_1") * 2); }
+void FormABIL::line2_cal() { setResult(val("line2_1") * 3 * 0.5); }
+void FormABIL::line3_cal() { setResult(val("line3_1") * 4 / 3); }
+void FormABIL::line4_cal() { setResult(val("line4_1") * 4 / 3); }
+// Line 5: divided by the inclusion rate on CARRY; nothing when the rate is 0.
+void FormABIL::line5_cal() {
+    double rate = val("IR", "CARRY");
+    if (rate == 0) {
+        setResult0(0);
+        return;
+    }
+    setResult(val("line5_1") / rate);
+}
+void FormABIL::line6_cal() { setResult(val("line6_1") * 2); }
+
+// Line 7: total of lines 1 to 6.
+void FormABIL::line7_cal() {
+    double total = 0;
+    for (int i = 1; i <= 6; ++i) total += val(format("line%i", i));
+    setResult(total);
+}
+
+// Line 13: reductions of earlier years, lines 8 to 12.
+void FormABIL::line13_1_cal() {
+    double total = 0;
+    for (int i = 8; i <= 12; ++i) total += val(format("line%i", i));
+    setResult(total);
+}
+void FormABIL::line13_cal() { setResult(val("line13_1")); }
+// Line 14: line 7 minus line 13.
+void FormABIL::line14_cal() { setResult(val("line7") - val("line13")); }
+// Line 15: the reduction, the smaller of line A and line 14 (to Schedule 3 line 178).
+void FormABIL::line15_cal() { setResult(std::min(val("lineA"), val("line14"))); }
+
+int FormABIL::printNum() {
+    return field("lineD")->numValue != 0 || field("line15")->numValue != 0 ? 0 : -1;
 }
 
 }  // namespace qm

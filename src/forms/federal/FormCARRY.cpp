@@ -1,6 +1,32 @@
 #include "forms/federal/FormCARRY.h"
+
+#include "model/Access.h"
 #include "model/Globals.h"
+#include "model/Taxpayer.h"
+#include "model/Services.h"
+
 namespace qm {
+
+namespace {
+// A source on a form whose fields are still being completed may not exist yet: it is
+// linked only when it does, and read as 0 while it is not linked.
+void linkIfPresent(FormBase* type, const std::string& dest, const std::string& src, const std::string& form) {
+    FormBase* source = type->parent ? type->parent->form(form) : nullptr;
+    if (source && source->copy(0) && source->copy(0)->field(src)) type->add_field_src(dest, src, form);
+}
+double linkedValue(const std::string& field, const std::string& form) {
+    if (!currCalculationField || !currCalculationField->calculationLocal.srcField.find(form + "+" + field)) return 0;
+    return fieldValue(field, form).doubleValue();
+}
+const char* const kProvinces[] = {"AB", "BC", "MB", "NB", "NL", "NS", "NT", "NU", "ON", "PE", "SK", "YT"};
+bool territory(std::string_view code) { return code == "NU" || code == "YT"; }
+double val(std::string_view field, std::string_view form = {}) { return fieldValue(field, form).doubleValue(); }
+// A line of the tuition schedule of the province of residence; 0 without a province or in Quebec.
+double provincialTuition(const char* line, const char* territoryLine) {
+    if (currProvince.empty() || currProvince == "QC") return 0;
+    return linkedValue(territory(currProvince) ? territoryLine : line, currProvince + "(S11)");
+}
+}  // namespace
 
 void FormCARRYs::init() {
     FormBase::init();
@@ -11,25 +37,89 @@ void FormCARRYs::init() {
 void FormCARRY::add_fields() {
     FormData::add_fields();
     pageNum = 1;
-    new_field("RRSP1", fieldTypeMoney);  // RRSP contributions not yet deducted
-    new_field("moving1", fieldTypeMoney);  // moving expenses not yet deducted
-    new_field("GST1", fieldTypeMoney);  // GST/HST rebate
-    new_field("federalTuition1", fieldTypeMoney);
-    new_field("provincialTuition1", fieldTypeMoney);
-    new_field("CNIL1", fieldTypeMoney);
-    new_field("CNIL3", fieldTypeMoney);
+    for (const char* f : {"RRSP1", "RRSP2", "RRSP3", "moving1", "moving2", "moving3", "GST1", "GST2", "GST3",
+                          "federalTuition1", "federalTuition2", "federalTuition3", "provincialTuition1",
+                          "provincialTuition2", "provincialTuition3", "CNIL1", "CNIL2", "CNIL3", "CNIL4"})
+        new_field(f, fieldTypeMoney);
     new_field("IR", fieldTypePercent, subTypeNone, 4);  // capital gains inclusion rate
-    new_field("AMT1", fieldTypeMoney);  // minimum tax carry-over
-    new_field("RRSP3", fieldTypeMoney);
-    new_field("moving3", fieldTypeMoney);
-    new_field("GST3", fieldTypeMoney);
-    new_field("federalTuition3", fieldTypeMoney);
-    new_field("provincialTuition3", fieldTypeMoney);
-    new_field("CNIL2", fieldTypeMoney);
-    new_field("CNIL4", fieldTypeMoney);
-    new_field("AMT3", fieldTypeMoney);
-    new_field("GST2", fieldTypeMoney);
-    new_field("moving2", fieldTypeMoney);
+    for (const char* f : {"AMT1", "AMT2", "AMT3"}) new_field(f, fieldTypeMoney);
+}
+
+void FormCARRYs::add_cal_srcs() {
+    add_field_src("RRSP2", "line208", "S7");
+    add_field_src("RRSP3", "line14", "S7");
+    add_field_src("moving3", "moving1");
+    add_field_src("moving3", "moving2");
+    add_field_src("moving3", "carryForward", "T1-M");
+    add_field_src("GST2", "GST1");
+    add_field_src("GST3", "line13", "GST370");
+    add_field_src("federalTuition2", "line14", "S11");
+    add_field_src("federalTuition3", "line25", "S11");
+    add_field_src("provincialTuition2", "dec31_province_internal", "ID");
+    add_field_src("provincialTuition3", "dec31_province_internal", "ID");
+    for (const char* code : kProvinces) {
+        std::string form = std::string(code) + "(S11)";
+        linkIfPresent(this, "provincialTuition2", territory(code) ? "line14" : "line10", form);
+        linkIfPresent(this, "provincialTuition3", territory(code) ? "line25" : "line21", form);
+    }
+    add_field_src("CNIL2", "line16", "T936");
+    add_field_src("CNIL4", "line19", "T936");
+    add_field_src("AMT2", "line124", "T691");
+    add_field_src("AMT3", "line129", "T691");
+}
+
+QM_METHODS_BEGIN(FormCARRY, FormData)
+    QM_CAL(RRSP2_cal)
+    QM_CAL(RRSP3_cal)
+    QM_CAL(moving3_cal)
+    QM_CAL(GST2_cal)
+    QM_CAL(GST3_cal)
+    QM_CAL(federalTuition2_cal)
+    QM_CAL(federalTuition3_cal)
+    QM_CAL(provincialTuition2_cal)
+    QM_CAL(provincialTuition3_cal)
+    QM_CAL(CNIL2_cal)
+    QM_CAL(CNIL4_cal)
+    QM_CAL(AMT2_cal)
+    QM_CAL(AMT3_cal)
+QM_METHODS_END
+
+// RRSP contributions deducted this year and left for next year (Schedule 7).
+void FormCARRY::RRSP2_cal() { setResult(val("line208", "S7")); }
+void FormCARRY::RRSP3_cal() { setResult(val("line14", "S7")); }
+// Moving expenses left for next year: the unclaimed amount plus this year's moves not deducted.
+void FormCARRY::moving3_cal() {
+    setResult(val("moving1") - val("moving2") + fieldSumValue("carryForward", "T1-M"));
+}
+// The GST/HST rebate of last year is income this year (T1 line 104).
+void FormCARRY::GST2_cal() { setResult(val("GST1")); }
+void FormCARRY::GST3_cal() { setResult(val("line13", "GST370")); }
+// Federal tuition, education and textbook amounts (Schedule 11).
+void FormCARRY::federalTuition2_cal() { setResult(val("line14", "S11")); }
+void FormCARRY::federalTuition3_cal() { setResult(val("line25", "S11")); }
+// Provincial amounts, from the schedule of the province of residence.
+void FormCARRY::provincialTuition2_cal() { setResult(provincialTuition("line10", "line14")); }
+void FormCARRY::provincialTuition3_cal() { setResult(provincialTuition("line21", "line25")); }
+// Cumulative net investment loss (T936).
+void FormCARRY::CNIL2_cal() { setResult(val("line16", "T936")); }
+void FormCARRY::CNIL4_cal() { setResult(val("line19", "T936")); }
+// Minimum tax carry-over (T691).
+void FormCARRY::AMT2_cal() { setResult(val("line124", "T691")); }
+void FormCARRY::AMT3_cal() { setResult(val("line129", "T691")); }
+
+bool FormCARRY::form_validate(FieldData* f) {
+    if (f->fieldName == "moving2" && doubleValue(validValue) > field("moving1")->numValue) {
+        setMsgBox("Can't be greater than the unused amount carry forward from last year.");
+        return false;
+    }
+    return true;
+}
+
+// A lower unclaimed amount lowers the claim with it.
+void FormCARRY::Form_Change(FieldData* f) {
+    if (f->fieldName != "moving1") return;
+    FieldData* moving2 = field("moving2");
+    if (moving2->numValue > f->numValue) moving2->setFieldValue(f->value);
 }
 
 }  // namespace qm

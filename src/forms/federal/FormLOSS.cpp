@@ -1,6 +1,25 @@
 #include "forms/federal/FormLOSS.h"
+
+#include "model/Access.h"
 #include "model/Globals.h"
+#include "model/Services.h"
+
 namespace qm {
+
+namespace {
+// The kinds kept by year: prefix and number of years.
+const struct {
+    const char* prefix;
+    int years;
+} kKinds[] = {{"restrictFarm", 10}, {"farm", 10}, {"nonCapital", 7}, {"personal", 7}};
+
+double val(std::string_view field, std::string_view form = {}) { return fieldValue(field, form).doubleValue(); }
+double slots(const char* prefix, int years) {
+    double total = 0;
+    for (int i = 1; i <= years; ++i) total += val(format("%@_amount%i", prefix, i));
+    return total;
+}
+}  // namespace
 
 void FormLOSSs::init() {
     FormBase::init();
@@ -15,22 +34,97 @@ void FormLOSS::add_fields() {
     new_field("limit_amount1", fieldTypeMoney);
     new_field("limit_total", fieldTypeMoney);
     new_field("limit_thisyear", fieldTypeMoney);
-    for (int i = 1; i <= 10; ++i) new_field(format("restrictFarm_amount%d", i), fieldTypeMoney);
-    new_field("restrictFarm_total", fieldTypeMoney);
-    new_field("restrictFarm_thisyear", fieldTypeMoney);
-    for (int i = 1; i <= 10; ++i) new_field(format("farm_amount%d", i), fieldTypeMoney);
-    new_field("farm_total", fieldTypeMoney);
-    new_field("farm_thisyear", fieldTypeMoney);
-    for (int i = 1; i <= 7; ++i) new_field(format("nonCapital_amount%d", i), fieldTypeMoney);
-    new_field("nonCapital_total", fieldTypeMoney);
-    new_field("nonCapital_thisyear", fieldTypeMoney);
-    for (int i = 1; i <= 5; ++i) new_field(format("capital_amount%d_1", i), fieldTypeMoney);
-    for (int i = 1; i <= 5; ++i) new_field(format("capital_amount%d", i), fieldTypeMoney);
+    for (const char* kind : {"restrictFarm", "farm", "nonCapital"}) {
+        int years = std::string_view(kind) == "nonCapital" ? 7 : 10;
+        for (int i = 1; i <= years; ++i) new_field(format("%@_amount%i", kind, i), fieldTypeMoney);
+        new_field(format("%@_total", kind), fieldTypeMoney);
+        new_field(format("%@_thisyear", kind), fieldTypeMoney);
+    }
+    for (int i = 1; i <= 5; ++i) {
+        new_field(format("capital_amount%i_1", i), fieldTypeMoney);
+        new_field(format("capital_amount%i", i), fieldTypeMoney);
+    }
     new_field("capital_total", fieldTypeMoney);
     new_field("capital_thisyear", fieldTypeMoney);
-    for (int i = 1; i <= 7; ++i) new_field(format("personal_amount%d", i), fieldTypeMoney);
+    for (int i = 1; i <= 7; ++i) new_field(format("personal_amount%i", i), fieldTypeMoney);
     new_field("personal_total", fieldTypeMoney);
     new_field("personal_thisyear", fieldTypeMoney);
+}
+
+void FormLOSSs::add_cal_srcs() {
+    add_field_src("limit_total", "limit_amount8687");
+    add_field_src("limit_total", "limit_amount1");
+    for (const auto& k : kKinds)
+        for (int i = 1; i <= k.years; ++i) add_field_src(format("%@_total", k.prefix), format("%@_amount%i", k.prefix, i));
+    for (int i = 1; i <= 5; ++i) {
+        add_field_src(format("capital_amount%i", i), format("capital_amount%i_1", i));
+        add_field_src("capital_total", format("capital_amount%i", i));
+    }
+    add_field_src("capital_amount4", "IR", "CARRY");
+}
+
+QM_METHODS_BEGIN(FormLOSS, FormData)
+    QM_CAL(limit_total_cal)
+    QM_CAL(restrictFarm_total_cal)
+    QM_CAL(farm_total_cal)
+    QM_CAL(nonCapital_total_cal)
+    QM_CAL(capital_amount1_cal)
+    QM_CAL(capital_amount2_cal)
+    QM_CAL(capital_amount3_cal)
+    QM_CAL(capital_amount4_cal)
+    QM_CAL(capital_amount5_cal)
+    QM_CAL(capital_total_cal)
+    QM_CAL(personal_total_cal)
+QM_METHODS_END
+
+// Limited partnership losses available: both pools.
+void FormLOSS::limit_total_cal() { setResult(val("limit_amount8687") + val("limit_amount1")); }
+// Restricted farm, farming or fishing and non-capital losses of the years kept.
+void FormLOSS::restrictFarm_total_cal() { setResult(slots("restrictFarm", 10)); }
+void FormLOSS::farm_total_cal() { setResult(slots("farm", 10)); }
+void FormLOSS::nonCapital_total_cal() { setResult(slots("nonCapital", 7)); }
+
+// Net capital losses of each period converted to the current inclusion rate.
+void FormLOSS::capital_amount1_cal() { setResult(val("capital_amount1_1")); }
+void FormLOSS::capital_amount2_cal() { setResult(val("capital_amount2_1") * 3 * 0.25); }
+void FormLOSS::capital_amount3_cal() { setResult(val("capital_amount3_1") * 2 / 3); }
+// Period 4 at the taxpayer's own inclusion rate on CARRY; nothing without a rate.
+void FormLOSS::capital_amount4_cal() {
+    double rate = val("IR", "CARRY");
+    if (rate == 0) {
+        setResultText("0");
+        return;
+    }
+    setResult(val("capital_amount4_1") / (rate * 2));
+}
+void FormLOSS::capital_amount5_cal() { setResult(val("capital_amount5_1")); }
+void FormLOSS::capital_total_cal() {
+    double total = 0;
+    for (int i = 1; i <= 5; ++i) total += val(format("capital_amount%i", i));
+    setResult(total);
+}
+// Listed personal property losses of seven years.
+void FormLOSS::personal_total_cal() { setResult(slots("personal", 7)); }
+
+// A claim is at most its total.
+bool FormLOSS::form_validate(FieldData* f) {
+    static const char* const claims[][3] = {
+        {"limit_thisyear", "limit_total", "You can't claim more than the total limited partnership losses from other years."},
+        {"restrictFarm_thisyear", "restrictFarm_total", "You can't claim more than the total restricted farm losses from other years."},
+        {"farm_thisyear", "farm_total", "You can't claim more than the total farm or fishing losses from other years."},
+        {"nonCapital_thisyear", "nonCapital_total", "You can't claim more than the total non-capital losses from other years."},
+        {"capital_thisyear", "capital_total", "You can't claim more than the total net capital losses from other years."},
+        {"personal_thisyear", "personal_total", "You can't claim more than the total listed-personal-property losses from other years."},
+    };
+    for (const auto& c : claims) {
+        if (f->fieldName != c[0]) continue;
+        if (doubleValue(validValue) > field(c[1])->numValue) {
+            setMsgBox(c[2]);
+            return false;
+        }
+        return true;
+    }
+    return true;
 }
 
 }  // namespace qm

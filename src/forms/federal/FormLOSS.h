@@ -3,11 +3,26 @@
 #include "model/FormBase.h"
 namespace qm {
 class FormLOSS : public FormData {
+    QM_FORM_METHODS(FormLOSS)
 public:
     void add_fields() override;
+    bool form_validate(FieldData* field) override;
+    // Calculation methods, in line order.
+    void limit_total_cal();
+    void restrictFarm_total_cal();
+    void farm_total_cal();
+    void nonCapital_total_cal();
+    void capital_amount1_cal();
+    void capital_amount2_cal();
+    void capital_amount3_cal();
+    void capital_amount4_cal();
+    void capital_amount5_cal();
+    void capital_total_cal();
+    void personal_total_cal();
 };
 class FormLOSSs : public FormTypeOf<FormLOSS> {
 public:
     void init() override;
+    void add_cal_srcs() override;
 };
 }  // namespace qm

@@ -1,6 +1,85 @@
 #include "forms/federal/FormS5.h"
+
+#include <algorithm>
+#include <string>
+
+#include "forms/FormHelpers.h"
+#include "model/Access.h"
 #include "model/Globals.h"
+#include "model/Services.h"
+#include "model/Taxpayer.h"
+#include "platform/Foundation.h"
+
 namespace qm {
+
+namespace {
+
+// Federal amounts of the year.
+constexpr double eligibleDependantBase = 10320;
+constexpr double infirmDependantBase = 10154;
+constexpr double caregiverBase = 18534;
+constexpr double dependantLimit = 4198;  // lines 306 and 315, and the supplement of line 316
+constexpr double disabilityAmount = 7196;
+constexpr double medicalIncomeLimit = 2011;
+constexpr double medicalLimit = 10000;
+constexpr double federalAdoptionLimit = 10909;
+
+// Provincial amounts for dependants, by province of residence.
+struct ProvincialAmounts {
+    const char* code;
+    double base5820, limit5820, base5840, limit5840, amount5848, supplement5848, threshold5848, incomeLimit5872,
+        limit5872, limit5833;
+};
+constexpr ProvincialAmounts provincialTable[] = {
+    {"AB", 16125, 9710, 25150, 9711, 12940, 9710, 2648, 2168, 11473, 11473},
+    {"BC", 10634, 4101, 17982, 4101, 7030, 4101, 2381, 1949, 10000, 10909},
+    {"MB", 8720, 3605, 15917, 3605, 6180, 3605, 2112, 1728, 10000, 10000},
+    {"NB", 9830, 4064, 17943, 4064, 6966, 4064, 2380, 1947, 10000, 0},
+    {"NL", 7778, 2470, 14542, 2470, 5249, 2470, 2099, 1694, 10000, 10497},
+    {"NS", 7981, 2633, 17480, 4610, 4738, 3246, 2207, 1637, 10000, 0},
+    {"NT", 10154, 4198, 18534, 4198, 10270, 4198, 2459, 2011, 5000, 0},
+    {"NU", 10154, 4198, 18534, 4198, 11644, 4198, 2459, 2011, 10000, 0},
+    {"ON", 10136, 4186, 18507, 4186, 7175, 4185, 2451, 2010, 10835, 10835},
+    {"PE", 7412, 2446, 14399, 2446, 6890, 4019, 2354, 1678, 10000, 0},
+    {"SK", 14351, 8395, 22732, 8395, 8395, 8395, 2459, 0, 0, 0},
+    {"YT", 0, 0, 0, 0, 0, 0, 0, 0, 0, 10909},
+};
+const char* const provinceCodes[] = {"AB", "BC", "MB", "NB", "NL", "NS", "NT", "NU", "ON", "PE", "SK", "YT"};
+
+// The row of the province of residence; all zero for any other code.
+const ProvincialAmounts& provincial() {
+    static const ProvincialAmounts none{"", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    for (const ProvincialAmounts& row : provincialTable)
+        if (currProvince == row.code) return row;
+    return none;
+}
+
+// Links sources of forms whose fields may not be declared yet: a missing field is left unlinked and reads 0.
+void linkIfPresent(FormBase& t, std::string_view dest, std::string_view src, std::string_view form) {
+    FormBase* type = t.parent ? t.parent->form(form) : nullptr;
+    FormData* c0 = type ? type->copy(0) : nullptr;
+    if (c0 && c0->field(src)) t.add_field_src(dest, src, form);
+}
+double optVal(std::string_view field, std::string_view form) {
+    if (!currCalculationField) return 0;
+    const std::string key = std::string(form) + "+" + std::string(field);
+    return currCalculationField->calculationLocal.srcField.find(key) ? val(field, form) : 0;
+}
+
+bool parentOrGrandparent(const std::string& r) { return r == "parent" || r == "grandparent"; }
+bool childOrSibling(const std::string& r) {
+    return r == "child" || r == "grandchild" || r == "brother" || r == "sister";
+}
+std::string text(std::string_view field) { return fieldValue(field).stringValue(); }
+
+// A claim less the amount already claimed on line 305, within the amount the user chose.
+double reducedClaim(double amount, double claimed305, double chosen) {
+    double d = amount - claimed305;
+    if (chosen != 0 && chosen <= d) d = chosen;
+    return pos(d);
+}
+
+}  // namespace
 
 void FormS5s::init() {
     FormBase::init();
@@ -11,27 +90,475 @@ void FormS5s::init() {
 
 void FormS5::add_fields() {
     FormData::add_fields();
-    pageNum = 1;
-    new_field("chart1_amount", fieldTypeMoney);  // eligible dependant
-    new_field("chart1_net_income", fieldTypeMoney);
-    new_field("chart2_amount306", fieldTypeMoney);
-    new_field("chart2_amount313_1", fieldTypeMoney);
-    new_field("chart2_amount315", fieldTypeMoney);
-    new_field("chart2_amount318", fieldTypeMoney);
-    new_field("chart2_amount324", fieldTypeMoney);
-    new_field("chart2_amount365", fieldTypeMoney);
-    new_field("chart2_amount331", fieldTypeMoney);
+    // Internal results.
+    pageNum = 0;
+    for (const char* f : {"chart2_amount313_1", "chart2_amount5833_1", "chart5848_line7_1", "line331_ONCost",
+                          "line331_ONVan", "line331_ONMoving"})
+        new_field(f, fieldTypeMoney);
     new_field("disability_child", fieldTypeNumber);
-    new_field("chart2_amount5833", fieldTypeMoney);
-    new_field("chart2_last_name", fieldTypeText);
-    new_field("chart2_first_name", fieldTypeText);
-    new_field("chart2_address1", fieldTypeText);
-    new_field("chart2_address2", fieldTypeText);
-    new_field("chart2_relationship", fieldTypeText);
-    new_field("chart2_infirmity", fieldTypeText);
-    new_field("chart2_year", fieldTypeYear);
-    new_field("chart2_month", fieldTypeMonth);
-    new_field("chart2_day", fieldTypeDay);
+    new_field("dependent_child", fieldTypeNumber);
+    for (const char* f : {"line305_line1", "line305_line2", "line305_line3"}) new_field(f, fieldTypeMoney);
+
+    // The dependant and the claims.
+    pageNum = 1;
+    new_field("marital_status_month", fieldTypeMonth);
+    new_field("marital_status_day", fieldTypeDay);
+    for (const char* chart : {"chart1", "chart2"}) {
+        const std::string c = chart;
+        if (c == "chart2") new_field("chart2_claim305", fieldTypeText);
+        new_field(c + "_last_name", fieldTypeText, subTypeName);
+        new_field(c + "_first_name", fieldTypeText, subTypeName);
+        for (const char* f : {"_address1", "_address2", "_relationship", "_infirmity"}) new_field(c + f, fieldTypeText);
+        if (c == "chart2")
+            for (const char* f : {"306", "315", "318", "331", "324", "5860", "313", "5833", "365", "5838"})
+                new_field(c + "_claim" + f, fieldTypeText);
+        new_field(c + "_year", fieldTypeYear);
+        new_field(c + "_month", fieldTypeMonth);
+        new_field(c + "_day", fieldTypeDay);
+        new_field(c + "_net_income", fieldTypeMoney);
+        if (c == "chart1") new_field("chart1_amount", fieldTypeMoney);
+    }
+    for (const char* f : {"306", "315", "318", "331", "324", "5860", "313", "5833", "365", "5838"})
+        new_field(std::string("chart2_amount") + f, fieldTypeMoney);
+
+    // Federal charts.
+    pageNum = 2;
+    for (const char* f : {"line306_line1", "line306_line2", "line306_line3", "line306_line4", "line306_line5",
+                          "line306_line5_1", "line315_line1", "line315_line2", "line315_line3", "line315_line4",
+                          "line315_line5", "line315_line5_1", "line316_line1", "line316_line2"})
+        new_field(f, fieldTypeMoney);
+    new_field("line316_line3", fieldTypeMoney, subTypeNone, -1, "2459");
+    for (const char* f : {"line316_line4", "line316_line4_1", "line316_line5", "line318_line1", "line318_line2",
+                          "line318_line3", "line318_line4", "line318_line5", "line318_line6", "line318_line7",
+                          "line331_line1", "line331_cost1", "line331_cost", "line331_van1", "line331_van",
+                          "line331_moving1", "line331_moving", "line331_line2", "line331_line3", "line331_line4"})
+        new_field(f, fieldTypeMoney);
+
+    // Provincial charts.
+    pageNum = 3;
+    for (const char* f : {"chart5820_line1", "chart5820_line2", "chart5820_line3", "chart5820_line4",
+                          "chart5820_line5", "chart5820_line5_1", "chart5840_line1", "chart5840_line2",
+                          "chart5840_line3", "chart5840_line4", "chart5840_line5", "chart5840_line5_1",
+                          "chart5848_line1", "chart5848_line2", "chart5848_line3", "chart5848_line4",
+                          "chart5848_line5", "chart5848_line6", "chart5848_line7", "chart5872_line1",
+                          "chart5872_line2", "chart5872_line3"})
+        new_field(f, fieldTypeMoney);
+}
+
+void FormS5s::add_cal_srcs() {
+    FormBase& t = *this;
+    for (const char* f : {"last_name", "first_name", "address1", "address2", "year", "month", "day", "relationship",
+                          "net_income", "infirmity"})
+        links(t, std::string("chart1_") + f, {"chart2_claim305", std::string("chart2_") + f});
+    links(t, "chart1_amount", {"line305_line3", "chart2_claim305"});
+    links(t, "line305_line1", {"chart1_relationship", "chart1_infirmity", "ID rate", "chart1_year"});
+    links(t, "line305_line2", {"chart1_net_income"});
+    links(t, "line305_line3", {"line305_line1", "line305_line2"});
+    links(t, "line306_line1", {"chart2_year", "chart2_relationship", "chart2_infirmity", "chart2_claim306", "ID rate"});
+    links(t, "line306_line2", {"chart2_net_income"});
+    links(t, "line306_line3", {"line306_line1", "line306_line2"});
+    links(t, "line306_line4", {"S1 line305", "chart1_amount"});
+    links(t, "line306_line5", {"line306_line3", "line306_line4", "line306_line5_1"});
+    links(t, "chart2_amount306", {"line306_line5"});
+    links(t, "line315_line1", {"chart2_year", "chart2_relationship", "chart2_infirmity", "ID rate", "chart2_claim315"});
+    links(t, "line315_line2", {"chart2_net_income"});
+    links(t, "line315_line3", {"line315_line1", "line315_line2"});
+    links(t, "line315_line4", {"S1 line305", "chart1_amount"});
+    links(t, "line315_line5", {"line315_line3", "line315_line4", "line315_line5_1"});
+    links(t, "chart2_amount315", {"line315_line5"});
+    links(t, "line316_line1", {"chart2_claim318", "chart2_year"});
+    links(t, "line316_line4_1", {"line316_line2", "line316_line3"});
+    links(t, "line316_line4", {"line316_line4_1"});
+    links(t, "line316_line5", {"line316_line1", "line316_line4"});
+    links(t, "line318_line1", {"chart2_claim318"});
+    links(t, "line318_line2", {"line316_line5"});
+    links(t, "line318_line3", {"line318_line1", "line318_line2"});
+    links(t, "line318_line5", {"line318_line3", "line318_line4"});
+    links(t, "line318_line7", {"line318_line5", "line318_line6"});
+    links(t, "chart2_amount318", {"line318_line3", "line318_line7"});
+    links(t, "line331_cost", {"line331_cost1"});
+    links(t, "line331_van", {"line331_van1"});
+    links(t, "line331_moving", {"line331_moving1"});
+    links(t, "line331_line2", {"chart2_net_income"});
+    links(t, "line331_line3", {"line331_line1", "line331_cost", "line331_van", "line331_moving", "line331_line2"});
+    links(t, "line331_line4", {"line331_line3", "chart2_claim331"});
+    links(t, "chart2_amount331", {"line331_line4"});
+    links(t, "line331_ONCost", {"line331_cost1"});
+    links(t, "line331_ONVan", {"line331_van1"});
+    links(t, "line331_ONMoving", {"line331_moving1"});
+    links(t, "chart2_amount313_1", {"chart2_amount313"});
+    links(t, "disability_child", {"chart2_relationship", "chart2_claim318"});
+    links(t, "dependent_child", {"chart1_relationship"});
+
+    // Provincial charts; the province field recalculates them when the province changes.
+    links(t, "chart2_amount5833_1", {"chart2_amount313", "ID dec31_province_internal"});
+    links(t, "chart5820_line1", {"ID dec31_province_internal", "ID rate", "line306_line1"});
+    links(t, "chart5820_line2", {"chart2_net_income"});
+    links(t, "chart5820_line3", {"ID dec31_province_internal", "chart5820_line1", "chart5820_line2"});
+    links(t, "chart5820_line4", {"ID dec31_province_internal"});
+    for (const char* code : provinceCodes) linkIfPresent(t, "chart5820_line4", "line5816", std::string(code) + "428");
+    links(t, "chart5820_line4", {"chart2_claim305"});
+    links(t, "chart5820_line5", {"chart5820_line3", "chart5820_line4", "chart5820_line5_1"});
+    links(t, "chart5840_line1", {"ID dec31_province_internal", "ID rate", "line315_line1"});
+    links(t, "chart5840_line2", {"chart2_net_income"});
+    links(t, "chart5840_line3", {"ID dec31_province_internal", "chart5840_line1", "chart5840_line2"});
+    links(t, "chart5840_line4", {"ID dec31_province_internal"});
+    for (const char* code : provinceCodes) linkIfPresent(t, "chart5840_line4", "line5816", std::string(code) + "428");
+    links(t, "chart5840_line4", {"chart2_claim305"});
+    links(t, "chart5840_line5", {"chart5840_line3", "chart5840_line4", "chart5840_line5_1"});
+    links(t, "chart5848_line1", {"line318_line1", "ID dec31_province_internal", "ID rate"});
+    links(t, "chart5848_line2", {"line318_line1", "ID dec31_province_internal", "line316_line2", "line316_line1"});
+    links(t, "chart5848_line3", {"chart5848_line1", "chart5848_line2"});
+    links(t, "chart5848_line5", {"chart5848_line3", "chart5848_line4"});
+    links(t, "chart5848_line6", {"line318_line6"});
+    links(t, "chart5848_line7", {"chart5848_line5", "chart5848_line6"});
+    links(t, "chart5848_line7_1", {"chart5848_line3", "chart5848_line7"});
+    links(t, "chart5872_line1", {"line331_line1", "line331_cost", "line331_van", "line331_moving", "line331_ONCost",
+                                 "line331_ONVan", "line331_ONMoving", "ID dec31_province_internal"});
+    links(t, "chart5872_line2", {"ID dec31_province_internal", "chart2_net_income"});
+    links(t, "chart5872_line3", {"ID dec31_province_internal", "chart5872_line1", "chart5872_line2", "chart2_claim331"});
+}
+
+QM_METHODS_BEGIN(FormS5, FormData)
+    QM_CAL(chart1_last_name_cal)
+    QM_CAL(chart1_first_name_cal)
+    QM_CAL(chart1_address1_cal)
+    QM_CAL(chart1_address2_cal)
+    QM_CAL(chart1_relationship_cal)
+    QM_CAL(chart1_infirmity_cal)
+    QM_CAL(chart1_year_cal)
+    QM_CAL(chart1_month_cal)
+    QM_CAL(chart1_day_cal)
+    QM_CAL(chart1_net_income_cal)
+    QM_CAL(chart1_amount_cal)
+    QM_CAL(line305_line1_cal)
+    QM_CAL(line305_line2_cal)
+    QM_CAL(line305_line3_cal)
+    QM_CAL(line306_line1_cal)
+    QM_CAL(line306_line2_cal)
+    QM_CAL(line306_line3_cal)
+    QM_CAL(line306_line4_cal)
+    QM_CAL(line306_line5_cal)
+    QM_CAL(chart2_amount306_cal)
+    QM_CAL(line315_line1_cal)
+    QM_CAL(line315_line2_cal)
+    QM_CAL(line315_line3_cal)
+    QM_CAL(line315_line4_cal)
+    QM_CAL(line315_line5_cal)
+    QM_CAL(chart2_amount315_cal)
+    QM_CAL(line316_line1_cal)
+    QM_CAL(line316_line4_1_cal)
+    QM_CAL(line316_line4_cal)
+    QM_CAL(line316_line5_cal)
+    QM_CAL(line318_line1_cal)
+    QM_CAL(line318_line2_cal)
+    QM_CAL(line318_line3_cal)
+    QM_CAL(line318_line5_cal)
+    QM_CAL(line318_line7_cal)
+    QM_CAL(chart2_amount318_cal)
+    QM_CAL(line331_cost_cal)
+    QM_CAL(line331_van_cal)
+    QM_CAL(line331_moving_cal)
+    QM_CAL(line331_line2_cal)
+    QM_CAL(line331_line3_cal)
+    QM_CAL(line331_line4_cal)
+    QM_CAL(chart2_amount331_cal)
+    QM_CAL(line331_ONCost_cal)
+    QM_CAL(line331_ONVan_cal)
+    QM_CAL(line331_ONMoving_cal)
+    QM_CAL(chart2_amount313_1_cal)
+    QM_CAL(disability_child_cal)
+    QM_CAL(dependent_child_cal)
+    QM_CAL(chart2_amount5833_1_cal)
+    QM_CAL(chart5820_line1_cal)
+    QM_CAL(chart5820_line2_cal)
+    QM_CAL(chart5820_line3_cal)
+    QM_CAL(chart5820_line4_cal)
+    QM_CAL(chart5820_line5_cal)
+    QM_CAL(chart5840_line1_cal)
+    QM_CAL(chart5840_line2_cal)
+    QM_CAL(chart5840_line3_cal)
+    QM_CAL(chart5840_line4_cal)
+    QM_CAL(chart5840_line5_cal)
+    QM_CAL(chart5848_line1_cal)
+    QM_CAL(chart5848_line2_cal)
+    QM_CAL(chart5848_line3_cal)
+    QM_CAL(chart5848_line5_cal)
+    QM_CAL(chart5848_line6_cal)
+    QM_CAL(chart5848_line7_cal)
+    QM_CAL(chart5848_line7_1_cal)
+    QM_CAL(chart5872_line1_cal)
+    QM_CAL(chart5872_line2_cal)
+    QM_CAL(chart5872_line3_cal)
+QM_METHODS_END
+
+// Chart 1 repeats the dependant of chart 2 while line 305 is claimed for this dependant.
+void FormS5::chart1Copy(const char* source, bool number) {
+    if (!ticked("chart2_claim305"))
+        setResultText("");
+    else if (number)
+        setResult(val(source));
+    else
+        setResultText(text(source));
+}
+void FormS5::chart1_last_name_cal() { chart1Copy("chart2_last_name", false); }
+void FormS5::chart1_first_name_cal() { chart1Copy("chart2_first_name", false); }
+void FormS5::chart1_address1_cal() { chart1Copy("chart2_address1", false); }
+void FormS5::chart1_address2_cal() { chart1Copy("chart2_address2", false); }
+void FormS5::chart1_relationship_cal() { chart1Copy("chart2_relationship", false); }
+void FormS5::chart1_infirmity_cal() { chart1Copy("chart2_infirmity", false); }
+void FormS5::chart1_year_cal() { chart1Copy("chart2_year", true); }
+void FormS5::chart1_month_cal() { chart1Copy("chart2_month", true); }
+void FormS5::chart1_day_cal() { chart1Copy("chart2_day", true); }
+void FormS5::chart1_net_income_cal() { chart1Copy("chart2_net_income", true); }
+
+// Line 305: amount for an eligible dependant.
+void FormS5::chart1_amount_cal() { setResult(val("line305_line3")); }
+void FormS5::line305_line1_cal() {
+    const std::string r = text("chart1_relationship");
+    const double base = val("rate", "ID") * eligibleDependantBase;
+    if (parentOrGrandparent(r))
+        setResult(base);
+    else if (childOrSibling(r) && (ticked("chart1_infirmity") || val("chart1_year") >= currTaxYear - 18))
+        setResult(base);
+    else
+        setResult(0);
+}
+void FormS5::line305_line2_cal() { setResult(val("chart1_net_income")); }
+void FormS5::line305_line3_cal() { setResult(pos(val("line305_line1") - val("line305_line2"))); }
+
+// Line 306: amount for an infirm dependant aged 18 or older.
+void FormS5::line306_line1_cal() {
+    const double year = val("chart2_year");
+    const bool qualifies = year != 0 && !text("chart2_relationship").empty() && year <= currTaxYear - 18 &&
+                           ticked("chart2_infirmity") && ticked("chart2_claim306");
+    setResult(qualifies ? val("rate", "ID") * infirmDependantBase : 0);
+}
+void FormS5::line306_line2_cal() { setResult(val("chart2_net_income")); }
+void FormS5::line306_line3_cal() {
+    setResult(std::min(dependantLimit, pos(val("line306_line1") - val("line306_line2"))));
+}
+void FormS5::line306_line4_cal() { setResult(val("line305", "S1") != 0 ? val("chart1_amount") : 0); }
+void FormS5::line306_line5_cal() {
+    setResult(reducedClaim(val("line306_line3"), val("line306_line4"), val("line306_line5_1")));
+}
+void FormS5::chart2_amount306_cal() { setResult(val("line306_line5")); }
+
+// Line 315: caregiver amount.
+void FormS5::line315_line1_cal() {
+    const double year = val("chart2_year");
+    const std::string r = text("chart2_relationship");
+    const bool qualifies = year != 0 && year <= currTaxYear - 18 && !r.empty() &&
+                           ((year <= currTaxYear - 65 && parentOrGrandparent(r)) || ticked("chart2_infirmity")) &&
+                           ticked("chart2_claim315");
+    setResult(qualifies ? val("rate", "ID") * caregiverBase : 0);
+}
+void FormS5::line315_line2_cal() { setResult(val("chart2_net_income")); }
+void FormS5::line315_line3_cal() {
+    setResult(std::min(dependantLimit, pos(val("line315_line1") - val("line315_line2"))));
+}
+void FormS5::line315_line4_cal() { setResult(val("line305", "S1") != 0 ? val("chart1_amount") : 0); }
+void FormS5::line315_line5_cal() {
+    setResult(reducedClaim(val("line315_line3"), val("line315_line4"), val("line315_line5_1")));
+}
+void FormS5::chart2_amount315_cal() { setResult(val("line315_line5")); }
+
+// Line 316: supplement for a child under 18, less care expenses above the threshold.
+void FormS5::line316_line1_cal() {
+    setResult(ticked("chart2_claim318") && val("chart2_year") > currTaxYear - 18 ? dependantLimit : 0);
+}
+void FormS5::line316_line4_1_cal() { setResult(pos(val("line316_line2") - val("line316_line3"))); }
+void FormS5::line316_line4_cal() { setResult(val("line316_line4_1")); }
+void FormS5::line316_line5_cal() { setResult(pos(val("line316_line1") - val("line316_line4"))); }
+
+// Line 318: disability amount transferred from a dependant.
+void FormS5::line318_line1_cal() { setResult(ticked("chart2_claim318") ? disabilityAmount : 0); }
+void FormS5::line318_line2_cal() { setResult(val("line316_line5")); }
+void FormS5::line318_line3_cal() { setResult(val("line318_line1") + val("line318_line2")); }
+void FormS5::line318_line5_cal() { setResult(val("line318_line3") + val("line318_line4")); }
+void FormS5::line318_line7_cal() { setResult(pos(val("line318_line5") - val("line318_line6"))); }
+void FormS5::chart2_amount318_cal() { setResult(std::min(val("line318_line3"), val("line318_line7"))); }
+
+// Line 331: allowable medical expenses of the dependant.
+void FormS5::line331_cost_cal() { setResult(std::min(val("line331_cost1"), 10000.0)); }
+void FormS5::line331_van_cal() { setResult(std::min(0.2 * val("line331_van1"), 5000.0)); }
+void FormS5::line331_moving_cal() { setResult(std::min(val("line331_moving1"), 2000.0)); }
+void FormS5::line331_line2_cal() { setResult(std::min(medicalIncomeLimit, 0.03 * val("chart2_net_income"))); }
+void FormS5::line331_line3_cal() {
+    setResult(pos(val("line331_line1") + val("line331_cost") + val("line331_van") + val("line331_moving") -
+                  val("line331_line2")));
+}
+void FormS5::line331_line4_cal() {
+    setResult(ticked("chart2_claim331") ? std::min(medicalLimit, val("line331_line3")) : 0);
+}
+void FormS5::chart2_amount331_cal() { setResult(val("line331_line4")); }
+
+// Ontario extras above the federal limits.
+void FormS5::line331_ONCost_cal() {
+    const double cost = val("line331_cost1");
+    setResult(cost > 10000 ? std::min(cost - 10000, 2281.0) : 0);
+}
+void FormS5::line331_ONVan_cal() {
+    const double van = 0.2 * val("line331_van1");
+    setResult(van > 5000 ? std::min(van - 5000, 1141.0) : 0);
+}
+void FormS5::line331_ONMoving_cal() {
+    const double moving = val("line331_moving1");
+    setResult(moving > 2000 ? std::min(moving - 2000, 456.0) : 0);
+}
+
+// Line 313: adoption expenses of this child, within the federal limit.
+void FormS5::chart2_amount313_1_cal() { setResult(std::min(val("chart2_amount313"), federalAdoptionLimit)); }
+
+void FormS5::disability_child_cal() {
+    setResult0(text("chart2_relationship") == "child" && ticked("chart2_claim318") ? 1 : 0);
+}
+void FormS5::dependent_child_cal() { setResult0(text("chart1_relationship") == "child" ? 1 : 0); }
+
+// Provincial adoption amount from line 313, within the province's limit.
+void FormS5::chart2_amount5833_1_cal() { setResult(std::min(val("chart2_amount313"), provincial().limit5833)); }
+
+// Chart 5820: provincial amount for an infirm dependant aged 18 or older.
+void FormS5::chart5820_line1_cal() {
+    setResult(val("line306_line1") == 0 ? 0 : provincial().base5820 * val("rate", "ID"));
+}
+void FormS5::chart5820_line2_cal() { setResult(val("chart2_net_income")); }
+void FormS5::chart5820_line3_cal() {
+    setResult(std::min(provincial().limit5820, pos(val("chart5820_line1") - val("chart5820_line2"))));
+}
+void FormS5::chart5820_line4_cal() {
+    setResult(ticked("chart2_claim305") ? optVal("line5816", currProvince + "428") : 0);
+}
+void FormS5::chart5820_line5_cal() {
+    setResult(reducedClaim(val("chart5820_line3"), val("chart5820_line4"), val("chart5820_line5_1")));
+}
+
+// Chart 5840: provincial caregiver amount.
+void FormS5::chart5840_line1_cal() {
+    setResult(val("line315_line1") == 0 ? 0 : provincial().base5840 * val("rate", "ID"));
+}
+void FormS5::chart5840_line2_cal() { setResult(val("chart2_net_income")); }
+void FormS5::chart5840_line3_cal() {
+    setResult(std::min(provincial().limit5840, pos(val("chart5840_line1") - val("chart5840_line2"))));
+}
+void FormS5::chart5840_line4_cal() {
+    setResult(ticked("chart2_claim305") ? optVal("line5816", currProvince + "428") : 0);
+}
+void FormS5::chart5840_line5_cal() {
+    setResult(reducedClaim(val("chart5840_line3"), val("chart5840_line4"), val("chart5840_line5_1")));
+}
+
+// Chart 5848: provincial disability amount transferred; the supplement is for a child under 18.
+void FormS5::chart5848_line1_cal() {
+    setResult(val("line318_line1") == 0 ? 0 : provincial().amount5848 * val("rate", "ID"));
+}
+void FormS5::chart5848_line2_cal() {
+    if (val("line318_line1") == 0) {
+        setResult(0);
+        return;
+    }
+    const ProvincialAmounts& p = provincial();
+    const double supplement = val("line316_line1") != 0 ? p.supplement5848 : 0;
+    setResult(pos(supplement - pos(val("line316_line2") - p.threshold5848)));
+}
+void FormS5::chart5848_line3_cal() { setResult(val("chart5848_line1") + val("chart5848_line2")); }
+void FormS5::chart5848_line5_cal() { setResult(val("chart5848_line3") + val("chart5848_line4")); }
+void FormS5::chart5848_line6_cal() { setResult(val("line318_line6")); }
+void FormS5::chart5848_line7_cal() { setResult(pos(val("chart5848_line5") - val("chart5848_line6"))); }
+void FormS5::chart5848_line7_1_cal() { setResult(std::min(val("chart5848_line3"), val("chart5848_line7"))); }
+
+// Chart 5872: provincial medical expenses of the dependant; Ontario counts its higher limits.
+void FormS5::chart5872_line1_cal() {
+    double expenses = val("line331_line1") + val("line331_cost") + val("line331_van") + val("line331_moving");
+    if (province("ON")) expenses += val("line331_ONCost") + val("line331_ONVan") + val("line331_ONMoving");
+    setResult(expenses);
+}
+void FormS5::chart5872_line2_cal() {
+    setResult(std::min(provincial().incomeLimit5872, 0.03 * val("chart2_net_income")));
+}
+void FormS5::chart5872_line3_cal() {
+    const double claim = std::min(provincial().limit5872, pos(val("chart5872_line1") - val("chart5872_line2")));
+    setResult(ticked("chart2_claim331") ? claim : 0);
+}
+
+bool FormS5::form_validate(FieldData* field) {
+    const std::string& name = field->fieldName;
+    const double value = doubleValue(validValue);
+    const int year = this->field("chart2_year")->numValue != 0 ? static_cast<int>(this->field("chart2_year")->numValue) : 0;
+    auto has = [this](const char* f) { return !this->field(f)->value.empty(); };
+    auto refuse = [](const std::string& message) {
+        setMsgBox(message);
+        return false;
+    };
+    const bool married =
+        !getFieldValue("married", "ID").stringValue().empty() || !getFieldValue("common_law", "ID").stringValue().empty();
+
+    if (name == "chart2_amount324" && value > 5000) return refuse("You can claim maximum $5,000 for each child.");
+    if (name == "chart2_amount5860") {
+        if (currProvince == "ON" && value > 6141) return refuse("You can claim maximum $6,141 for each child.");
+        if (currProvince != "ON" && value > 5000) return refuse("You can claim maximum $5,000 for each child.");
+    }
+    if (name == "chart2_claim306") {
+        if (has("chart2_claim315")) return refuse("You can claim either line 306 or line 315, but not both.");
+        if (year != 0 && year > currTaxYear - 18) return refuse("You can't claim line 306 for a dependant under 18.");
+    }
+    if (name == "chart2_claim315") {
+        if (has("chart2_claim306")) return refuse("You can claim either line 306 or line 315, but not both.");
+        if (year != 0 && year > currTaxYear - 18) return refuse("You can't claim line 315 for a dependant under 18.");
+        const std::string r = this->field("chart2_relationship")->value;
+        if (year != 0 && parentOrGrandparent(r) && year > currTaxYear - 65 && !has("chart2_infirmity"))
+            return refuse("You can't claim line 315 for a parent/grandparent under 65.");
+    }
+    if (name == "chart2_claim305" && getFieldCountValue("chart2_claim305", "S5") != 0)
+        return refuse("You can only claim line 305 for one dependant.");
+    if (name == "chart2_amount313") {
+        if (currProvince == "AB" && value > 11473) return refuse("The maximum claim for each child is $11,473.");
+        if (currProvince != "AB" && value > 10909) return refuse("The maximum claim for each child is $10,909.");
+    }
+    if (name == "chart2_amount5833") {
+        struct Limit {
+            const char* province;
+            double limit;
+            const char* message;
+        };
+        static const Limit limits[] = {
+            {"ON", 10835, "The maximum claim for each child is $10,835 for "},
+            {"BC", 10909, "The maximum claim for each child is $10,909 for "},
+            {"YT", 10909, "The maximum claim for each child is $10,909 for "},
+            {"AB", 11473, "The maximum claim for each child is $11,473 for "},
+            {"MB", 10000, "The maximum claim for each child is $10,000 for "},
+            {"NL", 10497, "The maximum claim for each child is $10,497 for "},
+        };
+        const Limit* limit = nullptr;
+        for (const Limit& l : limits)
+            if (currProvince == l.province) limit = &l;
+        if (limit && value > limit->limit) return refuse(limit->message + currProvince + ".");
+        if (currProvince.empty()) return refuse("First select your province of residence on December 31 in form ID.");
+        if (!limit) return refuse("You can't claim adoption expenses tax credit for " + currProvince + ".");
+        if (!married || currProvince == "BC" || currProvince == "YT")
+            return refuse(
+                "Your marital status is not married or living common-law, or, you are resident of BC or YT.\nIn this "
+                "case, provincial adoption expenses amount will be calculated based on federal adoption expenses "
+                "amount.\nPlease enter line 313 instead of line 5833.");
+    }
+    if (name == "chart2_amount365" || name == "chart2_amount5838") {
+        if (has("chart2_claim318") && year > currTaxYear - 18 && value > 1000)
+            return refuse("The maximum claim for each child with disabilities and under 18 is $1000.");
+        if (!(has("chart2_claim318") && year > currTaxYear - 18) && value > 500)
+            return refuse("The maximum claim for each child is $500.");
+        if (name == "chart2_amount5838" && (!married || currProvince == "YT"))
+            return refuse(
+                "Your marital status is not married or living common-law, or, you are resident of YT.\nIn this case, "
+                "provincial children's fitness amount will be calculated based on federal children's fitness "
+                "amount.\nPlease enter line 365 instead of line 5838.");
+    }
+    return true;
+}
+
+int FormS5::printNum() {
+    for (const char* f : {"chart1_amount", "chart2_amount306", "chart2_amount315", "chart2_amount318", "chart2_amount331"})
+        if (field(f)->numValue != 0) return 1;
+    return -1;
 }
 
 }  // namespace qm

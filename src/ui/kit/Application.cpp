@@ -35,7 +35,12 @@ void Application::post(std::function<void()> task) {
 int Application::processPending() {
     int count = 0;
     for (;;) {
-        count += fireDueTimers();
+        // A timer's changes go to the browser like an event's.
+        if (int fired = fireDueTimers()) {
+            flush();
+            count += fired;
+            if (terminated_) break;
+        }
         std::function<void()> task;
         {
             std::lock_guard<std::mutex> lock(mutex_);

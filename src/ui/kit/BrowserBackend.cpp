@@ -1,7 +1,5 @@
 #include "ui/kit/BrowserBackend.h"
 
-#include <httplib.h>
-
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -11,6 +9,7 @@
 
 #include "ui/kit/Browser.h"
 #include "ui/kit/Controls.h"
+#include "ui/kit/Http.h"
 #include "ui/kit/WebView.h"
 
 namespace kit {

@@ -5,9 +5,8 @@
 #include <sstream>
 #include <thread>
 
-#include <httplib.h>
-
 #include "ui/kit/Application.h"
+#include "ui/kit/Http.h"
 
 namespace kit {
 

@@ -41,7 +41,7 @@ protected:
         int saved = currTaxpayer;
         currTaxpayer = ret;
         if (FormItem* row = tp->formList.find(form); row && row->type != "D" && row->type != "C" && !row->used) {
-            row->used = true;
+            tp->formList.setFormUsed(tp->formList.indexOf(form), true);  // sets up a deferred form
             calExternal(form, 0);
         }
         FormData* copy = tp->form(form)->copy(0);
@@ -97,7 +97,7 @@ TEST_F(FederalReturn, EveryLinkAndReadIsDeclared) {
     type("T4", "box22", "9000");
     type("T4A(OAS)", "box18", "6000");
     type("APPENDIX", "line409_1", "500");
-    type("MEDICAL", "total", "3000");
+    type("MEDICAL", "amount1", "3000");
     type("S1", "claim316", "X");
     bothReturns();
     type("T4", "box14", "20000", 1);
@@ -200,8 +200,8 @@ TEST_F(FederalReturn, QuebecLine438IsKeptWithin45PercentOfLine437) {
 }
 
 TEST_F(FederalReturn, CappedInputsFollowTheT1LinesOutsideBulkOperations) {
-    // Schedule 4's total of dividends, as that schedule works it out.
-    FieldData* dividends = findField("line120", "S4");
+    // Other than eligible dividends entered on Schedule 4 make its line 120.
+    FieldData* dividends = findField("dividend6", "S4");
     dividends->setFieldValue("8000");
     ASSERT_DOUBLE_EQ(num("T1", "line120"), 8000);
     type("T1206", "line6835", "5000");
@@ -223,20 +223,20 @@ TEST_F(FederalReturn, CappedInputsFollowTheT1LinesOutsideBulkOperations) {
 TEST_F(FederalReturn, MinimumTaxLinesAreLoweredToTheT1Deductions) {
     FieldData* t691line2 = findField("line2", "T691");
     FieldData* t691line12 = findField("line12", "T691");
-    findField("line221", "S4")->setFieldValue("9000");
+    findField("interest_expenses", "S4")->setFieldValue("9000");
     t691line2->setFieldValue("9000");
     t691line12->setFieldValue("9000");
-    findField("line221", "S4")->setFieldValue("7000");
+    findField("interest_expenses", "S4")->setFieldValue("7000");
     EXPECT_DOUBLE_EQ(t691line2->numValue, 7000);
     EXPECT_DOUBLE_EQ(t691line12->numValue, 7000);
 }
 
 TEST_F(FederalReturn, MedicalTransferIsLoweredToTheMedicalTotal) {
     type("T4", "box14", "30000");
-    type("MEDICAL", "total", "3000");
+    type("MEDICAL", "amount1", "3000");
     findField("medicalToSpouse", "APPENDIX")->setFieldValue("2000");
     EXPECT_DOUBLE_EQ(num("S1", "line330"), 1000);
-    type("MEDICAL", "total", "1000");
+    type("MEDICAL", "amount1", "1000");
     EXPECT_DOUBLE_EQ(num("S1", "line330"), 0);
     EXPECT_DOUBLE_EQ(num("APPENDIX", "medicalToSpouse"), 1000);
 }
@@ -310,8 +310,8 @@ TEST_F(FederalReturn, DisabilityAmountWithTheSupplementUnder18) {
 TEST_F(FederalReturn, DividendCreditAndChildAmount) {
     type("T4", "box14", "50000");
     // Other than eligible dividends 1,000 and eligible dividends 1,000.
-    findField("line180", "S4")->setFieldValue("1000");
-    findField("line120", "S4")->setFieldValue("2000");
+    findField("dividend2", "S4")->setFieldValue("1000");  // line 180, within line 120
+    findField("dividend6", "S4")->setFieldValue("1000");
     EXPECT_DOUBLE_EQ(num("S1", "line425"), 322.99);
     type("S1", "line366", "3");
     EXPECT_DOUBLE_EQ(num("S1", "line367"), 6267);

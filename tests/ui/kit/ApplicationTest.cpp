@@ -82,6 +82,16 @@ TEST_F(KitApplication, PostedTasksRunInOrderAndMayPostMore) {
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 }
 
+TEST_F(KitApplication, NothingRunsAfterATimerTerminates) {
+    bool ran = false;
+    app.useManualClock(false);
+    app.scheduleTimer(0, [&] { app.terminate(); });
+    app.post([&] { ran = true; });
+    EXPECT_EQ(app.processPending(), 1);
+    EXPECT_TRUE(app.hasTerminated());
+    EXPECT_FALSE(ran);
+}
+
 struct Delegate : kit::ApplicationDelegate {
     bool allow = false;
     int willTerminate = 0;

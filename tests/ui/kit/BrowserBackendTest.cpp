@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <httplib.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include "ui/kit/BrowserBackend.h"
 #include "ui/kit/Controls.h"
 #include "ui/kit/HeadlessBackend.h"
+#include "ui/kit/Http.h"
 #include "ui/kit/WebView.h"
 
 namespace fs = std::filesystem;
@@ -124,6 +124,24 @@ TEST_F(KitBrowser, EventsRunOnTheApplicationThreadAndChangesComeBackAsOneBatch) 
     auto poll = json::parse(client->Get(("/tok123/api/poll?since=" + std::to_string(seq)).c_str())->body);
     ASSERT_EQ(poll["batches"].size(), 1u);
     EXPECT_EQ(poll["batches"][0]["controls"].size(), 2u);
+}
+
+TEST_F(KitBrowser, ATimersChangesReachTheBrowserWhileItPolls) {
+    kit::TextField status("", false);
+    app.flush();
+    std::uint64_t seq = json::parse(client->Get("/tok123/api/state")->body)["seq"];
+    json poll;
+    std::thread browser([&] {
+        httplib::Client c("127.0.0.1", backend->port());
+        if (auto r = c.Get(("/tok123/api/poll?since=" + std::to_string(seq)).c_str())) poll = json::parse(r->body);
+    });
+    app.useManualClock(false);
+    app.scheduleTimer(0, [&] { status.setStringValue("Done"); });
+    EXPECT_EQ(app.processPending(), 1);
+    browser.join();
+    ASSERT_EQ(poll["batches"].size(), 1u);
+    EXPECT_EQ(poll["batches"][0]["controls"][0]["id"], status.id());
+    EXPECT_EQ(poll["batches"][0]["controls"][0]["value"], "Done");
 }
 
 TEST_F(KitBrowser, ModalAlertWaitsForItsAnswerOnly) {

@@ -1,0 +1,30 @@
+#include "ui/AppDelegate.h"
+
+#include "model/Startup.h"
+#include "model/Validation.h"
+#include "model/WorkBook.h"
+#include "ui/ViewEdit.h"
+#include "ui/ViewInterview.h"
+
+namespace qm {
+
+std::unique_ptr<AppDelegate> appDelegate;
+
+bool AppDelegate::application_openFile(const std::string& path) {
+    if (viewInterview && viewInterview->mainWindow && viewInterview->mainWindow->isMiniaturized())
+        viewInterview->mainWindow->makeKeyAndOrderFront();
+    return thisWorkBook && thisWorkBook->openFile(path);
+}
+
+bool AppDelegate::applicationShouldTerminate() {
+    if (!validateField()) return false;
+    return !thisWorkBook || thisWorkBook->checkSaved();
+}
+
+void AppDelegate::applicationWillTerminate() {
+    if (!closeByUpdate) return;
+    std::string server = ViewEdit::updateServer();
+    if (!server.empty()) openInBrowser(server + "mac/updates/2009/install_update.htm");
+}
+
+}  // namespace qm

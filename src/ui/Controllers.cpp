@@ -1,0 +1,32 @@
+#include "ui/Controllers.h"
+
+namespace qm {
+
+ViewChart::ViewChart() { setViewChart(this); }
+ViewChart::~ViewChart() {
+    if (viewChart == this) setViewChart(nullptr);
+}
+bool ViewChart::setValues() { return false; }
+void ViewChart::rePaint() { ++repaints; }
+
+ViewQuickJump::ViewQuickJump() { setViewQuickJump(this); }
+ViewQuickJump::~ViewQuickJump() {
+    if (viewQuickJump == this) setViewQuickJump(nullptr);
+}
+
+ViewPrint::ViewPrint() { setViewPrint(this); }
+ViewPrint::~ViewPrint() {
+    if (viewPrint == this) setViewPrint(nullptr);
+}
+
+ViewSearch::ViewSearch() { setViewSearch(this); }
+ViewSearch::~ViewSearch() {
+    if (viewSearch == this) setViewSearch(nullptr);
+}
+
+ViewReview::ViewReview() { setViewReview(this); }
+ViewReview::~ViewReview() {
+    if (viewReview == this) setViewReview(nullptr);
+}
+
+}  // namespace qm

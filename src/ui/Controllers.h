@@ -1,0 +1,50 @@
+// The smaller window controllers of the main window. Each registers itself in
+// its global when made, so all of them exist when the editor starts up. The
+// chart, quick-jump list, print preview, search and review are filled in by
+// their own commands; here they hold what the shell and the editor ask of them.
+#pragma once
+
+#include "model/Startup.h"
+
+namespace qm {
+
+// The toolkit's version, written to the log at start-up. The focus goes back
+// to a refused field by a 0.1 s timer from version 744 on.
+constexpr double kitVersionNumber = 1038.36;
+
+class ViewChart {
+public:
+    ViewChart();
+    ~ViewChart();
+    // Reads the summary values again; YES when one of them changed.
+    bool setValues();
+    void rePaint();
+    int repaints = 0;
+};
+
+class ViewQuickJump {
+public:
+    ViewQuickJump();
+    ~ViewQuickJump();
+};
+
+class ViewPrint {
+public:
+    ViewPrint();
+    ~ViewPrint();
+};
+
+class ViewSearch {
+public:
+    ViewSearch();
+    ~ViewSearch();
+};
+
+class ViewReview {
+public:
+    ViewReview();
+    ~ViewReview();
+    void close() {}
+};
+
+}  // namespace qm

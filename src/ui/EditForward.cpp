@@ -1,0 +1,255 @@
+#include "ui/EditForward.h"
+
+#include "model/Access.h"
+#include "model/Entry.h"
+#include "model/FieldData.h"
+#include "model/FormBase.h"
+#include "model/FormData.h"
+#include "model/Globals.h"
+#include "model/Services.h"
+#include "model/Startup.h"
+#include "model/Taxpayer.h"
+#include "model/Validation.h"
+#include "platform/Foundation.h"
+#include "ui/Controllers.h"
+#include "ui/ViewEdit.h"
+#include "ui/ViewInterview.h"
+#include "ui/kit/Application.h"
+
+namespace qm {
+
+bool validation = true;
+
+namespace {
+
+// The copy shown in the editor, or null.
+FormData* shownCopy() {
+    Taxpayer* t = currentTaxpayer();
+    FormBase* type = t ? t->form(currForm) : nullptr;
+    return type && currFormIndex >= 0 ? type->copy(static_cast<std::size_t>(currFormIndex)) : nullptr;
+}
+
+// Amounts and dates are summed over the copies; texts are counted where filled.
+bool summedType(int type) {
+    switch (type) {
+        case fieldTypeMoney:
+        case fieldTypeNumber:
+        case fieldTypePercent:
+        case fieldTypeYear:
+        case fieldTypeYear2d:
+        case fieldTypeMonth:
+        case fieldTypeDay:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+EditForward::~EditForward() {
+    if (timer) kit::Application::shared().invalidateTimer(timer);
+}
+
+std::vector<std::string> EditForward::scriptMethods() const { return {"eventBlur", "eventDblclick", "eventSelect"}; }
+
+void EditForward::callFromPage(kit::WebView& view, const std::string& method, const std::vector<std::string>& args) {
+    if (&view != webView || args.empty()) return;
+    if (method == "eventBlur") eventBlur(args[0]);
+    else if (method == "eventSelect") eventSelect(args[0]);
+    else if (method == "eventDblclick") eventDblclick(args[0]);
+}
+
+void EditForward::eventBlur(const std::string& name) {
+    if (auto e = namedNode(name, 1)) processEvent(e, name, 1);
+}
+
+void EditForward::eventSelect(const std::string& name) {
+    if (auto e = namedNode(name, 2)) processEvent(e, name, 2);
+}
+
+void EditForward::eventDblclick(const std::string& name) {
+    if (auto e = namedNode(name, 1)) processEvent1(e, name);
+}
+
+kit::dom::Element EditForward::namedNode(const std::string& name, int kind) const {
+    if (!webView || !webView->document()) return {};
+    const char* tag = kind == 1 ? "input" : kind == 2 ? "select" : nullptr;
+    if (!tag) return {};
+    for (const auto& e : webView->document()->getElementsByTagName(tag))
+        if (e.hasAttribute("name") && e.getAttribute("name") == name) return e;
+    return {};
+}
+
+void EditForward::processEvent(kit::dom::Element element, const std::string& fieldName, int kind) {
+    // While a refused entry is pending only that field counts.
+    if (!validation && !(savedForm == currForm && savedFormIndex == currFormIndex && savedFieldName == fieldName))
+        return;
+    std::string pageText = element.value();
+    validValue = pageText;
+    FormData* copy = shownCopy();
+    FieldData* field = copy ? copy->field(fieldName) : nullptr;
+    if (!field) return;
+
+    std::string before = field->dispValue;
+    if (enterValue(copy, field, pageText)) {
+        validationError = false;
+        currValidField.clear();
+        if (pageText != before && viewEdit) viewEdit->restoreValue();
+        if (viewChart && viewChart->setValues()) viewChart->rePaint();
+        validation = true;
+        return;
+    }
+
+    // Refused: the field keeps its old value; the refused text stays in the box.
+    currValidField = fieldName;
+    savedFieldName = fieldName;
+    savedForm = currForm;
+    savedFormIndex = currFormIndex;
+    validation = false;
+    if (kind == 1) {
+        validationError = true;
+        if (kitVersionNumber < 744) {
+            setInputElementFocus(savedFieldName);
+        } else {
+            kit::Application& app = kit::Application::shared();
+            if (timer) app.invalidateTimer(timer);
+            timer = app.scheduleTimer(0.1, [this] {
+                timer = 0;
+                triggerTimer();
+            });
+        }
+    } else {
+        if (viewEdit) viewEdit->restoreValue();
+        validationError = false;
+        validation = true;
+    }
+}
+
+void EditForward::processEvent1(kit::dom::Element, const std::string& fieldName) {
+    FormData* copy = shownCopy();
+    FieldData* field = copy ? copy->field(fieldName) : nullptr;
+    if (!field || !viewEdit) return;
+    viewEdit->helpFile = field->helpFile;
+    viewEdit->cmdHelp.setEnabled(!viewEdit->helpFile.empty());
+    srcFieldList.removeAllObjects();
+    hiddenSrcFieldList.removeAllObjects();
+    viewEdit->List1.reloadData();
+    genSrcList(field);
+    if (srcFieldList.count() > 0 && (!field->spouse_field || taxpayerNumber == 2)) viewEdit->showViewSource();
+}
+
+void EditForward::setInputElementFocus(const std::string& fieldName) {
+    if (viewInterview && viewInterview->mainWindow) viewInterview->mainWindow->makeKeyAndOrderFront();
+    if (webView) webView->callScript("setInputElementFocus", {fieldName});
+}
+
+void EditForward::triggerTimer() { setInputElementFocus(savedFieldName); }
+
+void EditForward::forceBlur() {
+    if (!webView || !webView->document()) return;
+    // The field being typed in: the one with the focus, or the refused one
+    // when the page reports no focus while its refusal is pending.
+    kit::dom::Element focused = webView->focusedElement();
+    std::string name;
+    if (focused && focused.tagName() == "INPUT") name = focused.getAttribute("name");
+    else if (!validation && savedForm == currForm && savedFormIndex == currFormIndex) {
+        name = savedFieldName;
+        focused = namedNode(name, 1);
+    }
+    if (focused && !name.empty()) processEvent(focused, name, 1);
+    webView->callScript("forceBlur", {}, kit::WebView::Echo::Suppress);
+}
+
+// ----- calculation sources -----
+
+void EditForward::genSrcList(FieldData* field) {
+    collectSources(field);
+    srcFieldList.sortUsingSelector([](const FieldData& a, const FieldData& b) {
+        std::string ka = a.parent->formName() + "+" + a.fieldName;
+        std::string kb = b.parent->formName() + "+" + b.fieldName;
+        return ka < kb ? -1 : ka > kb ? 1 : 0;
+    });
+}
+
+void EditForward::collectSources(FieldData* field) {
+    if (!field || !field->parent) return;
+    if (field->spouse_field && taxpayerNumber == 1) return;
+    FormBase* type = field->parent->parent;
+    if (type && type->internalField) {
+        // A deferred form is set up the first time its sources are asked for.
+        const std::string name = type->formName;
+        services().info("Init form " + name + "...");
+        FormData* c0 = type->copy(0);
+        if (c0) {
+            currInitForm = c0;
+            c0->add_internal_fields();
+            calculationFormIndex = 0;
+            type->add_internal_srcs();
+            type->internalField = false;
+            c0->init_value();
+            calExternal(name, 0);
+        }
+        services().info("");
+    }
+    for (const auto& [ignored, src] : field->calculationLocal.srcField.entries()) {
+        if (!src || !src->parent) continue;
+        const std::string& form = src->parent->formName();
+        std::string key = form + "+" + src->fieldName;
+        if (src->parent->taxpayerIndex() != currTaxpayer) key += "+spouse";
+        if (src->pageNum == 0) {
+            if (hiddenSrcFieldList.objectForKey(key)) continue;
+            hiddenSrcFieldList.setObject(src, key);
+            collectSources(src);
+            continue;
+        }
+        if (srcFieldList.objectForKey(key)) continue;
+        FormBase* srcType = src->parent->parent;
+        if (srcType && srcType->isProvincial()) {
+            if (form.substr(0, 2) != currProvince) continue;
+        } else {
+            const std::string& n = src->fieldName;
+            if (n.size() >= 3 && n.compare(n.size() - 3, 3, "_QC") == 0 && currProvince != "QC") continue;
+        }
+        srcFieldList.setObject(src, key);
+    }
+}
+
+bool EditForward::checkValue(FieldData* field, std::string& text) {
+    if (!field || !field->parent || !field->parent->parent) return false;
+    FieldData* saved = currCalculationField;
+    currCalculationField = field;
+    double value = 0;
+    for (FormData* c : field->parent->parent->formDatas) {
+        FieldData* f = c ? c->field(field->fieldName) : nullptr;
+        if (!f) continue;
+        if (summedType(field->fieldType)) value += f->numValue;
+        else if (!f->dispValue.empty()) value += 1;
+    }
+    currCalculationField = saved;
+    if (value != 0) {
+        text += "  <><><>";
+        return true;
+    }
+    return false;
+}
+
+std::string EditForward::rowText(int row) {
+    FieldData* f = srcFieldList.objectAtIndex(static_cast<std::size_t>(row));
+    if (!f || !f->parent) return {};
+    std::string text = f->parent->formName() + " --> " + f->fieldName;
+    if (f->parent->taxpayerIndex() != currTaxpayer) text += " (spouse return)";
+    checkValue(f, text);
+    return text;
+}
+
+bool EditForward::rowHasValue(int row) {
+    std::string ignored;
+    return checkValue(srcFieldList.objectAtIndex(static_cast<std::size_t>(row)), ignored);
+}
+
+int EditForward::numberOfRowsInTableView(kit::TableView&) { return static_cast<int>(srcFieldList.count()); }
+
+std::string EditForward::objectValue(kit::TableView&, const kit::TableColumn&, int row) { return rowText(row); }
+
+}  // namespace qm

@@ -1,0 +1,75 @@
+// The script object of a form page ("EditForward"): the page's three calls
+// (a field left, a choice made, a field double-clicked) come in here and run
+// the road of one typed value; the program's calls to the page (give the
+// focus back, give up the focus) go out from here. It is also the data source
+// of the calculation-source table.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/kit/Application.h"
+#include "ui/kit/Controls.h"
+#include "ui/kit/WebView.h"
+
+namespace qm {
+
+class FieldData;
+
+// No refused entry is pending.
+extern bool validation;
+
+class EditForward : public kit::ScriptObject, public kit::TableDataSource {
+public:
+    kit::WebView* webView = nullptr;
+    kit::WebView* webFrame = nullptr;  // the frame of the page: the view itself, our pages have one frame
+    std::string savedForm;
+    int savedFormIndex = 0;
+    std::string savedFieldName;
+    std::string currValidField;
+    kit::TimerId timer = 0;
+
+    EditForward() = default;
+    ~EditForward() override;
+
+    void setWebView(kit::WebView* view) { webView = view; }
+    void setWebFrame(kit::WebView* frame) { webFrame = frame; }
+
+    // The page's calls.
+    void eventBlur(const std::string& name);
+    void eventSelect(const std::string& name);
+    void eventDblclick(const std::string& name);
+
+    // The first INPUT (kind 1) or SELECT (kind 2) named so, or a null element.
+    kit::dom::Element namedNode(const std::string& name, int kind) const;
+    // One entry: the element's text through validation into the field (kind 1 input box, 2 selection list).
+    void processEvent(kit::dom::Element element, const std::string& fieldName, int kind);
+    // A double-click: help button and calculation sources.
+    void processEvent1(kit::dom::Element element, const std::string& fieldName);
+
+    void setInputElementFocus(const std::string& fieldName);
+    void triggerTimer();
+    // Makes the page give up the field being typed in: the entry is processed
+    // here at once, then the page is told to blur without reporting it again.
+    void forceBlur();
+
+    // Calculation sources of a field, into srcFieldList (sorted) and hiddenSrcFieldList.
+    void genSrcList(FieldData* field);
+    bool checkValue(FieldData* field, std::string& text);
+    // The text of a row: "FORM --> field", " (spouse return)", and the value mark.
+    std::string rowText(int row);
+    // Rows without a value are drawn grey: whether the row has one.
+    bool rowHasValue(int row);
+
+    // kit::ScriptObject
+    std::vector<std::string> scriptMethods() const override;
+    void callFromPage(kit::WebView& view, const std::string& method, const std::vector<std::string>& args) override;
+    // kit::TableDataSource
+    int numberOfRowsInTableView(kit::TableView& table) override;
+    std::string objectValue(kit::TableView& table, const kit::TableColumn& column, int row) override;
+
+private:
+    void collectSources(FieldData* field);
+};
+
+}  // namespace qm

@@ -1,0 +1,63 @@
+#include "ui/MainWindow.h"
+
+#include "model/Services.h"
+#include "model/Validation.h"
+
+namespace qm {
+
+ShellServices::ShellServices(ViewEdit& edit, kit::Window& mainWindow)
+    : kit::KitServices(&edit.infoBox, &edit.ProgressBar1, &mainWindow), edit_(edit) {}
+
+void ShellServices::setFocus() { edit_.setFocus(); }
+void ShellServices::restoreValue() { edit_.restoreValue(); }
+void ShellServices::setNamedSpan(const std::string& name) { edit_.setNamedSpan(name); }
+void ShellServices::showForm(const std::string& form, int copy, int page) { edit_.loadForm(form, copy, page); }
+
+void ShellServices::generateFormList() {
+    if (viewNavigate) viewNavigate->generateFormList();
+}
+
+void ShellServices::setTaxpayerItem(int item, const std::string& title) {
+    if (!viewNavigate) return;
+    kit::PopUpButton& p = viewNavigate->cmbTaxpayer;
+    std::vector<std::string> items = p.items();
+    if (item < 0 || item >= static_cast<int>(items.size())) return;
+    items[static_cast<std::size_t>(item)] = title;
+    p.removeAllItems();
+    p.addItems(items);
+    p.selectItemAtIndex(item);
+}
+
+void ShellServices::loadInterviewPage(const std::string& page) {
+    if (viewInterview) viewInterview->loadPage1(page);
+}
+
+void ShellServices::refreshChart() {
+    if (viewChart && viewChart->setValues()) viewChart->rePaint();
+}
+
+bool ShellServices::validateField() {
+    edit_.editForward->forceBlur();
+    return !validationError;
+}
+
+MainWindow::MainWindow() { edit = std::make_unique<ViewEdit>(); }
+
+MainWindow::~MainWindow() {
+    setServices(nullptr);
+    edit.reset();
+}
+
+void MainWindow::awake() {
+    window.add(navigate.cmbTaxpayer, "navigation");
+    window.add(navigate.formList, "navigation");
+    window.add(interview.cmbScrZoom, "interview");
+    window.add(interview.webView, "interview");
+    edit->placeIn(window);
+    services = std::make_unique<ShellServices>(*edit, window);
+    setServices(services.get());
+    window.makeKeyAndOrderFront();
+    edit->awakeFromNib();
+}
+
+}  // namespace qm

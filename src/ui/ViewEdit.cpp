@@ -1,0 +1,658 @@
+#include "ui/ViewEdit.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+#include "model/Access.h"
+#include "model/FormBase.h"
+#include "model/FormData.h"
+#include "model/Globals.h"
+#include "model/Services.h"
+#include "model/Taxpayer.h"
+#include "model/Validation.h"
+#include "model/WorkBook.h"
+#include "platform/UserDefaults.h"
+#include "ui/AppDelegate.h"
+#include "ui/Controllers.h"
+#include "ui/ViewHelp.h"
+#include "ui/ViewInterview.h"
+#include "ui/ViewNavigate.h"
+#include "ui/kit/Application.h"
+
+namespace qm {
+
+namespace {
+
+bool startsWith(const std::string& s, const std::string& p) { return s.compare(0, p.size(), p) == 0; }
+bool endsWith(const std::string& s, const std::string& p) {
+    return s.size() >= p.size() && s.compare(s.size() - p.size(), p.size(), p) == 0;
+}
+bool inList(const std::string& s, std::initializer_list<const char*> list) {
+    return std::any_of(list.begin(), list.end(), [&](const char* x) { return s == x; });
+}
+std::vector<std::string> words(const std::string& s) {
+    std::vector<std::string> out;
+    std::istringstream in(s);
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+bool equalsNoCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+const FormItem* formRow(const std::string& name) {
+    Taxpayer* t = currentTaxpayer();
+    return t ? t->formList.find(name) : nullptr;
+}
+// The navigation text of a copy: "T4 (2)" for a multi-copy form, else the name.
+std::string copyText(const std::string& form, int copy) {
+    const FormItem* row = formRow(form);
+    if (row && row->multi == "Y") return form + " (" + std::to_string(copy + 1) + ")";
+    return form;
+}
+
+// The model start-up, replacing a model built before.
+void buildModel() {
+    calculation_inited = false;
+    inBatch = false;
+    clearing = false;
+    counter = 0;
+    currCalculationField = nullptr;
+    currInitForm = nullptr;
+    calculationFormIndex = 0;
+    MDIForm1.reset();
+    taxpayers.clear();
+    MDIForm1 = std::make_unique<MDIForm>();
+}
+
+const char* const kHighlight = "; background:#F0C2D2";
+
+}  // namespace
+
+void openInBrowser(const std::string& address) { kit::Application::shared().openURL(address); }
+
+ViewEdit::ViewEdit() {
+    editForward = std::make_unique<EditForward>();
+    init_define();
+    appDelegate = std::make_unique<AppDelegate>();
+    kit::Application::shared().setDelegate(appDelegate.get());
+    setViewEdit(this);
+
+    viewEdit.setDelegate(this);
+    tabPage.setAction([this](kit::Control&) { tabPage_Click(); });
+    pageArrowLeft.setAction([this](kit::Control&) { leftPageButton_Click(); });
+    pageArrowRight.setAction([this](kit::Control&) { rightPageButton_Click(); });
+    cmdHelp.setAction([this](kit::Control&) { cmdHelp_Click(); });
+    cmdHelp.setEnabled(false);
+    cmdOK.setAction([this](kit::Control&) { cmdOK_Click(); });
+    cmdCancel.setAction([this](kit::Control&) { cmdCancel_Click(); });
+    List1.addTableColumn({"source", ""});
+
+    mnuFileNew.setAction([this](kit::Control&) { mnuFileNew_Click(); });
+    mnuFileOpen.setAction([this](kit::Control&) { mnuFileOpen_Click(); });
+    mnuFileSave.setAction([this](kit::Control&) { mnuFileSave_Click(); });
+    mnuFileSaveAs.setAction([this](kit::Control&) { mnuFileSaveAs_Click(); });
+    mnuFileCarryForward.setAction([this](kit::Control&) { mnuFileCarryForward_Click(); });
+    mnuTaxReturnReviewReturn.setAction([this](kit::Control&) { mnuTaxReturnReviewTaxReturn_Click(); });
+    mnuTaxReturnCreateNetfile.setAction([this](kit::Control&) { menuTaxReturnCreateNetfile_Click(); });
+    mnuHelpFAQ.setAction([this](kit::Control&) { mnuHelpFAQ_Click(); });
+    mnuUpdates.setAction([this](kit::Control&) { mnuUpdates_Click(); });
+    for (kit::MenuItem* m : {&mnuFileNew, &mnuFileOpen, &mnuFileSave, &mnuFileSaveAs, &mnuFileCarryForward,
+                             &mnuFormSpouse, &mnuTaxReturnReviewReturn, &mnuTaxReturnCreateNetfile, &mnuHelpFAQ,
+                             &mnuUpdates})
+        m->setValidator([this](const kit::MenuItem& item) { return validateMenuItem(item); });
+
+    viewSource.add(List1);
+    viewSource.add(cmdOK);
+    viewSource.add(cmdCancel);
+    ProgressBar1.setHidden(true);
+}
+
+ViewEdit::~ViewEdit() {
+    helpController.reset();
+    editForward.reset();
+    if (qm::viewEdit == this) setViewEdit(nullptr);
+    kit::Application& app = kit::Application::shared();
+    if (app.delegate() == appDelegate.get()) app.setDelegate(nullptr);
+}
+
+void ViewEdit::placeIn(kit::Window& main) {
+    main.add(infoBox, "status");
+    main.add(ProgressBar1, "progress");
+    main.add(lblPage, "editor.label");
+    main.add(pageArrowLeft, "editor.arrowLeft");
+    main.add(tabPage, "editor.tabs");
+    main.add(pageArrowRight, "editor.arrowRight");
+    main.add(cmdHelp, "editor.tools");
+    main.add(viewEdit, "editor.page");
+    for (kit::MenuItem* m : {&mnuFileNew, &mnuFileOpen, &mnuFileSave, &mnuFileSaveAs, &mnuFileCarryForward,
+                             &mnuFormSpouse, &mnuTaxReturnReviewReturn, &mnuTaxReturnCreateNetfile, &mnuHelpFAQ,
+                             &mnuUpdates})
+        main.add(*m);
+}
+
+ViewHelp& ViewEdit::help() {
+    if (!helpController) {
+        helpController = std::make_unique<ViewHelp>();
+        helpController->wbHelpBrowser.setRootFolder(installDir);
+        helpController->awakeFromNib();
+    }
+    return *helpController;
+}
+
+// ----- start-up -----
+
+void ViewEdit::awakeFromNib() {
+    List1.setDataSource(editForward.get());
+    List1.setDoubleAction([this](kit::Control&) { gotoSource1(); });
+    installDir = myAppDirectory + "/config/";
+    setDataFolder(installDir);
+    init_windows();
+    buildModel();
+    installDir = myAppDirectory + "/config/";
+    validation = true;
+    formDir = installDir + "Forms/";
+    helpDir = installDir + "HelpFiles/";
+    stepDir = installDir + "Wayguide/";
+    interviewDir = installDir + "Interview/";
+    printDir = installDir + "Print/";
+    viewEdit.setRootFolder(installDir);
+    if (viewInterview) viewInterview->webView.setRootFolder(installDir);
+    readZoomRate();
+    initWindows();
+    currPageIndex = 1;
+    loadID();
+    viewEdit.setMaintainsBackForwardList(false);
+}
+
+void ViewEdit::init_windows() {
+    if (thisWorkBook) thisWorkBook->Workbook_Open();
+}
+
+void ViewEdit::initWindows() {
+    if (viewChart) viewChart->setValues();
+    if (viewNavigate) viewNavigate->initFormList();
+    setScrRate();
+    setPrtRate();
+    if (viewInterview) viewInterview->loadPage("I1mn1");
+    initDone = true;
+}
+
+// ----- menu commands -----
+
+void ViewEdit::mnuFileNew_Click() {
+    if (validateField() && thisWorkBook) thisWorkBook->newTaxFile();
+}
+void ViewEdit::mnuFileOpen_Click() {
+    if (validateField() && thisWorkBook) thisWorkBook->openTaxFile();
+}
+void ViewEdit::mnuFileSave_Click() {
+    if (validateField() && thisWorkBook) thisWorkBook->saveTaxFile();
+}
+void ViewEdit::mnuFileSaveAs_Click() {
+    if (validateField() && thisWorkBook) thisWorkBook->saveAsTaxFile();
+}
+void ViewEdit::mnuFileCarryForward_Click() {
+    if (validateField() && thisWorkBook) thisWorkBook->openCarryForward();
+}
+void ViewEdit::menuTaxReturnCreateNetfile_Click() {
+    // The filing file is written by the electronic-filing command.
+    validateField();
+}
+void ViewEdit::mnuTaxReturnReviewTaxReturn_Click() {
+    // The review runs once the identification form is complete.
+    if (validateField()) checkID();
+}
+
+bool ViewEdit::validateMenuItem(const kit::MenuItem& item) const {
+    if (item.title() == "Split T3/T5 between Spouses" && taxpayerNumber == 1) return false;
+    return true;
+}
+
+// ----- help and updates -----
+
+std::string ViewEdit::updateServer() {
+    std::string s = UserDefaults::stringForKey("UpdateServer");
+    if (!s.empty() && s.back() != '/') s += '/';
+    return s;
+}
+
+void ViewEdit::mnuHelpFAQ_Click() {
+    if (!validateField()) return;
+    ViewHelp& h = help();
+    h.showWindow();
+    h.loadFile(helpDir + "faq.htm");
+}
+
+void ViewEdit::cmdHelp_Click() {
+    if (helpFile.empty()) return;
+    ViewHelp& h = help();
+    h.showWindow();
+    h.loadFile(stepDir + "ref/" + helpFile + ".htm");
+}
+
+void ViewEdit::mnuUpdates_Click() {
+    if (!validateField()) return;
+    if (getMsgBox("Software is going to check for latest release. Please make sure that you have Internet connection.") == 0)
+        return;
+    info("Checking for updates...");
+    ViewHelp& h = help();
+    h.showWindow();
+    h.window.orderOut();
+    std::string server = updateServer();
+    if (server.empty()) {
+        // No update server is set: nothing can be reached.
+        info("");
+        MsgBox("Unable to check updates. Please verify if Internet connection is available.");
+        return;
+    }
+    h.wbHelpBrowser.loadURL(server + "mac/updates/2009/version.htm");
+}
+
+// ----- page files, zoom and page tabs -----
+
+std::string ViewEdit::idFormName(const std::string& form, int page) const {
+    const std::string& prov = currProvince;
+    std::string name = page == 0 ? form : form + "-" + std::to_string(page);
+    if (form == "ID" && inList(prov, {"BC", "NL", "NT", "ON", "QC", "SK", "YT"})) name = "ID-" + prov;
+    if (form == "T1" && page == 2 && prov == "QC") name = "T1-2-QC";
+    if (form == "T1" && page == 3 && inList(prov, {"ON", "QC", "YT"})) name = "T1-3-" + prov;
+    if (inList(form, {"S1", "S2", "S8", "S11"}) && prov == "QC") name += "-QC";
+    if (form == "S5" && page == 2 && prov == "QC") name = "S5-2-QC";
+    if (form == "SUM" && page == 3 && prov == "AB") name = "SUM-3-AB";
+    if (form == "SUM" && page == 4)
+        name = inList(prov, {"AB", "BC", "NB", "NL", "NS", "NT", "NU", "ON", "YT"}) ? "SUM-4-" + prov : "SUM-4";
+    if (form == "WS" && page == 0 && prov == "QC") name = "WS-QC";
+    if (form == "DONATION" && page == 2) name = "DONATE-2";
+    if (form == "T1014WS") name = "T1014WS";
+    if (form == "S6" && page == 0) name = inList(prov, {"AB", "BC", "NU", "ON", "QC"}) ? "S6-" + prov : "S6";
+    if (form == "S6" && page == 2) name = inList(prov, {"AB", "BC", "NU", "ON", "QC"}) ? "S6-2-" + prov : "S6-2";
+    return name;
+}
+
+void ViewEdit::loadForm(const std::string& formName, int copy, int page) {
+    info("Loading form...");
+    currForm = formName;
+    currFormIndex = copy;
+    currPageIndex = page == 0 ? 1 : page;
+    if (freezePageBase) freezePageBase = false;
+    else pageBase = 0;
+
+    Taxpayer* t = currentTaxpayer();
+    int row = t ? t->formList.indexOf(formName) : -1;
+    if (row >= 0) {
+        const FormItem& item = t->formList.items[static_cast<std::size_t>(row)];
+        bool shownAsIs = item.type == "D" || item.type == "C" || item.used;
+        if (!shownAsIs) {
+            if (copy == 0) {
+                t->formList.setFormUsed(row, true);
+                calExternal(formName, 0);
+                if (viewNavigate) viewNavigate->generateFormList();
+            } else {
+                currForm = "BLANK";
+                currFormIndex = 0;
+                currPageIndex = 1;
+            }
+        }
+    }
+    FormBase* type = t ? t->form(currForm) : nullptr;
+    if (type && currFormIndex > static_cast<int>(type->copyCount()) - 1) {
+        currFormIndex = 0;
+        currPageIndex = 1;
+    }
+    std::string name = currPageIndex == 1 ? idFormName(currForm) : idFormName(currForm, currPageIndex);
+    viewEdit.loadFile(formDir + name + ".htm");
+}
+
+void ViewEdit::loadID() {
+    currForm = "ID";
+    currFormIndex = 0;
+    currPageIndex = 1;
+    pageBase = 0;
+    viewEdit.loadFile(formDir + idFormName("ID", 0) + ".htm");
+}
+
+void ViewEdit::loadUrl(const std::string& path) {
+    pageBase = 0;
+    viewEdit.loadFile(path);
+}
+
+void ViewEdit::info(const std::string& text) {
+    infoBox.setStringValue(text);
+    kit::Application::shared().flush();
+}
+
+void ViewEdit::readZoomRate() {
+    zoomCount = 0;
+    std::ifstream in(installDir + "zoom.lst", std::ios::binary);
+    if (!in) return;
+    for (std::string line; zoomCount < 200 && std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) break;
+        std::vector<std::string> w = words(line);
+        if (w.size() < 3) continue;  // not a row of the list
+        zoomForm[static_cast<std::size_t>(zoomCount)] = w[0];
+        zoomScrRate[static_cast<std::size_t>(zoomCount)] = std::atoi(w[1].c_str());
+        zoomPrtRate[static_cast<std::size_t>(zoomCount)] = std::atoi(w[2].c_str());
+        ++zoomCount;
+    }
+}
+
+int ViewEdit::zoomIndex(const std::string& formText) const {
+    std::string first = formText.substr(0, formText.find(' '));
+    for (int i = 0; i < zoomCount; ++i)
+        if (zoomForm[static_cast<std::size_t>(i)] == first) return i;
+    return -1;
+}
+
+void ViewEdit::setScrRate() {
+    int i = zoomIndex(currForm);
+    if (i >= 0) currZoomRate = zoomScrRate[static_cast<std::size_t>(i)];
+    if (viewInterview) viewInterview->setScrZoom(currZoomRate);
+    for (int k = 0; k < currZoomRate; ++k) viewEdit.makeTextLarger();
+    for (int k = 0; k > currZoomRate; --k) viewEdit.makeTextSmaller();
+}
+
+void ViewEdit::setScrRate1(int step) {
+    int i = zoomIndex(currForm);
+    if (i >= 0) zoomScrRate[static_cast<std::size_t>(i)] = step;
+    loadForm(currForm, currFormIndex, currPageIndex);
+}
+
+void ViewEdit::labelTabs() {
+    FormData* copy = nullptr;
+    if (Taxpayer* t = currentTaxpayer())
+        if (FormBase* type = t->form(currForm)) copy = type->copy(static_cast<std::size_t>(std::max(0, currFormIndex)));
+    int p = copy ? copy->pageNum : 0;
+    tabPage.setHidden(false);
+    bool arrows = p > 4;
+    pageArrowLeft.setHidden(!arrows);
+    pageArrowRight.setHidden(!arrows);
+    tabPage.setSegmentCount(arrows ? 4 : p);
+    for (int k = pageBase + 1; k <= p && k <= pageBase + 4; ++k) tabPage.setLabel("Page" + std::to_string(k), k - pageBase - 1);
+    int sel = currPageIndex - pageBase - 1;
+    tabPage.setSelectedSegment(sel >= 0 && sel < tabPage.segmentCount() ? sel : -1);
+}
+
+void ViewEdit::tabPage_Click() {
+    if (!validateField1()) {
+        labelTabs();
+        return;
+    }
+    int page = pageBase + tabPage.selectedSegment() + 1;
+    if (tabPage.selectedSegment() < 0 || page == currPageIndex) return;
+    currPageIndex = page;
+    freezePageBase = true;
+    loadForm(currForm, currFormIndex, currPageIndex);
+}
+
+void ViewEdit::leftPageButton_Click() {
+    if (!validateField1()) return;
+    if (pageBase > 0) {
+        --pageBase;
+        labelTabs();
+    }
+}
+
+void ViewEdit::rightPageButton_Click() {
+    if (!validateField1()) return;
+    FormData* copy = nullptr;
+    if (Taxpayer* t = currentTaxpayer())
+        if (FormBase* type = t->form(currForm)) copy = type->copy(static_cast<std::size_t>(std::max(0, currFormIndex)));
+    if (copy && pageBase + 4 < copy->pageNum) {
+        ++pageBase;
+        labelTabs();
+    }
+}
+
+// ----- page load and rewriting -----
+
+int ViewEdit::inputWidth(int s, const std::string& fontFamily) {
+    if (fontFamily.find("Arial Narrow") != std::string::npos) return s == 1 ? 10 + 4 * s : 15 + 4 * s;
+    return static_cast<int>(s * 4.95 + 28);
+}
+
+void ViewEdit::didFinishLoad(kit::WebView& view) {
+    if (&view != &viewEdit) return;
+    webFrame = &view;
+    kit::dom::Document* doc = view.document();
+    if (!doc || !doc->body()) {
+        view.reload();
+        return;
+    }
+    if (viewNavigate) viewNavigate->idForm(copyText(currForm, currFormIndex));
+
+    for (int k = 0; k < currZoomRate; ++k) viewEdit.makeTextSmaller();
+    for (int k = 0; k > currZoomRate; --k) viewEdit.makeTextLarger();
+    currZoomRate = 0;
+    setScrRate();
+
+    editForward->setWebView(&viewEdit);
+    editForward->setWebFrame(&viewEdit);
+    viewEdit.setScriptObject("EditForward", editForward.get());
+
+    for (kit::dom::Element& in : doc->getElementsByTagName("input")) {
+        std::string style = in.hasAttribute("style") ? in.style() : std::string();
+        int w = inputWidth(in.size(), in.computedStyle("font-family"));
+        in.setStyle(style + "; width:" + std::to_string(w) + "px");
+    }
+    viewEdit.callScript("registerEventHandler");
+    restoreValue();
+
+    if (currForm == "BLANK") {
+        lblPage.setStringValue("");
+        tabPage.setSegmentCount(0);
+        tabPage.setHidden(true);
+        pageArrowLeft.setHidden(true);
+        pageArrowRight.setHidden(true);
+    } else {
+        const FormItem* row = formRow(upper(currForm));
+        lblPage.setStringValue(row && row->multi == "Y" ? currForm + " (" + std::to_string(currFormIndex + 1) + ")"
+                                                        : currForm);
+        labelTabs();
+    }
+    info("");
+
+    if (showBlockDelay && formDelay == currForm) {
+        setNamedSpan(blockDelay);
+        curr_block = blockDelay;
+        showBlockDelay = false;
+    }
+    if (showFieldDelay && formDelay == currForm) {
+        showField(formDelay, fieldDelay, colorDelay);
+        showFieldDelay = false;
+    }
+}
+
+void ViewEdit::decidePolicyForNewWindow(kit::WebView&, const std::string& address) { openInBrowser(address); }
+
+void ViewEdit::restoreValue() {
+    kit::dom::Document* doc = viewEdit.document();
+    if (!doc) return;
+    Taxpayer* t = currentTaxpayer();
+    FormBase* type = t ? t->form(currForm) : nullptr;
+    auto shown = [&]() -> FormData* {
+        return type && currFormIndex >= 0 ? type->copy(static_cast<std::size_t>(currFormIndex)) : nullptr;
+    };
+    for (kit::dom::Element& in : doc->getElementsByTagName("input")) {
+        FormData* copy = shown();
+        if (!copy) return;
+        FieldData* f = copy->field(in.getAttribute("name"));
+        if (!f) break;
+        // Unchanged values are not sent again, so text typed meanwhile in another box stays.
+        if (in.value() != f->dispValue) in.setValue(f->dispValue);
+        bool readOnly = false;
+        if (f->spouse_field) {
+            if (taxpayerNumber == 1) continue;
+            in.setAttribute("readonly", "readonly");
+            in.setStyle(in.style() + ";background:#CCFFCC");
+            readOnly = true;
+        } else if (!f->calculationLocal.srcField.empty() || f->valueType == valueTypeDefault) {
+            in.setAttribute("readonly", "readonly");
+            readOnly = true;
+        }
+        if (readOnly) in.setStyle(in.style() + (f->helpFile.empty() ? ";cursor:hand" : ";cursor:help"));
+    }
+    FormData* copy = shown();
+    if (!copy) return;
+    for (kit::dom::Element& sel : doc->getElementsByTagName("select")) {
+        if (FieldData* f = copy->field(sel.getAttribute("name")))
+            if (sel.value() != f->dispValue) sel.setValue(f->dispValue);
+    }
+}
+
+void ViewEdit::clearSpan() {
+    kit::dom::Document* doc = viewEdit.document();
+    if (!doc) return;
+    for (kit::dom::Element& td : doc->getElementsByTagName("td")) {
+        std::string s = td.style();
+        if (endsWith(s, kHighlight)) td.setStyle(s.substr(0, s.size() - std::string(kHighlight).size()));
+    }
+}
+
+void ViewEdit::setNamedSpan(const std::string& name) {
+    clearSpan();
+    scrollToTD(name);
+    kit::dom::Document* doc = viewEdit.document();
+    if (!doc) return;
+    for (kit::dom::Element& td : doc->getElementsByTagName("td")) {
+        std::vector<std::string> ids = words(td.idName());
+        if (ids.empty()) continue;
+        auto it = std::find(ids.begin(), ids.end(), name);
+        if (it == ids.end()) continue;
+        int open = 1;
+        for (++it; it != ids.end(); ++it) open += *it == "END" ? -1 : 1;
+        td.setStyle(td.style() + kHighlight);
+        for (kit::dom::Node n = td.nextSibling(); n && open > 0; n = n.nextSibling()) {
+            kit::dom::Element cell = kit::dom::Element::from(n);
+            if (!cell || cell.tagName() != "TD") continue;
+            for (const std::string& w : words(cell.idName())) open += w == "END" ? -1 : 1;
+            cell.setStyle(cell.style() + kHighlight);
+        }
+    }
+}
+
+void ViewEdit::showField(const std::string&, const std::string& field, int color) {
+    kit::dom::Document* doc = viewEdit.document();
+    if (!doc) return;
+    const std::string c = color == 1 ? "#FFFF99" : "#99FF99";
+    const std::string mark = "background:" + c + ";";
+    const std::string tail = ";background:" + c + ";";
+    auto isMarked = [](const std::string& s) {
+        return startsWith(s, "background:#FFFF99;") || startsWith(s, "background:#99FF99;");
+    };
+    for (kit::dom::Element& in : doc->getElementsByTagName("input")) {
+        std::string s = in.style();
+        if (equalsNoCase(in.getAttribute("name"), field)) {
+            if (startsWith(s, "background")) s = s.substr(std::min<std::size_t>(19, s.size()));
+            if (endsWith(s, tail)) s = s.substr(0, s.size() - 20);
+            std::string out = mark + s;
+            if (s.find("background:#CCFFCC") != std::string::npos) out += tail;
+            in.setStyle(out);
+        } else if (isMarked(s)) {
+            s = s.substr(19);
+            if (s.find("background:#CCFFCC") != std::string::npos && s.size() >= 20) s = s.substr(0, s.size() - 20);
+            in.setStyle(s);
+        }
+    }
+    for (kit::dom::Element& sel : doc->getElementsByTagName("select")) {
+        kit::dom::Element cell = sel.parentElement();
+        if (!cell) continue;
+        bool named = equalsNoCase(sel.getAttribute("name"), field);
+        for (kit::dom::Element n : {cell.previousElementSibling(), cell.nextElementSibling()}) {
+            if (!n) continue;
+            std::string s = n.style();
+            if (named) {
+                if (startsWith(s, "background")) s = s.substr(std::min<std::size_t>(19, s.size()));
+                n.setStyle(mark + s);
+            } else if (isMarked(s)) {
+                n.setStyle(s.substr(19));
+            }
+        }
+    }
+    scrollToField(field);
+}
+
+void ViewEdit::scrollToTD(const std::string& name) { viewEdit.callScript("scrollToElement", {name}); }
+
+void ViewEdit::scrollToField(const std::string& name) { viewEdit.callScript("scrollToField", {name}); }
+
+void ViewEdit::setFocus() {
+    if (viewInterview && viewInterview->mainWindow) viewInterview->mainWindow->makeKeyAndOrderFront();
+}
+
+// ----- calculation-source list -----
+
+void ViewEdit::showViewSource() {
+    viewSource.makeKeyAndOrderFront();
+    List1.reloadData();
+    List1.selectRow(-1);
+}
+
+void ViewEdit::cmdOK_Click() {
+    viewSource.orderOut();
+    gotoSource();
+}
+
+void ViewEdit::gotoSource1() { cmdOK_Click(); }
+
+void ViewEdit::cmdCancel_Click() { viewSource.orderOut(); }
+
+void ViewEdit::gotoSource() {
+    int row = List1.selectedRow();
+    FieldData* src = row >= 0 ? srcFieldList.objectAtIndex(static_cast<std::size_t>(row)) : nullptr;
+    if (!src || !src->parent) return;  // OK with no row chosen does nothing
+    const std::string form = src->parent->formName();
+    const int copy = std::max(0, src->parent->copyIndex());
+    const int page = src->pageNum;
+    bool switched = false;
+    if (src->parent->taxpayerIndex() != currTaxpayer) {
+        // The other return: shown the way the return selector shows it.
+        switched = true;
+        inBatch = true;
+        currTaxpayer = src->parent->taxpayerIndex();
+        if (viewNavigate) viewNavigate->cmbTaxpayer.selectItemAtIndex(currTaxpayer + 1);
+        if (viewInterview) {
+            viewInterview->loadByNavigate = true;
+            viewInterview->loadByGo = false;
+        }
+        if (viewNavigate) viewNavigate->generateFormList();
+        if (viewInterview) {
+            viewInterview->noEditReload = false;
+            viewInterview->srcFieldSpouse = true;
+        }
+        inBatch = false;
+    }
+    FormBase* srcType = src->parent->parent;
+    bool enteredHere = src->calculationLocal.srcField.empty() || (src->spouse_field && taxpayerNumber == 1);
+    int color = enteredHere && !(srcType && srcType->internalField) ? 1 : 2;
+    if (!switched && form == currForm && copy == currFormIndex && page == currPageIndex) {
+        showField(form, src->fieldName, color);
+        return;
+    }
+    Taxpayer* t = currentTaxpayer();
+    int r = t ? t->formList.indexOf(form) : -1;
+    if (r >= 0) {
+        const FormItem& item = t->formList.items[static_cast<std::size_t>(r)];
+        if (item.type != "D" && !item.used) {
+            t->formList.setFormUsed(r, true);
+            calExternal(form, 0);
+            if (viewNavigate) viewNavigate->generateFormList();
+        }
+    }
+    showFieldDelay = true;
+    formDelay = form;
+    fieldDelay = src->fieldName;
+    colorDelay = color;
+    if (viewNavigate) viewNavigate->idForm(copyText(form, copy));
+    loadForm(form, copy, page);
+}
+
+}  // namespace qm

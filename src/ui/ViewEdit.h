@@ -1,0 +1,143 @@
+// The form editor: the main window's page of one form copy, its status line,
+// label and page tabs, the calculation-source sheet, the File, Tax Return and
+// Help commands, and the start-up of the application up to the first page.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "model/Startup.h"
+#include "ui/EditForward.h"
+#include "ui/kit/Controls.h"
+#include "ui/kit/WebView.h"
+
+namespace qm {
+
+class AppDelegate;
+class ViewHelp;
+
+class ViewEdit : public kit::WebViewDelegate {
+public:
+    // Makes the page's script object, runs the model's init_define, installs
+    // the application delegate and registers the editor in viewEdit.
+    ViewEdit();
+    ~ViewEdit() override;
+
+    // ----- interface outlets -----
+    kit::Button cmdHelp{"Field Help"};
+    kit::TextField infoBox{"", false};
+    kit::TextField lblPage{"", false};
+    kit::Window viewSource{"Calculation Sources"};
+    kit::TableView List1;
+    kit::Button cmdOK{"OK"};
+    kit::Button cmdCancel{"Cancel"};
+    kit::Button pageArrowLeft{"\u25c0"};
+    kit::Button pageArrowRight{"\u25b6"};
+    kit::SegmentedControl tabPage;
+    kit::WebView viewEdit;
+    kit::ProgressIndicator ProgressBar1;
+    kit::MenuItem mnuFileNew{"File", "New"};
+    kit::MenuItem mnuFileOpen{"File", "Open..."};
+    kit::MenuItem mnuFileSave{"File", "Save"};
+    kit::MenuItem mnuFileSaveAs{"File", "Save As..."};
+    kit::MenuItem mnuFileCarryForward{"File", "Carry Forward..."};
+    kit::MenuItem mnuFormSpouse{"Form", "Split T3/T5 between Spouses"};
+    kit::MenuItem mnuTaxReturnReviewReturn{"Tax Return", "Review Tax Return"};
+    kit::MenuItem mnuTaxReturnCreateNetfile{"Tax Return", "Create Netfile"};
+    kit::MenuItem mnuHelpFAQ{"Help", "Frequently Asked Questions"};
+    kit::MenuItem mnuUpdates{"Help", "Check for Updates..."};
+
+    // ----- state -----
+    std::unique_ptr<EditForward> editForward;
+    kit::WebView* webFrame = nullptr;
+    ViewReview* viewReview = nullptr;
+    std::string installDir, helpDir, formDir, stepDir, interviewDir, printDir;
+    std::string curr_block;
+    bool showBlockDelay = false;
+    std::string formDelay, blockDelay, fieldDelay;
+    int colorDelay = 0;
+    bool showFieldDelay = false;
+    std::array<std::string, 200> zoomForm{};
+    std::array<int, 200> zoomScrRate{};
+    std::array<int, 200> zoomPrtRate{};
+    int zoomCount = 0;
+    int currZoomRate = 0;
+    int pageBase = 0;
+    bool freezePageBase = false;
+    std::string helpFile;
+    // The help window's controller, made on first use.
+    std::unique_ptr<ViewHelp> helpController;
+    ViewHelp& help();
+
+    // Places the editor's controls in the main window.
+    void placeIn(kit::Window& mainWindow);
+
+    // ----- start-up -----
+    void awakeFromNib();
+    void init_windows();
+    void initWindows();
+
+    // ----- menu commands -----
+    void mnuFileNew_Click();
+    void mnuFileOpen_Click();
+    void mnuFileSave_Click();
+    void mnuFileSaveAs_Click();
+    void mnuFileCarryForward_Click();
+    void menuTaxReturnCreateNetfile_Click();
+    void mnuTaxReturnReviewTaxReturn_Click();
+    bool validateMenuItem(const kit::MenuItem& item) const;
+
+    // ----- help and updates -----
+    void mnuHelpFAQ_Click();
+    void cmdHelp_Click();
+    void mnuUpdates_Click();
+    // The address of the update server ("" when none is set).
+    static std::string updateServer();
+
+    // ----- page files, zoom, page tabs -----
+    std::string idFormName(const std::string& formName, int page) const;
+    std::string idFormName(const std::string& formName) const { return idFormName(formName, 0); }
+    void loadForm(const std::string& formName, int copy, int page);
+    void loadForm(const std::string& formName, int copy) { loadForm(formName, copy, 0); }
+    void loadForm(const std::string& formName) { loadForm(formName, 0, 0); }
+    void loadID();
+    void loadUrl(const std::string& path);
+    void info(const std::string& text);
+    void readZoomRate();
+    int zoomIndex(const std::string& formText) const;
+    void setScrRate();
+    void setScrRate1(int step);
+    void setPrtRate() {}
+    void leftPageButton_Click();
+    void rightPageButton_Click();
+    void tabPage_Click();
+
+    // ----- page load and rewriting -----
+    void didFinishLoad(kit::WebView& view) override;
+    void decidePolicyForNewWindow(kit::WebView& view, const std::string& address) override;
+    void restoreValue();
+    void setNamedSpan(const std::string& name);
+    void clearSpan();
+    void showField(const std::string& form, const std::string& field, int color);
+    void scrollToTD(const std::string& name);
+    void scrollToField(const std::string& name);
+    void setFocus();
+    // Input width in pixels for a size attribute and a font family.
+    static int inputWidth(int size, const std::string& fontFamily);
+
+    // ----- calculation-source list -----
+    void showViewSource();
+    void cmdOK_Click();
+    void gotoSource1();
+    void cmdCancel_Click();
+    void gotoSource();
+
+private:
+    void labelTabs();
+};
+
+// The browser script's replacement: opens an address in the user's browser.
+void openInBrowser(const std::string& address);
+
+}  // namespace qm

@@ -1,0 +1,103 @@
+// Quillmark in a real browser: the program starts with the identification
+// form, a T1 amount typed on the page changes total income, a refused amount
+// shows its message and gets the focus back, the page tabs change the page,
+// and Quit asks about the unsaved change before the program ends.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { existsSync } from 'node:fs';
+import http from 'node:http';
+import { startProgram, launchBrowser, exited } from './launch.mjs';
+
+const app = process.env.QUILLMARK_APP || 'build/quillmark';
+
+// Status of a GET with a chosen Host header (fetch does not let one set it).
+function statusWithHost(address, host) {
+  return new Promise((resolve, reject) => {
+    const req = http.get(address, { headers: { Host: host } }, (res) => { res.resume(); resolve(res.statusCode); });
+    req.on('error', reject);
+  });
+}
+
+function editorInput(page, name) {
+  return page.frameLocator('.editor-page iframe').locator(`input[name="${name}"]`);
+}
+
+async function inputValue(page, name) {
+  return page.evaluate((n) => {
+    const f = document.querySelector('.editor-page iframe');
+    const i = f && f.contentDocument && f.contentDocument.querySelector(`input[name="${n}"]`);
+    return i ? i.value : null;
+  }, name);
+}
+
+test('quillmark: identification form, a T1 amount, a refused amount, page tabs and quit', { timeout: 120000 }, async () => {
+  assert.ok(existsSync(app), `${app} not built (set QUILLMARK_APP)`);
+  const { child, address } = await startProgram(app, ['--no-browser']);
+  const { context, close } = await launchBrowser();
+  try {
+    const url = new URL(address);
+    assert.equal((await fetch(url.origin + '/')).status, 403);
+    assert.equal(await statusWithHost(address, 'example.com'), 403);
+
+    const page = await context.newPage();
+    await page.goto(address);
+    await page.waitForSelector('body[data-ready="true"]');
+    assert.match(await page.title(), /newtaxfile\.X09/);
+    await page.waitForSelector('.label-slot .kit-label:text-is("ID")');
+    await page.frameLocator('.editor-page iframe').locator('input[name="SIN"]').waitFor();
+
+    // To the T1 through the navigation list.
+    await page.click('.navigation td:text-is("T1")');
+    await page.waitForSelector('.label-slot .kit-label:text-is("T1")');
+    const line128 = editorInput(page, 'line128');
+    await line128.waitFor();
+    const totalBefore = await inputValue(page, 'line150');
+
+    // An amount typed and left: total income follows.
+    await line128.fill('1000');
+    await line128.press('Tab');
+    await page.waitForFunction((before) => {
+      const f = document.querySelector('.editor-page iframe');
+      const i = f && f.contentDocument && f.contentDocument.querySelector('input[name="line150"]');
+      return i && i.value !== before && /1,?000/.test(i.value);
+    }, totalBefore);
+
+    // A refused amount: the message, then the focus back in the box.
+    await line128.fill('12abc');
+    await line128.press('Tab');
+    await page.waitForSelector('.modal-message');
+    await page.click('.modal-buttons button:text("OK")');
+    await page.waitForFunction(() => {
+      const f = document.querySelector('.editor-page iframe');
+      const a = f && f.contentDocument && f.contentDocument.activeElement;
+      return a && a.name === 'line128';
+    });
+    assert.equal(await inputValue(page, 'line128'), '12abc');
+    await line128.fill('500');
+    await line128.press('Tab');
+    await page.waitForFunction(() => {
+      const f = document.querySelector('.editor-page iframe');
+      const i = f && f.contentDocument && f.contentDocument.querySelector('input[name="line150"]');
+      return i && /500/.test(i.value) && !/1,?000/.test(i.value);
+    });
+
+    // The page tabs.
+    await page.click('.segmented button:text-is("Page2")');
+    await page.waitForSelector('.segmented button.selected:text-is("Page2")');
+    await page.waitForFunction(() => {
+      const f = document.querySelector('.editor-page iframe');
+      return f && /T1-2\.htm/.test(f.src);
+    });
+
+    // Quit: the unsaved change is asked about; No quits without saving.
+    await page.click('.menu[data-menu="Quillmark"] > button');
+    await page.click('.menu-items button:text("Quit Quillmark")');
+    await page.waitForSelector('.modal-message:has-text("Do you want to save the changes")');
+    await page.click('.modal-buttons button:text("No")');
+    await page.waitForSelector('.quit');
+    assert.equal(await exited(child), 0);
+  } finally {
+    await close();
+    if (child.exitCode === null) child.kill();
+  }
+});

@@ -1,0 +1,169 @@
+// Carry-forward from last year's tax file: identification, dependants, the
+// carry-forward amounts, losses with their ageing and last year's totals.
+#include "file/CarryForward.h"
+#include "file/FileTestModel.h"
+#include "platform/UserDefaults.h"
+
+namespace qmtest {
+
+class CarryForward : public FileTestModel {
+protected:
+    void carry(const std::string& path) {
+        ui.openPaths.push_back(path);
+        thisWorkBook->openCarryForward();
+    }
+};
+
+
+TEST_F(CarryForward, CopiesIdentificationDependantsAmountsAndTotals) {
+    type("T4", "box14", "1");  // something typed before
+    thisWorkBook->saved = true;
+    carry(fixture("lastyear-one.X08"));
+    EXPECT_TRUE(ui.alerts.empty()) << ui.alerts[0].message;
+
+    EXPECT_EQ(shown("ID", "first_name"), "Anne");
+    EXPECT_EQ(shown("ID", "city"), "Ottawa");
+    EXPECT_EQ(shown("ID", "SIN"), "123-456-782");
+    EXPECT_EQ(shown("ID", "dec31_province"), "ON");
+    EXPECT_EQ(currProvince, "ON");
+    EXPECT_EQ(shown("ID", "married"), "X");
+    EXPECT_EQ(shown("ID", "spouse_first_name"), "Paul");
+    EXPECT_TRUE(thisWorkBook->visited("ON"));
+
+    // Dependants: S5 put in use, one copy per dependant.
+    ASSERT_EQ(taxpayers[0]->form("S5")->copyCount(), 2u);
+    EXPECT_EQ(shown("S5", "chart2_first_name", 0), "Lea");
+    EXPECT_EQ(shown("S5", "chart2_first_name", 1), "Hugo");
+
+    // CARRY: last year's "3" amounts are this year's "1".
+    EXPECT_EQ(shown("CARRY", "RRSP1"), "1,000.00");
+    EXPECT_EQ(shown("CARRY", "CNIL1"), "250.00");
+    EXPECT_EQ(shown("CARRY", "moving1"), "");
+
+    for (const char* f : {"CARRY", "LOSS", "SUM"}) EXPECT_TRUE(taxpayers[0]->formList.find(f)->used) << f;
+    EXPECT_FALSE(thisWorkBook->saved);
+    EXPECT_TRUE(ui.hasEvent("setTaxpayerItem:1 Anne Tremblay"));
+    EXPECT_TRUE(ui.hasEvent("generateFormList:"));
+    EXPECT_EQ(UserDefaults::stringForKey("StartingDirectory"), fixture("").substr(0, fixture("").size() - 1));
+
+    // SUM column 4: sums of last year's lines, the signs kept.
+    ASSERT_NE(field("SUM", "employment_income4"), nullptr);
+    EXPECT_EQ(field("SUM", "employment_income4")->value, "600.500000");
+    EXPECT_EQ(shown("SUM", "employment_income4"), "600.50");
+    EXPECT_EQ(shown("SUM", "federal_credits4"), "1,500.00");
+    EXPECT_EQ(shown("SUM", "provincial_credits4"), "987.65");
+    ASSERT_NE(field("SUM", "balance4"), nullptr);
+    EXPECT_EQ(field("SUM", "balance4")->numValue, -1234.56);
+}
+
+TEST_F(CarryForward, LossesAgeByOneYear) {
+    carry(fixture("lastyear-one.X08"));
+    // Non-capital 100, 200, 0, 0, 0, 0, 300 with 150 claimed and 400 new: 150, 0, 0, 0, 0, 300, 400.
+    const char* nonCapital[] = {"150.00", "", "", "", "", "300.00", "400.00"};
+    for (int i = 1; i <= 7; ++i)
+        EXPECT_EQ(shown("LOSS", format("nonCapital_amount%d", i).c_str()), nonCapital[i - 1]) << i;
+    // Farm losses with no claim and no T1A result: one year older, the newest cleared.
+    EXPECT_EQ(shown("LOSS", "farm_amount1"), "70.00");
+    EXPECT_EQ(shown("LOSS", "farm_amount10"), "");
+    // Limited partnership 1,000 and 500 with 1,200 claimed.
+    EXPECT_EQ(shown("LOSS", "limit_amount8687"), "");
+    EXPECT_EQ(shown("LOSS", "limit_amount1"), "300.00");
+    // Net capital losses back to amounts as incurred; the T1A result adds to period 5.
+    EXPECT_EQ(shown("LOSS", "capital_amount1_1"), "10.00");
+    EXPECT_EQ(shown("LOSS", "capital_amount2_1"), "100.00");
+    EXPECT_EQ(shown("LOSS", "capital_amount3_1"), "300.00");
+    EXPECT_EQ(shown("LOSS", "capital_amount4_1"), "40.00");  // 30 x 1.333334
+    EXPECT_EQ(shown("LOSS", "capital_amount5_1"), "45.00");
+}
+
+TEST_F(CarryForward, TwoPersonsAskWhichOneAndReadThatReturn) {
+    ui.answers = {1};
+    carry(fixture("lastyear-two.X08"));
+    ASSERT_FALSE(ui.alerts.empty());
+    EXPECT_EQ(ui.alerts[0].message, "Two taxpayers found in file \n    " + fixture("lastyear-two.X08") +
+                                        ".\nPlease select the taxpayer that you want to load into current tax return.");
+    EXPECT_EQ(ui.alerts[0].buttons, (std::vector<std::string>{"Paul Roy(046-454-286)", "Taxpayer 2(130-692-544)"}));
+    EXPECT_EQ(shown("ID", "SIN"), "130-692-544");
+    EXPECT_EQ(shown("ID", "first_name"), "");
+    EXPECT_EQ(shown("SUM", "employment_income4"), "2,000.00");
+}
+
+TEST_F(CarryForward, AnotherPersonsFileChangesNothing) {
+    type("ID", "SIN", "046454286");
+    thisWorkBook->saved = true;
+    carry(fixture("lastyear-one.X08"));
+    ASSERT_EQ(ui.alerts.size(), 1u);
+    EXPECT_EQ(ui.alerts[0].message, "Different SIN found: 046454286 - 123456782\nCan't load carry forward information.");
+    EXPECT_EQ(shown("ID", "first_name"), "");
+    EXPECT_TRUE(thisWorkBook->saved);
+    EXPECT_FALSE(taxpayers[0]->formList.find("CARRY")->used);
+}
+
+TEST_F(CarryForward, TheSpousesFileIsRefusedWithTwoReturns) {
+    taxpayerNumber = 2;
+    type("ID", "SIN", "123456782", 0, 1);
+    carry(fixture("lastyear-one.X08"));
+    ASSERT_EQ(ui.alerts.size(), 1u);
+    EXPECT_EQ(ui.alerts[0].message,
+              "SIN can't be the same as spouse's SIN: 123456782 - 123456782\nCan't load carry forward information.");
+    EXPECT_EQ(shown("ID", "first_name"), "");
+}
+
+TEST_F(CarryForward, CommaDecimalsConvertNumbersButNotTexts) {
+    carry(fixture("lastyear-comma.X08"));
+    EXPECT_EQ(shown("CARRY", "RRSP1"), "2,000.00");
+    EXPECT_EQ(shown("ID", "street"), "1.234,5 Rue");
+    EXPECT_EQ(shown("SUM", "employment_income4"), "1,234.50");
+}
+
+TEST_F(CarryForward, AmountsAreRoundedToCentsHalvesAwayFromZero) {
+    std::string path = scratch("amounts.X08",
+                               "<file><return><form name=\"T1\"><formData index=\"1\"><field name=\"line101\">$123.565</field>"
+                               "<field name=\"line104\">-12.345</field></formData></form></return></file>");
+    ASSERT_TRUE(createXpathFromFile(path));
+    convSep = false;
+    EXPECT_DOUBLE_EQ(thisWorkBook->xmlFieldAmount("line101", "T1", 1, 1), 123.57);
+    EXPECT_DOUBLE_EQ(thisWorkBook->xmlFieldAmount("line104", "T1", 1, 1), -12.35);
+    EXPECT_DOUBLE_EQ(thisWorkBook->xmlFieldAmount("line150", "T1", 1, 1), 0);
+    EXPECT_EQ(thisWorkBook->xmlFormDataCount("T1", 1), 1);
+    EXPECT_EQ(thisWorkBook->xmlFormDataCount("S5", 1), 0);
+    cleanupXpath();
+}
+
+TEST_F(CarryForward, BadFilesAndProvincesAreRefusedSafely) {
+    // An external entity is never loaded: the file is refused.
+    std::string entity = scratch("entity.X08",
+                                 "<!DOCTYPE file [<!ENTITY x SYSTEM \"file:///etc/hostname\">]>"
+                                 "<file><return><form name=\"ID\"><formData index=\"1\"><field name=\"first_name\">&x;</field>"
+                                 "</formData></form></return></file>");
+    carry(entity);
+    ASSERT_EQ(ui.alerts.size(), 1u);
+    EXPECT_EQ(ui.alerts[0].message, "Error: unable to parse file \"" + entity + "\".");
+    EXPECT_EQ(shown("ID", "first_name"), "");
+
+    // Not XML at all.
+    ui.alerts.clear();
+    std::string junk = scratch("junk.X08", "<file><return>");
+    carry(junk);
+    ASSERT_EQ(ui.alerts.size(), 1u);
+    EXPECT_EQ(ui.alerts[0].message, "Error: unable to parse file \"" + junk + "\".");
+
+    // Well-formed but no tax file: read as return 1 with nothing in it.
+    ui.alerts.clear();
+    carry(scratch("other.X08", "<html><body/></html>"));
+    EXPECT_TRUE(ui.alerts.empty());
+    EXPECT_TRUE(taxpayers[0]->formList.find("SUM")->used);
+
+    // A province that is none of the thirteen codes neither names a form nor enters a query.
+    ui.alerts.clear();
+    std::string province = scratch("province.X08",
+                                   "<file><return><form name=\"ID\"><formData index=\"1\">"
+                                   "<field name=\"dec31_province\">ON']|//*|x['</field></formData></form></return></file>");
+    carry(province);
+    EXPECT_TRUE(ui.alerts.empty()) << ui.alerts[0].message;
+    EXPECT_EQ(shown("ID", "dec31_province"), "");
+    EXPECT_EQ(currProvince, "");
+    EXPECT_EQ(shown("SUM", "provincial_credits4"), "");
+}
+
+}  // namespace qmtest

@@ -1,0 +1,146 @@
+// The whole model started headless with a work book, a settings folder of its
+// own and a scratch folder, for the tests of the tax file and carry-forward.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "file/TaxFile.h"
+#include "model/Access.h"
+#include "model/FormBase.h"
+#include "model/Globals.h"
+#include "model/LifeCycle.h"
+#include "model/Services.h"
+#include "model/Startup.h"
+#include "model/Taxpayer.h"
+#include "model/WorkBook.h"
+#include "platform/Foundation.h"
+
+namespace qmtest {
+
+using namespace qm;
+namespace fs = std::filesystem;
+
+// Headless services that also remember where the panels started.
+class PanelServices : public HeadlessServices {
+public:
+    std::vector<std::string> openDirs;
+    std::string saveName;
+    std::string openPanel(const std::string& directory, const std::vector<std::string>& types) override {
+        openDirs.push_back(directory);
+        return HeadlessServices::openPanel(directory, types);
+    }
+    std::string savePanel(const std::string& directory, const std::string& name, const std::string& type) override {
+        saveName = name;
+        return HeadlessServices::savePanel(directory, name, type);
+    }
+};
+
+class FileTestModel : public ::testing::Test {
+protected:
+    PanelServices ui;
+    fs::path dir;
+
+    void SetUp() override {
+        char tmpl[] = "/tmp/quillmark-file-XXXXXX";
+        dir = mkdtemp(tmpl);
+        setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+        setServices(&ui);
+        startModel();
+        thisWorkBook->Workbook_Open();
+        // The answer flags and interview pages the fixtures name.
+        for (auto& t : taxpayers) {
+            InterviewFlags* spouse = t->interviewFlagsTree->addChild("spouse_together");
+            spouse->addChild("spouse_slips");
+            t->interviewFlagsTree->addChild("only_person")->addChild("only_child");
+            t->interviewFlagsTree->addChild("employment")->addChild("T4_slip")->addChild("T4_many");
+            for (const char* p : {"I1mn2", "I2mn1", "I4mn36", "I5mn1"}) t->interviewPages->addChild(p);
+            t->interviewPages->children.back()->addChild("I5mn2");
+        }
+        clearModelFaults();
+    }
+    void TearDown() override {
+        setServices(nullptr);
+        taxpayerNumber = 1;
+        currTaxpayer = 0;
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+        unsetenv("XDG_CONFIG_HOME");
+    }
+
+    static std::string fixture(const char* name) {
+        return std::string(QUILLMARK_SOURCE_DIR) + "/tests/file/fixtures/" + name;
+    }
+    std::string scratch(const std::string& name, const std::string& content) const {
+        std::string p = (dir / name).string();
+        std::ofstream(p, std::ios::binary) << content;
+        return p;
+    }
+    static std::string readFile(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    static FieldData* field(const char* form, const char* name, int copy = 0, int ret = 0) {
+        return findField(name, form, copy, ret);
+    }
+    static std::string shown(const char* form, const char* name, int copy = 0, int ret = 0) {
+        FieldData* f = field(form, name, copy, ret);
+        EXPECT_NE(f, nullptr) << form << " " << name;
+        return f ? f->dispValue : std::string("<no field>");
+    }
+    static void type(const char* form, const char* name, const char* text, int copy = 0, int ret = 0) {
+        FieldData* f = field(form, name, copy, ret);
+        ASSERT_NE(f, nullptr) << form << " " << name;
+        f->setFieldValue(text);
+    }
+    static void use(const char* form, int ret = 0) {
+        int saved = currTaxpayer;
+        currTaxpayer = ret;
+        taxpayers[static_cast<std::size_t>(ret)]->addForm(form);
+        currTaxpayer = saved;
+    }
+    // Every non-empty field of every copy (and child copy) of the returns in use, one per line.
+    static std::string listing() {
+        std::string out;
+        for (int r = 0; r < taxpayerNumber; ++r)
+            for (FormBase* type : taxpayers[static_cast<std::size_t>(r)]->allForms.array()) {
+                if (!formVisible(r, type->formName)) continue;
+                for (std::size_t k = 0; k < type->formDatas.size(); ++k) {
+                    FormData* c = type->formDatas[k];
+                    for (const auto& f : c->fields())
+                        if (!f->dispValue.empty())
+                            out += format("%d %@ %d %@ = %@\n", r, type->formName, static_cast<int>(k), f->fieldName, f->dispValue);
+                    for (int s = 0; s < 3; ++s)
+                        if (FormDataChild* ch = c->childForms[static_cast<std::size_t>(s)]) {
+                            out += format("%d %@ %d child %d\n", r, type->formName, static_cast<int>(k), s + 1);
+                            for (const auto& f : ch->fields())
+                                if (!f->dispValue.empty()) out += format("   %@ = %@\n", f->fieldName, f->dispValue);
+                        }
+                }
+            }
+        return out;
+    }
+    bool alerted(const std::string& start) const {
+        for (const auto& a : ui.alerts)
+            if (a.message.rfind(start, 0) == 0) return true;
+        return false;
+    }
+    void expectNewFile() const {
+        EXPECT_EQ(thisWorkBook->taxFileName, "newtaxfile.X09");
+        EXPECT_FALSE(thisWorkBook->taxFileSaved);
+        EXPECT_TRUE(thisWorkBook->saved);
+        EXPECT_EQ(taxpayerNumber, 1);
+        EXPECT_EQ(currTaxpayer, 0);
+        EXPECT_FALSE(inBatch);
+    }
+};
+
+}  // namespace qmtest

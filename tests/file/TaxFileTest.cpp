@@ -1,0 +1,391 @@
+// The tax file: its shape as written, reading it back, refusing damaged files,
+// and the File commands of the work book around it.
+#include <regex>
+
+#include "file/FileTestModel.h"
+#include "platform/UserDefaults.h"
+
+namespace qmtest {
+
+using TaxFile = FileTestModel;
+
+// The written document after its document type: elements only.
+static std::string body(const std::string& xml) {
+    auto end = xml.find("]>");
+    return end == std::string::npos ? xml : xml.substr(end + 2);
+}
+
+TEST_F(TaxFile, TemplateAndAFreshReturnValidate) {
+    // The template's empty return is valid under its own document type.
+    EXPECT_TRUE(loadXML(taxFileTemplatePath()));
+    std::string path = (dir / "fresh.X09").string();
+    ASSERT_TRUE(writeXML(path));
+    std::string xml = readFile(path);
+    EXPECT_EQ(xml.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0), 0u);
+    EXPECT_NE(xml.find("<!DOCTYPE file ["), std::string::npos);
+    EXPECT_EQ(body(xml).rfind("\n<file decimalSep=\".\" groupSep=\",\"><return><interviewFlag/><interviewPage/><form name=\"ID\">", 0), 0u);
+    EXPECT_TRUE(loadXML(path));
+    EXPECT_TRUE(ui.alerts.empty());
+}
+
+TEST_F(TaxFile, WritesInputsCalculatedValuesFlagsAndPagesAsShown) {
+    use("T4");
+    type("T4", "box14", "12345.5");
+    type("ID", "first_name", "Ben & <Jerry>");
+    taxpayers[0]->interviewFlags("T4_slip")->flag = true;
+    taxpayers[0]->interviewFlags("only_person")->disabled = true;
+    taxpayers[0]->interviewPages->setShowed("I5mn2");
+    std::string path = (dir / "shape.X09").string();
+    ASSERT_TRUE(writeXML(path));
+    std::string xml = body(readFile(path));
+
+    EXPECT_FALSE(std::regex_search(xml, std::regex(">\\s+<"))) << "whitespace between elements";
+    EXPECT_NE(xml.find("<interviewFlag><flag name=\"only_person\" set=\"0\" disabled=\"-1\"/>"
+                       "<flag name=\"T4_slip\" set=\"-1\" disabled=\"0\"/></interviewFlag>"),
+              std::string::npos);
+    EXPECT_NE(xml.find("<interviewPage><page name=\"I5mn2\" showed=\"-1\"/></interviewPage>"), std::string::npos);
+    EXPECT_NE(xml.find("<form name=\"T4\"><formData index=\"1\">"), std::string::npos);
+    EXPECT_NE(xml.find("<field name=\"box14\" type=\"0\">12,345.50</field>"), std::string::npos);
+    EXPECT_NE(xml.find("<field name=\"first_name\" type=\"0\">Ben &amp; &lt;Jerry&gt;</field>"), std::string::npos);
+    // A calculated line is written as calculated.
+    EXPECT_TRUE(std::regex_search(xml, std::regex("<field name=\"line101\" type=\"1\">12,345")));
+    // An optional form not in use is not written even though its fields hold values.
+    EXPECT_EQ(xml.find("<form name=\"LOSS\">"), std::string::npos);
+}
+
+TEST_F(TaxFile, SavedAndReopenedReturnHasTheSameInputsAndLines) {
+    use("T4");
+    use("T4");
+    use("T4");
+    type("T4", "box14", "42000", 0);
+    type("T4", "box22", "6100", 0);
+    type("T4", "box14", "1500.5", 2);  // copy 1 stays empty and is not written
+    type("ID", "first_name", "Anne");
+    type("ID", "last_name", "O'Neil & <Sons>");
+    type("ID", "dec31_province", "ON");
+    use("T2125");
+    currFormIndex = 0;
+    coupleForms("motor", "X", "T2125", "MOTOR", 3);
+    taxpayers[0]->interviewFlags("employment")->flag = true;
+    taxpayers[0]->interviewPages->setShowed("I1mn2");
+    taxpayers[0]->interviewPages->setShowed("I2mn1");
+    const std::string before = listing();
+    ASSERT_NE(before.find("0 T4 2 box14 = 1,500.50"), std::string::npos) << before;
+
+    std::string path = (dir / "round.X09").string();
+    ASSERT_TRUE(writeXML(path));
+    thisWorkBook->newTaxFile();
+    ASSERT_EQ(listing().find("box14"), std::string::npos);
+    ui.openPaths.push_back(path);
+    thisWorkBook->openTaxFile();
+
+    std::string after = listing();
+    // Copies are read in document order: the empty copy 1 was not written, so copy 2 moves up.
+    std::string expected = std::regex_replace(before, std::regex("0 T4 2 "), "0 T4 1 ");
+    EXPECT_EQ(after, expected);
+    EXPECT_TRUE(taxpayers[0]->interviewFlags("employment")->flag);
+    EXPECT_TRUE(taxpayers[0]->interviewPages->findPage2("I2mn1")->showed);
+    EXPECT_EQ(currProvince, "ON");
+    EXPECT_EQ(thisWorkBook->taxFileName, path);
+    EXPECT_TRUE(thisWorkBook->taxFileSaved);
+    EXPECT_TRUE(thisWorkBook->saved);
+    EXPECT_EQ(ui.title, "Quillmark 2009 - " + path);
+    EXPECT_TRUE(ui.hasEvent("setTaxpayerItem:1 Anne O'Neil & <Sons>"));
+    EXPECT_TRUE(ui.hasEvent("setTaxpayerItem:2 Add spouse return"));
+    EXPECT_EQ(ui.status, "");
+
+    // Saving the reopened file again writes the same document.
+    std::string again = (dir / "again.X09").string();
+    ASSERT_TRUE(writeXML(again));
+    EXPECT_EQ(body(readFile(again)), std::regex_replace(body(readFile(path)), std::regex("formData index=\"3\">"),
+                                                         "formData index=\"2\">"));
+}
+
+TEST_F(TaxFile, ReadsTheFixtureWithOneReturn) {
+    ASSERT_TRUE(loadXML(fixture("one-return.X09"))) << (ui.alerts.empty() ? "" : ui.alerts[0].message);
+    EXPECT_EQ(shown("ID", "first_name"), "Anne");
+    EXPECT_EQ(shown("T4", "box14", 0), "42,000.00");
+    EXPECT_EQ(shown("T4", "box14", 1), "1,500.50");
+    EXPECT_EQ(taxpayers[0]->form("T4")->copyCount(), 2u);
+    EXPECT_TRUE(taxpayers[0]->formList.find("T4")->used);
+    EXPECT_TRUE(taxpayers[0]->formList.find("ON428")->used);
+    EXPECT_TRUE(taxpayers[0]->interviewFlags("T4_slip")->flag);
+    EXPECT_TRUE(taxpayers[0]->interviewFlags("T4_slip")->disabled);
+    EXPECT_FALSE(taxpayers[0]->interviewFlags("only_person")->flag);
+    EXPECT_TRUE(taxpayers[0]->interviewPages->findPage2("I5mn2")->showed);
+    // The calculated line of the file is not read: the model computes it.
+    EXPECT_NE(shown("T1", "line150"), "999.00");
+    EXPECT_EQ(taxpayerNumber, 1);
+    EXPECT_TRUE(ui.hasEvent("showForm:ID 0 1"));
+    EXPECT_TRUE(ui.hasEvent("loadInterviewPage:I2mn1"));
+}
+
+TEST_F(TaxFile, CommaDecimalsAreConvertedInOnePass) {
+    ASSERT_TRUE(loadXML(fixture("comma-decimals.X09")));
+    EXPECT_EQ(shown("T4", "box14"), "42,000.50");
+    EXPECT_TRUE(convSep);
+
+    fileDecimalSep = ",";
+    fileGroupSep = ".";
+    EXPECT_EQ(convertSeparators("1.234.567,89"), "1,234,567.89");
+    EXPECT_EQ(convertSeparators("12,5"), "12.5");
+}
+
+TEST_F(TaxFile, TwoReturnsAreCoupledEvenWhenTheTwinFollowsAnEmptyCopy) {
+    ASSERT_TRUE(loadXML(fixture("two-returns.X09")));
+    EXPECT_EQ(taxpayerNumber, 2);
+    EXPECT_EQ(thisWorkBook->maritalStatus, 1);
+    FormData* mine = taxpayers[0]->form("T4")->copy(0);
+    FormData* theirs = taxpayers[1]->form("T4")->copy(0);
+    EXPECT_EQ(shown("T4", "box14", 0, 0), "30,000.00");
+    EXPECT_EQ(mine->spouseForm, theirs);
+    EXPECT_EQ(theirs->spouseForm, mine);
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_TRUE(taxpayers[r]->interviewFlags("spouse_together")->flag);
+        EXPECT_TRUE(taxpayers[r]->interviewFlags("spouse_together")->disabled);
+    }
+    EXPECT_FALSE(taxpayers[0]->interviewFlags("only_person")->flag);
+    EXPECT_TRUE(ui.hasEvent("setTaxpayerItem:2 Marie Roy"));
+    EXPECT_TRUE(ui.hasEvent("enableSpouseCommand:1"));
+}
+
+TEST_F(TaxFile, SpouseCouplingSurvivesSaveAndReopenWithEmptyCopies) {
+    ASSERT_TRUE(loadXML(fixture("two-returns.X09")));
+    // A second coupled pair whose copies hold nothing at all.
+    use("T4", 0);
+    use("T4", 1);
+    FormData* a = taxpayers[0]->form("T4")->copy(1);
+    FormData* b = taxpayers[1]->form("T4")->copy(1);
+    a->spouseForm = b;
+    b->spouseForm = a;
+    std::string path = (dir / "couple.X09").string();
+    ASSERT_TRUE(writeXML(path));
+    thisWorkBook->newTaxFile();
+    ASSERT_TRUE(loadXML(path));
+    ASSERT_EQ(taxpayers[0]->form("T4")->copyCount(), 2u);
+    ASSERT_EQ(taxpayers[1]->form("T4")->copyCount(), 2u);
+    for (std::size_t k = 0; k < 2; ++k)
+        EXPECT_EQ(taxpayers[0]->form("T4")->copy(k)->spouseForm, taxpayers[1]->form("T4")->copy(k)) << k;
+}
+
+TEST_F(TaxFile, ProvincePageBringsItsPagesInBothReturnsAndUnknownPagesAreSkipped) {
+    std::vector<std::string> linked;
+    linkProvPagesHandler = [&](std::string_view province, int position, int taxpayer) {
+        linked.push_back(format("%@ %d %d", std::string(province), position, taxpayer));
+    };
+    std::string path = scratch("pages.X09",
+                               "<file><return><interviewFlag/><interviewPage>"
+                               "<page name=\"I4mn40XX\" showed=\"-1\"/><page name=\"I4mn40ON\" showed=\"-1\"/>"
+                               "<page name=\"nowhere\" showed=\"-1\"/><page name=\"I5mn2\" showed=\"-1\"/>"
+                               "</interviewPage></return></file>");
+    bool ok = loadXML(path);
+    linkProvPagesHandler = nullptr;
+    ASSERT_TRUE(ok) << (ui.alerts.empty() ? "" : ui.alerts[0].message);
+    // I4mn36 is the third top-level page: the province's pages go in at position 3.
+    EXPECT_EQ(linked, (std::vector<std::string>{"ON 3 0", "ON 3 1"}));
+    EXPECT_TRUE(taxpayers[0]->interviewPages->findPage2("I5mn2")->showed);
+}
+
+TEST_F(TaxFile, DamagedFilesAreRefusedAndLeaveANewFile) {
+    const std::string good =
+        "<file><return><interviewFlag/><interviewPage/><form name=\"T4\"><formData index=\"1\">"
+        "<field name=\"box14\" type=\"0\">5</field></formData></form></return></file>";
+    struct Case {
+        const char* name;
+        std::string xml;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"truncated", good.substr(0, good.size() / 2), "Failed to parse "},
+        {"not xml", "hello", "Failed to parse "},
+        {"empty", "", "Failed to parse "},
+        {"wrong root", "<taxes/>", "Failed to validate "},
+        {"unknown element", "<file><return><extra/></return></file>", "Failed to validate "},
+        {"three returns", "<file><return/><return/><return/></file>", "Failed to validate "},
+        {"bad field type", "<file><return><form name=\"T4\"><formData index=\"1\"><field name=\"box14\" type=\"7\">5</field></formData></form></return></file>", "Failed to validate "},
+        {"own document type does not count",
+         "<!DOCTYPE file [<!ELEMENT file ANY><!ELEMENT extra EMPTY>]><file><extra/></file>", "Failed to validate "},
+        {"external entity",
+         "<!DOCTYPE file [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><file><return><form name=\"ID\"><formData index=\"1\"><field name=\"first_name\" type=\"0\">&x;</field></formData></form></return></file>",
+         "Failed to validate "},
+        {"external document type", "<!DOCTYPE file SYSTEM \"http://127.0.0.1:9/return.dtd\"><file><return/></file>", nullptr},
+        {"entity expansion",
+         "<!DOCTYPE file [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+         "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\"><!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">]>"
+         "<file><return><form name=\"ID\"><formData index=\"1\"><field name=\"first_name\" type=\"0\">&e;&e;&e;&e;</field></formData></form></return></file>",
+         "Failed to "},
+        {"unknown form", "<file><return><form name=\"T99\"><formData index=\"1\"/></form></return></file>", "Failed to read "},
+        {"child form at the top", "<file><return><form name=\"MOTOR\"><formData index=\"1\"/></form></return></file>", "Failed to read "},
+        {"unknown field", "<file><return><form name=\"T4\"><formData index=\"1\"><field name=\"box99\" type=\"0\">5</field></formData></form></return></file>", "Failed to read "},
+        {"unknown flag", "<file><return><interviewFlag><flag name=\"no_such_flag\" set=\"-1\"/></interviewFlag></return></file>", "Failed to read "},
+        {"unknown pages are skipped", "<file><return><interviewPage><page name=\"I4mn40XX\" showed=\"-1\"/><page name=\"Zz9\" showed=\"-1\"/></interviewPage></return></file>", nullptr},
+        {"copy index zero", "<file><return><form name=\"T4\"><formData index=\"0\"/></form></return></file>", "Failed to read "},
+        {"copy index not a number", "<file><return><form name=\"T4\"><formData index=\"x1\"/></form></return></file>", "Failed to read "},
+        {"copy index twice", "<file><return><form name=\"T4\"><formData index=\"1\"/><formData index=\"1\"/></form></return></file>", "Failed to read "},
+        {"form twice", "<file><return><form name=\"T4\"/><form name=\"T4\"/></return></file>", "Failed to read "},
+        {"spouse copy beyond the taxpayer's",
+         "<file><return><form name=\"T4\"><formData index=\"1\"/></form></return><return><form name=\"T4\"><formData index=\"1\" spouseForm=\"5\"/></form></return></file>",
+         "Failed to read "},
+        {"spouse coupling in the taxpayer's return", "<file><return><form name=\"T4\"><formData index=\"1\" spouseForm=\"1\"/></form></return></file>", "Failed to read "},
+        {"child slot out of range",
+         "<file><return><form name=\"T2125\"><formData index=\"1\"><form name=\"child\"><formData index=\"4\"/></form></formData></form></return></file>", "Failed to read "},
+        {"child slot on a form without children",
+         "<file><return><form name=\"T4\"><formData index=\"1\"><form name=\"child\"><formData index=\"3\"/></form></formData></form></return></file>", "Failed to read "},
+        {"nested child forms",
+         "<file><return><form name=\"T2125\"><formData index=\"1\"><form name=\"child\"><formData index=\"3\"><form name=\"child\"/></formData></form></formData></form></return></file>", "Failed to read "},
+    };
+    // A previously opened file must never be overwritten by a save after a refusal.
+    std::string previous = (dir / "previous.X09").string();
+    type("T4", "box14", "777");
+    ASSERT_TRUE(writeXML(previous));
+    const std::string previousBytes = readFile(previous);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.alerts.clear();
+        ui.answers.clear();
+        thisWorkBook->saved = true;
+        ui.openPaths.push_back(previous);
+        thisWorkBook->openTaxFile();
+        ASSERT_EQ(thisWorkBook->taxFileName, previous);
+
+        std::string path = scratch("damaged.X09", c.xml);
+        ui.openPaths.push_back(path);
+        thisWorkBook->openTaxFile();
+        if (!c.message) {  // accepted, and nothing was fetched for it
+            EXPECT_TRUE(ui.alerts.empty());
+            EXPECT_EQ(thisWorkBook->taxFileName, path);
+            continue;
+        }
+        ASSERT_FALSE(ui.alerts.empty());
+        EXPECT_TRUE(alerted(c.message)) << ui.alerts.back().message;
+        EXPECT_NE(ui.alerts.back().message.find(path), std::string::npos);
+        expectNewFile();
+        EXPECT_EQ(listing().find("box14 = 5"), std::string::npos);
+        // Save now asks for a name; cancelling writes nothing.
+        thisWorkBook->saved = false;
+        thisWorkBook->saveTaxFile();
+        EXPECT_FALSE(thisWorkBook->saved);
+        EXPECT_EQ(readFile(previous), previousBytes);
+    }
+}
+
+TEST_F(TaxFile, FailedSaveIsReportedAndTheFileStaysUnsaved) {
+    thisWorkBook->saved = false;
+    ui.savePaths.push_back((dir / "no-such-folder" / "x.X09").string());
+    thisWorkBook->saveTaxFile();
+    EXPECT_TRUE(alerted("Failed to save " + (dir / "no-such-folder" / "x.X09").string()));
+    EXPECT_FALSE(thisWorkBook->saved);
+    EXPECT_FALSE(thisWorkBook->taxFileSaved);
+    EXPECT_EQ(thisWorkBook->taxFileName, "newtaxfile.X09");
+}
+
+TEST_F(TaxFile, SaveReplacesTheOldFileAndLeavesNoScratchFile) {
+    std::string path = scratch("old.X09", "old content");
+    ASSERT_TRUE(writeXML(path));
+    EXPECT_NE(readFile(path).find("<file "), std::string::npos);
+    int files = 0;
+    for (const auto& e : fs::directory_iterator(dir)) files += e.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 1);
+}
+
+TEST_F(TaxFile, MissingTemplateRefusesToWrite) {
+    std::string saved = dataFolder();
+    setDataFolder(dir.string());
+    std::string path = scratch("keep.X09", "keep");
+    EXPECT_FALSE(writeXML(path));
+    setDataFolder(saved);
+    EXPECT_EQ(readFile(path), "keep");
+    EXPECT_FALSE(ui.alerts.empty());
+}
+
+// ---- Work book
+
+TEST_F(TaxFile, WorkBookStartsAsANewSavedFile) {
+    EXPECT_EQ(ui.title, "Quillmark 2009 - newtaxfile.X09");
+    EXPECT_TRUE(thisWorkBook->saved);
+    EXPECT_FALSE(thisWorkBook->taxFileSaved);
+    EXPECT_EQ(decimalSep, ".");
+    EXPECT_EQ(groupSep, ",");
+}
+
+TEST_F(TaxFile, CheckSavedAsksAndFollowsTheAnswer) {
+    thisWorkBook->saved = false;
+    ui.answers = {0};  // Yes, then the save panel is cancelled
+    EXPECT_FALSE(thisWorkBook->checkSaved());
+    EXPECT_FALSE(thisWorkBook->saved);
+    ASSERT_EQ(ui.alerts.size(), 1u);
+    EXPECT_EQ(ui.alerts[0].message,
+              "Do you want to save the changes you made to newtaxfile.X09?\n\n(You will need the .X09 file to review the tax return.)");
+    EXPECT_EQ(ui.alerts[0].buttons, (std::vector<std::string>{"Yes", "No", "Cancel"}));
+    EXPECT_EQ(ui.saveName, "newtaxfile.X09");
+
+    ui.answers = {1};  // No
+    EXPECT_TRUE(thisWorkBook->checkSaved());
+    EXPECT_TRUE(thisWorkBook->saved);
+
+    thisWorkBook->saved = false;
+    ui.answers = {2};  // Cancel
+    EXPECT_FALSE(thisWorkBook->checkSaved());
+
+    // A named file: no reminder, and Yes writes it at once.
+    std::string path = (dir / "named 100%.X09").string();
+    ui.savePaths.push_back(path);
+    thisWorkBook->saveAsTaxFile();
+    ASSERT_TRUE(thisWorkBook->taxFileSaved);
+    thisWorkBook->saved = false;
+    ui.alerts.clear();
+    ui.answers = {0};
+    EXPECT_TRUE(thisWorkBook->checkSaved());
+    EXPECT_EQ(ui.alerts[0].message, "Do you want to save the changes you made to " + path + "?");
+    EXPECT_TRUE(thisWorkBook->saved);
+}
+
+TEST_F(TaxFile, OpenPanelStartsWhereTheLastFileWas) {
+    std::string sub = (dir / "returns").string();
+    fs::create_directories(sub);
+    ui.savePaths.push_back(sub + "/mine.X09");
+    thisWorkBook->saveAsTaxFile();
+    EXPECT_EQ(UserDefaults::stringForKey("StartingDirectory"), sub);
+    ui.openPaths.push_back("");
+    thisWorkBook->openTaxFile();
+    ASSERT_FALSE(ui.openDirs.empty());
+    EXPECT_EQ(ui.openDirs.back(), sub);
+    EXPECT_EQ(thisWorkBook->taxFileName, sub + "/mine.X09");  // the cancelled panel changed nothing
+}
+
+TEST_F(TaxFile, DeletableForms) {
+    currProvince = "AB";
+    struct Case {
+        const char* label;
+        bool deletable;
+    } cases[] = {{"ID", false}, {"T1", false}, {"S3 (1)", false}, {"S3 (2)", true}, {"AB428", false},
+                 {"ABIL", true}, {"ON428", true}, {"T4", true}, {"S12", false}};
+    for (const auto& c : cases) EXPECT_EQ(thisWorkBook->deletable(c.label), c.deletable) << c.label;
+}
+
+TEST_F(TaxFile, NewFileClearsAndResetsTheNames) {
+    type("T4", "box14", "100");
+    thisWorkBook->saved = false;
+    ui.answers = {1};  // No: the changes are given up
+    thisWorkBook->newTaxFile();
+    EXPECT_EQ(shown("T4", "box14"), "");
+    expectNewFile();
+    EXPECT_TRUE(taxpayers[0]->interviewPages->findPage2("I2mn1")->showed);
+    EXPECT_TRUE(ui.hasEvent("setTaxpayerItem:2 Add spouse return"));
+}
+
+TEST(UserDefaultsTest, StoresTextsThatOutliveTheRun) {
+    char tmpl[] = "/tmp/quillmark-defaults-XXXXXX";
+    std::string d = mkdtemp(tmpl);
+    setenv("XDG_CONFIG_HOME", d.c_str(), 1);
+    EXPECT_EQ(qm::UserDefaults::stringForKey("StartingDirectory"), "");
+    EXPECT_TRUE(qm::UserDefaults::setObject("/home/a b\tc\nd\\e", "StartingDirectory"));
+    EXPECT_TRUE(qm::UserDefaults::setObject("x", "Other"));
+    EXPECT_EQ(qm::UserDefaults::stringForKey("StartingDirectory"), "/home/a b\tc\nd\\e");
+    EXPECT_EQ(qm::UserDefaults::path(), d + "/quillmark/defaults");
+    unsetenv("XDG_CONFIG_HOME");
+    std::filesystem::remove_all(d);
+}
+
+}  // namespace qmtest

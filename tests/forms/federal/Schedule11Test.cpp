@@ -1,0 +1,81 @@
+// Schedule 11: months of study, the claim within the room the tax leaves, the
+// transfer limit and the amount carried forward.
+#include "forms/federal/IDTestModel.h"
+
+using namespace qm;
+using namespace qmtest;
+
+namespace {
+
+class Schedule11 : public IDTestModel {
+protected:
+    void TearDown() override {
+        for (const std::string& fault : modelFaults())
+            if ((fault + " ").find(" S11 ") != std::string::npos) ADD_FAILURE() << "model fault: " << fault;
+        clearModelFaults();  // faults of other forms are their own tests' concern
+        IDTestModel::TearDown();
+    }
+    static double num(const char* field) { return f("S11", field)->numValue; }
+    static void certificate(const char* fullTime, const char* partTime, const char* tuition = "") {
+        store("T2202A", "fullTimeTotal", fullTime);
+        store("T2202A", "partTimeTotal", partTime);
+        store("T2202A", "tuitionTotal", tuition);
+    }
+};
+
+}  // namespace
+
+TEST_F(Schedule11, FullTimeMonthsComeFirstAndTheTotalIsTwelve) {
+    struct Case {
+        const char *fullTime, *partTime;
+        double line6_1, line3_1;
+    };
+    const Case cases[] = {{"14", "0", 12, 0}, {"10", "5", 10, 2}, {"4", "8", 4, 8}, {"12", "3", 12, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fullTime) + " + " + c.partTime);
+        certificate(c.fullTime, c.partTime);
+        EXPECT_EQ(num("line6_1"), c.line6_1);
+        EXPECT_EQ(num("line3_1"), c.line3_1);
+        EXPECT_EQ(num("line6"), c.line6_1 * 400);
+        EXPECT_EQ(num("line7"), c.line6_1 * 65);
+        EXPECT_EQ(num("line3"), c.line3_1 * 120);
+        EXPECT_EQ(num("line4"), c.line3_1 * 20);
+        EXPECT_EQ(num("line9"), c.line6_1 * 465 + c.line3_1 * 140);
+    }
+}
+
+TEST_F(Schedule11, NoTaxNoClaimEverythingCarriedForward) {
+    certificate("8", "0", "3000");
+    // 8 x 465 = 3,720 plus tuition 3,000.
+    EXPECT_EQ(num("line9"), 6720);
+    EXPECT_EQ(num("line13"), 0);
+    EXPECT_EQ(num("line17"), 0);
+    EXPECT_EQ(num("line23"), 5000);
+    EXPECT_EQ(num("line25"), 6720);
+    EXPECT_EQ(tp(0)->form("S11")->copy(0)->printNum(), 0);
+
+    // The transfer is limited by line 23 and reduces what is carried forward.
+    EXPECT_FALSE(type("S11", "line327", "5001"));
+    EXPECT_EQ(lastMessage(), "Line 327 can't be more than line 23.");
+    EXPECT_TRUE(type("S11", "line327", "5000"));
+    EXPECT_EQ(num("line25"), 1720);
+}
+
+TEST_F(Schedule11, EarlierYearsAreUsedFirstAndATransferFollowsLine23Down) {
+    type("ID", "DOB_year", "1985");
+    store("CARRY", "federalTuition1", "2000");
+    certificate("8", "0", "3000");
+    type("S11", "line327", "4000");
+    EXPECT_EQ(num("line327"), 4000);
+    // Income gives room: earlier years' amounts first, then this year's.
+    type("T4", "box14", "30000");
+    const double room = num("line13");
+    ASSERT_GT(room, 2000);
+    EXPECT_EQ(num("line14"), 2000);
+    EXPECT_NEAR(num("line16"), std::min(6720.0, room - 2000), 1e-6);
+    EXPECT_NEAR(num("line17"), num("line14") + num("line16"), 1e-6);
+    EXPECT_EQ(f("S1", "line323")->numValue, f("S11", "line17")->roundValue);
+    // Line 23 fell below the transfer: the transfer follows it.
+    EXPECT_LE(num("line327"), num("line23") + 0.5);
+    EXPECT_NEAR(num("line25"), num("line20") - num("line327"), 1e-6);
+}

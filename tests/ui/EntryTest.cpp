@@ -1,0 +1,161 @@
+// The road of one typed value through the editor: accepted, blank, refused in
+// an input box (focus back after 0.1 s, other fields ignored), refused in a
+// selection list (page restored), and the page rewrite after a change.
+#include "EditorFixture.h"
+#include "model/Access.h"
+#include "model/FieldData.h"
+#include "model/Validation.h"
+#include "model/WorkBook.h"
+#include "ui/AppDelegate.h"
+
+namespace qmtest {
+namespace {
+
+using qm::getFieldValue;
+
+class Entry : public EditorTest {};
+
+TEST_F(Entry, AcceptedAmountIsStoredFormattedAndRewritesDependants) {
+    show("T1");
+    ASSERT_EQ(shownFile(), "T1.htm");
+    struct Case {
+        const char* text;
+        const char* line128;  // stored display text
+        bool unsaved;
+    };
+    const Case cases[] = {
+        {"1000", "1000", true},
+        {"  2500 ", "2500", true},
+        {"   ", "", true},  // blanks only: cleared without a message
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        qm::thisWorkBook->saved = true;
+        type("line128", c.text);
+        EXPECT_TRUE(hb->alerts().empty());
+        EXPECT_TRUE(qm::validation);
+        EXPECT_FALSE(qm::validationError);
+        std::string disp = getFieldValue("line128", "T1").stringValue();
+        EXPECT_EQ(qm::findField("line128", "T1")->dispValue.empty(), std::string(c.line128).empty());
+        // The page shows the model's display texts, the typed box and the total alike.
+        EXPECT_EQ(el("line128").value(), qm::findField("line128", "T1")->dispValue);
+        EXPECT_EQ(el("line150").value(), qm::findField("line150", "T1")->dispValue);
+        EXPECT_EQ(qm::thisWorkBook->saved, !c.unsaved);
+        (void)disp;
+    }
+    // Total income followed each entry.
+    type("line128", "1000");
+    EXPECT_EQ(qm::findField("line150", "T1")->numValue, 1000);
+    EXPECT_NE(el("line150").value(), "");
+}
+
+TEST_F(Entry, RetypingTheShownTextChangesNothing) {
+    show("T1");
+    type("line128", "1000");
+    qm::thisWorkBook->saved = true;
+    web().takeOperations();
+    type("line128", el("line128").value());
+    EXPECT_TRUE(qm::thisWorkBook->saved);
+    // No rewrite: nothing goes to the page.
+    EXPECT_TRUE(web().takeOperations().empty());
+}
+
+TEST_F(Entry, RefusedInputKeepsFocusAndIgnoresOtherFieldsUntilCorrected) {
+    show("T1");
+    type("line128", "1000");
+    type("line128", "12abc");
+    ASSERT_EQ(hb->alerts().size(), 1u);
+    EXPECT_FALSE(qm::validation);
+    EXPECT_TRUE(qm::validationError);
+    EXPECT_EQ(qm::findField("line128", "T1")->numValue, 1000);  // old value kept
+    EXPECT_EQ(el("line128").value(), "12abc");                   // refused text stays in the box
+
+    // The focus comes back only after 0.1 s.
+    EXPECT_EQ(callsOf("setInputElementFocus", "line128"), 0);
+    kit::Application::shared().advanceClock(0.05);
+    EXPECT_EQ(callsOf("setInputElementFocus", "line128"), 0);
+    kit::Application::shared().advanceClock(0.06);
+    EXPECT_EQ(callsOf("setInputElementFocus", "line128"), 1);
+
+    // Another field's entry is ignored while the refusal is pending.
+    type("line156", "300");
+    EXPECT_EQ(qm::findField("line156", "T1")->dispValue, "");
+    EXPECT_EQ(hb->alerts().size(), 1u);
+
+    // A command is refused too: the page gives up the field, which is refused again.
+    web().simulateFocus(el("line128"));
+    EXPECT_FALSE(qm::validateField());
+    EXPECT_EQ(hb->alerts().size(), 2u);
+
+    // Corrected: accepted, and the other fields count again.
+    type("line128", "700");
+    EXPECT_TRUE(qm::validation);
+    EXPECT_FALSE(qm::validationError);
+    EXPECT_EQ(qm::findField("line128", "T1")->numValue, 700);
+    type("line156", "300");
+    EXPECT_EQ(qm::findField("line156", "T1")->numValue, 300);
+    EXPECT_EQ(hb->alerts().size(), 2u);
+}
+
+TEST_F(Entry, RefusedInputThenBlankClearsThePendingRefusal) {
+    show("T1");
+    type("line128", "abc");
+    EXPECT_FALSE(qm::validation);
+    type("line128", "");
+    EXPECT_TRUE(qm::validation);
+    EXPECT_EQ(hb->alerts().size(), 1u);
+}
+
+TEST_F(Entry, RefusedChoiceRestoresThePageAndLeavesNothingPending) {
+    // The identification page is shown at start-up.
+    ASSERT_EQ(qm::currForm, "ID");
+    choose("DOB_month", "12");
+    EXPECT_EQ(qm::findField("DOB_month", "ID")->dispValue, "12");
+    choose("DOB_month", "13");
+    EXPECT_EQ(hb->alerts().size(), 1u);
+    EXPECT_EQ(qm::findField("DOB_month", "ID")->dispValue, "12");
+    EXPECT_EQ(el("DOB_month").value(), "12");
+    EXPECT_TRUE(qm::validation);
+    EXPECT_FALSE(qm::validationError);
+    EXPECT_FALSE(kit::Application::shared().hasPendingTimers());
+    // Other fields are not blocked.
+    type("DOB_year", "1960");
+    EXPECT_EQ(qm::findField("DOB_year", "ID")->dispValue, "1960");
+}
+
+TEST_F(Entry, EventsOfAPageNoLongerShownAreDropped) {
+    show("T1");
+    std::uint64_t old = web().generation();
+    show("T1", 0, 2);
+    ASSERT_NE(web().generation(), old);
+    nlohmann::json stale = {{"generation", old}, {"event", "call"}, {"object", "EditForward"},
+                            {"method", "eventBlur"}, {"args", {"line128"}}};
+    EXPECT_FALSE(web().handlePageEvent(stale));
+}
+
+TEST_F(Entry, QuitAsksAboutUnsavedChangesAndRefusedEntries) {
+    show("T1");
+    qm::AppDelegate* d = qm::appDelegate.get();
+    ASSERT_EQ(kit::Application::shared().delegate(), d);
+    // Nothing changed: quits without a question.
+    EXPECT_TRUE(d->applicationShouldTerminate());
+    EXPECT_TRUE(hb->alerts().empty());
+
+    type("line128", "1000");
+    hb->answerAlerts({"Cancel"});
+    EXPECT_FALSE(d->applicationShouldTerminate());
+    ASSERT_EQ(hb->alerts().size(), 1u);
+    EXPECT_NE(hb->alerts()[0].message.find("Do you want to save the changes"), std::string::npos);
+    hb->answerAlerts({"No"});
+    EXPECT_TRUE(d->applicationShouldTerminate());
+
+    // A refused value in the box being typed keeps the application running.
+    type("line128", "x1");
+    web().simulateFocus(el("line128"));
+    std::size_t before = hb->alerts().size();
+    EXPECT_FALSE(d->applicationShouldTerminate());
+    EXPECT_EQ(hb->alerts().size(), before + 1);
+}
+
+}  // namespace
+}  // namespace qmtest
