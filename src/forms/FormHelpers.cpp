@@ -1,5 +1,9 @@
 #include "forms/FormHelpers.h"
 
+#include <string>
+
+#include "model/Taxpayer.h"
+
 namespace qm {
 
 void links(FormBase& type, std::string_view dest, std::initializer_list<std::string_view> sources) {
@@ -10,6 +14,25 @@ void links(FormBase& type, std::string_view dest, std::initializer_list<std::str
         else
             type.add_field_src(dest, s.substr(blank + 1), s.substr(0, blank));
     }
+}
+
+void linkIfPresent(FormBase& type, std::string_view dest, std::string_view src, std::string_view form) {
+    FormBase* source = type.parent ? type.parent->form(form) : nullptr;
+    FormData* first = source ? source->copy(0) : nullptr;
+    if (first && first->field(src)) type.add_field_src(dest, src, form);
+}
+
+void linksIfPresent(FormBase& type, std::string_view dest, std::initializer_list<std::string_view> sources) {
+    for (std::string_view s : sources) {
+        auto blank = s.find(' ');
+        linkIfPresent(type, dest, s.substr(blank + 1), s.substr(0, blank));
+    }
+}
+
+double linkedValue(std::string_view field, std::string_view form) {
+    if (!currCalculationField) return 0;
+    std::string key = std::string(form) + "+" + std::string(field);
+    return currCalculationField->calculationLocal.srcField.find(key) ? fieldValue(field, form).doubleValue() : 0;
 }
 
 }  // namespace qm

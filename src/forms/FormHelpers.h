@@ -14,6 +14,13 @@ namespace qm {
 // Declares the links of one destination; a source "FORM field" names another form.
 void links(FormBase& type, std::string_view dest, std::initializer_list<std::string_view> sources);
 
+// Declares a link only when its source form already declares the field, for
+// sources on forms that are not complete yet; linkedValue reads such a source.
+void linkIfPresent(FormBase& type, std::string_view dest, std::string_view src, std::string_view form);
+void linksIfPresent(FormBase& type, std::string_view dest, std::initializer_list<std::string_view> sources);
+// A source declared by linkIfPresent: its amount, or 0 when it is not linked.
+double linkedValue(std::string_view field, std::string_view form);
+
 // A declared source's amount.
 inline double val(std::string_view field, std::string_view form = {}) { return fieldValue(field, form).doubleValue(); }
 // A declared tick box or text source is filled in.

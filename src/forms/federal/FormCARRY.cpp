@@ -1,5 +1,6 @@
 #include "forms/federal/FormCARRY.h"
 
+#include "forms/FormHelpers.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
@@ -8,19 +9,8 @@
 namespace qm {
 
 namespace {
-// A source on a form whose fields are still being completed may not exist yet: it is
-// linked only when it does, and read as 0 while it is not linked.
-void linkIfPresent(FormBase* type, const std::string& dest, const std::string& src, const std::string& form) {
-    FormBase* source = type->parent ? type->parent->form(form) : nullptr;
-    if (source && source->copy(0) && source->copy(0)->field(src)) type->add_field_src(dest, src, form);
-}
-double linkedValue(const std::string& field, const std::string& form) {
-    if (!currCalculationField || !currCalculationField->calculationLocal.srcField.find(form + "+" + field)) return 0;
-    return fieldValue(field, form).doubleValue();
-}
 const char* const kProvinces[] = {"AB", "BC", "MB", "NB", "NL", "NS", "NT", "NU", "ON", "PE", "SK", "YT"};
 bool territory(std::string_view code) { return code == "NU" || code == "YT"; }
-double val(std::string_view field, std::string_view form = {}) { return fieldValue(field, form).doubleValue(); }
 // A line of the tuition schedule of the province of residence; 0 without a province or in Quebec.
 double provincialTuition(const char* line, const char* territoryLine) {
     if (currProvince.empty() || currProvince == "QC") return 0;
@@ -59,8 +49,8 @@ void FormCARRYs::add_cal_srcs() {
     add_field_src("provincialTuition3", "dec31_province_internal", "ID");
     for (const char* code : kProvinces) {
         std::string form = std::string(code) + "(S11)";
-        linkIfPresent(this, "provincialTuition2", territory(code) ? "line14" : "line10", form);
-        linkIfPresent(this, "provincialTuition3", territory(code) ? "line25" : "line21", form);
+        linkIfPresent(*this, "provincialTuition2", territory(code) ? "line14" : "line10", form);
+        linkIfPresent(*this, "provincialTuition3", territory(code) ? "line25" : "line21", form);
     }
     add_field_src("CNIL2", "line16", "T936");
     add_field_src("CNIL4", "line19", "T936");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forms/FormHelpers.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
@@ -10,17 +11,6 @@
 namespace qm {
 
 namespace {
-// A source on a form whose fields are still being completed may not exist yet: it is
-// linked only when it does, and read as 0 while it is not linked.
-void linkIfPresent(FormBase* type, const std::string& dest, const std::string& src, const std::string& form) {
-    FormBase* source = type->parent ? type->parent->form(form) : nullptr;
-    if (source && source->copy(0) && source->copy(0)->field(src)) type->add_field_src(dest, src, form);
-}
-double linkedValue(const std::string& field, const std::string& form) {
-    if (!currCalculationField || !currCalculationField->calculationLocal.srcField.find(form + "+" + field)) return 0;
-    return fieldValue(field, form).doubleValue();
-}
-double val(std::string_view field, std::string_view form = {}) { return fieldValue(field, form).doubleValue(); }
 // Unused donations of the previous years without row 1, in Canadian or U.S. dollars.
 double priorYears(const char* suffix) {
     double total = 0;
@@ -126,8 +116,8 @@ void FormDONATIONs::add_cal_srcs() {
     add_field_src("transferFrom1", "transferTo1");
     add_field_src("transferFrom1_1", "transferTo1_1");
     add_field_src("transferFrom2", "transferTo2");
-    linkIfPresent(this, "chart1_line1", "line1", "T1170");
-    linkIfPresent(this, "chart1_line1", "line2", "T1170");
+    linkIfPresent(*this, "chart1_line1", "line1", "T1170");
+    linkIfPresent(*this, "chart1_line1", "line2", "T1170");
     add_field_src("chart1_line3", "chart1_line1");
     add_field_src("chart1_line3", "chart1_line2");
     for (const char* g : {"chart2", "chart21"}) {

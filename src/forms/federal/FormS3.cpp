@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forms/FormHelpers.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
@@ -9,17 +10,6 @@
 namespace qm {
 
 namespace {
-// A source on a form whose fields are still being completed may not exist yet: it is
-// linked only when it does, and read as 0 while it is not linked.
-void linkIfPresent(FormBase* type, const std::string& dest, const std::string& src, const std::string& form) {
-    FormBase* source = type->parent ? type->parent->form(form) : nullptr;
-    if (source && source->copy(0) && source->copy(0)->field(src)) type->add_field_src(dest, src, form);
-}
-double linkedValue(const std::string& field, const std::string& form) {
-    if (!currCalculationField || !currCalculationField->calculationLocal.srcField.find(form + "+" + field)) return 0;
-    return fieldValue(field, form).doubleValue();
-}
-double val(std::string_view field, std::string_view form = {}) { return fieldValue(field, form).doubleValue(); }
 double all(std::string_view field) { return fieldSumValue(field, "S3"); }
 
 // The property classes: prefix, descriptive fields (name and type), proceeds total, gain total.
@@ -84,11 +74,11 @@ void FormS3s::add_cal_srcs() {
         if (c.gainTotal) add_field_src(c.gainTotal, cat(c.prefix, "_gain"), "S3");
     }
     add_field_src("line131", "line131_split", "S3A");
-    linkIfPresent(this, "line131", "line6822", "T1170");
+    linkIfPresent(*this, "line131", "line6822", "T1170");
     add_field_src("line132", "line132_split", "S3A");
-    linkIfPresent(this, "line132", "line1", "T1170");
-    linkIfPresent(this, "line151", "line6824", "T1170");
-    linkIfPresent(this, "line153", "line2", "T1170");
+    linkIfPresent(*this, "line132", "line1", "T1170");
+    linkIfPresent(*this, "line151", "line6824", "T1170");
+    linkIfPresent(*this, "line153", "line2", "T1170");
     add_field_src("lpp_losses", "eighth_gain");
     add_field_src("lpp_losses", "personal_thisyear", "LOSS");
     add_field_src("line159", "eighth_gain", "S3");
@@ -100,7 +90,7 @@ void FormS3s::add_cal_srcs() {
     add_field_src("line174", "line174_1", "APPENDIX");
     add_field_src("line176", "line176", "T3");
     add_field_src("line178", "line15", "ABIL");
-    linkIfPresent(this, "line192", "line6706", "T2017");
+    linkIfPresent(*this, "line192", "line6706", "T2017");
     for (const char* f : {"line107", "line110", "line124", "line132", "line138", "line153", "line155", "line158",
                           "line159", "line174", "line176", "line178"})
         add_field_src("line191", f);

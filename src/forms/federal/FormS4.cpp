@@ -1,5 +1,6 @@
 #include "forms/federal/FormS4.h"
 
+#include "forms/FormHelpers.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
@@ -8,11 +9,6 @@ namespace qm {
 
 namespace {
 // A source on a form whose fields are still being completed may not exist yet: it is
-// linked only when it does.
-void linkIfPresent(FormBase* type, const std::string& dest, const std::string& src, const std::string& form) {
-    FormBase* source = type->parent ? type->parent->form(form) : nullptr;
-    if (source && source->copy(0) && source->copy(0)->field(src)) type->add_field_src(dest, src, form);
-}
 // The slip boxes summed by each amount from slips, as form and box.
 const char* const kDividend1[][2] = {
     {"T5", "box11"}, {"T4PS", "box25"}, {"T3", "box32"}, {"T5013", "box51_1"}, {"T5013A", "box51_1"}};
@@ -36,7 +32,6 @@ double sumBoxes(const char* const (&boxes)[N][2]) {
     for (const auto& b : boxes) total += fieldSumValue(b[1], b[0]);
     return total;
 }
-double val(std::string_view field, std::string_view form = {}) { return fieldValue(field, form).doubleValue(); }
 }  // namespace
 
 void FormS4s::init() {
@@ -80,7 +75,7 @@ void FormS4s::add_cal_srcs() {
     for (const char* f : {"dividend1", "dividend2", "dividend3"}) add_field_src("line180", f);
     for (const char* f : {"line180", "dividend5", "dividend6", "dividend7"}) add_field_src("line120", f);
     linkBoxes(this, "interest1", kInterest1);
-    linkIfPresent(this, "foreign_interest", "foreign_investment_income_not_from_slips", "T2209");
+    linkIfPresent(*this, "foreign_interest", "foreign_investment_income_not_from_slips", "T2209");
     for (const char* f : {"interest1", "interest2", "interest3", "foreign_interest"}) add_field_src("line121", f);
     linkBoxes(this, "partnership_income1", kPartnership1);
     for (const char* f : {"partnership_income1", "partnership_income11", "partnership_income2", "partnership_income3"})

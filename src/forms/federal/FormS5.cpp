@@ -54,17 +54,6 @@ const ProvincialAmounts& provincial() {
     return none;
 }
 
-// Links sources of forms whose fields may not be declared yet: a missing field is left unlinked and reads 0.
-void linkIfPresent(FormBase& t, std::string_view dest, std::string_view src, std::string_view form) {
-    FormBase* type = t.parent ? t.parent->form(form) : nullptr;
-    FormData* c0 = type ? type->copy(0) : nullptr;
-    if (c0 && c0->field(src)) t.add_field_src(dest, src, form);
-}
-double optVal(std::string_view field, std::string_view form) {
-    if (!currCalculationField) return 0;
-    const std::string key = std::string(form) + "+" + std::string(field);
-    return currCalculationField->calculationLocal.srcField.find(key) ? val(field, form) : 0;
-}
 
 bool parentOrGrandparent(const std::string& r) { return r == "parent" || r == "grandparent"; }
 bool childOrSibling(const std::string& r) {
@@ -427,7 +416,7 @@ void FormS5::chart5820_line3_cal() {
     setResult(std::min(provincial().limit5820, pos(val("chart5820_line1") - val("chart5820_line2"))));
 }
 void FormS5::chart5820_line4_cal() {
-    setResult(ticked("chart2_claim305") ? optVal("line5816", currProvince + "428") : 0);
+    setResult(ticked("chart2_claim305") ? linkedValue("line5816", currProvince + "428") : 0);
 }
 void FormS5::chart5820_line5_cal() {
     setResult(reducedClaim(val("chart5820_line3"), val("chart5820_line4"), val("chart5820_line5_1")));
@@ -442,7 +431,7 @@ void FormS5::chart5840_line3_cal() {
     setResult(std::min(provincial().limit5840, pos(val("chart5840_line1") - val("chart5840_line2"))));
 }
 void FormS5::chart5840_line4_cal() {
-    setResult(ticked("chart2_claim305") ? optVal("line5816", currProvince + "428") : 0);
+    setResult(ticked("chart2_claim305") ? linkedValue("line5816", currProvince + "428") : 0);
 }
 void FormS5::chart5840_line5_cal() {
     setResult(reducedClaim(val("chart5840_line3"), val("chart5840_line4"), val("chart5840_line5_1")));

@@ -13,16 +13,6 @@ namespace qm {
 
 namespace {
 
-// Links sources of forms whose fields may not be declared yet: a missing field is left unlinked.
-void linksIfPresent(FormBase& t, std::string_view dest, std::initializer_list<std::string_view> sources) {
-    for (std::string_view s : sources) {
-        const auto blank = s.find(' ');
-        const std::string_view form = s.substr(0, blank), field = s.substr(blank + 1);
-        FormBase* type = t.parent ? t.parent->form(form) : nullptr;
-        FormData* c0 = type ? type->copy(0) : nullptr;
-        if (c0 && c0->field(field)) t.add_field_src(dest, field, form);
-    }
-}
 
 // Statements and slips whose positive net income is working income.
 const char* const incomeForms[] = {"T1163", "T1164", "T1273", "T1274", "T2032", "T2042",

@@ -18,23 +18,7 @@ constexpr double contributionRate = 0.099;
 constexpr double employeeRate = 0.0495;
 constexpr double basicExemption = 3500;
 
-// Links sources of forms whose fields may not be declared yet: a missing field is left unlinked and reads 0.
-void linksIfPresent(FormBase& t, std::string_view dest, std::initializer_list<std::string_view> sources) {
-    for (std::string_view s : sources) {
-        const auto blank = s.find(' ');
-        const std::string_view form = s.substr(0, blank), field = s.substr(blank + 1);
-        FormBase* type = t.parent ? t.parent->form(form) : nullptr;
-        FormData* c0 = type ? type->copy(0) : nullptr;
-        if (c0 && c0->field(field)) t.add_field_src(dest, field, form);
-    }
-}
 
-// A source linked by linksIfPresent: its amount, or 0 when it is not linked.
-double optVal(std::string_view field, std::string_view form) {
-    if (!currCalculationField) return 0;
-    const std::string key = std::string(form) + "+" + std::string(field);
-    return currCalculationField->calculationLocal.srcField.find(key) ? val(field, form) : 0;
-}
 
 // Self-employment lines of the T1 return.
 double selfEmployment() {
@@ -228,7 +212,7 @@ void FormS8::line1_cal() {
 }
 
 // Line 373: employment earnings elected on form CPT20.
-void FormS8::line373_cal() { setResult(optVal("line10", "CPT20")); }
+void FormS8::line373_cal() { setResult(linkedValue("line10", "CPT20")); }
 
 // Line 3: line 1 plus line 373.
 void FormS8::line3_cal() { setResult(val("line1") + val("line373")); }
@@ -237,7 +221,7 @@ void FormS8::line3_cal() { setResult(val("line1") + val("line373")); }
 void FormS8::line4_cal() {
     double earnings = 0;
     if (bothPlans())
-        earnings = optVal("line5548", "Sfield") + std::min(optVal("line5549", "Sfield"), val("CPPContributionLimit") * val("prorate"));
+        earnings = linkedValue("line5548", "Sfield") + std::min(linkedValue("line5549", "Sfield"), val("CPPContributionLimit") * val("prorate"));
     else
         earnings = fieldSumValue("line5554", "T4");
     setResult(pos(earnings));
@@ -262,14 +246,14 @@ void FormS8::line8_cal() { setResult(val("line7") * contributionRate); }
 // Line 9: employee contributions counted: those deducted, or at least those required on the T4 earnings.
 void FormS8::line9_1_cal() {
     const double deducted = fieldSumValue("CPPQPPContribution", "T4");
-    if (optVal("line11", "CPT20") != 0) {
+    if (linkedValue("line11", "CPT20") != 0) {
         setResult(deducted);
         return;
     }
     const double limit = val("CPPContributionLimit"), prorate = val("prorate");
     double earnings = 0;
     if (bothPlans())
-        earnings = std::min(optVal("line5548", "Sfield") + std::min(optVal("line5549", "Sfield"), limit * prorate), limit) -
+        earnings = std::min(linkedValue("line5548", "Sfield") + std::min(linkedValue("line5549", "Sfield"), limit * prorate), limit) -
                    basicExemption;
     else
         earnings = std::min(fieldSumValue("line5554", "T4"), prorate * limit) - basicExemption * prorate;
@@ -281,7 +265,7 @@ void FormS8::line9_cal() { setResult(2 * val("line9_1")); }
 
 // Line 10: contributions payable on self-employment and other earnings.
 void FormS8::line10_cal() {
-    if (selfEmployment() == 0 && optVal("line10", "CPT20") == 0 && optVal("line11", "CPT20") == 0) {
+    if (selfEmployment() == 0 && linkedValue("line10", "CPT20") == 0 && linkedValue("line11", "CPT20") == 0) {
         setResult(0);
         return;
     }
@@ -311,7 +295,7 @@ void FormS8::line5_QC_cal() { setResult(exemption()); }
 void FormS8::line6_QC_cal() {
     const double limit = bothPlans() ? val("CPPContributionLimit") - basicExemption
                                      : (val("CPPContributionLimit") - basicExemption) * val("prorate");
-    const double room = limit - optVal("line9", "CPT20") + optVal("line10", "CPT20") + optVal("line11", "CPT20");
+    const double room = limit - linkedValue("line9", "CPT20") + linkedValue("line10", "CPT20") + linkedValue("line11", "CPT20");
     setResult(pos(std::min(val("line4_QC") - val("line5_QC"), room)));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forms/FormHelpers.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
@@ -9,16 +10,6 @@
 namespace qm {
 
 namespace {
-// A source on a form whose fields are still being completed may not exist yet: it is
-// linked only when it does, and read as 0 while it is not linked.
-void linkIfPresent(FormBase* type, const std::string& dest, const std::string& src, const std::string& form) {
-    FormBase* source = type->parent ? type->parent->form(form) : nullptr;
-    if (source && source->copy(0) && source->copy(0)->field(src)) type->add_field_src(dest, src, form);
-}
-double linkedValue(const std::string& field, const std::string& form) {
-    if (!currCalculationField || !currCalculationField->calculationLocal.srcField.find(form + "+" + field)) return 0;
-    return fieldValue(field, form).doubleValue();
-}
 // The donation boxes of the slips.
 const char* const kSlipDonations[][2] = {{"T3", "box48"},     {"T4", "box46"},      {"T4A", "box46"},
                                          {"T5013", "box103"}, {"T5013A", "box103"}, {"T5003", "box13"}};
@@ -28,7 +19,6 @@ const char* const kT1170Gifts[] = {"mutual_fund_col6_line1", "mutual_fund_col6_l
                                    "land_col6_line4"};
 const char* const kPriorYears[] = {"chart03_amount2", "chart03_amount3", "chart03_amount4", "chart03_amount5"};
 
-double val(std::string_view field, std::string_view form = {}) { return fieldValue(field, form).doubleValue(); }
 // The unused donations of the previous years, row 1 left out.
 double priorYears() {
     double total = 0;
@@ -60,7 +50,7 @@ void FormS9::add_fields() {
 void FormS9s::add_cal_srcs() {
     for (const auto& s : kSlipDonations) add_field_src("line1_1", s[1], s[0]);
     add_field_src("line1_2", "chart01_total", "DONATION");
-    for (const char* f : kT1170Gifts) linkIfPresent(this, "line1_2", f, "T1170");
+    for (const char* f : kT1170Gifts) linkIfPresent(*this, "line1_2", f, "T1170");
     add_field_src("line1_3", "line1_1");
     add_field_src("line1_3", "line1_2");
     for (const char* f : {"chart03_total", "allow_US_donation", "chart04_carry", "US_donation_carry", "chart04_carry_1",
