@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/Services.h"
 #include "model/Taxpayer.h"
 
 namespace qm {
@@ -27,6 +28,19 @@ void linksIfPresent(FormBase& type, std::string_view dest, std::initializer_list
         auto blank = s.find(' ');
         linkIfPresent(type, dest, s.substr(blank + 1), s.substr(0, blank));
     }
+}
+
+bool withinCap(FormData& copy, const FieldData* field, std::span<const EntryCap> caps) {
+    for (const EntryCap& c : caps) {
+        if (field->fieldName != c.field) continue;
+        FieldData* limit = copy.field(c.limit);
+        if (limit && doubleValue(validValue) > limit->numValue) {
+            setMsgBox(c.message);
+            return false;
+        }
+        return true;
+    }
+    return true;
 }
 
 double linkedValue(std::string_view field, std::string_view form) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "model/Access.h"
@@ -20,6 +21,16 @@ void linkIfPresent(FormBase& type, std::string_view dest, std::string_view src, 
 void linksIfPresent(FormBase& type, std::string_view dest, std::initializer_list<std::string_view> sources);
 // A source declared by linkIfPresent: its amount, or 0 when it is not linked.
 double linkedValue(std::string_view field, std::string_view form);
+
+// An entry that may not exceed another field of its copy, and the message that refuses it.
+struct EntryCap {
+    const char* field;
+    const char* limit;
+    const char* message;
+};
+// The form's own check of a capped entry (the text in validValue): refused with
+// its message above the limit; any other field passes.
+bool withinCap(FormData& copy, const FieldData* field, std::span<const EntryCap> caps);
 
 // A declared source's amount.
 inline double val(std::string_view field, std::string_view form = {}) { return fieldValue(field, form).doubleValue(); }

@@ -23,6 +23,20 @@ struct DeferredPushes {
     std::unordered_set<FieldData*> seen;
 } deferred;
 
+bool isPercentageSubType(int subType) { return subType == subTypePercentage || subType == subTypePercentageNegative; }
+
+// Types whose change is judged by their text.
+bool changesByText(int type) {
+    return type == fieldTypeText || type == fieldTypePartnerNum || type == fieldTypePartnerNumDual;
+}
+
+bool blanksAtZero(int type) {
+    return type == fieldTypeMoney || type == fieldTypeNumber || type == fieldTypeYear || type == fieldTypeMonth ||
+           type == fieldTypeDay || type == fieldTypeNISAPIN;
+}
+
+}  // namespace
+
 bool isNumericType(int type) {
     switch (type) {
         case fieldTypeMoney:
@@ -37,20 +51,6 @@ bool isNumericType(int type) {
             return false;
     }
 }
-
-bool isPercentageSubType(int subType) { return subType == subTypePercentage || subType == subTypePercentageNegative; }
-
-// Types whose change is judged by their text.
-bool changesByText(int type) {
-    return type == fieldTypeText || type == fieldTypePartnerNum || type == fieldTypePartnerNumDual;
-}
-
-bool blanksAtZero(int type) {
-    return type == fieldTypeMoney || type == fieldTypeNumber || type == fieldTypeYear || type == fieldTypeMonth ||
-           type == fieldTypeDay || type == fieldTypeNISAPIN;
-}
-
-}  // namespace
 
 std::string FieldData::formatNumber(double number, int numberDec) { return qm::formatNumber(number, numberDec); }
 

@@ -47,6 +47,9 @@ enum : int {
 // Value type codes.
 enum : int { valueTypeInput = 0, valueTypeCalculated = 1, valueTypeDefault = 2 };
 
+// Types whose value is a number (money, number, percent, years, month, day).
+bool isNumericType(int type);
+
 using CalcFn = void (*)(FormData&);
 using ChartFn = void (*)(FormData&, int);
 

@@ -30,20 +30,7 @@ FormData* shownCopy() {
 }
 
 // Amounts and dates are summed over the copies; texts are counted where filled.
-bool summedType(int type) {
-    switch (type) {
-        case fieldTypeMoney:
-        case fieldTypeNumber:
-        case fieldTypePercent:
-        case fieldTypeYear:
-        case fieldTypeYear2d:
-        case fieldTypeMonth:
-        case fieldTypeDay:
-            return true;
-        default:
-            return false;
-    }
-}
+bool summedType(int type) { return isNumericType(type); }
 
 }  // namespace
 

@@ -247,22 +247,14 @@ void FormDONATION::chart21_line2_cal() { setResult(std::min(val("chart21_lineA")
 void FormDONATION::chart21_line3_cal() { setResult(std::min(val("chart21_line1"), val("chart21_line2"))); }
 
 bool FormDONATION::form_validate(FieldData* f) {
-    static const char* const caps[][3] = {
+    static const EntryCap caps[] = {
         {"chart04_carry", "chart04_available", "You can't carry forward more donations than the amount available."},
         {"chart04_carry_1", "chart04_available_1", "You can't carry forward more donations than the amount available."},
         {"transferTo1", "transfer1_available", "You can't transfer more Canadian donations than the amount available."},
         {"transferTo1_1", "transfer1_available_1", "You can't transfer more U.S. donations than the amount available."},
         {"transferTo2", "transfer2_available", "You can't transfer more Canadian donations than the amount available."},
     };
-    for (const auto& c : caps) {
-        if (f->fieldName != c[0]) continue;
-        if (doubleValue(validValue) > field(c[1])->numValue) {
-            setMsgBox(c[2]);
-            return false;
-        }
-        return true;
-    }
-    return true;
+    return withinCap(*this, f, caps);
 }
 
 }  // namespace qm

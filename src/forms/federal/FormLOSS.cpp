@@ -1,5 +1,6 @@
 #include "forms/federal/FormLOSS.h"
 
+#include "forms/FormHelpers.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/Services.h"
@@ -13,7 +14,6 @@ const struct {
     int years;
 } kKinds[] = {{"restrictFarm", 10}, {"farm", 10}, {"nonCapital", 7}, {"personal", 7}};
 
-double val(std::string_view field, std::string_view form = {}) { return fieldValue(field, form).doubleValue(); }
 double slots(const char* prefix, int years) {
     double total = 0;
     for (int i = 1; i <= years; ++i) total += val(format("%@_amount%i", prefix, i));
@@ -108,7 +108,7 @@ void FormLOSS::personal_total_cal() { setResult(slots("personal", 7)); }
 
 // A claim is at most its total.
 bool FormLOSS::form_validate(FieldData* f) {
-    static const char* const claims[][3] = {
+    static const EntryCap claims[] = {
         {"limit_thisyear", "limit_total", "You can't claim more than the total limited partnership losses from other years."},
         {"restrictFarm_thisyear", "restrictFarm_total", "You can't claim more than the total restricted farm losses from other years."},
         {"farm_thisyear", "farm_total", "You can't claim more than the total farm or fishing losses from other years."},
@@ -116,15 +116,7 @@ bool FormLOSS::form_validate(FieldData* f) {
         {"capital_thisyear", "capital_total", "You can't claim more than the total net capital losses from other years."},
         {"personal_thisyear", "personal_total", "You can't claim more than the total listed-personal-property losses from other years."},
     };
-    for (const auto& c : claims) {
-        if (f->fieldName != c[0]) continue;
-        if (doubleValue(validValue) > field(c[1])->numValue) {
-            setMsgBox(c[2]);
-            return false;
-        }
-        return true;
-    }
-    return true;
+    return withinCap(*this, f, claims);
 }
 
 }  // namespace qm
