@@ -3,6 +3,8 @@
 // items, the derived-column guard and the links of the estimate pages.
 #include <gtest/gtest.h>
 
+#include "support/ModelTest.h"
+
 #include <string>
 #include <vector>
 
@@ -76,27 +78,17 @@ const std::vector<Item> kItems = {
     {"balance", "T1", {"line484_485"}},
 };
 
-class SummaryForm : public ::testing::Test {
+class SummaryForm : public qmtest::ModelTest {
 protected:
-    HeadlessServices headless;
-
     void SetUp() override {
-        setServices(&headless);
-        startModel();
-        initDone = true;
-        currTaxpayer = 0;
-        taxpayerNumber = 1;
+        ModelTest::SetUp();
         clearModelFaults();
     }
     void TearDown() override {
         // Faults of the summary form's own links, readers and methods.
         for (const std::string& f : modelFaults())
             if ((" " + f + " ").find(" SUM ") != std::string::npos) ADD_FAILURE() << "model fault: " << f;
-        initDone = false;
-        inBatch = false;
-        taxpayerNumber = 1;
-        currTaxpayer = 0;
-        setServices(nullptr);
+        ModelTest::TearDown();
     }
 
     static FormBase* sumType(int ret = 0) { return taxpayerAt(ret)->form("SUM"); }

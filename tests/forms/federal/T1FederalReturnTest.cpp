@@ -3,6 +3,8 @@
 // the couplings of the two returns that the scenario scripts cannot show.
 #include <gtest/gtest.h>
 
+#include "support/ModelTest.h"
+
 #include <string>
 #include <vector>
 
@@ -18,22 +20,8 @@ namespace {
 
 using namespace qm;
 
-class FederalReturn : public ::testing::Test {
+class FederalReturn : public qmtest::ModelTest {
 protected:
-    HeadlessServices headless;
-
-    void SetUp() override {
-        setServices(&headless);
-        startModel();
-        initDone = true;
-        currTaxpayer = 0;
-        taxpayerNumber = 1;
-    }
-    void TearDown() override {
-        initDone = false;
-        inBatch = false;
-        setServices(nullptr);
-    }
 
     // Types a value into a field as the editor does; false when it was refused.
     bool type(const std::string& form, const std::string& name, const std::string& text, int ret = 0) {
