@@ -71,8 +71,10 @@ public:
     std::array<std::array<std::string, 3>, 20> varArray;
 
     // Forms collected for printing the whole return.
-    std::vector<std::string> formCol;
+    std::vector<FormData*> formCol;
     bool inPrint = false;
+    // Builds the print-all page of the current return (PrintAll.cpp).
+    void printAll();
 
     bool visited(std::string_view province) const { return VisitedProvince.count(std::string(province)) > 0; }
 

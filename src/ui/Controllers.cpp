@@ -14,16 +14,6 @@ ViewQuickJump::~ViewQuickJump() {
     if (viewQuickJump == this) setViewQuickJump(nullptr);
 }
 
-ViewPrint::ViewPrint() { setViewPrint(this); }
-ViewPrint::~ViewPrint() {
-    if (viewPrint == this) setViewPrint(nullptr);
-}
-
-ViewSearch::ViewSearch() { setViewSearch(this); }
-ViewSearch::~ViewSearch() {
-    if (viewSearch == this) setViewSearch(nullptr);
-}
-
 ViewReview::ViewReview() { setViewReview(this); }
 ViewReview::~ViewReview() {
     if (viewReview == this) setViewReview(nullptr);

@@ -9,6 +9,8 @@
 #include "ui/ViewEdit.h"
 #include "ui/ViewInterview.h"
 #include "ui/ViewNavigate.h"
+#include "ui/ViewPrint.h"
+#include "ui/ViewSearch.h"
 #include "ui/kit/Controls.h"
 #include "ui/kit/KitServices.h"
 

@@ -100,13 +100,17 @@ ViewEdit::ViewEdit() {
     mnuFileSave.setAction([this](kit::Control&) { mnuFileSave_Click(); });
     mnuFileSaveAs.setAction([this](kit::Control&) { mnuFileSaveAs_Click(); });
     mnuFileCarryForward.setAction([this](kit::Control&) { mnuFileCarryForward_Click(); });
+    mnuFilePrint.setAction([this](kit::Control&) { mnuFilePrint_Click(); });
+    mnuFilePrintAll.setAction([this](kit::Control&) { mnuFilePrintAll_Click(); });
+    mnuFormSearch.setAction([this](kit::Control&) { mnuFormSearch_Click(); });
+    mnuFormDelete.setAction([this](kit::Control&) { mnuFormDelete_Click(); });
+    mnuFormSpouse.setAction([this](kit::Control&) { mnuFormSpouse_Click(); });
+    mnuSummary.setAction([this](kit::Control&) { mnuSummary_Click(); });
     mnuTaxReturnReviewReturn.setAction([this](kit::Control&) { mnuTaxReturnReviewTaxReturn_Click(); });
     mnuTaxReturnCreateNetfile.setAction([this](kit::Control&) { menuTaxReturnCreateNetfile_Click(); });
     mnuHelpFAQ.setAction([this](kit::Control&) { mnuHelpFAQ_Click(); });
     mnuUpdates.setAction([this](kit::Control&) { mnuUpdates_Click(); });
-    for (kit::MenuItem* m : {&mnuFileNew, &mnuFileOpen, &mnuFileSave, &mnuFileSaveAs, &mnuFileCarryForward,
-                             &mnuFormSpouse, &mnuTaxReturnReviewReturn, &mnuTaxReturnCreateNetfile, &mnuHelpFAQ,
-                             &mnuUpdates})
+    for (kit::MenuItem* m : menuItems())
         m->setValidator([this](const kit::MenuItem& item) { return validateMenuItem(item); });
 
     viewSource.add(List1);
@@ -132,9 +136,7 @@ void ViewEdit::placeIn(kit::Window& main) {
     main.add(pageArrowRight, "editor.arrowRight");
     main.add(cmdHelp, "editor.tools");
     main.add(viewEdit, "editor.page");
-    for (kit::MenuItem* m : {&mnuFileNew, &mnuFileOpen, &mnuFileSave, &mnuFileSaveAs, &mnuFileCarryForward,
-                             &mnuFormSpouse, &mnuTaxReturnReviewReturn, &mnuTaxReturnCreateNetfile, &mnuHelpFAQ,
-                             &mnuUpdates})
+    for (kit::MenuItem* m : menuItems())
         main.add(*m);
 }
 
@@ -209,6 +211,13 @@ void ViewEdit::menuTaxReturnCreateNetfile_Click() {
 void ViewEdit::mnuTaxReturnReviewTaxReturn_Click() {
     // The review runs once the identification form is complete.
     if (validateField()) checkID();
+}
+
+std::vector<kit::MenuItem*> ViewEdit::menuItems() {
+    return {&mnuFileNew,    &mnuFileOpen,   &mnuFileSave,   &mnuFileSaveAs,
+            &mnuFileCarryForward, &mnuFilePrint, &mnuFilePrintAll, &mnuFormSearch,
+            &mnuFormDelete, &mnuFormSpouse, &mnuSummary,    &mnuTaxReturnReviewReturn,
+            &mnuTaxReturnCreateNetfile, &mnuHelpFAQ, &mnuUpdates};
 }
 
 bool ViewEdit::validateMenuItem(const kit::MenuItem& item) const {

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/Startup.h"
 #include "ui/EditForward.h"
@@ -42,7 +43,12 @@ public:
     kit::MenuItem mnuFileSave{"File", "Save"};
     kit::MenuItem mnuFileSaveAs{"File", "Save As..."};
     kit::MenuItem mnuFileCarryForward{"File", "Carry Forward..."};
+    kit::MenuItem mnuFilePrint{"File", "Print..."};
+    kit::MenuItem mnuFilePrintAll{"File", "Print All..."};
+    kit::MenuItem mnuFormSearch{"Form", "Search Forms..."};
+    kit::MenuItem mnuFormDelete{"Form", "Delete Form"};
     kit::MenuItem mnuFormSpouse{"Form", "Split T3/T5 between Spouses"};
+    kit::MenuItem mnuSummary{"Tax Return", "Summary"};
     kit::MenuItem mnuTaxReturnReviewReturn{"Tax Return", "Review Tax Return"};
     kit::MenuItem mnuTaxReturnCreateNetfile{"Tax Return", "Create Netfile"};
     kit::MenuItem mnuHelpFAQ{"Help", "Frequently Asked Questions"};
@@ -87,6 +93,24 @@ public:
     void menuTaxReturnCreateNetfile_Click();
     void mnuTaxReturnReviewTaxReturn_Click();
     bool validateMenuItem(const kit::MenuItem& item) const;
+    // All the menu items, in menu order.
+    std::vector<kit::MenuItem*> menuItems();
+
+    // ----- form commands (EditFormCommands.cpp) -----
+    void mnuSummary_Click();
+    // Opens a form by name, switching it on first when it is not in use.
+    void selector(const std::string& formName);
+    void mnuFormDelete_Click();
+    void mnuFormSpouse_Click();
+    // 0 when the copy was split with the spouse's return, -1 when refused or cancelled.
+    int split2Spouse(const std::string& formName, int copy);
+    void mnuFormSearch_Click();
+    void showViewSearch();
+
+    // ----- printing (EditPrint.cpp) -----
+    void mnuFilePrint_Click();
+    void mnuFilePrintAll_Click();
+    void showViewPrint();
 
     // ----- help and updates -----
     void mnuHelpFAQ_Click();
