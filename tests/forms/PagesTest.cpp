@@ -5,6 +5,7 @@
 #include <libxml/HTMLparser.h>
 #include <libxml/tree.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -53,9 +54,11 @@ std::vector<PageFile> describedPages() {
     return out;
 }
 
-// The page of the form a file shows: "T1-3-ON" is page 3 of T1, "ID-ON" page 1 of ID.
+// The page of the form a file shows: "T1-3-ON" is page 3 of T1, "ID-ON" page 1 of ID,
+// and "DONATE-2", named apart from its form, page 2 of DONATION.
 int pageOf(const PageFile& p) {
-    std::string rest = p.file.substr(p.form.size());
+    std::string rest = p.file.rfind(p.form, 0) == 0 ? p.file.substr(p.form.size())
+                                                     : p.file.substr(std::min(p.file.find('-'), p.file.size()));
     if (rest.size() > 1 && rest[0] == '-' && std::isdigit(static_cast<unsigned char>(rest[1]))) return std::stoi(rest.substr(1));
     return 1;
 }
@@ -136,9 +139,13 @@ TEST_F(Pages, EveryElementIsAFieldOfItsFormOnThatPage) {
         for (const Element& e : elements(p.file)) {
             FieldData* f = copy->field(e.name);
             EXPECT_NE(f, nullptr) << e.tag << " \"" << e.name << "\" is no field of " << p.form;
-            if (f) EXPECT_EQ(f->pageNum, pageOf(p)) << e.name << " belongs on another page";
+            if (f) {
+                EXPECT_EQ(f->pageNum, pageOf(p)) << e.name << " belongs on another page";
+            }
             EXPECT_TRUE(seen.insert(e.name).second) << e.name << " shown twice";
-            if (e.tag == "select") EXPECT_EQ(e.siblingElements, 1) << "the list " << e.name << " must stand alone in its cell";
+            if (e.tag == "select") {
+                EXPECT_EQ(e.siblingElements, 1) << "the list " << e.name << " must stand alone in its cell";
+            }
         }
     }
 }
@@ -153,7 +160,9 @@ TEST_F(Pages, EveryFieldAPersonTypesIntoIsOnAPage) {
         for (const auto& f : copy->fields()) {
             if (f->pageNum < 1) continue;  // internal fields have no element
             bool typed = f->spouse_field || (f->calculationLocal.srcField.empty() && f->valueType != valueTypeDefault);
-            if (typed) EXPECT_TRUE(names.count(f->fieldName)) << form << " " << f->fieldName << " is on no page";
+            if (typed) {
+                EXPECT_TRUE(names.count(f->fieldName)) << form << " " << f->fieldName << " is on no page";
+            }
         }
     }
 }
