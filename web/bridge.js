@@ -78,7 +78,46 @@
     else if (op.op === 'removeAttr') el.removeAttribute(op.name);
     else if (op.op === 'value') el.value = op.value;
     else if (op.op === 'html') el.innerHTML = op.value;
+    else if (op.op === 'outer') el.outerHTML = op.value;
   }
+
+  // Printing: the page as shown (values, and its frames' documents inlined)
+  // with the program's margins as @page rules, handed to the shell, which
+  // prints it from a frame of its own (the page's window may close meanwhile).
+  function snapshot(doc, extraStyle) {
+    var root = doc.documentElement.cloneNode(true);
+    root.querySelectorAll('script').forEach(function (s) { s.parentNode.removeChild(s); });
+    var live = doc.getElementsByTagName('input');
+    var copies = root.getElementsByTagName('input');
+    for (var i = 0; i < live.length && i < copies.length; i++) copies[i].setAttribute('value', live[i].value);
+    var frames = doc.getElementsByTagName('iframe');
+    var frameCopies = root.getElementsByTagName('iframe');
+    for (var k = 0; k < frames.length && k < frameCopies.length; k++) {
+      var d = null;
+      try { d = frames[k].contentDocument; } catch (e) { d = null; }
+      if (d && d.documentElement) frameCopies[k].setAttribute('srcdoc', snapshot(d, ''));
+    }
+    var head = root.querySelector('head');
+    if (!head) { head = doc.createElement('head'); root.insertBefore(head, root.firstChild); }
+    var base = doc.createElement('base');
+    base.setAttribute('href', doc.URL);
+    head.insertBefore(base, head.firstChild);
+    if (extraStyle) {
+      var st = doc.createElement('style');
+      st.textContent = extraStyle;
+      head.appendChild(st);
+    }
+    return (doc.compatMode === 'CSS1Compat' ? '<!DOCTYPE html>\n' : '') + root.outerHTML;
+  }
+  window.quillmarkPrint = function (top, bottom, left, right, centerH, centerV) {
+    var css = '@page { margin: ' + Number(top) + 'pt ' + Number(right) + 'pt ' + Number(bottom) + 'pt ' +
+      Number(left) + 'pt; }';
+    if (Number(centerH)) css += ' body { margin-left: auto; margin-right: auto; }';
+    if (Number(centerV)) css += ' html, body { height: 100%; } body { display: flex; flex-direction: column; justify-content: center; }';
+    var html = snapshot(document, css);
+    if (shell && shell.print) shell.print(html);
+    else window.print();
+  };
 
   document.addEventListener('focusin', function () { send({ event: 'focus', focus: focus(), values: values() }); });
   document.addEventListener('focusout', function () {
@@ -105,6 +144,13 @@
 
   window.quillmarkBridge = { apply: apply, defineObjects: defineObjects, view: view, generation: generation };
   function ready() { if (shell) shell.frameReady(view, generation, window.quillmarkBridge); }
-  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', ready);
-  else ready();
+  // A page with frames (the print pages) takes the program's changes once its
+  // frames have loaded their documents.
+  function whenReady() {
+    if (document.getElementsByTagName('iframe').length > 0 && document.readyState !== 'complete')
+      window.addEventListener('load', ready);
+    else ready();
+  }
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', whenReady);
+  else whenReady();
 })();

@@ -57,6 +57,8 @@
         e.innerHTML = '';
         input = el('input');
         input.onchange = function () { controlEvent(s.id, { type: 'change', value: input.value }); };
+        // A continuous field (a search text) reports every keystroke.
+        input.oninput = function () { if (controls[s.id] && controls[s.id].continuous) controlEvent(s.id, { type: 'change', value: input.value }); };
         e.appendChild(input);
       }
       if (document.activeElement !== input) input.value = s.value;
@@ -69,6 +71,16 @@
       sel.selectedIndex = s.selected;
       sel.disabled = !s.enabled;
       sel.onchange = function () { controlEvent(s.id, { type: 'select', index: sel.selectedIndex }); };
+      if (s.slot === 'navigation') {
+        // The navigation pop-ups act on every choice, also of the item shown
+        // (a second copy of the same slip): the list opens with no item chosen.
+        sel.onmousedown = function () {
+          if (sel.selectedIndex >= 0) { sel.dataset.shown = String(sel.selectedIndex); sel.selectedIndex = -1; }
+        };
+        sel.onblur = function () {
+          if (sel.selectedIndex < 0 && sel.dataset.shown !== undefined) sel.selectedIndex = Number(sel.dataset.shown);
+        };
+      }
       e.appendChild(sel);
     },
     comboBox: function (s, e) {
@@ -369,8 +381,24 @@
     });
   }
 
+  // Prints a page's document (bridge.js makes it): from a frame of the shell
+  // laid out off screen, so closing the page's window does not stop it.
+  function printDocument(html) {
+    var old = document.getElementById('kit-print');
+    if (old) old.parentNode.removeChild(old);
+    var f = el('iframe');
+    f.id = 'kit-print';
+    f.className = 'kit-print';
+    f.onload = function () {
+      try { f.contentWindow.focus(); f.contentWindow.print(); } catch (e) { /* nothing to print */ }
+    };
+    f.srcdoc = html;
+    document.body.appendChild(f);
+  }
+
   window.quillmarkShell = {
     send: function (ev) { if (!quit) post(ev); },
+    print: printDocument,
     frameReady: function (view, generation, bridge) {
       var fr = frames[view];
       if (!fr || fr.generation !== generation) return;

@@ -6,12 +6,15 @@
 //   get FORM FIELD [copy=N] [return=N]    print "FORM FIELD = display text"
 //   expect FORM FIELD TEXT [copy=N] [return=N] compare the display text
 //   add FORM [return=N]                   add a copy of a form, or put it in use
+//   delete FORM [copy=N] [return=N]       delete a copy as the Delete Form command does (its
+//                                         questions answered by "answer")
 //   answer ok|yes|no|cancel               the answer of the next message box
 //   messages                              print the message boxes shown since the last time
 //   open PATH                             open a tax file (the save question answered by "answer")
 //   save PATH                             save the tax file under that name
 //   carryforward PATH                     carry forward from last year's tax file
-//   spouse                                put the spouse's return in use and recalculate the spouse fields
+//   spouse                                add the spouse's return as the return selector does (its
+//                                         question answered by "answer"); the spouse's return becomes current
 //
 // A relative PATH of open and carryforward is taken from the script's folder.
 // "#" starts a comment; a value with blanks stands in double quotes. Copies and
@@ -27,10 +30,12 @@
 
 #include "model/Access.h"
 #include "model/Entry.h"
+#include "model/FormCommands.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
 #include "model/LifeCycle.h"
 #include "model/Services.h"
+#include "model/SpouseReturn.h"
 #include "model/Startup.h"
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
@@ -129,6 +134,13 @@ public:
             Taxpayer* tp = taxpayer(c.ret);
             if (!tp->form(c.args[1])) throw ScriptError{"unknown form " + c.args[1]};
             tp->addForm(c.args[1]);
+        } else if (name == "delete") {
+            arity(c, 2, "delete FORM");
+            formType(c);
+            int saved = currTaxpayer;
+            currTaxpayer = c.ret;
+            deleteFormCopy(c.args[1], c.copy);
+            currTaxpayer = saved;
         } else if (name == "answer") {
             arity(c, 2, "answer ok|yes|no|cancel");
             const std::string& a = c.args[1];
@@ -154,8 +166,8 @@ public:
             headless_.savePaths.clear();
         } else if (name == "spouse") {
             arity(c, 1, "spouse");
-            taxpayerNumber = 2;
-            recal_spouse();
+            if (taxpayerNumber != 1) throw ScriptError{"the spouse's return is in use already"};
+            addSpouseReturn();
         } else if (name == "messages") {
             arity(c, 1, "messages");
             for (; shownMessages_ < headless_.alerts.size(); ++shownMessages_)
@@ -288,6 +300,8 @@ int main(int argc, char** argv) {
     HeadlessServices headless;
     setServices(&headless);
     startModel();
+    // The forms the Delete Form command keeps, as the program's work book opens with them.
+    if (thisWorkBook) thisWorkBook->initNonDeleteForms();
     // The windows are ready: the status line and the review flags follow changes.
     initDone = true;
     currForm = "ID";

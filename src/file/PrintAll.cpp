@@ -1,9 +1,237 @@
 // The print-all page: the print pages of every printed form copy of the
 // current return, joined into one page.
+//
+// The page is built from the template "ALL.htm" and the print pages of the
+// print folder, and written into a per-user folder (the data folder may not
+// be writable, and two users must not share one page). The IFRAMEs of the
+// print pages name their paper pages relative to the print page
+// ("pages/T1.htm"); those pages are copied beside the print-all page, so it
+// loads with all its frames from the per-user folder.
+#include "file/PrintAll.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "model/FormBase.h"
+#include "model/Globals.h"
+#include "model/Services.h"
+#include "model/Startup.h"
+#include "model/Taxpayer.h"
 #include "model/WorkBook.h"
+#include "platform/UserDefaults.h"
 
 namespace qm {
 
-void WorkBook::printAll() { formCol.clear(); }
+namespace {
+
+bool startsWith(const std::string& line, std::string_view prefix) { return line.compare(0, prefix.size(), prefix) == 0; }
+
+bool readText(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    text = ss.str();
+    return !in.bad();
+}
+
+std::vector<std::string> splitAt(const std::string& text, std::string_view sep) {
+    std::vector<std::string> out;
+    std::size_t pos = 0;
+    while (true) {
+        std::size_t next = text.find(sep, pos);
+        if (next == std::string::npos) break;
+        out.push_back(text.substr(pos, next - pos));
+        pos = next + sep.size();
+    }
+    out.push_back(text.substr(pos));
+    return out;
+}
+
+std::string withSlash(std::string folder) {
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder;
+}
+
+// Creates a folder and its parents, for this user only.
+bool makeFolders(const std::string& folder) {
+    std::size_t pos = 0;
+    while (pos != std::string::npos) {
+        pos = folder.find('/', pos + 1);
+        std::string partial = folder.substr(0, pos);
+        if (partial.empty()) continue;
+        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0) return false;
+    if (!S_ISDIR(st.st_mode)) errno = ENOTDIR;
+    return S_ISDIR(st.st_mode);
+}
+
+// Writes a file whole or not at all: a temporary file in the same folder,
+// renamed over the old one. The error text on failure.
+bool writeAtomically(const std::string& path, const std::string& text, std::string& error) {
+    std::string folder = path.substr(0, path.rfind('/') + 1);
+    if (!makeFolders(folder)) {
+        error = std::strerror(errno);
+        return false;
+    }
+    std::string tmp = path + ".XXXXXX";
+    int fd = ::mkstemp(tmp.data());
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    std::size_t done = 0;
+    bool ok = true;
+    while (ok && done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) ok = false;
+        else done += static_cast<std::size_t>(n);
+    }
+    if (ok && ::fsync(fd) != 0) ok = false;
+    if (!ok) error = std::strerror(errno ? errno : EIO);
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = std::strerror(errno);
+    }
+    if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        error = std::strerror(errno);
+    }
+    if (!ok) ::unlink(tmp.c_str());
+    return ok;
+}
+
+// The frame address of an IFRAME line, when it is a plain path below the
+// print folder ("pages/T1.htm"); empty otherwise.
+std::string frameSource(const std::string& line) {
+    std::size_t at = line.find(" src=\"");
+    if (at == std::string::npos) return {};
+    at += 6;
+    std::size_t end = line.find('"', at);
+    if (end == std::string::npos) return {};
+    std::string src = line.substr(at, end - at);
+    if (src.empty() || src.front() == '/' || src.find("://") != std::string::npos || src.find('\\') != std::string::npos ||
+        src.find_first_of("?#") != std::string::npos)
+        return {};
+    for (const std::string& seg : splitAt(src, "/"))
+        if (seg.empty() || seg == "." || seg == "..") return {};
+    return src;
+}
+
+// A message text shows "%%" as "%": a path is shown as it stands.
+std::string literal(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        out += c;
+        if (c == '%') out += '%';
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string printPageName(std::string_view form, std::string_view province) {
+    auto among = [&](std::initializer_list<std::string_view> codes) {
+        for (std::string_view c : codes)
+            if (province == c) return true;
+        return false;
+    };
+    std::string name(form);
+    if (form == "T1") {
+        if (among({"BC", "NL", "NT", "ON", "QC", "SK", "YT"})) name += "-" + std::string(province);
+    } else if (form == "S1" || form == "S2" || form == "S8" || form == "S11" || form == "WS") {
+        if (province == "QC") name += "-QC";
+    } else if (form == "S5") {
+        if (among({"QC", "YT"})) name += "-" + std::string(province);
+    } else if (form == "S6") {
+        if (among({"AB", "BC", "NU", "ON", "QC"})) name += "-" + std::string(province);
+    } else if (form == "SUM") {
+        if (!province.empty()) name += "-" + std::string(province);
+    }
+    return name;
+}
+
+std::string userPrintFolder() {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    std::string base = cache && *cache == '/' ? std::string(cache) : homeDirectory() + "/.cache";
+    return withSlash(base) + "quillmark/Print/";
+}
+
+bool WorkBook::printAll() {
+    formCol.clear();
+    std::string inDir = withSlash(printDir.empty() ? dataFolder() + "Print/" : printDir);
+    std::string outDir = withSlash(printOutDir.empty() ? userPrintFolder() : printOutDir);
+
+    // The template: its lines before the first "</body" line open the page, the rest close it.
+    std::string text;
+    std::vector<std::string> templ;
+    if (readText(inDir + "ALL.htm", text)) templ = splitAt(text, "\r\n");
+    std::size_t close = 0;
+    while (close < templ.size() && !startsWith(templ[close], "</body")) ++close;
+
+    std::string out;
+    for (std::size_t i = 0; i < close; ++i) out += templ[i] + "\r\n";
+
+    std::vector<std::string> frames;  // the paper pages to copy beside the page
+    Taxpayer* t = currentTaxpayer();
+    FormBase* id = t ? t->form("ID") : nullptr;
+    for (FormBase* type : t ? t->allForms.objectEnumerator() : std::vector<FormBase*>{}) {
+        const std::string& name = type->formName;
+        if (type->formType == "P" && !startsWith(name, currProvince)) continue;
+        if (name == "ID" || name == "BLANK" || name == "Field" || name == "Sfield") continue;
+        for (FormData* copy : std::vector<FormData*>(type->formDatas)) {
+            if (name != "T1" && name != "S1" && copy->printNum() < 0) continue;
+            if (name == "T1170") {
+                MsgBox("Use menu File->Print to print form T1170 individually. Use menu File->Page Setup to change page orientation before printing form T1170.");
+                continue;
+            }
+            if (!readText(inDir + printPageName(name, currProvince) + ".htm", text)) continue;
+            std::string plain;
+            plain.reserve(text.size());
+            for (char c : text)
+                if (c != '\r') plain += c;
+            std::vector<std::string> lines = splitAt(plain, "\n");
+            std::size_t i = 0;
+            while (i < lines.size() && !startsWith(lines[i], "<body")) ++i;
+            for (++i; i < lines.size() && !startsWith(lines[i], "</body"); ++i) {
+                if (startsWith(lines[i], "<iframe")) {
+                    // The first page of the T1 carries the identification.
+                    formCol.push_back(name == "T1" && formCol.empty() && id && id->copy(0) ? id->copy(0) : copy);
+                    if (std::string src = frameSource(lines[i]); !src.empty()) frames.push_back(src);
+                }
+                out += lines[i] + "\r\n";
+            }
+        }
+    }
+    for (std::size_t i = close; i < templ.size(); ++i) out += templ[i] + "\r\n";
+
+    // The paper pages first, so the page never names a frame not yet in place.
+    std::string error;
+    std::set<std::string> copied;
+    for (const std::string& src : frames) {
+        if (!copied.insert(src).second || !readText(inDir + src, text)) continue;
+        if (!writeAtomically(outDir + src, text, error)) {
+            MsgBox("The print-all page could not be prepared: " + literal(outDir + src) + " could not be written (" +
+                   literal(error) + ").");
+            return false;
+        }
+    }
+    if (!writeAtomically(outDir + "ALLPRT.htm", out, error)) {
+        MsgBox("The print-all page could not be written to " + literal(outDir + "ALLPRT.htm") + " (" + literal(error) + ").");
+        return false;
+    }
+    return true;
+}
 
 }  // namespace qm

@@ -145,9 +145,10 @@ void checkFile(xmlNodePtr root, FileCheck& check) {
                         if (twin < 1 || !copies.count(twin) || !coupled[name].insert(twin).second)
                             throw DamagedFile("Form \"" + written + "\" couples a copy that does not exist.");
                     }
+                    std::string spare;
                     eachElement(data, [&](xmlNodePtr item) {
                         if (xmlIs(item, "field")) {
-                            if (xmlAttr(item, "name").empty()) throw DamagedFile("A field has no name.");
+                            if (xmlAttrView(item, "name", spare).empty()) throw DamagedFile("A field has no name.");
                             return;
                         }
                         // The child forms of the copy.
@@ -160,7 +161,7 @@ void checkFile(xmlNodePtr root, FileCheck& check) {
                             if (xmlHasAttr(childData, "spouseForm"))
                                 throw DamagedFile("A child form cannot be coupled with the spouse.");
                             eachElement(childData, [&](xmlNodePtr f) {
-                                if (!xmlIs(f, "field") || xmlAttr(f, "name").empty())
+                                if (!xmlIs(f, "field") || xmlAttrView(f, "name", spare).empty())
                                     throw DamagedFile("Unexpected element inside a child form.");
                             });
                         });
@@ -185,21 +186,23 @@ struct Loader {
         services().progress(true, 0, progressMax, progressValue);
     }
 
-    void storeField(FormData* copy, FieldData* field, const std::string& text) {
-        std::string value = text;
+    void storeField(FormData* copy, FieldData* field, std::string_view text) {
         if (convSep && field->fieldType >= fieldTypeMoney && field->fieldType <= fieldTypePercent)
-            value = convertSeparators(value);
-        field->setFieldValue(value);
+            field->setFieldValue(convertSeparators(text));
+        else
+            field->setFieldValue(text);
         advance();
     }
 
     void readFields(FormData* copy, xmlNodePtr data, bool childCopy) {
+        std::string nameSpare, typeSpare, textSpare;
         eachElement(data, [&](xmlNodePtr item) {
             if (!xmlIs(item, "field")) return;
-            const std::string name = xmlAttr(item, "name");
+            const std::string_view name = xmlAttrView(item, "name", nameSpare);
             FieldData* field = copy->field(name);
-            if (!field) throw DamagedFile("Form \"" + copy->formName() + "\" has no field \"" + name + "\".");
-            if (xmlAttr(item, "type") != "0") return;
+            if (!field)
+                throw DamagedFile("Form \"" + copy->formName() + "\" has no field \"" + std::string(name) + "\".");
+            if (xmlAttrView(item, "type", typeSpare) != "0") return;
             if (!field->calculationLocal.srcField.empty() && !field->spouse_field) {
                 // Two inputs of T2038(IND) are kept in other fields of copy 0.
                 const char* target = nullptr;
@@ -208,10 +211,10 @@ struct Loader {
                 FieldData* moved = nullptr;
                 if (target)
                     if (FormData* copy0 = copy->parent->copy(0)) moved = copy0->field(target);
-                if (moved) storeField(copy0Of(copy), moved, xmlText(item));
+                if (moved) storeField(copy0Of(copy), moved, xmlTextView(item, textSpare));
                 return;
             }
-            storeField(copy, field, xmlText(item));
+            storeField(copy, field, xmlTextView(item, textSpare));
         });
     }
 
@@ -333,17 +336,18 @@ struct Loader {
 
 double countInputs(xmlNodePtr root) {
     double count = 0;
+    std::string spare;
     eachElement(root, [&](xmlNodePtr ret) {
         eachElement(ret, [&](xmlNodePtr form) {
             if (!xmlIs(form, "form")) return;
             eachElement(form, [&](xmlNodePtr data) {
                 eachElement(data, [&](xmlNodePtr item) {
                     if (xmlIs(item, "field")) {
-                        if (xmlAttr(item, "type") == "0") ++count;
+                        if (xmlAttrView(item, "type", spare) == "0") ++count;
                     } else {
                         eachElement(item, [&](xmlNodePtr childData) {
                             eachElement(childData, [&](xmlNodePtr f) {
-                                if (xmlAttr(f, "type") == "0") ++count;
+                                if (xmlAttrView(f, "type", spare) == "0") ++count;
                             });
                         });
                     }

@@ -21,6 +21,9 @@ struct DeferredPushes {
     int depth = 0;
     std::vector<FieldData*> fields;
     std::unordered_set<FieldData*> seen;
+    // While the queue drains: the fields waiting for their recalculation.
+    std::vector<FieldData*> targets;
+    std::unordered_set<FieldData*> targetSeen;
 } deferred;
 
 bool isPercentageSubType(int subType) { return subType == subTypePercentage || subType == subTypePercentageNegative; }
@@ -33,6 +36,36 @@ bool changesByText(int type) {
 bool blanksAtZero(int type) {
     return type == fieldTypeMoney || type == fieldTypeNumber || type == fieldTypeYear || type == fieldTypeMonth ||
            type == fieldTypeDay || type == fieldTypeNISAPIN;
+}
+
+// The recalculations a change of the field asks for: its destinations, the
+// same-named field of every copy of a multi-copy form, a provincial form's only
+// for the province in use (or, while clearing, a province visited).
+template <class Fn>
+void eachPushTarget(FieldData& changed, Fn calculate) {
+    if (!changed.calculation) return;
+    const LinkTable& dests = changed.calculation->destField;
+    // Index walk: a recalculation may add links (a copy added on the way).
+    for (std::size_t i = 0; i < dests.size(); ++i) {
+        FieldData* e = dests.at(i).second;
+        if (!e || !e->parent) continue;
+        FormData* copy = e->parent;
+        FormBase* type = copy->parent;
+        if (copy == changed.parent || !type) {
+            calculate(e);
+        } else if (type->formType == "P") {
+            const std::string& name = type->formName;
+            std::string_view prov = std::string_view(name).substr(0, 2);
+            bool take = clearing ? (thisWorkBook && thisWorkBook->visited(prov)) : prov == currProvince;
+            if (take) calculate(e);
+        } else if (type->formMultiFormData) {
+            for (std::size_t k = 0; k < type->formDatas.size(); ++k) {
+                if (FieldData* f = type->formDatas[k]->field(e->fieldName)) calculate(f);
+            }
+        } else {
+            calculate(e);
+        }
+    }
 }
 
 }  // namespace
@@ -172,36 +205,43 @@ void beginDeferredPush() { ++deferred.depth; }
 
 void endDeferredPush() {
     if (deferred.depth == 0 || --deferred.depth > 0) return;
-    std::vector<FieldData*> fields;
-    fields.swap(deferred.fields);
-    deferred.seen.clear();
-    for (FieldData* f : fields) f->push();
+    // The waiting fields push in the order they changed, and the pushes stay
+    // deferred while the queue drains: a push lists its destinations, and each
+    // destination waits for its recalculation once, however many of its sources
+    // change before its turn; a field changed by a recalculation joins the queue
+    // of pushes the same way. A field that changes again after its turn, or a
+    // destination whose source changes after its recalculation, waits again, so
+    // every field ends up recalculated from the final values of its sources.
+    struct Drain {
+        Drain() { ++deferred.depth; }
+        ~Drain() {
+            deferred.fields.clear();
+            deferred.seen.clear();
+            deferred.targets.clear();
+            deferred.targetSeen.clear();
+            --deferred.depth;
+        }
+    } drain;
+    std::size_t nextPush = 0, nextTarget = 0;
+    for (;;) {
+        if (nextPush < deferred.fields.size()) {
+            FieldData* f = deferred.fields[nextPush++];
+            deferred.seen.erase(f);
+            eachPushTarget(*f, [](FieldData* e) {
+                if (deferred.targetSeen.insert(e).second) deferred.targets.push_back(e);
+            });
+        } else if (nextTarget < deferred.targets.size()) {
+            FieldData* e = deferred.targets[nextTarget++];
+            deferred.targetSeen.erase(e);
+            e->calculate();
+        } else {
+            break;
+        }
+    }
 }
 
 void FieldData::push() {
-    if (!calculation) return;
-    const LinkTable& dests = calculation->destField;
-    // Index walk: a recalculation may add links (a copy added on the way).
-    for (std::size_t i = 0; i < dests.size(); ++i) {
-        FieldData* e = dests.at(i).second;
-        if (!e || !e->parent) continue;
-        FormData* copy = e->parent;
-        FormBase* type = copy->parent;
-        if (copy == parent || !type) {
-            e->calculate();
-        } else if (type->formType == "P") {
-            const std::string& name = type->formName;
-            std::string_view prov = std::string_view(name).substr(0, 2);
-            bool take = clearing ? (thisWorkBook && thisWorkBook->visited(prov)) : prov == currProvince;
-            if (take) e->calculate();
-        } else if (type->formMultiFormData) {
-            for (std::size_t k = 0; k < type->formDatas.size(); ++k) {
-                if (FieldData* f = type->formDatas[k]->field(e->fieldName)) f->calculate();
-            }
-        } else {
-            e->calculate();
-        }
-    }
+    eachPushTarget(*this, [](FieldData* e) { e->calculate(); });
 }
 
 void FieldData::calculate() {

@@ -239,11 +239,12 @@ bool formVisible(int taxpayer, std::string_view formName) {
 }
 
 void deleForm(std::string_view formName, int k) {
+    // The name is kept: callers pass currForm, which this deletion changes.
+    const std::string name(formName);
     Taxpayer* tp = currentTaxpayer();
-    FormBase* type = tp ? tp->form(formName) : nullptr;
+    FormBase* type = tp ? tp->form(name) : nullptr;
     FormData* copy = type && k >= 0 ? type->copy(static_cast<std::size_t>(k)) : nullptr;
     if (!copy) return;
-    const std::string name(formName);
 
     // Child forms of the copy go with it.
     removeChildren(copy);
@@ -260,7 +261,7 @@ void deleForm(std::string_view formName, int k) {
             if (j >= 0 && other >= 0) {
                 int self = currTaxpayer;
                 currTaxpayer = other;
-                deleForm(formName, j);
+                deleForm(name, j);
                 currTaxpayer = self;
             }
         } else {
@@ -271,9 +272,9 @@ void deleForm(std::string_view formName, int k) {
     }
 
     if (type->copyCount() > 1) {
-        clearFields(formName, k);
+        clearFields(name, k);
         if (k == 0) {
-            resetSrcFields(formName);
+            resetSrcFields(name);
             // The shared destination sets still refer to the fields of the old copy 0.
             if (!type->calculationForm) type->calculationForm = copy;
         }
@@ -282,10 +283,10 @@ void deleForm(std::string_view formName, int k) {
         currFormIndex = k < static_cast<int>(type->copyCount()) ? k : k - 1;
         currPageIndex = 1;
     } else {
-        clearFields(formName, k);
-        int row = tp->formList.indexOf(formName);
+        clearFields(name, k);
+        int row = tp->formList.indexOf(name);
         if (row >= 0) tp->formList.setFormUsed(row, false);
-        currForm = tp->formList.forwardOne(formName);
+        currForm = tp->formList.forwardOne(name);
         currFormIndex = 0;
         currPageIndex = 1;
     }

@@ -73,8 +73,13 @@ public:
     // Forms collected for printing the whole return.
     std::vector<FormData*> formCol;
     bool inPrint = false;
-    // Builds the print-all page of the current return (PrintAll.cpp).
-    void printAll();
+    // The print pages' folder (the data folder's "Print/" when empty) and the
+    // per-user folder the print-all page is written to (userPrintFolder() when
+    // empty); both end in a slash. The editor sets them.
+    std::string printDir, printOutDir;
+    // Builds the print-all page of the current return into printOutDir +
+    // "ALLPRT.htm" (PrintAll.cpp); false, after a message, when it could not be written.
+    bool printAll();
 
     bool visited(std::string_view province) const { return VisitedProvince.count(std::string(province)) > 0; }
 

@@ -100,32 +100,29 @@ void NumberFormatter::setFormat(std::string_view pattern) {
     decimals_ = dot == std::string_view::npos ? 0 : static_cast<int>(pattern.size() - dot - 1);
 }
 
-std::string NumberFormatter::stringFromNumber(double x) const {
-    std::string s = formatFixed(std::fabs(x), decimals_);
-    std::string intPart = s, frac;
-    auto dot = s.find('.');
-    if (dot != std::string::npos) {
-        intPart = s.substr(0, dot);
-        frac = s.substr(dot + 1);
+// The number with `decimals` decimals, its whole part grouped by threes.
+static std::string groupedNumber(double x, int decimals) {
+    const std::string s = formatFixed(std::fabs(x), decimals);
+    const auto dot = s.find('.');
+    const std::size_t whole = dot == std::string::npos ? s.size() : dot;
+    const bool negative = x < 0 && roundTo(std::fabs(x), decimals) != 0;
+    std::string out;
+    out.reserve(s.size() + (whole / 3) * groupSep.size() + decimalSep.size() + 1);
+    if (negative) out += '-';
+    for (std::size_t i = 0; i < whole; ++i) {
+        if (i > 0 && (whole - i) % 3 == 0) out += groupSep;
+        out += s[i];
     }
-    std::string grouped;
-    int count = 0;
-    for (auto it = intPart.rbegin(); it != intPart.rend(); ++it) {
-        if (count > 0 && count % 3 == 0) grouped.insert(0, groupSep);
-        grouped.insert(grouped.begin(), *it);
-        ++count;
+    if (decimals > 0) {
+        out += decimalSep;
+        if (dot != std::string::npos) out.append(s, dot + 1, std::string::npos);
     }
-    bool negative = x < 0 && roundTo(std::fabs(x), decimals_) != 0;
-    std::string out = negative ? "-" + grouped : grouped;
-    if (decimals_ > 0) out += decimalSep + frac;
     return out;
 }
 
-std::string formatNumber(double x, int decimals) {
-    static NumberFormatter f;
-    f.setFormat(decimals <= 0 ? "#,##0" : "#,##0." + std::string(decimals, '0'));
-    return f.stringFromNumber(x);
-}
+std::string NumberFormatter::stringFromNumber(double x) const { return groupedNumber(x, decimals_); }
+
+std::string formatNumber(double x, int decimals) { return groupedNumber(x, decimals <= 0 ? 0 : decimals); }
 
 static char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 

@@ -1,10 +1,52 @@
 // The form editor's Print and Print All commands.
+#include "file/PrintAll.h"
+#include "model/Globals.h"
+#include "model/Services.h"
+#include "model/Validation.h"
+#include "model/WorkBook.h"
 #include "ui/ViewEdit.h"
+#include "ui/ViewPrint.h"
 
 namespace qm {
 
-void ViewEdit::mnuFilePrint_Click() {}
-void ViewEdit::mnuFilePrintAll_Click() {}
-void ViewEdit::showViewPrint() {}
+void ViewEdit::showViewPrint() {
+    if (!viewPrint) return;
+    if (viewPrintLocal.contents().empty()) viewPrint->placeIn(viewPrintLocal);
+    viewPrintLocal.makeKeyAndOrderFront();
+    viewPrint->cmdPrint.setEnabled(false);
+    viewPrint->progressBar1.setHidden(false);
+    viewPrint->progressBar1.startAnimation();
+}
+
+void ViewEdit::mnuFilePrint_Click() {
+    if (!validateField()) return;
+    if (currForm == "BLANK") {
+        MsgBox("First go to the form you want to print.");
+        return;
+    }
+    if (!viewPrint) return;
+    // The identification prints as the first page of the T1.
+    currPrintForm = currForm == "ID" ? "T1" : currForm;
+    showViewPrint();
+    viewPrint->WebBrowser1.setRootFolder(installDir);
+    viewPrint->WebBrowser1.loadFile(printDir + printPageName(currPrintForm, currProvince) + ".htm");
+}
+
+void ViewEdit::mnuFilePrintAll_Click() {
+    if (!validateField() || !thisWorkBook || !viewPrint) return;
+    thisWorkBook->inPrint = true;
+    showViewPrint();
+    thisWorkBook->printDir = printDir;
+    if (!thisWorkBook->printAll()) {
+        // The page could not be written (the work book said why).
+        thisWorkBook->inPrint = false;
+        viewPrint->buttonCancel_Click();
+        return;
+    }
+    std::string folder = thisWorkBook->printOutDir.empty() ? userPrintFolder() : thisWorkBook->printOutDir;
+    // The print-all page and the paper pages it shows live in the per-user folder.
+    viewPrint->WebBrowser1.setRootFolder(folder);
+    viewPrint->WebBrowser1.loadFile(folder + "ALLPRT.htm");
+}
 
 }  // namespace qm

@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include "model/Globals.h"
 #include "model/Services.h"
 #include "model/Validation.h"
 
@@ -25,7 +26,8 @@ void ShellServices::setTaxpayerItem(int item, const std::string& title) {
     items[static_cast<std::size_t>(item)] = title;
     p.removeAllItems();
     p.addItems(items);
-    p.selectItemAtIndex(item);
+    // A new title leaves the selector on the return shown.
+    p.selectItemAtIndex(currTaxpayer + 1);
 }
 
 void ShellServices::loadInterviewPage(const std::string& page) {
@@ -50,7 +52,10 @@ MainWindow::~MainWindow() {
 
 void MainWindow::awake() {
     window.add(navigate.cmbTaxpayer, "navigation");
-    window.add(navigate.formList, "navigation");
+    window.add(navigate.cmbForm, "navigation");
+    window.add(navigate.cmbSlip, "navigation");
+    window.add(navigate.lstTaxReturn, "navigation");
+    navigate.awakeFromNib();
     window.add(interview.cmbScrZoom, "interview");
     window.add(interview.webView, "interview");
     edit->placeIn(window);

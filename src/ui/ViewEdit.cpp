@@ -423,8 +423,8 @@ void ViewEdit::rightPageButton_Click() {
 
 // ----- page load and rewriting -----
 
-int ViewEdit::inputWidth(int s, const std::string& fontFamily) {
-    if (fontFamily.find("Arial Narrow") != std::string::npos) return s == 1 ? 10 + 4 * s : 15 + 4 * s;
+int ViewEdit::inputWidth(int s, const std::string& fontFamily, int narrowBase) {
+    if (fontFamily.find("Arial Narrow") != std::string::npos) return s == 1 ? 10 + 4 * s : narrowBase + 4 * s;
     return static_cast<int>(s * 4.95 + 28);
 }
 

@@ -30,6 +30,7 @@ public:
     kit::TextField infoBox{"", false};
     kit::TextField lblPage{"", false};
     kit::Window viewSource{"Calculation Sources"};
+    kit::Window viewPrintLocal{"Print"};
     kit::TableView List1;
     kit::Button cmdOK{"OK"};
     kit::Button cmdCancel{"Cancel"};
@@ -147,8 +148,9 @@ public:
     void scrollToTD(const std::string& name);
     void scrollToField(const std::string& name);
     void setFocus();
-    // Input width in pixels for a size attribute and a font family.
-    static int inputWidth(int size, const std::string& fontFamily);
+    // Input width in pixels for a size attribute and a font family (the print
+    // preview's narrow boxes are one pixel narrower: narrowBase 14).
+    static int inputWidth(int size, const std::string& fontFamily, int narrowBase = 15);
 
     // ----- calculation-source list -----
     void showViewSource();

@@ -1,77 +1,335 @@
 #include "ui/ViewNavigate.h"
 
+#include <filesystem>
+
+#include "model/Access.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
+#include "model/Services.h"
+#include "model/SpouseReturn.h"
 #include "model/Taxpayer.h"
 #include "model/Validation.h"
+#include "platform/Foundation.h"
 #include "ui/ViewEdit.h"
+#include "ui/ViewInterview.h"
 
 namespace qm {
 
 ViewNavigate* viewNavigate = nullptr;
 
+namespace {
+
+std::string upperCase(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+// A path inside a message: shown as it stands.
+std::string literal(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        out += c;
+        if (c == '%') out += '%';
+    }
+    return out;
+}
+
+std::string copyRow(const std::string& name, int n) { return name + " (" + std::to_string(n) + ")"; }
+
+bool inList(const std::string& s, std::initializer_list<const char*> list) {
+    for (const char* x : list)
+        if (s == x) return true;
+    return false;
+}
+
+// The interview page shows again without reloading the editor.
+void refreshInterview() {
+    if (!viewInterview) return;
+    viewInterview->noEditReload = true;
+    viewInterview->refresh();
+}
+
+}  // namespace
+
 ViewNavigate::ViewNavigate() {
     viewNavigate = this;
-    cmbTaxpayer.addItems({"", "Taxpayer", "Add spouse return"});
+    cmbForm.addItems({"", "S3"});
+    cmbSlip.addItem("");
+    cmbTaxpayer.addItems({"", "Taxpayer 1", "Add spouse return"});
     cmbTaxpayer.selectItemAtIndex(1);
-    formList.addTableColumn({"form", ""});
-    formList.setDataSource(this);
-    formList.setAction([this](kit::Control&) { formList_Click(); });
+    cmbForm.setToolTip("Add a form");
+    cmbSlip.setToolTip("Add a slip");
+    cmbTaxpayer.setToolTip("Return");
+    cmbForm.setAction([this](kit::Control&) { cmbForm_click(); });
+    cmbSlip.setAction([this](kit::Control&) { cmbSlip_click(); });
+    cmbTaxpayer.setAction([this](kit::Control&) { cmbTaxpayer_click(); });
+    lstTaxReturn.addTableColumn({"form", ""});
+    lstTaxReturn.setDataSource(this);
+    lstTaxReturn.setAction([this](kit::Control&) { lstTaxReturn_click(); });
 }
 
 ViewNavigate::~ViewNavigate() {
     if (viewNavigate == this) viewNavigate = nullptr;
 }
 
-void ViewNavigate::initFormList() { generateFormList(); }
+void ViewNavigate::awakeFromNib() {
+    lstTaxReturn.setDoubleAction([this](kit::Control&) { lstTaxReturn_dblClick(); });
+}
 
-void ViewNavigate::generateFormList() {
-    rows.clear();
-    Taxpayer* t = currentTaxpayer();
-    if (t) {
+// ----- the list -----
+
+void ViewNavigate::addRow(const std::string& text) {
+    if (matrixCount >= cellCount) return;  // no room: the row is not shown
+    cells_[static_cast<std::size_t>(matrixCount++)] = text;
+}
+
+std::string ViewNavigate::cellText(int k) const {
+    return k >= 0 && k < cellCount ? cells_[static_cast<std::size_t>(k)] : std::string();
+}
+
+void ViewNavigate::clearMatrixCells() {
+    for (std::string& c : cells_) c.clear();
+    matrixCount = 0;
+    lstTaxReturn.selectRow(-1);
+}
+
+void ViewNavigate::initFormList() {
+    clearMatrixCells();
+    cmbTaxpayer.removeAllItems();
+    cmbTaxpayer.addItems({"", "Taxpayer 1", "Add spouse return"});
+    cmbTaxpayer.selectItemAtIndex(currTaxpayer + 1);
+    cmbSlip.removeAllItems();
+    cmbSlip.addItem("");
+    cmbForm.removeAllItems();
+    cmbForm.addItems({"", "S3"});
+    if (Taxpayer* t = currentTaxpayer()) {
         for (const FormItem& item : t->formList.items) {
-            if (item.type == "C") continue;
-            if (item.type != "D" && !item.used) continue;
-            FormBase* type = t->form(item.name);
-            std::size_t copies = type ? type->copyCount() : 1;
-            if (item.multi == "Y") {
-                for (std::size_t i = 0; i < copies; ++i)
-                    rows.push_back({item.name + " (" + std::to_string(i + 1) + ")", item.name, static_cast<int>(i)});
-            } else {
-                rows.push_back({item.name, item.name, 0});
+            if (item.type == "D") {
+                addRow(item.multi == "Y" ? copyRow(item.name, 1) : item.name);
+            } else if (item.type == "N") {
+                if (isSlip(item.name)) cmbSlip.addItem(item.name);
+                else cmbForm.addItem(item.name);
             }
         }
     }
-    formList.reloadData();
+    cmbSlip.selectItemAtIndex(0);
+    cmbForm.selectItemAtIndex(0);
+    lstTaxReturn.reloadData();
+}
+
+void ViewNavigate::generateFormList() {
+    clearMatrixCells();
+    if (Taxpayer* t = currentTaxpayer()) {
+        for (const FormItem& item : t->formList.items) {
+            bool listed = item.type == "D" || ((item.type == "N" || item.type == "P") && item.used);
+            if (!listed) continue;
+            FormBase* type = t->form(item.name);
+            if (item.multi == "Y") {
+                std::size_t copies = type ? type->copyCount() : 0;
+                for (std::size_t k = 0; k < copies; ++k) {
+                    addRow(copyRow(item.name, static_cast<int>(k) + 1));
+                    addChildForms(type->copy(k));
+                }
+            } else {
+                addRow(item.name);
+                if (type) addChildForms(type->copy(0));
+            }
+        }
+    }
+    lstTaxReturn.reloadData();
+}
+
+void ViewNavigate::addChildForms(FormData* copy) {
+    if (!copy) return;
+    for (FormDataChild* child : copy->childForms) {
+        if (!child || !child->parent) continue;
+        int k = getFormIndex(child->parent->formDatas, static_cast<FormData*>(child));
+        if (k >= 0) addRow("  " + copyRow(child->parent->formName, k + 1));
+    }
 }
 
 void ViewNavigate::idForm(const std::string& text) {
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].text == text) {
-            formList.selectRow(static_cast<int>(i));
+    for (int k = 0; k < matrixCount; ++k)
+        if (trim(cells_[static_cast<std::size_t>(k)]) == text) {
+            lstTaxReturn.selectRow(k);
             return;
         }
-    formList.selectRow(-1);
 }
 
-void ViewNavigate::formList_Click() {
-    int r = formList.selectedRow();
-    if (r < 0 || r >= static_cast<int>(rows.size()) || !viewEdit) return;
-    Row row = rows[static_cast<std::size_t>(r)];
-    if (!validateField()) {
-        // Refused: the row of the form shown stays selected.
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].form == currForm && rows[i].copy == currFormIndex) formList.selectRow(static_cast<int>(i));
+bool ViewNavigate::isSlip(const std::string& name) {
+    auto begins = [&](const char* p) { return name.rfind(p, 0) == 0; };
+    if (begins("T3")) return true;
+    if (begins("T4")) return name != "T4164";
+    if (begins("T5")) return name != "T5004";
+    return inList(name, {"RC210", "RC62", "RL-1", "T101", "T2202A"});
+}
+
+// ----- list actions -----
+
+void ViewNavigate::lstTaxReturn_click() { validateField1(); }
+
+void ViewNavigate::lstTaxReturn_dblClick() {
+    if (!validateField1()) return;
+    if (!checkID()) {
+        lstTaxReturn.selectRow(0);
         return;
     }
-    if (row.form == currForm && row.copy == currFormIndex) return;
-    viewEdit->loadForm(row.form, row.copy, 0);
+    cmbForm.selectItemAtIndex(0);
+    cmbSlip.selectItemAtIndex(0);
+    const int row = lstTaxReturn.clickedRow();
+    const std::string text = row < matrixCount ? trim(cellText(row)) : std::string();
+    if (text.empty()) return;
+    if (upperCase(text) == upperCase(currForm)) {
+        MsgBox("You are currently at " + std::string(isSlip(text) ? "slip " : "form ") + text + ".");
+        return;
+    }
+    std::string form = text;
+    int n = 1;
+    std::size_t blank = text.find(' ');
+    if (blank != std::string::npos) {
+        form = text.substr(0, blank);
+        std::string rest = text.substr(blank + 1);
+        std::string part = rest.substr(0, rest.find(' '));
+        if (part.size() >= 2) n = intValue(part.substr(1, part.size() - 2));
+        if (n < 1) n = 1;
+    }
+    if (!viewEdit) return;
+    std::string path = viewEdit->formDir + viewEdit->idFormName(form) + ".htm";
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        MsgBox("Can't locate file " + literal(path));
+        return;
+    }
+    viewEdit->loadUrl(path);
+    currForm = form;
+    currFormIndex = n - 1;
+    currPageIndex = 1;
 }
 
-int ViewNavigate::numberOfRowsInTableView(kit::TableView&) { return static_cast<int>(rows.size()); }
+// ----- form pop-ups -----
 
-std::string ViewNavigate::objectValue(kit::TableView&, const kit::TableColumn&, int row) {
-    return row >= 0 && row < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(row)].text : std::string();
+void ViewNavigate::cmbForm_click() {
+    if (!validateField() || !checkID()) return;
+    cmbSlip.selectItemAtIndex(0);
+    const std::string title = cmbForm.titleOfSelectedItem();
+    const bool agri = inList(title, {"T1163", "T1164", "T1273", "T1274"});
+    if ((title == "T1163" || title == "T1164") && inList(currProvince, {"BC", "MB", "NB", "NL", "NS", "SK", "YT"})) {
+        MsgBox("Use form T1273/T1274 instead of T1163/T1164.");
+        return;
+    }
+    if ((title == "T1273" || title == "T1274") && inList(currProvince, {"AB", "ON", "PE"})) {
+        MsgBox("Use form T1163/T1164 instead of T1273/T1274.");
+        return;
+    }
+    if (agri && inList(currProvince, {"NU", "NT", "QC"})) {
+        MsgBox("Residents of " + currProvince + " can't use AgriStability and AgriInvest Programs form.");
+        return;
+    }
+    selectForm(title);
 }
+
+void ViewNavigate::cmbSlip_click() {
+    if (!validateField() || !checkID()) return;
+    cmbForm.selectItemAtIndex(0);
+    selectForm(cmbSlip.titleOfSelectedItem());
+}
+
+void ViewNavigate::selectForm(const std::string& formName) {
+    const std::string name = trim(formName);
+    if (name.empty()) return;
+    Taxpayer* t = currentTaxpayer();
+    int row = t ? t->formList.indexOf(name) : -1;
+    FormBase* type = t ? t->form(name) : nullptr;
+    if (row < 0 || !type) return;
+    const FormItem& item = t->formList.items[static_cast<std::size_t>(row)];
+    if (!item.used && item.type != "D") {
+        t->formList.setFormUsed(row, true);
+        calExternal(name, 0);
+        generateFormList();
+        refreshInterview();
+        if (viewEdit) viewEdit->loadForm(name);
+        idForm(item.multi == "Y" ? copyRow(name, 1) : name);
+        return;
+    }
+    if (item.multi != "Y") {
+        MsgBox(name + " can't have more than one copy.");
+        return;
+    }
+    const std::size_t before = type->copyCount();
+    type->add_formData();
+    if (type->copyCount() <= before) return;  // a child form gets copies only through its parent
+    const int index = static_cast<int>(type->copyCount()) - 1;
+    calculationFormIndex = index;
+    type->add_cal_srcs();
+    type->copy(static_cast<std::size_t>(index))->init_value();
+    calExternal(name, index);
+    generateFormList();
+    refreshInterview();
+    if (viewEdit) viewEdit->loadForm(name, index);
+    idForm(copyRow(name, index + 1));
+}
+
+// ----- the interview -----
+
+void ViewNavigate::setInterview() {
+    restartInterviewPages(currentTaxpayer());
+    if (viewInterview) {
+        viewInterview->noEditReload = false;
+        viewInterview->loadPage1("I2mn1");
+    }
+    // The identification page of the interview works on the form ID.
+    if (viewEdit) viewEdit->loadID();
+}
+
+// ----- the return selector -----
+
+void ViewNavigate::cmbTaxpayer_click() {
+    if (!validateField1()) return;
+    const int item = cmbTaxpayer.indexOfSelectedItem();
+    if (item <= 0) return;
+    const int n = item - 1;
+    if (n != currTaxpayer) {
+        if (taxpayerNumber == 2 && (n == 0 || n == 1)) {
+            services().closeReview();
+            inBatch = true;
+            currTaxpayer = n;
+            if (viewInterview) {
+                viewInterview->loadByNavigate = true;
+                viewInterview->interviewFormIndex = 0;
+            }
+            setInterview();
+            generateFormList();
+            inBatch = false;
+        } else if (taxpayerNumber == 1 && n == 1) {
+            services().closeReview();
+            SpouseReturnResult r = addSpouseReturn([this] {
+                if (viewInterview) {
+                    viewInterview->loadByNavigate = true;
+                    viewInterview->interviewFormIndex = 0;
+                }
+                setInterview();
+            });
+            if (r == SpouseReturnResult::Added) {
+                std::vector<std::string> items = cmbTaxpayer.items();
+                if (items.size() > 2) items[2] = "Taxpayer 2";
+                cmbTaxpayer.removeAllItems();
+                cmbTaxpayer.addItems(items);
+                cmbTaxpayer.selectItemAtIndex(2);
+            } else {
+                cmbTaxpayer.selectItemAtIndex(currTaxpayer + 1);
+            }
+            cmbTaxpayer_click();
+            return;
+        }
+    }
+    services().refreshChart();
+}
+
+// ----- data source of the list -----
+
+int ViewNavigate::numberOfRowsInTableView(kit::TableView&) { return matrixCount; }
+
+std::string ViewNavigate::objectValue(kit::TableView&, const kit::TableColumn&, int row) { return cellText(row); }
 
 }  // namespace qm

@@ -1,39 +1,64 @@
-// The navigation panel: the return selector and the list of the current
-// return's forms, one row per copy of a multi-copy form ("T4 (2)"). Choosing
-// a row shows that copy in the editor.
+// The navigation panel beside the form editor: the return selector, the form
+// and slip pop-ups that add forms to the return, and the list of the current
+// return's forms, one row per copy ("T1", "T5 (2)", "  MOTOR (1)" under its
+// statement). A double-click on a row shows that copy in the editor.
 #pragma once
 
+#include <array>
 #include <string>
-#include <vector>
 
 #include "ui/kit/Controls.h"
 
 namespace qm {
 
+class FormData;
+
 class ViewNavigate : public kit::TableDataSource {
 public:
+    // The list has room for this many rows; rows past it are not shown.
+    static constexpr int cellCount = 80;
+
     ViewNavigate();
     ~ViewNavigate() override;
 
-    kit::PopUpButton cmbTaxpayer;
-    kit::TableView formList;
+    kit::PopUpButton cmbForm;      // "", "S3", the optional forms that are not slips
+    kit::PopUpButton cmbSlip;      // "", the optional slips
+    kit::PopUpButton cmbTaxpayer;  // "", "Taxpayer 1", "Add spouse return" or the spouse's return
+    kit::TableView lstTaxReturn;   // the navigation list: cell k is row k
+    int matrixCount = 0;           // rows in use
 
-    struct Row {
-        std::string text;  // "T1", "T4 (2)"
-        std::string form;
-        int copy = 0;
-    };
-    std::vector<Row> rows;
-
+    // Makes the double-click the list's action.
+    void awakeFromNib();
+    // Start-up: the pop-ups' items and the fixed forms' rows.
     void initFormList();
-    // Rebuilds the rows from the current return's form list.
+    // Rebuilds the rows of the current return.
     void generateFormList();
-    // Selects the row with this text (no row when none has it).
+    void clearMatrixCells();
+    // Appends the rows of a copy's child forms.
+    void addChildForms(FormData* copy);
+    // Selects the first row whose trimmed text is `text`; no change when none is.
     void idForm(const std::string& text);
-    void formList_Click();
+    static bool isSlip(const std::string& formName);
+    // Switches an optional form on, or adds a copy of a multi-copy form, and shows it.
+    void selectForm(const std::string& formName);
+    // Restarts the interview of the current return at its identification page.
+    void setInterview();
+
+    void lstTaxReturn_click();
+    void lstTaxReturn_dblClick();
+    void cmbForm_click();
+    void cmbSlip_click();
+    void cmbTaxpayer_click();
+
+    // The text of cell k ("" for an empty cell or one out of range).
+    std::string cellText(int k) const;
 
     int numberOfRowsInTableView(kit::TableView& table) override;
     std::string objectValue(kit::TableView& table, const kit::TableColumn& column, int row) override;
+
+private:
+    void addRow(const std::string& text);
+    std::array<std::string, cellCount> cells_{};
 };
 
 extern ViewNavigate* viewNavigate;

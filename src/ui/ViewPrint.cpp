@@ -1,10 +1,375 @@
 #include "ui/ViewPrint.h"
 
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "model/Access.h"
+#include "model/FieldData.h"
+#include "model/FormBase.h"
+#include "model/FormData.h"
+#include "model/Globals.h"
+#include "model/Services.h"
+#include "model/Taxpayer.h"
+#include "model/WorkBook.h"
+#include "platform/Foundation.h"
+#include "ui/ViewEdit.h"
+
 namespace qm {
 
-ViewPrint::ViewPrint() { setViewPrint(this); }
+namespace {
+
+using kit::dom::Document;
+using kit::dom::Element;
+
+const char* const kBorders =
+    "border-left:thin solid black; border-right:thin solid black; border-top:thin solid black; "
+    "border-bottom:thin solid black;";
+const char* const kApproval = "KT-04-392";
+
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+bool startsWith(const std::string& s, const std::string& p) { return s.compare(0, p.size(), p) == 0; }
+
+// Splits at every separator, keeping empty parts (as componentsSeparatedByString).
+std::vector<std::string> split(const std::string& s, char sep) {
+    std::vector<std::string> out;
+    std::size_t p = 0;
+    for (std::size_t q; (q = s.find(sep, p)) != std::string::npos; p = q + 1) out.push_back(s.substr(p, q - p));
+    out.push_back(s.substr(p));
+    return out;
+}
+
+std::string escapeHTML(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+// Value height and row scale of an IFRAME, by the first characters of its class.
+struct FrameSize {
+    const char* height;
+    double scale;
+};
+FrameSize frameSize(const std::string& className) {
+    if (startsWith(className, "small")) return {"10pt", 0.8};
+    if (startsWith(className, "medium")) return {"10pt", 0.6};
+    if (startsWith(className, "large")) return {"9pt", 0.4};
+    return {"10pt", 1.0};
+}
+
+// The style of a box turned into text: its own declarations but width, the
+// four borders, the value height and the width less `less` pixels. `width`
+// receives that width.
+std::string boxStyle(const Element& e, const std::string& height, int less, int& width) {
+    std::string style = e.style();
+    std::string kept;
+    bool found = false;
+    bool first = true;
+    for (const std::string& part : split(style, ';')) {
+        std::string compact;
+        for (char c : part)
+            if (c != ' ') compact += c;
+        if (startsWith(lower(compact), "width:")) {
+            if (!found) width = intValue(compact.substr(6)) - less;
+            found = true;
+            continue;
+        }
+        if (!first) kept += ";";
+        kept += part;
+        first = false;
+    }
+    if (!found) width = intValue(e.computedStyle("width")) - less;
+    if (!kept.empty() && kept.back() != ';') kept += ";";
+    return kept + kBorders + "height:" + height + ";width:" + std::to_string(width) + "px;";
+}
+
+// Replaces an INPUT or SELECT by a DIV with the same attributes, a new style and a text.
+void replaceByText(Element& e, const std::string& style, const std::string& text) {
+    std::string html = "<div";
+    for (const auto& [name, value] : e.attributes())
+        if (name != "style") html += " " + name + "=\"" + escapeHTML(value) + "\"";
+    html += " style=\"" + escapeHTML(style) + "\">" + escapeHTML(text) + "</div>";
+    e.setOuterHTML(html);
+}
+
+// Writes the values of a form copy into the document of one IFRAME.
+void fillFrame(Document& doc, FormData* copy, const FrameSize& size) {
+    for (Element sel : doc.getElementsByTagName("select")) {
+        std::string name = sel.name();
+        FieldData* f = copy->field(name);
+        if (!f) {
+            MsgBox("Can't find field: " + name);
+            continue;
+        }
+        int width = 0;
+        std::string style = boxStyle(sel, size.height, 24, width);
+        std::string text = f->dispValue;
+        if (lower(name).find("province") != std::string::npos && width > 150)
+            text = ViewPrint::getProvinceLocal(text);
+        replaceByText(sel, style, text);
+    }
+    for (Element in : doc.getElementsByTagName("input")) {
+        std::string name = in.name();
+        FieldData* f = copy->field(name);
+        if (!f) {
+            MsgBox("Can't find field: " + name);
+            continue;
+        }
+        int width = 0;
+        std::string style = boxStyle(in, size.height, 4, width);
+        replaceByText(in, style, f->dispValue);
+    }
+    for (Element tr : doc.getElementsByTagName("tr")) {
+        if (tr.hasAttribute("height"))
+            tr.setAttribute("height", std::to_string(static_cast<int>(doubleValue(tr.getAttribute("height")) * size.scale)));
+        std::vector<Element> cells = tr.children();
+        if (cells.empty() || cells[0].style().empty()) continue;
+        std::string rebuilt;
+        for (const std::string& part : split(cells[0].style(), ';')) {
+            if (lower(part.substr(0, 7)) == "height:") {
+                double v = doubleValue(part.substr(7));
+                // In points, on the pixel grid: v / 0.75 pixels scaled, back to points.
+                double h = std::trunc(v / 0.75 * size.scale) * 0.75;
+                rebuilt += format(";height:%.2f", h) + "pt";
+            } else {
+                rebuilt += ";" + part;
+            }
+        }
+        cells[0].setStyle(rebuilt);
+    }
+}
+
+FormData* formCopy(const std::string& form, int copy) {
+    Taxpayer* t = currentTaxpayer();
+    FormBase* type = t ? t->form(form) : nullptr;
+    return type && copy >= 0 ? type->copy(static_cast<std::size_t>(copy)) : nullptr;
+}
+
+bool isProgrammeStatement(const std::string& form) { return form == "T1273" || form == "T1274"; }
+
+// Page label of one DIV: blank, or page `number` of `count`.
+struct PageLabel {
+    bool blank = false;
+    int number = 0;
+    int count = 0;
+};
+
+// Writes the header and footer texts into the DIVs of the main document.
+template <class LabelOf>
+void labelPages(Document& doc, LabelOf labelOf) {
+    std::string header = escapeHTML(getFieldValue("first_name", "ID", 0, currTaxpayer).stringValue()) + " " +
+                         escapeHTML(getFieldValue("last_name", "ID", 0, currTaxpayer).stringValue()) + Space(40) +
+                         escapeHTML(getFieldValue("SIN", "ID", 0, currTaxpayer).stringValue());
+    std::vector<Element> divs = doc.getElementsByTagName("div");
+    const int n = static_cast<int>(divs.size());
+    for (int d = 0; d < n; ++d) {
+        std::string id = lower(divs[static_cast<std::size_t>(d)].idName());
+        if (id != "header" && id != "footer") continue;
+        std::vector<Element> kids = divs[static_cast<std::size_t>(d)].children();
+        if (kids.empty()) continue;
+        PageLabel label = labelOf(d, n);
+        if (label.blank) kids[0].setInnerHTML(Space(200));
+        else if (id == "header") kids[0].setInnerHTML(header);
+        else
+            kids[0].setInnerHTML(Space(110) + std::to_string(label.number) + "/" + std::to_string(label.count) +
+                                 Space(60) + kApproval + Space(30) + std::to_string(currTaxYear));
+    }
+}
+
+}  // namespace
+
+ViewPrint::ViewPrint() {
+    setViewPrint(this);
+    WebBrowser1.setDelegate(this);
+    cmdPrint.setAction([this](kit::Control&) { buttonPrint_Click(); });
+    cmdCancel.setAction([this](kit::Control&) { buttonCancel_Click(); });
+    cmdPrint.setEnabled(false);
+    progressBar1.setIndeterminate(true);
+    progressBar1.setHidden(true);
+}
+
 ViewPrint::~ViewPrint() {
+    WebBrowser1.setDelegate(nullptr);
     if (viewPrint == this) setViewPrint(nullptr);
+}
+
+void ViewPrint::placeIn(kit::Window& sheet) {
+    sheet.add(WebBrowser1);
+    sheet.add(progressBar1);
+    sheet.add(cmdCancel);
+    sheet.add(cmdPrint);
+}
+
+std::string ViewPrint::getProvinceLocal(const std::string& code) {
+    static const std::pair<const char*, const char*> names[] = {
+        {"AB", "Alberta"},          {"BC", "British Columbia"},      {"MB", "Manitoba"},
+        {"NB", "New Brunswick"},    {"NL", "Newfoundland and Labrador"}, {"NS", "Nova Scotia"},
+        {"NT", "Northwest Territories"}, {"NU", "Nunavut"},          {"ON", "Ontario"},
+        {"PE", "Prince Edward Island"}, {"QC", "Quebec"},            {"SK", "Saskatchewan"},
+        {"YT", "Yukon Territory"},
+    };
+    for (const auto& [c, name] : names)
+        if (code == c) return name;
+    return code;
+}
+
+void ViewPrint::didFinishLoad(kit::WebView& view) {
+    if (&view != &WebBrowser1) return;
+    webFrame = &view;
+    if (view.url() == "about:blank") return;
+    Document* doc = view.document();
+    if (!doc || !doc->body()) {
+        view.reload();
+        return;
+    }
+    for (Document* frame : doc->frames()) {
+        for (Element in : frame->getElementsByTagName("input")) {
+            std::string style = in.hasAttribute("style") ? in.style() : std::string();
+            int w = ViewEdit::inputWidth(in.size(), in.computedStyle("font-family"), 14);
+            in.setStyle(style + "; width:" + std::to_string(w) + "px");
+        }
+    }
+    if (thisWorkBook && thisWorkBook->inPrint) {
+        thisWorkBook->inPrint = false;
+        restoreValueAll(view);
+    } else {
+        restoreValue(view);
+    }
+    cmdPrint.setEnabled(true);
+    progressBar1.stopAnimation();
+    progressBar1.setHidden(true);
+}
+
+void ViewPrint::didFailLoad(kit::WebView& view, const std::string& address) {
+    if (&view != &WebBrowser1) return;
+    if (thisWorkBook) thisWorkBook->inPrint = false;
+    progressBar1.stopAnimation();
+    progressBar1.setHidden(true);
+    MsgBox("The print page " + std::filesystem::path(address).filename().string() + " could not be opened.");
+}
+
+void ViewPrint::closeSheet() {
+    if (viewEdit) viewEdit->viewPrintLocal.orderOut();
+}
+
+void ViewPrint::buttonPrint_Click() {
+    closeSheet();
+    print();
+    WebBrowser1.loadHTML("", "about:blank");
+}
+
+void ViewPrint::buttonCancel_Click() {
+    WebBrowser1.loadHTML("", "about:blank");
+    closeSheet();
+}
+
+void ViewPrint::print() {
+    if (!webFrame) return;
+    // Margins in points: top, bottom, left, right; centred horizontally, not vertically.
+    webFrame->callScript("quillmarkPrint", {"18", "0", "1", "0", "1", "0"});
+}
+
+void ViewPrint::restoreValue(kit::WebView&) {
+    Document* doc = webFrame ? webFrame->document() : nullptr;
+    if (!doc) return;
+    std::vector<Element> frames = doc->getElementsByTagName("iframe");
+    for (std::size_t k = 0; k < frames.size(); ++k) {
+        Document* frameDoc = frames[k].contentDocument();
+        // The first page of the T1 carries the identification.
+        FormData* copy = currPrintForm == "T1" && k == 0 ? formCopy("ID", 0) : formCopy(currPrintForm, currFormIndex);
+        if (frameDoc && copy) fillFrame(*frameDoc, copy, frameSize(frames[k].getAttribute("class")));
+    }
+    const bool statement = isProgrammeStatement(currPrintForm);
+    labelPages(*doc, [&](int d, int n) {
+        PageLabel l{false, (d + 1) / 2, n / 2};
+        if (statement) {
+            int page = d / 2;  // from 0
+            if (page == 0 || page == n / 2 - 1) l.blank = true;
+            l.number -= 1;
+            l.count -= 2;
+        }
+        return l;
+    });
+}
+
+void ViewPrint::restoreValueAll(kit::WebView&) {
+    Document* doc = webFrame ? webFrame->document() : nullptr;
+    if (!doc || !thisWorkBook) return;
+    const std::vector<FormData*>& col = thisWorkBook->formCol;
+    std::vector<Element> frames = doc->getElementsByTagName("iframe");
+    for (std::size_t k = 0; k < frames.size() && k < col.size(); ++k) {
+        Document* frameDoc = frames[k].contentDocument();
+        if (frameDoc && col[k]) fillFrame(*frameDoc, col[k], frameSize(frames[k].getAttribute("class")));
+    }
+    // Runs of IFRAMEs showing one printed copy; a T1 page continues the run
+    // before it (the identification page and the T1 pages are one form).
+    const std::size_t m = std::min(frames.size(), col.size());
+    std::vector<std::size_t> runStart(m), runLength(m);
+    for (std::size_t k = 0; k < m; ++k) {
+        bool continues = k > 0 && (col[k] == col[k - 1] || (col[k] && col[k]->formName() == "T1"));
+        runStart[k] = continues ? runStart[k - 1] : k;
+    }
+    for (std::size_t k = m; k-- > 0;)
+        runLength[k] = k + 1 < m && runStart[k + 1] == runStart[k] ? runLength[k + 1] : k - runStart[k] + 1;
+    labelPages(*doc, [&](int d, int) {
+        std::size_t k = static_cast<std::size_t>(d / 2);
+        if (k >= m) return PageLabel{};
+        PageLabel l{false, static_cast<int>(k - runStart[k] + 1), static_cast<int>(runLength[k])};
+        if (col[k] && isProgrammeStatement(col[k]->formName())) {
+            if (l.number == 1 || l.number == l.count) l.blank = true;
+            l.number -= 1;
+            l.count -= 2;
+        }
+        return l;
+    });
+}
+
+void ViewPrint::reduceHeight() {
+    Document* doc = webFrame ? webFrame->document() : nullptr;
+    if (!doc) return;
+    for (const Element& frame : doc->getElementsByTagName("iframe")) {
+        std::string cls = frame.getAttribute("class");
+        int n = cls == "small" ? 7 : cls == "medium" ? 6 : cls == "large" ? 5 : 0;
+        Document* frameDoc = frame.contentDocument();
+        if (n == 0 || !frameDoc) continue;
+        for (Element in : frameDoc->getElementsByTagName("input"))
+            in.setStyle(in.style() + format(";font-size:%ipt", n));
+    }
+}
+
+void ViewPrint::removeInputFields() {
+    Document* doc = webFrame ? webFrame->document() : nullptr;
+    if (!doc) return;
+    for (const Element& frame : doc->getElementsByTagName("iframe")) {
+        Document* frameDoc = frame.contentDocument();
+        if (!frameDoc) continue;
+        FrameSize size = frameSize(frame.getAttribute("class"));
+        for (Element in : frameDoc->getElementsByTagName("input")) {
+            int width = 0;
+            std::string style = boxStyle(in, size.height, 4, width);
+            replaceByText(in, style, in.value());
+        }
+    }
+}
+
+void ViewPrint::scrollToLast() {
+    if (webFrame) webFrame->callScript("scrollToLast");
+}
+
+void ViewPrint::scrollToFirst() {
+    if (webFrame) webFrame->callScript("scrollToFirst");
 }
 
 }  // namespace qm

@@ -1,10 +1,119 @@
 #include "ui/ViewSearch.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "model/Globals.h"
+#include "model/Services.h"
+#include "model/Taxpayer.h"
+#include "model/Validation.h"
+#include "ui/ViewEdit.h"
+
 namespace qm {
 
-ViewSearch::ViewSearch() { setViewSearch(this); }
+namespace {
+
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool oneOf(const std::string& s, std::initializer_list<const char*> list) {
+    return std::any_of(list.begin(), list.end(), [&](const char* x) { return s == x; });
+}
+
+}  // namespace
+
+bool programmeStatementAllowed(const std::string& form) {
+    const std::string& prov = currProvince;
+    const bool agriStability = oneOf(form, {"T1163", "T1164"});
+    const bool harmonized = oneOf(form, {"T1273", "T1274"});
+    if (agriStability && oneOf(prov, {"BC", "MB", "NB", "NL", "NS", "SK", "YT"})) {
+        MsgBox("Use form T1273/T1274 instead of T1163/T1164.");
+        return false;
+    }
+    if (harmonized && oneOf(prov, {"AB", "ON", "PE"})) {
+        MsgBox("Use form T1163/T1164 instead of T1273/T1274.");
+        return false;
+    }
+    if ((agriStability || harmonized) && oneOf(prov, {"NU", "NT", "QC"})) {
+        MsgBox("Residents of " + prov + " can't use AgriStability and AgriInvest Programs form.");
+        return false;
+    }
+    return true;
+}
+
+ViewSearch::ViewSearch() {
+    setViewSearch(this);
+    ListView1.addTableColumn({"Form", "Form"});
+    ListView1.addTableColumn({"Title", "Title"});
+    viewSearchLocal.add(Text1);
+    viewSearchLocal.add(ListView1);
+    viewSearchLocal.add(cmdClose);
+    awakeFromNib();
+}
+
 ViewSearch::~ViewSearch() {
     if (viewSearch == this) setViewSearch(nullptr);
+}
+
+void ViewSearch::awakeFromNib() {
+    ListView1.setDataSource(this);
+    ListView1.setAction([this](kit::Control&) { ListView1_Click(); });
+    ListView1.setDoubleAction([this](kit::Control&) { ListView1_dblClick(); });
+    Text1.setContinuous(true);
+    Text1.setAction([this](kit::Control&) { controlTextDidChange(); });
+    cmdClose.setAction([this](kit::Control&) { cmdClose_Click(); });
+}
+
+void ViewSearch::generateList() {
+    tableDatas.clear();
+    const std::string key = upper(Text1.stringValue());
+    if (Taxpayer* tp = currentTaxpayer()) {
+        for (const FormItem& item : tp->formList.items) {
+            // Provincial forms of the province of residence only (and S10 for Quebec).
+            bool candidate = item.type != "P" || item.name.compare(0, currProvince.size(), currProvince) == 0 ||
+                             (currProvince == "QC" && item.name == "S10");
+            if (!candidate) continue;
+            if (!key.empty() && upper(item.name + " " + item.title).find(key) == std::string::npos) continue;
+            std::string title = item.title;
+            std::replace(title.begin(), title.end(), '_', ' ');
+            tableDatas.emplace_back();
+            tableDatas.back().setForm(item.name, title);
+        }
+    }
+    ListView1.reloadData();
+}
+
+void ViewSearch::controlTextDidChange() {
+    generateList();
+    ListView1.reloadData();
+}
+
+void ViewSearch::ListView1_dblClick() {
+    int row = ListView1.clickedRow();
+    if (row < 0 || row >= static_cast<int>(tableDatas.size())) return;
+    const std::string form = tableDatas[static_cast<std::size_t>(row)].form;
+    if (!checkID()) {
+        cmdClose_Click();
+        return;
+    }
+    // A refused programme statement keeps the sheet open for another choice.
+    if (!programmeStatementAllowed(form)) return;
+    if (viewEdit) viewEdit->selector(form);
+    cmdClose_Click();
+}
+
+void ViewSearch::ListView1_Click() {}
+
+void ViewSearch::cmdClose_Click() { viewSearchLocal.orderOut(); }
+
+int ViewSearch::numberOfRowsInTableView(kit::TableView&) { return static_cast<int>(tableDatas.size()); }
+
+std::string ViewSearch::objectValue(kit::TableView&, const kit::TableColumn& column, int row) {
+    if (row < 0 || row >= static_cast<int>(tableDatas.size())) return "";
+    const TableData& d = tableDatas[static_cast<std::size_t>(row)];
+    return column.identifier == "Form" ? d.form : d.title;
 }
 
 }  // namespace qm

@@ -46,8 +46,16 @@ test('quillmark: identification form, a T1 amount, a refused amount, page tabs a
     await page.waitForSelector('.label-slot .kit-label:text-is("ID")');
     await page.frameLocator('.editor-page iframe').locator('input[name="SIN"]').waitFor();
 
-    // To the T1 through the navigation list.
-    await page.click('.navigation td:text-is("T1")');
+    // The navigation list opens forms once the identification form is complete.
+    for (const [name, value] of [['married', 'X'], ['DOB_year', '1970']]) {
+      await editorInput(page, name).fill(value);
+      await editorInput(page, name).press('Tab');
+    }
+    await page.frameLocator('.editor-page iframe').locator('select[name="dec31_province"]').selectOption('ON');
+    await page.waitForFunction(() => /ID-ON\.htm/.test(document.querySelector('.editor-page iframe').src));
+
+    // To the T1 through the navigation list (a double-click opens a row).
+    await page.dblclick('.navigation td:text-is("T1")');
     await page.waitForSelector('.label-slot .kit-label:text-is("T1")');
     const line128 = editorInput(page, 'line128');
     await line128.waitFor();

@@ -79,8 +79,8 @@ TEST_F(Page, StartUpShowsTheIdentificationPage) {
     EXPECT_EQ(edit().formDir, dir.string() + "/config/Forms/");
     EXPECT_EQ(callsOf("registerEventHandler", ""), 1);
     // The navigation list holds the fixed forms and selects the form shown.
-    ASSERT_GT(main->navigate.rows.size(), 3u);
-    EXPECT_EQ(main->navigate.rows[static_cast<size_t>(main->navigate.formList.selectedRow())].text, "ID");
+    ASSERT_GT(main->navigate.matrixCount, 3);
+    EXPECT_EQ(main->navigate.cellText(main->navigate.lstTaxReturn.selectedRow()), "ID");
     // The split command needs two returns.
     EXPECT_FALSE(edit().mnuFormSpouse.validate());
     EXPECT_TRUE(edit().mnuFileSave.validate());
@@ -213,7 +213,7 @@ TEST_F(Page, OptionalFormsAndMissingCopies) {
     show("T4");
     EXPECT_TRUE(t->formList.items[static_cast<size_t>(row)].used);
     bool listed = false;
-    for (auto& r : main->navigate.rows) listed = listed || r.form == "T4";
+    for (int k = 0; k < main->navigate.matrixCount; ++k) listed = listed || main->navigate.cellText(k) == "T4 (1)";
     EXPECT_TRUE(listed);
     EXPECT_EQ(edit().lblPage.stringValue(), "T4 (1)");
     // A copy past the last one shows copy 0, page 1.

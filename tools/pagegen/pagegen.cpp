@@ -1,11 +1,20 @@
-// pagegen: writes the form pages of the editor from their compact descriptions.
+// pagegen: writes the form pages of the editor, and the print pages, from
+// their compact descriptions.
 //
-//   pagegen <descriptions folder> <pages folder>
+//   pagegen <descriptions folder> <pages folder> [<print folder>]
 //
 // Every *.page file of the descriptions folder describes one page of one form
 // (and its province variants); each becomes <file>.htm in the pages folder. A
 // page is only written when its text changed, through a temporary file renamed
 // over the old one, so a build never leaves a half-written page behind.
+//
+// With a print folder, every form also gets its print page <name>.htm there:
+// for each paper page a header block, an IFRAME showing pages/<file>.htm and a
+// footer block. The IFRAME documents are the same descriptions laid out for
+// paper (black on white, no scripts, rows of a fixed height the preview
+// scales down). The print page of the T1 starts with the identification page.
+// Print pages and IFRAME documents no description makes any more are removed;
+// the hand-written template ALL.htm is left alone.
 //
 // Description lines (blank lines and lines starting with "#" are skipped):
 //   form NAME                 the form whose fields the page shows
@@ -35,6 +44,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -89,9 +99,15 @@ bool validName(const std::string& s) {
 // One page being written: its fields, to refuse a field shown twice.
 struct Page {
     std::string file;
+    bool print = false;  // laid out for paper
+    int rows = 0;
     std::set<std::string> fields;
     std::ostringstream html;
 };
+
+// Paper rows: the TR height in pixels and its first cell's height in points.
+const int kPrintRowHeight = 30;
+const char* kPrintCellHeight = "height:22.5pt";
 
 void addField(Page& page, const std::string& name) {
     if (!validName(name)) throw Error{"bad field name \"" + name + "\""};
@@ -122,8 +138,20 @@ std::string select(Page& page, const std::string& spec) {
     if (eq == std::string::npos) throw Error{"selection list without choices: \"" + spec + "\""};
     std::string name = spec.substr(7, eq - 7);
     addField(page, name);
-    std::string out = "<select name=\"" + name + "\" style=\"font-family:Arial\"><option value=\"\"></option>";
-    for (const std::string& o : split(spec.substr(eq + 1), ','))
+    std::vector<std::string> options = split(spec.substr(eq + 1), ',');
+    std::string style = "font-family:Arial";
+    if (page.print) {
+        // On paper a list prints its value in a box of a fixed width; a
+        // province list is wide enough for the province's full name.
+        size_t longest = 0;
+        for (const std::string& o : options) longest = std::max(longest, o.size());
+        std::string lower = name;
+        std::transform(lower.begin(), lower.end(), lower.begin(), ::tolower);
+        size_t width = lower.find("province") != std::string::npos ? 200 : std::max<size_t>(60, 40 + 8 * longest);
+        style += "; width:" + std::to_string(width) + "px";
+    }
+    std::string out = "<select name=\"" + name + "\" style=\"" + style + "\"><option value=\"\"></option>";
+    for (const std::string& o : options)
         out += "<option value=\"" + escape(o) + "\">" + escape(o) + "</option>";
     return out + "</select>";
 }
@@ -152,10 +180,19 @@ std::string cell(Page& page, const std::string& spec) {
     return input(page, spec, spec.rfind("x:", 0) != 0);
 }
 
+// A table row; on paper every row has its height, which the preview scales.
+std::string openRow(Page& page) {
+    ++page.rows;
+    return page.print ? "<tr height=\"" + std::to_string(kPrintRowHeight) + "\">" : "<tr>";
+}
+std::string firstCellStyle(const Page& page) {
+    return page.print ? std::string(" style=\"") + kPrintCellHeight + "\"" : std::string();
+}
+
 // The row's cells with the block names: the first cell opens the block, the
 // last one closes it.
 void row(Page& page, const std::vector<std::pair<std::string, std::string>>& cells, const std::string& block) {
-    page.html << "<tr>";
+    page.html << openRow(page);
     for (size_t i = 0; i < cells.size(); ++i) {
         std::string id;
         if (!block.empty()) {
@@ -164,6 +201,7 @@ void row(Page& page, const std::vector<std::pair<std::string, std::string>>& cel
         }
         page.html << "<td class=\"" << cells[i].first << "\"";
         if (!id.empty()) page.html << " id=\"" << id << "\"";
+        if (i == 0) page.html << firstCellStyle(page);
         page.html << ">" << cells[i].second << "</td>";
     }
     page.html << "</tr>\n";
@@ -186,6 +224,26 @@ const char* kStyle =
     "input { border: 1px solid #99A8BB; padding: 1px 2px; }\n"
     "input.amt { text-align: right; }\n"
     "input.tick { text-align: center; font-weight: bold; cursor: pointer; }\n";
+
+// A page on paper: black on white. An INPUT or SELECT becomes a DIV holding
+// its value when the page is printed; the DIV keeps the element's class.
+const char* kPrintStyle =
+    "body { font-family: Arial, Helvetica, sans-serif; font-size: 10pt; margin: 4px 8px; background: #FFFFFF; color: #000000; }\n"
+    "table.head { width: 100%; border-collapse: collapse; border-bottom: 2px solid #000000; margin-bottom: 4px; }\n"
+    "td.form { font-size: 16pt; font-weight: bold; width: 80px; }\n"
+    "td.title { font-size: 12pt; font-weight: bold; }\n"
+    "td.subtitle { font-size: 10pt; }\n"
+    "table.lines { width: 100%; border-collapse: collapse; margin-bottom: 4px; }\n"
+    "table.lines td { padding: 0 4px; border-bottom: 1px solid #000000; vertical-align: middle; }\n"
+    "td.section { font-weight: bold; border-top: 1px solid #000000; }\n"
+    "td.note { font-style: italic; }\n"
+    "td.num { width: 44px; font-weight: bold; text-align: right; }\n"
+    "td.amount { width: 120px; text-align: right; white-space: nowrap; }\n"
+    "td.colhead { width: 120px; text-align: center; font-weight: bold; }\n"
+    "input, select { border: 1px solid #000000; background: #FFFFFF; color: #000000; font-size: 10pt; padding: 0 2px; }\n"
+    "td div { display: inline-block; vertical-align: middle; overflow: hidden; white-space: nowrap; padding: 0 2px; }\n"
+    ".amt { text-align: right; }\n"
+    ".tick { text-align: center; font-weight: bold; }\n";
 
 // The page functions the program calls, and the three calls the page makes to
 // "EditForward". A tick box takes or loses its "X" when clicked, as typed.
@@ -282,9 +340,10 @@ bool wanted(std::string& t, const std::string& file) {
     return negate ? !listed : listed;
 }
 
-std::string generate(const Description& d, const std::string& file) {
+std::string generate(const Description& d, const std::string& file, bool print, int* rows = nullptr) {
     Page page;
     page.file = file;
+    page.print = print;
     std::string title, subtitle;
     int columns = 2;
     bool tableOpen = false;
@@ -310,7 +369,8 @@ std::string generate(const Description& d, const std::string& file) {
             } else if (t.rfind("==", 0) == 0) {
                 closeTable();
                 openTable();
-                h << "<tr><td class=\"section\" colspan=\"" << columns + 2 << "\">" << escape(trim(t.substr(2))) << "</td></tr>\n";
+                h << openRow(page) << "<td class=\"section\" colspan=\"" << columns + 2 << "\"" << firstCellStyle(page) << ">"
+                  << escape(trim(t.substr(2))) << "</td></tr>\n";
             } else {
                 std::string block;
                 if (t[0] == '@') {
@@ -322,8 +382,9 @@ std::string generate(const Description& d, const std::string& file) {
                 openTable();
                 std::vector<std::pair<std::string, std::string>> cells;
                 if (t.rfind("--", 0) == 0) {
-                    h << "<tr><td class=\"note\" colspan=\"" << columns + 2 << "\"" << (block.empty() ? "" : " id=\"" + block + " END\"")
-                      << ">" << wording(page, trim(t.substr(2))) << "</td></tr>\n";
+                    h << openRow(page) << "<td class=\"note\" colspan=\"" << columns + 2 << "\""
+                      << (block.empty() ? "" : " id=\"" + block + " END\"") << firstCellStyle(page) << ">"
+                      << wording(page, trim(t.substr(2))) << "</td></tr>\n";
                     continue;
                 }
                 bool heads = t.rfind("^^", 0) == 0;
@@ -346,12 +407,13 @@ std::string generate(const Description& d, const std::string& file) {
     std::ostringstream out;
     out << "<!DOCTYPE html>\n<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />\n"
         << "<title>" << escape(d.form) << " - " << escape(title) << "</title>\n"
-        << "<style type=\"text/css\">\n" << kStyle << "</style>\n"
-        << "<script type=\"text/javascript\">\n" << kScript << "</script>\n"
-        << "</head>\n<body>\n"
+        << "<style type=\"text/css\">\n" << (print ? kPrintStyle : kStyle) << "</style>\n";
+    if (!print) out << "<script type=\"text/javascript\">\n" << kScript << "</script>\n";
+    out << "</head>\n<body>\n"
         << "<table class=\"head\"><tr><td class=\"form\" rowspan=\"2\">" << escape(d.form) << "</td><td class=\"title\">"
         << escape(title) << "</td></tr><tr><td class=\"subtitle\">" << escape(subtitle) << "</td></tr></table>\n"
         << h.str() << "</body>\n</html>\n";
+    if (rows) *rows = page.rows;
     return out.str();
 }
 
@@ -374,11 +436,161 @@ void write(const fs::path& path, const std::string& text) {
     fs::rename(tmp, path);
 }
 
+// ---- Print pages
+
+const std::vector<std::string> kProvinces = {"AB", "BC", "MB", "NB", "NL", "NS", "NT", "NU", "ON", "PE", "QC", "SK", "YT"};
+
+// The provinces with a print page of their own for a form (the form name,
+// "-" and the code); every form also has the print page named after it.
+std::vector<std::string> printProvinces(const std::string& form) {
+    if (form == "T1") return {"BC", "NL", "NT", "ON", "QC", "SK", "YT"};
+    if (form == "S1" || form == "S2" || form == "S8" || form == "S11" || form == "WS") return {"QC"};
+    if (form == "S5") return {"QC", "YT"};
+    if (form == "S6") return {"AB", "BC", "NU", "ON", "QC"};
+    if (form == "SUM") return kProvinces;
+    return {};
+}
+
+bool isProvince(const std::string& code) { return std::find(kProvinces.begin(), kProvinces.end(), code) != kProvinces.end(); }
+
+// One page of a form: the page file of every province and the one for the others.
+struct FormPage {
+    int number = 1;
+    std::string base;                    // the page file for any province without its own
+    std::map<std::string, std::string> byProvince;
+
+    const std::string& file(const std::string& province) const {
+        auto it = byProvince.find(province);
+        return it == byProvince.end() ? base : it->second;
+    }
+};
+
+// The page of the form a file shows: "T1-3-ON" is page 3 of T1, "ID-ON" and
+// "RL-1" (the form RL-1) page 1, "DONATE-2" page 2.
+int pageNumber(const std::string& form, const std::string& file) {
+    auto digitsAt = [&](size_t pos) {
+        size_t end = pos;
+        while (end < file.size() && std::isdigit(static_cast<unsigned char>(file[end]))) ++end;
+        return end > pos && (end == file.size() || file[end] == '-') ? std::stoi(file.substr(pos, end - pos)) : 0;
+    };
+    if (file == form) return 1;
+    if (file.rfind(form + "-", 0) == 0) {
+        int n = digitsAt(form.size() + 1);
+        return n > 0 ? n : 1;
+    }
+    size_t dash = file.rfind('-');
+    int n = dash == std::string::npos ? 0 : digitsAt(dash + 1);
+    return n > 0 ? n : 1;
+}
+
+// A description's page: its first file that is not another one's province
+// edition is the base, "<base>-<code>" the edition of a province.
+FormPage formPage(const Description& d) {
+    FormPage p;
+    std::set<std::string> files(d.files.begin(), d.files.end());
+    for (const std::string& f : d.files) {
+        size_t dash = f.rfind('-');
+        bool edition = dash != std::string::npos && isProvince(f.substr(dash + 1)) && files.count(f.substr(0, dash));
+        if (edition) p.byProvince[f.substr(dash + 1)] = f;
+        else if (p.base.empty()) p.base = f;
+    }
+    if (p.base.empty()) p.base = d.files.front();
+    p.number = pageNumber(d.form, p.base);
+    return p;
+}
+
+// The IFRAME class by the rows of the page: the preview scales the rows of a
+// "small" page to 0.8, "medium" to 0.6 and "large" to 0.4 of their height, and
+// leaves a "full" page as it is, so that every page fits on one sheet.
+std::string printClass(int rows) {
+    if (rows <= 26) return "full";
+    if (rows <= 33) return "small";
+    if (rows <= 45) return "medium";
+    return "large";
+}
+
+const char* kPrintPageStyle =
+    "body { margin: 0; background: #FFFFFF; color: #000000; font-family: Arial, Helvetica, sans-serif; }\n"
+    "#header, #footer { font-size: 9pt; white-space: nowrap; overflow: hidden; height: 14pt; }\n"
+    "#header { page-break-before: always; }\n"
+    "#header:first-child { page-break-before: auto; }\n"
+    "iframe { display: block; width: 100%; height: 960px; border: 0; }\n";
+
+// A print page: header, IFRAME and footer for each paper page.
+std::string printPage(const std::string& name, const std::vector<std::pair<std::string, std::string>>& frames) {
+    std::ostringstream out;
+    out << "<!DOCTYPE html>\n<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />\n"
+        << "<title>" << escape(name) << "</title>\n"
+        << "<style type=\"text/css\">\n" << kPrintPageStyle << "</style>\n"
+        << "</head>\n<body>\n";
+    for (const auto& [file, cls] : frames)
+        out << "<div id=\"header\"><span></span></div>\n"
+            << "<iframe class=\"" << cls << "\" src=\"pages/" << escape(file) << ".htm\" width=\"100%\" height=\"960\" frameborder=\"0\" scrolling=\"no\"></iframe>\n"
+            << "<div id=\"footer\"><span></span></div>\n";
+    out << "</body>\n</html>\n";
+    return out.str();
+}
+
+// Removes the .htm files of a folder that this run did not write.
+void removeStale(const fs::path& folder, const std::set<std::string>& keep) {
+    for (const auto& e : fs::directory_iterator(folder)) {
+        if (!e.is_regular_file() || e.path().extension() != ".htm") continue;
+        if (!keep.count(e.path().filename().string())) {
+            std::error_code ec;
+            fs::remove(e.path(), ec);
+        }
+    }
+}
+
+void writePrintPages(const std::vector<Description>& descriptions, const fs::path& dst) {
+    std::map<std::string, std::vector<std::pair<FormPage, const Description*>>> forms;
+    for (const Description& d : descriptions) forms[d.form].emplace_back(formPage(d), &d);
+    for (auto& [form, pages] : forms)
+        std::sort(pages.begin(), pages.end(),
+                  [](const auto& a, const auto& b) { return std::tie(a.first.number, a.first.base) < std::tie(b.first.number, b.first.base); });
+
+    fs::create_directories(dst / "pages");
+    std::map<std::string, std::string> frames;  // paper page file -> its IFRAME class
+    auto frame = [&](const Description* d, const std::string& file) {
+        auto it = frames.find(file);
+        if (it == frames.end()) {
+            int rows = 0;
+            std::string html = generate(*d, file, true, &rows);
+            write(dst / "pages" / (file + ".htm"), html);
+            it = frames.emplace(file, printClass(rows)).first;
+        }
+        return std::make_pair(file, it->second);
+    };
+
+    std::set<std::string> written = {"ALL.htm", "ALLPRT.htm"};
+    for (const auto& [form, pages] : forms) {
+        if (form == "ID" || form == "BLANK") continue;
+        std::vector<std::string> provinces = printProvinces(form);
+        provinces.insert(provinces.begin(), "");
+        for (const std::string& province : provinces) {
+            std::vector<std::pair<std::string, std::string>> list;
+            // The first page of the T1 carries the identification.
+            if (form == "T1" && forms.count("ID")) {
+                const auto& id = forms.at("ID").front();
+                list.push_back(frame(id.second, id.first.file(province)));
+            }
+            for (const auto& [page, d] : pages) list.push_back(frame(d, page.file(province)));
+            std::string name = province.empty() ? form : form + "-" + province;
+            if (!written.insert(name + ".htm").second) throw Error{"print page " + name + " made twice"};
+            write(dst / (name + ".htm"), printPage(name, list));
+        }
+    }
+    std::set<std::string> pageFiles;
+    for (const auto& [file, cls] : frames) pageFiles.insert(file + ".htm");
+    removeStale(dst, written);
+    removeStale(dst / "pages", pageFiles);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: pagegen <descriptions folder> <pages folder>\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: pagegen <descriptions folder> <pages folder> [<print folder>]\n";
         return 2;
     }
     try {
@@ -389,13 +601,16 @@ int main(int argc, char** argv) {
             if (e.path().extension() == ".page") paths.push_back(e.path());
         std::sort(paths.begin(), paths.end());
         std::map<std::string, std::string> made;  // page file -> description
+        std::vector<Description> descriptions;
         for (const fs::path& p : paths) {
             Description d = read(p);
             for (const std::string& f : d.files) {
                 if (!made.emplace(f, d.path).second) throw Error{d.path + ": page file " + f + " is also made by " + made[f]};
-                write(dst / (f + ".htm"), generate(d, f));
+                write(dst / (f + ".htm"), generate(d, f, false));
             }
+            descriptions.push_back(std::move(d));
         }
+        if (argc == 4) writePrintPages(descriptions, argv[3]);
     } catch (const Error& e) {
         std::cerr << "pagegen: " << e.text << "\n";
         return 1;

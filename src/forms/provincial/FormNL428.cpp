@@ -22,6 +22,7 @@ void FormNL428::add_fields() {
     new_field("line5808", fieldTypeMoney);  // age amount
     new_field("line5844", fieldTypeMoney);  // disability amount
     new_field("line83", fieldTypeMoney);  // low-income reduction left over
+    new_field("line6187", fieldTypeMoney);  // one claim per couple
 }
 
 void FormNL428s::add_cal_srcs() {

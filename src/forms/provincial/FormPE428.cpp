@@ -20,6 +20,7 @@ void FormPE428::add_fields() {
     new_field("line5808", fieldTypeMoney);  // age amount
     new_field("line5844", fieldTypeMoney);  // disability amount
     new_field("line80", fieldTypeMoney);  // low-income reduction left over
+    new_field("line6339", fieldTypeMoney);  // one claim per couple
 }
 
 void FormPE428s::add_cal_srcs() {

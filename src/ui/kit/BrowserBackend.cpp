@@ -202,6 +202,21 @@ void BrowserBackend::handle(const httplib::Request& req, httplib::Response& res)
     if (rel.empty() || rel == "index.html") return serveFile(opt_.webFolder, "index.html", false, res);
     if (rel.rfind("web/", 0) == 0) return serveFile(opt_.webFolder, rel.substr(4), false, res);
     if (rel.rfind("config/", 0) == 0) return serveFile(opt_.dataFolder, rel.substr(7), true, res);
+    if (rel.rfind("view/", 0) == 0) {
+        std::uint64_t id = std::strtoull(rel.c_str() + 5, nullptr, 10);
+        std::size_t slash = rel.find('/', 5);
+        std::string root;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            auto it = viewRoots_.find(id);
+            if (it != viewRoots_.end()) root = it->second;
+        }
+        if (root.empty() || slash == std::string::npos) {
+            res.status = 404;
+            return;
+        }
+        return serveFile(root, rel.substr(slash + 1), true, res);
+    }
     if (rel.rfind("page/", 0) == 0) {
         std::uint64_t id = std::strtoull(rel.c_str() + 5, nullptr, 10);
         std::lock_guard<std::mutex> lock(mutex_);
@@ -295,6 +310,12 @@ std::string BrowserBackend::servedAddress(const WebView& view) {
         if (!rel.empty() && *rel.begin() != ".." && fs::is_regular_file(p, ec))
             return "config/" + rel.generic_string();
     }
+    // A file of the view's own root folder outside the data folder.
+    if (!ec && !view.rootFolder().empty()) {
+        fs::path rel = p.lexically_relative(view.rootFolder());
+        if (!rel.empty() && *rel.begin() != ".." && fs::is_regular_file(p, ec))
+            return "view/" + std::to_string(view.id()) + "/" + rel.generic_string();
+    }
     return "page/" + std::to_string(view.id());
 }
 
@@ -303,6 +324,7 @@ void BrowserBackend::flush() {
     json batch = json::object();
     json controls = json::array();
     std::map<std::uint64_t, std::string> newInline;
+    std::map<std::uint64_t, std::string> newRoots;
     for (std::uint64_t id : app.takeChangedControls()) {
         Control* c = app.controlById(id);
         if (!c) continue;
@@ -312,6 +334,7 @@ void BrowserBackend::flush() {
             std::string src = servedAddress(*v);
             state["src"] = src;
             if (src.rfind("page/", 0) == 0 && v->document()) newInline[v->id()] = v->document()->serialize();
+            if (src.rfind("view/", 0) == 0) newRoots[v->id()] = v->rootFolder();
         }
         controls.push_back(std::move(state));
     }
@@ -325,6 +348,7 @@ void BrowserBackend::flush() {
 
     std::lock_guard<std::mutex> lock(mutex_);
     for (auto& [id, html] : newInline) inlinePages_[id] = std::move(html);
+    for (auto& [id, root] : newRoots) viewRoots_[id] = std::move(root);
     for (const auto& c : controls) controls_[std::to_string(c["id"].get<std::uint64_t>())] = c;
     for (const auto& id : removed) {
         controls_.erase(std::to_string(id.get<std::uint64_t>()));

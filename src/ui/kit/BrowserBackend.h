@@ -14,6 +14,9 @@
 //   GET  web/...           the shell's files
 //   GET  config/...        the data folder; HTML pages get the bridge script
 //   GET  page/ID           a page a web view was given as text (loadHTML)
+//   GET  view/ID/...       a page (and its frames) that a web view loaded from
+//                          its own root folder outside the data folder (the
+//                          print-all page in the per-user folder)
 //   GET  api/state         everything shown now: {seq, controls, pages, modal}
 //   GET  api/poll?since=N  waits (up to 20 s) for batches after N: {seq, batches}
 //   POST api/event         a person's event (JSON):
@@ -101,6 +104,7 @@ private:
     nlohmann::json controls_ = nlohmann::json::object();  // id -> state
     nlohmann::json pages_ = nlohmann::json::object();     // view id -> {generation, src, ops}
     std::map<std::uint64_t, std::string> inlinePages_;    // view id -> html
+    std::map<std::uint64_t, std::string> viewRoots_;      // view id -> its root folder (view/ID/...)
     nlohmann::json modal_;                                 // the modal shown, or null
     std::uint64_t lastModal_ = 0;
     std::deque<nlohmann::json> modalEvents_;

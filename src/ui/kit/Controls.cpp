@@ -193,6 +193,12 @@ void TextField::setEditable(bool e) {
     changed();
 }
 
+void TextField::setContinuous(bool c) {
+    if (continuous_ == c) return;
+    continuous_ = c;
+    changed();
+}
+
 void TextField::handleEvent(const json& event) {
     if (!isEnabled() || isHidden() || !editable_ || eventType(event) != "change") return;
     value_ = stringArg(event, "value");
@@ -203,6 +209,7 @@ void TextField::handleEvent(const json& event) {
 void TextField::describeOwn(json& out) const {
     out["value"] = value_;
     out["editable"] = editable_;
+    out["continuous"] = continuous_;
 }
 
 // ----- PopUpButton -----

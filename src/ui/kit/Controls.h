@@ -147,6 +147,10 @@ public:
     double doubleValue() const;
     bool isEditable() const { return editable_; }
     void setEditable(bool e);
+    // A continuous field runs its action at every change of the text, not only
+    // when the person leaves it (a search text narrowing a list as it is typed).
+    bool isContinuous() const { return continuous_; }
+    void setContinuous(bool c);
     void handleEvent(const nlohmann::json& event) override;
 
 protected:
@@ -155,6 +159,7 @@ protected:
 private:
     std::string value_;
     bool editable_;
+    bool continuous_ = false;
 };
 
 // Pop-up button: a list of item titles and one selected item (-1: none).

@@ -207,6 +207,40 @@ void Element::setInnerHTML(const std::string& html) {
     doc_->log(*this, "html", {}, html);
 }
 
+void Element::setOuterHTML(const std::string& html) {
+    if (!node_ || !node_->parent) return;
+    // The browser addresses the element as it was before the change.
+    Change change{localName(), doc_->indexOf(*this), "outer", {}, html};
+    std::vector<xmlNode*> gone{node_};
+    collect(node_, "*", gone);
+    for (xmlNode* g : gone) {
+        doc_->values_.erase(g);
+        doc_->frames_.erase(g);
+    }
+    xmlNode* list = nullptr;
+    if (!html.empty()) {
+        xmlParserErrors err = xmlParseInNodeContext(node_->parent, html.c_str(), static_cast<int>(html.size()),
+                                                    HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET,
+                                                    &list);
+        if (err != XML_ERR_OK) {
+            if (list) xmlFreeNodeList(list);
+            list = xmlNewDocText(node_->doc, X(html));
+        }
+    }
+    for (xmlNode* n = list; n;) {
+        xmlNode* next = n->next;
+        n->next = n->prev = nullptr;
+        n->parent = nullptr;
+        xmlAddPrevSibling(node_, n);
+        n = next;
+    }
+    xmlUnlinkNode(node_);
+    xmlFreeNode(node_);
+    node_ = nullptr;
+    doc_->structureChanged();
+    doc_->changes_.push_back(std::move(change));
+}
+
 Element Element::parentElement() const { return Element::from(parentNode()); }
 
 Element Element::previousElementSibling() const {

@@ -89,6 +89,9 @@ public:
 
     std::string innerHTML() const;
     void setInnerHTML(const std::string& html);
+    // Replaces the element by the nodes of `html` (the print preview turns
+    // input boxes into plain text this way). The handle is null afterwards.
+    void setOuterHTML(const std::string& html);
 
     Element parentElement() const;
     Element previousElementSibling() const;
@@ -109,7 +112,7 @@ public:
 struct Change {
     std::string tag;     // lower case
     int index = 0;       // among the document's elements of that tag
-    std::string op;      // "attr", "removeAttr", "value", "html"
+    std::string op;      // "attr", "removeAttr", "value", "html", "outer"
     std::string name;    // attribute name
     std::string value;   // new value or HTML
 };

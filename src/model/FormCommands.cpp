@@ -1,0 +1,67 @@
+#include "model/FormCommands.h"
+
+#include <cctype>
+
+#include "model/FormBase.h"
+#include "model/Globals.h"
+#include "model/LifeCycle.h"
+#include "model/Services.h"
+#include "model/Taxpayer.h"
+#include "model/WorkBook.h"
+
+namespace qm {
+
+namespace {
+
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+}  // namespace
+
+std::string formRowText(const std::string& formName, int copyIndex) {
+    Taxpayer* tp = currentTaxpayer();
+    const FormItem* row = tp ? tp->formList.find(upper(formName)) : nullptr;
+    if (!row) return "";
+    if (row->multi == "Y") return formName + " (" + std::to_string(copyIndex + 1) + ")";
+    return formName;
+}
+
+bool deleteFormCopy(const std::string& formNameArg, int copyIndex,
+                    const std::function<void(const std::string&)>& rowFound) {
+    // The name is often the global currForm itself, which the deletion changes.
+    const std::string formName = formNameArg;
+    const std::string text = formRowText(formName, copyIndex);
+    Taxpayer* tp = currentTaxpayer();
+    FormBase* type = tp ? tp->form(formName) : nullptr;
+    if (text.empty() || upper(text) == "BLANK" || !type) {
+        MsgBox("Please first go to the form you want to delete.");
+        return false;
+    }
+    if (rowFound) rowFound(text);
+    if (thisWorkBook && !thisWorkBook->deletable(text)) {
+        MsgBox("You cannot delete form " + text + ".");
+        return false;
+    }
+    if (type->isChild()) {
+        MsgBox("You cannot directly delete a child form. To remove the child form, turn off the corresponding flag "
+               "in its parent form.");
+        return false;
+    }
+    if (copyIndex < 0 || static_cast<std::size_t>(copyIndex) >= type->copyCount()) {
+        // The copy is gone already (the list and the page disagree): nothing to delete.
+        MsgBox("Please first go to the form you want to delete.");
+        return false;
+    }
+    const FormItem* row = tp->formList.find(upper(formName));
+    const bool multi = row && row->multi == "Y";
+    const std::string question =
+        multi ? formName + " (" + std::to_string(copyIndex + 1) + ") will be permanently deleted."
+              : formName + " will be permanently deleted.";
+    if (getMsgBox(question) != 1) return false;
+    deleForm(formName, copyIndex);
+    return true;
+}
+
+}  // namespace qm

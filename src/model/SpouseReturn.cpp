@@ -1,0 +1,158 @@
+#include "model/SpouseReturn.h"
+
+#include <string>
+
+#include "model/Access.h"
+#include "model/Globals.h"
+#include "model/InterviewFlags.h"
+#include "model/Services.h"
+#include "model/Taxpayer.h"
+#include "model/WorkBook.h"
+#include "platform/Foundation.h"
+
+namespace qm {
+
+namespace {
+
+constexpr int kTaxpayer = 0;
+constexpr int kSpouse = 1;
+
+bool ticked(const char* field, const char* form, int ret) {
+    return !getFieldValue(field, form, 0, ret).isEmptyText();
+}
+
+// Identification fields copied from the taxpayer's form: read, written.
+struct IdCopy {
+    const char* from;
+    const char* to;
+    bool wholeNumber;
+};
+constexpr IdCopy kIdCopies[] = {
+    {"dec31_province", "dec31_province", false},
+    {"spouse_SIN", "SIN", false},
+    {"spouse_first_name", "first_name", false},
+    {"spouse_DOB_year", "DOB_year", true},
+    {"spouse_DOB_month", "DOB_month", true},
+    {"spouse_DOB_day", "DOB_day", true},
+    {"street", "street", false},
+    {"PO_box", "PO_box", false},
+    {"RR", "RR", false},
+    {"city", "city", false},
+    {"prov", "prov", false},
+    {"postal_code", "postal_code", false},
+};
+
+// The amount of each province that only one of a couple may claim.
+struct CoupleClaim {
+    const char* province;
+    const char* form;
+    const char* field;
+};
+constexpr CoupleClaim kCoupleClaims[] = {
+    {"BC", "BC479", "line6033"}, {"MB", "MB479", "line7"},    {"NB", "NB428", "line6157"},
+    {"NL", "NL428", "line6187"}, {"NS", "NS428", "line6195"}, {"NT", "NT479", "line7"},
+    {"ON", "ON479", "line6033"}, {"PE", "PE428", "line6339"},
+};
+
+}  // namespace
+
+void restartInterviewPages(Taxpayer* taxpayer) {
+    if (!taxpayer || !taxpayer->interviewPages) return;
+    InterviewPages* root = taxpayer->interviewPages.get();
+    if (InterviewPages* page = root->findPage2("I2mn1")) root->currPage = page->pageName;
+    root->setShowed("I2mn1");
+}
+
+SpouseReturnResult addSpouseReturn(const std::function<void()>& restartInterview) {
+    if (taxpayerNumber != 1 || !taxpayerAt(kSpouse)) return SpouseReturnResult::InUse;
+
+    const bool married = ticked("married", "ID", kTaxpayer);
+    const bool commonLaw = ticked("common_law", "ID", kTaxpayer);
+    if (!married && !commonLaw) {
+        MsgBox("You should be married or living common-law to add spousal return.\nEnter your marital status in form ID.");
+        return SpouseReturnResult::NotMarried;
+    }
+    if (currProvince.empty()) {
+        MsgBox("Select your residence on December 31 on form ID. You cannot change the field after adding spousal return.");
+        return SpouseReturnResult::NoProvince;
+    }
+    if (thisWorkBook) {
+        if (married) thisWorkBook->maritalStatus = 1;
+        if (commonLaw) thisWorkBook->maritalStatus = 2;
+    }
+    if (getMsgBox("To use spouse return, you and your spouse or common-law partner need to reside in the same "
+                  "province or territory on December 31. \n\nPlease confirm you want to add spouse return.") != 1)
+        return SpouseReturnResult::Declined;
+
+    inBatch = true;
+    // Spouse amount: claimed when the spouse has no net income.
+    if (getFieldValue("spouse_net_income", "ID", 0, kTaxpayer).doubleValue() == 0 &&
+        !ticked("claim303", "S1", kTaxpayer))
+        setFieldValue("X", "claim303", "S1", 0, kTaxpayer);
+
+    taxpayerNumber = 2;
+    services().enableSpouseCommand(true);
+
+    // Everything that depends on the spouse amount, worked out again for two returns.
+    if (ticked("claim303", "S1", kTaxpayer)) {
+        setFieldValue("", "claim303", "S1", 0, kTaxpayer);
+        setFieldValue("X", "claim303", "S1", 0, kTaxpayer);
+    }
+
+    currTaxpayer = kSpouse;
+
+    for (const IdCopy& c : kIdCopies) {
+        Value v = getFieldValue(c.from, "ID", 0, kTaxpayer);
+        setFieldValue(c.wholeNumber ? format("%i", v.intValue()) : v.stringValue(), c.to, "ID", 0, kSpouse);
+    }
+
+    // The spouse's forms of the province in use; the other forms with spouse
+    // fields take their outside sources again.
+    Taxpayer* spouse = taxpayerAt(kSpouse);
+    const std::string province = getFieldValue("dec31_province", "ID", 0, kTaxpayer).stringValue();
+    for (int row = 0; row < spouse->formList.iFormcount(); ++row) {
+        const std::string name = spouse->formList.getForm(row);
+        const std::string& letter = spouse->formList.getFormType(row);
+        if (!province.empty() && name != "ABIL" && name.compare(0, province.size(), province) == 0) {
+            spouse->formList.setFormUsed(row, true);
+            calExternal(name, 0);
+        } else if (letter == "P" || letter == "C") {
+            continue;
+        } else if (FormBase* type = spouse->form(name); type && type->copy(0) && type->copy(0)->spouseField) {
+            calExternal(name, 0);
+        }
+    }
+
+    if (thisWorkBook && thisWorkBook->maritalStatus == 1) setFieldValue("X", "married", "ID", 0, kSpouse);
+    else if (thisWorkBook && thisWorkBook->maritalStatus == 2) setFieldValue("X", "common_law", "ID", 0, kSpouse);
+
+    // Working income tax benefit: one claim per couple.
+    if (ticked("line391_yes", "S6", kTaxpayer)) {
+        setFieldValue("", "line391_yes", "S6", 0, kSpouse);
+        setFieldValue("X", "line382_yes", "S6", 0, kSpouse);
+        setFieldValue("X", "line382_yes", "S6", 0, kTaxpayer);
+    }
+
+    for (const CoupleClaim& c : kCoupleClaims) {
+        if (currProvince != c.province) continue;
+        if (getFieldValue(c.field, c.form, 0, kTaxpayer).doubleValue() != 0)
+            setFieldValue("0", c.field, c.form, 0, kSpouse);
+    }
+
+    if (restartInterview) restartInterview();
+    else restartInterviewPages(spouse);
+    services().generateFormList();
+    recal_spouse();
+    inBatch = false;
+
+    for (int r : {kTaxpayer, kSpouse}) {
+        Taxpayer* t = taxpayerAt(r);
+        if (!t) continue;
+        setFlagChild(r, "spouse_together", true);
+        if (InterviewFlags* f = t->interviewFlags("spouse_together")) f->disabled = true;
+        if (InterviewFlags* f = t->interviewFlags("only_person")) f->flag = false;
+    }
+    return SpouseReturnResult::Added;
+}
+
+}  // namespace qm

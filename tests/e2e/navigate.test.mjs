@@ -1,0 +1,108 @@
+// The navigation panel in a real browser: the identification form filled in,
+// T4 slips added from the slip pop-up, a row opened by a double-click, the
+// spouse's return added from the return selector, the returns switched, and
+// a copy deleted with Form > Delete Form.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { existsSync } from 'node:fs';
+import { startProgram, launchBrowser } from './launch.mjs';
+
+const app = process.env.QUILLMARK_APP || (process.env.QUILLMARK_BUILD ? process.env.QUILLMARK_BUILD + '/quillmark' : 'build/quillmark');
+
+const editorFrame = (page) => page.frameLocator('.editor-page iframe');
+const popUp = (page, tip) => page.locator(`.navigation .ctl-popUpButton[title="${tip}"] select`);
+const row = (page, text) => page.locator('.navigation td').filter({ hasText: new RegExp(`^\\s*${text.replace(/[()]/g, '\\$&')}$`) });
+
+async function rows(page) {
+  return page.$$eval('.navigation td', (tds) => tds.map((td) => td.textContent));
+}
+
+async function waitForLabel(page, text) {
+  await page.waitForSelector(`.label-slot .kit-label:text-is("${text}")`);
+}
+
+async function enter(page, name, value) {
+  const input = editorFrame(page).locator(`input[name="${name}"]`);
+  await input.fill(value);
+  await input.press('Tab');
+}
+
+test('navigation panel: slips, double-click, spouse return, switching and deleting', { timeout: 180000 }, async () => {
+  assert.ok(existsSync(app), `${app} not built (set QUILLMARK_BUILD)`);
+  const { child, address } = await startProgram(app, ['--no-browser']);
+  const { context, close } = await launchBrowser();
+  try {
+    const page = await context.newPage();
+    await page.goto(address);
+    await page.waitForSelector('body[data-ready="true"]');
+    await waitForLabel(page, 'ID');
+    assert.deepEqual(await popUp(page, 'Return').evaluate((s) => [...s.options].map((o) => o.text)),
+      ['', 'Taxpayer 1', 'Add spouse return']);
+
+    // The identification form: what the panel's commands need, and the spouse.
+    await editorFrame(page).locator('input[name="married"]').waitFor();
+    await enter(page, 'married', 'X');
+    await enter(page, 'DOB_year', '1970');
+    await enter(page, 'spouse_first_name', 'Marie');
+    await editorFrame(page).locator('select[name="dec31_province"]').selectOption('ON');
+    await page.waitForFunction(() => /ID-ON\.htm/.test(document.querySelector('.editor-page iframe').src));
+    await editorFrame(page).locator('input[name="spouse_first_name"]').waitFor();
+
+    // A T4 from the slip pop-up: switched on, shown and selected.
+    await popUp(page, 'Add a slip').selectOption({ label: 'T4' });
+    await waitForLabel(page, 'T4 (1)');
+    await page.waitForSelector('.navigation tr.selected td:text-is("T4 (1)")');
+
+    // A double-click opens a row and sets the pop-ups back to blank; a second T4 is a new copy.
+    await row(page, 'T1').dblclick();
+    await waitForLabel(page, 'T1');
+    assert.equal(await popUp(page, 'Add a slip').inputValue(), '0');
+    await popUp(page, 'Add a slip').selectOption({ label: 'T4' });
+    await waitForLabel(page, 'T4 (2)');
+    await page.waitForSelector('.navigation tr.selected td:text-is("T4 (2)")');
+    assert.ok((await rows(page)).includes('T4 (1)'));
+
+    // The slip shown in the pop-up chosen again: the list opens with no item chosen, so it counts.
+    const slips = popUp(page, 'Add a slip');
+    await slips.dispatchEvent('mousedown');
+    assert.equal(await slips.evaluate((s) => s.selectedIndex), -1);
+    await slips.selectOption({ label: 'T4' });
+    await waitForLabel(page, 'T4 (3)');
+
+    // The spouse's return: the question, then the spouse's identification form.
+    await popUp(page, 'Return').selectOption({ label: 'Add spouse return' });
+    await page.waitForSelector('.modal-message:has-text("Please confirm you want to add spouse return.")');
+    await page.click('.modal-buttons button:text("Yes")');
+    await page.waitForFunction(() => {
+      const s = document.querySelector('.navigation .ctl-popUpButton[title="Return"] select');
+      return s && s.options[s.selectedIndex] && s.options[s.selectedIndex].text === 'Taxpayer 2';
+    });
+    await waitForLabel(page, 'ID');
+    await page.waitForFunction(() => {
+      const f = document.querySelector('.editor-page iframe');
+      const i = f && f.contentDocument && f.contentDocument.querySelector('input[name="first_name"]');
+      return i && i.value === 'Marie';
+    });
+    await page.waitForFunction(() => ![...document.querySelectorAll('.navigation td')].some((td) => td.textContent === 'T4 (1)'));
+    assert.ok((await rows(page)).includes('ON428'));
+
+    // Back to the taxpayer's return: its slips are listed again.
+    await popUp(page, 'Return').selectOption({ label: 'Taxpayer 1' });
+    await page.waitForSelector('.navigation td:text-is("T4 (3)")');
+    await waitForLabel(page, 'ID');
+
+    // Form > Delete Form on the second T4.
+    await row(page, 'T4 (2)').dblclick();
+    await waitForLabel(page, 'T4 (2)');
+    await page.click('.menu[data-menu="Form"] > button');
+    await page.click('.menu-items button:text("Delete Form")');
+    await page.waitForSelector('.modal-message:text("T4 (2) will be permanently deleted.")');
+    await page.click('.modal-buttons button:text("Yes")');
+    await page.waitForFunction(() => ![...document.querySelectorAll('.navigation td')].some((td) => td.textContent === 'T4 (3)'));
+    const left = await rows(page);
+    assert.ok(left.includes('T4 (1)') && left.includes('T4 (2)'));
+  } finally {
+    await close();
+    if (child.exitCode === null) child.kill();
+  }
+});
