@@ -20,6 +20,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/Foundation.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
 #include "model/Services.h"
@@ -129,16 +130,6 @@ std::string frameSource(const std::string& line) {
     return src;
 }
 
-// A message text shows "%%" as "%": a path is shown as it stands.
-std::string literal(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        out += c;
-        if (c == '%') out += '%';
-    }
-    return out;
-}
-
 }  // namespace
 
 std::string printPageName(std::string_view form, std::string_view province) {
@@ -222,13 +213,13 @@ bool WorkBook::printAll() {
     for (const std::string& src : frames) {
         if (!copied.insert(src).second || !readText(inDir + src, text)) continue;
         if (!writeAtomically(outDir + src, text, error)) {
-            MsgBox("The print-all page could not be prepared: " + literal(outDir + src) + " could not be written (" +
-                   literal(error) + ").");
+            MsgBox("The print-all page could not be prepared: " + literalText(outDir + src) + " could not be written (" +
+                   literalText(error) + ").");
             return false;
         }
     }
     if (!writeAtomically(outDir + "ALLPRT.htm", out, error)) {
-        MsgBox("The print-all page could not be written to " + literal(outDir + "ALLPRT.htm") + " (" + literal(error) + ").");
+        MsgBox("The print-all page could not be written to " + literalText(outDir + "ALLPRT.htm") + " (" + literalText(error) + ").");
         return false;
     }
     return true;

@@ -65,8 +65,11 @@ xmlDocPtr parseXmlFileSafely(xmlParserCtxtPtr ctxt, const std::string& path, Xml
         return nullptr;
     }
     std::ifstream in(path, std::ios::binary);
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
+    std::string data;
+    data.reserve(static_cast<std::size_t>(st.st_size));
+    char chunk[65536];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) data.append(chunk, static_cast<std::size_t>(in.gcount()));
+    if (!in.eof()) {
         error = XmlParseError::NotWellFormed;
         return nullptr;
     }
@@ -169,16 +172,6 @@ std::string xmlSafeText(std::string_view text) {
         } else {
             ++i;
         }
-    }
-    return out;
-}
-
-std::string literalText(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        out += c;
-        if (c == '%') out += '%';
     }
     return out;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Foundation.h"
+
 namespace qm {
 
 enum class XmlParseError { None, NoContext, NotWellFormed, Entities };
@@ -41,8 +43,5 @@ inline const xmlChar* xc(const char* s) { return reinterpret_cast<const xmlChar*
 // characters that XML 1.0 cannot hold are dropped.
 std::string xmlSafeText(std::string_view text);
 
-// Doubles every "%" so that a path or a value is shown literally by the
-// message helpers.
-std::string literalText(std::string_view text);
 
 }  // namespace qm

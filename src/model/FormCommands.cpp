@@ -8,21 +8,13 @@
 #include "model/Services.h"
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
+#include "platform/Foundation.h"
 
 namespace qm {
 
-namespace {
-
-std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-}  // namespace
-
 std::string formRowText(const std::string& formName, int copyIndex) {
     Taxpayer* tp = currentTaxpayer();
-    const FormItem* row = tp ? tp->formList.find(upper(formName)) : nullptr;
+    const FormItem* row = tp ? tp->formList.find(upperCase(formName)) : nullptr;
     if (!row) return "";
     if (row->multi == "Y") return formName + " (" + std::to_string(copyIndex + 1) + ")";
     return formName;
@@ -35,7 +27,7 @@ bool deleteFormCopy(const std::string& formNameArg, int copyIndex,
     const std::string text = formRowText(formName, copyIndex);
     Taxpayer* tp = currentTaxpayer();
     FormBase* type = tp ? tp->form(formName) : nullptr;
-    if (text.empty() || upper(text) == "BLANK" || !type) {
+    if (text.empty() || upperCase(text) == "BLANK" || !type) {
         MsgBox("Please first go to the form you want to delete.");
         return false;
     }
@@ -54,7 +46,7 @@ bool deleteFormCopy(const std::string& formNameArg, int copyIndex,
         MsgBox("Please first go to the form you want to delete.");
         return false;
     }
-    const FormItem* row = tp->formList.find(upper(formName));
+    const FormItem* row = tp->formList.find(upperCase(formName));
     const bool multi = row && row->multi == "Y";
     const std::string question =
         multi ? formName + " (" + std::to_string(copyIndex + 1) + ") will be permanently deleted."

@@ -172,6 +172,23 @@ std::string messageText(std::string_view text) {
     return out;
 }
 
+std::string literalText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        out += c;
+        if (c == '%') out += '%';
+    }
+    return out;
+}
+
+std::string upperCase(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
 std::string format(const char* fmt) { return detail::formatArgs(fmt, nullptr, 0); }
 
 namespace detail {
@@ -215,7 +232,7 @@ std::string formatArgs(const char* fmt, const FormatArg* args, std::size_t n) {
                 piece = std::to_string(v < 0 ? -v : v);
                 if (zero && static_cast<int>(piece.size()) < width - (v < 0 ? 1 : 0))
                     piece.insert(0, width - (v < 0 ? 1 : 0) - piece.size(), '0');
-                if (v < 0) piece.insert(0, "-");
+                if (v < 0) piece.insert(piece.begin(), '-');
                 zero = false;
                 break;
             }

@@ -70,6 +70,12 @@ std::size_t charCount(std::string_view utf8);
 // A message text as shown: "%%" becomes "%", everything else is literal, so a
 // "%" that comes from a file name or an entry can never garble it.
 std::string messageText(std::string_view text);
+// The inverse: a path or an entry put into a message so that it shows as it
+// stands ("%" doubled).
+std::string literalText(std::string_view text);
+
+// The text with a to z in capitals (other bytes unchanged).
+std::string upperCase(std::string_view text);
 
 // printf-style formatting in the C locale for the program's own format texts.
 // "%@" takes a text argument. Only %@ %s %d %i %f %.Nf %0Nd %% are used.

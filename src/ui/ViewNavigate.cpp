@@ -19,22 +19,6 @@ ViewNavigate* viewNavigate = nullptr;
 
 namespace {
 
-std::string upperCase(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
-// A path inside a message: shown as it stands.
-std::string literal(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        out += c;
-        if (c == '%') out += '%';
-    }
-    return out;
-}
-
 std::string copyRow(const std::string& name, int n) { return name + " (" + std::to_string(n) + ")"; }
 
 bool inList(const std::string& s, std::initializer_list<const char*> list) {
@@ -198,7 +182,7 @@ void ViewNavigate::lstTaxReturn_dblClick() {
     std::string path = viewEdit->formDir + viewEdit->idFormName(form) + ".htm";
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
-        MsgBox("Can't locate file " + literal(path));
+        MsgBox("Can't locate file " + literalText(path));
         return;
     }
     viewEdit->loadUrl(path);
@@ -209,23 +193,30 @@ void ViewNavigate::lstTaxReturn_dblClick() {
 
 // ----- form pop-ups -----
 
+bool programmeStatementAllowed(const std::string& form) {
+    const std::string& prov = currProvince;
+    const bool agriStability = inList(form, {"T1163", "T1164"});
+    const bool harmonized = inList(form, {"T1273", "T1274"});
+    if (agriStability && inList(prov, {"BC", "MB", "NB", "NL", "NS", "SK", "YT"})) {
+        MsgBox("Use form T1273/T1274 instead of T1163/T1164.");
+        return false;
+    }
+    if (harmonized && inList(prov, {"AB", "ON", "PE"})) {
+        MsgBox("Use form T1163/T1164 instead of T1273/T1274.");
+        return false;
+    }
+    if ((agriStability || harmonized) && inList(prov, {"NU", "NT", "QC"})) {
+        MsgBox("Residents of " + prov + " can't use AgriStability and AgriInvest Programs form.");
+        return false;
+    }
+    return true;
+}
+
 void ViewNavigate::cmbForm_click() {
     if (!validateField() || !checkID()) return;
     cmbSlip.selectItemAtIndex(0);
     const std::string title = cmbForm.titleOfSelectedItem();
-    const bool agri = inList(title, {"T1163", "T1164", "T1273", "T1274"});
-    if ((title == "T1163" || title == "T1164") && inList(currProvince, {"BC", "MB", "NB", "NL", "NS", "SK", "YT"})) {
-        MsgBox("Use form T1273/T1274 instead of T1163/T1164.");
-        return;
-    }
-    if ((title == "T1273" || title == "T1274") && inList(currProvince, {"AB", "ON", "PE"})) {
-        MsgBox("Use form T1163/T1164 instead of T1273/T1274.");
-        return;
-    }
-    if (agri && inList(currProvince, {"NU", "NT", "QC"})) {
-        MsgBox("Residents of " + currProvince + " can't use AgriStability and AgriInvest Programs form.");
-        return;
-    }
+    if (!programmeStatementAllowed(title)) return;
     selectForm(title);
 }
 

@@ -3,45 +3,15 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/Foundation.h"
 #include "model/Globals.h"
 #include "model/Services.h"
 #include "model/Taxpayer.h"
 #include "model/Validation.h"
 #include "ui/ViewEdit.h"
+#include "ui/ViewNavigate.h"
 
 namespace qm {
-
-namespace {
-
-std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-bool oneOf(const std::string& s, std::initializer_list<const char*> list) {
-    return std::any_of(list.begin(), list.end(), [&](const char* x) { return s == x; });
-}
-
-}  // namespace
-
-bool programmeStatementAllowed(const std::string& form) {
-    const std::string& prov = currProvince;
-    const bool agriStability = oneOf(form, {"T1163", "T1164"});
-    const bool harmonized = oneOf(form, {"T1273", "T1274"});
-    if (agriStability && oneOf(prov, {"BC", "MB", "NB", "NL", "NS", "SK", "YT"})) {
-        MsgBox("Use form T1273/T1274 instead of T1163/T1164.");
-        return false;
-    }
-    if (harmonized && oneOf(prov, {"AB", "ON", "PE"})) {
-        MsgBox("Use form T1163/T1164 instead of T1273/T1274.");
-        return false;
-    }
-    if ((agriStability || harmonized) && oneOf(prov, {"NU", "NT", "QC"})) {
-        MsgBox("Residents of " + prov + " can't use AgriStability and AgriInvest Programs form.");
-        return false;
-    }
-    return true;
-}
 
 ViewSearch::ViewSearch() {
     setViewSearch(this);
@@ -68,14 +38,14 @@ void ViewSearch::awakeFromNib() {
 
 void ViewSearch::generateList() {
     tableDatas.clear();
-    const std::string key = upper(Text1.stringValue());
+    const std::string key = upperCase(Text1.stringValue());
     if (Taxpayer* tp = currentTaxpayer()) {
         for (const FormItem& item : tp->formList.items) {
             // Provincial forms of the province of residence only (and S10 for Quebec).
             bool candidate = item.type != "P" || item.name.compare(0, currProvince.size(), currProvince) == 0 ||
                              (currProvince == "QC" && item.name == "S10");
             if (!candidate) continue;
-            if (!key.empty() && upper(item.name + " " + item.title).find(key) == std::string::npos) continue;
+            if (!key.empty() && upperCase(item.name + " " + item.title).find(key) == std::string::npos) continue;
             std::string title = item.title;
             std::replace(title.begin(), title.end(), '_', ' ');
             tableDatas.emplace_back();

@@ -48,9 +48,5 @@ public:
     std::string objectValue(kit::TableView& table, const kit::TableColumn& column, int row) override;
 };
 
-// The programme-statement rule of the form choosers: T1163/T1164 are for the
-// provinces without the harmonized statement, T1273/T1274 for the others, and
-// none of them for NU, NT and QC. Shows the refusal and answers false.
-bool programmeStatementAllowed(const std::string& formName);
 
 }  // namespace qm
