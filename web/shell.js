@@ -413,7 +413,10 @@
 
   // ----- state and batches -----
   function applyBatch(b) {
-    (b.controls || []).forEach(update);
+    // Windows first, so the controls placed in a new window find it.
+    var cs = b.controls || [];
+    cs.filter(function (s) { return s.kind === 'window'; }).forEach(update);
+    cs.filter(function (s) { return s.kind !== 'window'; }).forEach(update);
     (b.removed || []).forEach(remove);
     (b.pages || []).forEach(applyPage);
     if ('modal' in b) showModal(b.modal);

@@ -11,7 +11,13 @@ namespace qm {
 
 void ViewEdit::showViewPrint() {
     if (!viewPrint) return;
-    if (viewPrintLocal.contents().empty()) viewPrint->placeIn(viewPrintLocal);
+    if (viewPrintLocal.contents().empty()) {
+        viewPrint->placeIn(viewPrintLocal);
+        // Closing the sheet's window cancels, as its Cancel button does.
+        viewPrintLocal.setCloseHandler([] {
+            if (viewPrint) viewPrint->buttonCancel_Click();
+        });
+    }
     viewPrintLocal.makeKeyAndOrderFront();
     viewPrint->cmdPrint.setEnabled(false);
     viewPrint->progressBar1.setHidden(false);

@@ -6,9 +6,9 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
 import http from 'node:http';
-import { startProgram, launchBrowser, exited } from './launch.mjs';
+import { startProgram, launchBrowser, exited, appPath, openMainWindow, menu } from './launch.mjs';
 
-const app = process.env.QUILLMARK_APP || 'build/quillmark';
+const app = appPath;
 
 // Status of a GET with a chosen Host header (fetch does not let one set it).
 function statusWithHost(address, host) {
@@ -31,7 +31,7 @@ async function inputValue(page, name) {
 }
 
 test('quillmark: identification form, a T1 amount, a refused amount, page tabs and quit', { timeout: 120000 }, async () => {
-  assert.ok(existsSync(app), `${app} not built (set QUILLMARK_APP)`);
+  assert.ok(existsSync(app), `${app} not built (set QUILLMARK_BUILD)`);
   const { child, address } = await startProgram(app, ['--no-browser']);
   const { context, close } = await launchBrowser();
   try {
@@ -39,9 +39,7 @@ test('quillmark: identification form, a T1 amount, a refused amount, page tabs a
     assert.equal((await fetch(url.origin + '/')).status, 403);
     assert.equal(await statusWithHost(address, 'example.com'), 403);
 
-    const page = await context.newPage();
-    await page.goto(address);
-    await page.waitForSelector('body[data-ready="true"]');
+    const page = await openMainWindow(context, address);
     assert.match(await page.title(), /newtaxfile\.X09/);
     await page.waitForSelector('.label-slot .kit-label:text-is("ID")');
     await page.frameLocator('.editor-page iframe').locator('input[name="SIN"]').waitFor();
@@ -98,8 +96,7 @@ test('quillmark: identification form, a T1 amount, a refused amount, page tabs a
     });
 
     // Quit: the unsaved change is asked about; No quits without saving.
-    await page.click('.menu[data-menu="Quillmark"] > button');
-    await page.click('.menu-items button:text("Quit Quillmark")');
+    await menu(page, 'Quillmark', 'Quit Quillmark');
     await page.waitForSelector('.modal-message:has-text("Do you want to save the changes")');
     await page.click('.modal-buttons button:text("No")');
     await page.waitForSelector('.quit');

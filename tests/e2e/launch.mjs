@@ -46,3 +46,32 @@ export async function launchBrowser() {
     async close() { await context.close(); rmSync(profile, { recursive: true, force: true }); },
   };
 }
+
+// The application under test: QUILLMARK_APP, else the build folder's program.
+export const appPath = process.env.QUILLMARK_APP ||
+  (process.env.QUILLMARK_BUILD ? join(process.env.QUILLMARK_BUILD, 'quillmark') : 'build/quillmark');
+
+// The form editor's page.
+export const editorFrame = (page) => page.frameLocator('.editor-page iframe');
+
+// Types a value into a field of the page shown and leaves the field.
+export async function enter(page, name, value) {
+  const input = editorFrame(page).locator(`input[name="${name}"]`);
+  await input.fill(value);
+  await input.press('Tab');
+}
+
+// Runs a menu command of the main window.
+export async function menu(page, menuName, item) {
+  await page.click(`.menu[data-menu="${menuName}"] > button`);
+  await page.click(`.menu-items button:text-is("${item}")`);
+}
+
+// Opens the main window in the browser and waits for the identification form.
+export async function openMainWindow(context, address) {
+  const page = await context.newPage();
+  await page.goto(address);
+  await page.waitForSelector('body[data-ready="true"]');
+  await page.waitForSelector('.label-slot .kit-label:text-is("ID")');
+  return page;
+}

@@ -5,11 +5,10 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
-import { startProgram, launchBrowser } from './launch.mjs';
+import { startProgram, launchBrowser, appPath, editorFrame, enter, menu, openMainWindow } from './launch.mjs';
 
-const app = process.env.QUILLMARK_APP || (process.env.QUILLMARK_BUILD ? process.env.QUILLMARK_BUILD + '/quillmark' : 'build/quillmark');
+const app = appPath;
 
-const editorFrame = (page) => page.frameLocator('.editor-page iframe');
 const popUp = (page, tip) => page.locator(`.navigation .ctl-popUpButton[title="${tip}"] select`);
 const row = (page, text) => page.locator('.navigation td').filter({ hasText: new RegExp(`^\\s*${text.replace(/[()]/g, '\\$&')}$`) });
 
@@ -21,20 +20,12 @@ async function waitForLabel(page, text) {
   await page.waitForSelector(`.label-slot .kit-label:text-is("${text}")`);
 }
 
-async function enter(page, name, value) {
-  const input = editorFrame(page).locator(`input[name="${name}"]`);
-  await input.fill(value);
-  await input.press('Tab');
-}
-
 test('navigation panel: slips, double-click, spouse return, switching and deleting', { timeout: 180000 }, async () => {
   assert.ok(existsSync(app), `${app} not built (set QUILLMARK_BUILD)`);
   const { child, address } = await startProgram(app, ['--no-browser']);
   const { context, close } = await launchBrowser();
   try {
-    const page = await context.newPage();
-    await page.goto(address);
-    await page.waitForSelector('body[data-ready="true"]');
+    const page = await openMainWindow(context, address);
     await waitForLabel(page, 'ID');
     assert.deepEqual(await popUp(page, 'Return').evaluate((s) => [...s.options].map((o) => o.text)),
       ['', 'Taxpayer 1', 'Add spouse return']);
@@ -94,8 +85,7 @@ test('navigation panel: slips, double-click, spouse return, switching and deleti
     // Form > Delete Form on the second T4.
     await row(page, 'T4 (2)').dblclick();
     await waitForLabel(page, 'T4 (2)');
-    await page.click('.menu[data-menu="Form"] > button');
-    await page.click('.menu-items button:text("Delete Form")');
+    await menu(page, 'Form', 'Delete Form');
     await page.waitForSelector('.modal-message:text("T4 (2) will be permanently deleted.")');
     await page.click('.modal-buttons button:text("Yes")');
     await page.waitForFunction(() => ![...document.querySelectorAll('.navigation td')].some((td) => td.textContent === 'T4 (3)'));

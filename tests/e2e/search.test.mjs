@@ -4,26 +4,18 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
-import { startProgram, launchBrowser } from './launch.mjs';
+import { startProgram, launchBrowser, appPath, editorFrame, enter, menu, openMainWindow } from './launch.mjs';
 
-const app = process.env.QUILLMARK_APP || (process.env.QUILLMARK_BUILD ? process.env.QUILLMARK_BUILD + '/quillmark' : 'build/quillmark');
+const app = appPath;
 
-const editorFrame = (page) => page.frameLocator('.editor-page iframe');
 const sheet = (page) => page.locator('.window').filter({ has: page.locator('.window-name:text-is("Search Forms")') });
-
-async function enter(page, name, value) {
-  const input = editorFrame(page).locator(`input[name="${name}"]`);
-  await input.fill(value);
-  await input.press('Tab');
-}
 
 async function listedForms(page) {
   return sheet(page).locator('.ctl-tableView tr td:first-child').allTextContents();
 }
 
 async function openSearch(page) {
-  await page.click('.menu[data-menu="Form"] > button');
-  await page.click('.menu-items button:text("Search Forms...")');
+  await menu(page, 'Form', 'Search Forms...');
 }
 
 test('form search: the sheet, narrowing, a refusal and opening a form', { timeout: 120000 }, async () => {
@@ -31,10 +23,7 @@ test('form search: the sheet, narrowing, a refusal and opening a form', { timeou
   const { child, address } = await startProgram(app, ['--no-browser']);
   const { context, close } = await launchBrowser();
   try {
-    const page = await context.newPage();
-    await page.goto(address);
-    await page.waitForSelector('body[data-ready="true"]');
-    await page.waitForSelector('.label-slot .kit-label:text-is("ID")');
+    const page = await openMainWindow(context, address);
 
     // Without a complete identification form the command says what is missing.
     await openSearch(page);

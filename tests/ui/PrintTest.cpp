@@ -2,6 +2,8 @@
 // form prints on, the widths of the input boxes, the values written into the
 // paper pages as bordered text, row heights by page size, headers and footers
 // with their page numbers, and the sheet's Print and Cancel buttons.
+#include <nlohmann/json.hpp>
+
 #include "EditorFixture.h"
 #include "file/PrintAll.h"
 #include "model/Access.h"
@@ -193,6 +195,32 @@ TEST_F(Print, T1PagesWithIdentificationHeadersAndRowScaling) {
     ASSERT_EQ(all.size(), 6u);
     for (std::size_t i = 0; i < all.size(); i += 2) EXPECT_EQ(all[i], header) << i;
     EXPECT_EQ(footers(), (std::vector<std::string>{footer(1, 3), footer(2, 3), footer(3, 3)}));
+}
+
+TEST_F(Print, SmallerTextAndLeftoverBoxesAsText) {
+    printForm("T1");
+    ASSERT_EQ(named(2, "nosuch").tagName(), "INPUT");  // no such field: left a box
+    pv().reduceHeight();
+    Element box = named(2, "nosuch");
+    EXPECT_EQ(box.style().substr(box.style().size() - 14), ";font-size:5pt");  // "large"
+    pv().removeInputFields();
+    box = named(2, "nosuch");
+    EXPECT_EQ(box.tagName(), "DIV");
+    EXPECT_NE(box.style().find("height:9pt;width:73px;"), std::string::npos);
+    EXPECT_TRUE(frame(2)->getElementsByTagName("input").empty());
+}
+
+TEST_F(Print, ChangesReachTheBrowserByFrameAndElement) {
+    fs::remove(dir / "config/Print/pages/T1-2.htm");  // a paper page that does not load
+    printForm("T1");
+    pv().removeInputFields();  // the box left on the third page
+    nlohmann::json ops = pv().WebBrowser1.takeOperations();
+    ASSERT_EQ(ops.size(), 1u);
+    EXPECT_EQ(ops[0]["op"], "outer");
+    EXPECT_EQ(ops[0]["frame"], 2);  // counted among all IFRAMEs, the one not loaded too
+    EXPECT_EQ(ops[0]["tag"], "input");
+    EXPECT_EQ(ops[0]["index"], 0);
+    EXPECT_EQ(ops[0]["value"].get<std::string>().rfind("<div name=\"nosuch\"", 0), 0u) << ops[0].dump();
 }
 
 TEST_F(Print, ProgrammeStatementLeavesFirstAndLastPageBlank) {

@@ -196,8 +196,10 @@ void WebView::drainDocumentChanges() {
         }
     };
     add(*document_, -1);
-    auto frames = document_->frames();
-    for (size_t i = 0; i < frames.size(); ++i) add(*frames[i], static_cast<int>(i));
+    // A frame is addressed by its IFRAME's index, counting frames that did not load.
+    auto frames = document_->getElementsByTagName("iframe");
+    for (size_t i = 0; i < frames.size(); ++i)
+        if (dom::Document* d = frames[i].contentDocument()) add(*d, static_cast<int>(i));
 }
 
 void WebView::callScript(const std::string& function, const std::vector<std::string>& args, Echo echo) {
