@@ -6,7 +6,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
 import http from 'node:http';
-import { startProgram, launchBrowser, exited, appPath, openMainWindow, menu } from './launch.mjs';
+import { startProgram, launchBrowser, appPath, openMainWindow, menu, quitWithoutSaving } from './launch.mjs';
 
 const app = appPath;
 
@@ -96,11 +96,7 @@ test('quillmark: identification form, a T1 amount, a refused amount, page tabs a
     });
 
     // Quit: the unsaved change is asked about; No quits without saving.
-    await menu(page, 'Quillmark', 'Quit Quillmark');
-    await page.waitForSelector('.modal-message:has-text("Do you want to save the changes")');
-    await page.click('.modal-buttons button:text("No")');
-    await page.waitForSelector('.quit');
-    assert.equal(await exited(child), 0);
+    assert.equal(await quitWithoutSaving(page, child), 0);
   } finally {
     await close();
     if (child.exitCode === null) child.kill();

@@ -75,3 +75,13 @@ export async function openMainWindow(context, address) {
   await page.waitForSelector('.label-slot .kit-label:text-is("ID")');
   return page;
 }
+
+// Quits from the application menu, answering No to the save question of a
+// changed return; resolves with the program's exit code.
+export async function quitWithoutSaving(page, child) {
+  await menu(page, 'Quillmark', 'Quit Quillmark');
+  await page.waitForSelector('.modal-message:has-text("Do you want to save the changes")');
+  await page.click('.modal-buttons button:text("No")');
+  await page.waitForSelector('.quit');
+  return exited(child);
+}

@@ -8,7 +8,7 @@ import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { startProgram, launchBrowser, exited, appPath, menu, openMainWindow } from './launch.mjs';
+import { startProgram, launchBrowser, appPath, menu, openMainWindow, quitWithoutSaving } from './launch.mjs';
 
 const app = appPath;
 
@@ -108,11 +108,7 @@ test('print: the T1 preview is filled and prints to PDF with its amounts', { tim
     await page.click('.window:not(.hidden) button:text-is("Cancel")');
     await page.waitForSelector('.window .window-name:text-is("Print")', { state: 'hidden' });
 
-    await menu(page, 'Quillmark', 'Quit Quillmark');
-    await page.waitForSelector('.modal-message:has-text("Do you want to save the changes")');
-    await page.click('.modal-buttons button:text("No")');
-    await page.waitForSelector('.quit');
-    assert.equal(await exited(child), 0);
+    assert.equal(await quitWithoutSaving(page, child), 0);
   } finally {
     await close();
     if (child.exitCode === null) child.kill();
