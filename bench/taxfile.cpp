@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <unistd.h>
 
@@ -63,6 +64,8 @@ std::string fullFile() {
 
 const std::string& benchPath() {
     static std::string path = fullFile();
+    static const int removed = std::atexit([] { std::remove(benchPath().c_str()); });
+    (void)removed;
     return path;
 }
 

@@ -20,6 +20,16 @@ FormData* FormBase::adopt(std::unique_ptr<FormData> copy) {
     return raw;
 }
 
+void FormBase::release(FormData* copy) {
+    if (!copy || copy == calculationForm) return;
+    if (currInitForm == copy) currInitForm = nullptr;
+    for (auto it = ownedCopies_.begin(); it != ownedCopies_.end(); ++it)
+        if (it->get() == copy) {
+            ownedCopies_.erase(it);
+            return;
+        }
+}
+
 SrcFields* FormBase::newSrcFields() {
     ownedSrcFields_.push_back(std::make_unique<SrcFields>());
     return ownedSrcFields_.back().get();

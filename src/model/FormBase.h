@@ -52,6 +52,10 @@ public:
 
     // Takes ownership of a copy made for this type (kept alive for the life of the type).
     FormData* adopt(std::unique_ptr<FormData> copy);
+    // Frees a copy that no list holds any more and that no link table names
+    // (a copy added after start-up, dropped when the returns are cleared).
+    void release(FormData* copy);
+    std::size_t ownedCopyCount() const { return ownedCopies_.size(); }
     // A new destination set for a field name, owned by this type.
     SrcFields* newSrcFields();
 

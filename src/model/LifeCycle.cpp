@@ -329,13 +329,20 @@ void clearForms() {
                 if (copy->spouseForm) copy->spouseForm->spouseForm = nullptr;
                 copy->spouseForm = nullptr;
             }
-            if (type->formDatas.size() > 1) type->formDatas.resize(1);
+            if (type->formDatas.size() > 1) {
+                // Copies after the first were made after start-up: no link table
+                // names their fields, so they are freed with the list entry.
+                std::vector<FormData*> dropped(type->formDatas.begin() + 1, type->formDatas.end());
+                type->formDatas.resize(1);
+                for (FormData* copy : dropped) type->release(copy);
+            }
             if (FormData* copy0 = type->copy(0); copy0 && !type->internalField) copy0->init_value();
             int row = tp->formList.indexOf(type->formName);
             if (row >= 0 && tp->formList.getFormType(row) != "D") tp->formList.setFormUsed(row, false);
         }
     }
 
+    if (thisWorkBook) thisWorkBook->formCol.clear();
     resetProv();
     for (auto& tp : taxpayers) {
         if (tp->interviewFlagsTree) tp->interviewFlagsTree->clearAll();

@@ -83,7 +83,9 @@ std::string describeNumber(double x) {
 }
 
 double roundTo(double x, int decimals) {
-    double p = std::pow(10.0, decimals);
+    // The powers of ten an amount uses, exact as pow gives them.
+    static constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+    double p = decimals >= 0 && decimals <= 10 ? powers[decimals] : std::pow(10.0, decimals);
     return std::round(x * p) / p;
 }
 

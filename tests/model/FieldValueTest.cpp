@@ -22,11 +22,13 @@ struct StoreCase {
 class FieldStore : public ::testing::Test {
 protected:
     TestModel model;
+    // A new field each call (a second field of the same name replaces the first).
     FieldData* make(int type, int subType, int dec) {
         FormData* copy = taxpayers[0]->form("TA")->copy(0);
         currInitForm = copy;
-        return copy->new_field("probe", type, subType, dec);
+        return copy->new_field("probe" + std::to_string(++probes), type, subType, dec);
     }
+    int probes = 0;
 };
 
 }  // namespace

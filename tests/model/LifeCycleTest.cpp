@@ -389,6 +389,24 @@ TEST(ClearForms, LeavesOneCopyOfEachFormAndOnlyFixedFormsInUse) {
     EXPECT_TRUE(modelFaults().empty());
 }
 
+// Clearing frees the copies it drops, so opening file after file does not
+// keep every earlier file's copies alive.
+TEST(ClearForms, FreesTheCopiesItDrops) {
+    LifeCycleModel m;
+    FormBase* ts = taxpayers[0]->form("TS");
+    const std::size_t owned = ts->ownedCopyCount();
+    for (int round = 0; round < 3; ++round) {
+        taxpayers[0]->addForm("TS");
+        taxpayers[0]->addForm("TS");
+        taxpayers[0]->addForm("TS");
+        ts->copy(2)->field("amt")->setFieldValue("5");
+        clearForms();
+        EXPECT_EQ(ts->copyCount(), 1u);
+        EXPECT_EQ(ts->ownedCopyCount(), owned);
+    }
+    EXPECT_TRUE(modelFaults().empty());
+}
+
 TEST(FormVisibility, FixedFormsAndUsedOptionalOrProvincialForms) {
     LifeCycleModel m;
     auto& list = taxpayers[0]->formList;

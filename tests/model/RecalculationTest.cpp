@@ -21,6 +21,29 @@ TEST_F(Recalc, ChangesPushDepthFirstAcrossForms) {
     EXPECT_TRUE(modelFaults().empty());
 }
 
+TEST_F(Recalc, DeferredPushesRecalculateEachDestinationOnceFromTheFinalValues) {
+    currProvince = "ON";
+    model.addCopy("TM");
+    beginDeferredPush();
+    model.f("TA", "a")->setFieldValue("100");
+    model.f("TA", "b")->setFieldValue("23.456");
+    model.f("TA", "a")->setFieldValue("200");
+    model.f("TM", "own", 1)->setFieldValue("5");
+    calcCount = 0;
+    EXPECT_EQ(model.f("TA", "sum")->dispValue, "");  // nothing pushed yet
+    endDeferredPush();
+    EXPECT_EQ(calcCount, 1);  // sum has two changed sources but is recalculated once
+    EXPECT_EQ(model.f("TA", "sum")->dispValue, "223.46");
+    EXPECT_EQ(model.f("ON428", "tax")->dispValue, "22.35");  // the chain goes on from the new sum
+    EXPECT_EQ(model.f("TM", "dest", 0)->dispValue, "200.00");
+    EXPECT_EQ(model.f("TM", "dest", 1)->dispValue, "205.00");
+    // Pushes are immediate again afterwards.
+    model.f("TA", "b")->setFieldValue("0");
+    EXPECT_EQ(model.f("TA", "sum")->dispValue, "200.00");
+    EXPECT_EQ(model.f("ON428", "tax")->dispValue, "20.00");
+    EXPECT_TRUE(modelFaults().empty());
+}
+
 TEST_F(Recalc, AnUnchangedValueDoesNotPush) {
     model.f("TA", "a")->setFieldValue("1000");
     calcCount = 0;
