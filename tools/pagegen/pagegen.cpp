@@ -115,30 +115,30 @@ void addField(Page& page, const std::string& name) {
 }
 
 // An input box of a field; "amount" boxes align their figures to the right.
-std::string input(Page& page, const std::string& spec, bool amount) {
-    if (spec.rfind("x:", 0) == 0) {
-        std::string name = spec.substr(2);
+std::string input(Page& page, const std::string& desc, bool amount) {
+    if (desc.rfind("x:", 0) == 0) {
+        std::string name = desc.substr(2);
         addField(page, name);
         return "<input type=\"text\" class=\"tick\" name=\"" + name + "\" size=\"1\" maxlength=\"1\" style=\"font-family:Arial\" />";
     }
-    std::string name = spec;
+    std::string name = desc;
     std::string size = amount ? "14" : "20";
-    if (size_t colon = spec.find(':'); colon != std::string::npos) {
-        name = spec.substr(0, colon);
-        size = spec.substr(colon + 1);
-        if (size.empty() || !std::all_of(size.begin(), size.end(), ::isdigit)) throw Error{"bad size in \"" + spec + "\""};
+    if (size_t colon = desc.find(':'); colon != std::string::npos) {
+        name = desc.substr(0, colon);
+        size = desc.substr(colon + 1);
+        if (size.empty() || !std::all_of(size.begin(), size.end(), ::isdigit)) throw Error{"bad size in \"" + desc + "\""};
     }
     addField(page, name);
     return std::string("<input type=\"text\" class=\"") + (amount ? "amt" : "txt") + "\" name=\"" + name + "\" size=\"" +
            size + "\" style=\"font-family:Arial\" />";
 }
 
-std::string select(Page& page, const std::string& spec) {
-    size_t eq = spec.find('=');
-    if (eq == std::string::npos) throw Error{"selection list without choices: \"" + spec + "\""};
-    std::string name = spec.substr(7, eq - 7);
+std::string select(Page& page, const std::string& desc) {
+    size_t eq = desc.find('=');
+    if (eq == std::string::npos) throw Error{"selection list without choices: \"" + desc + "\""};
+    std::string name = desc.substr(7, eq - 7);
     addField(page, name);
-    std::vector<std::string> options = split(spec.substr(eq + 1), ',');
+    std::vector<std::string> options = split(desc.substr(eq + 1), ',');
     std::string style = "font-family:Arial";
     if (page.print) {
         // On paper a list prints its value in a box of a fixed width; a
@@ -166,18 +166,18 @@ std::string wording(Page& page, const std::string& text) {
         size_t close = text.find('}', open);
         if (close == std::string::npos) throw Error{"unclosed brace"};
         out += escape(text.substr(pos, open - pos));
-        std::string spec = trim(text.substr(open + 1, close - open - 1));
-        if (spec.rfind("select:", 0) == 0) throw Error{"a selection list stands alone in an amount cell"};
-        out += input(page, spec, false);
+        std::string desc = trim(text.substr(open + 1, close - open - 1));
+        if (desc.rfind("select:", 0) == 0) throw Error{"a selection list stands alone in an amount cell"};
+        out += input(page, desc, false);
         pos = close + 1;
     }
     return out + escape(text.substr(pos));
 }
 
-std::string cell(Page& page, const std::string& spec) {
-    if (spec.empty()) return "";
-    if (spec.rfind("select:", 0) == 0) return select(page, spec);
-    return input(page, spec, spec.rfind("x:", 0) != 0);
+std::string cell(Page& page, const std::string& desc) {
+    if (desc.empty()) return "";
+    if (desc.rfind("select:", 0) == 0) return select(page, desc);
+    return input(page, desc, desc.rfind("x:", 0) != 0);
 }
 
 // A table row; on paper every row has its height, which the preview scales.
@@ -394,8 +394,8 @@ std::string generate(const Description& d, const std::string& file, bool print, 
                 cells.emplace_back("num", escape(parts[0]));
                 cells.emplace_back("text", heads ? escape(parts[1]) : wording(page, parts[1]));
                 for (int c = 0; c < columns; ++c) {
-                    std::string spec = static_cast<size_t>(c + 2) < parts.size() ? parts[static_cast<size_t>(c + 2)] : "";
-                    cells.emplace_back(heads ? "colhead" : "amount", heads ? escape(spec) : cell(page, spec));
+                    std::string desc = static_cast<size_t>(c + 2) < parts.size() ? parts[static_cast<size_t>(c + 2)] : "";
+                    cells.emplace_back(heads ? "colhead" : "amount", heads ? escape(desc) : cell(page, desc));
                 }
                 row(page, cells, block);
             }
