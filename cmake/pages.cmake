@@ -5,6 +5,7 @@
 # the print pages config/Print/*.htm and their paper pages config/Print/pages/;
 # config/Print/ALL.htm, the template of the print-all page, is written by hand.
 add_executable(pagegen ${CMAKE_SOURCE_DIR}/tools/pagegen/pagegen.cpp)
+target_include_directories(pagegen PRIVATE ${CMAKE_SOURCE_DIR}/src)
 
 add_custom_target(form_pages ALL
   COMMAND pagegen ${CMAKE_SOURCE_DIR}/pages ${CMAKE_SOURCE_DIR}/config/Forms ${CMAKE_SOURCE_DIR}/config/Print

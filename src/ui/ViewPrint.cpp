@@ -14,6 +14,7 @@
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
 #include "platform/Foundation.h"
+#include "platform/Html.h"
 #include "ui/ViewEdit.h"
 
 namespace qm {
@@ -40,20 +41,6 @@ std::vector<std::string> split(const std::string& s, char sep) {
     std::size_t p = 0;
     for (std::size_t q; (q = s.find(sep, p)) != std::string::npos; p = q + 1) out.push_back(s.substr(p, q - p));
     out.push_back(s.substr(p));
-    return out;
-}
-
-std::string escapeHTML(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
     return out;
 }
 

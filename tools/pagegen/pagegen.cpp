@@ -47,6 +47,8 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/Html.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -77,19 +79,7 @@ std::vector<std::string> split(const std::string& s, char sep) {
     return out;
 }
 
-std::string escape(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
+std::string escape(const std::string& s) { return qm::escapeHTML(s); }
 
 bool validName(const std::string& s) {
     if (s.empty()) return false;
