@@ -44,19 +44,6 @@ bool readText(const std::string& path, std::string& text) {
     return !in.bad();
 }
 
-std::vector<std::string> splitAt(const std::string& text, std::string_view sep) {
-    std::vector<std::string> out;
-    std::size_t pos = 0;
-    while (true) {
-        std::size_t next = text.find(sep, pos);
-        if (next == std::string::npos) break;
-        out.push_back(text.substr(pos, next - pos));
-        pos = next + sep.size();
-    }
-    out.push_back(text.substr(pos));
-    return out;
-}
-
 std::string withSlash(std::string folder) {
     if (!folder.empty() && folder.back() != '/') folder += '/';
     return folder;
@@ -125,7 +112,7 @@ std::string frameSource(const std::string& line) {
     if (src.empty() || src.front() == '/' || src.find("://") != std::string::npos || src.find('\\') != std::string::npos ||
         src.find_first_of("?#") != std::string::npos)
         return {};
-    for (const std::string& seg : splitAt(src, "/"))
+    for (const std::string& seg : splitText(src, "/"))
         if (seg.empty() || seg == "." || seg == "..") return {};
     return src;
 }
@@ -159,15 +146,19 @@ std::string userPrintFolder() {
     return withSlash(base) + "quillmark/Print/";
 }
 
+std::string WorkBook::printAllFolder() const {
+    return withSlash(printOutDir.empty() ? userPrintFolder() : printOutDir);
+}
+
 bool WorkBook::printAll() {
     formCol.clear();
     std::string inDir = withSlash(printDir.empty() ? dataFolder() + "Print/" : printDir);
-    std::string outDir = withSlash(printOutDir.empty() ? userPrintFolder() : printOutDir);
+    std::string outDir = printAllFolder();
 
     // The template: its lines before the first "</body" line open the page, the rest close it.
     std::string text;
     std::vector<std::string> templ;
-    if (readText(inDir + "ALL.htm", text)) templ = splitAt(text, "\r\n");
+    if (readText(inDir + "ALL.htm", text)) templ = splitText(text, "\r\n");
     std::size_t close = 0;
     while (close < templ.size() && !startsWith(templ[close], "</body")) ++close;
 
@@ -192,7 +183,7 @@ bool WorkBook::printAll() {
             plain.reserve(text.size());
             for (char c : text)
                 if (c != '\r') plain += c;
-            std::vector<std::string> lines = splitAt(plain, "\n");
+            std::vector<std::string> lines = splitText(plain, "\n");
             std::size_t i = 0;
             while (i < lines.size() && !startsWith(lines[i], "<body")) ++i;
             for (++i; i < lines.size() && !startsWith(lines[i], "</body"); ++i) {

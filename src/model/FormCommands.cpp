@@ -46,12 +46,8 @@ bool deleteFormCopy(const std::string& formNameArg, int copyIndex,
         MsgBox("Please first go to the form you want to delete.");
         return false;
     }
-    const FormItem* row = tp->formList.find(upperCase(formName));
-    const bool multi = row && row->multi == "Y";
-    const std::string question =
-        multi ? formName + " (" + std::to_string(copyIndex + 1) + ") will be permanently deleted."
-              : formName + " will be permanently deleted.";
-    if (getMsgBox(question) != 1) return false;
+    // The row text names the copy of a multi-copy form: "T5 (2) will be ...".
+    if (getMsgBox(text + " will be permanently deleted.") != 1) return false;
     deleForm(formName, copyIndex);
     return true;
 }

@@ -13,12 +13,6 @@
 
 namespace qm {
 
-static std::string upper(std::string_view text) {
-    std::string out(text);
-    for (auto& ch : out) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    return out;
-}
-
 // Stores "" into a field of the same copy as `changed` when it is filled.
 static void clearSibling(FieldData* changed, std::string_view name) {
     if (name.empty() || !changed || !changed->parent) return;
@@ -41,7 +35,7 @@ void multiOptionBox(std::string_view a, std::string_view b, std::string_view c, 
     if (!changed) return;
     const std::string_view names[] = {a, b, c, d, e, f};
     if (std::find(std::begin(names), std::end(names), changed->fieldName) == std::end(names)) return;
-    if (upper(changed->value) != "X") return;
+    if (upperCase(changed->value) != "X") return;
     for (auto name : names)
         if (name != changed->fieldName) clearSibling(changed, name);
 }
@@ -92,12 +86,12 @@ void adjustSheets(std::string_view province) {
 
 void addProv(std::string_view code) {
     if (!thisWorkBook || charCount(code) != 2 || code.size() != 2) return;
-    thisWorkBook->VisitedProvince.insert(upper(code));
+    thisWorkBook->VisitedProvince.insert(upperCase(code));
 }
 
 bool foundProv(std::string_view text) {
     if (!thisWorkBook || text.empty() || text == "ABIL") return false;
-    return thisWorkBook->visited(upper(text.substr(0, 2)));
+    return thisWorkBook->visited(upperCase(text.substr(0, 2)));
 }
 
 void resetProv() {

@@ -329,13 +329,6 @@ std::vector<std::string> maskListOf(const std::vector<std::string>& codes, std::
     return masks;
 }
 
-std::string upper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
 }  // namespace
 
 Industry_code& Industry_code::init() {
@@ -415,8 +408,8 @@ bool Industry_code::perishable_found(int list, std::string_view code) const {
 }
 
 bool Industry_code::postal_code_province_found(std::string_view postalLetter, std::string_view provinceCode) const {
-    const std::string letter = upper(postalLetter);
-    const std::string prov = upper(provinceCode);
+    const std::string letter = upperCase(postalLetter);
+    const std::string prov = upperCase(provinceCode);
     for (std::size_t i = 0; i < postal_code.size() && i < province.size(); ++i)
         if (letter == postal_code[i] && prov == province[i]) return true;
     return false;

@@ -80,6 +80,8 @@ public:
     // Builds the print-all page of the current return into printOutDir +
     // "ALLPRT.htm" (PrintAll.cpp); false, after a message, when it could not be written.
     bool printAll();
+    // Where printAll writes: printOutDir, or userPrintFolder() when empty.
+    std::string printAllFolder() const;
 
     bool visited(std::string_view province) const { return VisitedProvince.count(std::string(province)) > 0; }
 

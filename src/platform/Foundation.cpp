@@ -174,6 +174,16 @@ std::string messageText(std::string_view text) {
     return out;
 }
 
+std::vector<std::string> splitText(std::string_view text, std::string_view separator) {
+    std::vector<std::string> out;
+    if (separator.empty()) return {std::string(text)};
+    std::size_t pos = 0;
+    for (std::size_t next; (next = text.find(separator, pos)) != std::string_view::npos; pos = next + separator.size())
+        out.emplace_back(text.substr(pos, next - pos));
+    out.emplace_back(text.substr(pos));
+    return out;
+}
+
 std::string literalText(std::string_view text) {
     std::string out;
     out.reserve(text.size());

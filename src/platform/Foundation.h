@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qm {
 
@@ -61,6 +62,9 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b);
 
 // Removes every occurrence of `what` from `text`.
 std::string strip(std::string_view text, std::string_view what);
+// The parts of a text between separators, empty parts kept ("a,,b" gives
+// "a", "", "b"; a text without the separator gives itself).
+std::vector<std::string> splitText(std::string_view text, std::string_view separator);
 // Trims blanks, tabs and line ends at both ends.
 std::string trim(std::string_view text);
 

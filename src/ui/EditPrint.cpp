@@ -49,7 +49,7 @@ void ViewEdit::mnuFilePrintAll_Click() {
         viewPrint->buttonCancel_Click();
         return;
     }
-    std::string folder = thisWorkBook->printOutDir.empty() ? userPrintFolder() : thisWorkBook->printOutDir;
+    std::string folder = thisWorkBook->printAllFolder();
     // The print-all page and the paper pages it shows live in the per-user folder.
     viewPrint->WebBrowser1.setRootFolder(folder);
     viewPrint->WebBrowser1.loadFile(folder + "ALLPRT.htm");

@@ -7,12 +7,14 @@
 
 #include "model/Access.h"
 #include "model/FormBase.h"
+#include "model/FormCommands.h"
 #include "model/FormData.h"
 #include "model/Globals.h"
 #include "model/Services.h"
 #include "model/Taxpayer.h"
 #include "model/Validation.h"
 #include "model/WorkBook.h"
+#include "platform/Foundation.h"
 #include "platform/UserDefaults.h"
 #include "ui/AppDelegate.h"
 #include "ui/Controllers.h"
@@ -38,24 +40,9 @@ std::vector<std::string> words(const std::string& s) {
     for (std::string w; in >> w;) out.push_back(w);
     return out;
 }
-bool equalsNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 const FormItem* formRow(const std::string& name) {
     Taxpayer* t = currentTaxpayer();
     return t ? t->formList.find(name) : nullptr;
-}
-// The navigation text of a copy: "T4 (2)" for a multi-copy form, else the name.
-std::string copyText(const std::string& form, int copy) {
-    const FormItem* row = formRow(form);
-    if (row && row->multi == "Y") return form + " (" + std::to_string(copy + 1) + ")";
-    return form;
 }
 
 // The model start-up, replacing a model built before.
@@ -436,7 +423,7 @@ void ViewEdit::didFinishLoad(kit::WebView& view) {
         view.reload();
         return;
     }
-    if (viewNavigate) viewNavigate->idForm(copyText(currForm, currFormIndex));
+    if (viewNavigate) viewNavigate->idForm(formRowText(currForm, currFormIndex));
 
     for (int k = 0; k < currZoomRate; ++k) viewEdit.makeTextSmaller();
     for (int k = 0; k > currZoomRate; --k) viewEdit.makeTextLarger();
@@ -462,7 +449,7 @@ void ViewEdit::didFinishLoad(kit::WebView& view) {
         pageArrowLeft.setHidden(true);
         pageArrowRight.setHidden(true);
     } else {
-        const FormItem* row = formRow(upper(currForm));
+        const FormItem* row = formRow(upperCase(currForm));
         lblPage.setStringValue(row && row->multi == "Y" ? currForm + " (" + std::to_string(currFormIndex + 1) + ")"
                                                         : currForm);
         labelTabs();
@@ -559,7 +546,7 @@ void ViewEdit::showField(const std::string&, const std::string& field, int color
     };
     for (kit::dom::Element& in : doc->getElementsByTagName("input")) {
         std::string s = in.style();
-        if (equalsNoCase(in.getAttribute("name"), field)) {
+        if (equalsIgnoreCase(in.getAttribute("name"), field)) {
             if (startsWith(s, "background")) s = s.substr(std::min<std::size_t>(19, s.size()));
             if (endsWith(s, tail)) s = s.substr(0, s.size() - 20);
             std::string out = mark + s;
@@ -574,7 +561,7 @@ void ViewEdit::showField(const std::string&, const std::string& field, int color
     for (kit::dom::Element& sel : doc->getElementsByTagName("select")) {
         kit::dom::Element cell = sel.parentElement();
         if (!cell) continue;
-        bool named = equalsNoCase(sel.getAttribute("name"), field);
+        bool named = equalsIgnoreCase(sel.getAttribute("name"), field);
         for (kit::dom::Element n : {cell.previousElementSibling(), cell.nextElementSibling()}) {
             if (!n) continue;
             std::string s = n.style();
@@ -660,7 +647,7 @@ void ViewEdit::gotoSource() {
     formDelay = form;
     fieldDelay = src->fieldName;
     colorDelay = color;
-    if (viewNavigate) viewNavigate->idForm(copyText(form, copy));
+    if (viewNavigate) viewNavigate->idForm(formRowText(form, copy));
     loadForm(form, copy, page);
 }
 

@@ -235,27 +235,20 @@ void ViewNavigate::selectForm(const std::string& formName) {
     if (row < 0 || !type) return;
     const FormItem& item = t->formList.items[static_cast<std::size_t>(row)];
     if (!item.used && item.type != "D") {
-        t->formList.setFormUsed(row, true);
-        calExternal(name, 0);
-        generateFormList();
+        // Switched on and shown at its first copy, as opening by name does.
+        if (viewEdit) viewEdit->selector(name);
         refreshInterview();
-        if (viewEdit) viewEdit->loadForm(name);
-        idForm(item.multi == "Y" ? copyRow(name, 1) : name);
         return;
     }
     if (item.multi != "Y") {
         MsgBox(name + " can't have more than one copy.");
         return;
     }
+    // A new copy with its links, start values and outside sources; the list follows.
     const std::size_t before = type->copyCount();
-    type->add_formData();
+    t->addForm(name);
     if (type->copyCount() <= before) return;  // a child form gets copies only through its parent
     const int index = static_cast<int>(type->copyCount()) - 1;
-    calculationFormIndex = index;
-    type->add_cal_srcs();
-    type->copy(static_cast<std::size_t>(index))->init_value();
-    calExternal(name, index);
-    generateFormList();
     refreshInterview();
     if (viewEdit) viewEdit->loadForm(name, index);
     idForm(copyRow(name, index + 1));
@@ -301,15 +294,9 @@ void ViewNavigate::cmbTaxpayer_click() {
                 }
                 setInterview();
             });
-            if (r == SpouseReturnResult::Added) {
-                std::vector<std::string> items = cmbTaxpayer.items();
-                if (items.size() > 2) items[2] = "Taxpayer 2";
-                cmbTaxpayer.removeAllItems();
-                cmbTaxpayer.addItems(items);
-                cmbTaxpayer.selectItemAtIndex(2);
-            } else {
-                cmbTaxpayer.selectItemAtIndex(currTaxpayer + 1);
-            }
+            // The spouse's item is named; the selector stays on the return shown.
+            if (r == SpouseReturnResult::Added) services().setTaxpayerItem(2, "Taxpayer 2");
+            cmbTaxpayer.selectItemAtIndex(currTaxpayer + 1);
             cmbTaxpayer_click();
             return;
         }

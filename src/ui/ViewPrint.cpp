@@ -35,15 +35,6 @@ std::string lower(std::string s) {
 }
 bool startsWith(const std::string& s, const std::string& p) { return s.compare(0, p.size(), p) == 0; }
 
-// Splits at every separator, keeping empty parts (as componentsSeparatedByString).
-std::vector<std::string> split(const std::string& s, char sep) {
-    std::vector<std::string> out;
-    std::size_t p = 0;
-    for (std::size_t q; (q = s.find(sep, p)) != std::string::npos; p = q + 1) out.push_back(s.substr(p, q - p));
-    out.push_back(s.substr(p));
-    return out;
-}
-
 // Value height and row scale of an IFRAME, by the first characters of its class.
 struct FrameSize {
     const char* height;
@@ -64,7 +55,7 @@ std::string boxStyle(const Element& e, const std::string& height, int less, int&
     std::string kept;
     bool found = false;
     bool first = true;
-    for (const std::string& part : split(style, ';')) {
+    for (const std::string& part : splitText(style, ";")) {
         std::string compact;
         for (char c : part)
             if (c != ' ') compact += c;
@@ -124,7 +115,7 @@ void fillFrame(Document& doc, FormData* copy, const FrameSize& size) {
         std::vector<Element> cells = tr.children();
         if (cells.empty() || cells[0].style().empty()) continue;
         std::string rebuilt;
-        for (const std::string& part : split(cells[0].style(), ';')) {
+        for (const std::string& part : splitText(cells[0].style(), ";")) {
             if (lower(part.substr(0, 7)) == "height:") {
                 double v = doubleValue(part.substr(7));
                 // In points, on the pixel grid: v / 0.75 pixels scaled, back to points.

@@ -86,4 +86,12 @@ TEST(Foundation, TextHelpers) {
     EXPECT_EQ(trim("  a b \r\n"), "a b");
     EXPECT_TRUE(equalsIgnoreCase("Ontario", "ONTARIO"));
     EXPECT_LT(caseInsensitiveCompare("abc", "ABD"), 0);
+    EXPECT_EQ(upperCase("on428 é"), "ON428 é");
+    EXPECT_EQ(literalText("50% of 100%%"), "50%% of 100%%%%");
+    EXPECT_EQ(messageText(literalText("C:/50%/file")), "C:/50%/file");
+    // Empty parts are kept, a separator at either end included.
+    using Parts = std::vector<std::string>;
+    EXPECT_EQ(splitText("a;;b;", ";"), (Parts{"a", "", "b", ""}));
+    EXPECT_EQ(splitText("l1\r\nl2", "\r\n"), (Parts{"l1", "l2"}));
+    EXPECT_EQ(splitText("", "\n"), (Parts{""}));
 }
