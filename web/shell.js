@@ -163,6 +163,17 @@
   };
 
   function drawTable(s, e, outline) {
+    // When only the selection changed, keep the rows: rebuilding them between
+    // the two clicks of a double-click would lose the double-click.
+    var key = JSON.stringify([s.columns, s.rows, s.levels, s.expand]);
+    var kept = e._tableKey === key && e.querySelector('table');
+    if (kept) {
+      var trs = kept.querySelectorAll('tr');
+      var offset = trs.length - s.rows.length;
+      for (var i = 0; i < s.rows.length; i++) trs[i + offset].className = i === s.selected ? 'selected' : '';
+      return;
+    }
+    e._tableKey = key;
     e.innerHTML = '';
     var t = el('table', 'kit-table');
     if (s.columns.length > 1 || (s.columns[0] && s.columns[0].title)) {

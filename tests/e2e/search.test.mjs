@@ -66,6 +66,11 @@ test('form search: the sheet, narrowing, a refusal and opening a form', { timeou
     // A double-click opens the form and closes the sheet.
     await sheet(page).locator('.ctl-textField input').fill('');
     await sheet(page).locator('.ctl-textField input').pressSequentially('T5');
+    // Wait for the list of "T5", not the one of "T", before double-clicking.
+    await page.waitForFunction(() => {
+      const cells = [...document.querySelectorAll('.window .ctl-tableView tr td:first-child')].map((c) => c.textContent);
+      return cells.includes('T5') && !cells.includes('T4');
+    });
     await sheet(page).locator('td:text-is("T5")').dblclick();
     await page.waitForSelector('.label-slot .kit-label:text-is("T5 (1)")');
     await sheet(page).waitFor({ state: 'hidden' });
