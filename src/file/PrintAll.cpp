@@ -9,15 +9,8 @@
 // loads with all its frames from the per-user folder.
 #include "file/PrintAll.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <vector>
 
 #include "platform/Foundation.h"
@@ -27,6 +20,7 @@
 #include "model/Startup.h"
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
+#include "platform/Files.h"
 #include "platform/UserDefaults.h"
 
 namespace qm {
@@ -35,69 +29,9 @@ namespace {
 
 bool startsWith(const std::string& line, std::string_view prefix) { return line.compare(0, prefix.size(), prefix) == 0; }
 
-bool readText(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    text = ss.str();
-    return !in.bad();
-}
-
 std::string withSlash(std::string folder) {
     if (!folder.empty() && folder.back() != '/') folder += '/';
     return folder;
-}
-
-// Creates a folder and its parents, for this user only.
-bool makeFolders(const std::string& folder) {
-    std::size_t pos = 0;
-    while (pos != std::string::npos) {
-        pos = folder.find('/', pos + 1);
-        std::string partial = folder.substr(0, pos);
-        if (partial.empty()) continue;
-        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    }
-    struct stat st {};
-    if (::stat(folder.c_str(), &st) != 0) return false;
-    if (!S_ISDIR(st.st_mode)) errno = ENOTDIR;
-    return S_ISDIR(st.st_mode);
-}
-
-// Writes a file whole or not at all: a temporary file in the same folder,
-// renamed over the old one. The error text on failure.
-bool writeAtomically(const std::string& path, const std::string& text, std::string& error) {
-    std::string folder = path.substr(0, path.rfind('/') + 1);
-    if (!makeFolders(folder)) {
-        error = std::strerror(errno);
-        return false;
-    }
-    std::string tmp = path + ".XXXXXX";
-    int fd = ::mkstemp(tmp.data());
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    std::size_t done = 0;
-    bool ok = true;
-    while (ok && done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else done += static_cast<std::size_t>(n);
-    }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (!ok) error = std::strerror(errno ? errno : EIO);
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = std::strerror(errno);
-    }
-    if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) {
-        ok = false;
-        error = std::strerror(errno);
-    }
-    if (!ok) ::unlink(tmp.c_str());
-    return ok;
 }
 
 // The frame address of an IFRAME line, when it is a plain path below the
@@ -119,27 +53,6 @@ std::string frameSource(const std::string& line) {
 
 }  // namespace
 
-std::string printPageName(std::string_view form, std::string_view province) {
-    auto among = [&](std::initializer_list<std::string_view> codes) {
-        for (std::string_view c : codes)
-            if (province == c) return true;
-        return false;
-    };
-    std::string name(form);
-    if (form == "T1") {
-        if (among({"BC", "NL", "NT", "ON", "QC", "SK", "YT"})) name += "-" + std::string(province);
-    } else if (form == "S1" || form == "S2" || form == "S8" || form == "S11" || form == "WS") {
-        if (province == "QC") name += "-QC";
-    } else if (form == "S5") {
-        if (among({"QC", "YT"})) name += "-" + std::string(province);
-    } else if (form == "S6") {
-        if (among({"AB", "BC", "NU", "ON", "QC"})) name += "-" + std::string(province);
-    } else if (form == "SUM") {
-        if (!province.empty()) name += "-" + std::string(province);
-    }
-    return name;
-}
-
 std::string userPrintFolder() {
     const char* cache = std::getenv("XDG_CACHE_HOME");
     std::string base = cache && *cache == '/' ? std::string(cache) : homeDirectory() + "/.cache";
@@ -158,7 +71,7 @@ bool WorkBook::printAll() {
     // The template: its lines before the first "</body" line open the page, the rest close it.
     std::string text;
     std::vector<std::string> templ;
-    if (readText(inDir + "ALL.htm", text)) templ = splitText(text, "\r\n");
+    if (readWholeFile(inDir + "ALL.htm", text)) templ = splitText(text, "\r\n");
     std::size_t close = 0;
     while (close < templ.size() && !startsWith(templ[close], "</body")) ++close;
 
@@ -178,7 +91,7 @@ bool WorkBook::printAll() {
                 MsgBox("Use menu File->Print to print form T1170 individually. Use menu File->Page Setup to change page orientation before printing form T1170.");
                 continue;
             }
-            if (!readText(inDir + printPageName(name, currProvince) + ".htm", text)) continue;
+            if (!readWholeFile(inDir + printPageName(name, currProvince) + ".htm", text)) continue;
             std::string plain;
             plain.reserve(text.size());
             for (char c : text)
@@ -202,14 +115,14 @@ bool WorkBook::printAll() {
     std::string error;
     std::set<std::string> copied;
     for (const std::string& src : frames) {
-        if (!copied.insert(src).second || !readText(inDir + src, text)) continue;
-        if (!writeAtomically(outDir + src, text, error)) {
+        if (!copied.insert(src).second || !readWholeFile(inDir + src, text)) continue;
+        if (!writeFileAtomically(outDir + src, text, error)) {
             MsgBox("The print-all page could not be prepared: " + literalText(outDir + src) + " could not be written (" +
                    literalText(error) + ").");
             return false;
         }
     }
-    if (!writeAtomically(outDir + "ALLPRT.htm", out, error)) {
+    if (!writeFileAtomically(outDir + "ALLPRT.htm", out, error)) {
         MsgBox("The print-all page could not be written to " + literalText(outDir + "ALLPRT.htm") + " (" + literalText(error) + ").");
         return false;
     }

@@ -626,12 +626,10 @@ bool loadXML(const std::string& path) {
     inBatch = true;
     if (check.returns == 2) services().enableSpouseCommand(true);
     try {
+        DeferredPush readingInputs;
         int r = 0;
-        beginDeferredPush();
         eachElement(rootElement, [&](xmlNodePtr ret) { loader.readReturn(r++, ret); });
-        endDeferredPush();
     } catch (const DamagedFile& e) {
-        endDeferredPush();
         cleanupXML();
         services().progress(false, 0, loader.progressMax, loader.progressMax);
         MsgBox("Failed to read " + literalText(path) + "\n" + literalText(e.what()));

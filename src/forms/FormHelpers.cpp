@@ -43,6 +43,18 @@ bool withinCap(FormData& copy, const FieldData* field, std::span<const EntryCap>
     return true;
 }
 
+double sumRows(const char* pattern, int first, int last) {
+    double total = 0;
+    for (int i = first; i <= last; ++i) total += val(format(pattern, i));
+    return total;
+}
+
+void lowerToCap(FormData& copy, const EntryCap& cap) {
+    FieldData* entry = copy.field(cap.field);
+    FieldData* limit = copy.field(cap.limit);
+    if (!inBatch && entry && limit && entry->numValue > limit->numValue) entry->setFieldValue(limit->value);
+}
+
 double linkedValue(std::string_view field, std::string_view form) {
     if (!currCalculationField) return 0;
     std::string key = std::string(form) + "+" + std::string(field);

@@ -31,6 +31,9 @@ struct EntryCap {
 // The form's own check of a capped entry (the text in validValue): refused with
 // its message above the limit; any other field passes.
 bool withinCap(FormData& copy, const FieldData* field, std::span<const EntryCap> caps);
+// For the limit's calculation method: a stored entry above the limit just
+// calculated is lowered to it, except while a batch runs.
+void lowerToCap(FormData& copy, const EntryCap& cap);
 
 // A declared source's amount.
 inline double val(std::string_view field, std::string_view form = {}) { return fieldValue(field, form).doubleValue(); }
@@ -40,6 +43,9 @@ inline bool ticked(std::string_view field, std::string_view form = {}) {
 }
 // An amount, never below 0.
 inline double pos(double x) { return x > 0 ? x : 0; }
+// The total of the declared sources of rows first to last, named by a pattern
+// with the row number ("amount%i", "chart03_amount%i_1").
+double sumRows(const char* pattern, int first, int last);
 // The province of residence on December 31 is this one.
 inline bool province(const char* code) { return currProvince == code; }
 

@@ -4,6 +4,7 @@
 
 #include "model/FormBase.h"
 #include "model/Globals.h"
+#include "model/InterviewFlags.h"
 #include "model/LifeCycle.h"
 #include "model/Services.h"
 #include "model/Taxpayer.h"
@@ -12,11 +13,15 @@
 
 namespace qm {
 
+std::string copyRowText(const std::string& formName, int n) {
+    return formName + " (" + std::to_string(n) + ")";
+}
+
 std::string formRowText(const std::string& formName, int copyIndex) {
     Taxpayer* tp = currentTaxpayer();
     const FormItem* row = tp ? tp->formList.find(upperCase(formName)) : nullptr;
     if (!row) return "";
-    if (row->multi == "Y") return formName + " (" + std::to_string(copyIndex + 1) + ")";
+    if (row->multi == "Y") return copyRowText(formName, copyIndex + 1);
     return formName;
 }
 
@@ -34,6 +39,13 @@ bool deleteFormCopy(const std::string& formNameArg, int copyIndex,
     if (rowFound) rowFound(text);
     if (thisWorkBook && !thisWorkBook->deletable(text)) {
         MsgBox("You cannot delete form " + text + ".");
+        return false;
+    }
+    // The interview page at hand works on a chosen copy of this very form.
+    InterviewPages* pages = tp->interviewPages.get();
+    const InterviewPages* page = pages ? pages->findPage2(pages->currPage) : nullptr;
+    if (page && page->fixFormIndex && page->formName == formName) {
+        MsgBox("Cannot delete form " + formName + " while using a copy of the same form in Interview.");
         return false;
     }
     if (type->isChild()) {

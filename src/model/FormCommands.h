@@ -8,6 +8,9 @@
 
 namespace qm {
 
+// The navigation text of copy n (counted from 1) of a multi-copy form: "T5 (2)".
+std::string copyRowText(const std::string& formName, int n);
+
 // The navigation text of a copy of the current return: the name, " (", the copy
 // number from 1 and ")" for a form whose multi flag is "Y", else the name.
 // Empty when no row of the form list names the form (in capitals).

@@ -1,7 +1,5 @@
 #include "model/FormList.h"
 
-#include <fstream>
-#include <sstream>
 
 #include "model/Access.h"
 #include "model/FormBase.h"
@@ -9,6 +7,7 @@
 #include "model/Services.h"
 #include "model/Startup.h"
 #include "model/Taxpayer.h"
+#include "platform/Files.h"
 
 namespace qm {
 
@@ -34,11 +33,9 @@ void formlist::init() { loadFormList(); }
 
 void formlist::loadFormList() {
     items.clear();
-    std::ifstream in(dataFolder() + "form.lst", std::ios::binary);
-    if (!in) return;  // no list: no form is listed
-    std::ostringstream text;
-    text << in.rdbuf();
-    loadFormListText(text.str());
+    std::string text;
+    if (!readWholeFile(dataFolder() + "form.lst", text)) return;  // no list: no form is listed
+    loadFormListText(text);
 }
 
 void formlist::loadFormListText(std::string_view text) {
@@ -87,28 +84,29 @@ bool formlist::getFormUsed(int index) const { return row(index) && row(index)->u
 void formlist::setFormUsed(int index, bool used) {
     if (!row(index)) return;
     FormItem& item = items[static_cast<std::size_t>(index)];
-    FormBase* type = used && parent ? parent->form(item.name) : nullptr;
-    if (type && type->internalField && type->copy(0)) {
-        // First use of a deferred form: the rest of its fields, its links and
-        // starting values, in the return that owns this list.
-        int savedTaxpayer = currTaxpayer;
-        int owner = parent->index();
-        if (owner >= 0) currTaxpayer = owner;
-
-        services().info("Init form " + item.name + "...");
-        FormData* copy0 = type->copy(0);
-        currInitForm = copy0;
-        copy0->add_internal_fields();
-        calculationFormIndex = 0;
-        type->add_internal_srcs();
-        type->internalField = false;
-        copy0->init_value();
-        calExternal(item.name, 0);
-        services().info("");
-
-        currTaxpayer = savedTaxpayer;
-    }
+    if (FormBase* type = used && parent ? parent->form(item.name) : nullptr) setUpDeferredForm(*type);
     item.used = used;
+}
+
+void setUpDeferredForm(FormBase& type) {
+    FormData* copy0 = type.copy(0);
+    if (!type.internalField || !copy0) return;
+    // The rest of its fields, its links and starting values, in the return that owns it.
+    int savedTaxpayer = currTaxpayer;
+    int owner = type.parent ? type.parent->index() : -1;
+    if (owner >= 0) currTaxpayer = owner;
+
+    services().info("Init form " + type.formName + "...");
+    currInitForm = copy0;
+    copy0->add_internal_fields();
+    calculationFormIndex = 0;
+    type.add_internal_srcs();
+    type.internalField = false;
+    copy0->init_value();
+    calExternal(type.formName, 0);
+    services().info("");
+
+    currTaxpayer = savedTaxpayer;
 }
 
 std::string formlist::forwardOne(std::string_view formName) const {

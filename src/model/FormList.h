@@ -7,6 +7,7 @@
 
 namespace qm {
 
+class FormBase;
 class Taxpayer;
 
 struct FormItem {
@@ -51,5 +52,10 @@ public:
 private:
     const FormItem* row(int index) const;
 };
+
+// The first use of a deferred form: copy 0 gets the rest of its fields, the
+// type their links, copy 0 its starting values and outside sources. Nothing
+// for a form already set up.
+void setUpDeferredForm(FormBase& type);
 
 }  // namespace qm

@@ -42,6 +42,13 @@ Taxpayer* currentTaxpayer();
 // place, then run once each: the same lines result with far fewer recalculations.
 void beginDeferredPush();
 void endDeferredPush();
+// Pushes wait while it lives, and run when it ends (however the scope is left).
+struct DeferredPush {
+    DeferredPush() { beginDeferredPush(); }
+    ~DeferredPush() { endDeferredPush(); }
+    DeferredPush(const DeferredPush&) = delete;
+    DeferredPush& operator=(const DeferredPush&) = delete;
+};
 
 // Faults of the form code (a method or link name no class has, an undeclared
 // source read, a form or field that does not exist). They never stop the

@@ -27,6 +27,8 @@ public:
 class InterviewPages {
 public:
     std::string pageName;
+    std::string formName;       // the form the page works on
+    bool fixFormIndex = false;  // the page works on a chosen copy of its form, not copy 0
     bool showed = false;
     std::vector<std::unique_ptr<InterviewPages>> children;
     int currIndex = 0;

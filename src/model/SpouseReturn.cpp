@@ -21,38 +21,47 @@ bool ticked(const char* field, const char* form, int ret) {
     return !getFieldValue(field, form, 0, ret).isEmptyText();
 }
 
-// Identification fields copied from the taxpayer's form: read, written.
+// Identification fields copied from the taxpayer's form into the spouse's:
+// read, written. The date of birth goes as whole numbers; the last name is
+// not copied.
 struct IdCopy {
     const char* from;
     const char* to;
-    bool wholeNumber;
 };
-constexpr IdCopy kIdCopies[] = {
-    {"dec31_province", "dec31_province", false},
-    {"spouse_SIN", "SIN", false},
-    {"spouse_first_name", "first_name", false},
-    {"spouse_DOB_year", "DOB_year", true},
-    {"spouse_DOB_month", "DOB_month", true},
-    {"spouse_DOB_day", "DOB_day", true},
-    {"street", "street", false},
-    {"PO_box", "PO_box", false},
-    {"RR", "RR", false},
-    {"city", "city", false},
-    {"prov", "prov", false},
-    {"postal_code", "postal_code", false},
+constexpr IdCopy kIdTexts[] = {
+    {"dec31_province", "dec31_province"},
+    {"spouse_SIN", "SIN"},
+    {"spouse_first_name", "first_name"},
 };
+constexpr IdCopy kIdWholeNumbers[] = {
+    {"spouse_DOB_year", "DOB_year"},
+    {"spouse_DOB_month", "DOB_month"},
+    {"spouse_DOB_day", "DOB_day"},
+};
+// The address: the same fields on both forms.
+constexpr const char* kAddress[] = {"street", "PO_box", "RR", "city", "prov", "postal_code"};
 
-// The amount of each province that only one of a couple may claim.
+// The amount of each province of residence that only one of a couple may claim.
 struct CoupleClaim {
     const char* province;
     const char* form;
     const char* field;
 };
 constexpr CoupleClaim kCoupleClaims[] = {
-    {"BC", "BC479", "line6033"}, {"MB", "MB479", "line7"},    {"NB", "NB428", "line6157"},
-    {"NL", "NL428", "line6187"}, {"NS", "NS428", "line6195"}, {"NT", "NT479", "line7"},
-    {"ON", "ON479", "line6033"}, {"PE", "PE428", "line6339"},
+    {"BC", "BC479", "line6033"},
+    {"MB", "MB479", "line7"},
+    {"NB", "NB428", "line6157"},
+    {"NL", "NL428", "line6187"},
+    {"NS", "NS428", "line6195"},
+    {"NT", "NT479", "line7"},
+    {"ON", "ON479", "line6033"},
+    {"PE", "PE428", "line6339"},
 };
+
+void copyIdField(const char* from, const char* to, bool wholeNumber) {
+    Value v = getFieldValue(from, "ID", 0, kTaxpayer);
+    setFieldValue(wholeNumber ? format("%i", v.intValue()) : v.stringValue(), to, "ID", 0, kSpouse);
+}
 
 }  // namespace
 
@@ -101,10 +110,9 @@ SpouseReturnResult addSpouseReturn(const std::function<void()>& restartInterview
 
     currTaxpayer = kSpouse;
 
-    for (const IdCopy& c : kIdCopies) {
-        Value v = getFieldValue(c.from, "ID", 0, kTaxpayer);
-        setFieldValue(c.wholeNumber ? format("%i", v.intValue()) : v.stringValue(), c.to, "ID", 0, kSpouse);
-    }
+    for (const IdCopy& c : kIdTexts) copyIdField(c.from, c.to, false);
+    for (const IdCopy& c : kIdWholeNumbers) copyIdField(c.from, c.to, true);
+    for (const char* f : kAddress) copyIdField(f, f, false);
 
     // The spouse's forms of the province in use; the other forms with spouse
     // fields take their outside sources again.

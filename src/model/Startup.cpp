@@ -112,20 +112,24 @@ MDIForm::MDIForm() {
     currTaxpayer = 0;
 }
 
-void startModel() {
-    // A model built before is replaced whole: its switches start over.
+void resetModel() {
     calculation_inited = false;
-    initDone = false;
     inBatch = false;
     clearing = false;
     counter = 0;
     currCalculationField = nullptr;
     currInitForm = nullptr;
     calculationFormIndex = 0;
-    currFormIndex = 0;
-    currPageIndex = 1;
     MDIForm1.reset();
     taxpayers.clear();
+}
+
+void startModel() {
+    // A model built before is replaced whole: its switches start over.
+    initDone = false;
+    currFormIndex = 0;
+    currPageIndex = 1;
+    resetModel();
 
     init_define();
     MDIForm1 = std::make_unique<MDIForm>();

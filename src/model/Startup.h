@@ -72,6 +72,10 @@ public:
 
 extern std::unique_ptr<MDIForm> MDIForm1;
 
+// Drops a model built before and starts the engine's switches over (no
+// calculation, no batch, nothing being calculated or declared).
+void resetModel();
+
 // The whole start-up without windows, as the program runs it before its
 // windows are made: resets the engine's switches, runs init_define and builds
 // the model (again, when it was built before). Return 0 is current afterwards.

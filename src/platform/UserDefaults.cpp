@@ -1,12 +1,10 @@
 #include "platform/UserDefaults.h"
 
-#include <fcntl.h>
+#include "platform/Files.h"
+
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -62,18 +60,6 @@ std::map<std::string, std::string, std::less<>> readAll() {
     return all;
 }
 
-bool makeFolders(const std::string& folder) {
-    std::string partial;
-    std::size_t pos = 0;
-    while (pos != std::string::npos) {
-        pos = folder.find('/', pos + 1);
-        partial = folder.substr(0, pos);
-        if (partial.empty()) continue;
-        if (mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string homeDirectory() {
@@ -94,20 +80,11 @@ std::string UserDefaults::stringForKey(std::string_view key) {
 bool UserDefaults::setObject(std::string_view value, std::string_view key) {
     auto all = readAll();
     all[std::string(key)] = std::string(value);
-    const std::string folder = configFolder();
-    if (!makeFolders(folder)) return false;
     std::ostringstream text;
     for (const auto& [k, v] : all) text << escape(k) << '\t' << escape(v) << '\n';
     // Written beside the old file and renamed over it, so a failed write keeps the old settings.
-    std::string tmp = folder + "/defaults.XXXXXX";
-    int fd = mkstemp(tmp.data());
-    if (fd < 0) return false;
-    const std::string data = text.str();
-    bool ok = ::write(fd, data.data(), data.size()) == static_cast<ssize_t>(data.size());
-    ok = ::close(fd) == 0 && ok;
-    if (ok) ok = std::rename(tmp.c_str(), path().c_str()) == 0;
-    if (!ok) std::remove(tmp.c_str());
-    return ok;
+    std::string error;
+    return writeFileAtomically(path(), text.str(), error);
 }
 
 }  // namespace qm

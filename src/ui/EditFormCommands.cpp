@@ -10,7 +10,6 @@
 #include "model/Taxpayer.h"
 #include "model/Validation.h"
 #include "platform/Foundation.h"
-#include "ui/Controllers.h"
 #include "ui/ViewEdit.h"
 #include "ui/ViewInterview.h"
 #include "ui/ViewNavigate.h"
@@ -114,27 +113,22 @@ int ViewEdit::split2Spouse(const std::string& formName, int i) {
         own = spouse = 50;
     }
 
-    // The spouse's copy: a new copy of the form in the other return, holding the spouse's share.
+    // The spouse's copy: the other return adds a copy of the form (switching it
+    // on when unused), which holds the spouse's share, is coupled with copy i and
+    // takes the boxes entered on it (calculated in its own return).
     const int other = getSavedTaxpayer();
     Taxpayer* otherReturn = taxpayerAt(other);
     FormBase* otherType = otherReturn ? otherReturn->form(f) : nullptr;
-    if (!otherType) return -1;
+    if (!otherType || otherType->formDatas.empty()) return -1;
     const int saved = currTaxpayer;
     currTaxpayer = other;
     otherReturn->addForm(f);
-    FormData* twin = otherType->formDatas.empty() ? nullptr : otherType->formDatas.back();
-    if (!twin) {
-        currTaxpayer = saved;
-        return -1;
-    }
+    FormData* twin = otherType->formDatas.back();
     if (FieldData* share = twin->field("percentage")) share->setFieldValue(formatF(spouse));
-    currTaxpayer = saved;
 
     twin->spouseForm = copy;
     copy->spouseForm = twin;
 
-    // The boxes entered on the copy, stored into the spouse's copy (its own return calculated).
-    currTaxpayer = other;
     for (const auto& field : twin->fields()) {
         if (field->spouse_field || !field->calculationLocal.srcField.empty() || field->valueType == valueTypeDefault ||
             field->fieldName == "percentage")
@@ -148,7 +142,7 @@ int ViewEdit::split2Spouse(const std::string& formName, int i) {
     if (FieldData* share = copy->field("percentage")) share->setFieldValue(formatF(own));
 
     if (viewNavigate) viewNavigate->generateFormList();
-    if (viewChart && viewChart->setValues()) viewChart->rePaint();
+    services().refreshChart();
     MsgBox("Form " + f + " is copied to spousal return.\n\nYour percentage: " + formatFixed(own, 2) +
            "%%\n\nYour spouse's percentage: " + formatFixed(spouse, 2) + "%%");
     return 0;

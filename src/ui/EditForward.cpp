@@ -5,6 +5,7 @@
 #include "model/FieldData.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
+#include "model/FormList.h"
 #include "model/Globals.h"
 #include "model/Services.h"
 #include "model/Startup.h"
@@ -19,20 +20,6 @@
 namespace qm {
 
 bool validation = true;
-
-namespace {
-
-// The copy shown in the editor, or null.
-FormData* shownCopy() {
-    Taxpayer* t = currentTaxpayer();
-    FormBase* type = t ? t->form(currForm) : nullptr;
-    return type && currFormIndex >= 0 ? type->copy(static_cast<std::size_t>(currFormIndex)) : nullptr;
-}
-
-// Amounts and dates are summed over the copies; texts are counted where filled.
-bool summedType(int type) { return isNumericType(type); }
-
-}  // namespace
 
 EditForward::~EditForward() {
     if (timer) kit::Application::shared().invalidateTimer(timer);
@@ -152,33 +139,16 @@ void EditForward::forceBlur() {
 
 void EditForward::genSrcList(FieldData* field) {
     collectSources(field);
-    srcFieldList.sortUsingSelector([](const FieldData& a, const FieldData& b) {
-        std::string ka = a.parent->formName() + "+" + a.fieldName;
-        std::string kb = b.parent->formName() + "+" + b.fieldName;
-        return ka < kb ? -1 : ka > kb ? 1 : 0;
-    });
+    // By form name + "+" + field name.
+    srcFieldList.sortUsingSelector([](const FieldData& a, const FieldData& b) { return a.compare(b); });
 }
 
 void EditForward::collectSources(FieldData* field) {
     if (!field || !field->parent) return;
     if (field->spouse_field && taxpayerNumber == 1) return;
-    FormBase* type = field->parent->parent;
-    if (type && type->internalField) {
-        // A deferred form is set up the first time its sources are asked for.
-        const std::string name = type->formName;
-        services().info("Init form " + name + "...");
-        FormData* c0 = type->copy(0);
-        if (c0) {
-            currInitForm = c0;
-            c0->add_internal_fields();
-            calculationFormIndex = 0;
-            type->add_internal_srcs();
-            type->internalField = false;
-            c0->init_value();
-            calExternal(name, 0);
-        }
-        services().info("");
-    }
+    // A deferred form is set up the first time its sources are asked for
+    // (it is not marked used in the form list).
+    if (FormBase* type = field->parent->parent) setUpDeferredForm(*type);
     for (const auto& [ignored, src] : field->calculationLocal.srcField.entries()) {
         if (!src || !src->parent) continue;
         const std::string& form = src->parent->formName();
@@ -194,25 +164,19 @@ void EditForward::collectSources(FieldData* field) {
         FormBase* srcType = src->parent->parent;
         if (srcType && srcType->isProvincial()) {
             if (form.substr(0, 2) != currProvince) continue;
-        } else {
-            const std::string& n = src->fieldName;
-            if (n.size() >= 3 && n.compare(n.size() - 3, 3, "_QC") == 0 && currProvince != "QC") continue;
+        } else if (src->fieldName.ends_with("_QC") && currProvince != "QC") {
+            continue;
         }
         srcFieldList.setObject(src, key);
     }
 }
 
 bool EditForward::checkValue(FieldData* field, std::string& text) {
-    if (!field || !field->parent || !field->parent->parent) return false;
+    if (!field || !field->parent) return false;
+    // Read over all copies of its form: amounts and dates summed, texts counted where filled.
     FieldData* saved = currCalculationField;
     currCalculationField = field;
-    double value = 0;
-    for (FormData* c : field->parent->parent->formDatas) {
-        FieldData* f = c ? c->field(field->fieldName) : nullptr;
-        if (!f) continue;
-        if (summedType(field->fieldType)) value += f->numValue;
-        else if (!f->dispValue.empty()) value += 1;
-    }
+    double value = isNumericType(field->fieldType) ? fieldSumValue(field->fieldName) : fieldCountValue(field->fieldName);
     currCalculationField = saved;
     if (value != 0) {
         text += "  <><><>";

@@ -27,10 +27,6 @@ namespace qm {
 
 namespace {
 
-bool startsWith(const std::string& s, const std::string& p) { return s.compare(0, p.size(), p) == 0; }
-bool endsWith(const std::string& s, const std::string& p) {
-    return s.size() >= p.size() && s.compare(s.size() - p.size(), p.size(), p) == 0;
-}
 bool inList(const std::string& s, std::initializer_list<const char*> list) {
     return std::any_of(list.begin(), list.end(), [&](const char* x) { return s == x; });
 }
@@ -40,30 +36,27 @@ std::vector<std::string> words(const std::string& s) {
     for (std::string w; in >> w;) out.push_back(w);
     return out;
 }
-const FormItem* formRow(const std::string& name) {
-    Taxpayer* t = currentTaxpayer();
-    return t ? t->formList.find(name) : nullptr;
-}
 
-// The model start-up, replacing a model built before.
-void buildModel() {
-    calculation_inited = false;
-    inBatch = false;
-    clearing = false;
-    counter = 0;
-    currCalculationField = nullptr;
-    currInitForm = nullptr;
-    calculationFormIndex = 0;
-    MDIForm1.reset();
-    taxpayers.clear();
-    MDIForm1 = std::make_unique<MDIForm>();
-}
+const std::string kHighlight = "; background:#F0C2D2";
 
-const char* const kHighlight = "; background:#F0C2D2";
+// Switches an optional or provincial form on: its row marked used (which sets
+// up a deferred form), its fields with outside sources recalculated, and the
+// navigation list showing it.
+void switchOn(Taxpayer& t, int row) {
+    t.formList.setFormUsed(row, true);
+    calExternal(t.formList.getForm(row), 0);
+    if (viewNavigate) viewNavigate->generateFormList();
+}
 
 }  // namespace
 
 void openInBrowser(const std::string& address) { kit::Application::shared().openURL(address); }
+
+FormData* shownCopy() {
+    Taxpayer* t = currentTaxpayer();
+    FormBase* type = t ? t->form(currForm) : nullptr;
+    return type && currFormIndex >= 0 ? type->copy(static_cast<std::size_t>(currFormIndex)) : nullptr;
+}
 
 ViewEdit::ViewEdit() {
     editForward = std::make_unique<EditForward>();
@@ -144,8 +137,9 @@ void ViewEdit::awakeFromNib() {
     installDir = myAppDirectory + "/config/";
     setDataFolder(installDir);
     init_windows();
-    buildModel();
-    installDir = myAppDirectory + "/config/";
+    // The model start-up, replacing a model built before.
+    resetModel();
+    MDIForm1 = std::make_unique<MDIForm>();
     validation = true;
     formDir = installDir + "Forms/";
     helpDir = installDir + "HelpFiles/";
@@ -288,9 +282,7 @@ void ViewEdit::loadForm(const std::string& formName, int copy, int page) {
         bool shownAsIs = item.type == "D" || item.type == "C" || item.used;
         if (!shownAsIs) {
             if (copy == 0) {
-                t->formList.setFormUsed(row, true);
-                calExternal(formName, 0);
-                if (viewNavigate) viewNavigate->generateFormList();
+                switchOn(*t, row);
             } else {
                 currForm = "BLANK";
                 currFormIndex = 0;
@@ -363,9 +355,7 @@ void ViewEdit::setScrRate1(int step) {
 }
 
 void ViewEdit::labelTabs() {
-    FormData* copy = nullptr;
-    if (Taxpayer* t = currentTaxpayer())
-        if (FormBase* type = t->form(currForm)) copy = type->copy(static_cast<std::size_t>(std::max(0, currFormIndex)));
+    FormData* copy = shownCopy();
     int p = copy ? copy->pageNum : 0;
     tabPage.setHidden(false);
     bool arrows = p > 4;
@@ -399,9 +389,7 @@ void ViewEdit::leftPageButton_Click() {
 
 void ViewEdit::rightPageButton_Click() {
     if (!validateField1()) return;
-    FormData* copy = nullptr;
-    if (Taxpayer* t = currentTaxpayer())
-        if (FormBase* type = t->form(currForm)) copy = type->copy(static_cast<std::size_t>(std::max(0, currFormIndex)));
+    FormData* copy = shownCopy();
     if (copy && pageBase + 4 < copy->pageNum) {
         ++pageBase;
         labelTabs();
@@ -423,7 +411,9 @@ void ViewEdit::didFinishLoad(kit::WebView& view) {
         view.reload();
         return;
     }
-    if (viewNavigate) viewNavigate->idForm(formRowText(currForm, currFormIndex));
+    // The copy's row text in the navigation list ("T4 (2)"), empty for a form the list does not hold.
+    const std::string rowText = formRowText(currForm, currFormIndex);
+    if (viewNavigate) viewNavigate->idForm(rowText);
 
     for (int k = 0; k < currZoomRate; ++k) viewEdit.makeTextSmaller();
     for (int k = 0; k > currZoomRate; --k) viewEdit.makeTextLarger();
@@ -449,9 +439,7 @@ void ViewEdit::didFinishLoad(kit::WebView& view) {
         pageArrowLeft.setHidden(true);
         pageArrowRight.setHidden(true);
     } else {
-        const FormItem* row = formRow(upperCase(currForm));
-        lblPage.setStringValue(row && row->multi == "Y" ? currForm + " (" + std::to_string(currFormIndex + 1) + ")"
-                                                        : currForm);
+        lblPage.setStringValue(rowText.empty() ? currForm : rowText);
         labelTabs();
     }
     info("");
@@ -472,13 +460,8 @@ void ViewEdit::decidePolicyForNewWindow(kit::WebView&, const std::string& addres
 void ViewEdit::restoreValue() {
     kit::dom::Document* doc = viewEdit.document();
     if (!doc) return;
-    Taxpayer* t = currentTaxpayer();
-    FormBase* type = t ? t->form(currForm) : nullptr;
-    auto shown = [&]() -> FormData* {
-        return type && currFormIndex >= 0 ? type->copy(static_cast<std::size_t>(currFormIndex)) : nullptr;
-    };
     for (kit::dom::Element& in : doc->getElementsByTagName("input")) {
-        FormData* copy = shown();
+        FormData* copy = shownCopy();
         if (!copy) return;
         FieldData* f = copy->field(in.getAttribute("name"));
         if (!f) break;
@@ -496,7 +479,7 @@ void ViewEdit::restoreValue() {
         }
         if (readOnly) in.setStyle(in.style() + (f->helpFile.empty() ? ";cursor:hand" : ";cursor:help"));
     }
-    FormData* copy = shown();
+    FormData* copy = shownCopy();
     if (!copy) return;
     for (kit::dom::Element& sel : doc->getElementsByTagName("select")) {
         if (FieldData* f = copy->field(sel.getAttribute("name")))
@@ -509,7 +492,7 @@ void ViewEdit::clearSpan() {
     if (!doc) return;
     for (kit::dom::Element& td : doc->getElementsByTagName("td")) {
         std::string s = td.style();
-        if (endsWith(s, kHighlight)) td.setStyle(s.substr(0, s.size() - std::string(kHighlight).size()));
+        if (s.ends_with(kHighlight)) td.setStyle(s.substr(0, s.size() - kHighlight.size()));
     }
 }
 
@@ -542,13 +525,13 @@ void ViewEdit::showField(const std::string&, const std::string& field, int color
     const std::string mark = "background:" + c + ";";
     const std::string tail = ";background:" + c + ";";
     auto isMarked = [](const std::string& s) {
-        return startsWith(s, "background:#FFFF99;") || startsWith(s, "background:#99FF99;");
+        return s.starts_with("background:#FFFF99;") || s.starts_with("background:#99FF99;");
     };
     for (kit::dom::Element& in : doc->getElementsByTagName("input")) {
         std::string s = in.style();
         if (equalsIgnoreCase(in.getAttribute("name"), field)) {
-            if (startsWith(s, "background")) s = s.substr(std::min<std::size_t>(19, s.size()));
-            if (endsWith(s, tail)) s = s.substr(0, s.size() - 20);
+            if (s.starts_with("background")) s = s.substr(std::min<std::size_t>(19, s.size()));
+            if (s.ends_with(tail)) s = s.substr(0, s.size() - 20);
             std::string out = mark + s;
             if (s.find("background:#CCFFCC") != std::string::npos) out += tail;
             in.setStyle(out);
@@ -566,7 +549,7 @@ void ViewEdit::showField(const std::string&, const std::string& field, int color
             if (!n) continue;
             std::string s = n.style();
             if (named) {
-                if (startsWith(s, "background")) s = s.substr(std::min<std::size_t>(19, s.size()));
+                if (s.starts_with("background")) s = s.substr(std::min<std::size_t>(19, s.size()));
                 n.setStyle(mark + s);
             } else if (isMarked(s)) {
                 n.setStyle(s.substr(19));
@@ -608,23 +591,22 @@ void ViewEdit::gotoSource() {
     const std::string form = src->parent->formName();
     const int copy = std::max(0, src->parent->copyIndex());
     const int page = src->pageNum;
+    const int owner = src->parent->taxpayerIndex();
     bool switched = false;
-    if (src->parent->taxpayerIndex() != currTaxpayer) {
-        // The other return: shown the way the return selector shows it.
-        switched = true;
-        inBatch = true;
-        currTaxpayer = src->parent->taxpayerIndex();
-        if (viewNavigate) viewNavigate->cmbTaxpayer.selectItemAtIndex(currTaxpayer + 1);
-        if (viewInterview) {
-            viewInterview->loadByNavigate = true;
-            viewInterview->loadByGo = false;
+    if (owner != currTaxpayer) {
+        // The other return, switched to by the return selector: its interview
+        // restarts and its form list is shown.
+        if (viewNavigate) {
+            viewNavigate->cmbTaxpayer.selectItemAtIndex(owner + 1);
+            viewNavigate->cmbTaxpayer_click();
         }
-        if (viewNavigate) viewNavigate->generateFormList();
+        if (owner != currTaxpayer) return;  // the switch was refused
+        switched = true;
         if (viewInterview) {
+            viewInterview->loadByGo = false;
             viewInterview->noEditReload = false;
             viewInterview->srcFieldSpouse = true;
         }
-        inBatch = false;
     }
     FormBase* srcType = src->parent->parent;
     bool enteredHere = src->calculationLocal.srcField.empty() || (src->spouse_field && taxpayerNumber == 1);
@@ -635,14 +617,7 @@ void ViewEdit::gotoSource() {
     }
     Taxpayer* t = currentTaxpayer();
     int r = t ? t->formList.indexOf(form) : -1;
-    if (r >= 0) {
-        const FormItem& item = t->formList.items[static_cast<std::size_t>(r)];
-        if (item.type != "D" && !item.used) {
-            t->formList.setFormUsed(r, true);
-            calExternal(form, 0);
-            if (viewNavigate) viewNavigate->generateFormList();
-        }
-    }
+    if (r >= 0 && t->formList.getFormType(r) != "D" && !t->formList.getFormUsed(r)) switchOn(*t, r);
     showFieldDelay = true;
     formDelay = form;
     fieldDelay = src->fieldName;

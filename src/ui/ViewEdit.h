@@ -16,6 +16,7 @@
 namespace qm {
 
 class AppDelegate;
+class FormData;
 class ViewHelp;
 
 class ViewEdit : public kit::WebViewDelegate {
@@ -165,5 +166,9 @@ private:
 
 // The browser script's replacement: opens an address in the user's browser.
 void openInBrowser(const std::string& address);
+
+// The copy shown in the editor (copy currFormIndex of currForm in the current
+// return), or null when it does not exist.
+FormData* shownCopy();
 
 }  // namespace qm

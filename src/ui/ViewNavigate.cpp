@@ -1,9 +1,12 @@
 #include "ui/ViewNavigate.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "model/Access.h"
 #include "model/FormBase.h"
+#include "model/FormCommands.h"
 #include "model/Globals.h"
 #include "model/Services.h"
 #include "model/SpouseReturn.h"
@@ -18,8 +21,6 @@ namespace qm {
 ViewNavigate* viewNavigate = nullptr;
 
 namespace {
-
-std::string copyRow(const std::string& name, int n) { return name + " (" + std::to_string(n) + ")"; }
 
 bool inList(const std::string& s, std::initializer_list<const char*> list) {
     for (const char* x : list)
@@ -90,7 +91,7 @@ void ViewNavigate::initFormList() {
     if (Taxpayer* t = currentTaxpayer()) {
         for (const FormItem& item : t->formList.items) {
             if (item.type == "D") {
-                addRow(item.multi == "Y" ? copyRow(item.name, 1) : item.name);
+                addRow(item.multi == "Y" ? copyRowText(item.name, 1) : item.name);
             } else if (item.type == "N") {
                 if (isSlip(item.name)) cmbSlip.addItem(item.name);
                 else cmbForm.addItem(item.name);
@@ -112,7 +113,7 @@ void ViewNavigate::generateFormList() {
             if (item.multi == "Y") {
                 std::size_t copies = type ? type->copyCount() : 0;
                 for (std::size_t k = 0; k < copies; ++k) {
-                    addRow(copyRow(item.name, static_cast<int>(k) + 1));
+                    addRow(copyRowText(item.name, static_cast<int>(k) + 1));
                     addChildForms(type->copy(k));
                 }
             } else {
@@ -129,7 +130,7 @@ void ViewNavigate::addChildForms(FormData* copy) {
     for (FormDataChild* child : copy->childForms) {
         if (!child || !child->parent) continue;
         int k = getFormIndex(child->parent->formDatas, static_cast<FormData*>(child));
-        if (k >= 0) addRow("  " + copyRow(child->parent->formName, k + 1));
+        if (k >= 0) addRow("  " + copyRowText(child->parent->formName, k + 1));
     }
 }
 
@@ -168,16 +169,11 @@ void ViewNavigate::lstTaxReturn_dblClick() {
         MsgBox("You are currently at " + std::string(isSlip(text) ? "slip " : "form ") + text + ".");
         return;
     }
-    std::string form = text;
+    // "T5 (2)": the form, then the copy number between the parentheses.
+    const std::vector<std::string> parts = splitText(text, " ");
+    const std::string& form = parts[0];
     int n = 1;
-    std::size_t blank = text.find(' ');
-    if (blank != std::string::npos) {
-        form = text.substr(0, blank);
-        std::string rest = text.substr(blank + 1);
-        std::string part = rest.substr(0, rest.find(' '));
-        if (part.size() >= 2) n = intValue(part.substr(1, part.size() - 2));
-        if (n < 1) n = 1;
-    }
+    if (parts.size() >= 2 && parts[1].size() >= 2) n = std::max(1, intValue(parts[1].substr(1, parts[1].size() - 2)));
     if (!viewEdit) return;
     std::string path = viewEdit->formDir + viewEdit->idFormName(form) + ".htm";
     std::error_code ec;
@@ -251,7 +247,7 @@ void ViewNavigate::selectForm(const std::string& formName) {
     const int index = static_cast<int>(type->copyCount()) - 1;
     refreshInterview();
     if (viewEdit) viewEdit->loadForm(name, index);
-    idForm(copyRow(name, index + 1));
+    idForm(copyRowText(name, index + 1));
 }
 
 // ----- the interview -----
@@ -273,27 +269,25 @@ void ViewNavigate::cmbTaxpayer_click() {
     const int item = cmbTaxpayer.indexOfSelectedItem();
     if (item <= 0) return;
     const int n = item - 1;
+    // The interview of the return now current starts again at its identification page.
+    auto restartInterview = [this] {
+        if (viewInterview) {
+            viewInterview->loadByNavigate = true;
+            viewInterview->interviewFormIndex = 0;
+        }
+        setInterview();
+    };
     if (n != currTaxpayer) {
         if (taxpayerNumber == 2 && (n == 0 || n == 1)) {
             services().closeReview();
             inBatch = true;
             currTaxpayer = n;
-            if (viewInterview) {
-                viewInterview->loadByNavigate = true;
-                viewInterview->interviewFormIndex = 0;
-            }
-            setInterview();
+            restartInterview();
             generateFormList();
             inBatch = false;
         } else if (taxpayerNumber == 1 && n == 1) {
             services().closeReview();
-            SpouseReturnResult r = addSpouseReturn([this] {
-                if (viewInterview) {
-                    viewInterview->loadByNavigate = true;
-                    viewInterview->interviewFormIndex = 0;
-                }
-                setInterview();
-            });
+            SpouseReturnResult r = addSpouseReturn(restartInterview);
             // The spouse's item is named; the selector stays on the return shown.
             if (r == SpouseReturnResult::Added) services().setTaxpayerItem(2, "Taxpayer 2");
             cmbTaxpayer.selectItemAtIndex(currTaxpayer + 1);

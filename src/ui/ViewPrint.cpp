@@ -1,6 +1,5 @@
 #include "ui/ViewPrint.h"
 
-#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <vector>
@@ -29,10 +28,6 @@ const char* const kBorders =
     "border-bottom:thin solid black;";
 const char* const kApproval = "KT-04-392";
 
-std::string lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 bool startsWith(const std::string& s, const std::string& p) { return s.compare(0, p.size(), p) == 0; }
 
 // Value height and row scale of an IFRAME, by the first characters of its class.
@@ -59,7 +54,7 @@ std::string boxStyle(const Element& e, const std::string& height, int less, int&
         std::string compact;
         for (char c : part)
             if (c != ' ') compact += c;
-        if (startsWith(lower(compact), "width:")) {
+        if (equalsIgnoreCase(std::string_view(compact).substr(0, 6), "width:")) {
             if (!found) width = intValue(compact.substr(6)) - less;
             found = true;
             continue;
@@ -82,33 +77,31 @@ void replaceByText(Element& e, const std::string& style, const std::string& text
     e.setOuterHTML(html);
 }
 
+// Turns every SELECT (or every INPUT) of an IFRAME's document into a DIV that
+// holds its field's display text. A box naming no field of the copy is said
+// and left as it is.
+void fillBoxes(Document& doc, FormData* copy, const FrameSize& size, bool selects) {
+    for (Element box : doc.getElementsByTagName(selects ? "select" : "input")) {
+        std::string name = box.name();
+        FieldData* f = copy->field(name);
+        if (!f) {
+            MsgBox("Can't find field: " + name);
+            continue;
+        }
+        int width = 0;
+        std::string style = boxStyle(box, size.height, selects ? 24 : 4, width);
+        std::string text = f->dispValue;
+        // A province list wide enough prints the province's full name.
+        if (selects && width > 150 && upperCase(name).find("PROVINCE") != std::string::npos)
+            text = ViewPrint::getProvinceLocal(text);
+        replaceByText(box, style, text);
+    }
+}
+
 // Writes the values of a form copy into the document of one IFRAME.
 void fillFrame(Document& doc, FormData* copy, const FrameSize& size) {
-    for (Element sel : doc.getElementsByTagName("select")) {
-        std::string name = sel.name();
-        FieldData* f = copy->field(name);
-        if (!f) {
-            MsgBox("Can't find field: " + name);
-            continue;
-        }
-        int width = 0;
-        std::string style = boxStyle(sel, size.height, 24, width);
-        std::string text = f->dispValue;
-        if (lower(name).find("province") != std::string::npos && width > 150)
-            text = ViewPrint::getProvinceLocal(text);
-        replaceByText(sel, style, text);
-    }
-    for (Element in : doc.getElementsByTagName("input")) {
-        std::string name = in.name();
-        FieldData* f = copy->field(name);
-        if (!f) {
-            MsgBox("Can't find field: " + name);
-            continue;
-        }
-        int width = 0;
-        std::string style = boxStyle(in, size.height, 4, width);
-        replaceByText(in, style, f->dispValue);
-    }
+    fillBoxes(doc, copy, size, true);
+    fillBoxes(doc, copy, size, false);
     for (Element tr : doc.getElementsByTagName("tr")) {
         if (tr.hasAttribute("height"))
             tr.setAttribute("height", std::to_string(static_cast<int>(doubleValue(tr.getAttribute("height")) * size.scale)));
@@ -116,7 +109,7 @@ void fillFrame(Document& doc, FormData* copy, const FrameSize& size) {
         if (cells.empty() || cells[0].style().empty()) continue;
         std::string rebuilt;
         for (const std::string& part : splitText(cells[0].style(), ";")) {
-            if (lower(part.substr(0, 7)) == "height:") {
+            if (equalsIgnoreCase(std::string_view(part).substr(0, 7), "height:")) {
                 double v = doubleValue(part.substr(7));
                 // In points, on the pixel grid: v / 0.75 pixels scaled, back to points.
                 double h = std::trunc(v / 0.75 * size.scale) * 0.75;
@@ -127,6 +120,19 @@ void fillFrame(Document& doc, FormData* copy, const FrameSize& size) {
         }
         cells[0].setStyle(rebuilt);
     }
+}
+
+// Fills every IFRAME k of the main document with the copy `copyOf(k)` shows
+// (none: the frame is left as it is). The IFRAMEs, in document order.
+template <class CopyOf>
+std::vector<Element> fillFrames(Document& doc, CopyOf copyOf) {
+    std::vector<Element> frames = doc.getElementsByTagName("iframe");
+    for (std::size_t k = 0; k < frames.size(); ++k) {
+        Document* frameDoc = frames[k].contentDocument();
+        FormData* copy = copyOf(k);
+        if (frameDoc && copy) fillFrame(*frameDoc, copy, frameSize(frames[k].getAttribute("class")));
+    }
+    return frames;
 }
 
 FormData* formCopy(const std::string& form, int copy) {
@@ -153,13 +159,14 @@ void labelPages(Document& doc, LabelOf labelOf) {
     std::vector<Element> divs = doc.getElementsByTagName("div");
     const int n = static_cast<int>(divs.size());
     for (int d = 0; d < n; ++d) {
-        std::string id = lower(divs[static_cast<std::size_t>(d)].idName());
-        if (id != "header" && id != "footer") continue;
+        std::string id = divs[static_cast<std::size_t>(d)].idName();
+        const bool isHeader = equalsIgnoreCase(id, "header");
+        if (!isHeader && !equalsIgnoreCase(id, "footer")) continue;
         std::vector<Element> kids = divs[static_cast<std::size_t>(d)].children();
         if (kids.empty()) continue;
         PageLabel label = labelOf(d, n);
         if (label.blank) kids[0].setInnerHTML(Space(200));
-        else if (id == "header") kids[0].setInnerHTML(header);
+        else if (isHeader) kids[0].setInnerHTML(header);
         else
             kids[0].setInnerHTML(Space(110) + std::to_string(label.number) + "/" + std::to_string(label.count) +
                                  Space(60) + kApproval + Space(30) + std::to_string(currTaxYear));
@@ -262,13 +269,10 @@ void ViewPrint::print() {
 void ViewPrint::restoreValue(kit::WebView&) {
     Document* doc = webFrame ? webFrame->document() : nullptr;
     if (!doc) return;
-    std::vector<Element> frames = doc->getElementsByTagName("iframe");
-    for (std::size_t k = 0; k < frames.size(); ++k) {
-        Document* frameDoc = frames[k].contentDocument();
+    fillFrames(*doc, [](std::size_t k) {
         // The first page of the T1 carries the identification.
-        FormData* copy = currPrintForm == "T1" && k == 0 ? formCopy("ID", 0) : formCopy(currPrintForm, currFormIndex);
-        if (frameDoc && copy) fillFrame(*frameDoc, copy, frameSize(frames[k].getAttribute("class")));
-    }
+        return currPrintForm == "T1" && k == 0 ? formCopy("ID", 0) : formCopy(currPrintForm, currFormIndex);
+    });
     const bool statement = isProgrammeStatement(currPrintForm);
     labelPages(*doc, [&](int d, int n) {
         PageLabel l{false, (d + 1) / 2, n / 2};
@@ -286,11 +290,7 @@ void ViewPrint::restoreValueAll(kit::WebView&) {
     Document* doc = webFrame ? webFrame->document() : nullptr;
     if (!doc || !thisWorkBook) return;
     const std::vector<FormData*>& col = thisWorkBook->formCol;
-    std::vector<Element> frames = doc->getElementsByTagName("iframe");
-    for (std::size_t k = 0; k < frames.size() && k < col.size(); ++k) {
-        Document* frameDoc = frames[k].contentDocument();
-        if (frameDoc && col[k]) fillFrame(*frameDoc, col[k], frameSize(frames[k].getAttribute("class")));
-    }
+    std::vector<Element> frames = fillFrames(*doc, [&](std::size_t k) { return k < col.size() ? col[k] : nullptr; });
     // Runs of IFRAMEs showing one printed copy; a T1 page continues the run
     // before it (the identification page and the T1 pages are one form).
     const std::size_t m = std::min(frames.size(), col.size());

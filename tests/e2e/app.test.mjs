@@ -6,7 +6,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
 import http from 'node:http';
-import { startProgram, launchBrowser, appPath, openMainWindow, menu, quitWithoutSaving } from './launch.mjs';
+import { startProgram, launchBrowser, appPath, openMainWindow, editorFrame, enter, quitWithoutSaving } from './launch.mjs';
 
 const app = appPath;
 
@@ -19,7 +19,7 @@ function statusWithHost(address, host) {
 }
 
 function editorInput(page, name) {
-  return page.frameLocator('.editor-page iframe').locator(`input[name="${name}"]`);
+  return editorFrame(page).locator(`input[name="${name}"]`);
 }
 
 async function inputValue(page, name) {
@@ -42,14 +42,12 @@ test('quillmark: identification form, a T1 amount, a refused amount, page tabs a
     const page = await openMainWindow(context, address);
     assert.match(await page.title(), /newtaxfile\.X09/);
     await page.waitForSelector('.label-slot .kit-label:text-is("ID")');
-    await page.frameLocator('.editor-page iframe').locator('input[name="SIN"]').waitFor();
+    await editorInput(page, 'SIN').waitFor();
 
     // The navigation list opens forms once the identification form is complete.
-    for (const [name, value] of [['married', 'X'], ['DOB_year', '1970']]) {
-      await editorInput(page, name).fill(value);
-      await editorInput(page, name).press('Tab');
-    }
-    await page.frameLocator('.editor-page iframe').locator('select[name="dec31_province"]').selectOption('ON');
+    await enter(page, 'married', 'X');
+    await enter(page, 'DOB_year', '1970');
+    await editorFrame(page).locator('select[name="dec31_province"]').selectOption('ON');
     await page.waitForFunction(() => /ID-ON\.htm/.test(document.querySelector('.editor-page iframe').src));
 
     // To the T1 through the navigation list (a double-click opens a row).
@@ -60,8 +58,7 @@ test('quillmark: identification form, a T1 amount, a refused amount, page tabs a
     const totalBefore = await inputValue(page, 'line150');
 
     // An amount typed and left: total income follows.
-    await line128.fill('1000');
-    await line128.press('Tab');
+    await enter(page, 'line128', '1000');
     await page.waitForFunction((before) => {
       const f = document.querySelector('.editor-page iframe');
       const i = f && f.contentDocument && f.contentDocument.querySelector('input[name="line150"]');
@@ -69,8 +66,7 @@ test('quillmark: identification form, a T1 amount, a refused amount, page tabs a
     }, totalBefore);
 
     // A refused amount: the message, then the focus back in the box.
-    await line128.fill('12abc');
-    await line128.press('Tab');
+    await enter(page, 'line128', '12abc');
     await page.waitForSelector('.modal-message');
     await page.click('.modal-buttons button:text("OK")');
     await page.waitForFunction(() => {
@@ -79,8 +75,7 @@ test('quillmark: identification form, a T1 amount, a refused amount, page tabs a
       return a && a.name === 'line128';
     });
     assert.equal(await inputValue(page, 'line128'), '12abc');
-    await line128.fill('500');
-    await line128.press('Tab');
+    await enter(page, 'line128', '500');
     await page.waitForFunction(() => {
       const f = document.querySelector('.editor-page iframe');
       const i = f && f.contentDocument && f.contentDocument.querySelector('input[name="line150"]');

@@ -23,36 +23,14 @@
 #include "model/Services.h"
 #include "model/Startup.h"
 #include "model/Taxpayer.h"
+#include "forms/PageDescriptions.h"
 
 namespace {
 
 using namespace qm;
 namespace fs = std::filesystem;
 
-// One page file and the form whose fields it shows, as its description names them.
-struct PageFile {
-    std::string form, file;
-};
-
-std::vector<PageFile> describedPages() {
-    std::vector<PageFile> out;
-    for (const auto& e : fs::directory_iterator(std::string(QUILLMARK_SOURCE_DIR) + "/pages")) {
-        if (e.path().extension() != ".page") continue;
-        std::ifstream in(e.path());
-        std::string line, form;
-        std::vector<std::string> files;
-        while (std::getline(in, line)) {
-            if (line.rfind("form ", 0) == 0) form = line.substr(5);
-            if (line.rfind("files ", 0) == 0) {
-                std::istringstream ss(line.substr(6));
-                std::string f;
-                while (ss >> f) files.push_back(f);
-            }
-        }
-        for (const std::string& f : files) out.push_back({form, f});
-    }
-    return out;
-}
+using qmtest::PageFile;
 
 // The page of the form a file shows: "T1-3-ON" is page 3 of T1, "ID-ON" page 1 of ID,
 // and "DONATE-2", named apart from its form, page 2 of DONATION.
@@ -95,16 +73,8 @@ protected:
     void SetUp() override {
         setServices(&ui);
         startModel();
-        pages = describedPages();
-        // A deferred form gets its fields when it is put in use.
-        for (const PageFile& p : pages) {
-            Taxpayer* t = taxpayers[0].get();
-            int row = t->formList.indexOf(p.form);
-            if (row >= 0 && !t->formList.getFormUsed(row)) {
-                t->formList.setFormUsed(row, true);
-                calExternal(p.form, 0);
-            }
-        }
+        pages = qmtest::describedPages();
+        qmtest::useDescribedForms(taxpayers[0].get(), pages);
     }
     void TearDown() override { setServices(nullptr); }
 

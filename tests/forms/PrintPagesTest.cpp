@@ -24,6 +24,7 @@
 #include "model/Startup.h"
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
+#include "forms/PageDescriptions.h"
 
 namespace {
 
@@ -61,13 +62,7 @@ std::string attribute(const std::string& line, const std::string& name) {
 // The forms with editor page descriptions.
 std::set<std::string> describedForms() {
     std::set<std::string> out;
-    for (const auto& e : fs::directory_iterator(std::string(QUILLMARK_SOURCE_DIR) + "/pages")) {
-        if (e.path().extension() != ".page") continue;
-        std::ifstream in(e.path());
-        std::string line;
-        while (std::getline(in, line))
-            if (line.rfind("form ", 0) == 0) out.insert(line.substr(5));
-    }
+    for (const qmtest::PageFile& p : qmtest::describedPages()) out.insert(p.form);
     return out;
 }
 
@@ -129,14 +124,7 @@ protected:
         setServices(&ui);
         startModel();
         Taxpayer* t = taxpayers[0].get();
-        // A deferred form gets its fields when it is put in use.
-        for (const std::string& form : describedForms()) {
-            int row = t->formList.indexOf(form);
-            if (row >= 0 && !t->formList.getFormUsed(row)) {
-                t->formList.setFormUsed(row, true);
-                calExternal(form, 0);
-            }
-        }
+        qmtest::useDescribedForms(t, qmtest::describedPages());
         for (FormBase* type : t->allForms.objectEnumerator())
             for (const std::string& p : kProvinces) formOf.emplace(printPageName(type->formName, p), type->formName);
     }

@@ -6,12 +6,11 @@
 #include "model/FieldData.h"
 #include "model/Validation.h"
 #include "model/WorkBook.h"
+#include "platform/Foundation.h"
 #include "ui/AppDelegate.h"
 
 namespace qmtest {
 namespace {
-
-using qm::getFieldValue;
 
 class Entry : public EditorTest {};
 
@@ -20,12 +19,12 @@ TEST_F(Entry, AcceptedAmountIsStoredFormattedAndRewritesDependants) {
     ASSERT_EQ(shownFile(), "T1.htm");
     struct Case {
         const char* text;
-        const char* line128;  // stored display text
+        std::string line128;  // stored display text
         bool unsaved;
     };
     const Case cases[] = {
-        {"1000", "1000", true},
-        {"  2500 ", "2500", true},
+        {"1000", qm::formatNumber(1000, 2), true},
+        {"  2500 ", qm::formatNumber(2500, 2), true},
         {"   ", "", true},  // blanks only: cleared without a message
     };
     for (const Case& c : cases) {
@@ -35,13 +34,11 @@ TEST_F(Entry, AcceptedAmountIsStoredFormattedAndRewritesDependants) {
         EXPECT_TRUE(hb->alerts().empty());
         EXPECT_TRUE(qm::validation);
         EXPECT_FALSE(qm::validationError);
-        std::string disp = getFieldValue("line128", "T1").stringValue();
-        EXPECT_EQ(qm::findField("line128", "T1")->dispValue.empty(), std::string(c.line128).empty());
+        EXPECT_EQ(qm::findField("line128", "T1")->dispValue, c.line128);
         // The page shows the model's display texts, the typed box and the total alike.
         EXPECT_EQ(el("line128").value(), qm::findField("line128", "T1")->dispValue);
         EXPECT_EQ(el("line150").value(), qm::findField("line150", "T1")->dispValue);
         EXPECT_EQ(qm::thisWorkBook->saved, !c.unsaved);
-        (void)disp;
     }
     // Total income followed each entry.
     type("line128", "1000");

@@ -7,6 +7,7 @@
 #include "model/FieldData.h"
 #include "model/FormBase.h"
 #include "model/FormCommands.h"
+#include "model/InterviewFlags.h"
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
 #include "ui/ViewNavigate.h"
@@ -194,6 +195,30 @@ TEST_F(FormCommands, DeletingASplitCopyOffersToDeleteTheSpouseCopy) {
     EXPECT_FALSE(used("T5", 1));
     EXPECT_EQ(qm::currTaxpayer, 0);
     EXPECT_TRUE(qm::modelFaults().empty());
+}
+
+TEST_F(FormCommands, DeleteRefusedWhileTheInterviewWorksOnACopyOfTheForm) {
+    qm::currProvince = "ON";
+    useForm("T5", 2);
+    qm::InterviewPages* pages = taxpayer()->interviewPages.get();
+    qm::InterviewPages* page = pages->addChild("I3mn05");
+    page->formName = "T5";
+    page->fixFormIndex = true;
+    pages->currPage = "I3mn05";
+    deleteShown("T5", 1, {"Yes"});
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{"Cannot delete form T5 while using a copy of the same form in Interview."});
+    EXPECT_EQ(type("T5")->copyCount(), 2u);
+
+    // A page of the same form on its first copy only, or a fixed copy of another form, holds nothing.
+    for (auto [form, fixed] : {std::pair{"T5", false}, std::pair{"T3", true}}) {
+        page->formName = form;
+        page->fixFormIndex = fixed;
+        useForm("T5", 2);
+        deleteShown("T5", 1, {"Yes"});
+        EXPECT_EQ(messages(), std::vector<std::string>{"T5 (2) will be permanently deleted."}) << form;
+        EXPECT_EQ(type("T5")->copyCount(), 1u) << form;
+    }
 }
 
 // The rules are the model's: the script driver deletes through the same function.

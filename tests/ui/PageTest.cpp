@@ -23,14 +23,13 @@ protected:
                             "<tr><td id=\"other\">f</td><td>g</td></tr>"});
         p["NARROW"] = formPage({"line128"}, "Arial Narrow");
         p["T4"] = formPage({"box14"});
+        p["ID"] = formPage({"first_name", "select:DOB_month=1,2,12,13", "DOB_year", "spouse_first_name"});
         return p;
     }
 };
 
 TEST(PageFileName, ByFormPageAndProvince) {
     kit::HeadlessBackend::install();
-    qm::ViewEdit* none = nullptr;
-    (void)none;
     struct Case {
         const char* province;
         const char* form;
@@ -118,10 +117,10 @@ TEST_F(Page, ReadOnlyAndSpouseColouring) {
     show("S1");
     EXPECT_TRUE(el("col1_line4").hasAttribute("readonly"));
     EXPECT_EQ(el("col1_line4").value(), qm::findField("col1_line4", "S1")->dispValue);
-    qm::FieldData* f305 = qm::findField("line305", "S1");
-    if (f305->helpFile.size() && el("line305").hasAttribute("readonly")) {
-        EXPECT_NE(el("line305").style().find(";cursor:help"), std::string::npos);
-    }
+    ASSERT_FALSE(qm::findField("line305", "S1")->helpFile.empty());
+    EXPECT_TRUE(el("line305").hasAttribute("readonly"));
+    EXPECT_NE(el("line305").style().find(";cursor:help"), std::string::npos);
+    EXPECT_EQ(el("line305").style().find(";cursor:hand"), std::string::npos);
 }
 
 TEST_F(Page, InputWidthsFollowTheFont) {
@@ -257,6 +256,45 @@ TEST_F(Page, SourceListOpensTheSourceOfACalculatedLine) {
     // A field without sources shows no sheet.
     web().simulateCall("EditForward", "eventDblclick", {"line156"});
     EXPECT_FALSE(edit().viewSource.isVisible());
+}
+
+TEST_F(Page, SourceInTheSpouseReturnSwitchesToThatReturn) {
+    qm::taxpayerNumber = 2;  // both returns in use
+    qm::setFieldValue("Marie", "first_name", "ID", 0, 1);
+    web().simulateCall("EditForward", "eventDblclick", {"spouse_first_name"});
+    settle();
+    ASSERT_TRUE(edit().viewSource.isVisible());
+    ASSERT_EQ(edit().List1.numberOfRows(), 1);
+    EXPECT_EQ(edit().List1.cellText(0, 0), "ID --> first_name (spouse return)  <><><>");
+    edit().List1.selectRow(0);
+    edit().cmdOK_Click();
+    settle();
+    // Switched as the return selector switches: the selector, the interview restarted for that return.
+    EXPECT_EQ(qm::currTaxpayer, 1);
+    EXPECT_EQ(main->navigate.cmbTaxpayer.indexOfSelectedItem(), 2);
+    EXPECT_EQ(qm::viewInterview->pageShown, "I2mn1");
+    EXPECT_TRUE(qm::viewInterview->srcFieldSpouse);
+    // The source's page of that return, the source highlighted as an entered field.
+    EXPECT_EQ(qm::currForm, "ID");
+    EXPECT_EQ(el("first_name").value(), "Marie");
+    EXPECT_EQ(el("first_name").style().rfind("background:#FFFF99;", 0), 0u);
+}
+
+TEST_F(Page, DeferredFormIsSetUpInTheReturnThatOwnsIt) {
+    // The source walk may reach a form of the other return that is not set up yet.
+    qm::taxpayerNumber = 2;
+    qm::setFieldValue("Marie", "first_name", "ID", 0, 1);
+    qm::FormBase* type = qm::taxpayers[1]->form("T1-M");
+    ASSERT_TRUE(type && type->internalField);
+    ASSERT_EQ(qm::currTaxpayer, 0);
+    edit().editForward->genSrcList(type->copy(0)->field("line20"));
+    EXPECT_FALSE(type->internalField);
+    EXPECT_EQ(qm::currTaxpayer, 0);
+    EXPECT_NE(qm::srcFieldList.objectForKey("T1-M+line18+spouse"), nullptr);
+    // Its fields with outside sources were calculated in its own return.
+    qm::FieldData* name = type->copy(0)->field("first_name");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->dispValue, "Marie");
 }
 
 TEST_F(Page, DelayedHighlightWaitsForItsForm) {

@@ -47,6 +47,7 @@
 #include <tuple>
 #include <vector>
 
+#include "file/PrintAll.h"
 #include "platform/Html.h"
 
 namespace fs = std::filesystem;
@@ -288,6 +289,13 @@ const char* kScript =
     "  }\n"
     "}\n";
 
+// The opening of every page written: the document type, the title and the
+// style sheet.
+std::string pageHead(const std::string& title, const char* style) {
+    return "<!DOCTYPE html>\n<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />\n"
+           "<title>" + escape(title) + "</title>\n<style type=\"text/css\">\n" + style + "</style>\n";
+}
+
 struct Description {
     std::string path;
     std::string form;
@@ -395,9 +403,7 @@ std::string generate(const Description& d, const std::string& file, bool print, 
     }
     closeTable();
     std::ostringstream out;
-    out << "<!DOCTYPE html>\n<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />\n"
-        << "<title>" << escape(d.form) << " - " << escape(title) << "</title>\n"
-        << "<style type=\"text/css\">\n" << (print ? kPrintStyle : kStyle) << "</style>\n";
+    out << pageHead(d.form + " - " + title, print ? kPrintStyle : kStyle);
     if (!print) out << "<script type=\"text/javascript\">\n" << kScript << "</script>\n";
     out << "</head>\n<body>\n"
         << "<table class=\"head\"><tr><td class=\"form\" rowspan=\"2\">" << escape(d.form) << "</td><td class=\"title\">"
@@ -429,17 +435,6 @@ void write(const fs::path& path, const std::string& text) {
 // ---- Print pages
 
 const std::vector<std::string> kProvinces = {"AB", "BC", "MB", "NB", "NL", "NS", "NT", "NU", "ON", "PE", "QC", "SK", "YT"};
-
-// The provinces with a print page of their own for a form (the form name,
-// "-" and the code); every form also has the print page named after it.
-std::vector<std::string> printProvinces(const std::string& form) {
-    if (form == "T1") return {"BC", "NL", "NT", "ON", "QC", "SK", "YT"};
-    if (form == "S1" || form == "S2" || form == "S8" || form == "S11" || form == "WS") return {"QC"};
-    if (form == "S5") return {"QC", "YT"};
-    if (form == "S6") return {"AB", "BC", "NU", "ON", "QC"};
-    if (form == "SUM") return kProvinces;
-    return {};
-}
 
 bool isProvince(const std::string& code) { return std::find(kProvinces.begin(), kProvinces.end(), code) != kProvinces.end(); }
 
@@ -509,10 +504,7 @@ const char* kPrintPageStyle =
 // A print page: header, IFRAME and footer for each paper page.
 std::string printPage(const std::string& name, const std::vector<std::pair<std::string, std::string>>& frames) {
     std::ostringstream out;
-    out << "<!DOCTYPE html>\n<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />\n"
-        << "<title>" << escape(name) << "</title>\n"
-        << "<style type=\"text/css\">\n" << kPrintPageStyle << "</style>\n"
-        << "</head>\n<body>\n";
+    out << pageHead(name, kPrintPageStyle) << "</head>\n<body>\n";
     for (const auto& [file, cls] : frames)
         out << "<div id=\"header\"><span></span></div>\n"
             << "<iframe class=\"" << cls << "\" src=\"pages/" << escape(file) << ".htm\" width=\"100%\" height=\"960\" frameborder=\"0\" scrolling=\"no\"></iframe>\n"
@@ -555,9 +547,14 @@ void writePrintPages(const std::vector<Description>& descriptions, const fs::pat
     std::set<std::string> written = {"ALL.htm", "ALLPRT.htm"};
     for (const auto& [form, pages] : forms) {
         if (form == "ID" || form == "BLANK") continue;
-        std::vector<std::string> provinces = printProvinces(form);
+        // The print pages the Print command names for this form: the one for
+        // no province, and each province's own, showing its page files.
+        std::vector<std::string> provinces = kProvinces;
         provinces.insert(provinces.begin(), "");
+        std::set<std::string> names;
         for (const std::string& province : provinces) {
+            std::string name = qm::printPageName(form, province);
+            if (!names.insert(name).second) continue;  // the page of an earlier province
             std::vector<std::pair<std::string, std::string>> list;
             // The first page of the T1 carries the identification.
             if (form == "T1" && forms.count("ID")) {
@@ -565,7 +562,6 @@ void writePrintPages(const std::vector<Description>& descriptions, const fs::pat
                 list.push_back(frame(id.second, id.first.file(province)));
             }
             for (const auto& [page, d] : pages) list.push_back(frame(d, page.file(province)));
-            std::string name = province.empty() ? form : form + "-" + province;
             if (!written.insert(name + ".htm").second) throw Error{"print page " + name + " made twice"};
             write(dst / (name + ".htm"), printPage(name, list));
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forms/FormHelpers.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 
@@ -25,8 +26,7 @@ void FormABIL::add_fields() {
 void FormABILs::add_cal_srcs() {
     add_field_src("lineA", "line228", "T1");
     add_field_src("lineB", "line15");
-    add_field_src("lineC", "lineA");
-    add_field_src("lineC", "lineB");
+    links(*this, "lineC", {"lineA", "lineB"});
     add_field_src("lineD_1", "lineC");
     add_field_src("lineD", "lineD_1");
     for (int i = 1; i <= 6; ++i) add_field_src(format("line%i", i), format("line%i_1", i));
@@ -34,10 +34,8 @@ void FormABILs::add_cal_srcs() {
     for (int i = 1; i <= 6; ++i) add_field_src("line7", format("line%i", i));
     for (int i = 8; i <= 12; ++i) add_field_src("line13_1", format("line%i", i));
     add_field_src("line13", "line13_1");
-    add_field_src("line14", "line7");
-    add_field_src("line14", "line13");
-    add_field_src("line15", "lineA");
-    add_field_src("line15", "line14");
+    links(*this, "line14", {"line7", "line13"});
+    links(*this, "line15", {"lineA", "line14"});
 }
 
 QM_METHODS_BEGIN(FormABIL, FormData)
@@ -58,10 +56,6 @@ QM_METHODS_BEGIN(FormABIL, FormData)
     QM_CAL(line14_cal)
     QM_CAL(line15_cal)
 QM_METHODS_END
-
-namespace {
-double val(std::string_view field, std::string_view form = {}) { return fieldValue(field, form).doubleValue(); }
-}  // namespace
 
 // Line A: business investment loss, T1 line 228.
 void FormABIL::lineA_cal() { setResult(val("line228", "T1")); }
@@ -90,18 +84,10 @@ void FormABIL::line5_cal() {
 void FormABIL::line6_cal() { setResult(val("line6_1") * 2); }
 
 // Line 7: total of lines 1 to 6.
-void FormABIL::line7_cal() {
-    double total = 0;
-    for (int i = 1; i <= 6; ++i) total += val(format("line%i", i));
-    setResult(total);
-}
+void FormABIL::line7_cal() { setResult(sumRows("line%i", 1, 6)); }
 
 // Line 13: reductions of earlier years, lines 8 to 12.
-void FormABIL::line13_1_cal() {
-    double total = 0;
-    for (int i = 8; i <= 12; ++i) total += val(format("line%i", i));
-    setResult(total);
-}
+void FormABIL::line13_1_cal() { setResult(sumRows("line%i", 8, 12)); }
 void FormABIL::line13_cal() { setResult(val("line13_1")); }
 // Line 14: line 7 minus line 13.
 void FormABIL::line14_cal() { setResult(val("line7") - val("line13")); }

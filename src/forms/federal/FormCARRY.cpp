@@ -38,13 +38,12 @@ void FormCARRY::add_fields() {
 void FormCARRYs::add_cal_srcs() {
     add_field_src("RRSP2", "line208", "S7");
     add_field_src("RRSP3", "line14", "S7");
-    add_field_src("moving3", "moving1");
-    add_field_src("moving3", "moving2");
-    add_field_src("moving3", "carryForward", "T1-M");
+    links(*this, "moving3", {"moving1", "moving2", "T1-M carryForward"});
     add_field_src("GST2", "GST1");
     add_field_src("GST3", "line13", "GST370");
     add_field_src("federalTuition2", "line14", "S11");
     add_field_src("federalTuition3", "line25", "S11");
+    // Every province's schedule is linked, so that a change on any of them or of the province counts.
     add_field_src("provincialTuition2", "dec31_province_internal", "ID");
     add_field_src("provincialTuition3", "dec31_province_internal", "ID");
     for (const char* code : kProvinces) {
@@ -97,12 +96,12 @@ void FormCARRY::CNIL4_cal() { setResult(val("line19", "T936")); }
 void FormCARRY::AMT2_cal() { setResult(val("line124", "T691")); }
 void FormCARRY::AMT3_cal() { setResult(val("line129", "T691")); }
 
+// The moving expenses claimed are at most the amount carried forward.
 bool FormCARRY::form_validate(FieldData* f) {
-    if (f->fieldName == "moving2" && doubleValue(validValue) > field("moving1")->numValue) {
-        setMsgBox("Can't be greater than the unused amount carry forward from last year.");
-        return false;
-    }
-    return true;
+    static const EntryCap caps[] = {
+        {"moving2", "moving1", "Can't be greater than the unused amount carry forward from last year."},
+    };
+    return withinCap(*this, f, caps);
 }
 
 // A lower unclaimed amount lowers the claim with it.

@@ -12,11 +12,21 @@ namespace qm {
 
 namespace {
 // Unused donations of the previous years without row 1, in Canadian or U.S. dollars.
-double priorYears(const char* suffix) {
-    double total = 0;
-    for (int i = 2; i <= 5; ++i) total += val(format("chart03_amount%i%@", i, suffix));
-    return total;
-}
+double priorYears() { return sumRows("chart03_amount%i", 2, 5); }
+double priorYearsUS() { return sumRows("chart03_amount%i_1", 2, 5); }
+
+// The capped entries: refused above their available amount, and lowered to it when it is recalculated.
+constexpr EntryCap kCarry{"chart04_carry", "chart04_available",
+                          "You can't carry forward more donations than the amount available."};
+constexpr EntryCap kCarryUS{"chart04_carry_1", "chart04_available_1",
+                            "You can't carry forward more donations than the amount available."};
+constexpr EntryCap kTransfer1{"transferTo1", "transfer1_available",
+                              "You can't transfer more Canadian donations than the amount available."};
+constexpr EntryCap kTransfer1US{"transferTo1_1", "transfer1_available_1",
+                                "You can't transfer more U.S. donations than the amount available."};
+constexpr EntryCap kTransfer2{"transferTo2", "transfer2_available",
+                              "You can't transfer more Canadian donations than the amount available."};
+constexpr EntryCap kCaps[] = {kCarry, kCarryUS, kTransfer1, kTransfer1US, kTransfer2};
 }  // namespace
 
 void FormDONATIONs::init() {
@@ -78,14 +88,11 @@ void FormDONATIONs::add_cal_srcs() {
         add_field_src("chart01_total", format("chart01_amount%i", i));
         add_field_src("chart01_total_1", format("chart01_amount%i_1", i));
     }
-    add_field_src("US_donation_limit", "US_net_income");
-    add_field_src("US_donation_limit", "rate");
+    links(*this, "US_donation_limit", {"US_net_income", "rate"});
     for (const char* f : {"chart01_total_1", "chart03_total_1", "chart04_carry_1", "transferTo1_1", "transferFrom1_1"})
         add_field_src("total_US_donation", f);
-    add_field_src("allow_US_donation", "US_donation_limit");
-    add_field_src("allow_US_donation", "total_US_donation");
-    add_field_src("US_donation_carry", "total_US_donation");
-    add_field_src("US_donation_carry", "allow_US_donation");
+    links(*this, "allow_US_donation", {"US_donation_limit", "total_US_donation"});
+    links(*this, "US_donation_carry", {"total_US_donation", "allow_US_donation"});
     for (int i = 2; i <= 5; ++i) add_field_src("US_donation_carry", format("chart03_amount%i_1", i));
     add_field_src("US_donation_carry", "chart01_total_1");
     for (int i = 1; i <= 10; ++i) add_field_src("chart02_total", format("chart02_amount%i", i));
@@ -101,25 +108,15 @@ void FormDONATIONs::add_cal_srcs() {
     }
     for (const char* f : {"line1_1", "line1_2", "line342_1"}) add_field_src("chart04_available", f, "S9");
     add_field_src("chart04_available_1", "chart01_total_1");
-    add_field_src("transfer1_available", "chart03_total");
-    add_field_src("transfer1_available", "line1_1", "S9");
-    add_field_src("transfer1_available", "line1_2", "S9");
-    add_field_src("transfer1_available", "chart04_carry");
-    add_field_src("transfer2_available", "line342_1", "S9");
-    add_field_src("transfer2_available", "line1_1", "S9");
-    add_field_src("transfer2_available", "line1_2", "S9");
-    add_field_src("transfer2_available", "chart04_carry");
-    add_field_src("transfer1_available_1", "chart01_total_1");
-    add_field_src("transfer1_available_1", "chart03_total_1");
-    add_field_src("transfer1_available_1", "chart04_carry_1");
+    links(*this, "transfer1_available", {"chart03_total", "S9 line1_1", "S9 line1_2", "chart04_carry"});
+    links(*this, "transfer2_available", {"S9 line342_1", "S9 line1_1", "S9 line1_2", "chart04_carry"});
+    links(*this, "transfer1_available_1", {"chart01_total_1", "chart03_total_1", "chart04_carry_1"});
     // The spouse's transfers (spouse fields: the sources are in the other return's DONATION).
     add_field_src("transferFrom1", "transferTo1");
     add_field_src("transferFrom1_1", "transferTo1_1");
     add_field_src("transferFrom2", "transferTo2");
-    linkIfPresent(*this, "chart1_line1", "line1", "T1170");
-    linkIfPresent(*this, "chart1_line1", "line2", "T1170");
-    add_field_src("chart1_line3", "chart1_line1");
-    add_field_src("chart1_line3", "chart1_line2");
+    linksIfPresent(*this, "chart1_line1", {"T1170 line1", "T1170 line2"});
+    links(*this, "chart1_line3", {"chart1_line1", "chart1_line2"});
     for (const char* g : {"chart2", "chart21"}) {
         add_field_src(format("%@_line2", g), format("%@_lineA", g));
         add_field_src(format("%@_line2", g), format("%@_lineB", g));
@@ -154,24 +151,9 @@ QM_METHODS_BEGIN(FormDONATION, FormData)
     QM_CAL(chart21_line3_cal)
 QM_METHODS_END
 
-void FormDONATION::setAvailable(double amount, const char* capped) {
-    FieldData* target = currCalculationField;
-    setResult(amount);
-    FieldData* entry = field(capped);
-    if (!inBatch && entry->numValue > target->numValue) entry->setFieldValue(target->value);
-}
-
 // Totals of the donation receipts, Canadian and U.S.
-void FormDONATION::chart01_total_cal() {
-    double total = 0;
-    for (int i = 1; i <= 12; ++i) total += val(format("chart01_amount%i", i));
-    setResult(total);
-}
-void FormDONATION::chart01_total_1_cal() {
-    double total = 0;
-    for (int i = 1; i <= 12; ++i) total += val(format("chart01_amount%i_1", i));
-    setResult(total);
-}
+void FormDONATION::chart01_total_cal() { setResult(sumRows("chart01_amount%i", 1, 12)); }
+void FormDONATION::chart01_total_1_cal() { setResult(sumRows("chart01_amount%i_1", 1, 12)); }
 
 // The U.S. limit: U.S. net income at the rate (75 %).
 void FormDONATION::US_donation_limit_cal() { setResult(val("US_net_income") * val("rate")); }
@@ -184,50 +166,40 @@ void FormDONATION::allow_US_donation_cal() {
 }
 // U.S. donations above the limit, carried to later years.
 void FormDONATION::US_donation_carry_cal() {
-    setResult(std::min(val("chart01_total_1") + priorYears("_1"),
+    setResult(std::min(val("chart01_total_1") + priorYearsUS(),
                        val("total_US_donation") - val("allow_US_donation")));
 }
 
-void FormDONATION::chart02_total_cal() {
-    double total = 0;
-    for (int i = 1; i <= 10; ++i) total += val(format("chart02_amount%i", i));
-    setResult(total);
-}
-void FormDONATION::chart03_total_cal() {
-    double total = 0;
-    for (int i = 1; i <= 5; ++i) total += val(format("chart03_amount%i", i));
-    setResult(total);
-}
-void FormDONATION::chart03_total_1_cal() {
-    double total = 0;
-    for (int i = 1; i <= 5; ++i) total += val(format("chart03_amount%i_1", i));
-    setResult(total);
-}
+void FormDONATION::chart02_total_cal() { setResult(sumRows("chart02_amount%i", 1, 10)); }
+void FormDONATION::chart03_total_cal() { setResult(sumRows("chart03_amount%i", 1, 5)); }
+void FormDONATION::chart03_total_1_cal() { setResult(sumRows("chart03_amount%i_1", 1, 5)); }
 
 // What may be carried forward: the previous years' amounts and this year's donations and gifts.
 void FormDONATION::chart04_available_cal() {
-    setAvailable(priorYears("") + val("line342_1", "S9") + val("line1_1", "S9") + val("line1_2", "S9"),
-                 "chart04_carry");
+    setResult(priorYears() + val("line342_1", "S9") + val("line1_1", "S9") + val("line1_2", "S9"));
+    lowerToCap(*this, kCarry);
 }
 void FormDONATION::chart04_available_1_cal() {
-    setAvailable(val("chart01_total_1") + priorYears("_1"), "chart04_carry_1");
+    setResult(val("chart01_total_1") + priorYearsUS());
+    lowerToCap(*this, kCarryUS);
 }
 
 // Charitable donations that may be transferred to the spouse.
 void FormDONATION::transfer1_available_cal() {
     double thisYear = val("line1_1", "S9") + val("line1_2", "S9");
-    setAvailable(val("chart03_total") + thisYear - std::min(priorYears("") + thisYear, val("chart04_carry")),
-                 "transferTo1");
+    setResult(val("chart03_total") + thisYear - std::min(priorYears() + thisYear, val("chart04_carry")));
+    lowerToCap(*this, kTransfer1);
 }
 void FormDONATION::transfer1_available_1_cal() {
-    setAvailable(val("chart01_total_1") + val("chart03_total_1") - val("chart04_carry_1"), "transferTo1_1");
+    setResult(val("chart01_total_1") + val("chart03_total_1") - val("chart04_carry_1"));
+    lowerToCap(*this, kTransfer1US);
 }
 // Cultural and ecological gifts that may be transferred: the carry-forward beyond the charitable
 // donations comes out of them.
 void FormDONATION::transfer2_available_cal() {
-    setAvailable(val("line342_1", "S9") +
-                     std::min(0.0, val("line1_1", "S9") + priorYears("") + val("line1_2", "S9") - val("chart04_carry")),
-                 "transferTo2");
+    setResult(val("line342_1", "S9") +
+              std::min(0.0, val("line1_1", "S9") + priorYears() + val("line1_2", "S9") - val("chart04_carry")));
+    lowerToCap(*this, kTransfer2);
 }
 
 // The spouse's transfers.
@@ -237,24 +209,15 @@ void FormDONATION::transferFrom2_cal() { setResult(val("transferTo2")); }
 
 // Gifts of capital property: one half of the gains reported on T1170.
 void FormDONATION::chart1_line1_cal() {
-    setResult(std::max(0.5 * (linkedValue("line1", "T1170") + linkedValue("line2", "T1170")), 0.0));
+    setResult(pos(0.5 * (linkedValue("line1", "T1170") + linkedValue("line2", "T1170"))));
 }
-void FormDONATION::chart1_line3_cal() { setResult(std::max(val("chart1_line1") - val("chart1_line2"), 0.0)); }
+void FormDONATION::chart1_line3_cal() { setResult(pos(val("chart1_line1") - val("chart1_line2"))); }
 // Gifts of depreciable property.
 void FormDONATION::chart2_line2_cal() { setResult(std::min(val("chart2_lineA"), val("chart2_lineB"))); }
 void FormDONATION::chart2_line3_cal() { setResult(std::min(val("chart2_line1"), val("chart2_line2"))); }
 void FormDONATION::chart21_line2_cal() { setResult(std::min(val("chart21_lineA"), val("chart21_lineB"))); }
 void FormDONATION::chart21_line3_cal() { setResult(std::min(val("chart21_line1"), val("chart21_line2"))); }
 
-bool FormDONATION::form_validate(FieldData* f) {
-    static const EntryCap caps[] = {
-        {"chart04_carry", "chart04_available", "You can't carry forward more donations than the amount available."},
-        {"chart04_carry_1", "chart04_available_1", "You can't carry forward more donations than the amount available."},
-        {"transferTo1", "transfer1_available", "You can't transfer more Canadian donations than the amount available."},
-        {"transferTo1_1", "transfer1_available_1", "You can't transfer more U.S. donations than the amount available."},
-        {"transferTo2", "transfer2_available", "You can't transfer more Canadian donations than the amount available."},
-    };
-    return withinCap(*this, f, caps);
-}
+bool FormDONATION::form_validate(FieldData* f) { return withinCap(*this, f, kCaps); }
 
 }  // namespace qm

@@ -31,10 +31,6 @@ public:
     void chart2_line3_cal();
     void chart21_line2_cal();
     void chart21_line3_cal();
-
-private:
-    // Stores an available amount and lowers the capped entry above it (outside bulk operations).
-    void setAvailable(double amount, const char* capped);
 };
 class FormDONATIONs : public FormTypeOf<FormDONATION> {
 public:

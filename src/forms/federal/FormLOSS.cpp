@@ -13,12 +13,6 @@ const struct {
     const char* prefix;
     int years;
 } kKinds[] = {{"restrictFarm", 10}, {"farm", 10}, {"nonCapital", 7}, {"personal", 7}};
-
-double slots(const char* prefix, int years) {
-    double total = 0;
-    for (int i = 1; i <= years; ++i) total += val(format("%@_amount%i", prefix, i));
-    return total;
-}
 }  // namespace
 
 void FormLOSSs::init() {
@@ -80,9 +74,9 @@ QM_METHODS_END
 // Limited partnership losses available: both pools.
 void FormLOSS::limit_total_cal() { setResult(val("limit_amount8687") + val("limit_amount1")); }
 // Restricted farm, farming or fishing and non-capital losses of the years kept.
-void FormLOSS::restrictFarm_total_cal() { setResult(slots("restrictFarm", 10)); }
-void FormLOSS::farm_total_cal() { setResult(slots("farm", 10)); }
-void FormLOSS::nonCapital_total_cal() { setResult(slots("nonCapital", 7)); }
+void FormLOSS::restrictFarm_total_cal() { setResult(sumRows("restrictFarm_amount%i", 1, 10)); }
+void FormLOSS::farm_total_cal() { setResult(sumRows("farm_amount%i", 1, 10)); }
+void FormLOSS::nonCapital_total_cal() { setResult(sumRows("nonCapital_amount%i", 1, 7)); }
 
 // Net capital losses of each period converted to the current inclusion rate.
 void FormLOSS::capital_amount1_cal() { setResult(val("capital_amount1_1")); }
@@ -98,13 +92,9 @@ void FormLOSS::capital_amount4_cal() {
     setResult(val("capital_amount4_1") / (rate * 2));
 }
 void FormLOSS::capital_amount5_cal() { setResult(val("capital_amount5_1")); }
-void FormLOSS::capital_total_cal() {
-    double total = 0;
-    for (int i = 1; i <= 5; ++i) total += val(format("capital_amount%i", i));
-    setResult(total);
-}
+void FormLOSS::capital_total_cal() { setResult(sumRows("capital_amount%i", 1, 5)); }
 // Listed personal property losses of seven years.
-void FormLOSS::personal_total_cal() { setResult(slots("personal", 7)); }
+void FormLOSS::personal_total_cal() { setResult(sumRows("personal_amount%i", 1, 7)); }
 
 // A claim is at most its total.
 bool FormLOSS::form_validate(FieldData* f) {

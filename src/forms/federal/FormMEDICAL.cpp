@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forms/FormHelpers.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 
@@ -13,8 +14,6 @@ constexpr int kRows = 30;
 constexpr double kCostLimit = 10000, kVanLimit = 5000, kMovingLimit = 2000;
 constexpr double kONcost = 2281, kONvan = 1141, kONmoving = 456;
 constexpr double kVanShare = 0.2;
-double val(std::string_view field) { return fieldValue(field).doubleValue(); }
-bool ticked(std::string_view field) { return !fieldValue(field).stringValue().empty(); }
 }  // namespace
 
 void FormMEDICALs::init() {
@@ -43,7 +42,7 @@ void FormMEDICAL::add_internal_fields() {
     pageNum = 1;
     for (int i = 1; i <= kRows; ++i) {
         for (const char* f : {"date", "name", "desc"}) new_field(format("%@%i", f, i), fieldTypeText);
-        new_field(format("%@%i", "amount", i), fieldTypeMoney);
+        new_field(format("amount%i", i), fieldTypeMoney);
     }
     new_field("no_disability", fieldTypeText);
     for (const char* f : {"cost", "cost1", "van", "van1", "moving", "moving1", "subtotal"}) new_field(f, fieldTypeMoney);
@@ -54,7 +53,7 @@ void FormMEDICALs::add_cal_srcs() {
 }
 
 void FormMEDICALs::add_internal_srcs() {
-    for (int i = 1; i <= kRows; ++i) add_field_src("subtotal", format("%@%i", "amount", i));
+    for (int i = 1; i <= kRows; ++i) add_field_src("subtotal", format("amount%i", i));
     add_field_src("cost", "no_disability");
     add_field_src("cost", "cost1");
     add_field_src("van", "van1");
@@ -78,11 +77,7 @@ QM_METHODS_BEGIN(FormMEDICAL, FormData)
 QM_METHODS_END
 
 // Total of the receipts.
-void FormMEDICAL::subtotal_cal() {
-    double total = 0;
-    for (int i = 1; i <= kRows; ++i) total += val(format("%@%i", "amount", i));
-    setResult(total);
-}
+void FormMEDICAL::subtotal_cal() { setResult(sumRows("amount%i", 1, kRows)); }
 // The cost within its limit of 10,000, unlimited when no disability amount is claimed.
 void FormMEDICAL::cost_cal() {
     setResult(ticked("no_disability") ? val("cost1") : std::min(val("cost1"), kCostLimit));

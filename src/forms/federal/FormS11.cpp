@@ -5,8 +5,6 @@
 #include "forms/FormHelpers.h"
 #include "model/Access.h"
 #include "model/Globals.h"
-#include "model/Services.h"
-#include "platform/Foundation.h"
 
 namespace qm {
 
@@ -16,6 +14,8 @@ namespace {
 constexpr double partTimeEducation = 120, partTimeTextbook = 20;
 constexpr double fullTimeEducation = 400, fullTimeTextbook = 65;
 constexpr double maxTransfer = 5000;
+// The transfer to a spouse or other person is at most line 23.
+constexpr EntryCap transferCap{"line327", "line23", "Line 327 can't be more than line 23."};
 
 }  // namespace
 
@@ -197,11 +197,8 @@ void FormS11::line22_cal() { setResult(val("line16")); }
 
 // Line 23: largest amount that can be transferred; a larger transfer already entered is lowered to it.
 void FormS11::line23_cal() {
-    const double limit = pos(val("line21") - val("line22"));
-    setResult(limit);
-    FieldData* transfer = field("line327");
-    if (!inBatch && transfer->numValue > field("line23")->numValue)
-        transfer->setFieldValue(field("line23")->value);
+    setResult(pos(val("line21") - val("line22")));
+    lowerToCap(*this, transferCap);
 }
 
 // Line 25: unused amount carried forward.
@@ -209,11 +206,7 @@ void FormS11::line25_cal() { setResult(val("line20") - val("line327")); }
 
 // Line 327 is at most line 23.
 bool FormS11::form_validate(FieldData* field) {
-    if (field->fieldName == "line327" && doubleValue(validValue) > this->field("line23")->numValue) {
-        setMsgBox("Line 327 can't be more than line 23.");
-        return false;
-    }
-    return true;
+    return withinCap(*this, field, {&transferCap, 1});
 }
 
 int FormS11::printNum() { return field("line10")->numValue != 0 ? 0 : -1; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forms/FormHelpers.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 
@@ -10,7 +11,6 @@ namespace qm {
 namespace {
 constexpr int kRows = 16;
 constexpr double kLimit = 10000;
-double val(std::string_view field) { return fieldValue(field).doubleValue(); }
 }  // namespace
 
 void FormS12s::init() {
@@ -24,7 +24,7 @@ void FormS12::add_fields() {
     pageNum = 1;
     for (int i = 1; i <= kRows; ++i) {
         for (const char* f : {"date", "name", "GST", "desc"}) new_field(format("%@%i", f, i), fieldTypeText);
-        new_field(format("%@%i", "amount", i), fieldTypeMoney);
+        new_field(format("amount%i", i), fieldTypeMoney);
     }
     for (const char* f : {"line1", "line2", "line3"}) new_field(f, fieldTypeMoney);
     new_field("line4", fieldTypeMoney, subTypeNone, 0, "1000");  // the threshold
@@ -32,7 +32,7 @@ void FormS12::add_fields() {
 }
 
 void FormS12s::add_cal_srcs() {
-    for (int i = 1; i <= kRows; ++i) add_field_src("line1", format("%@%i", "amount", i));
+    for (int i = 1; i <= kRows; ++i) add_field_src("line1", format("amount%i", i));
     add_field_src("line3", "line1");
     add_field_src("line3", "line2");
     add_field_src("line5", "line3");
@@ -49,17 +49,13 @@ QM_METHODS_BEGIN(FormS12, FormData)
 QM_METHODS_END
 
 // Line 1: total of the receipts.
-void FormS12::line1_cal() {
-    double total = 0;
-    for (int i = 1; i <= kRows; ++i) total += val(format("%@%i", "amount", i));
-    setResult(total);
-}
+void FormS12::line1_cal() { setResult(sumRows("amount%i", 1, kRows)); }
 // Line 3: line 1 minus line 2, at most 10,000 and not below 0.
-void FormS12::line3_cal() { setResult(std::min(kLimit, std::max(0.0, val("line1") - val("line2")))); }
+void FormS12::line3_cal() { setResult(std::min(kLimit, pos(val("line1") - val("line2")))); }
 // Line 5: line 3 minus the threshold of line 4.
-void FormS12::line5_cal() { setResult(std::max(0.0, val("line3") - val("line4"))); }
+void FormS12::line5_cal() { setResult(pos(val("line3") - val("line4"))); }
 // Line 7: home renovation amount, line 5 minus line 6 (Schedule 1 line 368).
-void FormS12::line7_cal() { setResult(std::max(0.0, val("line5") - val("line6"))); }
+void FormS12::line7_cal() { setResult(pos(val("line5") - val("line6"))); }
 
 int FormS12::printNum() { return field("line7")->numValue != 0 ? 0 : -1; }
 

@@ -34,6 +34,12 @@ const std::vector<Class>& classes() {
     return c;
 }
 std::string cat(const char* prefix, const char* ending) { return std::string(prefix) + ending; }
+// Lines 191, 197 and 199 are worked out in the first copy only; any other copy stores "0".
+bool laterCopy(FormData& copy) {
+    if (copy.copyIndex() == 0) return false;
+    setResultText("0");
+    return true;
+}
 }  // namespace
 
 void FormS3s::init() {
@@ -73,31 +79,24 @@ void FormS3s::add_cal_srcs() {
         if (c.proceedsTotal) add_field_src(c.proceedsTotal, cat(c.prefix, "_proceeds"), "S3");
         if (c.gainTotal) add_field_src(c.gainTotal, cat(c.prefix, "_gain"), "S3");
     }
-    add_field_src("line131", "line131_split", "S3A");
+    links(*this, "line131", {"S3A line131_split"});
     linkIfPresent(*this, "line131", "line6822", "T1170");
-    add_field_src("line132", "line132_split", "S3A");
+    links(*this, "line132", {"S3A line132_split"});
     linkIfPresent(*this, "line132", "line1", "T1170");
     linkIfPresent(*this, "line151", "line6824", "T1170");
     linkIfPresent(*this, "line153", "line2", "T1170");
-    add_field_src("lpp_losses", "eighth_gain");
-    add_field_src("lpp_losses", "personal_thisyear", "LOSS");
-    add_field_src("line159", "eighth_gain", "S3");
-    add_field_src("line159", "lpp_losses", "S3");
-    add_field_src("line174", "line174", "T5");
-    add_field_src("line174", "box34", "T4PS");
-    add_field_src("line174", "box70", "T5013");
-    add_field_src("line174", "box70", "T5013A");
-    add_field_src("line174", "line174_1", "APPENDIX");
-    add_field_src("line176", "line176", "T3");
-    add_field_src("line178", "line15", "ABIL");
+    links(*this, "lpp_losses", {"eighth_gain", "LOSS personal_thisyear"});
+    links(*this, "line159", {"S3 eighth_gain", "S3 lpp_losses"});
+    links(*this, "line174", {"T5 line174", "T4PS box34", "T5013 box70", "T5013A box70", "APPENDIX line174_1"});
+    links(*this, "line176", {"T3 line176"});
+    links(*this, "line178", {"ABIL line15"});
     linkIfPresent(*this, "line192", "line6706", "T2017");
     for (const char* f : {"line107", "line110", "line124", "line132", "line138", "line153", "line155", "line158",
                           "line159", "line174", "line176", "line178"})
         add_field_src("line191", f);
     add_field_src("line191", "line161", "S3");
-    add_field_src("line197", "line191");
-    add_field_src("line197", "line192");
-    add_field_src("line199", "line197");
+    links(*this, "line197", {"line191", "line192"});
+    links(*this, "line199", {"line197"});
     for (const char* f : {"line124", "line155", "line199"}) add_field_src("line5230", f);
     for (const char* f : {"giftDonation", "line136", "line138"}) add_field_src("capital_property_gift", f);
 }
@@ -142,12 +141,11 @@ QM_METHODS_END
 
 // Taxable part of the foreclosure gains.
 void FormS3::line5230_cal() {
-    setResult(std::min(std::max(val("line199"), 0.0),
-                       0.5 * (std::max(val("line124"), 0.0) + std::max(val("line155"), 0.0))));
+    setResult(std::min(pos(val("line199")), 0.5 * (pos(val("line124")) + pos(val("line155")))));
 }
 // A gift of real estate of class 4.
 void FormS3::capital_property_gift_cal() {
-    bool gift = !fieldValue("giftDonation").stringValue().empty() && (val("line136") != 0 || val("line138") != 0);
+    bool gift = ticked("giftDonation") && (val("line136") != 0 || val("line138") != 0);
     setResult0(gift ? 1 : 0);
 }
 
@@ -188,9 +186,9 @@ void FormS3::line155_cal() { setResult(all("sixth_gain")); }
 void FormS3::line158_cal() { setResult(all("seventh_gain")); }
 // Listed-personal-property losses of other years applied against this year's gains.
 void FormS3::lpp_losses_cal() {
-    setResult(std::min(std::max(all("eighth_gain"), 0.0), val("personal_thisyear", "LOSS")));
+    setResult(std::min(pos(all("eighth_gain")), val("personal_thisyear", "LOSS")));
 }
-void FormS3::line159_cal() { setResult(std::max(all("eighth_gain") - val("lpp_losses", "S3"), 0.0)); }
+void FormS3::line159_cal() { setResult(pos(all("eighth_gain") - val("lpp_losses", "S3"))); }
 // Line 174: capital gains or losses from the slips and the appendix.
 void FormS3::line174_cal() {
     setResult(fieldSumValue("line174", "T5") + fieldSumValue("box34", "T4PS") + val("line174_1", "APPENDIX") +
@@ -201,10 +199,7 @@ void FormS3::line176_cal() { setResult(fieldSumValue("line176", "T3")); }
 void FormS3::line178_cal() { setResult(fieldSumValue("line15", "ABIL")); }
 // Line 191: total capital gains or losses, in the first copy only.
 void FormS3::line191_cal() {
-    if (copyIndex() > 0) {
-        setResultText("0");
-        return;
-    }
+    if (laterCopy(*this)) return;
     double total = 0;
     for (const char* f : {"line107", "line110", "line124", "line132", "line138", "line153", "line155", "line158"})
         total += val(f);
@@ -217,19 +212,11 @@ void FormS3::line192_cal() {
     setResult(fieldSumValue("line6706", "T2017"));
 }
 void FormS3::line197_cal() {
-    if (copyIndex() > 0) {
-        setResultText("0");
-        return;
-    }
-    setResult(val("line191") + val("line192"));
+    if (!laterCopy(*this)) setResult(val("line191") + val("line192"));
 }
 // Line 199: taxable capital gains, one half of line 197 (T1 line 127).
 void FormS3::line199_cal() {
-    if (copyIndex() > 0) {
-        setResultText("0");
-        return;
-    }
-    setResult(val("line197") * 0.5);
+    if (!laterCopy(*this)) setResult(val("line197") * 0.5);
 }
 
 // Printed when any amount is not 0.

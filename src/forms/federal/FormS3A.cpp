@@ -1,5 +1,6 @@
 #include "forms/federal/FormS3A.h"
 
+#include "forms/FormHelpers.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/Services.h"
@@ -8,7 +9,6 @@ namespace qm {
 
 namespace {
 constexpr int kRows = 50;
-double val(std::string_view field) { return fieldValue(field).doubleValue(); }
 std::string cell(const char* stem, int row) { return format("%@%i", stem, row); }
 }  // namespace
 
@@ -71,16 +71,12 @@ void FormS3A::gain_cal(int row) {
 }
 // Total proceeds; the taxpayer's share follows (its number is the total at the ownership share).
 void FormS3A::line131_cal() {
-    double total = 0;
-    for (int i = 1; i <= kRows; ++i) total += val(cell("proceed", i));
-    setResult(total);
+    setResult(sumRows("proceed%i", 1, kRows));
     field("line131_split")->setFieldValue(formatF(field("line131")->numValue));
 }
 // Total gain; the taxpayer's share follows.
 void FormS3A::line132_cal() {
-    double total = 0;
-    for (int i = 1; i <= kRows; ++i) total += val(cell("gain", i));
-    setResult(total);
+    setResult(sumRows("gain%i", 1, kRows));
     field("line132_split")->setFieldValue(formatF(field("line132")->numValue));
 }
 

@@ -8,7 +8,6 @@
 namespace qm {
 
 namespace {
-// A source on a form whose fields are still being completed may not exist yet: it is
 // The slip boxes summed by each amount from slips, as form and box.
 const char* const kDividend1[][2] = {
     {"T5", "box11"}, {"T4PS", "box25"}, {"T3", "box32"}, {"T5013", "box51_1"}, {"T5013A", "box51_1"}};

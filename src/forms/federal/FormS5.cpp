@@ -44,7 +44,6 @@ constexpr ProvincialAmounts provincialTable[] = {
     {"SK", 14351, 8395, 22732, 8395, 8395, 8395, 2459, 0, 0, 0},
     {"YT", 0, 0, 0, 0, 0, 0, 0, 0, 0, 10909},
 };
-const char* const provinceCodes[] = {"AB", "BC", "MB", "NB", "NL", "NS", "NT", "NU", "ON", "PE", "SK", "YT"};
 
 // The row of the province of residence; all zero for any other code.
 const ProvincialAmounts& provincial() {
@@ -185,14 +184,16 @@ void FormS5s::add_cal_srcs() {
     links(t, "chart5820_line2", {"chart2_net_income"});
     links(t, "chart5820_line3", {"ID dec31_province_internal", "chart5820_line1", "chart5820_line2"});
     links(t, "chart5820_line4", {"ID dec31_province_internal"});
-    for (const char* code : provinceCodes) linkIfPresent(t, "chart5820_line4", "line5816", std::string(code) + "428");
+    for (const ProvincialAmounts& row : provincialTable)
+        linkIfPresent(t, "chart5820_line4", "line5816", std::string(row.code) + "428");
     links(t, "chart5820_line4", {"chart2_claim305"});
     links(t, "chart5820_line5", {"chart5820_line3", "chart5820_line4", "chart5820_line5_1"});
     links(t, "chart5840_line1", {"ID dec31_province_internal", "ID rate", "line315_line1"});
     links(t, "chart5840_line2", {"chart2_net_income"});
     links(t, "chart5840_line3", {"ID dec31_province_internal", "chart5840_line1", "chart5840_line2"});
     links(t, "chart5840_line4", {"ID dec31_province_internal"});
-    for (const char* code : provinceCodes) linkIfPresent(t, "chart5840_line4", "line5816", std::string(code) + "428");
+    for (const ProvincialAmounts& row : provincialTable)
+        linkIfPresent(t, "chart5840_line4", "line5816", std::string(row.code) + "428");
     links(t, "chart5840_line4", {"chart2_claim305"});
     links(t, "chart5840_line5", {"chart5840_line3", "chart5840_line4", "chart5840_line5_1"});
     links(t, "chart5848_line1", {"line318_line1", "ID dec31_province_internal", "ID rate"});
@@ -473,7 +474,7 @@ void FormS5::chart5872_line3_cal() {
 bool FormS5::form_validate(FieldData* field) {
     const std::string& name = field->fieldName;
     const double value = doubleValue(validValue);
-    const int year = this->field("chart2_year")->numValue != 0 ? static_cast<int>(this->field("chart2_year")->numValue) : 0;
+    const int year = static_cast<int>(this->field("chart2_year")->numValue);
     auto has = [this](const char* f) { return !this->field(f)->value.empty(); };
     auto refuse = [](const std::string& message) {
         setMsgBox(message);
@@ -505,25 +506,11 @@ bool FormS5::form_validate(FieldData* field) {
         if (currProvince != "AB" && value > 10909) return refuse("The maximum claim for each child is $10,909.");
     }
     if (name == "chart2_amount5833") {
-        struct Limit {
-            const char* province;
-            double limit;
-            const char* message;
-        };
-        static const Limit limits[] = {
-            {"ON", 10835, "The maximum claim for each child is $10,835 for "},
-            {"BC", 10909, "The maximum claim for each child is $10,909 for "},
-            {"YT", 10909, "The maximum claim for each child is $10,909 for "},
-            {"AB", 11473, "The maximum claim for each child is $11,473 for "},
-            {"MB", 10000, "The maximum claim for each child is $10,000 for "},
-            {"NL", 10497, "The maximum claim for each child is $10,497 for "},
-        };
-        const Limit* limit = nullptr;
-        for (const Limit& l : limits)
-            if (currProvince == l.province) limit = &l;
-        if (limit && value > limit->limit) return refuse(limit->message + currProvince + ".");
+        const double limit = provincial().limit5833;  // 0: no provincial adoption credit
+        if (limit != 0 && value > limit)
+            return refuse("The maximum claim for each child is $" + formatNumber(limit, 0) + " for " + currProvince + ".");
         if (currProvince.empty()) return refuse("First select your province of residence on December 31 in form ID.");
-        if (!limit) return refuse("You can't claim adoption expenses tax credit for " + currProvince + ".");
+        if (limit == 0) return refuse("You can't claim adoption expenses tax credit for " + currProvince + ".");
         if (!married || currProvince == "BC" || currProvince == "YT")
             return refuse(
                 "Your marital status is not married or living common-law, or, you are resident of BC or YT.\nIn this "

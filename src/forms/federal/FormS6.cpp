@@ -13,20 +13,60 @@ namespace qm {
 
 namespace {
 
-
 // Statements and slips whose positive net income is working income.
 const char* const incomeForms[] = {"T1163", "T1164", "T1273", "T1274", "T2032", "T2042",
                                    "T2121", "T2124", "T2125", "T5013", "T5013A"};
 
-// The parameter set of the province of residence.
-enum class Group { AB, BC, NU, QC, Other };
-Group group() {
-    if (currProvince == "AB") return Group::AB;
-    if (currProvince == "BC") return Group::BC;
-    if (currProvince == "NU") return Group::NU;
-    if (currProvince == "ON") return Group::Other;
-    if (currProvince == "QC") return Group::QC;
-    return Group::Other;
+// A parameter by the family of the return: single, eligible dependant only,
+// eligible spouse only, both.
+struct ByFamily {
+    double single, dependant, spouse, both;
+};
+constexpr ByFamily same(double x) { return {x, x, x, x}; }
+constexpr ByFamily singleOrFamily(double single, double family) { return {single, family, family, family}; }
+constexpr ByFamily withoutOrWithSpouse(double without, double with) { return {without, without, with, with}; }
+
+// The parameters of a province of residence; line 38 is halved when both spouses
+// are entitled to the supplement.
+struct Parameters {
+    ByFamily line17, line19, line21, line24, line26, line30, line32;
+    double line34Cap;
+    ByFamily line36;
+    double line38;
+};
+constexpr Parameters ontarioAndOthers{same(3000), same(25), singleOrFamily(925, 1680), singleOrFamily(10500, 14500),
+                                      same(15), same(1150), same(25), 462.50, singleOrFamily(16667, 25700), 15};
+struct ProvinceParameters {
+    const char* code;
+    Parameters parameters;
+};
+constexpr ProvinceParameters provinceParameters[] = {
+    {"AB", {same(2760), same(20), singleOrFamily(1010, 1515), singleOrFamily(11000, 15000), same(15), same(910),
+            same(25), 462.50, singleOrFamily(17733, 25100), 15}},
+    {"BC", {same(4750), same(21), singleOrFamily(1150, 1825), singleOrFamily(11500, 15500), same(17), same(2295),
+            same(21), 515, singleOrFamily(18265, 26235), 17}},
+    {"NU", {same(6000), singleOrFamily(5, 10), singleOrFamily(580, 1160), singleOrFamily(20000, 25500),
+            singleOrFamily(4, 8), same(4800), same(25), 290, singleOrFamily(34500, 40000), 15}},
+    {"QC", {withoutOrWithSpouse(2400, 3600), {20.5, 12, 20.5, 8}, {1552.67, 908.88, 2401.37, 937.12},
+            withoutOrWithSpouse(10610.64, 16291.49), same(20), same(1200), withoutOrWithSpouse(40, 20), 480,
+            {18373.99, 15155.04, 28298.34, 20977.09}, 20}},
+};
+
+const Parameters& parameters() {
+    for (const ProvinceParameters& p : provinceParameters)
+        if (currProvince == p.code) return p.parameters;
+    return ontarioAndOthers;
+}
+
+// The province's parameter of a line for the family of the return being calculated;
+// an answer is read only where the line's value depends on it (its declared sources).
+double parameter(ByFamily Parameters::*line) {
+    const ByFamily& p = parameters().*line;
+    const bool byDependant = p.single != p.dependant || p.spouse != p.both;
+    const bool bySpouse = p.single != p.spouse || p.dependant != p.both;
+    const bool dependant = byDependant && ticked("line381_yes");
+    const bool spouse = bySpouse && ticked("line382_yes");
+    return dependant ? (spouse ? p.both : p.dependant) : (spouse ? p.spouse : p.single);
 }
 
 }  // namespace
@@ -114,10 +154,7 @@ void FormS6s::add_cal_srcs() {
     links(t, "line3_col2", {"spouse_line382_yes", "spouse_spouseNonEligible", "line3_col1"});
     links(t, "line383", {"T4A education_amount_eligible", "T4A educationAmount"});
     links(t, "line384", {"line383", "spouse_line382_yes", "spouse_spouseNonEligible"});
-    for (const char* form : incomeForms) {
-        const std::string src = std::string(form) + " only_income";
-        linksIfPresent(t, "line5_col1", {src});
-    }
+    for (const char* form : incomeForms) linkIfPresent(t, "line5_col1", "only_income", form);
     links(t, "line5_col2", {"spouse_line382_yes", "spouse_spouseNonEligible", "line5_col1"});
     links(t, "line386", {"line385", "spouse_line382_yes", "spouse_spouseNonEligible"});
     links(t, "line7_col1", {"line3_col1", "line383", "line5_col1", "line385"});
@@ -230,7 +267,6 @@ QM_METHODS_END
 // The spouse's column counts when an eligible spouse is claimed and the return has a spouse whose amounts count.
 bool FormS6::spouseCounts() { return ticked("line382_yes") && !ticked("spouseNonEligible"); }
 bool FormS6::mirroredSpouseCounts() { return ticked("spouse_line382_yes") && !ticked("spouse_spouseNonEligible"); }
-bool FormS6::family() { return ticked("line381_yes") || ticked("line382_yes"); }
 bool FormS6::claimsSupplement() { return ticked("line392_yes") && val("eligible") == 1; }
 
 // The other return's answer to "eligible spouse".
@@ -354,77 +390,29 @@ void FormS6::line16_cal() {
 }
 
 // Line 17: working-income threshold.
-void FormS6::line17_cal() {
-    switch (group()) {
-        case Group::AB: setResult(2760); break;
-        case Group::BC: setResult(4750); break;
-        case Group::NU: setResult(6000); break;
-        case Group::QC: setResult(ticked("line382_yes") ? 3600 : 2400); break;
-        case Group::Other: setResult(3000); break;
-    }
-}
+void FormS6::line17_cal() { setResult(parameter(&Parameters::line17)); }
 
 void FormS6::line18_cal() { setResult(pos(val("line16") - val("line17"))); }
 
 // Line 19: phase-in rate (percent).
-void FormS6::line19_cal() {
-    switch (group()) {
-        case Group::AB: setResult(20); break;
-        case Group::BC: setResult(21); break;
-        case Group::NU: setResult(family() ? 10 : 5); break;
-        case Group::QC:
-            if (!ticked("line381_yes"))
-                setResult(20.5);
-            else
-                setResult(ticked("line382_yes") ? 8 : 12);
-            break;
-        case Group::Other: setResult(25); break;
-    }
-}
+void FormS6::line19_cal() { setResult(parameter(&Parameters::line19)); }
 
 void FormS6::line20_cal() { setResult(val("line18") * val("line19")); }
 
 // Line 21: maximum benefit.
-void FormS6::line21_cal() {
-    const bool dependant = ticked("line381_yes"), spouse = ticked("line382_yes");
-    switch (group()) {
-        case Group::AB: setResult(family() ? 1515 : 1010); break;
-        case Group::BC: setResult(family() ? 1825 : 1150); break;
-        case Group::NU: setResult(family() ? 1160 : 580); break;
-        case Group::QC:
-            setResult(dependant && spouse ? 937.12 : spouse ? 2401.37 : dependant ? 908.88 : 1552.67);
-            break;
-        case Group::Other: setResult(family() ? 1680 : 925); break;
-    }
-}
+void FormS6::line21_cal() { setResult(parameter(&Parameters::line21)); }
 
 void FormS6::line22_1_cal() { setResult(std::min(val("line20"), val("line21"))); }
 void FormS6::line22_cal() { setResult(val("line22_1")); }
 void FormS6::line23_cal() { setResult(val("line15")); }
 
 // Line 24: net-income threshold.
-void FormS6::line24_cal() {
-    switch (group()) {
-        case Group::AB: setResult(family() ? 15000 : 11000); break;
-        case Group::BC: setResult(family() ? 15500 : 11500); break;
-        case Group::NU: setResult(family() ? 25500 : 20000); break;
-        case Group::QC: setResult(ticked("line382_yes") ? 16291.49 : 10610.64); break;
-        case Group::Other: setResult(family() ? 14500 : 10500); break;
-    }
-}
+void FormS6::line24_cal() { setResult(parameter(&Parameters::line24)); }
 
 void FormS6::line25_cal() { setResult(pos(val("line23") - val("line24"))); }
 
 // Line 26: reduction rate (percent).
-void FormS6::line26_cal() {
-    switch (group()) {
-        case Group::AB: setResult(15); break;
-        case Group::BC: setResult(17); break;
-        case Group::NU: setResult(family() ? 8 : 4); break;
-        case Group::QC: setResult(20); break;
-        case Group::Other: setResult(15); break;
-    }
-}
+void FormS6::line26_cal() { setResult(parameter(&Parameters::line26)); }
 
 void FormS6::line27_1_cal() { setResult(val("line25") * val("line26")); }
 void FormS6::line27_cal() { setResult(val("line27_1")); }
@@ -435,72 +423,31 @@ void FormS6::line28_cal() { setResult(pos(val("line22") - val("line27"))); }
 void FormS6::line29_cal() { setResult(claimsSupplement() ? val("line7_col1") : 0); }
 
 // Line 30: supplement working-income threshold.
-void FormS6::line30_cal() {
-    switch (group()) {
-        case Group::AB: setResult(910); break;
-        case Group::BC: setResult(2295); break;
-        case Group::NU: setResult(4800); break;
-        case Group::QC: setResult(1200); break;
-        case Group::Other: setResult(1150); break;
-    }
-}
+void FormS6::line30_cal() { setResult(parameter(&Parameters::line30)); }
 
 void FormS6::line31_cal() { setResult(pos(val("line29") - val("line30"))); }
 
 // Line 32: supplement phase-in rate (percent).
-void FormS6::line32_cal() {
-    switch (group()) {
-        case Group::AB: setResult(25); break;
-        case Group::BC: setResult(21); break;
-        case Group::NU: setResult(25); break;
-        case Group::QC: setResult(ticked("line382_yes") ? 20 : 40); break;
-        case Group::Other: setResult(25); break;
-    }
-}
+void FormS6::line32_cal() { setResult(parameter(&Parameters::line32)); }
 
 void FormS6::line33_cal() { setResult(val("line31") * val("line32")); }
 
 // Line 34: the supplement, at most the province's maximum.
-void FormS6::line34_1_cal() {
-    double cap = 462.50;
-    switch (group()) {
-        case Group::AB: cap = 462.50; break;
-        case Group::BC: cap = 515; break;
-        case Group::NU: cap = 290; break;
-        case Group::QC: cap = 480; break;
-        case Group::Other: cap = 462.50; break;
-    }
-    setResult(std::min(val("line33"), cap));
-}
+void FormS6::line34_1_cal() { setResult(std::min(val("line33"), parameters().line34Cap)); }
 void FormS6::line34_cal() { setResult(val("line34_1")); }
 
 // Line 35: adjusted family net income, when the supplement is claimed.
 void FormS6::line35_cal() { setResult(claimsSupplement() ? val("line15") : 0); }
 
 // Line 36: supplement net-income threshold.
-void FormS6::line36_cal() {
-    const bool dependant = ticked("line381_yes"), spouse = ticked("line382_yes");
-    switch (group()) {
-        case Group::AB: setResult(family() ? 25100 : 17733); break;
-        case Group::BC: setResult(family() ? 26235 : 18265); break;
-        case Group::NU: setResult(family() ? 40000 : 34500); break;
-        case Group::QC:
-            setResult(dependant && spouse ? 20977.09 : spouse ? 28298.34 : dependant ? 15155.04 : 18373.99);
-            break;
-        case Group::Other: setResult(family() ? 25700 : 16667); break;
-    }
-}
+void FormS6::line36_cal() { setResult(parameter(&Parameters::line36)); }
 
 void FormS6::line37_cal() { setResult(pos(val("line35") - val("line36"))); }
 
 // Line 38: supplement reduction rate (percent), halved when both spouses are entitled to it.
 void FormS6::line38_cal() {
-    const bool halved = ticked("line394_yes");
-    switch (group()) {
-        case Group::AB: case Group::NU: case Group::Other: setResult(halved ? 7.5 : 15); break;
-        case Group::BC: setResult(halved ? 8.5 : 17); break;
-        case Group::QC: setResult(halved ? 10 : 20); break;
-    }
+    const double rate = parameters().line38;
+    setResult(ticked("line394_yes") ? rate / 2 : rate);
 }
 
 void FormS6::line39_1_cal() { setResult(val("line37") * val("line38")); }

@@ -71,7 +71,6 @@ public:
 private:
     bool spouseCounts();        // own-return lines of the spouse's column
     bool mirroredSpouseCounts();  // spouse fields, gated by the other return's mirror of the same facts
-    bool family();
     bool claimsSupplement();
 };
 class FormS6s : public FormTypeOf<FormS6> {

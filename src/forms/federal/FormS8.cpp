@@ -18,8 +18,6 @@ constexpr double contributionRate = 0.099;
 constexpr double employeeRate = 0.0495;
 constexpr double basicExemption = 3500;
 
-
-
 // Self-employment lines of the T1 return.
 double selfEmployment() {
     return val("line135", "T1") + val("line137", "T1") + val("line139", "T1") + val("line141", "T1") +
@@ -184,6 +182,15 @@ QM_METHODS_END
 bool FormS8::bothPlans() { return val("QC_qualifier", "Sfield") == 1; }
 double FormS8::cap() { return bothPlans() ? val("CPPContributionLimit") : val("CPPContributionLimit") * val("prorate"); }
 double FormS8::exemption() { return bothPlans() ? basicExemption : basicExemption * val("prorate"); }
+double FormS8::contributoryLimit() {
+    const double limit = val("CPPContributionLimit") - basicExemption;
+    return bothPlans() ? limit : limit * val("prorate");
+}
+// QPP earnings plus CPP earnings up to the prorated maximum.
+double FormS8::bothPlansEarnings() {
+    return linkedValue("line5548", "Sfield") +
+           std::min(linkedValue("line5549", "Sfield"), val("CPPContributionLimit") * val("prorate"));
+}
 
 // Share of the year in which the person had to contribute: from the 18th birthday, until the 70th,
 // the month of a CPP disability or retirement pension, or death.
@@ -218,14 +225,7 @@ void FormS8::line373_cal() { setResult(linkedValue("line10", "CPT20")); }
 void FormS8::line3_cal() { setResult(val("line1") + val("line373")); }
 
 // Line 4: pensionable earnings from the T4 slips.
-void FormS8::line4_cal() {
-    double earnings = 0;
-    if (bothPlans())
-        earnings = linkedValue("line5548", "Sfield") + std::min(linkedValue("line5549", "Sfield"), val("CPPContributionLimit") * val("prorate"));
-    else
-        earnings = fieldSumValue("line5554", "T4");
-    setResult(pos(earnings));
-}
+void FormS8::line4_cal() { setResult(pos(bothPlans() ? bothPlansEarnings() : fieldSumValue("line5554", "T4"))); }
 
 // Line 5: line 3 plus line 4, at most the maximum pensionable earnings.
 void FormS8::line5_cal() { setResult(std::min(val("line3") + val("line4"), cap())); }
@@ -235,9 +235,7 @@ void FormS8::line6_cal() { setResult(exemption()); }
 
 // Line 7: line 5 minus line 6, at most the maximum contributory earnings.
 void FormS8::line7_cal() {
-    const double limit = bothPlans() ? val("CPPContributionLimit") - basicExemption
-                                     : (val("CPPContributionLimit") - basicExemption) * val("prorate");
-    setResult(std::min(pos(val("line5") - val("line6")), limit));
+    setResult(std::min(pos(val("line5") - val("line6")), contributoryLimit()));
 }
 
 // Line 8: line 7 at 9.9 %.
@@ -253,8 +251,7 @@ void FormS8::line9_1_cal() {
     const double limit = val("CPPContributionLimit"), prorate = val("prorate");
     double earnings = 0;
     if (bothPlans())
-        earnings = std::min(linkedValue("line5548", "Sfield") + std::min(linkedValue("line5549", "Sfield"), limit * prorate), limit) -
-                   basicExemption;
+        earnings = std::min(bothPlansEarnings(), limit) - basicExemption;
     else
         earnings = std::min(fieldSumValue("line5554", "T4"), prorate * limit) - basicExemption * prorate;
     const double required = earnings >= 0 ? employeeRate * earnings : 0;
@@ -293,9 +290,7 @@ void FormS8::line5_QC_cal() { setResult(exemption()); }
 
 // Line 6 (QPP): earnings over the exemption, within the room the CPT20 election leaves.
 void FormS8::line6_QC_cal() {
-    const double limit = bothPlans() ? val("CPPContributionLimit") - basicExemption
-                                     : (val("CPPContributionLimit") - basicExemption) * val("prorate");
-    const double room = limit - linkedValue("line9", "CPT20") + linkedValue("line10", "CPT20") + linkedValue("line11", "CPT20");
+    const double room = contributoryLimit() - linkedValue("line9", "CPT20") + linkedValue("line10", "CPT20") + linkedValue("line11", "CPT20");
     setResult(pos(std::min(val("line4_QC") - val("line5_QC"), room)));
 }
 

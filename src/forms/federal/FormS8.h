@@ -62,6 +62,8 @@ private:
     bool bothPlans();
     double cap();  // the maximum pensionable earnings, prorated unless under both plans
     double exemption();
+    double contributoryLimit();  // the maximum contributory earnings, prorated unless under both plans
+    double bothPlansEarnings();  // pensionable earnings of the slips under both plans
 };
 class FormS8s : public FormTypeOf<FormS8> {
 public:

@@ -51,46 +51,31 @@ void FormS9s::add_cal_srcs() {
     for (const auto& s : kSlipDonations) add_field_src("line1_1", s[1], s[0]);
     add_field_src("line1_2", "chart01_total", "DONATION");
     for (const char* f : kT1170Gifts) linkIfPresent(*this, "line1_2", f, "T1170");
-    add_field_src("line1_3", "line1_1");
-    add_field_src("line1_3", "line1_2");
+    links(*this, "line1_3", {"line1_1", "line1_2"});
     for (const char* f : {"chart03_total", "allow_US_donation", "chart04_carry", "US_donation_carry", "chart04_carry_1",
                           "chart03_amount1", "chart03_amount1_1", "chart03_amount2", "chart03_amount3",
                           "chart03_amount4", "chart03_amount5"})
         add_field_src("line1_3", f, "DONATION");
-    add_field_src("line1", "line1_3");
-    add_field_src("line1", "transferTo1", "DONATION");
-    add_field_src("line1", "transferFrom1", "DONATION");
-    add_field_src("line2_1", "line236", "T1");
-    add_field_src("line2", "line2_1");
-    add_field_src("line337", "chart2_line3", "DONATION");
-    add_field_src("line337", "chart21_line3", "DONATION");
-    add_field_src("line339", "chart1_line3", "DONATION");
-    add_field_src("line5_1", "line337");
-    add_field_src("line5_1", "line339");
-    add_field_src("line5", "line5_1");
-    add_field_src("line6", "line2");
-    add_field_src("line6", "line5");
-    add_field_src("line6", "line236", "T1");
-    add_field_src("line340", "line1");
-    add_field_src("line340", "line2");
-    add_field_src("line340", "line6");
-    add_field_src("line342_1", "box104", "T5013");
-    add_field_src("line342_1", "box104", "T5013A");
-    add_field_src("line342_1", "chart02_total", "DONATION");
+    links(*this, "line1", {"line1_3", "DONATION transferTo1", "DONATION transferFrom1"});
+    links(*this, "line2_1", {"T1 line236"});
+    links(*this, "line2", {"line2_1"});
+    links(*this, "line337", {"DONATION chart2_line3", "DONATION chart21_line3"});
+    links(*this, "line339", {"DONATION chart1_line3"});
+    links(*this, "line5_1", {"line337", "line339"});
+    links(*this, "line5", {"line5_1"});
+    links(*this, "line6", {"line2", "line5", "T1 line236"});
+    links(*this, "line340", {"line1", "line2", "line6"});
+    links(*this, "line342_1", {"T5013 box104", "T5013A box104", "DONATION chart02_total"});
     add_field_src("line342", "line342_1");
     for (const char* f : kPriorYears) add_field_src("line342", f, "DONATION");
-    add_field_src("line342", "line1_1");
-    add_field_src("line342", "line1_2");
-    for (const char* f : {"chart04_carry", "transferTo2", "transferFrom2"}) add_field_src("line342", f, "DONATION");
-    add_field_src("line344", "line340");
-    add_field_src("line344", "line342");
-    add_field_src("line345", "line344");
-    add_field_src("line346", "line345");
-    add_field_src("line347", "line344");
-    add_field_src("line347", "line345");
-    add_field_src("line348", "line347");
-    add_field_src("line9", "line346");
-    add_field_src("line9", "line348");
+    links(*this, "line342", {"line1_1", "line1_2", "DONATION chart04_carry", "DONATION transferTo2",
+                             "DONATION transferFrom2"});
+    links(*this, "line344", {"line340", "line342"});
+    links(*this, "line345", {"line344"});
+    links(*this, "line346", {"line345"});
+    links(*this, "line347", {"line344", "line345"});
+    links(*this, "line348", {"line347"});
+    links(*this, "line9", {"line346", "line348"});
 }
 
 QM_METHODS_BEGIN(FormS9, FormData)
@@ -140,7 +125,7 @@ void FormS9::line1_3_cal() {
 
 // Line 1: less the transfer to the spouse, plus the spouse's transfer, not below 0.
 void FormS9::line1_cal() {
-    setResult(std::max(val("line1_3") - val("transferTo1", "DONATION") + val("transferFrom1", "DONATION"), 0.0));
+    setResult(pos(val("line1_3") - val("transferTo1", "DONATION") + val("transferFrom1", "DONATION")));
 }
 
 // Line 2: 75 % of net income (T1 line 236).
@@ -181,7 +166,7 @@ void FormS9::line345_cal() { setResult(std::min(val("line344"), 200.0)); }
 // 15 % of line 345.
 void FormS9::line346_cal() { setResult(val("line345") * 0.15); }
 // Line 347: the part over 200.
-void FormS9::line347_cal() { setResult(std::max(val("line344") - val("line345"), 0.0)); }
+void FormS9::line347_cal() { setResult(pos(val("line344") - val("line345"))); }
 // 29 % of line 347.
 void FormS9::line348_cal() { setResult(val("line347") * 0.29); }
 // The credit, to Schedule 1 line 349.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -91,15 +92,46 @@ double children() { return val("childNumber"); }
 
 // An amount for each child.
 void perChild(double amount) { setResult(children() * amount); }
-// A reduction that applies only in one province: income over the threshold times the rate.
-void reductionIn(const char* code, const char* difference, const char* rate) {
-    if (province(code))
-        setResult(val(difference) * val(rate));
-    else
-        setResult0(0);
+// An amount that applies only in some cases (enough children, a spouse, ...), else 0.
+void amountIf(bool applies, double amount) { applies ? setResult(amount) : setResult0(0); }
+// A reduction rate (a percentage), stored as "0" when there is none.
+void storeRate(double percent) { percent == 0 ? setResult0(0) : setResult(percent); }
+// A reduction that applies only in the province that pays the benefit:
+// income over the threshold times the rate.
+void reductionIf(bool inProvince, const char* difference, const char* rate) {
+    amountIf(inProvince, val(difference) * val(rate));
 }
-// The phase-in of a working supplement over working income between 3,750 and 10,000.
-double phaseIn(double lineD) { return pos(lineD - 3750) / 6250; }
+// The territories that pay the territorial workers' supplement.
+bool northern() { return province("NT") || province("NU"); }
+
+// A reduced flat benefit: an amount a child, less the share of family net
+// income over the province's threshold (difference4 at deduction_rate4),
+// taken only in the province that pays it.
+struct FlatBenefit {
+    const char* total;
+    const char* deduction1;
+    const char* deduction;
+    const char* net;
+    double perChild;
+    const char* province;
+};
+constexpr FlatBenefit kBCBFB{"total_BCBFB", "BCBFB_deduction_1", "BCBFB_deduction", "BCBFB_allowable", 1332, "BC"};
+constexpr FlatBenefit kNBCTB{"total_NBCTB", "NBCTB_deduction_1", "NBCTB_deduction", "net_NBCTB", 250, "NB"};
+constexpr FlatBenefit kOCB{"total_OCB", "OCB_deduction_1", "OCB_deduction", "net_OCB", 91.66, "ON"};
+constexpr FlatBenefit kYCB{"total_YCB", "YCB_deduction_1", "YCB_deduction", "net_YCB", 690, "YT"};
+constexpr const FlatBenefit* kFlatBenefits[] = {&kBCBFB, &kNBCTB, &kOCB, &kYCB};
+
+void flatTotal(const FlatBenefit& b) { perChild(b.perChild); }
+void flatDeduction(const FlatBenefit& b) { reductionIf(province(b.province), "difference4", "deduction_rate4"); }
+void flatNet(const FlatBenefit& b) { setResult(pos(val(b.total) - val(b.deduction))); }
+
+// A working supplement (BC earned income benefit, territorial workers'
+// supplement): a maximum (line B) phased in over working income between 3,750
+// and 10,000 (line D), less a share of family net income over base_amount5 (line E).
+double workingIncomeToPhaseIn() { return std::min(val("family_working_income"), 10000.0); }
+void workingSupplement(bool inProvince, const char* lineB, const char* lineD, const char* lineE) {
+    amountIf(inProvince, pos(val(lineB) * (pos(val(lineD) - 3750) / 6250) - val(lineE)));
+}
 
 }  // namespace
 
@@ -370,11 +402,16 @@ void FormSUMs::add_internal_srcs() {
     links(t, "net_AFETC", {"AFETC_allowable", "AFETC_deduction"});
     links(t, "AFETC_payment", {"net_AFETC"});
 
+    // The reduced flat benefits: BC basic family bonus, NB child tax benefit,
+    // Ontario Child Benefit and Yukon child benefit.
+    for (const FlatBenefit* b : kFlatBenefits) {
+        links(t, b->total, {"childNumber"});
+        links(t, b->deduction1, {"ID dec31_province_internal", "difference4", "deduction_rate4"});
+        links(t, b->deduction, {b->deduction1});
+        links(t, b->net, {b->total, b->deduction});
+    }
+
     // British Columbia.
-    links(t, "total_BCBFB", {"childNumber"});
-    links(t, "BCBFB_deduction_1", {"ID dec31_province_internal", "difference4", "deduction_rate4"});
-    links(t, "BCBFB_deduction", {"BCBFB_deduction_1"});
-    links(t, "BCBFB_allowable", {"total_BCBFB", "BCBFB_deduction"});
     links(t, "net_BCBFB", {"BCBFB_allowable", "NCBS"});
     for (const char* f : {"BCEIB_child1", "BCEIB_child2", "BCEIB_addChild"}) links(t, f, {"childNumber"});
     links(t, "BCEIB_lineB", {"BCEIB_child1", "BCEIB_child2", "BCEIB_addChild"});
@@ -386,10 +423,6 @@ void FormSUMs::add_internal_srcs() {
     links(t, "monthly_BCFB", {"total_BCFB"});
 
     // New Brunswick.
-    links(t, "total_NBCTB", {"childNumber"});
-    links(t, "NBCTB_deduction_1", {"ID dec31_province_internal", "difference4", "deduction_rate4"});
-    links(t, "NBCTB_deduction", {"NBCTB_deduction_1"});
-    links(t, "net_NBCTB", {"total_NBCTB", "NBCTB_deduction"});
     links(t, "total_NBWIS", {"ID dec31_province_internal", "working_difference", "working_rate"});
     links(t, "NBWIS_deduction_1", {"ID dec31_province_internal", "difference5", "deduction_rate5"});
     links(t, "NBWIS_deduction", {"NBWIS_deduction_1"});
@@ -429,18 +462,8 @@ void FormSUMs::add_internal_srcs() {
     links(t, "net_NSCB", {"total_NSCB", "NSCB_deduction"});
     links(t, "monthly_NSCB", {"net_NSCB"});
 
-    // Ontario.
-    links(t, "total_OCB", {"childNumber"});
-    links(t, "OCB_deduction_1", {"ID dec31_province_internal", "difference4", "deduction_rate4"});
-    links(t, "OCB_deduction", {"OCB_deduction_1"});
-    links(t, "net_OCB", {"total_OCB", "OCB_deduction"});
+    // Ontario and Yukon.
     links(t, "monthly_OCB", {"net_OCB"});
-
-    // Yukon.
-    links(t, "total_YCB", {"childNumber"});
-    links(t, "YCB_deduction_1", {"ID dec31_province_internal", "difference4", "deduction_rate4"});
-    links(t, "YCB_deduction", {"YCB_deduction_1"});
-    links(t, "net_YCB", {"total_YCB", "YCB_deduction"});
     links(t, "monthly_YCB", {"net_YCB"});
 }
 
@@ -648,42 +671,17 @@ bool withChildren() { return val("line3") != 0; }
 }  // namespace
 
 // Line 2: amount for a spouse or common-law partner.
-void FormSUM::line2_cal() {
-    if (ticked("married", "ID") || ticked("common_law", "ID"))
-        setResult(248);
-    else
-        setResult0(0);
-}
+void FormSUM::line2_cal() { amountIf(ticked("married", "ID") || ticked("common_law", "ID"), 248); }
 // Line 4: the first child, 248 for a single parent, 130 with a spouse.
-void FormSUM::line4_cal() {
-    if (!withChildren())
-        setResult0(0);
-    else
-        setResult(withSpouse() ? 130 : 248);
-}
+void FormSUM::line4_cal() { amountIf(withChildren(), withSpouse() ? 130 : 248); }
 // Line 5_1: the other children.
-void FormSUM::line5_1_cal() {
-    if (withChildren())
-        setResult(val("line3") - 1);
-    else
-        setResult0(0);
-}
+void FormSUM::line5_1_cal() { amountIf(withChildren(), val("line3") - 1); }
 // Line 5: 130 for each other child.
 void FormSUM::line5_cal() { setResult(val("line5_1") * 130); }
 // Line 6: supplement of a single parent.
-void FormSUM::line6_cal() {
-    if (withChildren() && !withSpouse())
-        setResult(130);
-    else
-        setResult0(0);
-}
+void FormSUM::line6_cal() { amountIf(withChildren() && !withSpouse(), 130); }
 // Line 7: net income of a single person without children.
-void FormSUM::line7_cal() {
-    if (!withSpouse() && !withChildren())
-        setResult(val("line236", "T1"));
-    else
-        setResult0(0);
-}
+void FormSUM::line7_cal() { amountIf(!withSpouse() && !withChildren(), val("line236", "T1")); }
 // Line 9: income over the supplement threshold.
 void FormSUM::line9_cal() { setResult(pos(val("line7") - val("line8"))); }
 // Line 11: the supplement rate applied.
@@ -746,43 +744,23 @@ void FormSUM::family_net_income1_cal() { setResult(val("line236", "T1") + val("s
 void FormSUM::difference1_cal() { setResult(pos(val("family_net_income1") - val("base_amount1"))); }
 // 2 % for one child, 4 % for more.
 void FormSUM::deduction_rate1_cal() {
-    if (children() == 0)
-        setResult0(0);
-    else
-        setResult(children() > 1 ? 4 : 2);
+    const double n = children();
+    storeRate(n == 0 ? 0 : (n > 1 ? 4 : 2));
 }
 void FormSUM::base_amount_deduction_1_cal() { setResult(val("difference1") * val("deduction_rate1")); }
 void FormSUM::base_amount_deduction_cal() { setResult(val("base_amount_deduction_1")); }
 void FormSUM::net_basic_benefit_cal() { setResult(pos(val("subtotal1") - val("base_amount_deduction"))); }
 // National Child Benefit Supplement.
-void FormSUM::NCBS_child1_cal() {
-    if (children() > 0)
-        setResult(2076);
-    else
-        setResult0(0);
-}
-void FormSUM::NCBS_child2_cal() {
-    if (children() > 1)
-        setResult(1837);
-    else
-        setResult0(0);
-}
-void FormSUM::NCBS_addChild_cal() {
-    if (children() >= 2)
-        setResult((children() - 2) * 1747);
-    else
-        setResult0(0);
-}
+void FormSUM::NCBS_child1_cal() { amountIf(children() > 0, 2076); }
+void FormSUM::NCBS_child2_cal() { amountIf(children() > 1, 1837); }
+void FormSUM::NCBS_addChild_cal() { amountIf(children() >= 2, (children() - 2) * 1747); }
 void FormSUM::total_NCBS_cal() { setResult(val("NCBS_child1") + val("NCBS_child2") + val("NCBS_addChild")); }
 void FormSUM::family_net_income2_cal() { setResult(val("family_net_income1")); }
 void FormSUM::difference2_cal() { setResult(pos(val("family_net_income2") - val("base_amount2"))); }
 // 12.2 %, 23 % or 33.3 % for one, two, three or more children.
 void FormSUM::deduction_rate2_cal() {
     const double n = children();
-    if (n == 0)
-        setResult0(0);
-    else
-        setResult(n == 1 ? 12.2 : (n == 2 ? 23 : 33.3));
+    storeRate(n == 0 ? 0 : (n == 1 ? 12.2 : (n == 2 ? 23 : 33.3)));
 }
 void FormSUM::NCBS_deduction_1_cal() { setResult(val("difference2") * val("deduction_rate2")); }
 void FormSUM::NCBS_deduction_cal() { setResult(val("NCBS_deduction_1")); }
@@ -796,17 +774,12 @@ void FormSUM::family_net_income3_cal() { setResult(val("family_net_income1")); }
 void FormSUM::base_amount3_cal() {
     static const double threshold[] = {0, 40726, 40723, 40707, 45953, 51199, 56445, 61692, 66938};
     const int n = static_cast<int>(children());
-    if (n <= 0)
-        setResult0(0);
-    else
-        setResult(threshold[std::min(n, 8)]);
+    amountIf(n > 0, threshold[std::clamp(n, 0, 8)]);
 }
 void FormSUM::difference3_cal() { setResult(pos(val("family_net_income3") - val("base_amount3"))); }
 void FormSUM::deduction_rate3_cal() {
-    if (children() == 0)
-        setResult0(0);
-    else
-        setResult(children() == 1 ? 2 : 4);
+    const double n = children();
+    storeRate(n == 0 ? 0 : (n == 1 ? 2 : 4));
 }
 void FormSUM::CDB_deduction_1_cal() { setResult(val("difference3") * val("deduction_rate3")); }
 void FormSUM::CDB_deduction_cal() { setResult(val("CDB_deduction_1")); }
@@ -877,19 +850,16 @@ void FormSUM::difference4_cal() {
 }
 void FormSUM::deduction_rate4_cal() {
     const double n = children();
-    double rate = 0;
     if (province("AB"))
-        rate = 4;
+        storeRate(4);
     else if (province("BC"))
-        rate = n == 0 ? 0 : (n == 1 ? 9 : 18);
+        storeRate(n == 0 ? 0 : (n == 1 ? 9 : 18));
     else if (province("NB") || province("YT"))
-        rate = n == 0 ? 0 : (n == 1 ? 2.5 : 5);
+        storeRate(n == 0 ? 0 : (n == 1 ? 2.5 : 5));
     else if (province("ON"))
-        rate = 2.0 / 3.0;
-    if (rate == 0)
-        setResult0(0);
+        storeRate(2.0 / 3.0);
     else
-        setResult(rate);
+        storeRate(0);
 }
 void FormSUM::family_net_income5_cal() { setResult(val("family_net_income1")); }
 void FormSUM::base_amount5_cal() {
@@ -903,70 +873,62 @@ void FormSUM::base_amount5_cal() {
 void FormSUM::difference5_cal() { setResult(pos(val("family_net_income5") - val("base_amount5"))); }
 void FormSUM::deduction_rate5_cal() {
     const double n = children();
-    double rate = 0;
     if (province("BC"))
-        rate = n == 0 ? 0 : (n == 1 ? 6 : (n == 2 ? 19 : 7.6));
-    else if (province("NT") || province("NU"))
-        rate = n == 0 ? 0 : (n == 1 ? 3 : 5);
+        storeRate(n == 0 ? 0 : (n == 1 ? 6 : (n == 2 ? 19 : 7.6)));
+    else if (northern())
+        storeRate(n == 0 ? 0 : (n == 1 ? 3 : 5));
     else if (province("SK"))
-        rate = n >= 1 ? 5 : 0;
-    if (rate == 0)
-        setResult0(0);
+        storeRate(n >= 1 ? 5 : 0);
     else
-        setResult(rate);
+        storeRate(0);
 }
 void FormSUM::NCBS_cal() { setResult(val("net_NCBS")); }
 
 // Alberta Family Employment Tax Credit.
-void FormSUM::AFETC_child1_cal() { children() > 0 ? setResult(694) : setResult0(0); }
-void FormSUM::AFETC_child2_cal() { children() > 1 ? setResult(631) : setResult0(0); }
-void FormSUM::AFETC_child3_cal() { children() > 2 ? setResult(379) : setResult0(0); }
-void FormSUM::AFETC_child4_cal() { children() > 3 ? setResult(126) : setResult0(0); }
+void FormSUM::AFETC_child1_cal() { amountIf(children() > 0, 694); }
+void FormSUM::AFETC_child2_cal() { amountIf(children() > 1, 631); }
+void FormSUM::AFETC_child3_cal() { amountIf(children() > 2, 379); }
+void FormSUM::AFETC_child4_cal() { amountIf(children() > 3, 126); }
 void FormSUM::total_AFETC_cal() {
     setResult(val("AFETC_child1") + val("AFETC_child2") + val("AFETC_child3") + val("AFETC_child4"));
 }
 // 8 % of family working income over 2,760.
-void FormSUM::AFETC_maximum_cal() { reductionIn("AB", "working_difference", "working_rate"); }
+void FormSUM::AFETC_maximum_cal() { reductionIf(province("AB"), "working_difference", "working_rate"); }
 // The smaller of the credit and its working-income maximum, at most 1,830.
 void FormSUM::AFETC_allowable_cal() {
     setResult(std::min({val("total_AFETC"), val("AFETC_maximum"), 1830.0}));
 }
-void FormSUM::AFETC_deduction_1_cal() { reductionIn("AB", "difference4", "deduction_rate4"); }
+void FormSUM::AFETC_deduction_1_cal() { reductionIf(province("AB"), "difference4", "deduction_rate4"); }
 void FormSUM::AFETC_deduction_cal() { setResult(val("AFETC_deduction_1")); }
 void FormSUM::net_AFETC_cal() { setResult(pos(val("AFETC_allowable") - val("AFETC_deduction"))); }
 void FormSUM::AFETC_payment_cal() { setResult(val("net_AFETC") * 0.5); }
 
 // BC basic family bonus: 1,332 a child, reduced, less the NCBS.
-void FormSUM::total_BCBFB_cal() { perChild(1332); }
-void FormSUM::BCBFB_deduction_1_cal() { reductionIn("BC", "difference4", "deduction_rate4"); }
+void FormSUM::total_BCBFB_cal() { flatTotal(kBCBFB); }
+void FormSUM::BCBFB_deduction_1_cal() { flatDeduction(kBCBFB); }
 void FormSUM::BCBFB_deduction_cal() { setResult(val("BCBFB_deduction_1")); }
-void FormSUM::BCBFB_allowable_cal() { setResult(pos(val("total_BCBFB") - val("BCBFB_deduction"))); }
+void FormSUM::BCBFB_allowable_cal() { flatNet(kBCBFB); }
 void FormSUM::net_BCBFB_cal() { setResult(pos(val("BCBFB_allowable") - val("NCBS"))); }
 // BC earned income benefit: a maximum by children, phased in over working income.
-void FormSUM::BCEIB_child1_cal() { children() >= 1 ? setResult(113) : setResult0(0); }
-void FormSUM::BCEIB_child2_cal() { children() > 1 ? setResult(96) : setResult0(0); }
-void FormSUM::BCEIB_addChild_cal() { children() > 1 ? setResult((children() - 2) * 155) : setResult0(0); }
+void FormSUM::BCEIB_child1_cal() { amountIf(children() >= 1, 113); }
+void FormSUM::BCEIB_child2_cal() { amountIf(children() > 1, 96); }
+void FormSUM::BCEIB_addChild_cal() { amountIf(children() > 1, (children() - 2) * 155); }
 void FormSUM::BCEIB_lineB_cal() { setResult(val("BCEIB_child1") + val("BCEIB_child2") + val("BCEIB_addChild")); }
-void FormSUM::BCEIB_lineD_cal() { setResult(std::min(val("family_working_income"), 10000.0)); }
-void FormSUM::BCEIB_lineE_cal() { reductionIn("BC", "difference5", "deduction_rate5"); }
-void FormSUM::BCEIB_1_cal() {
-    if (province("BC"))
-        setResult(pos(val("BCEIB_lineB") * phaseIn(val("BCEIB_lineD")) - val("BCEIB_lineE")));
-    else
-        setResult0(0);
-}
+void FormSUM::BCEIB_lineD_cal() { setResult(workingIncomeToPhaseIn()); }
+void FormSUM::BCEIB_lineE_cal() { reductionIf(province("BC"), "difference5", "deduction_rate5"); }
+void FormSUM::BCEIB_1_cal() { workingSupplement(province("BC"), "BCEIB_lineB", "BCEIB_lineD", "BCEIB_lineE"); }
 void FormSUM::BCEIB_cal() { setResult(val("BCEIB_1")); }
 void FormSUM::total_BCFB_cal() { setResult(val("net_BCBFB") + val("BCEIB")); }
 void FormSUM::monthly_BCFB_cal() { setResult(val("total_BCFB") / 12); }
 
 // New Brunswick child tax benefit: 250 a child, reduced.
-void FormSUM::total_NBCTB_cal() { perChild(250); }
-void FormSUM::NBCTB_deduction_1_cal() { reductionIn("NB", "difference4", "deduction_rate4"); }
+void FormSUM::total_NBCTB_cal() { flatTotal(kNBCTB); }
+void FormSUM::NBCTB_deduction_1_cal() { flatDeduction(kNBCTB); }
 void FormSUM::NBCTB_deduction_cal() { setResult(val("NBCTB_deduction_1")); }
-void FormSUM::net_NBCTB_cal() { setResult(pos(val("total_NBCTB") - val("NBCTB_deduction"))); }
+void FormSUM::net_NBCTB_cal() { flatNet(kNBCTB); }
 // New Brunswick working income supplement: 4 % of working income over 3,750, at most 250.
-void FormSUM::total_NBWIS_cal() { reductionIn("NB", "working_difference", "working_rate"); }
-void FormSUM::NBWIS_deduction_1_cal() { reductionIn("NB", "difference5", "deduction_rate5"); }
+void FormSUM::total_NBWIS_cal() { reductionIf(province("NB"), "working_difference", "working_rate"); }
+void FormSUM::NBWIS_deduction_1_cal() { reductionIf(province("NB"), "difference5", "deduction_rate5"); }
 void FormSUM::NBWIS_deduction_cal() { setResult(val("NBWIS_deduction_1")); }
 void FormSUM::net_NBWIS_1_cal() { setResult(std::clamp(val("total_NBWIS") - val("NBWIS_deduction"), 0.0, 250.0)); }
 void FormSUM::net_NBWIS_cal() { setResult(val("net_NBWIS_1")); }
@@ -974,22 +936,22 @@ void FormSUM::total_CTB_WIS_cal() { setResult(val("net_NBCTB") + val("net_NBWIS"
 void FormSUM::monthly_CTB_WIS_cal() { setResult(val("total_CTB_WIS") / 12); }
 
 // Newfoundland and Labrador child benefit: each child's amount reduced on its own.
-void FormSUM::NLCB_child1_cal() { children() > 0 ? setResult(322) : setResult0(0); }
-void FormSUM::NLCB_child2_cal() { children() > 1 ? setResult(342) : setResult0(0); }
-void FormSUM::NLCB_child3_cal() { children() > 2 ? setResult(367) : setResult0(0); }
-void FormSUM::NLCB_addChild_cal() { children() > 3 ? setResult((children() - 3) * 394) : setResult0(0); }
+void FormSUM::NLCB_child1_cal() { amountIf(children() > 0, 322); }
+void FormSUM::NLCB_child2_cal() { amountIf(children() > 1, 342); }
+void FormSUM::NLCB_child3_cal() { amountIf(children() > 2, 367); }
+void FormSUM::NLCB_addChild_cal() { amountIf(children() > 3, (children() - 3) * 394); }
 void FormSUM::net_NLCB_child1_cal() {
-    children() > 0 ? setResult(pos(val("NLCB_child1") - val("difference4") * 6.44 / 100)) : setResult0(0);
+    amountIf(children() > 0, pos(val("NLCB_child1") - val("difference4") * 6.44 / 100));
 }
 void FormSUM::net_NLCB_child2_cal() {
-    children() > 1 ? setResult(pos(val("NLCB_child2") - val("difference4") * 13.28 / 100)) : setResult0(0);
+    amountIf(children() > 1, pos(val("NLCB_child2") - val("difference4") * 13.28 / 100));
 }
 void FormSUM::net_NLCB_child3_cal() {
-    children() > 2 ? setResult(pos(val("NLCB_child3") - val("difference4") * 20.62 / 100)) : setResult0(0);
+    amountIf(children() > 2, pos(val("NLCB_child3") - val("difference4") * 20.62 / 100));
 }
 void FormSUM::net_NLCB_addChild_cal() {
     const double n = children();
-    n > 3 ? setResult(pos(val("NLCB_addChild") - ((n - 3) * 0.0788 + 0.2062) * val("difference4"))) : setResult0(0);
+    amountIf(n > 3, pos(val("NLCB_addChild") - ((n - 3) * 0.0788 + 0.2062) * val("difference4")));
 }
 void FormSUM::total_NLCB_cal() {
     setResult(val("net_NLCB_child1") + val("net_NLCB_child2") + val("net_NLCB_child3") + val("net_NLCB_addChild"));
@@ -999,28 +961,10 @@ void FormSUM::monthly_NLCB_cal() { setResult(val("total_NLCB") / 12); }
 // Northwest Territories and Nunavut: 330 a child and the territorial workers' supplement.
 void FormSUM::basic_NWTCB_cal() { perChild(330); }
 void FormSUM::basic_NUCB_cal() { perChild(330); }
-void FormSUM::TWS_lineB_cal() {
-    const double n = children();
-    if (n == 1)
-        setResult(275);
-    else if (n > 1)
-        setResult(350);
-    else
-        setResult0(0);
-}
-void FormSUM::TWS_lineD_cal() { setResult(std::min(val("family_working_income"), 10000.0)); }
-void FormSUM::TWS_lineE_cal() {
-    if (province("NT") || province("NU"))
-        setResult(val("difference5") * val("deduction_rate5"));
-    else
-        setResult0(0);
-}
-void FormSUM::TWS_1_cal() {
-    if (province("NT") || province("NU"))
-        setResult(pos(val("TWS_lineB") * phaseIn(val("TWS_lineD")) - val("TWS_lineE")));
-    else
-        setResult0(0);
-}
+void FormSUM::TWS_lineB_cal() { amountIf(children() >= 1, children() == 1 ? 275 : 350); }
+void FormSUM::TWS_lineD_cal() { setResult(workingIncomeToPhaseIn()); }
+void FormSUM::TWS_lineE_cal() { reductionIf(northern(), "difference5", "deduction_rate5"); }
+void FormSUM::TWS_1_cal() { workingSupplement(northern(), "TWS_lineB", "TWS_lineD", "TWS_lineE"); }
 void FormSUM::TWS_cal() { setResult(val("TWS_1")); }
 void FormSUM::total_NWTCB_cal() { setResult(val("basic_NWTCB") + val("TWS")); }
 void FormSUM::total_NUCB_cal() { setResult(val("basic_NUCB") + val("TWS")); }
@@ -1028,16 +972,13 @@ void FormSUM::monthly_NWTCB_cal() { setResult(val("total_NWTCB") / 12); }
 void FormSUM::monthly_NUCB_cal() { setResult(val("total_NUCB") / 12); }
 
 // Nova Scotia child benefit: reduced by a rate that grows with the children.
-void FormSUM::NSCB_child1_cal() { children() > 0 ? setResult(445) : setResult0(0); }
-void FormSUM::NSCB_child2_cal() { children() > 1 ? setResult(645) : setResult0(0); }
-void FormSUM::NSCB_addChild_cal() { children() > 2 ? setResult((children() - 2) * 720) : setResult0(0); }
+void FormSUM::NSCB_child1_cal() { amountIf(children() > 0, 445); }
+void FormSUM::NSCB_child2_cal() { amountIf(children() > 1, 645); }
+void FormSUM::NSCB_addChild_cal() { amountIf(children() > 2, (children() - 2) * 720); }
 void FormSUM::total_NSCB_cal() { setResult(val("NSCB_child1") + val("NSCB_child2") + val("NSCB_addChild")); }
 void FormSUM::NSCB_rate_cal() {
     const double n = children();
-    if (n == 0)
-        setResult0(0);
-    else
-        setResult(n == 1 ? 8.9 : (n == 2 ? 21.8 : (n - 2) * 14.4 + 21.8));
+    storeRate(n == 0 ? 0 : (n == 1 ? 8.9 : (n == 2 ? 21.8 : (n - 2) * 14.4 + 21.8)));
 }
 void FormSUM::NSCB_deduction_1_cal() { setResult(val("difference4") * val("NSCB_rate")); }
 void FormSUM::NSCB_deduction_cal() { setResult(val("NSCB_deduction_1")); }
@@ -1045,17 +986,17 @@ void FormSUM::net_NSCB_cal() { setResult(pos(val("total_NSCB") - val("NSCB_deduc
 void FormSUM::monthly_NSCB_cal() { setResult(val("net_NSCB") / 12); }
 
 // Ontario Child Benefit: 91.66 a child a month, reduced a month at a time.
-void FormSUM::total_OCB_cal() { perChild(91.66); }
-void FormSUM::OCB_deduction_1_cal() { reductionIn("ON", "difference4", "deduction_rate4"); }
+void FormSUM::total_OCB_cal() { flatTotal(kOCB); }
+void FormSUM::OCB_deduction_1_cal() { flatDeduction(kOCB); }
 void FormSUM::OCB_deduction_cal() { setResult(val("OCB_deduction_1")); }
-void FormSUM::net_OCB_cal() { setResult(pos(val("total_OCB") - val("OCB_deduction"))); }
+void FormSUM::net_OCB_cal() { flatNet(kOCB); }
 void FormSUM::monthly_OCB_cal() { setResult(val("net_OCB")); }
 
 // Yukon child benefit: 690 a child, reduced.
-void FormSUM::total_YCB_cal() { perChild(690); }
-void FormSUM::YCB_deduction_1_cal() { reductionIn("YT", "difference4", "deduction_rate4"); }
+void FormSUM::total_YCB_cal() { flatTotal(kYCB); }
+void FormSUM::YCB_deduction_1_cal() { flatDeduction(kYCB); }
 void FormSUM::YCB_deduction_cal() { setResult(val("YCB_deduction_1")); }
-void FormSUM::net_YCB_cal() { setResult(pos(val("total_YCB") - val("YCB_deduction"))); }
+void FormSUM::net_YCB_cal() { flatNet(kYCB); }
 void FormSUM::monthly_YCB_cal() { setResult(val("net_YCB") / 12); }
 
 // ---------------------------------------------------------------------------
@@ -1087,16 +1028,12 @@ void FormSUM::init_value() {
 
 bool FormSUM::form_validate(FieldData*) { return true; }
 
-// A children count typed on one return's summary is copied to the other's.
+// A children count typed on one return's summary is copied to the other's;
+// the store is ignored while that summary is not set up.
 void FormSUM::Form_Change(FieldData* field) {
     if (!field || taxpayerNumber != 2) return;
-    FormData* other = setUpSummary(getSpouse());
-    if (!other || other == this) return;
-    for (const char* name : kSharedCounts)
-        if (field->fieldName == name) {
-            if (FieldData* to = other->field(name)) to->setFieldValue(formatF(field->fieldValue().doubleValue()));
-            return;
-        }
+    if (std::ranges::find(kSharedCounts, field->fieldName) == std::end(kSharedCounts)) return;
+    setFieldValue(formatF(field->fieldValue().doubleValue()), field->fieldName, "SUM", 0, getSpouse());
 }
 
 int FormSUM::printNum() { return -1; }

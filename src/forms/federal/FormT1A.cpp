@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "forms/FormHelpers.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/Services.h"
@@ -50,7 +51,6 @@ const Row* incomeRow(int row) {
         if (r.row == row) return &r;
     return nullptr;
 }
-double val(std::string_view field, std::string_view form = {}) { return fieldValue(field, form).doubleValue(); }
 // The source amount X of a row.
 double amountOf(const Row& r) {
     double x = 0;
@@ -58,7 +58,6 @@ double amountOf(const Row& r) {
     for (const char* l : r.minus) x -= val(l, "T1");
     return x;
 }
-double pos(double x) { return std::max(0.0, x); }
 double years(const char* a, const char* b, const char* c) { return val(a) + val(b) + val(c); }
 }  // namespace
 
@@ -104,9 +103,8 @@ void FormT1A::add_fields() {
 }
 
 void FormT1As::add_cal_srcs() {
-    add_field_src("name", "first_name", "ID");
-    add_field_src("name", "last_name", "ID");
-    add_field_src("SIN", "SIN", "ID");
+    links(*this, "name", {"ID first_name", "ID last_name"});
+    links(*this, "SIN", {"ID SIN"});
     for (const Row& r : incomeRows()) {
         for (auto* lines : {&r.plus, &r.minus})
             for (const char* l : *lines) {
@@ -119,46 +117,33 @@ void FormT1As::add_cal_srcs() {
     add_field_src("lineA", "income20");
     for (int i = 1; i <= 19; ++i)
         if (i != 10 && i != 11) add_field_src("lineB", format("loss%i", i));
-    add_field_src("lineC_1", "lineA");
-    add_field_src("lineC_1", "income22");
-    add_field_src("lineC_1", "lineNote2");
-    add_field_src("lineC", "lineC_1");
-    add_field_src("lineD", "lineB");
-    add_field_src("lineD", "lineC");
-    add_field_src("lineE", "lineD");
-    add_field_src("lineE", "lineH");
-    add_field_src("lineF", "lineD");
-    add_field_src("lineF", "lineE");
-    for (const char* f : {"line6625", "line6626", "line6627"}) add_field_src("lineG_1", f);
-    add_field_src("lineG", "lineG_1");
-    add_field_src("sectionI_result", "lineF");
-    add_field_src("sectionI_result", "lineG");
-    for (const char* d : {"sectionII_line1", "sectionII_line2"}) {
-        add_field_src(d, "line141", "T1");
-        add_field_src(d, "line143", "T1");
-    }
-    add_field_src("lineH", "sectionII_line1");
-    add_field_src("lineH", "sectionII_line2");
-    add_field_src("lineI", "lineE");
-    for (const char* f : {"line6630", "line6631", "line6632"}) add_field_src("lineJ_1", f);
-    add_field_src("lineJ", "lineJ_1");
-    add_field_src("lineK", "line199", "S3");
-    add_field_src("sectionII_result", "lineI");
-    add_field_src("sectionII_result", "lineJ");
-    for (const char* f : {"line6636", "line6637", "line6638"}) add_field_src("lineO_1", f);
-    add_field_src("lineO", "lineO_1");
-    add_field_src("sectionIII_result", "lineK");
-    add_field_src("sectionIII_result", "lineO");
-    add_field_src("sectionIV_line1", "eighth_gain", "S3");
-    for (const char* f : {"line6642", "line6643", "line6644"}) add_field_src("sectionIV_line2_1", f);
-    add_field_src("sectionIV_line2", "sectionIV_line2_1");
-    add_field_src("sectionIV_result", "sectionIV_line1");
-    add_field_src("sectionIV_result", "sectionIV_line2");
+    links(*this, "lineC_1", {"lineA", "income22", "lineNote2"});
+    links(*this, "lineC", {"lineC_1"});
+    links(*this, "lineD", {"lineB", "lineC"});
+    links(*this, "lineE", {"lineD", "lineH"});
+    links(*this, "lineF", {"lineD", "lineE"});
+    links(*this, "lineG_1", {"line6625", "line6626", "line6627"});
+    links(*this, "lineG", {"lineG_1"});
+    links(*this, "sectionI_result", {"lineF", "lineG"});
+    links(*this, "sectionII_line1", {"T1 line141", "T1 line143"});
+    links(*this, "sectionII_line2", {"T1 line141", "T1 line143"});
+    links(*this, "lineH", {"sectionII_line1", "sectionII_line2"});
+    links(*this, "lineI", {"lineE"});
+    links(*this, "lineJ_1", {"line6630", "line6631", "line6632"});
+    links(*this, "lineJ", {"lineJ_1"});
+    links(*this, "lineK", {"S3 line199"});
+    links(*this, "sectionII_result", {"lineI", "lineJ"});
+    links(*this, "lineO_1", {"line6636", "line6637", "line6638"});
+    links(*this, "lineO", {"lineO_1"});
+    links(*this, "sectionIII_result", {"lineK", "lineO"});
+    links(*this, "sectionIV_line1", {"S3 eighth_gain"});
+    links(*this, "sectionIV_line2_1", {"line6642", "line6643", "line6644"});
+    links(*this, "sectionIV_line2", {"sectionIV_line2_1"});
+    links(*this, "sectionIV_result", {"sectionIV_line1", "sectionIV_line2"});
     for (const char* form : kFarmForms) add_field_src("sectionV_line1", "line141_1", form);
-    for (const char* f : {"line6648", "line6649", "line6650"}) add_field_src("sectionV_line2_1", f);
-    add_field_src("sectionV_line2", "sectionV_line2_1");
-    add_field_src("sectionV_result", "sectionV_line1");
-    add_field_src("sectionV_result", "sectionV_line2");
+    links(*this, "sectionV_line2_1", {"line6648", "line6649", "line6650"});
+    links(*this, "sectionV_line2", {"sectionV_line2_1"});
+    links(*this, "sectionV_result", {"sectionV_line1", "sectionV_line2"});
 }
 
 QM_METHODS_BEGIN(FormT1A, FormData)

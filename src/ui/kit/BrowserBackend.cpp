@@ -7,6 +7,7 @@
 #include <random>
 #include <sstream>
 
+#include "platform/Files.h"
 #include "ui/kit/Browser.h"
 #include "ui/kit/Controls.h"
 #include "ui/kit/Http.h"
@@ -60,14 +61,7 @@ std::string contentType(const fs::path& p) {
     return "application/octet-stream";
 }
 
-bool readFile(const fs::path& p, std::string& out) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
-}
+bool readFile(const fs::path& p, std::string& out) { return qm::readWholeFile(p.string(), out); }
 
 json listFolder(const std::string& folder, const std::vector<std::string>& types) {
     json entries = json::array();

@@ -1,22 +1,15 @@
 // Schedule 10: PPIP premiums on self-employment and outside-Quebec income, EI
 // premiums and their refund, printing by province.
-#include "forms/federal/IDTestModel.h"
+#include "forms/federal/ScheduleTestModel.h"
 
 using namespace qm;
 using namespace qmtest;
 
 namespace {
 
-class Schedule10 : public IDTestModel {
+class Schedule10 : public ScheduleTestModel {
 protected:
-    void TearDown() override {
-        for (const std::string& fault : modelFaults())
-            if ((fault + " ").find(" S10 ") != std::string::npos) ADD_FAILURE() << "model fault: " << fault;
-        clearModelFaults();  // faults of other forms are their own tests' concern
-        IDTestModel::TearDown();
-    }
-    static double num(const char* field) { return f("S10", field)->numValue; }
-    static int print() { return tp(0)->form("S10")->copy(0)->printNum(); }
+    Schedule10() : ScheduleTestModel("S10") {}
 };
 
 }  // namespace

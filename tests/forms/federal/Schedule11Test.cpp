@@ -1,21 +1,15 @@
 // Schedule 11: months of study, the claim within the room the tax leaves, the
 // transfer limit and the amount carried forward.
-#include "forms/federal/IDTestModel.h"
+#include "forms/federal/ScheduleTestModel.h"
 
 using namespace qm;
 using namespace qmtest;
 
 namespace {
 
-class Schedule11 : public IDTestModel {
+class Schedule11 : public ScheduleTestModel {
 protected:
-    void TearDown() override {
-        for (const std::string& fault : modelFaults())
-            if ((fault + " ").find(" S11 ") != std::string::npos) ADD_FAILURE() << "model fault: " << fault;
-        clearModelFaults();  // faults of other forms are their own tests' concern
-        IDTestModel::TearDown();
-    }
-    static double num(const char* field) { return f("S11", field)->numValue; }
+    Schedule11() : ScheduleTestModel("S11") {}
     static void certificate(const char* fullTime, const char* partTime, const char* tuition = "") {
         store("T2202A", "fullTimeTotal", fullTime);
         store("T2202A", "partTimeTotal", partTime);
@@ -52,7 +46,7 @@ TEST_F(Schedule11, NoTaxNoClaimEverythingCarriedForward) {
     EXPECT_EQ(num("line17"), 0);
     EXPECT_EQ(num("line23"), 5000);
     EXPECT_EQ(num("line25"), 6720);
-    EXPECT_EQ(tp(0)->form("S11")->copy(0)->printNum(), 0);
+    EXPECT_EQ(print(), 0);
 
     // The transfer is limited by line 23 and reduces what is carried forward.
     EXPECT_FALSE(type("S11", "line327", "5001"));

@@ -1,6 +1,6 @@
 // Schedule 2: the amounts typed or taken from the spouse's return, the
 // married test and the limits of the entries.
-#include "forms/federal/IDTestModel.h"
+#include "forms/federal/ScheduleTestModel.h"
 
 using namespace qm;
 using namespace qmtest;
@@ -11,15 +11,9 @@ const char* const marriedMessage =
     "You must be married or living common-law to claim the credit (form ID).\nIf your marital status changed in this "
     "tax year, designate it in form APPENDIX.";
 
-class Schedule2 : public IDTestModel {
+class Schedule2 : public ScheduleTestModel {
 protected:
-    void TearDown() override {
-        for (const std::string& fault : modelFaults())
-            if ((fault + " ").find(" S2 ") != std::string::npos) ADD_FAILURE() << "model fault: " << fault;
-        clearModelFaults();  // faults of other forms are their own tests' concern
-        IDTestModel::TearDown();
-    }
-    static double num(const char* field, int ret = 0) { return f("S2", field, ret)->numValue; }
+    Schedule2() : ScheduleTestModel("S2") {}
 };
 
 }  // namespace
@@ -71,7 +65,7 @@ TEST_F(Schedule2, OneReturnTransfersWhatTheSpouseDoesNotNeed) {
     type("S2", "line8", "12000");
     EXPECT_EQ(num("line351"), 0);
     EXPECT_EQ(num("line10"), 8408);
-    EXPECT_EQ(tp(0)->form("S2")->copy(0)->printNum(), 0);
+    EXPECT_EQ(print(), 0);
     EXPECT_EQ(f("S1", "line326")->numValue, 8408);
 }
 

@@ -1,26 +1,21 @@
 // Schedule 5: the dependant's federal amounts, the provincial charts by
 // province, and the entries each dependant may claim.
-#include "forms/federal/IDTestModel.h"
+#include "forms/federal/ScheduleTestModel.h"
 
 using namespace qm;
 using namespace qmtest;
 
 namespace {
 
-class Schedule5 : public IDTestModel {
+class Schedule5 : public ScheduleTestModel {
 protected:
+    Schedule5() : ScheduleTestModel("S5") {}
     void SetUp() override {
         IDTestModel::SetUp();
         type("ID", "married", "X");
         type("ID", "DOB_year", "1960");
         type("ID", "dec31_province", "ON");
         use("S5");
-    }
-    void TearDown() override {
-        for (const std::string& fault : modelFaults())
-            if ((fault + " ").find(" S5 ") != std::string::npos) ADD_FAILURE() << "model fault: " << fault;
-        clearModelFaults();  // faults of other forms are their own tests' concern
-        IDTestModel::TearDown();
     }
     static FormData* copy(int i = 0) { return tp(0)->form("S5")->copy(static_cast<std::size_t>(i)); }
     static double num(const char* field, int i = 0) { return copy(i)->field(field)->numValue; }
@@ -211,4 +206,20 @@ TEST_F(Schedule5, EntryLimits) {
               "amount.\nPlease enter line 313 instead of line 5833.");
     EXPECT_FALSE(enter("chart2_amount5833", "11000"));
     EXPECT_EQ(lastMessage(), "The maximum claim for each child is $10,909 for BC.");
+    // The limit of each other province with the credit, in its message.
+    struct Limit {
+        const char *province, *over, *message;
+    };
+    const Limit limits[] = {
+        {"YT", "10910", "The maximum claim for each child is $10,909 for YT."},
+        {"AB", "11474", "The maximum claim for each child is $11,473 for AB."},
+        {"MB", "10001", "The maximum claim for each child is $10,000 for MB."},
+        {"NL", "10498", "The maximum claim for each child is $10,497 for NL."},
+    };
+    for (const Limit& l : limits) {
+        SCOPED_TRACE(l.province);
+        type("ID", "dec31_province", l.province);
+        EXPECT_FALSE(enter("chart2_amount5833", l.over));
+        EXPECT_EQ(lastMessage(), l.message);
+    }
 }

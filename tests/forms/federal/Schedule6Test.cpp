@@ -1,27 +1,21 @@
 // Schedule 6: eligibility, the benefit and the supplement by province, the
 // spouse's column and one claim per couple.
-#include "forms/federal/IDTestModel.h"
+#include "forms/federal/ScheduleTestModel.h"
 
 using namespace qm;
 using namespace qmtest;
 
 namespace {
 
-class Schedule6 : public IDTestModel {
+class Schedule6 : public ScheduleTestModel {
 protected:
+    Schedule6() : ScheduleTestModel("S6") {}
     void SetUp() override {
         IDTestModel::SetUp();
         type("ID", "single", "X");
         type("ID", "DOB_year", "1970");
         type("ID", "dec31_province", "ON");
     }
-    void TearDown() override {
-        for (const std::string& fault : modelFaults())
-            if ((fault + " ").find(" S6 ") != std::string::npos) ADD_FAILURE() << "model fault: " << fault;
-        clearModelFaults();  // faults of other forms are their own tests' concern
-        IDTestModel::TearDown();
-    }
-    static double num(const char* field, int ret = 0) { return f("S6", field, ret)->numValue; }
     // Working income from a T4 slip, net income raised by the other amount of line 388.
     static void incomes(const char* working, const char* other) {
         ASSERT_TRUE(type("T4", "box14", working));
@@ -67,6 +61,9 @@ TEST_F(Schedule6, ParametersByProvince) {
         {"BC", 4750, 1150, 11500, 2295, 515},
         {"NU", 6000, 580, 20000, 4800, 290},
     };
+    // Working income high enough for the supplement to reach every province's cap.
+    incomes("20000", "0");
+    type("S6", "line392_yes", "X");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.province);
         type("ID", "dec31_province", c.province);
@@ -74,6 +71,7 @@ TEST_F(Schedule6, ParametersByProvince) {
         EXPECT_DOUBLE_EQ(num("line21"), c.line21);
         EXPECT_DOUBLE_EQ(num("line24"), c.line24);
         EXPECT_DOUBLE_EQ(num("line30"), c.line30);
+        EXPECT_DOUBLE_EQ(num("line34"), c.line34cap);
     }
     // Quebec, eligible spouse only.
     type("ID", "dec31_province", "QC");
@@ -81,6 +79,17 @@ TEST_F(Schedule6, ParametersByProvince) {
     EXPECT_DOUBLE_EQ(num("line21"), 2401.37);
     EXPECT_DOUBLE_EQ(num("line24"), 16291.49);
     EXPECT_DOUBLE_EQ(num("line17"), 3600);
+    // Quebec, eligible spouse and dependant.
+    type("S6", "line381_yes", "X");
+    EXPECT_DOUBLE_EQ(num("line19"), 0.08);
+    EXPECT_DOUBLE_EQ(num("line21"), 937.12);
+    EXPECT_DOUBLE_EQ(num("line36"), 20977.09);
+    // Nunavut, a family.
+    type("ID", "dec31_province", "NU");
+    EXPECT_DOUBLE_EQ(num("line19"), 0.10);
+    EXPECT_DOUBLE_EQ(num("line26"), 0.08);
+    type("ID", "dec31_province", "QC");
+    type("S6", "line381_no", "X");
     // Halving the supplement's reduction rate.
     type("S6", "line394_yes", "X");
     EXPECT_DOUBLE_EQ(num("line38"), 0.10);

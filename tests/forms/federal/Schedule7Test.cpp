@@ -1,22 +1,15 @@
 // Schedule 7: the RRSP deduction within the limit, transfers, repayments not
 // made and printing.
-#include "forms/federal/IDTestModel.h"
+#include "forms/federal/ScheduleTestModel.h"
 
 using namespace qm;
 using namespace qmtest;
 
 namespace {
 
-class Schedule7 : public IDTestModel {
+class Schedule7 : public ScheduleTestModel {
 protected:
-    void TearDown() override {
-        for (const std::string& fault : modelFaults())
-            if ((fault + " ").find(" S7 ") != std::string::npos) ADD_FAILURE() << "model fault: " << fault;
-        clearModelFaults();  // faults of other forms are their own tests' concern
-        IDTestModel::TearDown();
-    }
-    static double num(const char* field) { return f("S7", field)->numValue; }
-    static int print() { return tp(0)->form("S7")->copy(0)->printNum(); }
+    Schedule7() : ScheduleTestModel("S7") {}
 };
 
 }  // namespace

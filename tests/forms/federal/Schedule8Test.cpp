@@ -1,6 +1,6 @@
 // Schedule 8: the share of the year, CPP contributions on self-employment and
 // the worksheet limit.
-#include "forms/federal/IDTestModel.h"
+#include "forms/federal/ScheduleTestModel.h"
 #include "platform/Foundation.h"
 
 using namespace qm;
@@ -8,15 +8,9 @@ using namespace qmtest;
 
 namespace {
 
-class Schedule8 : public IDTestModel {
+class Schedule8 : public ScheduleTestModel {
 protected:
-    void TearDown() override {
-        for (const std::string& fault : modelFaults())
-            if ((fault + " ").find(" S8 ") != std::string::npos) ADD_FAILURE() << "model fault: " << fault;
-        clearModelFaults();  // faults of other forms are their own tests' concern
-        IDTestModel::TearDown();
-    }
-    static double num(const char* field) { return f("S8", field)->numValue; }
+    Schedule8() : ScheduleTestModel("S8") {}
     static void selfEmployed(const char* amount) {
         use("T2125");
         ASSERT_TRUE(type("T2125", "line135", amount));
@@ -58,7 +52,7 @@ TEST_F(Schedule8, ContributionsOnSelfEmployment) {
     EXPECT_EQ(num("line9"), 0);
     EXPECT_DOUBLE_EQ(num("line10"), 1633.5);
     EXPECT_DOUBLE_EQ(num("line11"), 816.75);
-    EXPECT_EQ(tp(0)->form("S8")->copy(0)->printNum(), 1);
+    EXPECT_EQ(print(), 1);
 
     selfEmployed("60000");
     EXPECT_EQ(num("line7"), 42800);
@@ -71,13 +65,22 @@ TEST_F(Schedule8, ContributionsOnSelfEmployment) {
     EXPECT_EQ(num("line1"), -5000);
     EXPECT_EQ(num("line7"), 0);
     EXPECT_EQ(num("line10"), 0);
-    EXPECT_EQ(tp(0)->form("S8")->copy(0)->printNum(), -1);
+    EXPECT_EQ(print(), -1);
 
     // Turning 18 in May: earnings, the maximum and the exemption prorated by 0.583333.
     selfEmployed("60000");
     EXPECT_NEAR(num("line1"), 60000 * 0.583333, 0.005);
     EXPECT_NEAR(num("line5"), 46300 * 0.583333, 0.005);
     EXPECT_NEAR(num("line6"), 3500 * 0.583333, 0.005);
+    EXPECT_NEAR(num("line7"), 42800 * 0.583333, 0.005);
+
+    // Under both plans the maximum, the exemption and the contributory limit are not prorated.
+    store("Sfield", "QC_qualifier", "1");
+    selfEmployed("100000");
+    EXPECT_EQ(num("line4"), 0);
+    EXPECT_EQ(num("line5"), 46300);
+    EXPECT_EQ(num("line6"), 3500);
+    EXPECT_EQ(num("line7"), 42800);
 }
 
 TEST_F(Schedule8, EmployeeContributionsCountAtLeastTheRequiredAmount) {
@@ -94,7 +97,7 @@ TEST_F(Schedule8, EmployeeContributionsCountAtLeastTheRequiredAmount) {
     // Without self-employment income nothing is payable whatever the slips hold.
     selfEmployed("0");
     EXPECT_EQ(num("line10"), 0);
-    EXPECT_EQ(tp(0)->form("S8")->copy(0)->printNum(), -1);
+    EXPECT_EQ(print(), -1);
 }
 
 TEST_F(Schedule8, WorksheetLineTwoIsLimitedByCPT20) {

@@ -268,6 +268,15 @@ TEST_F(SummaryForm, WorkingIncomeAddsEarnedIncomeOfStatements) {
     EXPECT_DOUBLE_EQ(num("working_difference"), 13000 - 2760);
     store("T2125", "earnedIncome", "-20000");
     EXPECT_EQ(num("family_working_income"), 0);
+    // The spouse's statements count in the spouse's half, which is floored on its own.
+    taxpayerNumber = 2;
+    recal_spouse();
+    store("T2125", "earnedIncome", "4000", 1);
+    EXPECT_DOUBLE_EQ(num("spouse_working_income"), 4000);
+    EXPECT_DOUBLE_EQ(num("family_working_income"), 4000);
+    store("T2125", "earnedIncome", "-9000", 1);
+    EXPECT_EQ(num("spouse_working_income"), 0);
+    EXPECT_EQ(num("family_working_income"), 0);
 }
 
 }  // namespace
