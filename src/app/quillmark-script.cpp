@@ -244,9 +244,7 @@ private:
         int row = tp->formList.indexOf(c.args[1]);
         if (row >= 0 && tp->formList.getFormType(row) != "D" && tp->formList.getFormType(row) != "C" &&
             !tp->formList.getFormUsed(row)) {
-            tp->formList.setFormUsed(row, true);
-            calExternal(c.args[1], 0);
-            services().generateFormList();
+            tp->switchFormOn(row);
         }
         FormData* copy = copyOf(c);
         FieldData* field = copy->field(c.args[2]);

@@ -18,7 +18,10 @@ bool enterValue(FormData* copy, FieldData* field, std::string_view text) {
         if (!field->validate()) return false;  // by field type, then by the form's own rule
     }
     std::string before = field->dispValue;
-    field->setFieldValue(entry);
+    // A blank entry empties the field; one that shows zero takes the text as
+    // typed, which shows its zero again.
+    if (entry.empty() && field->noAutoClear) field->setFieldValue(text);
+    else field->setFieldValue(entry);
     if (field->dispValue != before) {
         copy->Form_Change(field);
         bool input = field->calculationLocal.srcField.empty() && field->valueType != valueTypeDefault;

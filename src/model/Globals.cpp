@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "model/FormBase.h"
 #include "model/Taxpayer.h"
 
 namespace qm {
@@ -32,6 +33,12 @@ Taxpayer* taxpayerAt(int index) {
 }
 
 Taxpayer* currentTaxpayer() { return taxpayerAt(currTaxpayer); }
+
+FormData* shownCopy() {
+    Taxpayer* t = currentTaxpayer();
+    FormBase* type = t ? t->form(currForm) : nullptr;
+    return type && currFormIndex >= 0 ? type->copy(static_cast<std::size_t>(currFormIndex)) : nullptr;
+}
 
 static std::vector<std::string>& faults() {
     static std::vector<std::string> list;

@@ -37,6 +37,9 @@ constexpr int currTaxYear = 2009;
 // The return at an index (0 or 1), or null when the model is not built.
 Taxpayer* taxpayerAt(int index);
 Taxpayer* currentTaxpayer();
+// The copy shown in the editor (copy currFormIndex of currForm in the current
+// return), or null when it does not exist.
+FormData* shownCopy();
 
 // While a file is read, the stored inputs' pushes wait until every input is in
 // place, then run once each: the same lines result with far fewer recalculations.

@@ -160,4 +160,14 @@ void Taxpayer::addForm(std::string_view formName) {
     if (taxpayerAt(currTaxpayer) == this) services().generateFormList();
 }
 
+void Taxpayer::switchFormOn(int row) {
+    if (row < 0 || row >= formList.iFormcount()) return;
+    int savedTaxpayer = currTaxpayer;
+    currTaxpayer = index();
+    formList.setFormUsed(row, true);
+    calExternal(formList.getForm(row), 0);
+    currTaxpayer = savedTaxpayer;
+    services().generateFormList();
+}
+
 }  // namespace qm

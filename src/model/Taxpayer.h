@@ -42,6 +42,10 @@ public:
     void add_help();
     void add_field_help(std::string_view form, std::string_view field, std::string_view helpId);
     void addForm(std::string_view formName);
+    // Puts the form of a row of the list in use, as choosing it does: the row
+    // marked used (a deferred form is set up), the outside sources of its first
+    // copy read again and the navigation list rebuilt.
+    void switchFormOn(int row);
     InterviewFlags* interviewFlags(std::string_view flagName) const;
 
 private:

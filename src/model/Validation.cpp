@@ -147,16 +147,9 @@ bool checkDigitValid(std::string_view text, int computed, const char* message) {
     return true;
 }
 
-// The copy whose rule judges the entry: the copy shown in the editor, which is
-// the copy that holds the field; the field's own copy when nothing else is shown.
-FormData* ruleCopy(FieldData* field) {
-    FormData* shownCopy = nullptr;
-    if (Taxpayer* t = currentTaxpayer())
-        if (FormBase* type = t->form(currForm))
-            if (currFormIndex >= 0) shownCopy = type->copy(static_cast<std::size_t>(currFormIndex));
-    if (field->parent && shownCopy != field->parent) return field->parent;
-    return shownCopy;
-}
+// The copy whose rule judges the entry: the copy that holds the field, which
+// is the copy shown in the editor; the shown copy for a field of no copy.
+FormData* ruleCopy(FieldData* field) { return field->parent ? field->parent : shownCopy(); }
 
 }  // namespace
 

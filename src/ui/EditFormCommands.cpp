@@ -41,9 +41,7 @@ void ViewEdit::selector(const std::string& formName) {
         return;
     }
     if (!item.used && item.type != "D") {
-        tp->formList.setFormUsed(row, true);
-        calExternal(formName, 0);
-        if (viewNavigate) viewNavigate->generateFormList();
+        tp->switchFormOn(row);
     } else if (currForm == formName) {
         MsgBox("You are currently at " + std::string(ViewNavigate::isSlip(formName) ? "slip " : "form ") + formName + ".");
         return;

@@ -39,24 +39,9 @@ std::vector<std::string> words(const std::string& s) {
 
 const std::string kHighlight = "; background:#F0C2D2";
 
-// Switches an optional or provincial form on: its row marked used (which sets
-// up a deferred form), its fields with outside sources recalculated, and the
-// navigation list showing it.
-void switchOn(Taxpayer& t, int row) {
-    t.formList.setFormUsed(row, true);
-    calExternal(t.formList.getForm(row), 0);
-    if (viewNavigate) viewNavigate->generateFormList();
-}
-
 }  // namespace
 
 void openInBrowser(const std::string& address) { kit::Application::shared().openURL(address); }
-
-FormData* shownCopy() {
-    Taxpayer* t = currentTaxpayer();
-    FormBase* type = t ? t->form(currForm) : nullptr;
-    return type && currFormIndex >= 0 ? type->copy(static_cast<std::size_t>(currFormIndex)) : nullptr;
-}
 
 ViewEdit::ViewEdit() {
     editForward = std::make_unique<EditForward>();
@@ -282,7 +267,7 @@ void ViewEdit::loadForm(const std::string& formName, int copy, int page) {
         bool shownAsIs = item.type == "D" || item.type == "C" || item.used;
         if (!shownAsIs) {
             if (copy == 0) {
-                switchOn(*t, row);
+                t->switchFormOn(row);
             } else {
                 currForm = "BLANK";
                 currFormIndex = 0;
@@ -617,7 +602,7 @@ void ViewEdit::gotoSource() {
     }
     Taxpayer* t = currentTaxpayer();
     int r = t ? t->formList.indexOf(form) : -1;
-    if (r >= 0 && t->formList.getFormType(r) != "D" && !t->formList.getFormUsed(r)) switchOn(*t, r);
+    if (r >= 0 && t->formList.getFormType(r) != "D" && !t->formList.getFormUsed(r)) t->switchFormOn(r);
     showFieldDelay = true;
     formDelay = form;
     fieldDelay = src->fieldName;

@@ -167,8 +167,4 @@ private:
 // The browser script's replacement: opens an address in the user's browser.
 void openInBrowser(const std::string& address);
 
-// The copy shown in the editor (copy currFormIndex of currForm in the current
-// return), or null when it does not exist.
-FormData* shownCopy();
-
 }  // namespace qm

@@ -93,6 +93,15 @@ TEST(EnterValue, StoresRecalculatesAndMarksTheFileUnsaved) {
     EXPECT_TRUE(modelFaults().empty());
 }
 
+TEST(EnterValue, ABlankEntryShowsTheZeroOfAFieldThatShowsZero) {
+    EntryModel m;
+    m.field("amount")->noAutoClear = true;
+    EXPECT_TRUE(enterValue(m.copy, m.field("amount"), "500"));
+    EXPECT_TRUE(enterValue(m.copy, m.field("amount"), "  "));
+    EXPECT_EQ(m.field("amount")->dispValue, "0.00");
+    EXPECT_EQ(m.field("double_amount")->dispValue, "");
+}
+
 TEST(EnterValue, OnlyInputsMarkTheFileUnsaved) {
     EntryModel m;
     struct Case {

@@ -11,8 +11,11 @@
 #include <memory>
 #include <string>
 
+#include "model/Entry.h"
+#include "model/FormBase.h"
 #include "model/Globals.h"
 #include "model/Startup.h"
+#include "model/Taxpayer.h"
 #include "ui/MainWindow.h"
 #include "ui/kit/Application.h"
 #include "ui/kit/HeadlessBackend.h"
@@ -67,6 +70,7 @@ protected:
     virtual std::string zoomList() { return ""; }
 
     void SetUp() override {
+        qm::currProvince.clear();
         hb = &kit::HeadlessBackend::install();
         static int n = 0;
         dir = fs::temp_directory_path() / ("qm-ui-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
@@ -84,6 +88,9 @@ protected:
 
     void TearDown() override {
         main.reset();
+        qm::taxpayerNumber = 1;
+        qm::currTaxpayer = 0;
+        qm::currProvince.clear();
         qm::myAppDirectory = QUILLMARK_SOURCE_DIR;
         qm::setDataFolder(std::string(QUILLMARK_SOURCE_DIR) + "/config/");
         kit::Application::shared().reset();
@@ -116,6 +123,29 @@ protected:
         ASSERT_TRUE(e) << name;
         web().simulateInput(e, value);
         web().simulateCall("EditForward", "eventSelect", {name});
+        settle();
+    }
+    // A value entered into the model as a person enters it (validation, change
+    // handler), whichever form the editor shows.
+    void enter(const std::string& form, const std::string& name, const std::string& text, int copy = 0, int ret = 0) {
+        int saved = qm::currTaxpayer;
+        qm::currTaxpayer = ret;
+        qm::FormBase* type = qm::taxpayerAt(ret)->form(form);
+        ASSERT_NE(type, nullptr) << form;
+        qm::FormData* c = type->copy(static_cast<std::size_t>(copy));
+        ASSERT_NE(c, nullptr) << form << " copy " << copy;
+        qm::FieldData* f = c->field(name);
+        ASSERT_NE(f, nullptr) << form << " " << name;
+        qm::enterValue(c, f, text);
+        qm::currTaxpayer = saved;
+        settle();
+    }
+    // The identification form complete enough for the commands that need it.
+    void completeID(const std::string& province = "ON") {
+        enter("ID", "married", "X");
+        enter("ID", "DOB_year", "1960");
+        enter("ID", "dec31_province", province);
+        qm::currProvince = province;
         settle();
     }
     void show(const std::string& form, int copy = 0, int page = 0) {

@@ -23,16 +23,6 @@ protected:
             p[f] = formPage({"box13", "percentage"});
         return p;
     }
-    void SetUp() override {
-        qm::currProvince.clear();
-        EditorTest::SetUp();
-    }
-    void TearDown() override {
-        qm::taxpayerNumber = 1;
-        qm::currTaxpayer = 0;
-        qm::currProvince.clear();
-        EditorTest::TearDown();
-    }
 
     qm::Taxpayer* taxpayer(int r = 0) { return qm::taxpayerAt(r); }
     qm::FormBase* type(const std::string& form, int r = 0) { return taxpayer(r)->form(form); }
@@ -41,22 +31,6 @@ protected:
         return type(form, r)->copy(static_cast<std::size_t>(copy))->field(name);
     }
 
-    // A value entered as a person enters it (validation, change handler).
-    void enter(const std::string& form, const std::string& name, const std::string& text, int copy = 0, int r = 0) {
-        int saved = qm::currTaxpayer;
-        qm::currTaxpayer = r;
-        qm::FieldData* f = field(form, name, copy, r);
-        ASSERT_NE(f, nullptr) << form << " " << name;
-        qm::enterValue(f->parent, f, text);
-        qm::currTaxpayer = saved;
-        settle();
-    }
-    void completeID(const std::string& province) {
-        enter("ID", "married", "X");
-        enter("ID", "DOB_year", "1960");
-        enter("ID", "dec31_province", province);
-        qm::currProvince = province;
-    }
     // A form in use with `copies` copies.
     void useForm(const std::string& form, int copies = 1, int r = 0) {
         int saved = qm::currTaxpayer;

@@ -27,7 +27,6 @@ protected:
     }
 
     void SetUp() override {
-        qm::currProvince.clear();
         EditorTest::SetUp();
         // The answer flags and interview pages that adding the spouse's return touches.
         for (auto& t : qm::taxpayers) {
@@ -37,11 +36,6 @@ protected:
         }
         qm::clearModelFaults();
     }
-    void TearDown() override {
-        qm::currProvince.clear();
-        EditorTest::TearDown();
-    }
-
     qm::ViewNavigate& nav() { return main->navigate; }
     qm::Taxpayer* taxpayer(int r = 0) { return qm::taxpayerAt(r); }
 
@@ -57,26 +51,6 @@ protected:
         return -1;
     }
 
-    // A value entered as a person enters it (validation, change handler).
-    void enter(const std::string& form, const std::string& field, const std::string& text, int ret = 0) {
-        int saved = qm::currTaxpayer;
-        qm::currTaxpayer = ret;
-        qm::FormData* copy = taxpayer(ret)->form(form)->copy(0);
-        ASSERT_NE(copy, nullptr) << form;
-        qm::FieldData* f = copy->field(field);
-        ASSERT_NE(f, nullptr) << form << " " << field;
-        qm::enterValue(copy, f, text);
-        qm::currTaxpayer = saved;
-        settle();
-    }
-    // The identification form complete enough for the panel's commands.
-    void completeID(const std::string& province = "ON") {
-        enter("ID", "married", "X");
-        enter("ID", "DOB_year", "1960");
-        enter("ID", "dec31_province", province);
-        qm::currProvince = province;
-        settle();
-    }
 
     void doubleClick(int row) {
         nav().lstTaxReturn.handleEvent({{"type", "doubleClick"}, {"row", row}});

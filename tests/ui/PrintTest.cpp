@@ -42,11 +42,6 @@ protected:
                  fs::copy_options::recursive);
         hb->clearRecords();
     }
-    void TearDown() override {
-        qm::currProvince.clear();
-        EditorTest::TearDown();
-    }
-
     qm::ViewPrint& pv() { return main->print; }
     Document* preview() { return pv().WebBrowser1.document(); }
     Document* frame(std::size_t k) { return preview()->frames().at(k); }

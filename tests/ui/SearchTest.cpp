@@ -19,29 +19,10 @@ protected:
         for (const char* f : {"T4", "T5", "T1163", "MOTOR"}) p[f] = formPage({"box14"});
         return p;
     }
-    void SetUp() override {
-        qm::currProvince.clear();
-        EditorTest::SetUp();
-    }
-    void TearDown() override {
-        qm::currProvince.clear();
-        EditorTest::TearDown();
-    }
 
     qm::ViewSearch& search() { return main->search; }
     qm::formlist& formList() { return qm::currentTaxpayer()->formList; }
 
-    void enter(const std::string& form, const std::string& name, const std::string& text) {
-        qm::FormData* copy = qm::currentTaxpayer()->form(form)->copy(0);
-        qm::enterValue(copy, copy->field(name), text);
-        settle();
-    }
-    void completeID(const std::string& province) {
-        enter("ID", "married", "X");
-        enter("ID", "DOB_year", "1960");
-        enter("ID", "dec31_province", province);
-        qm::currProvince = province;
-    }
     // The person types into the search box.
     void typeSearch(const std::string& text) {
         search().Text1.handleEvent({{"type", "change"}, {"value", text}});

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <sstream>
 
@@ -60,8 +59,6 @@ std::string contentType(const fs::path& p) {
     if (ext == ".txt" || ext == ".lst") return "text/plain; charset=utf-8";
     return "application/octet-stream";
 }
-
-bool readFile(const fs::path& p, std::string& out) { return qm::readWholeFile(p.string(), out); }
 
 json listFolder(const std::string& folder, const std::vector<std::string>& types) {
     json entries = json::array();
@@ -181,7 +178,7 @@ std::string BrowserBackend::injectBridge(const std::string& html) const {
 void BrowserBackend::serveFile(const std::string& root, const std::string& rel, bool inject, httplib::Response& res) {
     std::string path = resolveServedPath(root, rel);
     std::string body;
-    if (path.empty() || !readFile(path, body)) {
+    if (path.empty() || !qm::readWholeFile(path, body)) {
         res.status = 404;
         res.set_content("Not found", "text/plain");
         return;

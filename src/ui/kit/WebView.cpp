@@ -1,10 +1,9 @@
 #include "ui/kit/WebView.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
+#include "platform/Files.h"
 #include "ui/kit/Application.h"
 #include "ui/kit/Http.h"
 
@@ -16,16 +15,6 @@ using nlohmann::json;
 namespace {
 constexpr int kMaxFrameDepth = 3;
 
-bool readFile(const std::string& path, std::string& out) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
-}
 }  // namespace
 
 // ----- ScriptObjectTable -----
@@ -68,7 +57,7 @@ bool WebView::insideRoot(const std::string& path) const {
 
 std::unique_ptr<dom::Document> WebView::readPage(const std::string& path, int depth) {
     std::string html;
-    if (!insideRoot(path) || !readFile(path, html)) return nullptr;
+    if (!insideRoot(path) || !qm::readWholeFile(path, html)) return nullptr;
     auto doc = dom::Document::parse(html, path);
     loadFrames(*doc, depth);
     return doc;
