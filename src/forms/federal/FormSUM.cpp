@@ -306,6 +306,7 @@ void FormSUMs::add_internal_srcs() {
                 t.add_field_src(dest, "dec31_province_internal", "ID");
             } else if (std::string_view(item.base) == "provincial_credits") {
                 for (const char* p : kProvinces) t.add_field_src(dest, "line6150", format("%@428", p));
+                t.add_field_src(dest, "dec31_province_internal", "ID");  // the province picks the form
             }
         }
         add_cal_src_local(item.base);
