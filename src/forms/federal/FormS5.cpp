@@ -4,6 +4,7 @@
 #include <string>
 
 #include "forms/FormHelpers.h"
+#include "forms/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/Services.h"
@@ -15,14 +16,14 @@ namespace qm {
 namespace {
 
 // Federal amounts of the year.
-constexpr double eligibleDependantBase = 10320;
-constexpr double infirmDependantBase = 10154;
-constexpr double caregiverBase = 18534;
-constexpr double dependantLimit = 4198;  // lines 306 and 315, and the supplement of line 316
-constexpr double disabilityAmount = 7196;
-constexpr double medicalIncomeLimit = 2011;
+using year::caregiverBase;
+using year::disabilityAmount;
+using year::infirmDependantBase;
+constexpr double eligibleDependantBase = year::basicAmount;
+constexpr double dependantLimit = year::disabilitySupplement;  // lines 306 and 315, and the supplement of line 316
+constexpr double medicalIncomeLimit = year::medicalThresholdMax;
 constexpr double medicalLimit = 10000;
-constexpr double federalAdoptionLimit = 10909;
+constexpr double federalAdoptionLimit = year::adoptionMaximum;
 
 // Provincial amounts for dependants, by province of residence.
 struct ProvincialAmounts {
@@ -52,7 +53,6 @@ const ProvincialAmounts& provincial() {
         if (currProvince == row.code) return row;
     return none;
 }
-
 
 bool parentOrGrandparent(const std::string& r) { return r == "parent" || r == "grandparent"; }
 bool childOrSibling(const std::string& r) {
@@ -115,7 +115,7 @@ void FormS5::add_fields() {
                           "line306_line5_1", "line315_line1", "line315_line2", "line315_line3", "line315_line4",
                           "line315_line5", "line315_line5_1", "line316_line1", "line316_line2"})
         new_field(f, fieldTypeMoney);
-    new_field("line316_line3", fieldTypeMoney, subTypeNone, -1, "2459");
+    new_field("line316_line3", fieldTypeMoney, subTypeNone, -1, year::figureText(year::supplementThreshold).c_str());
     for (const char* f : {"line316_line4", "line316_line4_1", "line316_line5", "line318_line1", "line318_line2",
                           "line318_line3", "line318_line4", "line318_line5", "line318_line6", "line318_line7",
                           "line331_line1", "line331_cost1", "line331_cost", "line331_van1", "line331_van",
@@ -373,7 +373,7 @@ void FormS5::chart2_amount318_cal() { setResult(std::min(val("line318_line3"), v
 void FormS5::line331_cost_cal() { setResult(std::min(val("line331_cost1"), 10000.0)); }
 void FormS5::line331_van_cal() { setResult(std::min(0.2 * val("line331_van1"), 5000.0)); }
 void FormS5::line331_moving_cal() { setResult(std::min(val("line331_moving1"), 2000.0)); }
-void FormS5::line331_line2_cal() { setResult(std::min(medicalIncomeLimit, 0.03 * val("chart2_net_income"))); }
+void FormS5::line331_line2_cal() { setResult(std::min(medicalIncomeLimit, year::medicalThresholdRate * val("chart2_net_income"))); }
 void FormS5::line331_line3_cal() {
     setResult(pos(val("line331_line1") + val("line331_cost") + val("line331_van") + val("line331_moving") -
                   val("line331_line2")));
@@ -464,7 +464,7 @@ void FormS5::chart5872_line1_cal() {
     setResult(expenses);
 }
 void FormS5::chart5872_line2_cal() {
-    setResult(std::min(provincial().incomeLimit5872, 0.03 * val("chart2_net_income")));
+    setResult(std::min(provincial().incomeLimit5872, year::medicalThresholdRate * val("chart2_net_income")));
 }
 void FormS5::chart5872_line3_cal() {
     const double claim = std::min(provincial().limit5872, pos(val("chart5872_line1") - val("chart5872_line2")));
@@ -503,7 +503,7 @@ bool FormS5::form_validate(FieldData* field) {
         return refuse("You can only claim line 305 for one dependant.");
     if (name == "chart2_amount313") {
         if (currProvince == "AB" && value > 11473) return refuse("The maximum claim for each child is $11,473.");
-        if (currProvince != "AB" && value > 10909) return refuse("The maximum claim for each child is $10,909.");
+        if (currProvince != "AB" && value > federalAdoptionLimit) return refuse("The maximum claim for each child is $10,909.");
     }
     if (name == "chart2_amount5833") {
         const double limit = provincial().limit5833;  // 0: no provincial adoption credit

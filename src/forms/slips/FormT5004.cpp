@@ -1,5 +1,6 @@
 #include "forms/slips/FormT5004.h"
 
+#include "forms/FormHelpers.h"
 #include "forms/slips/SlipCommon.h"
 #include "model/Access.h"
 #include "model/Globals.h"
@@ -55,9 +56,8 @@ void FormT5004s::add_cal_srcs() {
     for (int i = 1; i <= claimRows; ++i)
         for (const char* cell : {"tax_shelter_id_number", "tax_shelter_name", "loss", "line"})
             add_field_src(format("%@%d", cell, i), "trigger");
-    add_field_src("investor_name", "first_name", "ID");
-    add_field_src("investor_name", "last_name", "ID");
-    add_field_src("investor_id_number", "SIN", "ID");
+    links(*this, "investor_name", {"ID first_name", "ID last_name"});
+    links(*this, "investor_id_number", {"ID SIN"});
     for (int i = 1; i <= claimRows; ++i) add_field_src("line6765", format("loss%d", i));
 }
 
@@ -141,7 +141,7 @@ void FormT5004::investor_id_number_cal() { storeIdSIN(); }
 // Line 6765: total of the claims.
 void FormT5004::line6765_cal() {
     double sum = 0;
-    for (int i = 1; i <= claimRows; ++i) sum += srcNum(format("loss%d", i));
+    for (int i = 1; i <= claimRows; ++i) sum += val(format("loss%d", i));
     setResult(sum);
 }
 
