@@ -17,8 +17,6 @@ public:
     explicit ProvincialCopy(const char* code) : province(code), figures(figuresOf(code)) {}
     const std::string province;
     const ProvinceFigures& figures;
-    // The form's bracket table (tax brackets or political contributions), if it has one.
-    virtual const BracketTable* bracketTable() const { return nullptr; }
 };
 
 // The type of a form built whole at start-up (the tax form): `suffix` follows the code ("428").

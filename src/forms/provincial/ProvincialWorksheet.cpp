@@ -1,14 +1,9 @@
 #include "forms/provincial/ProvincialWorksheet.h"
 
 #include "forms/FormHelpers.h"
-#include "forms/provincial/BracketColumns.h"
 #include "platform/Foundation.h"
 
 namespace qm {
-
-const BracketTable* FormProvincialWS::bracketTable() const {
-    return figures.worksheet.political.count != 0 ? &figures.worksheet.political : nullptr;
-}
 
 // The results the tax form reads exist from start-up; the rest at set-up.
 void FormProvincialWS::add_fields() {
@@ -21,7 +16,8 @@ void FormProvincialWS::add_fields() {
     pageNum = 3;
     new_field("line6152_line0", fieldTypeMoney);
     new_field("line6152_line6", fieldTypeMoney);
-    if (const BracketTable* t = bracketTable()) declareBracketResults(*this, *t);
+    if (const BracketChart* political = figures.worksheet.political.chart)
+        for (int k = 1; k <= political->columns(); ++k) new_field(political->fieldName(k, 7), fieldTypeMoney);
     addInternalFieldsUnlessWaiting(*this);
 }
 
@@ -51,7 +47,7 @@ void FormProvincialWS::add_internal_fields() {
     for (const char* f : {"line6152_line0_1", "line6152_line1", "line6152_line2", "line6152_line3", "line6152_line4",
                           "line6152_line5"})
         money(f);
-    if (const BracketTable* t = bracketTable()) declareBracketColumns(*this, *t, false);
+    if (const BracketChart* political = w.political.chart) political->declare(*this, false);
     for (const char* f : w.entryOnly)
         if (f) money(f);
 }
@@ -82,7 +78,7 @@ void FormProvincialWS::declareLinks(FormBase& type, const WorksheetFigures& w) {
     links(t, "line6152_line4", {"line6152_line2"});
     links(t, "line6152_line5", {"line6152_line3"});
     links(t, "line6152_line6", {"line6152_line4", "line6152_line5"});
-    if (w.political.count != 0) declareBracketLinks(t, w.political);
+    if (w.political.chart) w.political.chart->link(t);
 }
 
 QM_METHODS_BEGIN(FormProvincialWS, FormData)
@@ -115,7 +111,7 @@ QM_METHODS_END
 // The political table's cells, named after the tax-form line that takes the credit.
 const MethodTable& FormProvincialWS::methodsOf(const char* code) {
     return provinceMethods("(WS)", code, methodTable(), [](MethodTable& t, const ProvinceFigures& p) {
-        if (p.worksheet.political.count != 0) addBracketMethods(t, p.worksheet.political);
+        if (p.worksheet.political.chart) p.worksheet.political.methods(t);
     });
 }
 

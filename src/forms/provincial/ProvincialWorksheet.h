@@ -13,7 +13,6 @@ public:
     explicit FormProvincialWS(const char* code) : ProvincialCopy(code) {}
     void add_fields() override;
     void add_internal_fields() override;
-    const BracketTable* bracketTable() const override;
 
     static const MethodTable& methodTable();
     static const MethodTable& methodsOf(const char* code);

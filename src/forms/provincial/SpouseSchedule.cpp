@@ -59,7 +59,7 @@ void FormProvincialS2::declareLinks(FormBase& type, const ProvinceFigures& p) {
     links(t, "line5907", {tax + "line5844"});
     links(t, "line5909", {tuition + "line5920_1", tuition + "line5920"});
     links(t, "line5", {"line5902", "line5905", "line5907", "line5909"});
-    links(t, "line6", {tax + f.incomeLine});
+    links(t, "line6", {tax + f.tax.chart->amount});
     for (const std::string& line : spouseCreditLines(f)) links(t, "line7", {tax + line});
     links(t, "line7", {"RC269 line5120"});
     links(t, "line5912", {"line6", "line7"});
@@ -83,7 +83,7 @@ QM_METHODS_END
 // Line 5902: the spouse's age amount.
 void FormProvincialS2::line5902_cal() { setResult(val("line5808", province + "428")); }
 // Line 5905: the pension income amount transferred, within the province's cap.
-void FormProvincialS2::line5905_cal() { setResult(std::min(val("line355", "S2"), figures.spouse.pensionCap)); }
+void FormProvincialS2::line5905_cal() { setResult(std::min(val("line355", "S2"), figures.taxForm.pensionCap)); }
 // Line 5907: the spouse's disability amount.
 void FormProvincialS2::line5907_cal() { setResult(val("line5844", province + "428")); }
 // Line 5909: the tuition amount the spouse transfers, none when the spouse's mark is set.
@@ -95,7 +95,7 @@ void FormProvincialS2::line5_cal() {
     setResult(val("line5902") + val("line5905") + val("line5907") + val("line5909"));
 }
 // Line 6: the spouse's taxable income.
-void FormProvincialS2::line6_cal() { setResult(val(figures.taxForm.incomeLine, province + "428")); }
+void FormProvincialS2::line6_cal() { setResult(val(figures.taxForm.tax.chart->amount, province + "428")); }
 // Line 7: the spouse's own basic credit amounts.
 void FormProvincialS2::line7_cal() {
     double total = val("line5120", "RC269");
@@ -112,8 +112,7 @@ void FormProvincialS2::line9_cal() {
     if (taxpayerNumber == 2) {
         const TaxFormFigures& f = figures.taxForm;
         const std::string tax = province + "428";
-        const double lowest = doubleValue(f.lowestRate) / 100;
-        if (!(val(f.splitTaxLine, tax) > val("line5880_noSpouse", tax) * lowest)) amount = 0;
+        if (!(val(f.splitTaxLine, tax) > val("line5880_noSpouse", tax) * lowestRate(f))) amount = 0;
     }
     setResult(amount);
 }
@@ -133,7 +132,7 @@ bool FormProvincialS2::married() {
 // A typed spouse amount: the spouse's age, the year's cap, then the marital status.
 bool FormProvincialS2::form_validate(FieldData* field) {
     const std::string& name = field->fieldName;
-    const SpouseFigures& s = figures.spouse;
+    const TaxFormFigures& tax = figures.taxForm;
     const double amount = doubleValue(validValue);
     FieldData* born = findField("spouse_DOB_year", "ID", 0, taxpayerIndex());
     const double year = born ? born->numValue : 0;
@@ -144,17 +143,18 @@ bool FormProvincialS2::form_validate(FieldData* field) {
     if (name == "line5902") {
         if (year == 0) return refuse("Date of birth for your spouse in form ID has not been entered.");
         if (year > currTaxYear - 65) return refuse("Your spouse must be 65 or older to claim the credit. (Form ID)");
-        if (amount > s.ageCap) return refuse(capMessage("5902", s.ageCap));
+        if (amount > figures.worksheet.ageAmount) return refuse(capMessage("5902", figures.worksheet.ageAmount));
         return married();
     }
     if (name == "line5907") {
         if (year == 0) return refuse("Date of birth for your spouse in form ID has not been entered.");
-        const double cap = year >= currTaxYear - 18 ? s.youngDisabilityCap : s.adultDisabilityCap;
+        const double cap = year >= currTaxYear - 18 ? tax.disabilityCap : tax.disabilityBase;
         if (amount > cap) return refuse(capMessage("5907", cap));
         return married();
     }
     if (name == "line5909") {
-        if (amount > s.tuitionCap) return refuse(capMessage("5909", s.tuitionCap));
+        const double transfer = figures.tuition.transferLimit;
+        if (amount > transfer) return refuse(capMessage("5909", transfer));
         return married();
     }
     if (name == "line6" || name == "line7") return married();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
-#include "forms/provincial/BracketColumns.h"
 #include "platform/Foundation.h"
 
 namespace qm {
@@ -28,8 +27,6 @@ constexpr CreditLine allCreditLines[] = {
 bool wholeDollars(std::string_view line) {
     return line != "line5824" && line != "line5828" && line != "line5832";
 }
-
-double percentOf(const char* text) { return doubleValue(text) / 100; }
 
 }  // namespace
 
@@ -76,7 +73,7 @@ void Form428::add_fields() {
     money("line5876_1");
     money("line5880", 0);
     money("line5880_1");
-    new_field(f.creditRateField, fieldTypePercent, subTypeNone, f.lowestRateDecimals, f.lowestRate);
+    new_field(f.creditRateField, fieldTypePercent, subTypeNone, f.lowestRateDecimals, lowestRateText(f).c_str());
     money("line5884", 0);
     for (const char* d : {f.donationLow, f.donationHigh}) {
         money(d);
@@ -88,8 +85,8 @@ void Form428::add_fields() {
 
     // The tax on taxable income and the credits taken off it.
     pageNum = 2;
-    money(f.incomeLine);
-    declareBracketColumns(*this, f.brackets, true);
+    money(f.tax.chart->amount);
+    f.tax.chart->declare(*this);
     money(f.taxLine);
     money("line6151");
     money(f.splitTaxLine);
@@ -154,9 +151,10 @@ void Form428::declareLinks(FormBase& type, const TaxFormFigures& f) {
     links(t, "line5896_1", {"line5896"});
     links(t, "line6150", {"line5884", "line5896_1"});
 
-    links(t, f.incomeLine, {"T1 line260"});
-    declareBracketLinks(t, f.brackets);
-    for (int k = 1; k <= f.brackets.count; ++k) t.add_field_src(f.taxLine, bracketCell(f.brackets, k, 7));
+    const BracketChart& chart = *f.tax.chart;
+    links(t, chart.amount, {"T1 line260"});
+    chart.link(t);
+    for (int k = 1; k <= chart.columns(); ++k) t.add_field_src(f.taxLine, chart.fieldName(k, 7));
     links(t, "line6151", {"ID DOB_year"});
     linkIfPresent(t, "line6151", "line21", "T1206");
     links(t, f.splitTaxLine, {f.taxLine, "line6151"});
@@ -222,10 +220,10 @@ const MethodTable& Form428::methodsOf(const char* code) {
         add(f.donationLow, [](FormData& c) { static_cast<Form428&>(c).donationLow_cal(); });
         add(std::string(f.donationHigh) + "_1", [](FormData& c) { static_cast<Form428&>(c).donationHighAmount_cal(); });
         add(f.donationHigh, [](FormData& c) { static_cast<Form428&>(c).donationHigh_cal(); });
-        add(f.incomeLine, [](FormData& c) { static_cast<Form428&>(c).incomeLine_cal(); });
+        add(f.tax.chart->amount, [](FormData& c) { static_cast<Form428&>(c).incomeLine_cal(); });
         add(f.taxLine, [](FormData& c) { static_cast<Form428&>(c).taxLine_cal(); });
         add(f.splitTaxLine, [](FormData& c) { static_cast<Form428&>(c).splitTaxLine_cal(); });
-        addBracketMethods(t, f.brackets);
+        f.tax.methods(t);
     });
 }
 
@@ -361,7 +359,7 @@ void Form428::line5884_cal() { setResult(val("line5880_1") * val(figures.taxForm
 void Form428::donationLowAmount_cal() { setResult(val("line345", "S9")); }
 void Form428::donationLow_cal() {
     const TaxFormFigures& f = figures.taxForm;
-    setResult(val(std::string(f.donationLow) + "_1") * percentOf(f.lowestRate));
+    setResult(val(std::string(f.donationLow) + "_1") * lowestRate(f));
 }
 void Form428::donationHighAmount_cal() { setResult(val("line347", "S9")); }
 void Form428::donationHigh_cal() {
@@ -381,12 +379,7 @@ void Form428::line6150_cal() { setResult(val("line5884") + val("line5896_1")); }
 void Form428::incomeLine_cal() { setResult(val("line260", "T1")); }
 
 // Tax on taxable income: the result of the column that holds the income.
-void Form428::taxLine_cal() {
-    const BracketTable& t = figures.taxForm.brackets;
-    double total = 0;
-    for (int k = 1; k <= t.count; ++k) total += val(bracketCell(t, k, 7));
-    setResult(total);
-}
+void Form428::taxLine_cal() { setResult(figures.taxForm.tax.chart->tax()); }
 
 // Line 6151: tax on split income, for a person under 18.
 void Form428::line6151_cal() {

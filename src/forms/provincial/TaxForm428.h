@@ -17,7 +17,6 @@ public:
     explicit Form428(const char* code) : ProvincialCopy(code) {}
     void add_fields() override;
     void init_value() override;
-    const BracketTable* bracketTable() const override { return &figures.taxForm.brackets; }
 
     static const MethodTable& methodTable();
     static const MethodTable& methodsOf(const char* code);
