@@ -182,12 +182,6 @@ namespace qm {
 
 namespace {
 
-// A form type's name with the maker of its type.
-struct FormMaker {
-    const char* name;
-    std::unique_ptr<FormBase> (*make)();
-};
-
 // Every form type of a return, in the order a return builds them.
 constexpr FormMaker kForms[] = {
     {"BLANK", &makeFormType<FormBLANKs>},
@@ -369,6 +363,8 @@ constexpr FormMaker kForms[] = {
 };
 
 }  // namespace
+
+FormCatalogue returnForms() { return kForms; }
 
 const std::vector<std::string>& allFormNames() {
     static const std::vector<std::string> names = [] {

@@ -1,6 +1,7 @@
 #include "model/FormBase.h"
 
 #include "model/Globals.h"
+#include "model/InitFormScope.h"
 #include "model/Taxpayer.h"
 
 namespace qm {
@@ -40,8 +41,10 @@ void FormBase::add_formData() {
     FormData* copy = tmpForm.get();
     copy->parent = this;
     copy->init();
-    currInitForm = copy;
-    copy->add_fields();
+    {
+        InitFormScope declaring(copy);
+        copy->add_fields();
+    }
     formDatas.push_back(copy);
     adopt(std::move(tmpForm));
 }
@@ -134,8 +137,10 @@ FormData* FormBaseChild::add_hideFormData() {
     FormData* copy = tmpForm.get();
     copy->parent = this;
     copy->init();
-    currInitForm = copy;
-    copy->add_fields();
+    {
+        InitFormScope declaring(copy);
+        copy->add_fields();
+    }
     hideFormDatas.push_back(copy);
     adopt(std::move(tmpForm));
     return hideFormDatas.back();

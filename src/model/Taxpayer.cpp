@@ -1,9 +1,9 @@
 #include "model/Taxpayer.h"
 
 #include "model/Access.h"
+#include "model/FormCatalogue.h"
 #include "model/Globals.h"
 #include "model/Services.h"
-#include "forms/FormFactory.h"
 
 namespace qm {
 
@@ -83,14 +83,7 @@ void Taxpayer::init_taxpayer() {
 
 void Taxpayer::init_forms() {
     allForms.removeAllObjects();
-    for (const std::string& name : allFormNames()) {
-        std::unique_ptr<FormBase> type = makeFormTypeNamed(name);
-        if (!type) {
-            reportFault("no form type for " + name);
-            continue;
-        }
-        add_form(std::move(type), name);
-    }
+    for (const FormMaker& maker : returnForms()) add_form(maker.make(), maker.name);
 }
 
 void Taxpayer::add_help() {

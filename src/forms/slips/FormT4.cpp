@@ -182,13 +182,13 @@ void FormT4::line5034_cal() {
 
 // QPP pensionable earnings.
 void FormT4::line5548_cal() {
-    if (ticked("CPP_exempt") || srcText("province") != "QC") return setResult0(0);
+    if (ticked("CPP_exempt") || textOf("province") != "QC") return setResult0(0);
     setResult(val("box26") != 0 ? val("box26") : val("box14"));
 }
 
 // CPP pensionable earnings.
 void FormT4::line5549_cal() {
-    if (ticked("CPP_exempt") || srcText("province") == "QC") return setResult0(0);
+    if (ticked("CPP_exempt") || textOf("province") == "QC") return setResult0(0);
     setResult(val("box26") != 0 ? val("box26") : val("box14"));
 }
 
@@ -200,7 +200,7 @@ void FormT4::line5345_cal() {
 // Tax-exempt income, with the placement-agency income of code 11.
 void FormT4::line5347_cal() {
     double x = val("box71");
-    if (srcText("employment_code") == "11" && val("box14") == 0 &&
+    if (textOf("employment_code") == "11" && val("box14") == 0 &&
         (val("box16") != 0 || val("box17") != 0 || val("box18") != 0))
         x += val("box81");
     setResult(x);
@@ -208,7 +208,7 @@ void FormT4::line5347_cal() {
 
 // Employment income outside Quebec.
 void FormT4::box14noQC_cal() {
-    if (srcText("province") == "QC") return setResult0(0);
+    if (textOf("province") == "QC") return setResult0(0);
     setResult(val("box14") + val("box71"));
 }
 
@@ -217,7 +217,7 @@ void FormT4::PPIP_insurable_earning_cal() { setResult(val("box56") != 0 ? val("b
 
 // PPIP insurable earnings of Quebec employment.
 void FormT4::PPIP_insurable_earning_QC_cal() {
-    if (srcText("province") != "QC") return setResult0(0);
+    if (textOf("province") != "QC") return setResult0(0);
     setResult(val("PPIP_insurable_earning"));
 }
 

@@ -27,7 +27,7 @@ bool otherIncomeCode(const std::string& code) {
 bool senior() { return val("line301_line1", "WS") != 0; }
 
 // Annuities of box 24 with the box 28 amount of code 33.
-double annuities() { return val("box24") + (srcText("box38") == "33" ? val("box28") : 0); }
+double annuities() { return val("box24") + (textOf("box38") == "33" ? val("box28") : 0); }
 
 }  // namespace
 
@@ -123,21 +123,21 @@ void FormT4A::box12_cal() { storeIdSIN(); }
 
 // Other employment income: box 28 of codes 04, 07, 18, 19, 27 and 32.
 void FormT4A::line104_cal() {
-    if (codeIn(srcText("box38"), {"04", "07", "18", "19", "27", "32"})) return setResult(val("box28"));
+    if (codeIn(textOf("box38"), {"04", "07", "18", "19", "27", "32"})) return setResult(val("box28"));
     setResult0(0);
 }
 
 // Box 28 of code 07.
-void FormT4A::box07_cal() { srcText("box38") == "07" ? setResult(val("box28")) : setResult0(0); }
+void FormT4A::box07_cal() { textOf("box38") == "07" ? setResult(val("box28")) : setResult0(0); }
 
 // Line 125: box 28 of code 31.
-void FormT4A::line125_cal() { srcText("box38") == "31" ? setResult(val("box28")) : setResult0(0); }
+void FormT4A::line125_cal() { textOf("box38") == "31" ? setResult(val("box28")) : setResult0(0); }
 
 // Other income: lump sums, retiring allowances, patronage, RESP payments, box 28 of
 // the other-income codes, and annuities of a person under 65.
 void FormT4A::line130_cal() {
     double x = val("box18") + val("box26") + val("box27") + val("box30") + val("box40") + val("box42");
-    if (otherIncomeCode(srcText("box38"))) x += val("box28");
+    if (otherIncomeCode(textOf("box38"))) x += val("box28");
     if (!ticked("death_of_spouse") && !senior()) x += annuities();
     setResult(x);
 }
@@ -178,13 +178,13 @@ void FormT4A::pension_tax_cal() {
 
 // Education amount: box 28 of code 05 without the eligibility tick.
 void FormT4A::educationAmount_cal() {
-    setResult(srcText("box38") == "05" && !ticked("education_amount_eligible") ? val("box28") : 0);
+    setResult(textOf("box38") == "05" && !ticked("education_amount_eligible") ? val("box28") : 0);
 }
 
 // Earned income of code 05 above the exempt part.
 void FormT4A::earnedIncome_cal() {
     double x = 0;
-    if (srcText("box38") == "05") {
+    if (textOf("box38") == "05") {
         double b28 = val("box28");
         if (ticked("education_amount_eligible")) {
             if (b28 > 3000) x = b28 - 3000;
@@ -205,13 +205,13 @@ void FormT4A::line5345_cal() {
 }
 
 // RESP accumulated income payments of code 22.
-void FormT4A::line6827_cal() { srcText("box38") == "22" ? setResult(val("box40")) : setResult0(0); }
+void FormT4A::line6827_cal() { textOf("box38") == "22" ? setResult(val("box40")) : setResult0(0); }
 
 // RESP accumulated income payments of any other code.
-void FormT4A::line6828_cal() { srcText("box38") != "22" ? setResult(val("box40")) : setResult0(0); }
+void FormT4A::line6828_cal() { textOf("box38") != "22" ? setResult(val("box40")) : setResult0(0); }
 
 // Past-service contributions for service before 1990 (code 26).
-void FormT4A::pre1990Service_cal() { setResult(srcText("box38") == "26" ? val("box32") : 0); }
+void FormT4A::pre1990Service_cal() { setResult(textOf("box38") == "26" ? val("box32") : 0); }
 
 // Saskatchewan Pension Plan pension.
 void FormT4A::SPP_pension_cal() { setResult(ticked("SPP") ? val("box16") : 0); }

@@ -99,7 +99,6 @@ void routeCountrySlots(FormData& copy, int country, std::initializer_list<const 
             slot->setFieldValue(formatF(val(b)));
 }
 
-std::string srcText(std::string_view field, std::string_view form) { return fieldValue(field, form).stringValue(); }
 
 double copyNum(const FormData& copy, std::string_view field) {
     FieldData* f = copy.field(field);

@@ -38,9 +38,6 @@ void routeCountrySlots(FormData& copy, int country, std::initializer_list<const 
 void declareCountrySlots(FormData& copy, std::initializer_list<const char*> boxes);
 void linkCountrySlots(FormBase& type, std::initializer_list<const char*> boxes, std::string_view trigger);
 
-// A calculation method's declared text source, as entered (the number and the
-// tick box are read with val and ticked).
-std::string srcText(std::string_view field, std::string_view form = {});
 // A field of the copy read by name outside a calculation (validation, change handlers).
 double copyNum(const FormData& copy, std::string_view field);
 bool copyTicked(const FormData& copy, std::string_view field);
