@@ -3,11 +3,13 @@
 #include <map>
 #include <memory>
 
+#include "model/InitFormScope.h"
+
 namespace qm {
 
 void addInternalFieldsUnlessWaiting(FormData& copy) {
     if (copy.parent && copy.parent->internalField) return;
-    currInitForm = &copy;
+    InitFormScope declaring(&copy);
     copy.add_internal_fields();
 }
 

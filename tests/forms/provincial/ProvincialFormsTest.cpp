@@ -42,6 +42,23 @@ protected:
     }
 };
 
+// The links other forms declared for when the provincial fields exist now reach them.
+TEST_F(ProvincialForms, OtherFormsReachTheProvincialFields) {
+    auto linked = [](const char* form, const char* field, const std::string& key) {
+        FieldData* f = tp(0)->form(form)->copy(0)->field(field);
+        return f && f->calculationLocal.srcField.find(key) != nullptr;
+    };
+    use("SUM");
+    for (const char* code : provinces) {
+        const std::string p = code;
+        EXPECT_TRUE(linked("CARRY", "provincialTuition2", p + "(S11)+line10")) << code;
+        EXPECT_TRUE(linked("CARRY", "provincialTuition3", p + "(S11)+line21")) << code;
+        EXPECT_TRUE(linked("S5", "chart5820_line4", p + "428+line5816")) << code;
+        EXPECT_TRUE(linked("S5", "chart5840_line4", p + "428+line5816")) << code;
+        EXPECT_TRUE(linked("SUM", "provincial_credits1", p + "428+line6150")) << code;
+    }
+}
+
 // Every bound of every tax chart: the bound itself is taxed in the lower
 // column, one cent more in the next.
 TEST_F(ProvincialForms, EachBracketBoundStaysInTheLowerColumn) {
