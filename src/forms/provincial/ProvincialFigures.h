@@ -41,6 +41,7 @@ struct TaxFormFigures {
     const char* splitTaxLine;  // the tax line plus the tax on split income
     double overseasShare;      // line 6153, of S1 line 426; 0: the province's own line
     double carryOverShare;     // line 6154, of S1 line 427
+    bool adoptionOnSchedule1 = false;  // line 5833 copies S1 line 313 instead of the Schedule 5 amounts
 };
 
 // The worksheet: age amount, eligible dependant, disability supplement, dividends.
@@ -55,6 +56,11 @@ struct WorksheetFigures {
     double otherDividendRate;    // line 6152_line4
     ProvincialChart political;   // none: a null chart
     std::array<const char*, 7> entryOnly;  // page-3 fields for the user's own working (null ends)
+    // The pages of the blocks: the disability supplement and its result, the
+    // dividends and the political table (the age and dependant blocks are on page 1).
+    struct Pages {
+        int supplement = 2, supplementResult = 2, dividends = 3, political = 3;
+    } pages;
 };
 
 // The spouse schedule: its caps are the age amount of the worksheet, the pension

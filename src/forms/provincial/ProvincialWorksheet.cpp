@@ -11,13 +11,16 @@ void FormProvincialWS::add_fields() {
     pageNum = 1;
     new_field("line5808_line7", fieldTypeMoney);
     new_field("line5816_line3", fieldTypeMoney);
-    pageNum = 2;
+    const WorksheetFigures::Pages& pages = figures.worksheet.pages;
+    pageNum = pages.supplementResult;
     new_field("line5844_line5", fieldTypeMoney);
-    pageNum = 3;
+    pageNum = pages.dividends;
     new_field("line6152_line0", fieldTypeMoney);
     new_field("line6152_line6", fieldTypeMoney);
+    pageNum = pages.political;
     if (const BracketChart* political = figures.worksheet.political.chart)
         for (int k = 1; k <= political->columns(); ++k) new_field(political->fieldName(k, 7), fieldTypeMoney);
+    add_own_public_fields();
     addInternalFieldsUnlessWaiting(*this);
 }
 
@@ -37,16 +40,17 @@ void FormProvincialWS::add_internal_fields() {
     money("line5808_line6");
     money("line5816_line1");
     money("line5816_line2");
-    pageNum = 2;
+    pageNum = w.pages.supplement;
     money("line5844_line1");
     money("line5844_line2");
     threshold("line5844_line3", w.careThreshold);
     money("line5844_line4");
     money("line5844_line4_1");
-    pageNum = 3;
+    pageNum = w.pages.dividends;
     for (const char* f : {"line6152_line0_1", "line6152_line1", "line6152_line2", "line6152_line3", "line6152_line4",
                           "line6152_line5"})
         money(f);
+    pageNum = w.pages.political;
     if (const BracketChart* political = w.political.chart) political->declare(*this, false);
     for (const char* f : w.entryOnly)
         if (f) money(f);

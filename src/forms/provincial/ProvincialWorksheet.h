@@ -45,6 +45,10 @@ public:
     void line6152_line5_cal();
     void line6152_line6_cal();
 
+protected:
+    // A province's own results, after the common ones.
+    virtual void add_own_public_fields() {}
+
 private:
     double rate();
 };

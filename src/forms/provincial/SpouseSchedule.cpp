@@ -19,7 +19,8 @@ std::string capMessage(const char* line, double cap) {
 
 std::vector<std::string> FormProvincialS2::spouseCreditLines(const TaxFormFigures& f) {
     std::vector<std::string> lines = {"line5804", "line5824", "line5828", "line5832"};
-    if (Form428::hasOwnCredit(f, "line5833")) lines.emplace_back("line5833");
+    for (const char* own : {"line5833", "line5838"})
+        if (Form428::hasOwnCredit(f, own)) lines.emplace_back(own);
     lines.emplace_back("line5856");
     return lines;
 }

@@ -121,7 +121,9 @@ void Form428::declareLinks(FormBase& type, const TaxFormFigures& f) {
     links(t, "line5824", {"S1 line308"});
     links(t, "line5828", {"S1 line310"});
     links(t, "line5832", {"S1 line312"});
-    if (hasOwnCredit(f, "line5833"))
+    if (hasOwnCredit(f, "line5833") && f.adoptionOnSchedule1)
+        links(t, "line5833", {"S1 line313"});
+    else if (hasOwnCredit(f, "line5833"))
         links(t, "line5833", {"ID married", "ID common_law", "S5 chart2_amount5833_1", "S5 chart2_amount5833"});
     links(t, "line5836", {"S1 line314"});
     links(t, "line5840", {"ID dec31_province_internal", "S5 chart5840_line5"});
@@ -282,8 +284,13 @@ void Form428::line5824_cal() { setResult(val("line308", "S1")); }
 void Form428::line5828_cal() { setResult(val("line310", "S1")); }
 void Form428::line5832_cal() { setResult(val("line312", "S1")); }
 
-// Line 5833: the Schedule 5 amounts of this line, by the marital status.
+// Line 5833: the Schedule 5 amounts of this line, by the marital status (or
+// the adoption expenses of Schedule 1).
 void Form428::line5833_cal() {
+    if (figures.taxForm.adoptionOnSchedule1) {
+        setResult(val("line313", "S1"));
+        return;
+    }
     const bool married = ticked("married", "ID") || ticked("common_law", "ID");
     setResult(fieldSumValue(married ? "chart2_amount5833" : "chart2_amount5833_1", "S5"));
 }
@@ -400,7 +407,10 @@ void Form428::line6152_cal() {
 // Lines 6153 and 6154: the province's share of the overseas employment credit
 // and of the minimum tax carry-over.
 void Form428::line6153_1_cal() { setResult(val("line426", "S1")); }
-void Form428::line6153_cal() { setResult(val("line6153_1") * figures.taxForm.overseasShare); }
+void Form428::line6153_cal() {
+    const double share = figures.taxForm.overseasShare;
+    if (share != 0) setResult(val("line6153_1") * share); else setResult0(0);  // the province's own line
+}
 void Form428::line6154_1_cal() { setResult(val("line427", "S1")); }
 void Form428::line6154_cal() { setResult(val("line6154_1") * figures.taxForm.carryOverShare); }
 

@@ -12,7 +12,7 @@ namespace qmtest {
 namespace {
 
 // The provinces whose sets stand on the shared kinds.
-const char* const provinces[] = {"NB", "NL", "NS", "ON", "PE"};
+const char* const provinces[] = {"BC", "MB", "NB", "NL", "NS", "ON", "PE"};
 
 class ProvincialForms : public IDTestModel {
 protected:
@@ -85,7 +85,8 @@ TEST_F(ProvincialForms, TaxOnTaxableIncomeWorkedByHand) {
         {"NB", "35707", "line37", 3445.73}, {"NB", "35717", "line37", 3447.45}, {"NB", "120000", "line37", 16436.15},
         {"NL", "62121", "line38", 6367.68}, {"NL", "62131", "line38", 6368.55}, {"NS", "93000", "line39", 12662.79},
         {"NS", "93010", "line39", 12663.75}, {"ON", "36848", "line38", 2229.30}, {"ON", "36849", "line38", 2229.09},
-        {"PE", "31984", "line39", 3134.43}, {"ON", "0", "line38", 0},          {"NB", "-500", "line37", 0},
+        {"PE", "31984", "line39", 3134.43}, {"BC", "35716", "line38", 1807.23}, {"MB", "31000", "line40", 3348},
+        {"ON", "0", "line38", 0},           {"NB", "-500", "line37", 0},
     };
     for (const Case& c : cases) {
         live(c.code);
@@ -105,7 +106,8 @@ TEST_F(ProvincialForms, CreditsFollowThePartYearFactor) {
         double basic, spouse, credits;
     };
     const Case cases[] = {{"NB", 4302.50, 3653.50, 830.38}, {"NL", 3889, 3178, 598.91}, {"NS", 3990.50, 3389, 701.53},
-                          {"ON", 4440.50, 3770.50, 537.30}, {"PE", 3854, 3273, 755.38}};
+                          {"ON", 4440.50, 3770.50, 537.30}, {"PE", 3854, 3273, 755.38}, {"BC", 4686.50, 4013, 474.27},
+                          {"MB", 4067, 4067, 878.47}};  // Manitoba caps no spouse amount
     for (const Case& c : cases) {
         live(c.code);
         EXPECT_NEAR(num(form(c.code, "428"), "line6150"), c.credits, 0.001) << c.code;
@@ -122,9 +124,8 @@ TEST_F(ProvincialForms, CreditsFollowThePartYearFactor) {
         EXPECT_EQ(num(tax, "line5836"), figuresOf(c.code).taxForm.pensionCap) << c.code;
     }
     // With no spouse income entered the spouse amount is not claimed.
-    put("S1", "claim303", "X");
     put("ID", "spouse_net_income", "");
-    EXPECT_EQ(num("PE428", "line5812"), 0);
+    EXPECT_EQ(num("MB428", "line5812"), 0);
 }
 
 // The worksheet's tables, worked by hand.
@@ -182,7 +183,8 @@ TEST_F(ProvincialForms, WorksheetPoliticalTables) {
         {"NL", "NL428", "line6175", "100", 1, 75},      {"NL", "NL428", "line6175", "1150", 3, 499.98},
         {"ON", "ON479", "line6310", "372", 1, 279},     {"ON", "ON479", "line6310", "1240", 2, 713},
         {"ON", "ON479", "line6310", "2821", 3, 1239.95}, {"PE", "PE428", "line6338", "300", 2, 175},
-        {"PE", "PE428", "line6338", "0", 0, 0},
+        {"PE", "PE428", "line6338", "0", 0, 0},        {"BC", "BC428", "line6040", "100", 1, 75},
+        {"MB", "MB428", "line6140", "400", 1, 300},     {"MB", "MB428", "line6140", "1275", 3, 649.98},
     };
     for (const Case& c : cases) {
         live(c.code);
