@@ -42,8 +42,10 @@ void FormBase::add_formData() {
     copy->parent = this;
     copy->init();
     {
+        // Its own fields, and those of its deferred part once the form is set up.
         InitFormScope declaring(copy);
         copy->add_fields();
+        if (!internalField) copy->add_internal_fields();
     }
     formDatas.push_back(copy);
     adopt(std::move(tmpForm));
@@ -138,8 +140,10 @@ FormData* FormBaseChild::add_hideFormData() {
     copy->parent = this;
     copy->init();
     {
+        // Its own fields, and those of its deferred part once the form is set up.
         InitFormScope declaring(copy);
         copy->add_fields();
+        if (!internalField) copy->add_internal_fields();
     }
     hideFormDatas.push_back(copy);
     adopt(std::move(tmpForm));

@@ -142,9 +142,6 @@ public:
     void add_fields() override {
         FormData::add_fields();
         new_field("public_line", fieldTypeMoney);
-        if (parent->internalField) return;
-        currInitForm = this;
-        add_internal_fields();
     }
     void add_internal_fields() override { new_field("inner", fieldTypeMoney); }
 };

@@ -33,9 +33,6 @@ void FormMEDICAL::add_fields() {
     new_field("ONmoving", fieldTypeMoney);
     pageNum = 1;
     new_field("total", fieldTypeMoney);  // expenses of the claim group, to Schedule 1 line 330
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormMEDICAL::add_internal_fields() {

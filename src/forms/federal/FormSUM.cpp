@@ -144,9 +144,6 @@ void FormSUM::add_fields() {
     FormData::add_fields();
     pageNum = 3;
     new_field("childCare_deduction_1", fieldTypeMoney);
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormSUM::add_internal_fields() {

@@ -17,9 +17,6 @@ void FormT1032::add_fields() {
     new_field("lineL", fieldTypeMoney);
     new_field("line6805", fieldTypeMoney);  // tax deducted on the split amount
     new_field("line5344", fieldTypeMoney);
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT1032::add_internal_fields() {}

@@ -13,9 +13,6 @@ void FormT1043::add_fields() {
     FormData::add_fields();
     pageNum = 1;
     new_field("line9", fieldTypeMoney);
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT1043::add_internal_fields() {}

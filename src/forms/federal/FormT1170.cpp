@@ -12,9 +12,6 @@ void FormT1170s::init() {
 void FormT1170::add_fields() {
     FormData::add_fields();
     pageNum = 1;
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT1170::add_internal_fields() {}

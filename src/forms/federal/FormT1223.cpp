@@ -13,9 +13,6 @@ void FormT1223::add_fields() {
     FormData::add_fields();
     pageNum = 1;
     new_field("line231", fieldTypeMoney);  // clergy residence deduction
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT1223::add_internal_fields() {}

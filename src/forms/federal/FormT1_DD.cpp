@@ -41,9 +41,6 @@ void FormT1_DDs::init() {
 void FormT1_DD::add_fields() {
     FormData::add_fields();
     pageNum = 1;
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT1_DD::add_internal_fields() {

@@ -30,9 +30,6 @@ void FormT1_M::add_fields() {
     new_field("carryForward", fieldTypeMoney);
     pageNum = 2;
     new_field("line20", fieldTypeMoney);
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT1_M::add_internal_fields() {

@@ -12,9 +12,6 @@ void FormT2017s::init() {
 void FormT2017::add_fields() {
     FormData::add_fields();
     pageNum = 1;
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT2017::add_internal_fields() {}

@@ -13,9 +13,6 @@ void FormT929::add_fields() {
     FormData::add_fields();
     pageNum = 1;
     new_field("line11", fieldTypeMoney);  // disability supports deduction
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT929::add_internal_fields() {}

@@ -18,9 +18,6 @@ void FormMB479::add_fields() {
     new_field("line6089_1", fieldTypeText);
     new_field("line6089_2", fieldTypeText);
     new_field("line6114", fieldTypeMoney);
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormMB479::add_internal_fields() {}

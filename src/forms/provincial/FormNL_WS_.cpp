@@ -12,9 +12,6 @@ void FormNL_WS_s::init() {
 void FormNL_WS_::add_fields() {
     FormData::add_fields();
     pageNum = 1;
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormNL_WS_::add_internal_fields() {}

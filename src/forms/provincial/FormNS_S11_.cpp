@@ -12,9 +12,6 @@ void FormNS_S11_s::init() {
 void FormNS_S11_::add_fields() {
     FormData::add_fields();
     pageNum = 1;
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormNS_S11_::add_internal_fields() {}

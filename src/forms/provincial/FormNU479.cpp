@@ -13,9 +13,6 @@ void FormNU479::add_fields() {
     FormData::add_fields();
     pageNum = 1;
     new_field("line27", fieldTypeMoney);  // Nunavut credits
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormNU479::add_internal_fields() {}

@@ -19,9 +19,6 @@ void FormON479::add_fields() {
     new_field("line6089", fieldTypeText);
     new_field("line6089_1", fieldTypeText);
     new_field("line6089_2", fieldTypeText);
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormON479::add_internal_fields() {}

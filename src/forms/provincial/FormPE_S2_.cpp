@@ -15,9 +15,6 @@ void FormPE_S2_::add_fields() {
     pageNum = 1;
     new_field("line5902", fieldTypeMoney, subTypeNone, -1, nullptr, false, true);  // spouse's age amount
     new_field("line5907", fieldTypeMoney, subTypeNone, -1, nullptr, false, true);  // spouse's disability amount
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormPE_S2_::add_internal_fields() {}

@@ -16,9 +16,6 @@ void FormSK_S2_::add_fields() {
     new_field("line5902", fieldTypeMoney, subTypeNone, -1, nullptr, false, true);  // spouse's age amount
     new_field("line5907", fieldTypeMoney, subTypeNone, -1, nullptr, false, true);  // spouse's disability amount
     new_field("line5903", fieldTypeMoney, subTypeNone, -1, nullptr, false, true);  // spouse's SK428 line 5822
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormSK_S2_::add_internal_fields() {}

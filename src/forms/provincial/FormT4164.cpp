@@ -12,9 +12,6 @@ void FormT4164s::init() {
 void FormT4164::add_fields() {
     FormData::add_fields();
     pageNum = 1;
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT4164::add_internal_fields() {}

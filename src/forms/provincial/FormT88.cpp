@@ -12,9 +12,6 @@ void FormT88s::init() {
 void FormT88::add_fields() {
     FormData::add_fields();
     pageNum = 1;
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT88::add_internal_fields() {}

@@ -13,9 +13,6 @@ void FormT89::add_fields() {
     FormData::add_fields();
     pageNum = 1;
     new_field("line3", fieldTypeMoney);  // Alberta credit
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT89::add_internal_fields() {}

@@ -14,9 +14,6 @@ void FormYT_S2_::add_fields() {
     FormData::add_fields();
     pageNum = 1;
     new_field("line5907", fieldTypeMoney, subTypeNone, -1, nullptr, false, true);  // spouse's disability amount
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormYT_S2_::add_internal_fields() {}

@@ -17,9 +17,6 @@ void FormT2032::add_fields() {
     new_field("line8299", fieldTypeMoney);  // gross professional income
     new_field("line137", fieldTypeMoney);  // net professional income
     new_field("earnedIncome", fieldTypeMoney);
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT2032::add_internal_fields() {}

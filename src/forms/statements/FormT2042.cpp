@@ -18,9 +18,6 @@ void FormT2042::add_fields() {
     new_field("line141", fieldTypeMoney);  // net farming income
     new_field("line141_1", fieldTypeMoney);  // restricted farm loss
     new_field("earnedIncome", fieldTypeMoney);
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT2042::add_internal_fields() {}

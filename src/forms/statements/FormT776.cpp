@@ -16,9 +16,6 @@ void FormT776::add_fields() {
     pageNum = 1;
     new_field("line8299", fieldTypeMoney);  // gross rents
     new_field("line9946", fieldTypeMoney);  // net rental income
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT776::add_internal_fields() {}
