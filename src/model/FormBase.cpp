@@ -1,5 +1,6 @@
 #include "model/FormBase.h"
 
+#include "model/FormSetUp.h"
 #include "model/Globals.h"
 #include "model/InitFormScope.h"
 #include "model/Taxpayer.h"
@@ -34,6 +35,11 @@ void FormBase::release(FormData* copy) {
 SrcFields* FormBase::newSrcFields() {
     ownedSrcFields_.push_back(std::make_unique<SrcFields>());
     return ownedSrcFields_.back().get();
+}
+
+void declareLinks(FormBase& type) {
+    type.add_cal_srcs();
+    if (!type.internalField) type.add_internal_srcs();
 }
 
 void FormBase::add_formData() {

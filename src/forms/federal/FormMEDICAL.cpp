@@ -45,10 +45,6 @@ void FormMEDICAL::add_internal_fields() {
     for (const char* f : {"cost", "cost1", "van", "van1", "moving", "moving1", "subtotal"}) new_field(f, fieldTypeMoney);
 }
 
-void FormMEDICALs::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormMEDICALs::add_internal_srcs() {
     for (int i = 1; i <= kRows; ++i) add_field_src("subtotal", format("amount%i", i));
     add_field_src("cost", "no_disability");

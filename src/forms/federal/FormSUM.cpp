@@ -283,10 +283,6 @@ void FormSUM::add_internal_fields() {
         new_field(f, fieldTypeMoney);
 }
 
-void FormSUMs::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormSUMs::add_internal_srcs() {
     FormBase& t = *this;
 

@@ -21,10 +21,6 @@ void FormT1032::add_fields() {
 
 void FormT1032::add_internal_fields() {}
 
-void FormT1032s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormT1032s::add_internal_srcs() {}
 
 }  // namespace qm

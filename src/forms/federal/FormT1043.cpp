@@ -17,10 +17,6 @@ void FormT1043::add_fields() {
 
 void FormT1043::add_internal_fields() {}
 
-void FormT1043s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormT1043s::add_internal_srcs() {}
 
 }  // namespace qm

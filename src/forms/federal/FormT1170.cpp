@@ -16,10 +16,6 @@ void FormT1170::add_fields() {
 
 void FormT1170::add_internal_fields() {}
 
-void FormT1170s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormT1170s::add_internal_srcs() {}
 
 }  // namespace qm

@@ -17,10 +17,6 @@ void FormT1223::add_fields() {
 
 void FormT1223::add_internal_fields() {}
 
-void FormT1223s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormT1223s::add_internal_srcs() {}
 
 }  // namespace qm

@@ -75,10 +75,6 @@ void FormT1_DD::add_internal_fields() {
     new_field("line495", fieldTypeText);
 }
 
-void FormT1_DDs::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormT1_DDs::add_internal_srcs() {
     links(*this, "first_name", {"ID first_name"});
     links(*this, "last_name", {"ID last_name"});

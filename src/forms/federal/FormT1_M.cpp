@@ -58,10 +58,6 @@ void FormT1_M::add_internal_fields() {
     new_field("purchase_price", fieldTypeMoney);
 }
 
-void FormT1_Ms::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormT1_Ms::add_internal_srcs() {
     links(*this, "first_name", {"ID first_name"});
     links(*this, "last_name", {"ID last_name"});

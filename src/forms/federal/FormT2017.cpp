@@ -16,10 +16,6 @@ void FormT2017::add_fields() {
 
 void FormT2017::add_internal_fields() {}
 
-void FormT2017s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormT2017s::add_internal_srcs() {}
 
 }  // namespace qm

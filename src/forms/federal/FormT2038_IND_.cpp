@@ -20,10 +20,6 @@ void FormT2038_IND_::add_fields() {
 
 void FormT2038_IND_::add_internal_fields() {}
 
-void FormT2038_IND_s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormT2038_IND_s::add_internal_srcs() {}
 
 }  // namespace qm

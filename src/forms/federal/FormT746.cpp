@@ -17,10 +17,6 @@ void FormT746::add_fields() {
 
 void FormT746::add_internal_fields() {}
 
-void FormT746s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormT746s::add_internal_srcs() {}
 
 }  // namespace qm

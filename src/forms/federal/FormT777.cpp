@@ -18,10 +18,6 @@ void FormT777::add_fields() {
 
 void FormT777::add_internal_fields() {}
 
-void FormT777s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormT777s::add_internal_srcs() {}
 
 }  // namespace qm

@@ -19,10 +19,6 @@ void FormT778::add_fields() {
 
 void FormT778::add_internal_fields() {}
 
-void FormT778s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormT778s::add_internal_srcs() {}
 
 }  // namespace qm

@@ -17,10 +17,6 @@ void FormT929::add_fields() {
 
 void FormT929::add_internal_fields() {}
 
-void FormT929s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormT929s::add_internal_srcs() {}
 
 }  // namespace qm

@@ -16,10 +16,6 @@ void FormAB_S11_::add_fields() {
 
 void FormAB_S11_::add_internal_fields() {}
 
-void FormAB_S11_s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormAB_S11_s::add_internal_srcs() {}
 
 }  // namespace qm

@@ -18,10 +18,6 @@ void FormBC479::add_fields() {
 
 void FormBC479::add_internal_fields() {}
 
-void FormBC479s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormBC479s::add_internal_srcs() {}
 
 }  // namespace qm

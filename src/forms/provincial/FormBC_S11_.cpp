@@ -16,10 +16,6 @@ void FormBC_S11_::add_fields() {
 
 void FormBC_S11_::add_internal_fields() {}
 
-void FormBC_S11_s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormBC_S11_s::add_internal_srcs() {}
 
 }  // namespace qm

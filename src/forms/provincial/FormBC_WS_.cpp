@@ -16,10 +16,6 @@ void FormBC_WS_::add_fields() {
 
 void FormBC_WS_::add_internal_fields() {}
 
-void FormBC_WS_s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormBC_WS_s::add_internal_srcs() {}
 
 }  // namespace qm

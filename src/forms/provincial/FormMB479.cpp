@@ -22,10 +22,6 @@ void FormMB479::add_fields() {
 
 void FormMB479::add_internal_fields() {}
 
-void FormMB479s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormMB479s::add_internal_srcs() {}
 
 }  // namespace qm

@@ -16,10 +16,6 @@ void FormMB_S11_::add_fields() {
 
 void FormMB_S11_::add_internal_fields() {}
 
-void FormMB_S11_s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormMB_S11_s::add_internal_srcs() {}
 
 }  // namespace qm

@@ -23,7 +23,6 @@ void FormNL_S2_s::add_cal_srcs() {
     // The spouse fields follow the other return from the start.
     add_field_src("line5902", "line5808", "NL428");
     add_field_src("line5907", "line5844", "NL428");
-    if (!internalField) add_internal_srcs();
 }
 
 void FormNL_S2_s::add_internal_srcs() {}

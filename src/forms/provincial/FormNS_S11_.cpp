@@ -16,10 +16,6 @@ void FormNS_S11_::add_fields() {
 
 void FormNS_S11_::add_internal_fields() {}
 
-void FormNS_S11_s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormNS_S11_s::add_internal_srcs() {}
 
 }  // namespace qm

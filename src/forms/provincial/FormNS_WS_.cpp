@@ -16,10 +16,6 @@ void FormNS_WS_::add_fields() {
 
 void FormNS_WS_::add_internal_fields() {}
 
-void FormNS_WS_s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormNS_WS_s::add_internal_srcs() {}
 
 }  // namespace qm

@@ -27,7 +27,6 @@ void FormNT479s::add_cal_srcs() {
     add_field_src("loop_line7", "line7");
     add_field_src("line6248", "loop_line7");
     add_field_src("line6248", "line6250");
-    if (!internalField) add_internal_srcs();
 }
 
 void FormNT479s::add_internal_srcs() {}

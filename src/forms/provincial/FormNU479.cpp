@@ -17,10 +17,6 @@ void FormNU479::add_fields() {
 
 void FormNU479::add_internal_fields() {}
 
-void FormNU479s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormNU479s::add_internal_srcs() {}
 
 }  // namespace qm

@@ -23,10 +23,6 @@ void FormON479::add_fields() {
 
 void FormON479::add_internal_fields() {}
 
-void FormON479s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormON479s::add_internal_srcs() {}
 
 }  // namespace qm

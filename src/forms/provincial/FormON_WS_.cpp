@@ -16,10 +16,6 @@ void FormON_WS_::add_fields() {
 
 void FormON_WS_::add_internal_fields() {}
 
-void FormON_WS_s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormON_WS_s::add_internal_srcs() {}
 
 }  // namespace qm

@@ -17,10 +17,6 @@ void FormSK479::add_fields() {
 
 void FormSK479::add_internal_fields() {}
 
-void FormSK479s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormSK479s::add_internal_srcs() {}
 
 }  // namespace qm

@@ -25,7 +25,6 @@ void FormSK_S2_s::add_cal_srcs() {
     add_field_src("line5902", "line5808", "SK428");
     add_field_src("line5907", "line5844", "SK428");
     add_field_src("line5903", "line5822", "SK428");
-    if (!internalField) add_internal_srcs();
 }
 
 void FormSK_S2_s::add_internal_srcs() {}

@@ -16,10 +16,6 @@ void FormT1014_1WS::add_fields() {
 
 void FormT1014_1WS::add_internal_fields() {}
 
-void FormT1014_1WSs::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormT1014_1WSs::add_internal_srcs() {}
 
 }  // namespace qm

@@ -16,10 +16,6 @@ void FormT1249::add_fields() {
 
 void FormT1249::add_internal_fields() {}
 
-void FormT1249s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormT1249s::add_internal_srcs() {}
 
 }  // namespace qm

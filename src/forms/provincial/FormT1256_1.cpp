@@ -16,10 +16,6 @@ void FormT1256_1::add_fields() {
 
 void FormT1256_1::add_internal_fields() {}
 
-void FormT1256_1s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormT1256_1s::add_internal_srcs() {}
 
 }  // namespace qm

@@ -17,10 +17,6 @@ void FormT1272::add_fields() {
 
 void FormT1272::add_internal_fields() {}
 
-void FormT1272s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormT1272s::add_internal_srcs() {}
 
 }  // namespace qm

@@ -16,10 +16,6 @@ void FormT1299::add_fields() {
 
 void FormT1299::add_internal_fields() {}
 
-void FormT1299s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormT1299s::add_internal_srcs() {}
 
 }  // namespace qm

@@ -16,10 +16,6 @@ void FormT1317::add_fields() {
 
 void FormT1317::add_internal_fields() {}
 
-void FormT1317s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormT1317s::add_internal_srcs() {}
 
 }  // namespace qm

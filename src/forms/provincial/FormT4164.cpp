@@ -16,10 +16,6 @@ void FormT4164::add_fields() {
 
 void FormT4164::add_internal_fields() {}
 
-void FormT4164s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormT4164s::add_internal_srcs() {}
 
 }  // namespace qm

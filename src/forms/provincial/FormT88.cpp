@@ -16,10 +16,6 @@ void FormT88::add_fields() {
 
 void FormT88::add_internal_fields() {}
 
-void FormT88s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormT88s::add_internal_srcs() {}
 
 }  // namespace qm

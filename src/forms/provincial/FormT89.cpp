@@ -17,10 +17,6 @@ void FormT89::add_fields() {
 
 void FormT89::add_internal_fields() {}
 
-void FormT89s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormT89s::add_internal_srcs() {}
 
 }  // namespace qm

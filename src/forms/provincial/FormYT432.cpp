@@ -18,10 +18,6 @@ void FormYT432::add_fields() {
 
 void FormYT432::add_internal_fields() {}
 
-void FormYT432s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormYT432s::add_internal_srcs() {}
 
 }  // namespace qm

@@ -16,10 +16,6 @@ void FormYT_S11_::add_fields() {
 
 void FormYT_S11_::add_internal_fields() {}
 
-void FormYT_S11_s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormYT_S11_s::add_internal_srcs() {}
 
 }  // namespace qm

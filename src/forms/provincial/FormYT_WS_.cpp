@@ -16,10 +16,6 @@ void FormYT_WS_::add_fields() {
 
 void FormYT_WS_::add_internal_fields() {}
 
-void FormYT_WS_s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormYT_WS_s::add_internal_srcs() {}
 
 }  // namespace qm

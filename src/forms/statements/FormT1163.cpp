@@ -22,10 +22,6 @@ void FormT1163::add_fields() {
 
 void FormT1163::add_internal_fields() {}
 
-void FormT1163s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormT1163s::add_internal_srcs() {}
 
 }  // namespace qm

@@ -22,10 +22,6 @@ void FormT1164::add_fields() {
 
 void FormT1164::add_internal_fields() {}
 
-void FormT1164s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormT1164s::add_internal_srcs() {}
 
 }  // namespace qm

@@ -22,10 +22,6 @@ void FormT1274::add_fields() {
 
 void FormT1274::add_internal_fields() {}
 
-void FormT1274s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormT1274s::add_internal_srcs() {}
 
 }  // namespace qm

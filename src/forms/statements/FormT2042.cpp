@@ -22,10 +22,6 @@ void FormT2042::add_fields() {
 
 void FormT2042::add_internal_fields() {}
 
-void FormT2042s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormT2042s::add_internal_srcs() {}
 
 }  // namespace qm

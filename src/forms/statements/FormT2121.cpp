@@ -21,10 +21,6 @@ void FormT2121::add_fields() {
 
 void FormT2121::add_internal_fields() {}
 
-void FormT2121s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormT2121s::add_internal_srcs() {}
 
 }  // namespace qm

@@ -25,10 +25,6 @@ void FormT2124::add_fields() {
 
 void FormT2124::add_internal_fields() {}
 
-void FormT2124s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormT2124s::add_internal_srcs() {}
 
 }  // namespace qm

@@ -20,10 +20,6 @@ void FormT776::add_fields() {
 
 void FormT776::add_internal_fields() {}
 
-void FormT776s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormT776s::add_internal_srcs() {}
 
 }  // namespace qm
