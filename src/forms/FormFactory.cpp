@@ -1,6 +1,5 @@
 #include "forms/FormFactory.h"
 
-
 #include "forms/federal/FormABIL.h"
 #include "forms/federal/FormAPPENDIX.h"
 #include "forms/federal/FormBLANK.h"

@@ -1,5 +1,6 @@
 #include "model/FormBase.h"
 
+#include "model/FormSetUp.h"
 #include "model/Globals.h"
 #include "model/InitFormScope.h"
 #include "model/Taxpayer.h"
@@ -36,14 +37,21 @@ SrcFields* FormBase::newSrcFields() {
     return ownedSrcFields_.back().get();
 }
 
+void declareLinks(FormBase& type) {
+    type.add_cal_srcs();
+    if (!type.internalField) type.add_internal_srcs();
+}
+
 void FormBase::add_formData() {
     if (!tmpForm) return;
     FormData* copy = tmpForm.get();
     copy->parent = this;
     copy->init();
     {
+        // Its own fields, and those of its deferred part once the form is set up.
         InitFormScope declaring(copy);
         copy->add_fields();
+        if (!internalField) copy->add_internal_fields();
     }
     formDatas.push_back(copy);
     adopt(std::move(tmpForm));
@@ -138,8 +146,10 @@ FormData* FormBaseChild::add_hideFormData() {
     copy->parent = this;
     copy->init();
     {
+        // Its own fields, and those of its deferred part once the form is set up.
         InitFormScope declaring(copy);
         copy->add_fields();
+        if (!internalField) copy->add_internal_fields();
     }
     hideFormDatas.push_back(copy);
     adopt(std::move(tmpForm));

@@ -1,3 +1,4 @@
+#include "model/FormSetUp.h"
 #include "model/Taxpayer.h"
 
 #include "model/Access.h"
@@ -32,7 +33,7 @@ void Taxpayer::add_form(std::unique_ptr<FormBase> form, const std::string& formN
 void Taxpayer::add_calculation_fields() {
     calculationFormIndex = 0;
     for (FormBase* type : allForms.objectEnumerator())
-        if (type->formType != "C") type->add_cal_srcs();
+        if (type->formType != "C") declareLinks(*type);
 }
 
 void Taxpayer::init_field_values() {
@@ -141,7 +142,7 @@ void Taxpayer::addForm(std::string_view formName) {
         if (type->copyCount() > before) {
             int k = static_cast<int>(type->copyCount()) - 1;
             calculationFormIndex = k;
-            type->add_cal_srcs();
+            declareLinks(*type);
             type->copy(static_cast<std::size_t>(k))->init_value();
             calExternal(formName, k);
         }

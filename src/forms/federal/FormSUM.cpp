@@ -144,9 +144,6 @@ void FormSUM::add_fields() {
     FormData::add_fields();
     pageNum = 3;
     new_field("childCare_deduction_1", fieldTypeMoney);
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormSUM::add_internal_fields() {
@@ -284,10 +281,6 @@ void FormSUM::add_internal_fields() {
         new_field(f, fieldTypeMoney);
     for (const char* f : {"total_YCB", "YCB_deduction_1", "YCB_deduction", "net_YCB", "monthly_YCB"})
         new_field(f, fieldTypeMoney);
-}
-
-void FormSUMs::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
 }
 
 void FormSUMs::add_internal_srcs() {

@@ -41,9 +41,6 @@ void FormT1_DDs::init() {
 void FormT1_DD::add_fields() {
     FormData::add_fields();
     pageNum = 1;
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT1_DD::add_internal_fields() {
@@ -76,10 +73,6 @@ void FormT1_DD::add_internal_fields() {
     new_field("line493", fieldTypeText);
     new_field("line494", fieldTypeText);
     new_field("line495", fieldTypeText);
-}
-
-void FormT1_DDs::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
 }
 
 void FormT1_DDs::add_internal_srcs() {

@@ -30,9 +30,6 @@ void FormT1_M::add_fields() {
     new_field("carryForward", fieldTypeMoney);
     pageNum = 2;
     new_field("line20", fieldTypeMoney);
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT1_M::add_internal_fields() {
@@ -59,10 +56,6 @@ void FormT1_M::add_internal_fields() {
         new_field(f, fieldTypeNumber);
     new_field("selling_price", fieldTypeMoney);
     new_field("purchase_price", fieldTypeMoney);
-}
-
-void FormT1_Ms::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
 }
 
 void FormT1_Ms::add_internal_srcs() {

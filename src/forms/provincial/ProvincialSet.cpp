@@ -3,15 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "model/InitFormScope.h"
-
 namespace qm {
-
-void addInternalFieldsUnlessWaiting(FormData& copy) {
-    if (copy.parent && copy.parent->internalField) return;
-    InitFormScope declaring(&copy);
-    copy.add_internal_fields();
-}
 
 const MethodTable& provinceMethods(const char* kind, const std::string& code, const MethodTable& base,
                                    void (*add)(MethodTable&, const ProvinceFigures&)) {

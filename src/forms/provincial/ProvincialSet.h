@@ -35,7 +35,8 @@ private:
 };
 
 // The type of a deferred form ("(WS)", "(S2)", "(S11)"): only its public fields
-// until it is first switched on; then its other fields and every link.
+// until it is first switched on; then its other fields and every link (the
+// model declares them with add_internal_fields and add_internal_srcs).
 template <class Copy>
 class DeferredProvincialType : public FormTypeOf<Copy> {
 public:
@@ -46,9 +47,6 @@ public:
         this->internalField = !initAllForm;
         this->add_formData();
     }
-    void add_cal_srcs() override {
-        if (!this->internalField) this->add_internal_srcs();
-    }
     const ProvinceFigures& figures() const { return figuresOf(code_); }
     const char* code() const { return code_; }
 
@@ -56,9 +54,6 @@ private:
     const char* code_;
     std::string name_;
 };
-
-// Sets up a deferred copy's other fields at once unless its type still waits.
-void addInternalFieldsUnlessWaiting(FormData& copy);
 
 // The template's method table with the province's own names added, built once
 // per province and kind: `add` registers the names that depend on the figures.

@@ -21,7 +21,6 @@ void FormProvincialWS::add_fields() {
     if (const BracketChart* political = figures.worksheet.political.chart)
         for (int k = 1; k <= political->columns(); ++k) new_field(political->fieldName(k, 7), fieldTypeMoney);
     add_own_public_fields();
-    addInternalFieldsUnlessWaiting(*this);
 }
 
 void FormProvincialWS::add_internal_fields() {

@@ -30,7 +30,6 @@ void FormProvincialS2::add_fields() {
     FormData::add_fields();
     pageNum = 1;
     new_field("line9", fieldTypeMoney);
-    addInternalFieldsUnlessWaiting(*this);
 }
 
 void FormProvincialS2::add_internal_fields() {

@@ -33,7 +33,6 @@ void FormProvincialS11::add_fields() {
     new_field("line5920", fieldTypeMoney, subTypeNone, 0);
     new_field("line5920_1", fieldTypeText);
     new_field("line21", fieldTypeMoney);
-    addInternalFieldsUnlessWaiting(*this);
 }
 
 void FormProvincialS11::add_internal_fields() {

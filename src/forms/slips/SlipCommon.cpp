@@ -99,7 +99,6 @@ void routeCountrySlots(FormData& copy, int country, std::initializer_list<const 
             slot->setFieldValue(formatF(val(b)));
 }
 
-
 double copyNum(const FormData& copy, std::string_view field) {
     FieldData* f = copy.field(field);
     return f ? f->numValue : 0;
