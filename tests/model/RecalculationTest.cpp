@@ -138,9 +138,11 @@ TEST_F(Recalc, StatusLineShowsCalculatingDuringTheOutermostStore) {
     EXPECT_EQ(spy.texts[1], "");
     {
         BatchScope batch;
+        { BatchScope inner; }  // a batch inside a batch does not end the outer one
         model.f("TA", "a")->setFieldValue("10");
     }
     EXPECT_EQ(spy.texts.size(), 2u);
+    EXPECT_FALSE(inBatch);
     setServices(&model.headless);
 }
 
