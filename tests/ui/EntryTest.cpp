@@ -74,9 +74,13 @@ TEST_F(Entry, RefusedInputKeepsFocusAndIgnoresOtherFieldsUntilCorrected) {
     kit::Application::shared().advanceClock(0.06);
     EXPECT_EQ(callsOf("setInputElementFocus", "line128"), 1);
 
-    // Another field's entry is ignored while the refusal is pending.
+    // Another field's entry is ignored while the refusal is pending: its box
+    // is held at its value (nothing shows as entered that the return lacks)
+    // and the focus goes back to the refused field.
     type("line156", "300");
     EXPECT_EQ(qm::findField("line156", "T1")->dispValue, "");
+    EXPECT_EQ(el("line156").value(), "");
+    EXPECT_EQ(callsOf("setInputElementFocus", "line128"), 2);
     EXPECT_EQ(hb->alerts().size(), 1u);
 
     // A command is refused too: the page gives up the field, which is refused again.
@@ -152,6 +156,16 @@ TEST_F(Entry, QuitAsksAboutUnsavedChangesAndRefusedEntries) {
     std::size_t before = hb->alerts().size();
     EXPECT_FALSE(d->applicationShouldTerminate());
     EXPECT_EQ(hb->alerts().size(), before + 1);
+}
+
+// A box takes no more characters than its page allows, counted as characters.
+TEST_F(Entry, TextLongerThanItsBoxIsCutToItsLength) {
+    el("first_name").setAttribute("maxlength", "24");
+    type("first_name", std::string(10000, 'A'));
+    EXPECT_EQ(qm::findField("first_name", "ID")->value, std::string(24, 'A'));
+    el("first_name").setAttribute("maxlength", "3");
+    type("first_name", "\u00c9lo\u00efse");
+    EXPECT_EQ(qm::findField("first_name", "ID")->value, "\u00c9lo");
 }
 
 }  // namespace
