@@ -415,6 +415,11 @@ int ViewEdit::inputWidth(int s, const std::string& fontFamily, int narrowBase) {
     return static_cast<int>(s * 4.95 + 28);
 }
 
+const char* ViewEdit::boxClass(const FieldData& f) {
+    const bool amount = f.fieldType == fieldTypeMoney || f.fieldType == fieldTypeNumber || f.fieldType == fieldTypePercent;
+    return amount ? "amt" : "txt";
+}
+
 void ViewEdit::didFinishLoad(kit::WebView& view) {
     if (&view != &viewEdit) return;
     webFrame = &view;
@@ -441,14 +446,9 @@ void ViewEdit::didFinishLoad(kit::WebView& view) {
         std::string style = in.hasAttribute("style") ? in.style() : std::string();
         int w = inputWidth(in.size(), in.computedStyle("font-family"));
         in.setStyle(style + "; width:" + std::to_string(w) + "px");
-        // Amounts align right, names, addresses and numbers that are text left.
         FieldData* f = shown ? shown->field(in.getAttribute("name")) : nullptr;
         std::string cls = in.getAttribute("class");
-        if (f && cls != "tick") {
-            const bool amount = f->fieldType == fieldTypeMoney || f->fieldType == fieldTypeNumber ||
-                                f->fieldType == fieldTypePercent;
-            if (cls != (amount ? "amt" : "txt")) in.setAttribute("class", amount ? "amt" : "txt");
-        }
+        if (f && cls != "tick" && cls != boxClass(*f)) in.setAttribute("class", boxClass(*f));
     }
     viewEdit.callScript("registerEventHandler");
     restoreValue();

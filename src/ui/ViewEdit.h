@@ -16,6 +16,7 @@
 namespace qm {
 
 class AppDelegate;
+class FieldData;
 class FormData;
 class ViewHelp;
 
@@ -158,6 +159,9 @@ public:
     // Input width in pixels for a size attribute and a font family (the print
     // preview's narrow boxes are one pixel narrower: narrowBase 14).
     static int inputWidth(int size, const std::string& fontFamily, int narrowBase = 15);
+    // The class of a field's box: "amt" (aligned right) for amounts, "txt"
+    // (aligned left) for names, addresses, codes and dates.
+    static const char* boxClass(const FieldData& field);
 
     // ----- calculation-source list -----
     void showViewSource();

@@ -94,6 +94,8 @@ void fillBoxes(Document& doc, FormData* copy, const FrameSize& size, bool select
         // A province list wide enough prints the province's full name.
         if (selects && width > 150 && upperCase(name).find("PROVINCE") != std::string::npos)
             text = ViewPrint::getProvinceLocal(text);
+        // Amounts print to the right of their box, text to the left.
+        if (!selects && box.getAttribute("class") != "tick") box.setAttribute("class", ViewEdit::boxClass(*f));
         replaceByText(box, style, text);
     }
 }

@@ -72,6 +72,19 @@ for (const size of windowSizes) {
       await page.waitForSelector('.window:not(.hidden) button:text-is("Print"):enabled');
       assertFills(await measure(page, '.window:not(.hidden) .window-body'), 'print preview');
       assert.ok(await wholeWidth(page, '.window:not(.hidden) iframe'), 'the T1 is cut at the right in the preview');
+      // On paper too, a name prints from the left of its box and an amount to the right.
+      const align = await (await page.waitForFunction(() => {
+        const out = {};
+        const doc = document.querySelector('.window:not(.hidden) iframe').contentDocument;
+        for (const f of doc.querySelectorAll('iframe')) {
+          for (const n of ['first_name', 'line150']) {
+            const e = f.contentDocument && f.contentDocument.querySelector(`div[name="${n}"]`);
+            if (e) out[n] = f.contentWindow.getComputedStyle(e).textAlign;
+          }
+        }
+        return Object.keys(out).length === 2 && out;
+      })).jsonValue();
+      assert.deepEqual(align, { first_name: 'left', line150: 'right' });
       await page.screenshot({ path: join(shots, `T1-preview-${label}.png`) });
       await page.click('.window:not(.hidden) button:text-is("Cancel")');
     } finally {

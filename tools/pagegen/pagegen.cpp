@@ -250,6 +250,7 @@ const char* kPrintStyle =
     "input, select { border: 1px solid #000000; background: #FFFFFF; color: #000000; font-size: 10pt; padding: 0 2px; }\n"
     "td div { display: inline-block; vertical-align: middle; overflow: hidden; white-space: nowrap; padding: 0 2px; }\n"
     ".amt { text-align: right; }\n"
+    ".txt { text-align: left; }\n"
     ".tick { text-align: center; font-weight: bold; }\n";
 
 // The page functions the program calls, and the three calls the page makes to
