@@ -320,16 +320,25 @@ struct Description {
     std::vector<std::pair<int, std::string>> lines;  // line number, text
 };
 
-Description read(const fs::path& path) {
-    Description d;
-    d.path = path.string();
+// The lines of a description file that say something, trimmed, with their
+// line numbers (blank lines and "#" comments are skipped).
+std::vector<std::pair<int, std::string>> descriptionLines(const fs::path& path) {
+    std::vector<std::pair<int, std::string>> out;
     std::ifstream in(path);
     std::string line;
     int n = 0;
     while (std::getline(in, line)) {
         ++n;
         std::string t = trim(line);
-        if (t.empty() || t[0] == '#') continue;
+        if (!t.empty() && t[0] != '#') out.emplace_back(n, t);
+    }
+    return out;
+}
+
+Description read(const fs::path& path) {
+    Description d;
+    d.path = path.string();
+    for (const auto& [n, t] : descriptionLines(path)) {
         if (t.rfind("form ", 0) == 0) d.form = trim(t.substr(5));
         else if (t.rfind("files ", 0) == 0) {
             std::istringstream ss(t.substr(6));
@@ -602,7 +611,6 @@ const char* kHelpStyle =
 // (relative to the data folder).
 std::vector<std::string> writeHelp(const fs::path& path, const fs::path& dataFolder) {
     std::vector<std::string> written;
-    std::ifstream in(path);
     std::string folder, name, title;
     std::ostringstream body;
     auto flush = [&] {
@@ -619,12 +627,7 @@ std::vector<std::string> writeHelp(const fs::path& path, const fs::path& dataFol
     auto section = [&](const char* heading, const std::string& text) {
         body << "<h2>" << heading << "</h2>\n<p>" << escape(text) << "</p>\n";
     };
-    std::string line;
-    int n = 0;
-    while (std::getline(in, line)) {
-        ++n;
-        std::string t = trim(line);
-        if (t.empty() || t[0] == '#') continue;
+    for (const auto& [n, t] : descriptionLines(path)) {
         try {
             size_t sp = t.find(' ');
             std::string key = t.substr(0, sp);
@@ -680,24 +683,17 @@ void writeHelpPages(const fs::path& src, const fs::path& dataFolder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4 && std::string(argv[1]) == "--help") {
-        try {
-            writeHelpPages(argv[2], argv[3]);
-        } catch (const Error& e) {
-            std::cerr << "pagegen: " << e.text << "\n";
-            return 1;
-        } catch (const std::exception& e) {
-            std::cerr << "pagegen: " << e.what() << "\n";
-            return 1;
-        }
-        return 0;
-    }
+    const bool helpOnly = argc == 4 && std::string(argv[1]) == "--help";
     if (argc != 3 && argc != 4) {
         std::cerr << "usage: pagegen <descriptions folder> <pages folder> [<print folder>]\n"
                      "       pagegen --help <help descriptions folder> <data folder>\n";
         return 2;
     }
     try {
+        if (helpOnly) {
+            writeHelpPages(argv[2], argv[3]);
+            return 0;
+        }
         fs::path src = argv[1], dst = argv[2];
         fs::create_directories(dst);
         std::vector<fs::path> paths;
