@@ -508,7 +508,7 @@ void ViewEdit::restoreValue() {
         if (readOnly) {
             in.setStyle(in.style() + (f->helpFile.empty() ? ";cursor:hand" : ";cursor:help"));
             // Tab passes over a box nobody types in.
-            in.setAttribute("tabindex", "-1");
+            if (in.getAttribute("tabindex") != "-1") in.setAttribute("tabindex", "-1");
         }
     }
     FormData* copy = shownCopy();
