@@ -122,6 +122,14 @@ TEST_F(Entry, RefusedChoiceRestoresThePageAndLeavesNothingPending) {
     // Other fields are not blocked.
     type("DOB_year", "1960");
     EXPECT_EQ(qm::findField("DOB_year", "ID")->dispValue, "1960");
+
+    // A choice made while a typed entry is refused is held too: the list
+    // shows the return's value again.
+    type("DOB_year", "19x0");
+    ASSERT_FALSE(qm::validation);
+    choose("DOB_month", "2");
+    EXPECT_EQ(qm::findField("DOB_month", "ID")->dispValue, "12");
+    EXPECT_EQ(el("DOB_month").value(), "12");
 }
 
 TEST_F(Entry, EventsOfAPageNoLongerShownAreDropped) {
