@@ -9,7 +9,8 @@
 # and a deleted page comes back); the page script web/formpage.js is inlined
 # into each. The same descriptions make the print pages config/Print/*.htm and
 # their paper pages config/Print/pages/; config/Print/ALL.htm, the template of
-# the print-all page, is written by hand.
+# the print-all page, is written by hand. The help pages of pages/help/*.help
+# go into the same data folder (HelpFiles/, Wayguide/ref/).
 set(QUILLMARK_APP_DIR ${CMAKE_BINARY_DIR})
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/model/Startup.cpp ${CMAKE_SOURCE_DIR}/src/app/quillmark.cpp
   APPEND PROPERTY COMPILE_DEFINITIONS QUILLMARK_APP_DIR="${QUILLMARK_APP_DIR}")
