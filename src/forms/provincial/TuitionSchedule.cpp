@@ -147,12 +147,16 @@ void FormProvincialS11::line14_cal() { setResult(val("line6")); }
 void FormProvincialS11::line15_cal() { setResult(val("line13")); }
 void FormProvincialS11::line16_cal() { setResult(val("line14") - val("line15")); }
 
-// Lines 17 to 19: the amount that may be transferred; a stored transfer above it is lowered.
+// Lines 17 to 19: the amount that may be transferred; a stored transfer above it
+// is lowered, at once or, while a batch runs, when the batch has ended.
 void FormProvincialS11::line17_cal() { setResult(std::min(val("line5"), figures.tuition.transferLimit)); }
 void FormProvincialS11::line18_cal() { setResult(val("line12")); }
 void FormProvincialS11::line19_cal() {
     setResult(pos(val("line17") - val("line18")));
-    lowerToCap(*this, transferCap);
+    if (inBatch && field("line5920")->numValue > field("line19")->numValue)
+        afterBatch([this] { lowerToCap(*this, transferCap); });
+    else
+        lowerToCap(*this, transferCap);
 }
 
 // Line 21: the amount carried forward.

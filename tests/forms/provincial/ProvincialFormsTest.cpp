@@ -290,7 +290,7 @@ TEST_F(ProvincialForms, TuitionScheduleGuardsAZeroRate) {
 }
 
 // The tuition transfer: limited per province, lowered when line 19 falls; a
-// batch leaves it until line 19 is next worked out.
+// batch leaves it until the batch has ended.
 TEST_F(ProvincialForms, TuitionTransferLimitAndClamp) {
     live("ON");
     put("S11", "line320", "7000");
@@ -300,14 +300,23 @@ TEST_F(ProvincialForms, TuitionTransferLimitAndClamp) {
     EXPECT_NEAR(num("NL(S11)", "line5916"), 270, 0.001);
     ASSERT_TRUE(type("NL(S11)", "line5920", "5000"));
     EXPECT_NEAR(num("NL(S11)", "line21"), 2270, 0.001);
-    inBatch = true;
-    put("T1", "line260", "40000");
-    EXPECT_EQ(num("NL(S11)", "line5920"), 5000);
-    inBatch = false;
-    EXPECT_EQ(num("NL(S11)", "line19"), 0);
-    put("S11", "line3_1", "5");
+    {
+        BatchScope batch;
+        put("T1", "line260", "40000");
+        EXPECT_EQ(num("NL(S11)", "line19"), 0);
+        EXPECT_EQ(num("NL(S11)", "line5920"), 5000);
+    }
     EXPECT_EQ(num("NL(S11)", "line5920"), 0);
     EXPECT_EQ(num("NL(S11)", "line21"), 0);
+    // A limit that falls and rises again within the batch leaves the transfer as it stood.
+    put("T1", "line260", "0");
+    ASSERT_TRUE(type("NL(S11)", "line5920", "4000"));
+    {
+        BatchScope batch;
+        put("T1", "line260", "40000");
+        put("T1", "line260", "0");
+    }
+    EXPECT_EQ(num("NL(S11)", "line5920"), 4000);
 }
 
 // The set of the province of residence is on; the others keep their values and
