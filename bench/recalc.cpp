@@ -1,8 +1,10 @@
 // One typed amount travelling through the federal return: T4 box 14 of the
 // taxpayer, with both returns in use, through the T1, Schedule 1 and the
-// federal worksheet to the refund or balance owing.
+// federal worksheet to the refund or balance owing; with 1 to 1,000 copies of
+// the T4, the amount typed into the last one.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 #include "model/Access.h"
@@ -19,17 +21,17 @@ using namespace qm;
 
 struct Model {
     HeadlessServices headless;
+    int copies = 0;
     FormData* t4 = nullptr;
     FieldData* box14 = nullptr;
     FieldData* refund = nullptr;
 
-    Model() {
+    explicit Model(int copyCount) : copies(copyCount) {
         setServices(&headless);
         startModel();
         initDone = true;
         taxpayerNumber = 2;
         recal_spouse();
-        currTaxpayer = 0;
         for (int ret = 0; ret < 2; ++ret) {
             currTaxpayer = ret;
             Taxpayer* tp = taxpayerAt(ret);
@@ -37,35 +39,45 @@ struct Model {
                 row->used = true;
                 calExternal("T4", 0);
             }
-            FormData* slip = tp->form("T4")->copy(0);
-            enterValue(slip, slip->field("box14"), ret == 0 ? "52000" : "31000");
-            enterValue(slip, slip->field("box22"), ret == 0 ? "7400" : "3900");
+            for (int k = 1; k < (ret == 0 ? copies : 1); ++k) tp->addForm("T4");
+            for (FormData* slip : tp->form("T4")->formDatas) {
+                enterValue(slip, slip->field("box14"), ret == 0 ? "52000" : "31000");
+                enterValue(slip, slip->field("box22"), ret == 0 ? "7400" : "3900");
+            }
         }
         currTaxpayer = 0;
-        t4 = taxpayerAt(0)->form("T4")->copy(0);
+        t4 = taxpayerAt(0)->form("T4")->formDatas.back();
         box14 = t4->field("box14");
         refund = findField("line484_485", "T1", 0, 0);
     }
 };
 
 void BM_T4Box14ToRefund(benchmark::State& state) {
-    static Model model;
+    static std::unique_ptr<Model> model;
+    const int copies = static_cast<int>(state.range(0));
+    if (!model || model->copies != copies) {
+        model.reset();
+        model = std::make_unique<Model>(copies);
+    }
     // Alternate between two amounts in different brackets so that every store changes the chain.
     const std::string amounts[] = {"52000", "87500.25"};
-    enterValue(model.t4, model.box14, amounts[0]);
-    double first = model.refund->numValue;
-    enterValue(model.t4, model.box14, amounts[1]);
-    if (model.refund->numValue == first) {
+    enterValue(model->t4, model->box14, amounts[0]);
+    double first = model->refund->numValue;
+    enterValue(model->t4, model->box14, amounts[1]);
+    if (model->refund->numValue == first) {
         state.SkipWithError("the amount does not reach the refund or balance owing");
         return;
     }
     int i = 0;
     for (auto _ : state) {
-        enterValue(model.t4, model.box14, amounts[i]);
+        enterValue(model->t4, model->box14, amounts[i]);
         i ^= 1;
-        benchmark::DoNotOptimize(model.refund->numValue);
+        benchmark::DoNotOptimize(model->refund->numValue);
     }
+    state.counters["copies"] = copies;
 }
-BENCHMARK(BM_T4Box14ToRefund)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_T4Box14ToRefund)
+    ->Arg(1)->Arg(10)->Arg(100)->Arg(1000)
+    ->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace
