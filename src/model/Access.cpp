@@ -34,19 +34,23 @@ FormBase* readerType(std::string_view form) {
 // Each copy's field of that name. The copies of a form declare their fields
 // in the same order, so the place found in the first copy is tried first in
 // the others (a name lookup only where it differs): a sum over a thousand
-// copies costs no thousand lookups.
+// copies costs no thousand lookups. Same-named fields of one form share their
+// destination set, which tells them apart without comparing names.
 template <class Fn>
 void eachCopyField(const FormBase* type, std::string_view field, Fn fn) {
     if (!type) return;
     std::size_t place = SIZE_MAX;
+    const SrcFields* shared = nullptr;
+    auto isNamed = [&](const FieldData& f) { return (shared && f.calculation == shared) || f.fieldName == field; };
     for (FormData* c : type->formDatas) {
         const auto& fields = c->fields();
-        FieldData* f = place < fields.size() && fields[place]->fieldName == field ? fields[place].get() : nullptr;
+        FieldData* f = place < fields.size() && isNamed(*fields[place]) ? fields[place].get() : nullptr;
         if (!f) {
             f = c->field(field);
             if (!f) continue;
             for (std::size_t i = 0; i < fields.size(); ++i)
                 if (fields[i].get() == f) place = i;
+            if (!type->isChild()) shared = f->calculation;
         }
         fn(*f);
     }
