@@ -92,9 +92,7 @@ void setUpDeferredForm(FormBase& type) {
     FormData* copy0 = type.copy(0);
     if (!type.internalField || !copy0) return;
     // The rest of its fields, its links and starting values, in the return that owns it.
-    int savedTaxpayer = currTaxpayer;
-    int owner = type.parent ? type.parent->index() : -1;
-    if (owner >= 0) currTaxpayer = owner;
+    TaxpayerScope owner(type.parent ? type.parent->index() : currTaxpayer);
 
     services().info("Init form " + type.formName + "...");
     currInitForm = copy0;
@@ -105,8 +103,6 @@ void setUpDeferredForm(FormBase& type) {
     copy0->init_value();
     calExternal(type.formName, 0);
     services().info("");
-
-    currTaxpayer = savedTaxpayer;
 }
 
 std::string formlist::forwardOne(std::string_view formName) const {

@@ -3,6 +3,7 @@
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/Services.h"
+#include "model/WorkBook.h"
 #include "forms/FormFactory.h"
 
 namespace qm {
@@ -138,9 +139,9 @@ void Taxpayer::addForm(std::string_view formName) {
     FormBase* type = form(formName);
     if (!type) return;
 
+    const bool shown = taxpayerAt(currTaxpayer) == this;
     // The new copy's links, starting values and outside sources belong to this return.
-    int savedTaxpayer = currTaxpayer;
-    currTaxpayer = index();
+    TaxpayerScope owner(index());
     if (formList.getFormType(row) == "D" || formList.getFormUsed(row)) {
         // A child form gets its copies only through a parent copy.
         std::size_t before = type->copyCount();
@@ -155,19 +156,33 @@ void Taxpayer::addForm(std::string_view formName) {
     } else {
         formList.setFormUsed(row, true);
     }
-    currTaxpayer = savedTaxpayer;
 
-    if (taxpayerAt(currTaxpayer) == this) services().generateFormList();
+    if (shown) services().generateFormList();
 }
 
 void Taxpayer::switchFormOn(int row) {
     if (row < 0 || row >= formList.iFormcount()) return;
-    int savedTaxpayer = currTaxpayer;
-    currTaxpayer = index();
-    formList.setFormUsed(row, true);
-    calExternal(formList.getForm(row), 0);
-    currTaxpayer = savedTaxpayer;
+    {
+        TaxpayerScope owner(index());
+        formList.setFormUsed(row, true);
+        calExternal(formList.getForm(row), 0);
+    }
     services().generateFormList();
+}
+
+void Taxpayer::useProvinceForms(std::string_view province) {
+    const bool known = isProvinceCode(province);
+    TaxpayerScope owner(index());
+    for (int row = 0; row < formList.iFormcount(); ++row) {
+        const std::string name = formList.getForm(row);
+        const std::string& letter = formList.getFormType(row);
+        if (known && name != "ABIL" && name.compare(0, province.size(), province) == 0) {
+            formList.setFormUsed(row, true);
+            calExternal(name, 0);
+        } else if (letter != "P" && letter != "C") {
+            if (FormBase* type = form(name); type && type->copy(0) && type->copy(0)->spouseField) calExternal(name, 0);
+        }
+    }
 }
 
 }  // namespace qm

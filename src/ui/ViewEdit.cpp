@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -10,6 +11,7 @@
 #include "model/FormCommands.h"
 #include "model/FormData.h"
 #include "model/Globals.h"
+#include "model/PageFiles.h"
 #include "model/Services.h"
 #include "model/Taxpayer.h"
 #include "model/Validation.h"
@@ -27,9 +29,6 @@ namespace qm {
 
 namespace {
 
-bool inList(const std::string& s, std::initializer_list<const char*> list) {
-    return std::any_of(list.begin(), list.end(), [&](const char* x) { return s == x; });
-}
 std::vector<std::string> words(const std::string& s) {
     std::vector<std::string> out;
     std::istringstream in(s);
@@ -199,18 +198,24 @@ std::string ViewEdit::updateServer() {
     return s;
 }
 
-void ViewEdit::mnuHelpFAQ_Click() {
-    if (!validateField()) return;
+void ViewEdit::showHelpPage(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        // The help window would stay empty: say so instead.
+        MsgBox("There is no help page for this line yet.");
+        return;
+    }
     ViewHelp& h = help();
     h.showWindow();
-    h.loadFile(helpDir + "faq.htm");
+    h.loadFile(path);
+}
+
+void ViewEdit::mnuHelpFAQ_Click() {
+    if (validateField()) showHelpPage(helpDir + "faq.htm");
 }
 
 void ViewEdit::cmdHelp_Click() {
-    if (helpFile.empty()) return;
-    ViewHelp& h = help();
-    h.showWindow();
-    h.loadFile(stepDir + "ref/" + helpFile + ".htm");
+    if (!helpFile.empty()) showHelpPage(stepDir + "ref/" + helpFile + ".htm");
 }
 
 void ViewEdit::mnuUpdates_Click() {
@@ -234,25 +239,30 @@ void ViewEdit::mnuUpdates_Click() {
 // ----- page files, zoom and page tabs -----
 
 std::string ViewEdit::idFormName(const std::string& form, int page) const {
-    const std::string& prov = currProvince;
-    std::string name = page == 0 ? form : form + "-" + std::to_string(page);
-    if (form == "ID" && inList(prov, {"BC", "NL", "NT", "ON", "QC", "SK", "YT"})) name = "ID-" + prov;
-    if (form == "T1" && page == 2 && prov == "QC") name = "T1-2-QC";
-    if (form == "T1" && page == 3 && inList(prov, {"ON", "QC", "YT"})) name = "T1-3-" + prov;
-    if (inList(form, {"S1", "S2", "S8", "S11"}) && prov == "QC") name += "-QC";
-    if (form == "S5" && page == 2 && prov == "QC") name = "S5-2-QC";
-    if (form == "SUM" && page == 3 && prov == "AB") name = "SUM-3-AB";
-    if (form == "SUM" && page == 4)
-        name = inList(prov, {"AB", "BC", "NB", "NL", "NS", "NT", "NU", "ON", "YT"}) ? "SUM-4-" + prov : "SUM-4";
-    if (form == "WS" && page == 0 && prov == "QC") name = "WS-QC";
-    if (form == "DONATION" && page == 2) name = "DONATE-2";
-    if (form == "T1014WS") name = "T1014WS";
-    if (form == "S6" && page == 0) name = inList(prov, {"AB", "BC", "NU", "ON", "QC"}) ? "S6-" + prov : "S6";
-    if (form == "S6" && page == 2) name = inList(prov, {"AB", "BC", "NU", "ON", "QC"}) ? "S6-2-" + prov : "S6-2";
-    return name;
+    return pageFileName(form, page == 0 ? 1 : page, currProvince);
+}
+
+bool ViewEdit::canShowForm(const std::string& formName, int page) {
+    std::string name = page <= 1 ? idFormName(formName) : idFormName(formName, page);
+    std::error_code ec;
+    if (std::filesystem::exists(formDir + name + ".htm", ec)) return true;
+    MsgBox("Form " + formName + " can't be shown: this version of Quillmark has no page for it yet.");
+    backToShownForm();
+    return false;
+}
+
+void ViewEdit::backToShownForm() {
+    currForm = shown_.form;
+    currFormIndex = shown_.copy;
+    currPageIndex = shown_.page;
+    pageBase = shown_.pageBase;
+    info("");
+    if (viewNavigate) viewNavigate->idForm(formRowText(currForm, currFormIndex));
+    labelTabs();
 }
 
 void ViewEdit::loadForm(const std::string& formName, int copy, int page) {
+    if (!canShowForm(formName, page)) return;
     info("Loading form...");
     currForm = formName;
     currFormIndex = copy;
@@ -388,6 +398,11 @@ int ViewEdit::inputWidth(int s, const std::string& fontFamily, int narrowBase) {
     return static_cast<int>(s * 4.95 + 28);
 }
 
+const char* ViewEdit::boxClass(const FieldData& f) {
+    const bool amount = f.fieldType == fieldTypeMoney || f.fieldType == fieldTypeNumber || f.fieldType == fieldTypePercent;
+    return amount ? "amt" : "txt";
+}
+
 void ViewEdit::didFinishLoad(kit::WebView& view) {
     if (&view != &viewEdit) return;
     webFrame = &view;
@@ -409,10 +424,14 @@ void ViewEdit::didFinishLoad(kit::WebView& view) {
     editForward->setWebFrame(&viewEdit);
     viewEdit.setScriptObject("EditForward", editForward.get());
 
+    FormData* shown = shownCopy();
     for (kit::dom::Element& in : doc->getElementsByTagName("input")) {
         std::string style = in.hasAttribute("style") ? in.style() : std::string();
         int w = inputWidth(in.size(), in.computedStyle("font-family"));
         in.setStyle(style + "; width:" + std::to_string(w) + "px");
+        FieldData* f = shown ? shown->field(in.getAttribute("name")) : nullptr;
+        std::string cls = in.getAttribute("class");
+        if (f && cls != "tick" && cls != boxClass(*f)) in.setAttribute("class", boxClass(*f));
     }
     viewEdit.callScript("registerEventHandler");
     restoreValue();
@@ -428,6 +447,7 @@ void ViewEdit::didFinishLoad(kit::WebView& view) {
         labelTabs();
     }
     info("");
+    shown_ = {currForm, currFormIndex, currPageIndex, pageBase};
 
     if (showBlockDelay && formDelay == currForm) {
         setNamedSpan(blockDelay);
@@ -438,6 +458,12 @@ void ViewEdit::didFinishLoad(kit::WebView& view) {
         showField(formDelay, fieldDelay, colorDelay);
         showFieldDelay = false;
     }
+}
+
+void ViewEdit::didFailLoad(kit::WebView& view, const std::string&) {
+    if (&view != &viewEdit) return;
+    MsgBox("Form " + currForm + " can't be shown: its page could not be read.");
+    backToShownForm();
 }
 
 void ViewEdit::decidePolicyForNewWindow(kit::WebView&, const std::string& address) { openInBrowser(address); }
@@ -470,7 +496,11 @@ void ViewEdit::restoreValue() {
             in.setAttribute("readonly", "readonly");
             readOnly = true;
         }
-        if (readOnly) appendStyleOnce(in, f->helpFile.empty() ? ";cursor:hand" : ";cursor:help");
+        if (readOnly) {
+            appendStyleOnce(in, f->helpFile.empty() ? ";cursor:hand" : ";cursor:help");
+            // Tab passes over a box nobody types in.
+            if (in.getAttribute("tabindex") != "-1") in.setAttribute("tabindex", "-1");
+        }
     }
     FormData* copy = shownCopy();
     if (!copy) return;

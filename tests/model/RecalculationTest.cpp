@@ -163,10 +163,13 @@ TEST_F(Recalc, StatusLineShowsCalculatingDuringTheOutermostStore) {
     ASSERT_EQ(spy.texts.size(), 2u);
     EXPECT_EQ(spy.texts[0], "Calculating...");
     EXPECT_EQ(spy.texts[1], "");
-    inBatch = true;
-    model.f("TA", "a")->setFieldValue("10");
-    inBatch = false;
+    {
+        BatchScope batch;
+        { BatchScope inner; }  // a batch inside a batch does not end the outer one
+        model.f("TA", "a")->setFieldValue("10");
+    }
     EXPECT_EQ(spy.texts.size(), 2u);
+    EXPECT_FALSE(inBatch);
     setServices(&model.headless);
 }
 

@@ -207,12 +207,12 @@ struct TestModel {
             }
         }
         for (int r = 0; r < 2; ++r) {
-            currTaxpayer = r;
+            TaxpayerScope owner(r);
             taxpayers[static_cast<std::size_t>(r)]->add_calculation_fields();
         }
         calculation_inited = true;
         for (int r = 0; r < 2; ++r) {
-            currTaxpayer = r;
+            TaxpayerScope owner(r);
             taxpayers[static_cast<std::size_t>(r)]->init_field_values();
         }
         currTaxpayer = 0;
@@ -229,12 +229,10 @@ struct TestModel {
         FormBase* type = taxpayers[static_cast<std::size_t>(ret)]->form(form);
         type->add_formData();
         calculationFormIndex = static_cast<int>(type->formDatas.size()) - 1;
-        int saved = currTaxpayer;
-        currTaxpayer = ret;
+        TaxpayerScope owner(ret);
         type->add_cal_srcs();
         type->formDatas.back()->init_value();
         calExternal(form, calculationFormIndex);
-        currTaxpayer = saved;
         return type->formDatas.back();
     }
     FieldData* f(const char* form, const char* field, int copy = 0, int ret = 0) {

@@ -134,10 +134,8 @@ void jointSlipChange(FormData& copy, FieldData* changed, const char* formName) {
     FieldData* same = twin->field(changed->fieldName);
     if (!same) return;
     // The twin's own return is the one calculated while its dependants follow.
-    int saved = currTaxpayer;
-    currTaxpayer = twin->taxpayerIndex();
+    TaxpayerScope owner(twin->taxpayerIndex());
     same->setFieldValue(changed->dispValue);
-    currTaxpayer = saved;
 }
 
 void storeShare() {
