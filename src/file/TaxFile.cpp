@@ -18,6 +18,7 @@
 #include "file/XmlFile.h"
 #include "model/Access.h"
 #include "model/FormBase.h"
+#include "model/FormSetUp.h"
 #include "model/Globals.h"
 #include "model/LifeCycle.h"
 #include "model/Services.h"
@@ -270,7 +271,7 @@ struct Loader {
                 type->add_formData();
                 int index = static_cast<int>(type->formDatas.size()) - 1;
                 calculationFormIndex = index;
-                type->add_cal_srcs();
+                declareLinks(*type);
                 copy = type->copy(static_cast<std::size_t>(index));
                 if (copy) copy->init_value();
                 calExternal(name, index);

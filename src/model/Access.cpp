@@ -56,6 +56,25 @@ void eachCopyField(const FormBase* type, std::string_view field, Fn fn) {
     }
 }
 
+// The source a calculation method reads, as the calculated field declared it;
+// null, and a fault, when it did not.
+FieldData* declaredSource(std::string_view field, std::string_view form) {
+    if (!currCalculationField) return nullptr;
+    FieldData* s = currCalculationField->calculationLocal.srcField.find(sourceKey(field, form));
+    if (!s)
+        reportFault("undeclared source " + sourceKey(field, form) + " read by " +
+                    (currCalculationField->parent ? currCalculationField->parent->formName() : std::string()) + " " +
+                    currCalculationField->fieldName);
+    return s;
+}
+
+// The form type a sum, count or largest-value reader walks: the declared
+// source's form in the calculated field's return; null when the calculated
+// field did not declare the source.
+FormBase* declaredSourceType(std::string_view field, std::string_view form) {
+    return declaredSource(field, form) ? readerType(form) : nullptr;
+}
+
 FormBase* addressedType(std::string_view form, int taxpayer) {
     Taxpayer* t = taxpayerAt(taxpayer < 0 ? currTaxpayer : taxpayer);
     FormBase* type = t ? t->form(form) : nullptr;
@@ -66,14 +85,8 @@ FormBase* addressedType(std::string_view form, int taxpayer) {
 }  // namespace
 
 Value fieldValue(std::string_view field, std::string_view form) {
-    if (!currCalculationField) return Value();
-    FieldData* s = currCalculationField->calculationLocal.srcField.find(sourceKey(field, form));
-    if (!s) {
-        reportFault("undeclared source " + sourceKey(field, form) + " read by " +
-                    (currCalculationField->parent ? currCalculationField->parent->formName() : std::string()) + " " +
-                    currCalculationField->fieldName);
-        return Value();
-    }
+    FieldData* s = declaredSource(field, form);
+    if (!s) return Value();
     switch (s->fieldType) {
         case fieldTypeText:
         case fieldTypeSIN:
@@ -88,13 +101,13 @@ Value fieldValue(std::string_view field, std::string_view form) {
 
 double fieldSumValue(std::string_view field, std::string_view form) {
     double sum = 0;
-    eachCopyField(readerType(form), field, [&](const FieldData& f) { sum += f.numValue; });
+    eachCopyField(declaredSourceType(field, form), field, [&](const FieldData& f) { sum += f.numValue; });
     return sum;
 }
 
 double fieldCountValue(std::string_view field, std::string_view form) {
     double count = 0;
-    eachCopyField(readerType(form), field, [&](const FieldData& f) {
+    eachCopyField(declaredSourceType(field, form), field, [&](const FieldData& f) {
         Value v = f.fieldValue();
         if (v.isText() && !v.text().empty()) count += 1;
     });
@@ -103,7 +116,7 @@ double fieldCountValue(std::string_view field, std::string_view form) {
 
 double fieldMaxValue(std::string_view field, std::string_view form) {
     double max = 0;
-    eachCopyField(readerType(form), field, [&](const FieldData& f) {
+    eachCopyField(declaredSourceType(field, form), field, [&](const FieldData& f) {
         if (f.numValue > max) max = f.numValue;
     });
     return max;

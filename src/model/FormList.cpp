@@ -4,6 +4,7 @@
 #include "model/Access.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
+#include "model/InitFormScope.h"
 #include "model/Services.h"
 #include "model/Startup.h"
 #include "model/Taxpayer.h"
@@ -95,8 +96,10 @@ void setUpDeferredForm(FormBase& type) {
     TaxpayerScope owner(type.parent ? type.parent->index() : currTaxpayer);
 
     services().info("Init form " + type.formName + "...");
-    currInitForm = copy0;
-    copy0->add_internal_fields();
+    {
+        InitFormScope declaring(copy0);
+        copy0->add_internal_fields();
+    }
     calculationFormIndex = 0;
     type.add_internal_srcs();
     type.internalField = false;

@@ -1,10 +1,11 @@
+#include "model/FormSetUp.h"
 #include "model/Taxpayer.h"
 
 #include "model/Access.h"
+#include "model/FormCatalogue.h"
 #include "model/Globals.h"
 #include "model/Services.h"
 #include "model/WorkBook.h"
-#include "forms/FormFactory.h"
 
 namespace qm {
 
@@ -33,7 +34,7 @@ void Taxpayer::add_form(std::unique_ptr<FormBase> form, const std::string& formN
 void Taxpayer::add_calculation_fields() {
     calculationFormIndex = 0;
     for (FormBase* type : allForms.objectEnumerator())
-        if (type->formType != "C") type->add_cal_srcs();
+        if (type->formType != "C") declareLinks(*type);
 }
 
 void Taxpayer::init_field_values() {
@@ -84,14 +85,7 @@ void Taxpayer::init_taxpayer() {
 
 void Taxpayer::init_forms() {
     allForms.removeAllObjects();
-    for (const std::string& name : allFormNames()) {
-        std::unique_ptr<FormBase> type = makeFormTypeNamed(name);
-        if (!type) {
-            reportFault("no form type for " + name);
-            continue;
-        }
-        add_form(std::move(type), name);
-    }
+    for (const FormMaker& maker : returnForms()) add_form(maker.make(), maker.name);
 }
 
 void Taxpayer::add_help() {
@@ -149,7 +143,7 @@ void Taxpayer::addForm(std::string_view formName) {
         if (type->copyCount() > before) {
             int k = static_cast<int>(type->copyCount()) - 1;
             calculationFormIndex = k;
-            type->add_cal_srcs();
+            declareLinks(*type);
             type->copy(static_cast<std::size_t>(k))->init_value();
             calExternal(formName, k);
         }

@@ -11,6 +11,7 @@
 
 #include "model/Access.h"
 #include "model/FormBase.h"
+#include "model/FormSetUp.h"
 #include "model/Globals.h"
 #include "model/Services.h"
 #include "model/Taxpayer.h"
@@ -149,9 +150,6 @@ public:
     void add_fields() override {
         FormData::add_fields();
         new_field("public_line", fieldTypeMoney);
-        if (parent->internalField) return;
-        currInitForm = this;
-        add_internal_fields();
     }
     void add_internal_fields() override { new_field("inner", fieldTypeMoney); }
 };
@@ -230,7 +228,7 @@ struct TestModel {
         type->add_formData();
         calculationFormIndex = static_cast<int>(type->formDatas.size()) - 1;
         TaxpayerScope owner(ret);
-        type->add_cal_srcs();
+        declareLinks(*type);
         type->formDatas.back()->init_value();
         calExternal(form, calculationFormIndex);
         return type->formDatas.back();
