@@ -1,9 +1,11 @@
 // One typed amount travelling through the federal return: T4 box 14 of the
 // taxpayer, with both returns in use, through the T1, Schedule 1 and the
-// federal worksheet to the refund or balance owing; then the same with a
-// provincial set in use, its tax form, worksheet and schedules recalculated too.
+// federal worksheet to the refund or balance owing, with 1 to 1,000 copies of
+// the T4, the amount typed into the last one; then the same with a provincial
+// set in use, its tax form, worksheet and schedules recalculated too.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 #include "model/Access.h"
@@ -20,17 +22,17 @@ using namespace qm;
 
 struct Model {
     HeadlessServices headless;
+    int copies = 0;
     FormData* t4 = nullptr;
     FieldData* box14 = nullptr;
     FieldData* refund = nullptr;
 
-    Model() {
+    explicit Model(int copyCount) : copies(copyCount) {
         setServices(&headless);
         startModel();
         initDone = true;
         taxpayerNumber = 2;
         recal_spouse();
-        currTaxpayer = 0;
         for (int ret = 0; ret < 2; ++ret) {
             currTaxpayer = ret;
             Taxpayer* tp = taxpayerAt(ret);
@@ -38,20 +40,27 @@ struct Model {
                 row->used = true;
                 calExternal("T4", 0);
             }
-            FormData* slip = tp->form("T4")->copy(0);
-            enterValue(slip, slip->field("box14"), ret == 0 ? "52000" : "31000");
-            enterValue(slip, slip->field("box22"), ret == 0 ? "7400" : "3900");
+            for (int k = 1; k < (ret == 0 ? copies : 1); ++k) tp->addForm("T4");
+            for (FormData* slip : tp->form("T4")->formDatas) {
+                enterValue(slip, slip->field("box14"), ret == 0 ? "52000" : "31000");
+                enterValue(slip, slip->field("box22"), ret == 0 ? "7400" : "3900");
+            }
         }
         currTaxpayer = 0;
-        t4 = taxpayerAt(0)->form("T4")->copy(0);
+        t4 = taxpayerAt(0)->form("T4")->formDatas.back();
         box14 = t4->field("box14");
         refund = findField("line484_485", "T1", 0, 0);
     }
 };
 
-Model& theModel() {
-    static Model model;
-    return model;
+// One model at a time, kept while the benchmarks ask for the same number of copies.
+Model& theModel(int copies) {
+    static std::unique_ptr<Model> model;
+    if (!model || model->copies != copies) {
+        model.reset();
+        model = std::make_unique<Model>(copies);
+    }
+    return *model;
 }
 
 void run(benchmark::State& state, Model& model, FieldData* check) {
@@ -70,19 +79,23 @@ void run(benchmark::State& state, Model& model, FieldData* check) {
     for (auto _ : state) {
         enterValue(model.t4, model.box14, amounts[i]);
         i ^= 1;
-        benchmark::DoNotOptimize(model.refund->numValue);
+        benchmark::DoNotOptimize(check->numValue);
     }
+    state.counters["copies"] = model.copies;
 }
+
 void BM_T4Box14ToRefund(benchmark::State& state) {
-    Model& model = theModel();
+    Model& model = theModel(static_cast<int>(state.range(0)));
     run(state, model, model.refund);
 }
-BENCHMARK(BM_T4Box14ToRefund)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_T4Box14ToRefund)
+    ->Arg(1)->Arg(10)->Arg(100)->Arg(1000)
+    ->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 // Both returns living in Ontario: the Ontario set is switched on in each, and
 // every entry recalculates the tax form, its worksheet and schedules.
 void BM_T4Box14ToRefundWithProvince(benchmark::State& state) {
-    Model& model = theModel();
+    Model& model = theModel(1);
     taxpayerNumber = 1;  // a couple changes its province one return at a time
     for (int ret = 1; ret >= 0; --ret) {
         currTaxpayer = ret;

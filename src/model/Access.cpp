@@ -1,6 +1,7 @@
 #include "model/Access.h"
 
 #include <climits>
+#include <cstdint>
 
 #include "model/FormBase.h"
 #include "model/Globals.h"
@@ -28,6 +29,31 @@ FormBase* readerType(std::string_view form) {
     if (form.empty()) return copy->parent;
     Taxpayer* t = copy->taxpayer();
     return t ? t->form(form) : nullptr;
+}
+
+// Each copy's field of that name. The copies of a form declare their fields
+// in the same order, so the place found in the first copy is tried first in
+// the others (a name lookup only where it differs): a sum over a thousand
+// copies costs no thousand lookups. Same-named fields of one form share their
+// destination set, which tells them apart without comparing names.
+template <class Fn>
+void eachCopyField(const FormBase* type, std::string_view field, Fn fn) {
+    if (!type) return;
+    std::size_t place = SIZE_MAX;
+    const SrcFields* shared = nullptr;
+    auto isNamed = [&](const FieldData& f) { return (shared && f.calculation == shared) || f.fieldName == field; };
+    for (FormData* c : type->formDatas) {
+        const auto& fields = c->fields();
+        FieldData* f = place < fields.size() && isNamed(*fields[place]) ? fields[place].get() : nullptr;
+        if (!f) {
+            f = c->field(field);
+            if (!f) continue;
+            for (std::size_t i = 0; i < fields.size(); ++i)
+                if (fields[i].get() == f) place = i;
+            if (!type->isChild()) shared = f->calculation;
+        }
+        fn(*f);
+    }
 }
 
 // The source a calculation method reads, as the calculated field declared it;
@@ -74,33 +100,25 @@ Value fieldValue(std::string_view field, std::string_view form) {
 }
 
 double fieldSumValue(std::string_view field, std::string_view form) {
-    FormBase* type = declaredSourceType(field, form);
     double sum = 0;
-    if (type)
-        for (FormData* c : type->formDatas)
-            if (FieldData* f = c->field(field)) sum += f->numValue;
+    eachCopyField(declaredSourceType(field, form), field, [&](const FieldData& f) { sum += f.numValue; });
     return sum;
 }
 
 double fieldCountValue(std::string_view field, std::string_view form) {
-    FormBase* type = declaredSourceType(field, form);
     double count = 0;
-    if (type)
-        for (FormData* c : type->formDatas)
-            if (FieldData* f = c->field(field)) {
-                Value v = f->fieldValue();
-                if (v.isText() && !v.text().empty()) count += 1;
-            }
+    eachCopyField(declaredSourceType(field, form), field, [&](const FieldData& f) {
+        Value v = f.fieldValue();
+        if (v.isText() && !v.text().empty()) count += 1;
+    });
     return count;
 }
 
 double fieldMaxValue(std::string_view field, std::string_view form) {
-    FormBase* type = declaredSourceType(field, form);
     double max = 0;
-    if (type)
-        for (FormData* c : type->formDatas)
-            if (FieldData* f = c->field(field))
-                if (f->numValue > max) max = f->numValue;
+    eachCopyField(declaredSourceType(field, form), field, [&](const FieldData& f) {
+        if (f.numValue > max) max = f.numValue;
+    });
     return max;
 }
 
@@ -159,11 +177,8 @@ void setFieldValue(std::string_view value, std::string_view field, std::string_v
 }
 
 double getFieldSumValue(std::string_view field, std::string_view form, int taxpayer) {
-    FormBase* type = addressedType(form, taxpayer);
     double sum = 0;
-    if (type)
-        for (FormData* c : type->formDatas)
-            if (FieldData* f = c->field(field)) sum += f->numValue;
+    eachCopyField(addressedType(form, taxpayer), field, [&](const FieldData& f) { sum += f.numValue; });
     return sum;
 }
 
@@ -172,24 +187,19 @@ double getRoundSumValue(std::string_view field, std::string_view form, int taxpa
 }
 
 double getFieldCountValue(std::string_view field, std::string_view form, int taxpayer) {
-    FormBase* type = addressedType(form, taxpayer);
     double count = 0;
-    if (type)
-        for (FormData* c : type->formDatas)
-            if (FieldData* f = c->field(field)) {
-                Value v = f->fieldValue();
-                if (v.isText() ? !v.text().empty() : v.doubleValue() != 0) count += 1;
-            }
+    eachCopyField(addressedType(form, taxpayer), field, [&](const FieldData& f) {
+        Value v = f.fieldValue();
+        if (v.isText() ? !v.text().empty() : v.doubleValue() != 0) count += 1;
+    });
     return count;
 }
 
 double getFieldMaxValue(std::string_view field, std::string_view form, int taxpayer) {
-    FormBase* type = addressedType(form, taxpayer);
     double max = 0;
-    if (type)
-        for (FormData* c : type->formDatas)
-            if (FieldData* f = c->field(field))
-                if (f->numValue > max) max = f->numValue;
+    eachCopyField(addressedType(form, taxpayer), field, [&](const FieldData& f) {
+        if (f.numValue > max) max = f.numValue;
+    });
     return max;
 }
 

@@ -1,5 +1,6 @@
 #include "model/FieldData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_set>
 #include <vector>
@@ -38,6 +39,34 @@ bool blanksAtZero(int type) {
            type == fieldTypeDay || type == fieldTypeNISAPIN;
 }
 
+// A destination named `name` in another copy of the changed field's own
+// multi-copy form: the destination sets are shared by the copies and name copy
+// 0's fields, so the change reaches the same-named field of every copy. Only
+// two kinds of those can move: the changed copy's own field, and fields that
+// read the changed field of another copy by the form's name (a total over the
+// copies). The others read their own copy and other forms, none of which
+// changed; they are left alone, so one copy's entry costs the same however
+// many copies there are. The ones taken are taken in copy order.
+template <class Fn>
+void eachCopyTarget(FieldData& changed, FormBase& type, const std::string& name, Fn calculate) {
+    FieldData* own = changed.parent->field(name);
+    const std::vector<FieldData*>* readers = type.readersOf(changed.fieldName);
+    bool othersRead = false;
+    if (readers)
+        for (FieldData* r : *readers) othersRead = othersRead || (r != own && r->fieldName == name);
+    if (!othersRead) {
+        if (own) calculate(own);
+        return;
+    }
+    std::vector<FieldData*> taken = *readers;  // a recalculation may declare new links
+    if (own) taken.push_back(own);
+    std::sort(taken.begin(), taken.end());
+    for (std::size_t k = 0; k < type.formDatas.size(); ++k) {
+        FieldData* f = type.formDatas[k]->field(name);
+        if (f && std::binary_search(taken.begin(), taken.end(), f)) calculate(f);
+    }
+}
+
 // The recalculations a change of the field asks for: its destinations, the
 // same-named field of every copy of a multi-copy form, a provincial form's only
 // for the province in use (or, while clearing, a province visited).
@@ -58,6 +87,8 @@ void eachPushTarget(FieldData& changed, Fn calculate) {
             std::string_view prov = std::string_view(name).substr(0, 2);
             bool take = clearing ? (thisWorkBook && thisWorkBook->visited(prov)) : prov == currProvince;
             if (take) calculate(e);
+        } else if (type->formMultiFormData && changed.parent && type == changed.parent->parent && !type->isChild()) {
+            eachCopyTarget(changed, *type, e->fieldName, calculate);
         } else if (type->formMultiFormData) {
             for (std::size_t k = 0; k < type->formDatas.size(); ++k) {
                 if (FieldData* f = type->formDatas[k]->field(e->fieldName)) calculate(f);

@@ -1,5 +1,7 @@
 #include "model/FormBase.h"
 
+#include <algorithm>
+
 #include "model/FormSetUp.h"
 #include "model/Globals.h"
 #include "model/InitFormScope.h"
@@ -12,8 +14,30 @@ FormBase::~FormBase() = default;
 void FormBase::init() {
     formDatas.clear();
     calculation.clear();
+    copyReaders_.clear();
     formType.clear();
     formMultiFormData = false;
+}
+
+void FormBase::setSource(FieldData* D, const std::string& key, FieldData* S) {
+    LinkTable& sources = D->calculationLocal.srcField;
+    const bool fresh = !sources.find(key);
+    sources.set(key, S);
+    const bool byFormName = key.find('+') != std::string::npos && key.compare(0, 7, "parent+") != 0;
+    if (fresh && byFormName && !isChild() && S->parent && S->parent->parent == this)
+        copyReaders_[S->fieldName].push_back(D);
+}
+
+const std::vector<FieldData*>* FormBase::readersOf(std::string_view fieldName) const {
+    if (copyReaders_.empty()) return nullptr;
+    auto it = copyReaders_.find(fieldName);
+    return it == copyReaders_.end() ? nullptr : &it->second;
+}
+
+void FormBase::forgetReaders(const FormData* copy) {
+    for (auto& [name, readers] : copyReaders_)
+        readers.erase(std::remove_if(readers.begin(), readers.end(), [&](FieldData* f) { return f->parent == copy; }),
+                      readers.end());
 }
 
 FormData* FormBase::adopt(std::unique_ptr<FormData> copy) {
@@ -107,7 +131,7 @@ void FormBase::add_field_src(std::string_view dest, std::string_view src, std::s
         reportFault("no calculation method for " + formName + " " + std::string(dest));
     }
 
-    D->calculationLocal.srcField.set(srcKey, S);
+    setSource(D, srcKey, S);
 
     const std::string& sFormName = S->parent->formName();
     const bool sameFormName = sFormName == formName;
@@ -133,7 +157,7 @@ void FormBase::add_field_src(std::string_view dest, std::string_view src, std::s
 
 void FormBase::addPercentSrcDest(FieldData* D, FieldData* S, FieldData* P, const std::string& destKey,
                                  const std::string& percentSrcKey) {
-    D->calculationLocal.srcField.set(percentSrcKey, P);
+    setSource(D, percentSrcKey, P);
     if (P->calculation) {
         P->calculation->destField.set(destKey, D);
         P->calculation->destField.set(S->fieldName, S);

@@ -59,7 +59,16 @@ public:
     // A new destination set for a field name, owned by this type.
     SrcFields* newSrcFields();
 
+    // Declares S as D's source under the key (D a field of one of this type's copies).
+    void setSource(FieldData* D, const std::string& key, FieldData* S);
+    // The fields of this type's copies that read a field of this type by the
+    // form's name ("T4+box14" inside the T4), by the name of the field read; null when none.
+    const std::vector<FieldData*>* readersOf(std::string_view fieldName) const;
+    // Forgets the readers of a copy taken out of the list.
+    void forgetReaders(const FormData* copy);
+
 private:
+    std::unordered_map<std::string, std::vector<FieldData*>, StringHash, std::equal_to<>> copyReaders_;
     std::vector<std::unique_ptr<FormData>> ownedCopies_;
     std::vector<std::unique_ptr<SrcFields>> ownedSrcFields_;
 };

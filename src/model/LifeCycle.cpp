@@ -270,6 +270,7 @@ void deleForm(std::string_view formName, int k) {
             // The shared destination sets still refer to the fields of the old copy 0.
             if (!type->calculationForm) type->calculationForm = copy;
         }
+        type->forgetReaders(copy);
         type->formDatas.erase(type->formDatas.begin() + k);
         currForm = name;
         currFormIndex = k < static_cast<int>(type->copyCount()) ? k : k - 1;
@@ -327,7 +328,10 @@ void clearForms() {
                 // names their fields, so they are freed with the list entry.
                 std::vector<FormData*> dropped(type->formDatas.begin() + 1, type->formDatas.end());
                 type->formDatas.resize(1);
-                for (FormData* copy : dropped) type->release(copy);
+                for (FormData* copy : dropped) {
+                    type->forgetReaders(copy);
+                    type->release(copy);
+                }
             }
             if (FormData* copy0 = type->copy(0); copy0 && !type->internalField) copy0->init_value();
             int row = tp->formList.indexOf(type->formName);

@@ -468,6 +468,14 @@ void ViewEdit::didFailLoad(kit::WebView& view, const std::string&) {
 
 void ViewEdit::decidePolicyForNewWindow(kit::WebView&, const std::string& address) { openInBrowser(address); }
 
+// Every rewrite of the page marks the read-only boxes again: a style they
+// already carry is not appended a second time, so the style and the changes
+// sent to the browser do not grow with every entry.
+static void appendStyleOnce(kit::dom::Element& in, const std::string& style) {
+    std::string current = in.style();
+    if (current.find(style) == std::string::npos) in.setStyle(current + style);
+}
+
 void ViewEdit::restoreValue() {
     kit::dom::Document* doc = viewEdit.document();
     if (!doc) return;
@@ -482,14 +490,14 @@ void ViewEdit::restoreValue() {
         if (f->spouse_field) {
             if (taxpayerNumber == 1) continue;
             in.setAttribute("readonly", "readonly");
-            in.setStyle(in.style() + ";background:#CCFFCC");
+            appendStyleOnce(in, ";background:#CCFFCC");
             readOnly = true;
         } else if (!f->calculationLocal.srcField.empty() || f->valueType == valueTypeDefault) {
             in.setAttribute("readonly", "readonly");
             readOnly = true;
         }
         if (readOnly) {
-            in.setStyle(in.style() + (f->helpFile.empty() ? ";cursor:hand" : ";cursor:help"));
+            appendStyleOnce(in, f->helpFile.empty() ? ";cursor:hand" : ";cursor:help");
             // Tab passes over a box nobody types in.
             if (in.getAttribute("tabindex") != "-1") in.setAttribute("tabindex", "-1");
         }

@@ -1,6 +1,7 @@
 // Push recalculation along the declared links, and the source readers.
 #include <gtest/gtest.h>
 
+#include "model/LifeCycle.h"
 #include "support/TestForms.h"
 
 using namespace qm;
@@ -80,6 +81,32 @@ TEST_F(Recalc, MultiCopyDestinationsAreRecalculatedInEveryCopy) {
     model.f("TM", "own", 0)->setFieldValue("1");
     EXPECT_EQ(model.f("TM", "dest", 0)->dispValue, "11.00");
     EXPECT_EQ(model.f("TM", "dest", 2)->dispValue, "15.00");
+}
+
+TEST_F(Recalc, AChangeInOneCopyRecalculatesThatCopyAndTheTotalsOverCopiesOnly) {
+    model.addCopy("TM");
+    model.addCopy("TM");
+    model.f("TA", "a")->setFieldValue("10");
+    destCount = 0;
+    model.f("TM", "own", 0)->setFieldValue("1");
+    EXPECT_EQ(destCount, 1);
+    model.f("TM", "own", 2)->setFieldValue("5");
+    EXPECT_EQ(destCount, 2);  // the other copies' sources did not change
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(model.f("TM", "dest", k)->dispValue, k == 0 ? "11.00" : k == 1 ? "10.00" : "15.00") << k;
+        EXPECT_EQ(model.f("TM", "total", k)->dispValue, "6.00") << k;  // read by the form's name: every copy
+    }
+    // A copy taken out no longer takes part; the copies made afterwards do.
+    currTaxpayer = 0;
+    deleForm("TM", 1);
+    model.f("TM", "own", 1)->setFieldValue("7");
+    EXPECT_EQ(model.f("TM", "total", 0)->dispValue, "8.00");
+    clearForms();
+    model.addCopy("TM");
+    model.f("TM", "own", 1)->setFieldValue("2");
+    EXPECT_EQ(model.f("TM", "total", 0)->dispValue, "2.00");
+    EXPECT_EQ(model.f("TM", "total", 1)->dispValue, "2.00");
+    EXPECT_TRUE(modelFaults().empty());
 }
 
 TEST_F(Recalc, SumsOverSlipCopiesFollowEveryCopyAndItsPercentage) {

@@ -16,6 +16,7 @@ QM_METHODS_END
 
 QM_METHODS_BEGIN(FormTM, FormData)
     QM_CAL(dest_cal)
+    QM_CAL(total_cal)
 QM_METHODS_END
 
 QM_METHODS_BEGIN(FormProv, FormData)

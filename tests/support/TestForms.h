@@ -2,7 +2,7 @@
 //   TA    a fixed form: amounts a and b, sum = a + b, a spouse mirror of a, a sum over TS,
 //         chart cells gain1, gain2, gain12, and a counter of calculations;
 //   TS    a multi-copy slip with an ownership percentage and a scaled amount;
-//   TM    a multi-copy form whose field reads TA;
+//   TM    a multi-copy form whose field reads TA and its own copy, and a total over its copies;
 //   ON428, AB428  provincial forms reading TA;
 //   TD    a deferred form.
 #pragma once
@@ -22,6 +22,7 @@ namespace qmtest {
 using namespace qm;
 
 inline int calcCount = 0;
+inline int destCount = 0;  // calculations of TM dest, in any copy
 
 class FormTA : public FormData {
     QM_FORM_METHODS(FormTA)
@@ -96,8 +97,13 @@ public:
         FormData::add_fields();
         new_field("own", fieldTypeMoney);
         new_field("dest", fieldTypeMoney);
+        new_field("total", fieldTypeMoney);
     }
-    void dest_cal() { setResult(fieldValue("a", "TA").doubleValue() + fieldValue("own").doubleValue()); }
+    void dest_cal() {
+        ++destCount;
+        setResult(fieldValue("a", "TA").doubleValue() + fieldValue("own").doubleValue());
+    }
+    void total_cal() { setResult(fieldSumValue("own", "TM")); }
 };
 
 class FormTMs : public FormTypeOf<FormTM> {
@@ -110,6 +116,7 @@ public:
     void add_cal_srcs() override {
         add_field_src("dest", "a", "TA");
         add_field_src("dest", "own");
+        add_field_src("total", "own", "TM");
     }
 };
 

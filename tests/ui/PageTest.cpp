@@ -112,6 +112,13 @@ TEST_F(Page, ReadOnlyAndSpouseColouring) {
     edit().restoreValue();
     EXPECT_TRUE(el("line116").hasAttribute("readonly"));
     EXPECT_NE(el("line116").style().find(";background:#CCFFCC;cursor:"), std::string::npos);
+    // Rewriting the page again marks nothing twice and sends nothing.
+    const std::string spouse = el("line116").style(), calculated = el("line150").style();
+    web().document()->takeChanges();
+    edit().restoreValue();
+    EXPECT_EQ(el("line116").style(), spouse);
+    EXPECT_EQ(el("line150").style(), calculated);
+    EXPECT_FALSE(web().document()->hasChanges());
     qm::taxpayerNumber = 1;
     // A field made with a default value is read-only too; one with a help page shows the help cursor.
     show("S1");

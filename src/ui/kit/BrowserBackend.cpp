@@ -99,6 +99,11 @@ std::string BrowserBackend::address() const {
 bool BrowserBackend::start() {
     server_ = std::make_unique<httplib::Server>();
     server_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+        // Nothing is compressed: the library would compress every answer the
+        // browser accepts compressed, at its strongest setting, which costs far
+        // more than sending the bytes over the loopback connection. The request
+        // object is the server's own (not const), so its header can be dropped here.
+        const_cast<httplib::Request&>(req).headers.erase("Accept-Encoding");
         res.set_header("Referrer-Policy", "no-referrer");
         res.set_header("Cache-Control", "no-store");
         res.set_header("X-Content-Type-Options", "nosniff");
@@ -344,25 +349,54 @@ void BrowserBackend::flush() {
     for (const auto& id : removed) {
         controls_.erase(std::to_string(id.get<std::uint64_t>()));
         pages_.erase(std::to_string(id.get<std::uint64_t>()));
+        reloadPlaces_.erase(std::to_string(id.get<std::uint64_t>()));
     }
     // The state keeps each page's operations since it loaded, so a browser
     // that reloads the shell can rebuild the page as shown.
     for (const auto& c : controls) {
         if (c["kind"] != "webView") continue;
         std::string key = std::to_string(c["id"].get<std::uint64_t>());
-        if (!pages_.contains(key) || pages_[key]["generation"] != c["generation"])
-            pages_[key] = {{"generation", c["generation"]}, {"ops", json::array()}};
+        if (!pages_.contains(key) || pages_[key]["generation"] != c["generation"]) startReloadLog(key, c["generation"]);
     }
     for (const auto& p : pages) {
         std::string key = std::to_string(p["view"].get<std::uint64_t>());
-        if (!pages_.contains(key) || pages_[key]["generation"] != p["generation"])
-            pages_[key] = {{"generation", p["generation"]}, {"ops", json::array()}};
-        for (const auto& op : p["ops"]) pages_[key]["ops"].push_back(op);
+        if (!pages_.contains(key) || pages_[key]["generation"] != p["generation"]) startReloadLog(key, p["generation"]);
+        for (const auto& op : p["ops"]) keepForReload(key, op);
     }
     if (!controls.empty()) batch["controls"] = controls;
     if (!removed.empty()) batch["removed"] = removed;
     if (!pages.empty()) batch["pages"] = pages;
     pushBatch(std::move(batch));
+}
+
+void BrowserBackend::startReloadLog(const std::string& view, const json& generation) {
+    pages_[view] = {{"generation", generation}, {"ops", json::array()}};
+    reloadPlaces_.erase(view);
+}
+
+// A later operation of the same kind on the same target (an attribute or the
+// value of one element, a call of one page function) takes the place of the
+// earlier one, so the log stays as large as the page however long the session
+// runs. Operations that change the structure end the run of operations that
+// may be replaced, since the targets after them may be other elements.
+void BrowserBackend::keepForReload(const std::string& view, const json& op) {
+    json& ops = pages_[view]["ops"];
+    auto& places = reloadPlaces_[view];
+    const std::string kind = op.value("op", "");
+    std::string target;
+    if (kind == "call") {
+        target = "call " + op.value("function", "");
+    } else if (kind == "attr" || kind == "removeAttr" || kind == "value") {
+        target = (kind == "value" ? "value " : "attr ") + std::to_string(op.value("frame", -1)) + " " +
+                 op.value("tag", "") + " " + std::to_string(op.value("index", -1)) + " " + op.value("name", "");
+    } else {
+        places.clear();
+        ops.push_back(op);
+        return;
+    }
+    auto [place, fresh] = places.emplace(target, ops.size());
+    if (fresh) ops.push_back(op);
+    else ops[place->second] = op;
 }
 
 json BrowserBackend::waitForModal(std::uint64_t id, json modal) {

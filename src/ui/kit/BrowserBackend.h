@@ -90,6 +90,8 @@ private:
     nlohmann::json waitForModal(std::uint64_t id, nlohmann::json modal);
     std::string injectBridge(const std::string& html) const;
     std::string servedAddress(const WebView& view);
+    void keepForReload(const std::string& view, const nlohmann::json& op);  // caller holds mutex_
+    void startReloadLog(const std::string& view, const nlohmann::json& generation);  // caller holds mutex_
 
     Options opt_;
     std::string token_;
@@ -103,6 +105,8 @@ private:
     std::deque<std::pair<std::uint64_t, nlohmann::json>> outbox_;
     nlohmann::json controls_ = nlohmann::json::object();  // id -> state
     nlohmann::json pages_ = nlohmann::json::object();     // view id -> {generation, src, ops}
+    // view id -> the target of each operation kept in its ops, and the operation's place
+    std::map<std::string, std::map<std::string, std::size_t>> reloadPlaces_;
     std::map<std::uint64_t, std::string> inlinePages_;    // view id -> html
     std::map<std::uint64_t, std::string> viewRoots_;      // view id -> its root folder (view/ID/...)
     nlohmann::json modal_;                                 // the modal shown, or null

@@ -122,6 +122,8 @@ std::string Element::getAttribute(const std::string& name) const {
 void Element::setAttribute(const std::string& name, const std::string& value) {
     if (!node_) return;
     std::string n = lower(name);
+    // The value it already holds changes nothing and is not sent again.
+    if (hasAttribute(n) && getAttribute(n) == value) return;
     xmlSetProp(node_, X(n), X(value));
     doc_->log(*this, "attr", n, value);
 }

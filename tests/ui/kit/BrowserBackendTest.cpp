@@ -96,6 +96,14 @@ TEST_F(KitBrowser, ServesOnlyTheDataAndWebFolders) {
     ASSERT_TRUE(page);
     EXPECT_NE(page->body.find("<head><script src=\"/tok123/web/bridge.js\"></script>"), std::string::npos);
     EXPECT_EQ(page->get_header_value("Referrer-Policy"), "no-referrer");
+
+    // Answers travel uncompressed, whatever the browser accepts.
+    for (const char* accepted : {"gzip, deflate, br", "br", "gzip"}) {
+        auto plain = client->Get("/tok123/config/Forms/ID.htm", {{"Accept-Encoding", accepted}});
+        ASSERT_TRUE(plain);
+        EXPECT_FALSE(plain->has_header("Content-Encoding")) << accepted;
+        EXPECT_NE(plain->body.find("<input name=\"a\">"), std::string::npos);
+    }
 }
 
 TEST_F(KitBrowser, EventsRunOnTheApplicationThreadAndChangesComeBackAsOneBatch) {
@@ -194,6 +202,39 @@ TEST_F(KitBrowser, PageEventsReachTheWebViewWithTheirGeneration) {
     client->Post("/tok123/api/event", ev.dump(), "application/json");
     app.processPending();
     EXPECT_EQ(got, "a=42");
+}
+
+TEST_F(KitBrowser, TheReloadLogKeepsTheLatestChangeOfEachTarget) {
+    kit::WebView view;
+    view.setRootFolder((base / "config").string());
+    view.loadFile((base / "config/Forms/ID.htm").string());
+    app.processPending();
+    auto input = [&] { return view.document()->getElementsByName("a")[0]; };
+    for (int i = 0; i < 300; ++i) {
+        input().setValue(std::to_string(i));
+        input().setAttribute("style", i % 2 ? "color:red" : "color:blue");
+        view.callScript("setInputElementFocus", {"a"});
+        app.flush();
+    }
+    auto st = json::parse(client->Get("/tok123/api/state")->body);
+    json ops = st["pages"][std::to_string(view.id())]["ops"];
+    ASSERT_EQ(ops.size(), 3u) << ops.dump();
+    EXPECT_EQ(ops[0]["op"], "value");
+    EXPECT_EQ(ops[0]["value"], "299");
+    EXPECT_EQ(ops[1]["op"], "attr");
+    EXPECT_EQ(ops[1]["value"], "color:red");
+    EXPECT_EQ(ops[2]["op"], "call");
+
+    // A change of structure keeps what came before it in its place.
+    input().setValue("after");
+    view.document()->getElementsByTagName("body")[0].setInnerHTML("<input name=\"a\">");
+    input().setValue("new");
+    app.flush();
+    ops = json::parse(client->Get("/tok123/api/state")->body)["pages"][std::to_string(view.id())]["ops"];
+    ASSERT_EQ(ops.size(), 5u) << ops.dump();
+    EXPECT_EQ(ops[0]["value"], "after");
+    EXPECT_EQ(ops[3]["op"], "html");
+    EXPECT_EQ(ops[4]["value"], "new");
 }
 
 }  // namespace

@@ -93,6 +93,9 @@ TEST(Dom, ProgramChangesAreLoggedByTagAndIndex) {
     EXPECT_EQ(changes[3].op, "removeAttr");
     EXPECT_EQ(changes[3].tag, "td");
     EXPECT_FALSE(doc->hasChanges());
+    // An attribute set to the value it holds changes nothing.
+    inputs[1].setAttribute("READONLY", "readonly");
+    EXPECT_FALSE(doc->hasChanges());
 
     // Values the page reports are stored without being sent back.
     doc->applyPageValue("input", 1, "abc");

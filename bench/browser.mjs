@@ -1,0 +1,115 @@
+// The window as the user sees it, measured in headless Chromium (not a test):
+// - an amount typed on the T1 (line 128) until line 150 shows the new total,
+//   timed inside the page from leaving the box to the change being applied;
+// - a form switch from the navigation list until the new page is ready;
+// - the program's memory and the size of its kept state over 1,000 entries.
+// Run from the source folder after a build:
+//   node bench/browser.mjs            (QUILLMARK_BUILD or build/ for the program)
+import { readFileSync } from 'node:fs';
+import { startProgram, launchBrowser, appPath, openMainWindow, editorFrame, enter, quitWithoutSaving } from '../tests/e2e/launch.mjs';
+
+const entries = Number(process.env.ENTRIES || 1000);
+
+function median(xs) {
+  const s = [...xs].sort((a, b) => a - b);
+  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+}
+const ms = (x) => x.toFixed(1) + ' ms';
+const mib = (kb) => (kb / 1024).toFixed(1) + ' MiB';
+
+function rssKb(pid) {
+  const m = readFileSync(`/proc/${pid}/status`, 'utf8').match(/VmRSS:\s+(\d+)/);
+  return m ? Number(m[1]) : 0;
+}
+
+// Types into line 128 inside the page and resolves with the milliseconds until
+// the program's change of line 150 has been applied to the page.
+function typeAndWait(page, amount) {
+  return page.evaluate((amount) => new Promise((resolve, reject) => {
+    const frame = document.querySelector('.editor-page iframe');
+    const win = frame.contentWindow;
+    const doc = frame.contentDocument;
+    const input = doc.querySelector('input[name="line128"]');
+    const total = doc.querySelector('input[name="line150"]');
+    const bridge = win.quillmarkBridge;
+    const before = total.value;
+    const apply = bridge.apply;
+    const timer = setTimeout(() => { bridge.apply = apply; reject(new Error('line 150 did not change')); }, 10000);
+    let t0 = 0;
+    bridge.apply = function (op) {
+      apply(op);
+      if (total.value !== before) {
+        bridge.apply = apply;
+        clearTimeout(timer);
+        resolve(performance.now() - t0);
+      }
+    };
+    input.focus();
+    input.value = amount;
+    input.dispatchEvent(new Event('input', { bubbles: true }));
+    t0 = performance.now();
+    input.blur();
+  }), amount);
+}
+
+// Double-clicks a row of the navigation list inside the page and resolves with
+// the milliseconds until the form's page has loaded and its bridge is ready.
+function switchAndWait(page, form) {
+  return page.evaluate((form) => new Promise((resolve, reject) => {
+    const cell = [...document.querySelectorAll('.navigation td')].find((td) => td.textContent === form);
+    if (!cell) { reject(new Error('no row ' + form)); return; }
+    const frame = () => document.querySelector('.editor-page iframe');
+    const label = () => [...document.querySelectorAll('.label-slot .kit-label')].some((l) => l.textContent === form);
+    const oldSrc = frame().src;
+    const t0 = performance.now();
+    const channel = new MessageChannel();
+    const deadline = t0 + 10000;
+    channel.port1.onmessage = () => {
+      const f = frame();
+      const ready = f && f.src !== oldSrc && f.contentWindow && f.contentWindow.quillmarkBridge &&
+        f.contentDocument.readyState === 'complete' && label();
+      if (ready) resolve(performance.now() - t0);
+      else if (performance.now() > deadline) reject(new Error('form ' + form + ' not shown'));
+      else channel.port2.postMessage(0);
+    };
+    cell.dispatchEvent(new MouseEvent('dblclick', { bubbles: true }));
+    channel.port2.postMessage(0);
+  }), form);
+}
+
+// The size of the state the program keeps for a reload of the window.
+function stateBytes(page) {
+  return page.evaluate(() => fetch('api/state').then((r) => r.text()).then((t) => t.length));
+}
+
+const { child, address } = await startProgram(appPath, ['--no-browser']);
+const { context, close } = await launchBrowser();
+try {
+  const page = await openMainWindow(context, address);
+  await enter(page, 'married', 'X');
+  await enter(page, 'DOB_year', '1970');
+  await editorFrame(page).locator('select[name="dec31_province"]').selectOption('ON');
+  await page.waitForFunction(() => /ID-ON\.htm/.test(document.querySelector('.editor-page iframe').src));
+
+  const switches = [];
+  for (let i = 0; i < 20; ++i) switches.push(await switchAndWait(page, i % 2 ? 'ID' : 'T1'));
+  await switchAndWait(page, 'T1');
+  await editorFrame(page).locator('input[name="line128"]').waitFor();
+
+  const typed = [];
+  const memory = [[0, rssKb(child.pid), await stateBytes(page)]];
+  for (let i = 1; i <= entries; ++i) {
+    typed.push(await typeAndWait(page, String(1000 + (i % 2 ? i : 2 * i))));
+    if (i % (entries / 4) === 0) memory.push([i, rssKb(child.pid), await stateBytes(page)]);
+  }
+
+  const first = typed.slice(0, 50);
+  console.log(`typed amount to line 150: median ${ms(median(typed))}, max ${ms(Math.max(...typed))}, ` +
+    `first 50 median ${ms(median(first))}, last 50 median ${ms(median(typed.slice(-50)))} (${typed.length} entries)`);
+  console.log(`form switch T1/ID: median ${ms(median(switches))}, max ${ms(Math.max(...switches))} (${switches.length} switches)`);
+  for (const [n, kb, bytes] of memory) console.log(`after ${n} entries: memory ${mib(kb)}, kept state ${(bytes / 1024).toFixed(1)} KB`);
+  await quitWithoutSaving(page, child);
+} finally {
+  await close();
+  if (child.exitCode === null) child.kill();
+}

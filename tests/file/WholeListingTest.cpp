@@ -1,0 +1,55 @@
+// The whole listing of a large file of both returns, kept beside this test: a
+// change to recalculation, field storage or reading that moves any figure of
+// any copy shows here as the first line that differs. Run the test with
+// QUILLMARK_WRITE_LISTINGS=1 to write the kept listings anew after a change
+// that is meant to move figures.
+#include <cstdlib>
+#include <fstream>
+
+#include "file/FileTestModel.h"
+#include "support/FullReturns.h"
+
+namespace qmtest {
+
+namespace {
+
+using WholeListing = FileTestModel;
+
+std::string keptPath(const char* name) { return std::string(QUILLMARK_SOURCE_DIR) + "/tests/file/fixtures/" + name; }
+
+// Compares with the kept listing and names the first line that differs.
+void expectKept(const std::string& actual, const char* name) {
+    if (const char* w = std::getenv("QUILLMARK_WRITE_LISTINGS"); w && *w == '1') {
+        std::ofstream(keptPath(name), std::ios::binary) << actual;
+        return;
+    }
+    std::ifstream in(keptPath(name), std::ios::binary);
+    ASSERT_TRUE(in) << "no kept listing " << name;
+    std::stringstream kept;
+    kept << in.rdbuf();
+    std::istringstream a(actual), k(kept.str());
+    std::string lineA, lineK;
+    for (int line = 1;; ++line) {
+        bool moreA = static_cast<bool>(std::getline(a, lineA));
+        bool moreK = static_cast<bool>(std::getline(k, lineK));
+        if (!moreA && !moreK) break;
+        ASSERT_EQ(moreA ? lineA : "<end>", moreK ? lineK : "<end>") << name << " line " << line;
+    }
+}
+
+}  // namespace
+
+TEST_F(WholeListing, LargeFileOfBothReturnsTypedSavedAndReopened) {
+    fillBothReturns(40);
+    ASSERT_EQ(taxpayers[0]->form("T4")->copyCount(), 40u);
+    expectKept(listing(), "both-returns-typed.listing");
+
+    std::string path = (dir / "large.X09").string();
+    ASSERT_TRUE(writeXML(path));
+    clearForms();
+    ASSERT_TRUE(loadXML(path));
+    expectKept(listing(), "both-returns-reopened.listing");
+    EXPECT_TRUE(modelFaults().empty());
+}
+
+}  // namespace qmtest

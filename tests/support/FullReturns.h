@@ -1,0 +1,55 @@
+// Both returns filled for the whole-model checks and the benchmarks: every
+// optional form and the forms of Ontario in use, three copies of each
+// multi-copy form (the taxpayer's T4 with as many as asked), and an amount or
+// a name in every input field of every copy, different from copy to copy.
+#pragma once
+
+#include <string>
+
+#include "model/Access.h"
+#include "model/FormBase.h"
+#include "model/Globals.h"
+#include "model/Startup.h"
+#include "model/Taxpayer.h"
+#include "model/WorkBook.h"
+#include "platform/Foundation.h"
+
+namespace qmtest {
+
+// Fills every input of one copy; `n` numbers the amounts across the model.
+inline void fillInputs(qm::FormData* copy, int& n) {
+    for (const auto& f : copy->fields()) {
+        if (!f->calculationLocal.srcField.empty() || f->valueType == qm::valueTypeDefault) continue;
+        if (f->fieldType == qm::fieldTypeMoney) f->setFieldValue(qm::formatF(100 + (n++ % 97)));
+        else if (f->fieldType == qm::fieldTypeText && f->fieldSubType == qm::subTypeName) f->setFieldValue("Name");
+    }
+}
+
+// Expects a started model with its work book open; leaves return 0 current.
+inline void fillBothReturns(int t4Copies = 3) {
+    using namespace qm;
+    taxpayerNumber = 2;
+    int n = 0;
+    for (int r = 0; r < 2; ++r) {
+        currTaxpayer = r;
+        Taxpayer* t = taxpayers[static_cast<std::size_t>(r)].get();
+        setFieldValue("ON", "dec31_province", "ID");
+        for (int row = 0; row < t->formList.iFormcount(); ++row) {
+            const std::string& type = t->formList.getFormType(row);
+            const std::string& name = t->formList.getForm(row);
+            if (type == "C" || (type == "P" && name.compare(0, 2, "ON") != 0)) continue;
+            t->addForm(name);
+            if (t->formList.getMulti(row) != "N" && type != "D") {
+                int copies = r == 0 && name == "T4" ? t4Copies : 3;
+                for (int k = 1; k < copies; ++k) t->addForm(name);
+            }
+        }
+        for (FormBase* type : t->allForms.array()) {
+            if (type->isChild()) continue;
+            for (FormData* copy : type->formDatas) fillInputs(copy, n);
+        }
+    }
+    currTaxpayer = 0;
+}
+
+}  // namespace qmtest
