@@ -288,7 +288,7 @@ void FormID::spouse_DOB_year_cal() {
     const double year = fieldValue("DOB_year").doubleValue();
     setResult(year);
     if (inBatch) return;
-    spouse_DOB(static_cast<int>(currCalculationField ? currCalculationField->numValue : year));
+    spouse_DOB(clampedInteger<int>(currCalculationField ? currCalculationField->numValue : year));
 }
 
 void FormID::spouse_DOB_month_cal() { setResult(fieldValue("DOB_month").doubleValue()); }

@@ -13,7 +13,7 @@ namespace qm {
 namespace {
 
 // The year of birth as a whole number; 0 when not entered.
-int birthYear() { return static_cast<int>(val("DOB_year", "ID")); }
+int birthYear() { return clampedInteger<int>(val("DOB_year", "ID")); }
 
 }  // namespace
 
