@@ -127,6 +127,34 @@
     var el = e.target;
     if (isField(el)) send({ event: 'input', values: [[el.tagName.toLowerCase(), indexOf(el), String(el.value)]], focus: focus() });
   });
+  // The box after this one that a person can type in, in page order.
+  function nextBox(el) {
+    var all = document.querySelectorAll('input, select, textarea');
+    var seen = false;
+    for (var i = 0; i < all.length; i++) {
+      var b = all[i];
+      if (b === el) { seen = true; continue; }
+      if (seen && !b.disabled && !b.readOnly && b.tabIndex >= 0 && b.type !== 'hidden' && b.type !== 'button') return b;
+    }
+    return null;
+  }
+  // Enter in a box commits it as leaving the box does: the focus goes on to
+  // the next box. The main window's keys (menu key equivalents, Escape) work
+  // from the page too.
+  document.addEventListener('keydown', function (e) {
+    var el = e.target;
+    if (e.key === 'Enter' && !e.ctrlKey && !e.altKey && !e.metaKey && el && el.tagName === 'INPUT' &&
+        (!el.type || el.type === 'text')) {
+      e.preventDefault();
+      var next = nextBox(el);
+      if (next) next.focus(); else el.blur();
+      return;
+    }
+    if ((e.key === 'Escape' || e.ctrlKey || e.metaKey) && shell && shell.key && shell.key(e)) {
+      e.preventDefault();
+      e.stopPropagation();
+    }
+  }, true);
   // Links that ask for a new window open in the user's browser, by the program.
   document.addEventListener('click', function (e) {
     var a = e.target && e.target.closest ? e.target.closest('a[target]') : null;

@@ -67,7 +67,12 @@
     popUpButton: function (s, e) {
       e.innerHTML = '';
       var sel = el('select');
-      s.items.forEach(function (t, i) { var o = el('option', null, t); o.value = String(i); sel.appendChild(o); });
+      // An empty first item is the pop-up's name ("Add a form"), as its tool tip says.
+      s.items.forEach(function (t, i) {
+        var o = el('option', null, i === 0 && t === '' && s.toolTip ? s.toolTip : t);
+        o.value = String(i);
+        sel.appendChild(o);
+      });
       sel.selectedIndex = s.selected;
       sel.disabled = !s.enabled;
       sel.onchange = function () { controlEvent(s.id, { type: 'select', index: sel.selectedIndex }); };
@@ -272,7 +277,7 @@
     bar.innerHTML = '';
     var menus = {};
     var order = [];
-    var app = { menu: 'Quillmark', items: [{ title: 'Quit Quillmark', enabled: true, quit: true }] };
+    var app = { menu: 'Quillmark', items: [{ title: 'Quit Quillmark', enabled: true, quit: true, key: 'q' }] };
     menus.Quillmark = app; order.push('Quillmark');
     Object.keys(controls).map(Number).sort(function (a, b) { return a - b; }).forEach(function (id) {
       var s = controls[id];
@@ -287,6 +292,7 @@
       var list = el('div', 'menu-items hidden');
       menus[name].items.forEach(function (s) {
         var item = el('button', null, s.title);
+        if (s.key) item.dataset.key = keyLabel(s.key);
         item.disabled = !s.enabled;
         item.onclick = function () {
           closeMenus();
@@ -312,6 +318,61 @@
     });
   }
   var openMenu = null;
+  // "n" is Ctrl+N, "S" Shift+Ctrl+S.
+  function keyLabel(key) {
+    return (key !== key.toLowerCase() ? 'Shift+' : '') + 'Ctrl+' + key.toUpperCase();
+  }
+  function menuItemForKey(ev) {
+    if (!(ev.ctrlKey || ev.metaKey) || ev.altKey || !ev.key || ev.key.length !== 1) return null;
+    var key = ev.shiftKey ? ev.key.toUpperCase() : ev.key.toLowerCase();
+    if (key === 'q') return { quit: true, enabled: true };
+    var found = null;
+    Object.keys(controls).forEach(function (id) {
+      var c = controls[id];
+      if (c.kind === 'menuItem' && !c.hidden && c.key === key) found = c;
+    });
+    return found;
+  }
+  // Keys of the main window and of the pages it shows: the menus' key
+  // equivalents, and Escape, which closes a menu, an alert's Cancel, a panel
+  // or the sheet in front. True when the key was taken.
+  function handleKey(ev) {
+    var modalShown = !document.getElementById('modal').classList.contains('hidden');
+    // While an alert or a panel waits for its answer the menus take no keys.
+    var item = modalShown ? null : menuItemForKey(ev);
+    if (item) {
+      closeMenus();
+      if (!item.enabled) return true;
+      if (item.quit) post({ type: 'quit' }); else controlEvent(item.id, { type: 'click' });
+      return true;
+    }
+    if (ev.key !== 'Escape') return false;
+    if (openMenu) { closeMenus(); return true; }
+    var box = document.getElementById('modal');
+    if (modalShown) {
+      var cancel = [].slice.call(box.querySelectorAll('.modal-buttons button')).filter(function (b) {
+        return b.textContent === 'Cancel';
+      })[0];
+      if (cancel) cancel.click();
+      return true;
+    }
+    var sheets = [].slice.call(document.querySelectorAll('#windows .window:not(.hidden)'));
+    if (sheets.length) {
+      // The sheet's own Cancel when it has one, else its close box.
+      var sheet = sheets[sheets.length - 1];
+      var own = [].slice.call(sheet.querySelectorAll('.window-body button')).filter(function (b) {
+        return b.textContent === 'Cancel' && !b.disabled;
+      })[0];
+      if (own) own.click();
+      else controlEvent(Number(sheet.id.replace('win-', '')), { type: 'close' });
+      return true;
+    }
+    return false;
+  }
+  document.addEventListener('keydown', function (ev) {
+    if (quit) return;
+    if (handleKey(ev)) { ev.preventDefault(); ev.stopPropagation(); }
+  }, true);
   function closeMenus() {
     openMenu = null;
     document.querySelectorAll('.menu').forEach(function (m) {
@@ -379,6 +440,16 @@
     }
     box.appendChild(d);
     box.classList.remove('hidden');
+    if (m.kind !== 'alert') {
+      // The name box has the focus, its name (not the extension) chosen; Enter saves or opens.
+      var nameBox = d.querySelector('.panel-name');
+      nameBox.onkeydown = function (ev) { if (ev.key === 'Enter') { ev.preventDefault(); d.querySelector('.modal-buttons button:last-child').click(); } };
+      setTimeout(function () {
+        nameBox.focus();
+        var dot = nameBox.value.lastIndexOf('.');
+        nameBox.setSelectionRange(0, dot > 0 ? dot : nameBox.value.length);
+      }, 0);
+    }
   }
 
   // ----- pages in web views -----
@@ -409,6 +480,7 @@
 
   window.quillmarkShell = {
     send: function (ev) { if (!quit) post(ev); },
+    key: function (ev) { return !quit && handleKey(ev); },
     print: printDocument,
     frameReady: function (view, generation, bridge) {
       var fr = frames[view];

@@ -40,6 +40,7 @@ void ViewEdit::selector(const std::string& formName) {
                "corresponding flag in its parent form (self-employment or rental).");
         return;
     }
+    if (currForm != formName && !canShowForm(formName)) return;
     if (!item.used && item.type != "D") {
         tp->switchFormOn(row);
     } else if (currForm == formName) {

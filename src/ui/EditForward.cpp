@@ -1,5 +1,7 @@
 #include "ui/EditForward.h"
 
+#include <cstdlib>
+
 #include "model/Access.h"
 #include "model/Entry.h"
 #include "model/FieldData.h"
@@ -55,14 +57,37 @@ kit::dom::Element EditForward::namedNode(const std::string& name, int kind) cons
     return {};
 }
 
+namespace {
+
+// The text of a box cut to the characters its page allows (its maxlength),
+// counted as characters, not bytes.
+std::string withinLength(const kit::dom::Element& element, std::string text) {
+    if (!element.hasAttribute("maxlength")) return text;
+    const int limit = std::atoi(element.getAttribute("maxlength").c_str());
+    if (limit <= 0) return text;
+    int chars = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (++chars > limit) return text.substr(0, i);
+    }
+    return text;
+}
+
+}  // namespace
+
 void EditForward::processEvent(kit::dom::Element element, const std::string& fieldName, int kind) {
-    // While a refused entry is pending only that field counts.
-    if (!validation && !(savedForm == currForm && savedFormIndex == currFormIndex && savedFieldName == fieldName))
-        return;
-    std::string pageText = element.value();
-    validValue = pageText;
     FormData* copy = shownCopy();
     FieldData* field = copy ? copy->field(fieldName) : nullptr;
+    // While a refused entry is pending only that field counts: any other box
+    // is held at its value, and the focus goes back to the refused field.
+    if (!validation && !(savedForm == currForm && savedFormIndex == currFormIndex && savedFieldName == fieldName)) {
+        if (field && element.value() != field->dispValue) element.setValue(field->dispValue);
+        setInputElementFocus(savedFieldName);
+        return;
+    }
+    std::string pageText = withinLength(element, element.value());
+    if (pageText != element.value()) element.setValue(pageText);
+    validValue = pageText;
     if (!field) return;
 
     std::string before = field->dispValue;

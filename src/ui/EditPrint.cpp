@@ -19,6 +19,7 @@ void ViewEdit::showViewPrint() {
         });
     }
     viewPrintLocal.makeKeyAndOrderFront();
+    info("Preparing the print preview...");
     viewPrint->cmdPrint.setEnabled(false);
     viewPrint->progressBar1.setHidden(false);
     viewPrint->progressBar1.startAnimation();

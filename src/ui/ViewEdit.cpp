@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -199,18 +200,24 @@ std::string ViewEdit::updateServer() {
     return s;
 }
 
-void ViewEdit::mnuHelpFAQ_Click() {
-    if (!validateField()) return;
+void ViewEdit::showHelpPage(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        // The help window would stay empty: say so instead.
+        MsgBox("There is no help page for this line yet.");
+        return;
+    }
     ViewHelp& h = help();
     h.showWindow();
-    h.loadFile(helpDir + "faq.htm");
+    h.loadFile(path);
+}
+
+void ViewEdit::mnuHelpFAQ_Click() {
+    if (validateField()) showHelpPage(helpDir + "faq.htm");
 }
 
 void ViewEdit::cmdHelp_Click() {
-    if (helpFile.empty()) return;
-    ViewHelp& h = help();
-    h.showWindow();
-    h.loadFile(stepDir + "ref/" + helpFile + ".htm");
+    if (!helpFile.empty()) showHelpPage(stepDir + "ref/" + helpFile + ".htm");
 }
 
 void ViewEdit::mnuUpdates_Click() {
@@ -252,7 +259,27 @@ std::string ViewEdit::idFormName(const std::string& form, int page) const {
     return name;
 }
 
+bool ViewEdit::canShowForm(const std::string& formName, int page) {
+    std::string name = page <= 1 ? idFormName(formName) : idFormName(formName, page);
+    std::error_code ec;
+    if (std::filesystem::exists(formDir + name + ".htm", ec)) return true;
+    MsgBox("Form " + formName + " can't be shown: this version of Quillmark has no page for it yet.");
+    backToShownForm();
+    return false;
+}
+
+void ViewEdit::backToShownForm() {
+    currForm = shown_.form;
+    currFormIndex = shown_.copy;
+    currPageIndex = shown_.page;
+    pageBase = shown_.pageBase;
+    info("");
+    if (viewNavigate) viewNavigate->idForm(formRowText(currForm, currFormIndex));
+    labelTabs();
+}
+
 void ViewEdit::loadForm(const std::string& formName, int copy, int page) {
+    if (!canShowForm(formName, page)) return;
     info("Loading form...");
     currForm = formName;
     currFormIndex = copy;
@@ -388,6 +415,11 @@ int ViewEdit::inputWidth(int s, const std::string& fontFamily, int narrowBase) {
     return static_cast<int>(s * 4.95 + 28);
 }
 
+const char* ViewEdit::boxClass(const FieldData& f) {
+    const bool amount = f.fieldType == fieldTypeMoney || f.fieldType == fieldTypeNumber || f.fieldType == fieldTypePercent;
+    return amount ? "amt" : "txt";
+}
+
 void ViewEdit::didFinishLoad(kit::WebView& view) {
     if (&view != &viewEdit) return;
     webFrame = &view;
@@ -409,10 +441,14 @@ void ViewEdit::didFinishLoad(kit::WebView& view) {
     editForward->setWebFrame(&viewEdit);
     viewEdit.setScriptObject("EditForward", editForward.get());
 
+    FormData* shown = shownCopy();
     for (kit::dom::Element& in : doc->getElementsByTagName("input")) {
         std::string style = in.hasAttribute("style") ? in.style() : std::string();
         int w = inputWidth(in.size(), in.computedStyle("font-family"));
         in.setStyle(style + "; width:" + std::to_string(w) + "px");
+        FieldData* f = shown ? shown->field(in.getAttribute("name")) : nullptr;
+        std::string cls = in.getAttribute("class");
+        if (f && cls != "tick" && cls != boxClass(*f)) in.setAttribute("class", boxClass(*f));
     }
     viewEdit.callScript("registerEventHandler");
     restoreValue();
@@ -428,6 +464,7 @@ void ViewEdit::didFinishLoad(kit::WebView& view) {
         labelTabs();
     }
     info("");
+    shown_ = {currForm, currFormIndex, currPageIndex, pageBase};
 
     if (showBlockDelay && formDelay == currForm) {
         setNamedSpan(blockDelay);
@@ -438,6 +475,12 @@ void ViewEdit::didFinishLoad(kit::WebView& view) {
         showField(formDelay, fieldDelay, colorDelay);
         showFieldDelay = false;
     }
+}
+
+void ViewEdit::didFailLoad(kit::WebView& view, const std::string&) {
+    if (&view != &viewEdit) return;
+    MsgBox("Form " + currForm + " can't be shown: its page could not be read.");
+    backToShownForm();
 }
 
 void ViewEdit::decidePolicyForNewWindow(kit::WebView&, const std::string& address) { openInBrowser(address); }
@@ -462,7 +505,11 @@ void ViewEdit::restoreValue() {
             in.setAttribute("readonly", "readonly");
             readOnly = true;
         }
-        if (readOnly) in.setStyle(in.style() + (f->helpFile.empty() ? ";cursor:hand" : ";cursor:help"));
+        if (readOnly) {
+            in.setStyle(in.style() + (f->helpFile.empty() ? ";cursor:hand" : ";cursor:help"));
+            // Tab passes over a box nobody types in.
+            if (in.getAttribute("tabindex") != "-1") in.setAttribute("tabindex", "-1");
+        }
     }
     FormData* copy = shownCopy();
     if (!copy) return;

@@ -16,6 +16,7 @@
 namespace qm {
 
 class AppDelegate;
+class FieldData;
 class FormData;
 class ViewHelp;
 
@@ -40,18 +41,18 @@ public:
     kit::SegmentedControl tabPage;
     kit::WebView viewEdit;
     kit::ProgressIndicator ProgressBar1;
-    kit::MenuItem mnuFileNew{"File", "New"};
-    kit::MenuItem mnuFileOpen{"File", "Open..."};
-    kit::MenuItem mnuFileSave{"File", "Save"};
-    kit::MenuItem mnuFileSaveAs{"File", "Save As..."};
+    kit::MenuItem mnuFileNew{"File", "New", "n"};
+    kit::MenuItem mnuFileOpen{"File", "Open...", "o"};
+    kit::MenuItem mnuFileSave{"File", "Save", "s"};
+    kit::MenuItem mnuFileSaveAs{"File", "Save As...", "S"};
     kit::MenuItem mnuFileCarryForward{"File", "Carry Forward..."};
-    kit::MenuItem mnuFilePrint{"File", "Print..."};
-    kit::MenuItem mnuFilePrintAll{"File", "Print All..."};
-    kit::MenuItem mnuFormSearch{"Form", "Search Forms..."};
+    kit::MenuItem mnuFilePrint{"File", "Print...", "p"};
+    kit::MenuItem mnuFilePrintAll{"File", "Print All...", "P"};
+    kit::MenuItem mnuFormSearch{"Form", "Search Forms...", "f"};
     kit::MenuItem mnuFormDelete{"Form", "Delete Form"};
     kit::MenuItem mnuFormSpouse{"Form", "Split T3/T5 between Spouses"};
     kit::MenuItem mnuSummary{"Tax Return", "Summary"};
-    kit::MenuItem mnuTaxReturnReviewReturn{"Tax Return", "Review Tax Return"};
+    kit::MenuItem mnuTaxReturnReviewReturn{"Tax Return", "Review Tax Return", "r"};
     kit::MenuItem mnuTaxReturnCreateNetfile{"Tax Return", "Create Netfile"};
     kit::MenuItem mnuHelpFAQ{"Help", "Frequently Asked Questions"};
     kit::MenuItem mnuUpdates{"Help", "Check for Updates..."};
@@ -118,6 +119,8 @@ public:
     void mnuHelpFAQ_Click();
     void cmdHelp_Click();
     void mnuUpdates_Click();
+    // Shows a help page in the help window, or says that there is none.
+    void showHelpPage(const std::string& path);
     // The address of the update server ("" when none is set).
     static std::string updateServer();
 
@@ -127,6 +130,9 @@ public:
     void loadForm(const std::string& formName, int copy, int page);
     void loadForm(const std::string& formName, int copy) { loadForm(formName, copy, 0); }
     void loadForm(const std::string& formName) { loadForm(formName, 0, 0); }
+    // Whether a page of the form can be shown (0: its first page). When it
+    // cannot, one message names the form and the editor stays on the form shown.
+    bool canShowForm(const std::string& formName, int page = 0);
     void loadID();
     void loadUrl(const std::string& path);
     void info(const std::string& text);
@@ -141,6 +147,7 @@ public:
 
     // ----- page load and rewriting -----
     void didFinishLoad(kit::WebView& view) override;
+    void didFailLoad(kit::WebView& view, const std::string& address) override;
     void decidePolicyForNewWindow(kit::WebView& view, const std::string& address) override;
     void restoreValue();
     void setNamedSpan(const std::string& name);
@@ -152,6 +159,9 @@ public:
     // Input width in pixels for a size attribute and a font family (the print
     // preview's narrow boxes are one pixel narrower: narrowBase 14).
     static int inputWidth(int size, const std::string& fontFamily, int narrowBase = 15);
+    // The class of a field's box: "amt" (aligned right) for amounts, "txt"
+    // (aligned left) for names, addresses, codes and dates.
+    static const char* boxClass(const FieldData& field);
 
     // ----- calculation-source list -----
     void showViewSource();
@@ -162,6 +172,12 @@ public:
 
 private:
     void labelTabs();
+    // Back to the form copy and page last shown, after a page that did not load.
+    void backToShownForm();
+    struct Shown {
+        std::string form = "ID";
+        int copy = 0, page = 1, pageBase = 0;
+    } shown_;
 };
 
 // The browser script's replacement: opens an address in the user's browser.

@@ -1,7 +1,6 @@
 #include "ui/ViewNavigate.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <vector>
 
 #include "model/Access.h"
@@ -174,14 +173,8 @@ void ViewNavigate::lstTaxReturn_dblClick() {
     const std::string& form = parts[0];
     int n = 1;
     if (parts.size() >= 2 && parts[1].size() >= 2) n = std::max(1, intValue(parts[1].substr(1, parts[1].size() - 2)));
-    if (!viewEdit) return;
-    std::string path = viewEdit->formDir + viewEdit->idFormName(form) + ".htm";
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        MsgBox("Can't locate file " + literalText(path));
-        return;
-    }
-    viewEdit->loadUrl(path);
+    if (!viewEdit || !viewEdit->canShowForm(form)) return;
+    viewEdit->loadUrl(viewEdit->formDir + viewEdit->idFormName(form) + ".htm");
     currForm = form;
     currFormIndex = n - 1;
     currPageIndex = 1;
@@ -229,6 +222,8 @@ void ViewNavigate::selectForm(const std::string& formName) {
     int row = t ? t->formList.indexOf(name) : -1;
     FormBase* type = t ? t->form(name) : nullptr;
     if (row < 0 || !type) return;
+    // A form that cannot be shown is neither switched on nor given a copy.
+    if (viewEdit && !viewEdit->canShowForm(name)) return;
     const FormItem& item = t->formList.items[static_cast<std::size_t>(row)];
     if (!item.used && item.type != "D") {
         // Switched on and shown at its first copy, as opening by name does.

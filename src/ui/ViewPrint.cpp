@@ -94,6 +94,8 @@ void fillBoxes(Document& doc, FormData* copy, const FrameSize& size, bool select
         // A province list wide enough prints the province's full name.
         if (selects && width > 150 && upperCase(name).find("PROVINCE") != std::string::npos)
             text = ViewPrint::getProvinceLocal(text);
+        // Amounts print to the right of their box, text to the left.
+        if (!selects && box.getAttribute("class") != "tick") box.setAttribute("class", ViewEdit::boxClass(*f));
         replaceByText(box, style, text);
     }
 }
@@ -235,6 +237,7 @@ void ViewPrint::didFinishLoad(kit::WebView& view) {
     cmdPrint.setEnabled(true);
     progressBar1.stopAnimation();
     progressBar1.setHidden(true);
+    if (viewEdit) viewEdit->info("");
 }
 
 void ViewPrint::didFailLoad(kit::WebView& view, const std::string& address) {
@@ -242,6 +245,7 @@ void ViewPrint::didFailLoad(kit::WebView& view, const std::string& address) {
     if (thisWorkBook) thisWorkBook->inPrint = false;
     progressBar1.stopAnimation();
     progressBar1.setHidden(true);
+    if (viewEdit) viewEdit->info("");
     MsgBox("The print page " + std::filesystem::path(address).filename().string() + " could not be opened.");
 }
 
@@ -256,14 +260,17 @@ void ViewPrint::buttonPrint_Click() {
 }
 
 void ViewPrint::buttonCancel_Click() {
+    if (viewEdit) viewEdit->info("");
     WebBrowser1.loadHTML("", "about:blank");
     closeSheet();
 }
 
 void ViewPrint::print() {
     if (!webFrame) return;
-    // Margins in points: top, bottom, left, right; centred horizontally, not vertically.
-    webFrame->callScript("quillmarkPrint", {"18", "0", "1", "0", "1", "0"});
+    // Margins in points: top, bottom, left, right; centred horizontally, not
+    // vertically. A quarter inch all round is inside what printers can print;
+    // the form's pages are laid out to the width left between the margins.
+    webFrame->callScript("quillmarkPrint", {"18", "18", "18", "18", "1", "0"});
 }
 
 void ViewPrint::restoreValue(kit::WebView&) {

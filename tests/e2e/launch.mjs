@@ -68,8 +68,9 @@ export async function menu(page, menuName, item) {
 }
 
 // Opens the main window in the browser and waits for the identification form.
-export async function openMainWindow(context, address) {
+export async function openMainWindow(context, address, size) {
   const page = await context.newPage();
+  if (size) await page.setViewportSize(size);
   await page.goto(address);
   await page.waitForSelector('body[data-ready="true"]');
   await page.waitForSelector('.label-slot .kit-label:text-is("ID")');
@@ -84,4 +85,39 @@ export async function quitWithoutSaving(page, child) {
   await page.click('.modal-buttons button:text("No")');
   await page.waitForSelector('.quit');
   return exited(child);
+}
+
+// The two window sizes the main window must work at.
+export const windowSizes = [{ width: 1400, height: 900 }, { width: 1024, height: 700 }];
+
+// The value of a box of the editor's page (null when the page has none).
+export function editorValue(page, name) {
+  return page.evaluate((n) => {
+    const f = document.querySelector('.editor-page iframe');
+    const i = f && f.contentDocument && f.contentDocument.querySelector(`[name="${n}"]`);
+    return i ? i.value : null;
+  }, name);
+}
+
+// The name of the box that has the focus in the editor's page.
+export function editorFocus(page) {
+  return page.evaluate(() => {
+    const f = document.querySelector('.editor-page iframe');
+    const a = f && f.contentDocument && f.contentDocument.activeElement;
+    return a && a.name ? a.name : null;
+  });
+}
+
+// Fills what the identification form needs for the other forms, then opens
+// the T1 from the navigation list.
+export async function toT1(page, province = 'ON') {
+  const id = editorFrame(page);
+  await id.locator('input[name="married"]').waitFor();
+  await enter(page, 'married', 'X');
+  await enter(page, 'DOB_year', '1970');
+  await id.locator('select[name="dec31_province"]').selectOption(province);
+  await page.waitForFunction((p) => new RegExp(`ID-${p}\\.htm`).test(document.querySelector('.editor-page iframe').src), province);
+  await page.dblclick('.navigation td:text-is("T1")');
+  await page.waitForSelector('.label-slot .kit-label:text-is("T1")');
+  await editorFrame(page).locator('input[name="line101"]').waitFor();
 }

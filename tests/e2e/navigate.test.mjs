@@ -28,7 +28,10 @@ test('navigation panel: slips, double-click, spouse return, switching and deleti
     const page = await openMainWindow(context, address);
     await waitForLabel(page, 'ID');
     assert.deepEqual(await popUp(page, 'Return').evaluate((s) => [...s.options].map((o) => o.text)),
-      ['', 'Taxpayer 1', 'Add spouse return']);
+      ['Return', 'Taxpayer 1', 'Add spouse return']);
+    // The add pop-ups say what they are.
+    assert.equal(await popUp(page, 'Add a form').evaluate((s) => s.options[s.selectedIndex].text), 'Add a form');
+    assert.equal(await popUp(page, 'Add a slip').evaluate((s) => s.options[s.selectedIndex].text), 'Add a slip');
 
     // The identification form: what the panel's commands need, and the spouse.
     await editorFrame(page).locator('input[name="married"]').waitFor();

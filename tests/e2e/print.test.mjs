@@ -78,7 +78,7 @@ test('print: the T1 preview is filled and prints to PDF with its amounts', { tim
       return f && f.srcdoc && f.srcdoc.includes('@page');
     });
     const printed = await page.evaluate(() => document.getElementById('kit-print').srcdoc);
-    assert.match(printed, /@page \{ margin: 18pt 0pt 0pt 1pt; \}/);
+    assert.match(printed, /@page \{ margin: 18pt 18pt 18pt 18pt; \}/);
     assert.match(printed, /KT-04-392/);
     // The sheet closes and its preview is emptied.
     await page.waitForSelector('.window .window-name:text-is("Print")', { state: 'hidden' });
@@ -92,6 +92,14 @@ test('print: the T1 preview is filled and prints to PDF with its amounts', { tim
     assert.match(text, /45,?678/);
     assert.match(text, /1\/4[\s\S]*KT-04-392[\s\S]*2009/);
     assert.match(text, /4\/4/);
+    // Nothing printed within a sixth of an inch of a sheet's edge, where printers clip.
+    const boxes = execFileSync('pdftotext', ['-bbox', pdfFile, '-'], { encoding: 'utf8' });
+    const pageWidth = Number(boxes.match(/<page width="([\d.]+)"/)[1]);
+    const words = [...boxes.matchAll(/<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)"/g)];
+    assert.ok(words.length > 50);
+    const left = Math.min(...words.map((w) => Number(w[1])));
+    const right = Math.max(...words.map((w) => Number(w[2])));
+    assert.ok(left >= 12 && right <= pageWidth - 12, `words from ${left} to ${right} on a ${pageWidth}pt sheet`);
 
     // Print All: the whole return in one preview, the T1 pages first.
     await menu(page, 'File', 'Print All...');

@@ -60,6 +60,7 @@ protected:
     virtual std::map<std::string, std::string> pages() {
         return {
             {"ID", formPage({"first_name", "select:DOB_month=1,2,12,13", "DOB_year"})},
+            {"ID-ON", formPage({"first_name", "select:DOB_month=1,2,12,13", "DOB_year"})},
             {"T1", formPage({"line128", "line156", "line150", "line116", "line101"})},
             {"T1-2", formPage({"line206", "line207"})},
             {"T1-3", formPage({"line300"})},

@@ -74,9 +74,13 @@ TEST_F(Entry, RefusedInputKeepsFocusAndIgnoresOtherFieldsUntilCorrected) {
     kit::Application::shared().advanceClock(0.06);
     EXPECT_EQ(callsOf("setInputElementFocus", "line128"), 1);
 
-    // Another field's entry is ignored while the refusal is pending.
+    // Another field's entry is ignored while the refusal is pending: its box
+    // is held at its value (nothing shows as entered that the return lacks)
+    // and the focus goes back to the refused field.
     type("line156", "300");
     EXPECT_EQ(qm::findField("line156", "T1")->dispValue, "");
+    EXPECT_EQ(el("line156").value(), "");
+    EXPECT_EQ(callsOf("setInputElementFocus", "line128"), 2);
     EXPECT_EQ(hb->alerts().size(), 1u);
 
     // A command is refused too: the page gives up the field, which is refused again.
@@ -118,6 +122,14 @@ TEST_F(Entry, RefusedChoiceRestoresThePageAndLeavesNothingPending) {
     // Other fields are not blocked.
     type("DOB_year", "1960");
     EXPECT_EQ(qm::findField("DOB_year", "ID")->dispValue, "1960");
+
+    // A choice made while a typed entry is refused is held too: the list
+    // shows the return's value again.
+    type("DOB_year", "19x0");
+    ASSERT_FALSE(qm::validation);
+    choose("DOB_month", "2");
+    EXPECT_EQ(qm::findField("DOB_month", "ID")->dispValue, "12");
+    EXPECT_EQ(el("DOB_month").value(), "12");
 }
 
 TEST_F(Entry, EventsOfAPageNoLongerShownAreDropped) {
@@ -152,6 +164,16 @@ TEST_F(Entry, QuitAsksAboutUnsavedChangesAndRefusedEntries) {
     std::size_t before = hb->alerts().size();
     EXPECT_FALSE(d->applicationShouldTerminate());
     EXPECT_EQ(hb->alerts().size(), before + 1);
+}
+
+// A box takes no more characters than its page allows, counted as characters.
+TEST_F(Entry, TextLongerThanItsBoxIsCutToItsLength) {
+    el("first_name").setAttribute("maxlength", "24");
+    type("first_name", std::string(10000, 'A'));
+    EXPECT_EQ(qm::findField("first_name", "ID")->value, std::string(24, 'A'));
+    el("first_name").setAttribute("maxlength", "3");
+    type("first_name", "\u00c9lo\u00efse");
+    EXPECT_EQ(qm::findField("first_name", "ID")->value, "\u00c9lo");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The form commands of the editor: opening a form by name, the summary,
 // deleting the copy shown (the forms that stay, the questions, a copy split
 // with the spouse) and splitting a joint slip between the two returns.
+#include <functional>
+
 #include "EditorFixture.h"
 #include "model/Access.h"
 #include "model/Entry.h"
@@ -343,6 +345,38 @@ TEST_F(FormCommands, SummaryNeedsTheIdentificationForm) {
     EXPECT_TRUE(messages().empty());
     EXPECT_TRUE(used("SUM"));
     EXPECT_EQ(shownFile(), "SUM.htm");
+}
+
+// A form with no page: whichever road opens it, one message names the form
+// (never a path), the form is neither switched on nor given a copy, and the
+// editor, its label and the status line stay on the form shown.
+TEST_F(FormCommands, AFormWithoutAPageSaysSoAndTheEditorStays) {
+    completeID();
+    useForm("T2125");
+    show("T1");
+    struct Road { const char* name; std::function<void()> open; const char* form; };
+    const std::vector<Road> roads = {
+        {"by name", [&] { edit().selector("S2"); }, "S2"},
+        {"add a form", [&] { main->navigate.selectForm("S2"); }, "S2"},
+        {"add a copy", [&] { main->navigate.selectForm("T2125"); }, "T2125"},
+    };
+    for (const Road& road : roads) {
+        hb->clearRecords();
+        const bool wasUsed = used(road.form);
+        const std::size_t copies = type(road.form)->copyCount();
+        road.open();
+        settle();
+        ASSERT_EQ(messages().size(), 1u) << road.name;
+        EXPECT_EQ(messages()[0], std::string("Form ") + road.form +
+                                     " can't be shown: this version of Quillmark has no page for it yet.");
+        EXPECT_EQ(messages()[0].find('/'), std::string::npos);
+        EXPECT_EQ(used(road.form), wasUsed) << road.name;
+        EXPECT_EQ(type(road.form)->copyCount(), copies) << road.name;
+        EXPECT_EQ(qm::currForm, "T1") << road.name;
+        EXPECT_EQ(shownFile(), "T1.htm");
+        EXPECT_EQ(edit().lblPage.stringValue(), "T1");
+        EXPECT_EQ(edit().infoBox.stringValue(), "");
+    }
 }
 
 }  // namespace

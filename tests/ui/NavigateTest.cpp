@@ -189,10 +189,11 @@ TEST_F(Navigate, DoubleClickOpensTheCopy) {
     EXPECT_EQ(callsOf("registerEventHandler", ""), loads + 1);
     EXPECT_EQ(qm::currFormIndex, 0);
 
-    // A form whose page file is missing stays where it was.
+    // A form whose page file is missing says so and stays where it was.
     doubleClick(rowOf("WS"));
-    EXPECT_EQ(lastAlert(), "Can't locate file " + edit().formDir + "WS.htm");
+    EXPECT_EQ(lastAlert(), "Form WS can't be shown: this version of Quillmark has no page for it yet.");
     EXPECT_EQ(qm::currForm, "T4");
+    EXPECT_EQ(selectedRow(), "T4 (1)");
 
     // A single click only commits the field being typed.
     alerts = hb->alerts().size();

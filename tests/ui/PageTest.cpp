@@ -220,10 +220,12 @@ TEST_F(Page, OptionalFormsAndMissingCopies) {
     EXPECT_EQ(qm::currFormIndex, 0);
     EXPECT_EQ(qm::currPageIndex, 1);
     EXPECT_EQ(shownFile(), "T4.htm");
-    // A missing page file leaves the status text.
+    // A missing page file says so; the editor and the status line stay.
     show("S2");
     EXPECT_EQ(shownFile(), "T4.htm");
-    EXPECT_EQ(edit().infoBox.stringValue(), "Loading form...");
+    EXPECT_EQ(qm::currForm, "T4");
+    EXPECT_EQ(edit().infoBox.stringValue(), "");
+    EXPECT_EQ(hb->alerts().back().message, "Form S2 can't be shown: this version of Quillmark has no page for it yet.");
 }
 
 TEST_F(Page, SourceListOpensTheSourceOfACalculatedLine) {

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <set>
 #include <cstdlib>
 #include <thread>
 
@@ -173,12 +174,33 @@ TEST_F(Update, FieldHelpButtonFollowsTheFieldDoubleClicked) {
     EXPECT_FALSE(edit().cmdHelp.isEnabled());
     web().simulateCall("EditForward", "eventDblclick", {"line305"});
     EXPECT_TRUE(edit().cmdHelp.isEnabled());
+    // No page for the link: said so, and no empty help window.
+    fs::remove_all(dir / "config/Wayguide");
+    edit().cmdHelp_Click();
+    settle();
+    ASSERT_EQ(hb->alerts().size(), 1u);
+    EXPECT_EQ(hb->alerts()[0].message, "There is no help page for this line yet.");
+    EXPECT_FALSE(edit().help().window.isVisible());
     fs::create_directories(dir / "config/Wayguide/ref");
     std::ofstream(dir / "config/Wayguide/ref" / (withHelp->helpFile + ".htm")) << "<html><body>help</body></html>";
     edit().cmdHelp_Click();
     settle();
     EXPECT_TRUE(edit().help().window.isVisible());
     EXPECT_EQ(fs::path(edit().help().wbHelpBrowser.url()).filename(), withHelp->helpFile + ".htm");
+}
+
+// Every help link of the return and the Help menu's questions have their page
+// in the data folder the build writes.
+TEST_F(Update, EveryHelpLinkHasItsPage) {
+    const fs::path data = fs::path(QUILLMARK_SOURCE_DIR) / "config";
+    EXPECT_TRUE(fs::is_regular_file(data / "HelpFiles/faq.htm"));
+    std::set<std::string> links;
+    for (qm::FormBase* form : qm::taxpayerAt(0)->allForms.objectEnumerator())
+        if (qm::FormData* copy = form->copy(0))
+            for (const auto& field : copy->fields())
+                if (!field->helpFile.empty()) links.insert(field->helpFile);
+    EXPECT_GT(links.size(), 50u);
+    for (const std::string& link : links) EXPECT_TRUE(fs::is_regular_file(data / "Wayguide/ref" / (link + ".htm"))) << link;
 }
 
 }  // namespace

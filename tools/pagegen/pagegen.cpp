@@ -32,6 +32,18 @@
 // characters), "x:name" (a tick box) or "select:name=A,B,..." (a selection
 // list with an empty choice first). The wording may hold inputs and tick boxes
 // in braces: "Date of birth {DOB_year:4}".
+//
+// Help pages: every *.help file of the descriptions folder's "help" folder
+// holds help pages, written into the data folder (the pages folder's parent),
+// or into <data folder> with "pagegen --help <help folder> <data folder>".
+// Help description lines:
+//   folder PATH               where the pages that follow go, in the data folder
+//   page NAME | TITLE         a page NAME.htm with its heading
+//   for TEXT                  what the line is for
+//   from TEXT                 where its amount comes from
+//   slip TEXT                 the slip box that holds it
+//   q TEXT / a TEXT           a question and its answer
+//   TEXT                      a paragraph
 #include <unistd.h>
 
 #include <algorithm>
@@ -120,8 +132,9 @@ std::string input(Page& page, const std::string& desc, bool amount) {
         if (size.empty() || !std::all_of(size.begin(), size.end(), ::isdigit)) throw Error{"bad size in \"" + desc + "\""};
     }
     addField(page, name);
+    // A box holds what its paper box holds: its size is also its input length.
     return std::string("<input type=\"text\" class=\"") + (amount ? "amt" : "txt") + "\" name=\"" + name + "\" size=\"" +
-           size + "\" style=\"font-family:Arial\" />";
+           size + "\" maxlength=\"" + size + "\" style=\"font-family:Arial\" />";
 }
 
 std::string select(Page& page, const std::string& desc) {
@@ -214,7 +227,10 @@ const char* kStyle =
     "td.colhead { width: 120px; text-align: center; font-weight: bold; }\n"
     "input { border: 1px solid #99A8BB; padding: 1px 2px; }\n"
     "input.amt { text-align: right; }\n"
-    "input.tick { text-align: center; font-weight: bold; cursor: pointer; }\n";
+    "input.txt { text-align: left; }\n"
+    "input.tick { text-align: center; font-weight: bold; cursor: pointer; }\n"
+    "input[readonly] { background: #EEF1F5; color: #1F3550; border-color: #D3DAE3; caret-color: transparent; }\n"
+    "input[readonly]:focus { outline: none; }\n";
 
 // A page on paper: black on white. An INPUT or SELECT becomes a DIV holding
 // its value when the page is printed; the DIV keeps the element's class.
@@ -234,6 +250,7 @@ const char* kPrintStyle =
     "input, select { border: 1px solid #000000; background: #FFFFFF; color: #000000; font-size: 10pt; padding: 0 2px; }\n"
     "td div { display: inline-block; vertical-align: middle; overflow: hidden; white-space: nowrap; padding: 0 2px; }\n"
     ".amt { text-align: right; }\n"
+    ".txt { text-align: left; }\n"
     ".tick { text-align: center; font-weight: bold; }\n";
 
 // The page functions the program calls, and the three calls the page makes to
@@ -303,16 +320,25 @@ struct Description {
     std::vector<std::pair<int, std::string>> lines;  // line number, text
 };
 
-Description read(const fs::path& path) {
-    Description d;
-    d.path = path.string();
+// The lines of a description file that say something, trimmed, with their
+// line numbers (blank lines and "#" comments are skipped).
+std::vector<std::pair<int, std::string>> descriptionLines(const fs::path& path) {
+    std::vector<std::pair<int, std::string>> out;
     std::ifstream in(path);
     std::string line;
     int n = 0;
     while (std::getline(in, line)) {
         ++n;
         std::string t = trim(line);
-        if (t.empty() || t[0] == '#') continue;
+        if (!t.empty() && t[0] != '#') out.emplace_back(n, t);
+    }
+    return out;
+}
+
+Description read(const fs::path& path) {
+    Description d;
+    d.path = path.string();
+    for (const auto& [n, t] : descriptionLines(path)) {
         if (t.rfind("form ", 0) == 0) d.form = trim(t.substr(5));
         else if (t.rfind("files ", 0) == 0) {
             std::istringstream ss(t.substr(6));
@@ -572,14 +598,102 @@ void writePrintPages(const std::vector<Description>& descriptions, const fs::pat
     removeStale(dst / "pages", pageFiles);
 }
 
+// ---- Help pages
+
+const char* kHelpStyle =
+    "body { font-family: Arial, Helvetica, sans-serif; font-size: 13px; margin: 12px 16px; color: #000000; background: #FFFFFF; }\n"
+    "h1 { font-size: 17px; color: #336699; border-bottom: 2px solid #336699; padding-bottom: 4px; }\n"
+    "h2 { font-size: 14px; margin: 14px 0 4px; }\n"
+    "p { margin: 4px 0 8px; line-height: 1.4; }\n"
+    "p.q { font-weight: bold; margin-top: 12px; }\n";
+
+// Writes the help pages of one description file; returns the files written
+// (relative to the data folder).
+std::vector<std::string> writeHelp(const fs::path& path, const fs::path& dataFolder) {
+    std::vector<std::string> written;
+    std::string folder, name, title;
+    std::ostringstream body;
+    auto flush = [&] {
+        if (name.empty()) return;
+        if (body.str().empty()) throw Error{"help page " + name + " is empty"};
+        std::string rel = folder.empty() ? name + ".htm" : folder + "/" + name + ".htm";
+        fs::create_directories(dataFolder / fs::path(rel).parent_path());
+        write(dataFolder / rel, pageHead(title, kHelpStyle) + "</head>\n<body>\n<h1>" + escape(title) + "</h1>\n" +
+                                    body.str() + "</body>\n</html>\n");
+        written.push_back(rel);
+        body.str("");
+        name.clear();
+    };
+    auto section = [&](const char* heading, const std::string& text) {
+        body << "<h2>" << heading << "</h2>\n<p>" << escape(text) << "</p>\n";
+    };
+    for (const auto& [n, t] : descriptionLines(path)) {
+        try {
+            size_t sp = t.find(' ');
+            std::string key = t.substr(0, sp);
+            std::string rest = sp == std::string::npos ? "" : trim(t.substr(sp + 1));
+            if (key == "folder") {
+                flush();
+                for (const auto& part : fs::path(rest))
+                    if (part == ".." || part.is_absolute() || part.has_root_name()) throw Error{"folder outside the data folder"};
+                folder = rest;
+            } else if (key == "page") {
+                flush();
+                auto parts = split(rest, '|');
+                if (parts.size() != 2 || parts[1].empty()) throw Error{"page NAME | TITLE"};
+                name = parts[0];
+                title = parts[1];
+                if (!std::all_of(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; }) || name.empty())
+                    throw Error{"bad page name \"" + name + "\""};
+            } else if (name.empty()) {
+                throw Error{"text before the first page"};
+            } else if (key == "for") {
+                section("What the line is for", rest);
+            } else if (key == "from") {
+                section("Where the amount comes from", rest);
+            } else if (key == "slip") {
+                section("Which slip box", rest);
+            } else if (key == "q") {
+                body << "<p class=\"q\">" << escape(rest) << "</p>\n";
+            } else if (key == "a") {
+                body << "<p>" << escape(rest) << "</p>\n";
+            } else {
+                body << "<p>" << escape(t) << "</p>\n";
+            }
+        } catch (const Error& e) {
+            throw Error{path.string() + ":" + std::to_string(n) + ": " + e.text};
+        }
+    }
+    flush();
+    return written;
+}
+
+// Writes the help pages of every *.help file of a folder.
+void writeHelpPages(const fs::path& src, const fs::path& dataFolder) {
+    std::vector<fs::path> paths;
+    for (const auto& e : fs::directory_iterator(src))
+        if (e.path().extension() == ".help") paths.push_back(e.path());
+    std::sort(paths.begin(), paths.end());
+    std::map<std::string, std::string> made;  // page -> description
+    for (const fs::path& p : paths)
+        for (const std::string& rel : writeHelp(p, dataFolder))
+            if (!made.emplace(rel, p.string()).second) throw Error{p.string() + ": help page " + rel + " is also made by " + made[rel]};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool helpOnly = argc == 4 && std::string(argv[1]) == "--help";
     if (argc != 3 && argc != 4) {
-        std::cerr << "usage: pagegen <descriptions folder> <pages folder> [<print folder>]\n";
+        std::cerr << "usage: pagegen <descriptions folder> <pages folder> [<print folder>]\n"
+                     "       pagegen --help <help descriptions folder> <data folder>\n";
         return 2;
     }
     try {
+        if (helpOnly) {
+            writeHelpPages(argv[2], argv[3]);
+            return 0;
+        }
         fs::path src = argv[1], dst = argv[2];
         fs::create_directories(dst);
         std::vector<fs::path> paths;
@@ -597,6 +711,11 @@ int main(int argc, char** argv) {
             descriptions.push_back(std::move(d));
         }
         if (argc == 4) writePrintPages(descriptions, argv[3]);
+        if (fs::is_directory(src / "help")) {
+            fs::path pagesFolder = fs::absolute(dst).lexically_normal();
+            if (!pagesFolder.has_filename()) pagesFolder = pagesFolder.parent_path();
+            writeHelpPages(src / "help", pagesFolder.parent_path());
+        }
     } catch (const Error& e) {
         std::cerr << "pagegen: " << e.text << "\n";
         return 1;

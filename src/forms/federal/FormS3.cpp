@@ -183,7 +183,14 @@ void FormS3::line151_cal() { setResult(all("fifth_proceeds") + linkedValue("line
 void FormS3::line153_cal() { setResult(all("fifth_gain") + linkedValue("line2", "T1170")); }
 void FormS3::line154_cal() { setResult(all("sixth_proceeds")); }
 void FormS3::line155_cal() { setResult(all("sixth_gain")); }
-void FormS3::line158_cal() { setResult(all("seventh_gain")); }
+// Line 158: personal-use property. A loss on it is not deductible, so each
+// property adds its gain only and the line is never below zero.
+void FormS3::line158_cal() {
+    double total = 0;
+    for (FormData* copy : parent->formDatas)
+        if (FieldData* gain = copy->field("seventh_gain")) total += std::max(0.0, gain->numValue);
+    setResult(total);
+}
 // Listed-personal-property losses of other years applied against this year's gains.
 void FormS3::lpp_losses_cal() {
     setResult(std::min(pos(all("eighth_gain")), val("personal_thisyear", "LOSS")));

@@ -1,6 +1,8 @@
 #include "ui/kit/KitServices.h"
 
+#include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "ui/kit/Alert.h"
 #include "ui/kit/Controls.h"
@@ -34,10 +36,29 @@ std::string KitServices::openPanel(const std::string& directory, const std::vect
 }
 
 std::string KitServices::savePanel(const std::string& directory, const std::string& name, const std::string& type) {
-    SavePanel panel;
-    panel.setDirectory(directory).setFileName(name);
-    if (!type.empty()) panel.setFileTypes({type});
-    return panel.runModal().value_or("");
+    namespace fs = std::filesystem;
+    std::string folder = directory, fileName = name;
+    while (true) {
+        SavePanel panel;
+        panel.setDirectory(folder).setFileName(fileName);
+        if (!type.empty()) panel.setFileTypes({type});
+        std::optional<std::string> path = panel.runModal();
+        if (!path) return "";
+        std::error_code ec;
+        if (!fs::exists(*path, ec)) return *path;
+        // Replacing a file is asked first; Cancel goes back to the panel.
+        const fs::path chosen(*path);
+        fileName = chosen.filename().string();
+        folder = chosen.parent_path().string();
+        std::string folderName = chosen.parent_path().filename().string();
+        if (folderName.empty()) folderName = folder;
+        const int answer = Alert("\u201c" + fileName + "\u201d already exists. Do you want to replace it?",
+                                 "A file or folder with the same name already exists in the folder " + folderName +
+                                     ". Replacing it will overwrite its current contents.",
+                                 {"Cancel", "Replace"})
+                               .runModal();
+        if (answer == 1) return *path;
+    }
 }
 
 void KitServices::setTitle(const std::string& title) {

@@ -61,6 +61,30 @@ TEST_F(CapitalGains, ForeclosureGainsAndTheGiftMark) {
     EXPECT_DOUBLE_EQ(f("S3", "capital_property_gift")->numValue, 1);
 }
 
+// Personal-use property: a loss is not deductible, neither alone nor against
+// the gain on another property, so line 158 is never below zero.
+TEST_F(CapitalGains, PersonalUsePropertyLossesAreNotDeductible) {
+    tp(0)->addForm("S3");
+    FormData* second = tp(0)->form("S3")->copy(1);
+    ASSERT_NE(second, nullptr);
+    auto enter = [&](FormData* copy, const char* field, const char* text) {
+        currForm = "S3";
+        currFormIndex = copy->copyIndex();
+        ASSERT_TRUE(enterValue(copy, copy->field(field), text));
+    };
+    FormData* first = tp(0)->form("S3")->copy(0);
+    struct Case { const char* proceeds1; const char* acb1; const char* proceeds2; const char* acb2; double line158; };
+    for (const Case& c : {Case{"1000", "5000", "", "", 0}, Case{"1000", "5000", "9000", "6000", 3000},
+                          Case{"8000", "6000", "9000", "6000", 5000}}) {
+        enter(first, "seventh_proceeds", c.proceeds1);
+        enter(first, "seventh_ACB", c.acb1);
+        enter(second, "seventh_proceeds", c.proceeds2);
+        enter(second, "seventh_ACB", c.acb2);
+        EXPECT_DOUBLE_EQ(f("S3", "line158")->numValue, c.line158) << c.proceeds1 << " " << c.proceeds2;
+        EXPECT_DOUBLE_EQ(f("S3", "line191")->numValue, c.line158);
+    }
+}
+
 TEST_F(CapitalGains, DonationsTransferredToTheSpouse) {
     twoReturns();
     type("DONATION", "chart01_amount1", "1000", 0);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "ui/kit/Controls.h"
 #include "ui/kit/HeadlessBackend.h"
 #include "ui/kit/KitServices.h"
@@ -29,6 +32,35 @@ TEST(KitServices, ModelServicesReachTheKit) {
     EXPECT_EQ(s.openPanel("/tmp", {"X09"}), "/tmp/a.X09");
     EXPECT_EQ(s.savePanel("/tmp", "newtaxfile.X09", "X09"), "");  // cancelled
     EXPECT_EQ(hb.panels().at(1).fileTypes, std::vector<std::string>{"X09"});
+}
+
+// Saving onto a file that is there asks first, as a desktop save panel does:
+// Cancel goes back to the panel, Replace takes the path.
+TEST(KitServices, SavingOverAFileAsksFirst) {
+    auto& hb = kit::HeadlessBackend::install();
+    kit::KitServices s(nullptr, nullptr, nullptr);
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "qm-save-over";
+    std::filesystem::create_directories(dir);
+    const std::string existing = (dir / "smith.X09").string();
+    std::ofstream(existing) << "<file/>";
+
+    hb.answerPanels({existing, existing});
+    hb.answerAlerts({"Cancel", "Replace"});
+    EXPECT_EQ(s.savePanel(dir.string(), "newtaxfile.X09", "X09"), existing);
+    ASSERT_EQ(hb.alerts().size(), 2u);
+    EXPECT_EQ(hb.alerts()[0].title, "\u201csmith.X09\u201d already exists. Do you want to replace it?");
+    EXPECT_EQ(hb.alerts()[0].message, "A file or folder with the same name already exists in the folder qm-save-over. "
+                                      "Replacing it will overwrite its current contents.");
+    // The panel came back on Cancel with the name chosen.
+    ASSERT_EQ(hb.panels().size(), 2u);
+    EXPECT_EQ(hb.panels()[1].fileName, "smith.X09");
+
+    // A new name is taken without a question.
+    hb.clearRecords();
+    hb.answerPanels({(dir / "jones.X09").string()});
+    EXPECT_EQ(s.savePanel(dir.string(), "newtaxfile.X09", "X09"), (dir / "jones.X09").string());
+    EXPECT_TRUE(hb.alerts().empty());
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
