@@ -321,11 +321,12 @@ TEST_F(KitBrowser, OversizedRequestsAreRefusedBeforeTheyTakeMemory) {
 TEST_F(KitBrowser, IdleAndTricklingClientsDoNotKeepThePageWaiting) {
     // More connections than the server has workers: half idle, half sending
     // a request one piece at a time.
+    const std::string start = "GET /tok123/ HTTP/1.1\r\nX-Slow: 1\r\n";
     std::vector<int> held;
     for (int i = 0; i < 40; ++i) {
         int s = connectTo(backend->port());
         ASSERT_GE(s, 0);
-        if (i % 2) ::send(s, "GET /tok123/ HTTP/1.1\r\nX-Slow: 1\r\n", 36, MSG_NOSIGNAL);
+        if (i % 2) ::send(s, start.data(), start.size(), MSG_NOSIGNAL);
         held.push_back(s);
     }
     client->set_read_timeout(std::chrono::seconds(15));
