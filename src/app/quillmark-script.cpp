@@ -137,10 +137,8 @@ public:
         } else if (name == "delete") {
             arity(c, 2, "delete FORM");
             formType(c);
-            int saved = currTaxpayer;
-            currTaxpayer = c.ret;
+            TaxpayerScope owner(c.ret);
             deleteFormCopy(c.args[1], c.copy);
-            currTaxpayer = saved;
         } else if (name == "answer") {
             arity(c, 2, "answer ok|yes|no|cancel");
             const std::string& a = c.args[1];
@@ -239,8 +237,7 @@ private:
     void set(const Command& c) {
         Taxpayer* tp = taxpayer(c.ret);
         FormBase* type = formType(c);
-        int saved = currTaxpayer;
-        currTaxpayer = c.ret;
+        TaxpayerScope owner(c.ret);
         int row = tp->formList.indexOf(c.args[1]);
         if (row >= 0 && tp->formList.getFormType(row) != "D" && tp->formList.getFormType(row) != "C" &&
             !tp->formList.getFormUsed(row)) {
@@ -248,20 +245,16 @@ private:
         }
         FormData* copy = copyOf(c);
         FieldData* field = copy->field(c.args[2]);
-        if (!field) {
-            currTaxpayer = saved;
-            throw ScriptError{"form " + c.args[1] + " has no field " + c.args[2]};
-        }
+        if (!field) throw ScriptError{"form " + c.args[1] + " has no field " + c.args[2]};
         currForm = type->formName;
         currFormIndex = c.copy;
         currPageIndex = field->pageNum > 0 ? field->pageNum : 1;
         enterValue(copy, field, c.args[3]);
-        currTaxpayer = saved;
     }
 
     // A new tax file: the returns cleared, one return in use, nothing unsaved.
     static void newFile() {
-        inBatch = true;
+        BatchScope batch;
         clearForms();
         taxpayerNumber = 1;
         currTaxpayer = 0;
@@ -272,7 +265,6 @@ private:
             thisWorkBook->maritalStatus = 0;
             thisWorkBook->saved = true;
         }
-        inBatch = false;
     }
 };
 

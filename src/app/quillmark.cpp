@@ -23,15 +23,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The folder holding config/ and web/: beside the program's build folder when
-// it has them, else the source tree the program was built from.
+// The folder holding config/ and web/: beside the program when it has them,
+// else the application folder of the build the program was made by.
 std::string applicationFolder(const char* argv0) {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec) exe = fs::absolute(argv0, ec);
     for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
         if (fs::is_regular_file(dir / "config/form.lst") && fs::is_directory(dir / "web")) return dir.string();
-    return QUILLMARK_SOURCE_DIR;
+    return QUILLMARK_APP_DIR;
 }
 
 void usage() { std::fprintf(stderr, "usage: quillmark [--port N] [--no-browser]\n"); }

@@ -12,6 +12,7 @@
 #include "file/XmlFile.h"
 #include "model/Access.h"
 #include "model/FormBase.h"
+#include "model/FormSetUp.h"
 #include "model/Globals.h"
 #include "model/LifeCycle.h"
 #include "model/Services.h"
@@ -272,7 +273,7 @@ struct Loader {
                 type->add_formData();
                 int index = static_cast<int>(type->formDatas.size()) - 1;
                 calculationFormIndex = index;
-                type->add_cal_srcs();
+                declareLinks(*type);
                 copy = type->copy(static_cast<std::size_t>(index));
                 if (copy) copy->init_value();
                 calExternal(name, index);
@@ -593,7 +594,7 @@ bool loadXML(const std::string& path) {
     loader.progressMax = countInputs(rootElement);
     services().progress(true, 0, loader.progressMax, 0);
 
-    inBatch = true;
+    BatchScope batch;
     if (check.returns == 2) services().enableSpouseCommand(true);
     try {
         DeferredPush readingInputs;
@@ -620,23 +621,7 @@ bool loadXML(const std::string& path) {
     }
 
     if (FieldData* prov = findField("dec31_province", "ID", 0, 0)) currProvince = prov->dispValue;
-    // The province's forms in use, the external sources of forms with spouse fields recalculated.
-    const bool provinceKnown = isProvinceCode(currProvince);
-    for (int r = 0; r < taxpayerNumber; ++r) {
-        currTaxpayer = r;
-        Taxpayer* t = currentTaxpayer();
-        for (int row = 0; row < t->formList.iFormcount(); ++row) {
-            const std::string& name = t->formList.getForm(row);
-            const std::string& letter = t->formList.getFormType(row);
-            FormBase* type = t->form(name);
-            if (provinceKnown && name != "ABIL" && name.compare(0, 2, currProvince) == 0) {
-                calExternal(name, 0);
-                t->formList.setFormUsed(row, true);
-            } else if (letter != "P" && letter != "C" && type && type->copy(0) && type->copy(0)->spouseField) {
-                calExternal(name, 0);
-            }
-        }
-    }
+    for (int r = 0; r < taxpayerNumber; ++r) taxpayerAt(r)->useProvinceForms(currProvince);
 
     currTaxpayer = 0;
     if (thisWorkBook) thisWorkBook->saved = true;
@@ -666,7 +651,6 @@ bool loadXML(const std::string& path) {
     }
     services().restoreValue();
     services().refreshChart();
-    inBatch = false;
     services().progress(false, 0, loader.progressMax, loader.progressMax);
     cleanupXML();
     return true;

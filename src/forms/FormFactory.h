@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "model/FormBase.h"
+#include "model/FormCatalogue.h"
 
 namespace qm {
 
-// The 176 form names in creation order.
+// The 176 form names in creation order, as returnForms() lists them.
 const std::vector<std::string>& allFormNames();
 
 // A new form type of that name, initialised (copy 0 built unless it is a child

@@ -55,10 +55,22 @@ void lowerToCap(FormData& copy, const EntryCap& cap) {
     if (!inBatch && entry && limit && entry->numValue > limit->numValue) entry->setFieldValue(limit->value);
 }
 
-double linkedValue(std::string_view field, std::string_view form) {
-    if (!currCalculationField) return 0;
+namespace {
+
+bool linked(std::string_view field, std::string_view form) {
+    if (!currCalculationField) return false;
     std::string key = std::string(form) + "+" + std::string(field);
-    return currCalculationField->calculationLocal.srcField.find(key) ? fieldValue(field, form).doubleValue() : 0;
+    return currCalculationField->calculationLocal.srcField.find(key) != nullptr;
+}
+
+}  // namespace
+
+double linkedValue(std::string_view field, std::string_view form) {
+    return linked(field, form) ? fieldValue(field, form).doubleValue() : 0;
+}
+
+double linkedSum(std::string_view field, std::string_view form) {
+    return linked(field, form) ? fieldSumValue(field, form) : 0;
 }
 
 }  // namespace qm

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "model/Access.h"
@@ -21,6 +22,8 @@ void linkIfPresent(FormBase& type, std::string_view dest, std::string_view src, 
 void linksIfPresent(FormBase& type, std::string_view dest, std::initializer_list<std::string_view> sources);
 // A source declared by linkIfPresent: its amount, or 0 when it is not linked.
 double linkedValue(std::string_view field, std::string_view form);
+// The same over every copy of the source's form: their total, or 0 when it is not linked.
+double linkedSum(std::string_view field, std::string_view form);
 
 // An entry that may not exceed another field of its copy, and the message that refuses it.
 struct EntryCap {
@@ -37,10 +40,12 @@ void lowerToCap(FormData& copy, const EntryCap& cap);
 
 // A declared source's amount.
 inline double val(std::string_view field, std::string_view form = {}) { return fieldValue(field, form).doubleValue(); }
-// A declared tick box or text source is filled in.
-inline bool ticked(std::string_view field, std::string_view form = {}) {
-    return !fieldValue(field, form).stringValue().empty();
+// A declared text source, as entered.
+inline std::string textOf(std::string_view field, std::string_view form = {}) {
+    return fieldValue(field, form).stringValue();
 }
+// A declared tick box or text source is filled in.
+inline bool ticked(std::string_view field, std::string_view form = {}) { return !textOf(field, form).empty(); }
 // An amount, never below 0.
 inline double pos(double x) { return x > 0 ? x : 0; }
 // The total of the declared sources of rows first to last, named by a pattern

@@ -30,6 +30,25 @@ FormBase* readerType(std::string_view form) {
     return t ? t->form(form) : nullptr;
 }
 
+// The source a calculation method reads, as the calculated field declared it;
+// null, and a fault, when it did not.
+FieldData* declaredSource(std::string_view field, std::string_view form) {
+    if (!currCalculationField) return nullptr;
+    FieldData* s = currCalculationField->calculationLocal.srcField.find(sourceKey(field, form));
+    if (!s)
+        reportFault("undeclared source " + sourceKey(field, form) + " read by " +
+                    (currCalculationField->parent ? currCalculationField->parent->formName() : std::string()) + " " +
+                    currCalculationField->fieldName);
+    return s;
+}
+
+// The form type a sum, count or largest-value reader walks: the declared
+// source's form in the calculated field's return; null when the calculated
+// field did not declare the source.
+FormBase* declaredSourceType(std::string_view field, std::string_view form) {
+    return declaredSource(field, form) ? readerType(form) : nullptr;
+}
+
 FormBase* addressedType(std::string_view form, int taxpayer) {
     Taxpayer* t = taxpayerAt(taxpayer < 0 ? currTaxpayer : taxpayer);
     FormBase* type = t ? t->form(form) : nullptr;
@@ -40,14 +59,8 @@ FormBase* addressedType(std::string_view form, int taxpayer) {
 }  // namespace
 
 Value fieldValue(std::string_view field, std::string_view form) {
-    if (!currCalculationField) return Value();
-    FieldData* s = currCalculationField->calculationLocal.srcField.find(sourceKey(field, form));
-    if (!s) {
-        reportFault("undeclared source " + sourceKey(field, form) + " read by " +
-                    (currCalculationField->parent ? currCalculationField->parent->formName() : std::string()) + " " +
-                    currCalculationField->fieldName);
-        return Value();
-    }
+    FieldData* s = declaredSource(field, form);
+    if (!s) return Value();
     switch (s->fieldType) {
         case fieldTypeText:
         case fieldTypeSIN:
@@ -61,7 +74,7 @@ Value fieldValue(std::string_view field, std::string_view form) {
 }
 
 double fieldSumValue(std::string_view field, std::string_view form) {
-    FormBase* type = readerType(form);
+    FormBase* type = declaredSourceType(field, form);
     double sum = 0;
     if (type)
         for (FormData* c : type->formDatas)
@@ -70,7 +83,7 @@ double fieldSumValue(std::string_view field, std::string_view form) {
 }
 
 double fieldCountValue(std::string_view field, std::string_view form) {
-    FormBase* type = readerType(form);
+    FormBase* type = declaredSourceType(field, form);
     double count = 0;
     if (type)
         for (FormData* c : type->formDatas)
@@ -82,7 +95,7 @@ double fieldCountValue(std::string_view field, std::string_view form) {
 }
 
 double fieldMaxValue(std::string_view field, std::string_view form) {
-    FormBase* type = readerType(form);
+    FormBase* type = declaredSourceType(field, form);
     double max = 0;
     if (type)
         for (FormData* c : type->formDatas)

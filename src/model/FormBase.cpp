@@ -1,6 +1,8 @@
 #include "model/FormBase.h"
 
+#include "model/FormSetUp.h"
 #include "model/Globals.h"
+#include "model/InitFormScope.h"
 #include "model/Taxpayer.h"
 
 namespace qm {
@@ -35,13 +37,22 @@ SrcFields* FormBase::newSrcFields() {
     return ownedSrcFields_.back().get();
 }
 
+void declareLinks(FormBase& type) {
+    type.add_cal_srcs();
+    if (!type.internalField) type.add_internal_srcs();
+}
+
 void FormBase::add_formData() {
     if (!tmpForm) return;
     FormData* copy = tmpForm.get();
     copy->parent = this;
     copy->init();
-    currInitForm = copy;
-    copy->add_fields();
+    {
+        // Its own fields, and those of its deferred part once the form is set up.
+        InitFormScope declaring(copy);
+        copy->add_fields();
+        if (!internalField) copy->add_internal_fields();
+    }
     formDatas.push_back(copy);
     adopt(std::move(tmpForm));
 }
@@ -134,8 +145,12 @@ FormData* FormBaseChild::add_hideFormData() {
     FormData* copy = tmpForm.get();
     copy->parent = this;
     copy->init();
-    currInitForm = copy;
-    copy->add_fields();
+    {
+        // Its own fields, and those of its deferred part once the form is set up.
+        InitFormScope declaring(copy);
+        copy->add_fields();
+        if (!internalField) copy->add_internal_fields();
+    }
     hideFormDatas.push_back(copy);
     adopt(std::move(tmpForm));
     return hideFormDatas.back();

@@ -4,6 +4,7 @@
 #include "model/Access.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
+#include "model/InitFormScope.h"
 #include "model/Services.h"
 #include "model/Startup.h"
 #include "model/Taxpayer.h"
@@ -92,21 +93,19 @@ void setUpDeferredForm(FormBase& type) {
     FormData* copy0 = type.copy(0);
     if (!type.internalField || !copy0) return;
     // The rest of its fields, its links and starting values, in the return that owns it.
-    int savedTaxpayer = currTaxpayer;
-    int owner = type.parent ? type.parent->index() : -1;
-    if (owner >= 0) currTaxpayer = owner;
+    TaxpayerScope owner(type.parent ? type.parent->index() : currTaxpayer);
 
     services().info("Init form " + type.formName + "...");
-    currInitForm = copy0;
-    copy0->add_internal_fields();
+    {
+        InitFormScope declaring(copy0);
+        copy0->add_internal_fields();
+    }
     calculationFormIndex = 0;
     type.add_internal_srcs();
     type.internalField = false;
     copy0->init_value();
     calExternal(type.formName, 0);
     services().info("");
-
-    currTaxpayer = savedTaxpayer;
 }
 
 std::string formlist::forwardOne(std::string_view formName) const {

@@ -53,6 +53,33 @@ struct DeferredPush {
     DeferredPush& operator=(const DeferredPush&) = delete;
 };
 
+// The return at an index is the current one while it lives; the one current
+// before comes back when it ends (however the scope is left).
+class TaxpayerScope {
+public:
+    explicit TaxpayerScope(int taxpayer) : saved_(currTaxpayer) { currTaxpayer = taxpayer; }
+    ~TaxpayerScope() { currTaxpayer = saved_; }
+    TaxpayerScope(const TaxpayerScope&) = delete;
+    TaxpayerScope& operator=(const TaxpayerScope&) = delete;
+
+private:
+    int saved_;
+};
+
+// Batch mode (the windows are not refreshed for each change) while it lives;
+// the mode before comes back when it ends, so a batch inside a batch does not
+// end the outer one.
+class BatchScope {
+public:
+    BatchScope() : saved_(inBatch) { inBatch = true; }
+    ~BatchScope() { inBatch = saved_; }
+    BatchScope(const BatchScope&) = delete;
+    BatchScope& operator=(const BatchScope&) = delete;
+
+private:
+    bool saved_;
+};
+
 // Faults of the form code (a method or link name no class has, an undeclared
 // source read, a form or field that does not exist). They never stop the
 // program; tests assert that none occurred.

@@ -253,10 +253,8 @@ void deleForm(std::string_view formName, int k) {
             copy->spouseForm = nullptr;
             twin->spouseForm = nullptr;
             if (j >= 0 && other >= 0) {
-                int self = currTaxpayer;
-                currTaxpayer = other;
+                TaxpayerScope owner(other);
                 deleForm(name, j);
-                currTaxpayer = self;
             }
         } else {
             if (FieldData* percentage = twin->field("percentage")) percentage->setFieldValue("");
@@ -292,9 +290,10 @@ void deleForm(std::string_view formName, int k) {
 
 void clearForms() {
     clearing = true;
-    inBatch = true;
+    BatchScope batch;
     services().info("Clearing forms...");
 
+    // Each return is cleared as the current one; the last stays current.
     int last = currTaxpayer;
     for (int t = 0; t < taxpayerNumber; ++t) {
         Taxpayer* tp = taxpayerAt(t);
@@ -348,7 +347,6 @@ void clearForms() {
     services().restoreValue();
     services().refreshChart();
     services().info("");
-    inBatch = false;
     currTaxpayer = last;
 }
 

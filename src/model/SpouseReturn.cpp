@@ -93,7 +93,7 @@ SpouseReturnResult addSpouseReturn(const std::function<void()>& restartInterview
                   "province or territory on December 31. \n\nPlease confirm you want to add spouse return.") != 1)
         return SpouseReturnResult::Declined;
 
-    inBatch = true;
+    BatchScope batch;
     // Spouse amount: claimed when the spouse has no net income.
     if (getFieldValue("spouse_net_income", "ID", 0, kTaxpayer).doubleValue() == 0 &&
         !ticked("claim303", "S1", kTaxpayer))
@@ -114,22 +114,8 @@ SpouseReturnResult addSpouseReturn(const std::function<void()>& restartInterview
     for (const IdCopy& c : kIdWholeNumbers) copyIdField(c.from, c.to, true);
     for (const char* f : kAddress) copyIdField(f, f, false);
 
-    // The spouse's forms of the province in use; the other forms with spouse
-    // fields take their outside sources again.
     Taxpayer* spouse = taxpayerAt(kSpouse);
-    const std::string province = getFieldValue("dec31_province", "ID", 0, kTaxpayer).stringValue();
-    for (int row = 0; row < spouse->formList.iFormcount(); ++row) {
-        const std::string name = spouse->formList.getForm(row);
-        const std::string& letter = spouse->formList.getFormType(row);
-        if (!province.empty() && name != "ABIL" && name.compare(0, province.size(), province) == 0) {
-            spouse->formList.setFormUsed(row, true);
-            calExternal(name, 0);
-        } else if (letter == "P" || letter == "C") {
-            continue;
-        } else if (FormBase* type = spouse->form(name); type && type->copy(0) && type->copy(0)->spouseField) {
-            calExternal(name, 0);
-        }
-    }
+    spouse->useProvinceForms(getFieldValue("dec31_province", "ID", 0, kTaxpayer).stringValue());
 
     if (thisWorkBook && thisWorkBook->maritalStatus == 1) setFieldValue("X", "married", "ID", 0, kSpouse);
     else if (thisWorkBook && thisWorkBook->maritalStatus == 2) setFieldValue("X", "common_law", "ID", 0, kSpouse);
@@ -151,7 +137,6 @@ SpouseReturnResult addSpouseReturn(const std::function<void()>& restartInterview
     else restartInterviewPages(spouse);
     services().generateFormList();
     recal_spouse();
-    inBatch = false;
 
     for (int r : {kTaxpayer, kSpouse}) {
         Taxpayer* t = taxpayerAt(r);

@@ -7,8 +7,10 @@
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
 
-#ifndef QUILLMARK_SOURCE_DIR
-#define QUILLMARK_SOURCE_DIR "."
+// The application folder the build assembles: the data folder config/ (with
+// the generated pages) and web/.
+#ifndef QUILLMARK_APP_DIR
+#define QUILLMARK_APP_DIR "."
 #endif
 
 namespace qm {
@@ -41,7 +43,7 @@ std::vector<FieldData*> reviewFieldList;
 std::unique_ptr<MDIForm> MDIForm1;
 
 static std::string& dataFolderText() {
-    static std::string folder = QUILLMARK_SOURCE_DIR "/config/";
+    static std::string folder = QUILLMARK_APP_DIR "/config/";
     return folder;
 }
 
@@ -60,7 +62,7 @@ void init_define() {
     currTaxpayer = 0;
     taxpayerNumber = 1;
     closeByUpdate = false;
-    if (myAppDirectory.empty()) myAppDirectory = QUILLMARK_SOURCE_DIR;
+    if (myAppDirectory.empty()) myAppDirectory = QUILLMARK_APP_DIR;
 }
 
 void forms_init() {
@@ -93,10 +95,10 @@ MDIForm::MDIForm() {
     services().log("init taxpayer 1");
     taxpayers[1]->init_taxpayer();
 
-    currTaxpayer = 0;
-    taxpayers[0]->add_calculation_fields();
-    currTaxpayer = 1;
-    taxpayers[1]->add_calculation_fields();
+    for (int r : {0, 1}) {
+        TaxpayerScope owner(r);
+        taxpayers[static_cast<std::size_t>(r)]->add_calculation_fields();
+    }
 
     // From here on every stored value recalculates its dependants.
     calculation_inited = true;
@@ -104,11 +106,10 @@ MDIForm::MDIForm() {
     taxpayers[0]->add_help();
     taxpayers[1]->add_help();
 
-    currTaxpayer = 0;
-    taxpayers[0]->init_field_values();
-    currTaxpayer = 1;
-    taxpayers[1]->init_field_values();
-
+    for (int r : {0, 1}) {
+        TaxpayerScope owner(r);
+        taxpayers[static_cast<std::size_t>(r)]->init_field_values();
+    }
     currTaxpayer = 0;
 }
 

@@ -53,7 +53,8 @@ extern MutableOrderedDictionary<FieldData> hiddenSrcFieldList;
 extern std::vector<FieldData*> reviewFieldList;
 
 // The data folder (form.lst, Forms/, HelpFiles/, ...), ending in a slash. The
-// application shell sets it; it defaults to the config/ folder of the source tree.
+// application shell sets it; it defaults to the config/ folder the build
+// assembles (the one in the source tree and the generated pages).
 void setDataFolder(std::string folder);
 const std::string& dataFolder();
 

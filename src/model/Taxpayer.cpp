@@ -1,9 +1,11 @@
+#include "model/FormSetUp.h"
 #include "model/Taxpayer.h"
 
 #include "model/Access.h"
+#include "model/FormCatalogue.h"
 #include "model/Globals.h"
 #include "model/Services.h"
-#include "forms/FormFactory.h"
+#include "model/WorkBook.h"
 
 namespace qm {
 
@@ -32,7 +34,7 @@ void Taxpayer::add_form(std::unique_ptr<FormBase> form, const std::string& formN
 void Taxpayer::add_calculation_fields() {
     calculationFormIndex = 0;
     for (FormBase* type : allForms.objectEnumerator())
-        if (type->formType != "C") type->add_cal_srcs();
+        if (type->formType != "C") declareLinks(*type);
 }
 
 void Taxpayer::init_field_values() {
@@ -83,14 +85,7 @@ void Taxpayer::init_taxpayer() {
 
 void Taxpayer::init_forms() {
     allForms.removeAllObjects();
-    for (const std::string& name : allFormNames()) {
-        std::unique_ptr<FormBase> type = makeFormTypeNamed(name);
-        if (!type) {
-            reportFault("no form type for " + name);
-            continue;
-        }
-        add_form(std::move(type), name);
-    }
+    for (const FormMaker& maker : returnForms()) add_form(maker.make(), maker.name);
 }
 
 void Taxpayer::add_help() {
@@ -138,9 +133,9 @@ void Taxpayer::addForm(std::string_view formName) {
     FormBase* type = form(formName);
     if (!type) return;
 
+    const bool shown = taxpayerAt(currTaxpayer) == this;
     // The new copy's links, starting values and outside sources belong to this return.
-    int savedTaxpayer = currTaxpayer;
-    currTaxpayer = index();
+    TaxpayerScope owner(index());
     if (formList.getFormType(row) == "D" || formList.getFormUsed(row)) {
         // A child form gets its copies only through a parent copy.
         std::size_t before = type->copyCount();
@@ -153,26 +148,40 @@ void Taxpayer::addForm(std::string_view formName) {
         if (type->copyCount() > before) {
             int k = static_cast<int>(type->copyCount()) - 1;
             calculationFormIndex = k;
-            type->add_cal_srcs();
+            declareLinks(*type);
             type->copy(static_cast<std::size_t>(k))->init_value();
             calExternal(formName, k);
         }
     } else {
         formList.setFormUsed(row, true);
     }
-    currTaxpayer = savedTaxpayer;
 
-    if (taxpayerAt(currTaxpayer) == this) services().generateFormList();
+    if (shown) services().generateFormList();
 }
 
 void Taxpayer::switchFormOn(int row) {
     if (row < 0 || row >= formList.iFormcount()) return;
-    int savedTaxpayer = currTaxpayer;
-    currTaxpayer = index();
-    formList.setFormUsed(row, true);
-    calExternal(formList.getForm(row), 0);
-    currTaxpayer = savedTaxpayer;
+    {
+        TaxpayerScope owner(index());
+        formList.setFormUsed(row, true);
+        calExternal(formList.getForm(row), 0);
+    }
     services().generateFormList();
+}
+
+void Taxpayer::useProvinceForms(std::string_view province) {
+    const bool known = isProvinceCode(province);
+    TaxpayerScope owner(index());
+    for (int row = 0; row < formList.iFormcount(); ++row) {
+        const std::string name = formList.getForm(row);
+        const std::string& letter = formList.getFormType(row);
+        if (known && name != "ABIL" && name.compare(0, province.size(), province) == 0) {
+            formList.setFormUsed(row, true);
+            calExternal(name, 0);
+        } else if (letter != "P" && letter != "C") {
+            if (FormBase* type = form(name); type && type->copy(0) && type->copy(0)->spouseField) calExternal(name, 0);
+        }
+    }
 }
 
 }  // namespace qm

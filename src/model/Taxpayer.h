@@ -46,6 +46,11 @@ public:
     // marked used (a deferred form is set up), the outside sources of its first
     // copy read again and the navigation list rebuilt.
     void switchFormOn(int row);
+    // The forms of a province of residence (a province code) put in use, as
+    // reading a file and adding the spouse's return do; the other forms with
+    // spouse fields (not provincial or child forms) take their outside sources
+    // again. ABIL, named like a province, is not a provincial form.
+    void useProvinceForms(std::string_view province);
     InterviewFlags* interviewFlags(std::string_view flagName) const;
 
 private:

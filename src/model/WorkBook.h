@@ -91,7 +91,7 @@ public:
     bool deletable(std::string_view formLabel) const;
     void setGV(int index, std::string_view text);
 
-    // --- File commands.
+    // --- File commands (FileCommands.cpp, with the tax file code).
     // Asks about unsaved changes; true when the caller may abandon the open file.
     bool checkSaved();
     void newTaxFile();
@@ -112,7 +112,7 @@ public:
     // returns cleared, no name on disk, so a later Save asks for a name.
     void becomeNewFile(bool clear);
 
-    // --- Carry-forward from last year's file (type "X08").
+    // --- Carry-forward from last year's file (type "X08"; CarryForward.cpp).
     void openCarryForward();
     void openPanelDidEnd1(const std::string& path);
     void getTaxpayer(const std::string& path);

@@ -119,25 +119,25 @@ int ViewEdit::split2Spouse(const std::string& formName, int i) {
     Taxpayer* otherReturn = taxpayerAt(other);
     FormBase* otherType = otherReturn ? otherReturn->form(f) : nullptr;
     if (!otherType || otherType->formDatas.empty()) return -1;
-    const int saved = currTaxpayer;
-    currTaxpayer = other;
-    otherReturn->addForm(f);
-    FormData* twin = otherType->formDatas.back();
-    if (FieldData* share = twin->field("percentage")) share->setFieldValue(formatF(spouse));
+    {
+        TaxpayerScope owner(other);
+        otherReturn->addForm(f);
+        FormData* twin = otherType->formDatas.back();
+        if (FieldData* share = twin->field("percentage")) share->setFieldValue(formatF(spouse));
 
-    twin->spouseForm = copy;
-    copy->spouseForm = twin;
+        twin->spouseForm = copy;
+        copy->spouseForm = twin;
 
-    for (const auto& field : twin->fields()) {
-        if (field->spouse_field || !field->calculationLocal.srcField.empty() || field->valueType == valueTypeDefault ||
-            field->fieldName == "percentage")
-            continue;
-        FieldData* from = copy->field(field->fieldName);
-        if (!from) continue;
-        Value v = from->fieldValue();
-        field->setFieldValue(v.isNumber() ? formatF(v.doubleValue()) : v.text());
+        for (const auto& field : twin->fields()) {
+            if (field->spouse_field || !field->calculationLocal.srcField.empty() || field->valueType == valueTypeDefault ||
+                field->fieldName == "percentage")
+                continue;
+            FieldData* from = copy->field(field->fieldName);
+            if (!from) continue;
+            Value v = from->fieldValue();
+            field->setFieldValue(v.isNumber() ? formatF(v.doubleValue()) : v.text());
+        }
     }
-    currTaxpayer = saved;
     if (FieldData* share = copy->field("percentage")) share->setFieldValue(formatF(own));
 
     if (viewNavigate) viewNavigate->generateFormList();

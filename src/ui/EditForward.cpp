@@ -199,10 +199,10 @@ void EditForward::collectSources(FieldData* field) {
 bool EditForward::checkValue(FieldData* field, std::string& text) {
     if (!field || !field->parent) return false;
     // Read over all copies of its form: amounts and dates summed, texts counted where filled.
-    FieldData* saved = currCalculationField;
-    currCalculationField = field;
-    double value = isNumericType(field->fieldType) ? fieldSumValue(field->fieldName) : fieldCountValue(field->fieldName);
-    currCalculationField = saved;
+    const std::string& form = field->parent->formName();
+    const int taxpayer = field->parent->taxpayerIndex();
+    double value = isNumericType(field->fieldType) ? getFieldSumValue(field->fieldName, form, taxpayer)
+                                                   : getFieldCountValue(field->fieldName, form, taxpayer);
     if (value != 0) {
         text += "  <><><>";
         return true;

@@ -11,6 +11,7 @@
 #include "model/FormCommands.h"
 #include "model/FormData.h"
 #include "model/Globals.h"
+#include "model/PageFiles.h"
 #include "model/Services.h"
 #include "model/Taxpayer.h"
 #include "model/Validation.h"
@@ -28,9 +29,6 @@ namespace qm {
 
 namespace {
 
-bool inList(const std::string& s, std::initializer_list<const char*> list) {
-    return std::any_of(list.begin(), list.end(), [&](const char* x) { return s == x; });
-}
 std::vector<std::string> words(const std::string& s) {
     std::vector<std::string> out;
     std::istringstream in(s);
@@ -241,22 +239,7 @@ void ViewEdit::mnuUpdates_Click() {
 // ----- page files, zoom and page tabs -----
 
 std::string ViewEdit::idFormName(const std::string& form, int page) const {
-    const std::string& prov = currProvince;
-    std::string name = page == 0 ? form : form + "-" + std::to_string(page);
-    if (form == "ID" && inList(prov, {"BC", "NL", "NT", "ON", "QC", "SK", "YT"})) name = "ID-" + prov;
-    if (form == "T1" && page == 2 && prov == "QC") name = "T1-2-QC";
-    if (form == "T1" && page == 3 && inList(prov, {"ON", "QC", "YT"})) name = "T1-3-" + prov;
-    if (inList(form, {"S1", "S2", "S8", "S11"}) && prov == "QC") name += "-QC";
-    if (form == "S5" && page == 2 && prov == "QC") name = "S5-2-QC";
-    if (form == "SUM" && page == 3 && prov == "AB") name = "SUM-3-AB";
-    if (form == "SUM" && page == 4)
-        name = inList(prov, {"AB", "BC", "NB", "NL", "NS", "NT", "NU", "ON", "YT"}) ? "SUM-4-" + prov : "SUM-4";
-    if (form == "WS" && page == 0 && prov == "QC") name = "WS-QC";
-    if (form == "DONATION" && page == 2) name = "DONATE-2";
-    if (form == "T1014WS") name = "T1014WS";
-    if (form == "S6" && page == 0) name = inList(prov, {"AB", "BC", "NU", "ON", "QC"}) ? "S6-" + prov : "S6";
-    if (form == "S6" && page == 2) name = inList(prov, {"AB", "BC", "NU", "ON", "QC"}) ? "S6-2-" + prov : "S6-2";
-    return name;
+    return pageFileName(form, page == 0 ? 1 : page, currProvince);
 }
 
 bool ViewEdit::canShowForm(const std::string& formName, int page) {

@@ -125,6 +125,7 @@ public:
     static std::string updateServer();
 
     // ----- page files, zoom, page tabs -----
+    // The page file of a page of a form (0 or 1 the first) in the province of residence.
     std::string idFormName(const std::string& formName, int page) const;
     std::string idFormName(const std::string& formName) const { return idFormName(formName, 0); }
     void loadForm(const std::string& formName, int copy, int page);

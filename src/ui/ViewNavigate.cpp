@@ -275,11 +275,10 @@ void ViewNavigate::cmbTaxpayer_click() {
     if (n != currTaxpayer) {
         if (taxpayerNumber == 2 && (n == 0 || n == 1)) {
             services().closeReview();
-            inBatch = true;
+            BatchScope batch;
             currTaxpayer = n;
             restartInterview();
             generateFormList();
-            inBatch = false;
         } else if (taxpayerNumber == 1 && n == 1) {
             services().closeReview();
             SpouseReturnResult r = addSpouseReturn(restartInterview);

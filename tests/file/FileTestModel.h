@@ -101,12 +101,7 @@ protected:
         ASSERT_NE(f, nullptr) << form << " " << name;
         f->setFieldValue(text);
     }
-    static void use(const char* form, int ret = 0) {
-        int saved = currTaxpayer;
-        currTaxpayer = ret;
-        taxpayers[static_cast<std::size_t>(ret)]->addForm(form);
-        currTaxpayer = saved;
-    }
+    static void use(const char* form, int ret = 0) { taxpayers[static_cast<std::size_t>(ret)]->addForm(form); }
     // Every non-empty field of every copy (and child copy) of the returns in use, one per line.
     static std::string listing() {
         std::string out;

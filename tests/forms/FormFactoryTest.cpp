@@ -12,6 +12,7 @@
 #include "forms/FormFactory.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
+#include "model/InitFormScope.h"
 
 namespace {
 
@@ -150,8 +151,10 @@ TEST_F(FormFactoryTest, FilingSheetsAndStatementsCarryAFilingTable) {
 TEST_F(FormFactoryTest, DetachingAMotorVehicleChildResetsItsParentAmount) {
     auto statement = makeFormTypeNamed("T4");  // any copy that holds the parent field will do
     FormData* parentCopy = statement->copy(0);
-    currInitForm = parentCopy;
-    parentCopy->new_field("motor_expense", fieldTypeMoney)->setFieldValue("250");
+    {
+        InitFormScope declaring(parentCopy);
+        parentCopy->new_field("motor_expense", fieldTypeMoney)->setFieldValue("250");
+    }
 
     auto motorType = makeFormTypeNamed("MOTOR");
     auto* motors = dynamic_cast<FormBaseChild*>(motorType.get());

@@ -43,10 +43,7 @@ inline std::vector<PageFile> describedPages() {
 inline void useDescribedForms(qm::Taxpayer* t, const std::vector<PageFile>& pages) {
     for (const PageFile& p : pages) {
         int row = t->formList.indexOf(p.form);
-        if (row >= 0 && !t->formList.getFormUsed(row)) {
-            t->formList.setFormUsed(row, true);
-            qm::calExternal(p.form, 0);
-        }
+        if (row >= 0 && !t->formList.getFormUsed(row)) t->switchFormOn(row);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "model/FormData.h"
 #include "model/FormList.h"
 #include "model/Globals.h"
+#include "model/PageFiles.h"
 #include "model/Services.h"
 #include "model/Startup.h"
 #include "model/Taxpayer.h"
@@ -32,14 +33,8 @@ namespace fs = std::filesystem;
 
 using qmtest::PageFile;
 
-// The page of the form a file shows: "T1-3-ON" is page 3 of T1, "ID-ON" page 1 of ID,
-// and "DONATE-2", named apart from its form, page 2 of DONATION.
-int pageOf(const PageFile& p) {
-    std::string rest = p.file.rfind(p.form, 0) == 0 ? p.file.substr(p.form.size())
-                                                     : p.file.substr(std::min(p.file.find('-'), p.file.size()));
-    if (rest.size() > 1 && rest[0] == '-' && std::isdigit(static_cast<unsigned char>(rest[1]))) return std::stoi(rest.substr(1));
-    return 1;
-}
+// The page of the form a file shows, as the page generator listed it.
+int pageOf(const PageFile& p) { return pageOfFile(p.file).second; }
 
 struct Element {
     std::string tag, name;
@@ -134,6 +129,23 @@ TEST_F(Pages, EveryFieldAPersonTypesIntoIsOnAPage) {
                 EXPECT_TRUE(names.count(f->fieldName)) << form << " " << f->fieldName << " is on no page";
             }
         }
+    }
+}
+
+// The list beside the pages names every page file made, under its own form, so
+// that the editor and printing reach it for some province: "T1-3-ON" is page 3
+// of T1 in Ontario, "DONATE-2", named apart from its form, page 2 of DONATION.
+TEST_F(Pages, EveryPageFileIsListedUnderItsFormAndPage) {
+    ASSERT_FALSE(pages.empty());
+    const std::vector<std::string> provinces = {"", "AB", "BC", "MB", "NB", "NL", "NS", "NT",
+                                                "NU", "ON", "PE", "QC", "SK", "YT"};
+    for (const PageFile& p : pages) {
+        auto [form, page] = pageOfFile(p.file);
+        EXPECT_EQ(form, p.form) << p.file;
+        ASSERT_GT(page, 0) << p.file << " is not listed";
+        bool reached = std::any_of(provinces.begin(), provinces.end(),
+                                   [&](const std::string& code) { return pageFileName(form, page, code) == p.file; });
+        EXPECT_TRUE(reached) << p.file << " is shown for no province";
     }
 }
 

@@ -1,6 +1,7 @@
 // How each field type parses, rounds, stores and displays a text.
 #include <gtest/gtest.h>
 
+#include "model/InitFormScope.h"
 #include "support/TestForms.h"
 
 using namespace qm;
@@ -25,7 +26,7 @@ protected:
     // A new field each call (a second field of the same name replaces the first).
     FieldData* make(int type, int subType, int dec) {
         FormData* copy = taxpayers[0]->form("TA")->copy(0);
-        currInitForm = copy;
+        InitFormScope declaring(copy);
         return copy->new_field("probe" + std::to_string(++probes), type, subType, dec);
     }
     int probes = 0;
@@ -85,7 +86,7 @@ TEST_F(FieldStore, DeclarationDefaults) {
     EXPECT_EQ(make(fieldTypeMoney, 0, 0)->fieldDec, 0);
     EXPECT_EQ(money->valueType, valueTypeInput);
     FormData* copy = taxpayers[0]->form("TA")->copy(0);
-    currInitForm = copy;
+    InitFormScope declaring(copy);
     FieldData* withDefault = copy->new_field("rate", fieldTypePercent, 0, 2, "15");
     EXPECT_EQ(withDefault->valueType, valueTypeDefault);
     EXPECT_DOUBLE_EQ(withDefault->numValue, 0.15);

@@ -139,3 +139,20 @@ TEST(FormListUse, SettingUpTheOtherReturnsFormWorksInThatReturn) {
     EXPECT_TRUE(taxpayers[0]->form("TD")->internalField);
     EXPECT_EQ(currTaxpayer, 0);
 }
+
+// Reading a file and adding the spouse put the province's own forms in use in
+// the return named, whichever return is current; text that is no province code
+// puts none in use.
+TEST(ProvinceForms, OnlyThatProvincesFormsGoInUseInThatReturn) {
+    qmtest::TestModel model;
+    Taxpayer* spouse = taxpayers[1].get();
+    auto used = [](Taxpayer* t, const char* form) { return t->formList.getFormUsed(t->formList.indexOf(form)); };
+    spouse->useProvinceForms("O");
+    EXPECT_FALSE(used(spouse, "ON428"));
+    spouse->useProvinceForms("ON");
+    EXPECT_TRUE(used(spouse, "ON428"));
+    EXPECT_FALSE(used(spouse, "AB428"));
+    EXPECT_FALSE(used(taxpayers[0].get(), "ON428"));
+    EXPECT_EQ(currTaxpayer, 0);
+    EXPECT_TRUE(modelFaults().empty());
+}

@@ -136,10 +136,13 @@ TEST_F(Recalc, StatusLineShowsCalculatingDuringTheOutermostStore) {
     ASSERT_EQ(spy.texts.size(), 2u);
     EXPECT_EQ(spy.texts[0], "Calculating...");
     EXPECT_EQ(spy.texts[1], "");
-    inBatch = true;
-    model.f("TA", "a")->setFieldValue("10");
-    inBatch = false;
+    {
+        BatchScope batch;
+        { BatchScope inner; }  // a batch inside a batch does not end the outer one
+        model.f("TA", "a")->setFieldValue("10");
+    }
     EXPECT_EQ(spy.texts.size(), 2u);
+    EXPECT_FALSE(inBatch);
     setServices(&model.headless);
 }
 
@@ -157,7 +160,12 @@ TEST_F(Recalc, ReadersOverCopies) {
     EXPECT_DOUBLE_EQ(getFieldCountValue("box", "TS"), 3);
     model.f("TS", "box", 0)->setFieldValue("0");
     EXPECT_DOUBLE_EQ(getFieldCountValue("box", "TS"), 2);
-    // Inside a calculation method the same readers work through the calculated field.
+    // Inside a calculation method the same readers work through the calculated field's declared sources.
+    FormBase* ta = taxpayers[0]->form("TA");
+    calculationFormIndex = 0;
+    ta->add_field_src("slips", "mark", "TS");
+    ta->add_field_src("slips", "box", "TS");
+    ta->add_field_src("slips", "sum");
     currCalculationField = model.f("TA", "slips");
     EXPECT_DOUBLE_EQ(fieldCountValue("mark", "TS"), 2);
     EXPECT_DOUBLE_EQ(fieldMaxValue("box", "TS"), 12.5);
@@ -168,9 +176,17 @@ TEST_F(Recalc, ReadersOverCopies) {
 }
 
 TEST_F(Recalc, AnUndeclaredSourceIsAFault) {
+    // TA sum declares a and b of its own copy only; every reader of another source faults and reads nothing.
     currCalculationField = model.f("TA", "sum");
-    fieldValue("nothing");
-    EXPECT_EQ(modelFaults().size(), 1u);
+    model.f("TS", "box")->setFieldValue("4");
+    EXPECT_EQ(fieldValue("nothing").doubleValue(), 0);
+    EXPECT_EQ(fieldSumValue("box", "TS"), 0);
+    EXPECT_EQ(fieldCountValue("box", "TS"), 0);
+    EXPECT_EQ(fieldMaxValue("box", "TS"), 0);
+    EXPECT_EQ(fieldSumValue("a", "TA"), 0) << "the own form named is another source than the bare field";
+    EXPECT_EQ(modelFaults().size(), 5u);
+    EXPECT_EQ(fieldSumValue("a"), 0);
+    EXPECT_EQ(modelFaults().size(), 5u) << "a declared source reads without a fault";
 }
 
 TEST_F(Recalc, CalExternalRecalculatesFieldsReadingOtherCopies) {

@@ -57,7 +57,7 @@ struct EntryModel : qmtest::TestModel {
             tp->form("ENT")->formType = "D";
         }
         for (int r = 0; r < 2; ++r) {
-            currTaxpayer = r;
+            TaxpayerScope owner(r);
             calculationFormIndex = 0;
             taxpayers[static_cast<std::size_t>(r)]->form("ENT")->add_cal_srcs();
         }

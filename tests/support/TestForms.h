@@ -11,6 +11,7 @@
 
 #include "model/Access.h"
 #include "model/FormBase.h"
+#include "model/FormSetUp.h"
 #include "model/Globals.h"
 #include "model/Services.h"
 #include "model/Taxpayer.h"
@@ -142,9 +143,6 @@ public:
     void add_fields() override {
         FormData::add_fields();
         new_field("public_line", fieldTypeMoney);
-        if (parent->internalField) return;
-        currInitForm = this;
-        add_internal_fields();
     }
     void add_internal_fields() override { new_field("inner", fieldTypeMoney); }
 };
@@ -200,12 +198,12 @@ struct TestModel {
             }
         }
         for (int r = 0; r < 2; ++r) {
-            currTaxpayer = r;
+            TaxpayerScope owner(r);
             taxpayers[static_cast<std::size_t>(r)]->add_calculation_fields();
         }
         calculation_inited = true;
         for (int r = 0; r < 2; ++r) {
-            currTaxpayer = r;
+            TaxpayerScope owner(r);
             taxpayers[static_cast<std::size_t>(r)]->init_field_values();
         }
         currTaxpayer = 0;
@@ -222,12 +220,10 @@ struct TestModel {
         FormBase* type = taxpayers[static_cast<std::size_t>(ret)]->form(form);
         type->add_formData();
         calculationFormIndex = static_cast<int>(type->formDatas.size()) - 1;
-        int saved = currTaxpayer;
-        currTaxpayer = ret;
-        type->add_cal_srcs();
+        TaxpayerScope owner(ret);
+        declareLinks(*type);
         type->formDatas.back()->init_value();
         calExternal(form, calculationFormIndex);
-        currTaxpayer = saved;
         return type->formDatas.back();
     }
     FieldData* f(const char* form, const char* field, int copy = 0, int ret = 0) {

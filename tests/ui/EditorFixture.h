@@ -76,11 +76,15 @@ protected:
         static int n = 0;
         dir = fs::temp_directory_path() / ("qm-ui-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
         fs::create_directories(dir / "config/Forms");
+        // The list of which file shows which page, as the page generator wrote it for the real pages.
+        fs::copy_file(fs::path(qm::dataFolder()) / "Forms/pages.lst", dir / "config/Forms/pages.lst");
         fs::copy_file(fs::path(QUILLMARK_SOURCE_DIR) / "config/form.lst", dir / "config/form.lst");
         fs::copy(fs::path(QUILLMARK_SOURCE_DIR) / "config/HelpFiles", dir / "config/HelpFiles",
                  fs::copy_options::recursive);
         for (const auto& [name, html] : pages()) std::ofstream(dir / "config/Forms" / (name + ".htm")) << html;
         if (!zoomList().empty()) std::ofstream(dir / "config/zoom.lst", std::ios::binary) << zoomList();
+        savedAppDirectory = qm::myAppDirectory;
+        savedDataFolder = qm::dataFolder();
         qm::myAppDirectory = dir.string();
         main = std::make_unique<qm::MainWindow>();
         main->awake();
@@ -92,8 +96,8 @@ protected:
         qm::taxpayerNumber = 1;
         qm::currTaxpayer = 0;
         qm::currProvince.clear();
-        qm::myAppDirectory = QUILLMARK_SOURCE_DIR;
-        qm::setDataFolder(std::string(QUILLMARK_SOURCE_DIR) + "/config/");
+        qm::myAppDirectory = savedAppDirectory;
+        qm::setDataFolder(savedDataFolder);
         kit::Application::shared().reset();
         std::error_code ec;
         fs::remove_all(dir, ec);
@@ -129,16 +133,16 @@ protected:
     // A value entered into the model as a person enters it (validation, change
     // handler), whichever form the editor shows.
     void enter(const std::string& form, const std::string& name, const std::string& text, int copy = 0, int ret = 0) {
-        int saved = qm::currTaxpayer;
-        qm::currTaxpayer = ret;
-        qm::FormBase* type = qm::taxpayerAt(ret)->form(form);
-        ASSERT_NE(type, nullptr) << form;
-        qm::FormData* c = type->copy(static_cast<std::size_t>(copy));
-        ASSERT_NE(c, nullptr) << form << " copy " << copy;
-        qm::FieldData* f = c->field(name);
-        ASSERT_NE(f, nullptr) << form << " " << name;
-        qm::enterValue(c, f, text);
-        qm::currTaxpayer = saved;
+        {
+            qm::TaxpayerScope owner(ret);
+            qm::FormBase* type = qm::taxpayerAt(ret)->form(form);
+            ASSERT_NE(type, nullptr) << form;
+            qm::FormData* c = type->copy(static_cast<std::size_t>(copy));
+            ASSERT_NE(c, nullptr) << form << " copy " << copy;
+            qm::FieldData* f = c->field(name);
+            ASSERT_NE(f, nullptr) << form << " " << name;
+            qm::enterValue(c, f, text);
+        }
         settle();
     }
     // The identification form complete enough for the commands that need it.
@@ -162,6 +166,8 @@ protected:
 
     kit::HeadlessBackend* hb = nullptr;
     fs::path dir;
+    // The application and data folders before the test, put back after it.
+    std::string savedAppDirectory, savedDataFolder;
     std::unique_ptr<qm::MainWindow> main;
 };
 

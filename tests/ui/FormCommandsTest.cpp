@@ -35,11 +35,9 @@ protected:
 
     // A form in use with `copies` copies.
     void useForm(const std::string& form, int copies = 1, int r = 0) {
-        int saved = qm::currTaxpayer;
-        qm::currTaxpayer = r;
+        qm::TaxpayerScope owner(r);
         if (!used(form, r) && taxpayer(r)->formList.find(form)->type != "D") taxpayer(r)->addForm(form);
         while (static_cast<int>(type(form, r)->copyCount()) < copies) taxpayer(r)->addForm(form);
-        qm::currTaxpayer = saved;
     }
     // Two returns in use, the way a file with the spouse's return is.
     void twoReturns() {
@@ -248,9 +246,10 @@ TEST_F(FormCommands, SplittingAT5At60PercentMakesTheSpouseCopyAt40) {
     // A second split of either copy is refused.
     hb->clearRecords();
     EXPECT_EQ(edit().split2Spouse("T5", 0), -1);
-    qm::currTaxpayer = 1;
-    EXPECT_EQ(edit().split2Spouse("T5", 0), -1);
-    qm::currTaxpayer = 0;
+    {
+        qm::TaxpayerScope spouse(1);
+        EXPECT_EQ(edit().split2Spouse("T5", 0), -1);
+    }
     EXPECT_EQ(messages(), std::vector<std::string>(2, "This form has been split to spousal return already."));
     EXPECT_EQ(type("T5", 1)->copyCount(), 1u);
     EXPECT_TRUE(qm::modelFaults().empty());

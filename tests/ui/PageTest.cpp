@@ -37,14 +37,14 @@ TEST(PageFileName, ByFormPageAndProvince) {
         const char* file;
     };
     const Case cases[] = {
-        {"ON", "ID", 0, "ID-ON"},       {"ON", "ID", 3, "ID-ON"},       {"ON", "T1", 3, "T1-3-ON"},
+        {"ON", "ID", 0, "ID-ON"},       {"ON", "ID", 1, "ID-ON"},       {"ON", "T1", 3, "T1-3-ON"},
         {"ON", "SUM", 4, "SUM-4-ON"},   {"ON", "S6", 0, "S6-ON"},       {"MB", "ID", 0, "ID"},
         {"MB", "T1", 3, "T1-3"},        {"MB", "SUM", 4, "SUM-4"},      {"MB", "S6", 0, "S6"},
-        {"MB", "S6", 2, "S6-2"},        {"QC", "S2", 2, "S2-2-QC"},     {"QC", "S1", 0, "S1-QC"},
+        {"MB", "S6", 2, "S6-2"},        {"QC", "S1", 2, "S1-2-QC"},     {"QC", "S1", 0, "S1-QC"},
         {"QC", "WS", 0, "WS-QC"},       {"QC", "T1", 2, "T1-2-QC"},     {"QC", "S5", 2, "S5-2-QC"},
         {"AB", "SUM", 3, "SUM-3-AB"},   {"BC", "SUM", 3, "SUM-3"},      {"AB", "DONATION", 2, "DONATE-2"},
-        {"AB", "T1014WS", 2, "T1014WS"}, {"AB", "S6", 2, "S6-2-AB"},   {"", "T4", 0, "T4"},
-        {"", "T4", 2, "T4-2"},
+        {"QC", "WS", 2, "WS-2"},        {"AB", "S6", 2, "S6-2-AB"},     {"", "T4", 0, "T4"},
+        {"NU", "S6", 2, "S6-2-NU"},     {"", "T4", 2, "T4-2"},          {"AB", "T1014WS", 0, "T1014WS"},
     };
     qm::MainWindow main;  // the editor of a fresh model, never awoken
     for (const Case& c : cases) {

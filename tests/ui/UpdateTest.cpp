@@ -192,7 +192,7 @@ TEST_F(Update, FieldHelpButtonFollowsTheFieldDoubleClicked) {
 // Every help link of the return and the Help menu's questions have their page
 // in the data folder the build writes.
 TEST_F(Update, EveryHelpLinkHasItsPage) {
-    const fs::path data = fs::path(QUILLMARK_SOURCE_DIR) / "config";
+    const fs::path data = savedDataFolder;  // the build's, in use before the test
     EXPECT_TRUE(fs::is_regular_file(data / "HelpFiles/faq.htm"));
     std::set<std::string> links;
     for (qm::FormBase* form : qm::taxpayerAt(0)->allForms.objectEnumerator())

@@ -1,10 +1,12 @@
 // pagegen: writes the form pages of the editor, and the print pages, from
 // their compact descriptions.
 //
-//   pagegen <descriptions folder> <pages folder> [<print folder>]
+//   pagegen --script <page script> <descriptions folder> <pages folder> [<print folder>]
 //
 // Every *.page file of the descriptions folder describes one page of one form
-// (and its province variants); each becomes <file>.htm in the pages folder. A
+// (and its province variants); each becomes <file>.htm in the pages folder,
+// with the page script (web/formpage.js) inlined. The list of which file shows
+// a page of a form in a province, "pages.lst", is written beside them. A
 // page is only written when its text changed, through a temporary file renamed
 // over the old one, so a build never leaves a half-written page behind.
 //
@@ -253,58 +255,8 @@ const char* kPrintStyle =
     ".txt { text-align: left; }\n"
     ".tick { text-align: center; font-weight: bold; }\n";
 
-// The page functions the program calls, and the three calls the page makes to
-// "EditForward". A tick box takes or loses its "X" when clicked, as typed.
-const char* kScript =
-    "function qmFields(tag) { return document.getElementsByTagName(tag); }\n"
-    "function qmCall(method, name) { if (window.EditForward) window.EditForward[method](name); }\n"
-    "function qmNamed(name) {\n"
-    "  var list = qmFields('input');\n"
-    "  for (var i = 0; i < list.length; i++) if (list[i].name === name) return list[i];\n"
-    "  list = qmFields('select');\n"
-    "  for (var j = 0; j < list.length; j++) if (list[j].name === name) return list[j];\n"
-    "  return null;\n"
-    "}\n"
-    "function registerEventHandler() {\n"
-    "  var inputs = qmFields('input');\n"
-    "  for (var i = 0; i < inputs.length; i++) {\n"
-    "    var el = inputs[i];\n"
-    "    if (!el.name) continue;\n"
-    "    el.onblur = function () { qmCall('eventBlur', this.name); };\n"
-    "    el.ondblclick = function () { qmCall('eventDblclick', this.name); };\n"
-    "    if (el.className === 'tick') el.onclick = function () {\n"
-    "      if (this.readOnly) return;\n"
-    "      this.value = this.value === '' ? 'X' : '';\n"
-    "      qmCall('eventBlur', this.name);\n"
-    "    };\n"
-    "  }\n"
-    "  var selects = qmFields('select');\n"
-    "  for (var j = 0; j < selects.length; j++) {\n"
-    "    if (!selects[j].name) continue;\n"
-    "    selects[j].onchange = function () { qmCall('eventSelect', this.name); };\n"
-    "  }\n"
-    "}\n"
-    "function setInputElementFocus(name) {\n"
-    "  var list = qmFields('input');\n"
-    "  for (var i = 0; i < list.length; i++) if (list[i].name === name) { list[i].focus(); list[i].select(); return; }\n"
-    "}\n"
-    "function forceBlur() {\n"
-    "  var el = document.activeElement;\n"
-    "  if (el && (el.tagName === 'INPUT' || el.tagName === 'SELECT')) el.blur();\n"
-    "}\n"
-    "function scrollToField(name) {\n"
-    "  var el = qmNamed(name);\n"
-    "  if (el && el.scrollIntoView) el.scrollIntoView({ block: 'nearest' });\n"
-    "}\n"
-    "function scrollToElement(block) {\n"
-    "  var cells = qmFields('td');\n"
-    "  for (var i = 0; i < cells.length; i++) {\n"
-    "    if (cells[i].id && cells[i].id.split(' ').indexOf(block) >= 0) {\n"
-    "      if (cells[i].scrollIntoView) cells[i].scrollIntoView({ block: 'nearest' });\n"
-    "      return;\n"
-    "    }\n"
-    "  }\n"
-    "}\n";
+// The page script inlined into every form page (--script).
+std::string pageScript;
 
 // The opening of every page written: the document type, the title and the
 // style sheet.
@@ -430,7 +382,7 @@ std::string generate(const Description& d, const std::string& file, bool print, 
     closeTable();
     std::ostringstream out;
     out << pageHead(d.form + " - " + title, print ? kPrintStyle : kStyle);
-    if (!print) out << "<script type=\"text/javascript\">\n" << kScript << "</script>\n";
+    if (!print) out << "<script type=\"text/javascript\">\n" << pageScript << "</script>\n";
     out << "</head>\n<body>\n"
         << "<table class=\"head\"><tr><td class=\"form\" rowspan=\"2\">" << escape(d.form) << "</td><td class=\"title\">"
         << escape(title) << "</td></tr><tr><td class=\"subtitle\">" << escape(subtitle) << "</td></tr></table>\n"
@@ -548,6 +500,26 @@ void removeStale(const fs::path& folder, const std::set<std::string>& keep) {
             fs::remove(e.path(), ec);
         }
     }
+}
+
+// The list of page files beside the pages, read by the editor, printing and
+// the tests: a line per page of a form, "form<TAB>page<TAB>file" and then
+// "<TAB>CODE=file" for each province with its own edition of the page.
+std::string pageList(const std::vector<Description>& descriptions) {
+    std::map<std::pair<std::string, int>, FormPage> pages;
+    for (const Description& d : descriptions) {
+        FormPage p = formPage(d);
+        if (!pages.emplace(std::make_pair(d.form, p.number), p).second)
+            throw Error{d.path + ": page " + std::to_string(p.number) + " of " + d.form + " is also described elsewhere"};
+    }
+    std::ostringstream out;
+    out << "# Written by pagegen: form, page, page file, then CODE=file for each province's own edition.\n";
+    for (const auto& [key, page] : pages) {
+        out << key.first << '\t' << key.second << '\t' << page.base;
+        for (const auto& [province, file] : page.byProvince) out << '\t' << province << '=' << file;
+        out << '\n';
+    }
+    return out.str();
 }
 
 void writePrintPages(const std::vector<Description>& descriptions, const fs::path& dst) {
@@ -683,18 +655,29 @@ void writeHelpPages(const fs::path& src, const fs::path& dataFolder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool helpOnly = argc == 4 && std::string(argv[1]) == "--help";
-    if (argc != 3 && argc != 4) {
-        std::cerr << "usage: pagegen <descriptions folder> <pages folder> [<print folder>]\n"
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string script;
+    if (args.size() >= 2 && args[0] == "--script") {
+        script = args[1];
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    const bool helpOnly = args.size() == 3 && args[0] == "--help";
+    if (!helpOnly && (script.empty() || (args.size() != 2 && args.size() != 3))) {
+        std::cerr << "usage: pagegen --script <page script> <descriptions folder> <pages folder> [<print folder>]\n"
                      "       pagegen --help <help descriptions folder> <data folder>\n";
         return 2;
     }
     try {
         if (helpOnly) {
-            writeHelpPages(argv[2], argv[3]);
+            writeHelpPages(args[1], args[2]);
             return 0;
         }
-        fs::path src = argv[1], dst = argv[2];
+        {
+            std::ifstream in(script, std::ios::binary);
+            if (!in) throw Error{"cannot read " + script};
+            pageScript.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        fs::path src = args[0], dst = args[1];
         fs::create_directories(dst);
         std::vector<fs::path> paths;
         for (const auto& e : fs::directory_iterator(src))
@@ -710,7 +693,8 @@ int main(int argc, char** argv) {
             }
             descriptions.push_back(std::move(d));
         }
-        if (argc == 4) writePrintPages(descriptions, argv[3]);
+        write(dst / "pages.lst", pageList(descriptions));
+        if (args.size() == 3) writePrintPages(descriptions, args[2]);
         if (fs::is_directory(src / "help")) {
             fs::path pagesFolder = fs::absolute(dst).lexically_normal();
             if (!pagesFolder.has_filename()) pagesFolder = pagesFolder.parent_path();

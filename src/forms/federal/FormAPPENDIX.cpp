@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forms/FormHelpers.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/LifeCycle.h"
@@ -124,35 +125,26 @@ void FormAPPENDIX::add_fields() {
 }
 
 void FormAPPENDIXs::add_cal_srcs() {
-    add_field_src("line104_4", "line104_2");
-    add_field_src("line104_4", "line104_3");
-    add_field_src("line104_41", "line104_4");
-    for (const char* s : {"line104_1", "line104_41", "line104_5", "line104_6"}) add_field_src("line104_7", s);
-    add_field_src("line115_3", "line115_1");
-    add_field_src("line115_3", "line115_2");
-    add_field_src("line130_3", "line130_1");
-    add_field_src("line130_3", "line130_2");
-    for (const char* s : {"line232_1", "line232_11", "line232_2", "line232_21", "line232_22", "line232_23", "line232_3",
-                          "line232_4"})
-        add_field_src("line232_5", s);
-    for (const char* s : {"line256_0", "line256_1", "line256_2", "line256_3"}) add_field_src("line256_4", s);
+    links(*this, "line104_4", {"line104_2", "line104_3"});
+    links(*this, "line104_41", {"line104_4"});
+    links(*this, "line104_7", {"line104_1", "line104_41", "line104_5", "line104_6"});
+    links(*this, "line115_3", {"line115_1", "line115_2"});
+    links(*this, "line130_3", {"line130_1", "line130_2"});
+    links(*this, "line232_5", {"line232_1", "line232_11", "line232_2", "line232_21", "line232_22", "line232_23", "line232_3",
+                               "line232_4"});
+    links(*this, "line256_4", {"line256_0", "line256_1", "line256_2", "line256_3"});
     // Spouse fields: the other return's figures.
-    add_field_src("medicalFromSpouse", "medicalToSpouse", "APPENDIX");
-    add_field_src("line5230", "line5230", "S3");
-    add_field_src("line5344", "line5344", "T1032");
-    for (const char* s : {"marriageChange", "marriedLastYear", "commonLawLastYear", "marriedThisYear",
-                          "commonLawThisYear", "widowedThisYear", "divorcedThisYear", "separatedThisYear",
-                          "singleThisYear"})
-        add_field_src("line5522", s);
-    add_field_src("line5522", "married", "ID");
-    add_field_src("line5522", "common_law", "ID");
-    for (const char* s : {"marriageChange", "marriedThisYear", "commonLawThisYear"}) add_field_src("line5522_1", s);
-    add_field_src("line5522_1", "widowed", "ID");
-    add_field_src("line5522_1", "decease_year");
-    add_field_src("line5522_1", "decease_month");
-    add_field_src("line5522_1", "line382_yes", "S6");
-    add_field_src("line5537", "line125", "T1");
-    add_field_src("line5538", "line232_23", "APPENDIX");
+    links(*this, "medicalFromSpouse", {"APPENDIX medicalToSpouse"});
+    links(*this, "line5230", {"S3 line5230"});
+    links(*this, "line5344", {"T1032 line5344"});
+    links(*this, "line5522", {"marriageChange", "marriedLastYear", "commonLawLastYear", "marriedThisYear",
+                              "commonLawThisYear", "widowedThisYear", "divorcedThisYear", "separatedThisYear",
+                              "singleThisYear"});
+    links(*this, "line5522", {"ID married", "ID common_law"});
+    links(*this, "line5522_1", {"marriageChange", "marriedThisYear", "commonLawThisYear"});
+    links(*this, "line5522_1", {"ID widowed", "decease_year", "decease_month", "S6 line382_yes"});
+    links(*this, "line5537", {"T1 line125"});
+    links(*this, "line5538", {"APPENDIX line232_23"});
 }
 
 QM_METHODS_BEGIN(FormAPPENDIX, FormData)
@@ -172,50 +164,45 @@ QM_METHODS_BEGIN(FormAPPENDIX, FormData)
     QM_CAL(line5538_cal)
 QM_METHODS_END
 
-namespace {
-bool isTicked(std::string_view field, std::string_view form = {}) { return !fieldValue(field, form).isEmptyText(); }
-double amount(std::string_view field, std::string_view form = {}) { return fieldValue(field, form).doubleValue(); }
-}  // namespace
-
 // The appendix is never printed on its own.
 int FormAPPENDIX::printNum() { return -1; }
 
 // Line 104 detail: the excess of the second amount over the third, not below zero.
-void FormAPPENDIX::line104_4_cal() { setResult(std::max(0.0, amount("line104_2") - amount("line104_3"))); }
-void FormAPPENDIX::line104_41_cal() { setResult(amount("line104_4")); }
+void FormAPPENDIX::line104_4_cal() { setResult(std::max(0.0, val("line104_2") - val("line104_3"))); }
+void FormAPPENDIX::line104_41_cal() { setResult(val("line104_4")); }
 // Line 104: other employment income, the total of its detail.
 void FormAPPENDIX::line104_7_cal() {
-    setResult(amount("line104_1") + amount("line104_41") + amount("line104_5") + amount("line104_6"));
+    setResult(val("line104_1") + val("line104_41") + val("line104_5") + val("line104_6"));
 }
 // Line 115: other pensions, the total of its detail.
-void FormAPPENDIX::line115_3_cal() { setResult(amount("line115_1") + amount("line115_2")); }
+void FormAPPENDIX::line115_3_cal() { setResult(val("line115_1") + val("line115_2")); }
 // Line 130: other income, the total of its detail.
-void FormAPPENDIX::line130_3_cal() { setResult(amount("line130_1") + amount("line130_2")); }
+void FormAPPENDIX::line130_3_cal() { setResult(val("line130_1") + val("line130_2")); }
 // Line 232: other deductions, the total of its detail.
 void FormAPPENDIX::line232_5_cal() {
-    setResult(amount("line232_1") + amount("line232_11") + amount("line232_2") + amount("line232_21") +
-              amount("line232_22") + amount("line232_23") + amount("line232_3") + amount("line232_4"));
+    setResult(val("line232_1") + val("line232_11") + val("line232_2") + val("line232_21") +
+              val("line232_22") + val("line232_23") + val("line232_3") + val("line232_4"));
 }
 // Line 256: additional deductions, the total of its detail.
 void FormAPPENDIX::line256_4_cal() {
-    setResult(amount("line256_0") + amount("line256_1") + amount("line256_2") + amount("line256_3"));
+    setResult(val("line256_0") + val("line256_1") + val("line256_2") + val("line256_3"));
 }
 // Spouse figures.
-void FormAPPENDIX::medicalFromSpouse_cal() { setResult(amount("medicalToSpouse", "APPENDIX")); }
-void FormAPPENDIX::line5230_cal() { setResult(amount("line5230", "S3")); }
-void FormAPPENDIX::line5344_cal() { setResult(amount("line5344", "T1032")); }
+void FormAPPENDIX::medicalFromSpouse_cal() { setResult(val("medicalToSpouse", "APPENDIX")); }
+void FormAPPENDIX::line5230_cal() { setResult(val("line5230", "S3")); }
+void FormAPPENDIX::line5344_cal() { setResult(val("line5344", "T1032")); }
 
 // Line 5522: the marital status changed in the year in a way that matters for the spouse amount.
 void FormAPPENDIX::line5522_cal() {
-    if (!isTicked("marriageChange")) {
+    if (!ticked("marriageChange")) {
         setResultText("0");
         return;
     }
-    const bool couple = isTicked("married", "ID") || isTicked("common_law", "ID");
-    const bool coupleLastYear = isTicked("marriedLastYear") || isTicked("commonLawLastYear");
-    const bool coupleThisYear = isTicked("marriedThisYear") || isTicked("commonLawThisYear");
-    const bool endedThisYear = isTicked("widowedThisYear") || isTicked("divorcedThisYear") ||
-                               isTicked("separatedThisYear") || isTicked("singleThisYear");
+    const bool couple = ticked("married", "ID") || ticked("common_law", "ID");
+    const bool coupleLastYear = ticked("marriedLastYear") || ticked("commonLawLastYear");
+    const bool coupleThisYear = ticked("marriedThisYear") || ticked("commonLawThisYear");
+    const bool endedThisYear = ticked("widowedThisYear") || ticked("divorcedThisYear") ||
+                               ticked("separatedThisYear") || ticked("singleThisYear");
     if ((coupleLastYear || coupleThisYear) && !couple)
         setResultText("1");
     else if (!coupleLastYear || endedThisYear)
@@ -226,14 +213,14 @@ void FormAPPENDIX::line5522_cal() {
 
 // Line 5522, second indicator: the spouse died in the second half of the year.
 void FormAPPENDIX::line5522_1_cal() {
-    const bool died = isTicked("marriageChange") && (isTicked("marriedThisYear") || isTicked("commonLawThisYear")) &&
-                      isTicked("widowed", "ID") && fieldValue("decease_year").intValue() == currTaxYear &&
-                      fieldValue("decease_month").intValue() > 6 && isTicked("line382_yes", "S6");
+    const bool died = ticked("marriageChange") && (ticked("marriedThisYear") || ticked("commonLawThisYear")) &&
+                      ticked("widowed", "ID") && fieldValue("decease_year").intValue() == currTaxYear &&
+                      fieldValue("decease_month").intValue() > 6 && ticked("line382_yes", "S6");
     setResultText(died ? "1" : "0");
 }
 
-void FormAPPENDIX::line5537_cal() { setResult(amount("line125", "T1")); }
-void FormAPPENDIX::line5538_cal() { setResult(amount("line232_23", "APPENDIX")); }
+void FormAPPENDIX::line5537_cal() { setResult(val("line125", "T1")); }
+void FormAPPENDIX::line5538_cal() { setResult(val("line232_23", "APPENDIX")); }
 
 bool FormAPPENDIX::form_validate(FieldData* field) {
     const std::string& name = field->fieldName;

@@ -1,6 +1,7 @@
 #include "forms/federal/FormCARRY.h"
 
 #include "forms/FormHelpers.h"
+#include "forms/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
@@ -9,7 +10,6 @@
 namespace qm {
 
 namespace {
-const char* const kProvinces[] = {"AB", "BC", "MB", "NB", "NL", "NS", "NT", "NU", "ON", "PE", "SK", "YT"};
 bool territory(std::string_view code) { return code == "NU" || code == "YT"; }
 // A line of the tuition schedule of the province of residence; 0 without a province or in Quebec.
 double provincialTuition(const char* line, const char* territoryLine) {
@@ -46,7 +46,9 @@ void FormCARRYs::add_cal_srcs() {
     // Every province's schedule is linked, so that a change on any of them or of the province counts.
     add_field_src("provincialTuition2", "dec31_province_internal", "ID");
     add_field_src("provincialTuition3", "dec31_province_internal", "ID");
-    for (const char* code : kProvinces) {
+    for (const year::Province& p : year::provinces) {
+        if (!year::hasProvincialForms(p.code)) continue;
+        const char* code = p.code;
         std::string form = std::string(code) + "(S11)";
         linkIfPresent(*this, "provincialTuition2", territory(code) ? "line14" : "line10", form);
         linkIfPresent(*this, "provincialTuition3", territory(code) ? "line25" : "line21", form);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "forms/FormHelpers.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/LifeCycle.h"
@@ -171,28 +172,23 @@ void FormID::add_fields() {
 }
 
 void FormIDs::add_cal_srcs() {
-    add_field_src("YT_first_nation_name", "YT_first_nation_ID");
-    add_field_src("arrive", "entry_month");
-    add_field_src("arrive", "entry_day");
-    add_field_src("leave", "departure_month");
-    add_field_src("leave", "departure_day");
-    add_field_src("diff", "arrive");
-    add_field_src("diff", "leave");
-    add_field_src("rate", "diff");
-    add_field_src("dec31_province_internal", "dec31_province");
+    links(*this, "YT_first_nation_name", {"YT_first_nation_ID"});
+    links(*this, "arrive", {"entry_month", "entry_day"});
+    links(*this, "leave", {"departure_month", "departure_day"});
+    links(*this, "diff", {"arrive", "leave"});
+    links(*this, "rate", {"diff"});
+    links(*this, "dec31_province_internal", {"dec31_province"});
     // Spouse fields: the same fields of the other return.
-    add_field_src("spouse_SIN", "SIN");
-    add_field_src("spouse_first_name", "first_name");
-    add_field_src("spouse_DOB_year", "DOB_year");
-    add_field_src("spouse_DOB_month", "DOB_month");
-    add_field_src("spouse_DOB_day", "DOB_day");
-    add_field_src("spouse_net_income", "line236", "T1");
-    add_field_src("spouse_net_income_1", "line236_1", "T1");
-    add_field_src("spouse_UCCB", "line117", "T1");
-    add_field_src("spouse_UCCB_repayment", "line213", "T1");
-    add_field_src("adjusted_spouse_UCCB", "spouse_UCCB");
-    add_field_src("adjusted_spouse_UCCB", "spouse_net_income");
-    add_field_src("adjusted_spouse_UCCB", "spouse_UCCB_repayment");
+    links(*this, "spouse_SIN", {"SIN"});
+    links(*this, "spouse_first_name", {"first_name"});
+    links(*this, "spouse_DOB_year", {"DOB_year"});
+    links(*this, "spouse_DOB_month", {"DOB_month"});
+    links(*this, "spouse_DOB_day", {"DOB_day"});
+    links(*this, "spouse_net_income", {"T1 line236"});
+    links(*this, "spouse_net_income_1", {"T1 line236_1"});
+    links(*this, "spouse_UCCB", {"T1 line117"});
+    links(*this, "spouse_UCCB_repayment", {"T1 line213"});
+    links(*this, "adjusted_spouse_UCCB", {"spouse_UCCB", "spouse_net_income", "spouse_UCCB_repayment"});
 }
 
 QM_METHODS_BEGIN(FormID, FormData)
@@ -260,7 +256,7 @@ void FormID::leave_cal() {
 
 // Days of residence, both ends counted; none when the departure is not after the entry.
 void FormID::diff_cal() {
-    const double d = fieldValue("leave").doubleValue() - fieldValue("arrive").doubleValue();
+    const double d = val("leave") - val("arrive");
     if (d > 0)
         setResult(d + 1);
     else
@@ -271,37 +267,37 @@ void FormID::diff_cal() {
 void FormID::rate_cal() {
     const double daysInYear =
         static_cast<double>(DateSerial(currTaxYear, 12, 31) - DateSerial(currTaxYear, 1, 1) + 1);
-    setResult(fieldValue("diff").doubleValue() / daysInYear);
+    setResult(val("diff") / daysInYear);
 }
 
 // Province of residence on December 31; becomes the province of the calculation.
 void FormID::dec31_province_internal_cal() {
-    const std::string province = fieldValue("dec31_province").stringValue();
+    const std::string province = textOf("dec31_province");
     currProvince = province;
     setResultText(province);
 }
 
-void FormID::spouse_SIN_cal() { setResultText(fieldValue("SIN").stringValue()); }
-void FormID::spouse_first_name_cal() { setResultText(fieldValue("first_name").stringValue()); }
+void FormID::spouse_SIN_cal() { setResultText(textOf("SIN")); }
+void FormID::spouse_first_name_cal() { setResultText(textOf("first_name")); }
 
 void FormID::spouse_DOB_year_cal() {
-    const double year = fieldValue("DOB_year").doubleValue();
+    const double year = val("DOB_year");
     setResult(year);
     if (inBatch) return;
     spouse_DOB(clampedInteger<int>(currCalculationField ? currCalculationField->numValue : year));
 }
 
-void FormID::spouse_DOB_month_cal() { setResult(fieldValue("DOB_month").doubleValue()); }
-void FormID::spouse_DOB_day_cal() { setResult(fieldValue("DOB_day").doubleValue()); }
-void FormID::spouse_net_income_cal() { setResult(fieldValue("line236", "T1").doubleValue()); }
-void FormID::spouse_net_income_1_cal() { setResult(fieldValue("line236_1", "T1").doubleValue()); }
-void FormID::spouse_UCCB_cal() { setResult(fieldValue("line117", "T1").doubleValue()); }
-void FormID::spouse_UCCB_repayment_cal() { setResult(fieldValue("line213", "T1").doubleValue()); }
+void FormID::spouse_DOB_month_cal() { setResult(val("DOB_month")); }
+void FormID::spouse_DOB_day_cal() { setResult(val("DOB_day")); }
+void FormID::spouse_net_income_cal() { setResult(val("line236", "T1")); }
+void FormID::spouse_net_income_1_cal() { setResult(val("line236_1", "T1")); }
+void FormID::spouse_UCCB_cal() { setResult(val("line117", "T1")); }
+void FormID::spouse_UCCB_repayment_cal() { setResult(val("line213", "T1")); }
 
 // Spouse's UCCB, limited to the spouse's net income plus the UCCB repaid.
 void FormID::adjusted_spouse_UCCB_cal() {
-    const double uccb = fieldValue("spouse_UCCB").doubleValue();
-    const double limit = fieldValue("spouse_net_income").doubleValue() + fieldValue("spouse_UCCB_repayment").doubleValue();
+    const double uccb = val("spouse_UCCB");
+    const double limit = val("spouse_net_income") + val("spouse_UCCB_repayment");
     setResult(uccb < limit ? uccb : limit);
 }
 

@@ -33,9 +33,6 @@ void FormMEDICAL::add_fields() {
     new_field("ONmoving", fieldTypeMoney);
     pageNum = 1;
     new_field("total", fieldTypeMoney);  // expenses of the claim group, to Schedule 1 line 330
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormMEDICAL::add_internal_fields() {
@@ -46,10 +43,6 @@ void FormMEDICAL::add_internal_fields() {
     }
     new_field("no_disability", fieldTypeText);
     for (const char* f : {"cost", "cost1", "van", "van1", "moving", "moving1", "subtotal"}) new_field(f, fieldTypeMoney);
-}
-
-void FormMEDICALs::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
 }
 
 void FormMEDICALs::add_internal_srcs() {

@@ -20,7 +20,6 @@ public:
 class FormMEDICALs : public FormTypeOf<FormMEDICAL> {
 public:
     void init() override;
-    void add_cal_srcs() override;
     void add_internal_srcs() override;
 };
 }  // namespace qm

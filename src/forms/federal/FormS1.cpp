@@ -4,7 +4,9 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "forms/BracketChart.h"
 #include "forms/FormHelpers.h"
+#include "forms/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/Services.h"
@@ -13,17 +15,10 @@ namespace qm {
 
 namespace {
 
-// 2009 amounts.
-constexpr double basicAmount = 10320;
-constexpr double childAmount = 2089;
-constexpr double employmentAmount = 1044;
-constexpr double pensionAmount = 2000;
-constexpr double disabilityAmount = 7196;
-constexpr double disabilityMaximum = 11394;
-constexpr double medicalThresholdMax = 2011;
-constexpr double parentalMaximum = 300.08;
-// Upper limits of the first three brackets.
-constexpr double bracket1 = 40726, bracket2 = 81452, bracket3 = 126264;
+using namespace year;
+
+// The tax on taxable income (line 1), one column per bracket.
+constexpr BracketChart taxChart{"col", "line1", federalTax};
 
 }  // namespace
 
@@ -72,19 +67,7 @@ void FormS1::add_fields() {
     pageNum = 2;
     new_field("line29", fieldTypeMoney);
     new_field("line32_QC", fieldTypeMoney);
-    // The tax chart, column by column: threshold, rate and tax on the lower brackets are fixed.
-    static const char* const threshold[] = {"0", "40726", "81452", "126264"};
-    static const char* const rate[] = {"15", "22", "26", "29"};
-    static const char* const lower[] = {"0", "6109", "15069", "26720"};
-    for (int c = 1; c <= 4; ++c) {
-        new_field(format("col%i_line1", c), fieldTypeMoney);
-        new_field(format("col%i_line2", c), fieldTypeMoney, subTypeNone, -1, threshold[c - 1]);
-        new_field(format("col%i_line3", c), fieldTypeMoney);
-        new_field(format("col%i_line4", c), fieldTypePercent, subTypeNone, c == 1 ? 0 : -1, rate[c - 1]);
-        new_field(format("col%i_line5", c), fieldTypeMoney);
-        new_field(format("col%i_line6", c), fieldTypeMoney, subTypeNone, -1, lower[c - 1]);
-        new_field(format("col%i_line7", c), fieldTypeMoney);
-    }
+    taxChart.declare(*this);
     for (const char* f : {"line37", "line40_QC", "line424", "line404", "line404_1", "line350_1", "line425", "line426",
                           "line427", "line44", "line44_1", "line47_QC", "line47_1_QC", "line429", "line405",
                           "line406", "federal_logging_tax_credit"})
@@ -97,7 +80,7 @@ void FormS1::add_fields() {
         new_field(f, fieldTypeMoney);
 }
 
-void FormS1::init_value() { field("line300")->setFieldValue("10320"); }
+void FormS1::init_value() { field("line300")->setFieldValue(figureText(basicAmount)); }
 
 void FormS1s::add_cal_srcs() {
     FormBase& t = *this;
@@ -154,20 +137,7 @@ void FormS1s::add_cal_srcs() {
     links(t, "line29", {"T1 line260"});
     links(t, "line32_QC", {"T1 line260"});
     links(t, "line1", {"line29", "line32_QC"});
-    for (int c = 1; c <= 4; ++c) t.add_field_src(format("col%i_line1", c), "line1");
-    for (int c = 1; c <= 4; ++c) {
-        t.add_field_src(format("col%i_line3", c), format("col%i_line1", c));
-        t.add_field_src(format("col%i_line3", c), format("col%i_line2", c));
-    }
-    for (int c = 1; c <= 4; ++c) {
-        t.add_field_src(format("col%i_line5", c), format("col%i_line3", c));
-        t.add_field_src(format("col%i_line5", c), format("col%i_line4", c));
-    }
-    for (int c = 1; c <= 4; ++c) {
-        t.add_field_src(format("col%i_line7", c), format("col%i_line1", c));
-        t.add_field_src(format("col%i_line7", c), format("col%i_line5", c));
-        t.add_field_src(format("col%i_line7", c), format("col%i_line6", c));
-    }
+    taxChart.link(t);
     links(t, "line37", {"col1_line7", "col2_line7", "col3_line7", "col4_line7"});
     links(t, "line40_QC", {"col1_line7", "col2_line7", "col3_line7", "col4_line7"});
 
@@ -258,22 +228,7 @@ QM_METHODS_BEGIN(FormS1, FormData)
     QM_CAL(line29_cal)
     QM_CAL(line32_QC_cal)
     QM_CAL(line1_cal)
-    QM_CAL(col1_line1_cal)
-    QM_CAL(col2_line1_cal)
-    QM_CAL(col3_line1_cal)
-    QM_CAL(col4_line1_cal)
-    QM_CAL(col1_line3_cal)
-    QM_CAL(col2_line3_cal)
-    QM_CAL(col3_line3_cal)
-    QM_CAL(col4_line3_cal)
-    QM_CAL(col1_line5_cal)
-    QM_CAL(col2_line5_cal)
-    QM_CAL(col3_line5_cal)
-    QM_CAL(col4_line5_cal)
-    QM_CAL(col1_line7_cal)
-    QM_CAL(col2_line7_cal)
-    QM_CAL(col3_line7_cal)
-    QM_CAL(col4_line7_cal)
+    addBracketChart<taxChart>(t);
     QM_CAL(line37_cal)
     QM_CAL(line40_QC_cal)
     QM_CAL(line424_cal)
@@ -469,7 +424,7 @@ void FormS1::line330_cal() {
 }
 // Line 330_1: 3 % of net income, at most 2,011.
 void FormS1::line330_1_cal() {
-    double x = val("line236", "T1") * 0.03;
+    double x = val("line236", "T1") * medicalThresholdRate;
     if (x < 0) x = 0;
     setResult(std::min(x, medicalThresholdMax));
 }
@@ -493,7 +448,7 @@ void FormS1::line335_noSpouse_cal() {
     setResult(x);
 }
 void FormS1::line335_cal() { setResult(val("line335_noSpouse") + val("line326")); }
-void FormS1::line338_cal() { setResult(val("line335") * 0.15); }
+void FormS1::line338_cal() { setResult(val("line335") * creditRate); }
 void FormS1::line350_cal() { setResult(val("line338") + val("line349")); }
 void FormS1::line349_cal() { setResult(fieldSumValue("line9", "S9")); }
 void FormS1::disability_child_cal() { setResult(fieldSumValue("disability_child", "S5")); }
@@ -504,56 +459,9 @@ void FormS1::line29_cal() { setResult(val("line260", "T1")); }
 void FormS1::line32_QC_cal() { setResult(val("line260", "T1")); }
 void FormS1::line1_cal() { setResult(province("QC") ? val("line32_QC") : val("line29")); }
 
-// Line 1 of a column: taxable income when it falls in the column's bracket.
-void FormS1::colLine1(double low, double high) {
-    double x = val("line1");
-    if (x > low && x <= high)
-        setResult(x);
-    else
-        setResult0(0);
-}
-void FormS1::colLine3(int c) { setResult(pos(val(format("col%i_line1", c)) - val(format("col%i_line2", c)))); }
-void FormS1::colLine5(int c) { setResult(val(format("col%i_line3", c)) * val(format("col%i_line4", c))); }
-void FormS1::colLine7(int c) {
-    if (val(format("col%i_line1", c)) == 0)
-        setResult0(0);
-    else
-        setResult(val(format("col%i_line5", c)) + val(format("col%i_line6", c)));
-}
-void FormS1::col1_line1_cal() {
-    double x = val("line1");
-    if (x <= bracket1)
-        setResult(x);
-    else
-        setResult0(0);
-}
-void FormS1::col2_line1_cal() { colLine1(bracket1, bracket2); }
-void FormS1::col3_line1_cal() { colLine1(bracket2, bracket3); }
-void FormS1::col4_line1_cal() {
-    double x = val("line1");
-    if (x > bracket3)
-        setResult(x);
-    else
-        setResult0(0);
-}
-void FormS1::col1_line3_cal() { colLine3(1); }
-void FormS1::col2_line3_cal() { colLine3(2); }
-void FormS1::col3_line3_cal() { colLine3(3); }
-void FormS1::col4_line3_cal() { colLine3(4); }
-void FormS1::col1_line5_cal() { colLine5(1); }
-void FormS1::col2_line5_cal() { colLine5(2); }
-void FormS1::col3_line5_cal() { colLine5(3); }
-void FormS1::col4_line5_cal() { colLine5(4); }
-void FormS1::col1_line7_cal() { colLine7(1); }
-void FormS1::col2_line7_cal() { colLine7(2); }
-void FormS1::col3_line7_cal() { colLine7(3); }
-void FormS1::col4_line7_cal() { colLine7(4); }
-// The tax of the one column that holds taxable income.
-double FormS1::largestColumn() {
-    return std::max({val("col1_line7"), val("col2_line7"), val("col3_line7"), val("col4_line7")});
-}
-void FormS1::line37_cal() { setResult(largestColumn()); }
-void FormS1::line40_QC_cal() { setResult(largestColumn()); }
+// Line 37: the tax of the column that holds taxable income.
+void FormS1::line37_cal() { setResult(taxChart.tax()); }
+void FormS1::line40_QC_cal() { setResult(taxChart.tax()); }
 
 // --- Page 2: credits and federal tax.
 
@@ -622,8 +530,8 @@ void FormS1::line409_cal() {
 // the minimum tax applies.
 void FormS1::line410_cal() {
     double credit;
-    if (val("line409") > 1275)
-        credit = 650;
+    if (val("line409") > politicalCredit.top)
+        credit = politicalCreditMaximum;
     else
         credit = std::max({val("line410_col1_line7", "WS"), val("line410_col2_line7", "WS"),
                            val("line410_col3_line7", "WS")});
@@ -635,7 +543,7 @@ void FormS1::line412_cal() {
     setResult(col6 != 0 ? col6 : val("col7", "T2038(IND)"));
 }
 // Line 414: labour-sponsored funds credit, 15 % of the cost up to 750.
-void FormS1::line414_cal() { setResult(std::min(val("line413") * 0.15, 750.0)); }
+void FormS1::line414_cal() { setResult(std::min(val("line413") * creditRate, labourFundsMaximum)); }
 void FormS1::line415_cal() { setResult(fieldSumValue("box10", "RC210")); }
 void FormS1::line416_cal() { setResult(val("line410") + val("line412") + val("line414")); }
 void FormS1::line416_1_cal() { setResult(val("line416")); }

@@ -60,22 +60,6 @@ public:
     void line29_cal();
     void line32_QC_cal();
     void line1_cal();
-    void col1_line1_cal();
-    void col2_line1_cal();
-    void col3_line1_cal();
-    void col4_line1_cal();
-    void col1_line3_cal();
-    void col2_line3_cal();
-    void col3_line3_cal();
-    void col4_line3_cal();
-    void col1_line5_cal();
-    void col2_line5_cal();
-    void col3_line5_cal();
-    void col4_line5_cal();
-    void col1_line7_cal();
-    void col2_line7_cal();
-    void col3_line7_cal();
-    void col4_line7_cal();
     void line37_cal();
     void line40_QC_cal();
     void line424_cal();
@@ -104,13 +88,6 @@ public:
     void line418_cal();
     void line420_cal();
     void basic_federal_tax_cal();
-
-private:
-    void colLine1(double low, double high);
-    void colLine3(int col);
-    void colLine5(int col);
-    void colLine7(int col);
-    double largestColumn();
 };
 
 class FormS1s : public FormTypeOf<FormS1> {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
+#include "forms/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 
@@ -13,7 +14,7 @@ namespace {
 // PPIP and EI figures of the year.
 constexpr double maxInsurable = 62000;
 constexpr double deductiblePart = 0.43721;
-constexpr double maxPPIPCredit = 300.08;
+constexpr double maxPPIPCredit = year::parentalMaximum;
 constexpr double minEIEarnings = 2000;
 constexpr double maxEIEarnings = 42300;
 constexpr double maxEIPremium = 583.74;

@@ -1,6 +1,7 @@
 #include "forms/federal/FormS2.h"
 
 #include "forms/FormHelpers.h"
+#include "forms/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/Services.h"
@@ -126,7 +127,7 @@ bool FormS2::form_validate(FieldData* field) {
     if (name == "line353") {
         if (spouseYear == 0) return refuse("Date of birth for your spouse in form ID has not been entered.");
         if (spouseYear > currTaxYear - 65) return refuse("Your spouse must be 65 or older to claim the credit. (Form ID)");
-        if (value > 6408) return refuse("Line 353 can't be more than $6,408.");
+        if (value > year::ageAmount) return refuse("Line 353 can't be more than $6,408.");
         return married();
     }
     if (name == "line361") {
@@ -140,8 +141,8 @@ bool FormS2::form_validate(FieldData* field) {
     }
     if (name == "line357") {
         if (spouseYear == 0) return refuse("Date of birth for your spouse in form ID has not been entered.");
-        if (spouseYear >= currTaxYear - 18 && value > 11394) return refuse("Line 357 can't be more than $11,394.");
-        if (spouseYear < currTaxYear - 18 && value > 7196) return refuse("Line 357 can't be more than $7,196.");
+        if (spouseYear >= currTaxYear - 18 && value > year::disabilityMaximum) return refuse("Line 357 can't be more than $11,394.");
+        if (spouseYear < currTaxYear - 18 && value > year::disabilityAmount) return refuse("Line 357 can't be more than $7,196.");
         return married();
     }
     if (name == "line360") {

@@ -85,7 +85,7 @@ void FormS3s::add_cal_srcs() {
     linkIfPresent(*this, "line132", "line1", "T1170");
     linkIfPresent(*this, "line151", "line6824", "T1170");
     linkIfPresent(*this, "line153", "line2", "T1170");
-    links(*this, "lpp_losses", {"eighth_gain", "LOSS personal_thisyear"});
+    links(*this, "lpp_losses", {"eighth_gain", "S3 eighth_gain", "LOSS personal_thisyear"});
     links(*this, "line159", {"S3 eighth_gain", "S3 lpp_losses"});
     links(*this, "line174", {"T5 line174", "T4PS box34", "T5013 box70", "T5013A box70", "APPENDIX line174_1"});
     links(*this, "line176", {"T3 line176"});
@@ -216,7 +216,7 @@ void FormS3::line191_cal() {
 }
 // Line 192: capital gains reserves (T2017).
 void FormS3::line192_cal() {
-    setResult(fieldSumValue("line6706", "T2017"));
+    setResult(linkedSum("line6706", "T2017"));
 }
 void FormS3::line197_cal() {
     if (!laterCopy(*this)) setResult(val("line191") + val("line192"));

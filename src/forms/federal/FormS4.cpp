@@ -112,7 +112,7 @@ void FormS4::line120_cal() {
 // Interest and other investment income from the slips.
 void FormS4::interest1_cal() { setResult(sumBoxes(kInterest1)); }
 // Foreign investment income not on slips, over the T2209 copies.
-void FormS4::foreign_interest_cal() { setResult(fieldSumValue("foreign_investment_income_not_from_slips", "T2209")); }
+void FormS4::foreign_interest_cal() { setResult(linkedSum("foreign_investment_income_not_from_slips", "T2209")); }
 // Line 121: interest and other investment income.
 void FormS4::line121_cal() {
     setResult(val("interest1") + val("interest2") + val("interest3") + val("foreign_interest"));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "forms/FormHelpers.h"
+#include "forms/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/Services.h"
@@ -15,14 +16,14 @@ namespace qm {
 namespace {
 
 // Federal amounts of the year.
-constexpr double eligibleDependantBase = 10320;
-constexpr double infirmDependantBase = 10154;
-constexpr double caregiverBase = 18534;
-constexpr double dependantLimit = 4198;  // lines 306 and 315, and the supplement of line 316
-constexpr double disabilityAmount = 7196;
-constexpr double medicalIncomeLimit = 2011;
+using year::caregiverBase;
+using year::disabilityAmount;
+using year::infirmDependantBase;
+constexpr double eligibleDependantBase = year::basicAmount;
+constexpr double dependantLimit = year::disabilitySupplement;  // lines 306 and 315, and the supplement of line 316
+constexpr double medicalIncomeLimit = year::medicalThresholdMax;
 constexpr double medicalLimit = 10000;
-constexpr double federalAdoptionLimit = 10909;
+constexpr double federalAdoptionLimit = year::adoptionMaximum;
 
 // Provincial amounts for dependants, by province of residence.
 struct ProvincialAmounts {
@@ -53,18 +54,37 @@ const ProvincialAmounts& provincial() {
     return none;
 }
 
-
 bool parentOrGrandparent(const std::string& r) { return r == "parent" || r == "grandparent"; }
 bool childOrSibling(const std::string& r) {
     return r == "child" || r == "grandchild" || r == "brother" || r == "sister";
 }
-std::string text(std::string_view field) { return fieldValue(field).stringValue(); }
 
 // A claim less the amount already claimed on line 305, within the amount the user chose.
 double reducedClaim(double amount, double claimed305, double chosen) {
     double d = amount - claimed305;
     if (chosen != 0 && chosen <= d) d = chosen;
     return pos(d);
+}
+
+// The shape the dependant charts share (lines 306 and 315, provincial charts
+// 5820 and 5840): line 1 the base amount, line 2 the dependant's net income,
+// line 3 line 1 less line 2 within the chart's limit, line 4 the amount already
+// claimed on line 305, line 5 the claim, within the amount chosen on line 5_1.
+std::string chartLine(const char* chart, const char* line) { return std::string(chart) + "_line" + line; }
+
+// Links lines 2, 3 and 5; a provincial chart's limit follows the province.
+void linkDependantChart(FormBase& t, const char* chart, bool provincialLimit) {
+    links(t, chartLine(chart, "2"), {"chart2_net_income"});
+    if (provincialLimit) links(t, chartLine(chart, "3"), {"ID dec31_province_internal"});
+    links(t, chartLine(chart, "3"), {chartLine(chart, "1"), chartLine(chart, "2")});
+    links(t, chartLine(chart, "5"), {chartLine(chart, "3"), chartLine(chart, "4"), chartLine(chart, "5_1")});
+}
+void dependantNetIncome() { setResult(val("chart2_net_income")); }
+void dependantAmount(const char* chart, double limit) {
+    setResult(std::min(limit, pos(val(chartLine(chart, "1")) - val(chartLine(chart, "2")))));
+}
+void dependantClaim(const char* chart) {
+    setResult(reducedClaim(val(chartLine(chart, "3")), val(chartLine(chart, "4")), val(chartLine(chart, "5_1"))));
 }
 
 }  // namespace
@@ -115,7 +135,7 @@ void FormS5::add_fields() {
                           "line306_line5_1", "line315_line1", "line315_line2", "line315_line3", "line315_line4",
                           "line315_line5", "line315_line5_1", "line316_line1", "line316_line2"})
         new_field(f, fieldTypeMoney);
-    new_field("line316_line3", fieldTypeMoney, subTypeNone, -1, "2459");
+    new_field("line316_line3", fieldTypeMoney, subTypeNone, -1, year::figureText(year::supplementThreshold).c_str());
     for (const char* f : {"line316_line4", "line316_line4_1", "line316_line5", "line318_line1", "line318_line2",
                           "line318_line3", "line318_line4", "line318_line5", "line318_line6", "line318_line7",
                           "line331_line1", "line331_cost1", "line331_cost", "line331_van1", "line331_van",
@@ -143,16 +163,12 @@ void FormS5s::add_cal_srcs() {
     links(t, "line305_line2", {"chart1_net_income"});
     links(t, "line305_line3", {"line305_line1", "line305_line2"});
     links(t, "line306_line1", {"chart2_year", "chart2_relationship", "chart2_infirmity", "chart2_claim306", "ID rate"});
-    links(t, "line306_line2", {"chart2_net_income"});
-    links(t, "line306_line3", {"line306_line1", "line306_line2"});
+    linkDependantChart(t, "line306", false);
     links(t, "line306_line4", {"S1 line305", "chart1_amount"});
-    links(t, "line306_line5", {"line306_line3", "line306_line4", "line306_line5_1"});
     links(t, "chart2_amount306", {"line306_line5"});
     links(t, "line315_line1", {"chart2_year", "chart2_relationship", "chart2_infirmity", "ID rate", "chart2_claim315"});
-    links(t, "line315_line2", {"chart2_net_income"});
-    links(t, "line315_line3", {"line315_line1", "line315_line2"});
+    linkDependantChart(t, "line315", false);
     links(t, "line315_line4", {"S1 line305", "chart1_amount"});
-    links(t, "line315_line5", {"line315_line3", "line315_line4", "line315_line5_1"});
     links(t, "chart2_amount315", {"line315_line5"});
     links(t, "line316_line1", {"chart2_claim318", "chart2_year"});
     links(t, "line316_line4_1", {"line316_line2", "line316_line3"});
@@ -181,21 +197,17 @@ void FormS5s::add_cal_srcs() {
     // Provincial charts; the province field recalculates them when the province changes.
     links(t, "chart2_amount5833_1", {"chart2_amount313", "ID dec31_province_internal"});
     links(t, "chart5820_line1", {"ID dec31_province_internal", "ID rate", "line306_line1"});
-    links(t, "chart5820_line2", {"chart2_net_income"});
-    links(t, "chart5820_line3", {"ID dec31_province_internal", "chart5820_line1", "chart5820_line2"});
+    linkDependantChart(t, "chart5820", true);
     links(t, "chart5820_line4", {"ID dec31_province_internal"});
     for (const ProvincialAmounts& row : provincialTable)
         linkIfPresent(t, "chart5820_line4", "line5816", std::string(row.code) + "428");
     links(t, "chart5820_line4", {"chart2_claim305"});
-    links(t, "chart5820_line5", {"chart5820_line3", "chart5820_line4", "chart5820_line5_1"});
     links(t, "chart5840_line1", {"ID dec31_province_internal", "ID rate", "line315_line1"});
-    links(t, "chart5840_line2", {"chart2_net_income"});
-    links(t, "chart5840_line3", {"ID dec31_province_internal", "chart5840_line1", "chart5840_line2"});
+    linkDependantChart(t, "chart5840", true);
     links(t, "chart5840_line4", {"ID dec31_province_internal"});
     for (const ProvincialAmounts& row : provincialTable)
         linkIfPresent(t, "chart5840_line4", "line5816", std::string(row.code) + "428");
     links(t, "chart5840_line4", {"chart2_claim305"});
-    links(t, "chart5840_line5", {"chart5840_line3", "chart5840_line4", "chart5840_line5_1"});
     links(t, "chart5848_line1", {"line318_line1", "ID dec31_province_internal", "ID rate"});
     links(t, "chart5848_line2", {"line318_line1", "ID dec31_province_internal", "line316_line2", "line316_line1"});
     links(t, "chart5848_line3", {"chart5848_line1", "chart5848_line2"});
@@ -289,7 +301,7 @@ void FormS5::chart1Copy(const char* source, bool number) {
     else if (number)
         setResult(val(source));
     else
-        setResultText(text(source));
+        setResultText(textOf(source));
 }
 void FormS5::chart1_last_name_cal() { chart1Copy("chart2_last_name", false); }
 void FormS5::chart1_first_name_cal() { chart1Copy("chart2_first_name", false); }
@@ -305,7 +317,7 @@ void FormS5::chart1_net_income_cal() { chart1Copy("chart2_net_income", true); }
 // Line 305: amount for an eligible dependant.
 void FormS5::chart1_amount_cal() { setResult(val("line305_line3")); }
 void FormS5::line305_line1_cal() {
-    const std::string r = text("chart1_relationship");
+    const std::string r = textOf("chart1_relationship");
     const double base = val("rate", "ID") * eligibleDependantBase;
     if (parentOrGrandparent(r))
         setResult(base);
@@ -320,37 +332,29 @@ void FormS5::line305_line3_cal() { setResult(pos(val("line305_line1") - val("lin
 // Line 306: amount for an infirm dependant aged 18 or older.
 void FormS5::line306_line1_cal() {
     const double year = val("chart2_year");
-    const bool qualifies = year != 0 && !text("chart2_relationship").empty() && year <= currTaxYear - 18 &&
+    const bool qualifies = year != 0 && !textOf("chart2_relationship").empty() && year <= currTaxYear - 18 &&
                            ticked("chart2_infirmity") && ticked("chart2_claim306");
     setResult(qualifies ? val("rate", "ID") * infirmDependantBase : 0);
 }
-void FormS5::line306_line2_cal() { setResult(val("chart2_net_income")); }
-void FormS5::line306_line3_cal() {
-    setResult(std::min(dependantLimit, pos(val("line306_line1") - val("line306_line2"))));
-}
+void FormS5::line306_line2_cal() { dependantNetIncome(); }
+void FormS5::line306_line3_cal() { dependantAmount("line306", dependantLimit); }
 void FormS5::line306_line4_cal() { setResult(val("line305", "S1") != 0 ? val("chart1_amount") : 0); }
-void FormS5::line306_line5_cal() {
-    setResult(reducedClaim(val("line306_line3"), val("line306_line4"), val("line306_line5_1")));
-}
+void FormS5::line306_line5_cal() { dependantClaim("line306"); }
 void FormS5::chart2_amount306_cal() { setResult(val("line306_line5")); }
 
 // Line 315: caregiver amount.
 void FormS5::line315_line1_cal() {
     const double year = val("chart2_year");
-    const std::string r = text("chart2_relationship");
+    const std::string r = textOf("chart2_relationship");
     const bool qualifies = year != 0 && year <= currTaxYear - 18 && !r.empty() &&
                            ((year <= currTaxYear - 65 && parentOrGrandparent(r)) || ticked("chart2_infirmity")) &&
                            ticked("chart2_claim315");
     setResult(qualifies ? val("rate", "ID") * caregiverBase : 0);
 }
-void FormS5::line315_line2_cal() { setResult(val("chart2_net_income")); }
-void FormS5::line315_line3_cal() {
-    setResult(std::min(dependantLimit, pos(val("line315_line1") - val("line315_line2"))));
-}
+void FormS5::line315_line2_cal() { dependantNetIncome(); }
+void FormS5::line315_line3_cal() { dependantAmount("line315", dependantLimit); }
 void FormS5::line315_line4_cal() { setResult(val("line305", "S1") != 0 ? val("chart1_amount") : 0); }
-void FormS5::line315_line5_cal() {
-    setResult(reducedClaim(val("line315_line3"), val("line315_line4"), val("line315_line5_1")));
-}
+void FormS5::line315_line5_cal() { dependantClaim("line315"); }
 void FormS5::chart2_amount315_cal() { setResult(val("line315_line5")); }
 
 // Line 316: supplement for a child under 18, less care expenses above the threshold.
@@ -373,7 +377,7 @@ void FormS5::chart2_amount318_cal() { setResult(std::min(val("line318_line3"), v
 void FormS5::line331_cost_cal() { setResult(std::min(val("line331_cost1"), 10000.0)); }
 void FormS5::line331_van_cal() { setResult(std::min(0.2 * val("line331_van1"), 5000.0)); }
 void FormS5::line331_moving_cal() { setResult(std::min(val("line331_moving1"), 2000.0)); }
-void FormS5::line331_line2_cal() { setResult(std::min(medicalIncomeLimit, 0.03 * val("chart2_net_income"))); }
+void FormS5::line331_line2_cal() { setResult(std::min(medicalIncomeLimit, year::medicalThresholdRate * val("chart2_net_income"))); }
 void FormS5::line331_line3_cal() {
     setResult(pos(val("line331_line1") + val("line331_cost") + val("line331_van") + val("line331_moving") -
                   val("line331_line2")));
@@ -401,9 +405,9 @@ void FormS5::line331_ONMoving_cal() {
 void FormS5::chart2_amount313_1_cal() { setResult(std::min(val("chart2_amount313"), federalAdoptionLimit)); }
 
 void FormS5::disability_child_cal() {
-    setResult0(text("chart2_relationship") == "child" && ticked("chart2_claim318") ? 1 : 0);
+    setResult0(textOf("chart2_relationship") == "child" && ticked("chart2_claim318") ? 1 : 0);
 }
-void FormS5::dependent_child_cal() { setResult0(text("chart1_relationship") == "child" ? 1 : 0); }
+void FormS5::dependent_child_cal() { setResult0(textOf("chart1_relationship") == "child" ? 1 : 0); }
 
 // Provincial adoption amount from line 313, within the province's limit.
 void FormS5::chart2_amount5833_1_cal() { setResult(std::min(val("chart2_amount313"), provincial().limit5833)); }
@@ -412,31 +416,23 @@ void FormS5::chart2_amount5833_1_cal() { setResult(std::min(val("chart2_amount31
 void FormS5::chart5820_line1_cal() {
     setResult(val("line306_line1") == 0 ? 0 : provincial().base5820 * val("rate", "ID"));
 }
-void FormS5::chart5820_line2_cal() { setResult(val("chart2_net_income")); }
-void FormS5::chart5820_line3_cal() {
-    setResult(std::min(provincial().limit5820, pos(val("chart5820_line1") - val("chart5820_line2"))));
-}
+void FormS5::chart5820_line2_cal() { dependantNetIncome(); }
+void FormS5::chart5820_line3_cal() { dependantAmount("chart5820", provincial().limit5820); }
 void FormS5::chart5820_line4_cal() {
     setResult(ticked("chart2_claim305") ? linkedValue("line5816", currProvince + "428") : 0);
 }
-void FormS5::chart5820_line5_cal() {
-    setResult(reducedClaim(val("chart5820_line3"), val("chart5820_line4"), val("chart5820_line5_1")));
-}
+void FormS5::chart5820_line5_cal() { dependantClaim("chart5820"); }
 
 // Chart 5840: provincial caregiver amount.
 void FormS5::chart5840_line1_cal() {
     setResult(val("line315_line1") == 0 ? 0 : provincial().base5840 * val("rate", "ID"));
 }
-void FormS5::chart5840_line2_cal() { setResult(val("chart2_net_income")); }
-void FormS5::chart5840_line3_cal() {
-    setResult(std::min(provincial().limit5840, pos(val("chart5840_line1") - val("chart5840_line2"))));
-}
+void FormS5::chart5840_line2_cal() { dependantNetIncome(); }
+void FormS5::chart5840_line3_cal() { dependantAmount("chart5840", provincial().limit5840); }
 void FormS5::chart5840_line4_cal() {
     setResult(ticked("chart2_claim305") ? linkedValue("line5816", currProvince + "428") : 0);
 }
-void FormS5::chart5840_line5_cal() {
-    setResult(reducedClaim(val("chart5840_line3"), val("chart5840_line4"), val("chart5840_line5_1")));
-}
+void FormS5::chart5840_line5_cal() { dependantClaim("chart5840"); }
 
 // Chart 5848: provincial disability amount transferred; the supplement is for a child under 18.
 void FormS5::chart5848_line1_cal() {
@@ -464,7 +460,7 @@ void FormS5::chart5872_line1_cal() {
     setResult(expenses);
 }
 void FormS5::chart5872_line2_cal() {
-    setResult(std::min(provincial().incomeLimit5872, 0.03 * val("chart2_net_income")));
+    setResult(std::min(provincial().incomeLimit5872, year::medicalThresholdRate * val("chart2_net_income")));
 }
 void FormS5::chart5872_line3_cal() {
     const double claim = std::min(provincial().limit5872, pos(val("chart5872_line1") - val("chart5872_line2")));
@@ -503,7 +499,7 @@ bool FormS5::form_validate(FieldData* field) {
         return refuse("You can only claim line 305 for one dependant.");
     if (name == "chart2_amount313") {
         if (currProvince == "AB" && value > 11473) return refuse("The maximum claim for each child is $11,473.");
-        if (currProvince != "AB" && value > 10909) return refuse("The maximum claim for each child is $10,909.");
+        if (currProvince != "AB" && value > federalAdoptionLimit) return refuse("The maximum claim for each child is $10,909.");
     }
     if (name == "chart2_amount5833") {
         const double limit = provincial().limit5833;  // 0: no provincial adoption credit

@@ -321,7 +321,7 @@ void FormS6::line384_cal() {
 // Line 5: self-employment income of the statements and partnership slips.
 void FormS6::line5_col1_cal() {
     double income = 0;
-    for (const char* form : incomeForms) income += fieldSumValue("only_income", form);
+    for (const char* form : incomeForms) income += linkedSum("only_income", form);
     setResult(income);
 }
 void FormS6::line5_col2_cal() {

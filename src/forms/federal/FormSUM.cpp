@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "forms/FormHelpers.h"
+#include "forms/Year2009.h"
 #include "model/Services.h"
 #include "model/Taxpayer.h"
 
@@ -80,9 +81,6 @@ struct SummaryItem {
 #define QM_SUM_ITEM_ROW(base, form, ...) {#base, form, {__VA_ARGS__}},
 const SummaryItem kItems[itemCount] = {QM_SUMMARY_ITEMS(QM_SUM_ITEM_ROW)};
 
-// The provincial tax forms whose line 6150 the provincial credits read.
-constexpr const char* kProvinces[] = {"AB", "BC", "MB", "NB", "NL", "NS", "NT", "NU", "ON", "PE", "SK", "YT"};
-
 // The statements and partnership slips whose earned income counts as working income.
 constexpr const char* kEarnedIncomeForms[] = {"T1163", "T1164", "T1273", "T1274", "T2032", "T2042",
                                               "T2121", "T2124", "T2125", "T5013", "T5013A"};
@@ -146,9 +144,6 @@ void FormSUM::add_fields() {
     FormData::add_fields();
     pageNum = 3;
     new_field("childCare_deduction_1", fieldTypeMoney);
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormSUM::add_internal_fields() {
@@ -181,7 +176,7 @@ void FormSUM::add_internal_fields() {
     new_field("line12", fieldTypeMoney);
     new_field("line13", fieldTypeMoney);
     new_field("line14", fieldTypeMoney);
-    new_field("line15", fieldTypeMoney, subTypeNone, -1, "32312");
+    new_field("line15", fieldTypeMoney, subTypeNone, -1, year::figureText(year::ageThreshold).c_str());
     new_field("line16", fieldTypeMoney);
     new_field("line17", fieldTypePercent, subTypeNone, -1, "5");
     new_field("line18_1", fieldTypeMoney);
@@ -205,7 +200,7 @@ void FormSUM::add_internal_fields() {
     new_field("amount_thirdMore", fieldTypeMoney);
     new_field("subtotal1", fieldTypeMoney);
     new_field("family_net_income1", fieldTypeMoney);
-    new_field("base_amount1", fieldTypeMoney, subTypeNone, -1, "40726");
+    new_field("base_amount1", fieldTypeMoney, subTypeNone, -1, year::figureText(year::childBenefitThreshold).c_str());
     new_field("difference1", fieldTypeMoney);
     new_field("deduction_rate1", fieldTypePercent);
     new_field("base_amount_deduction_1", fieldTypeMoney);
@@ -288,10 +283,6 @@ void FormSUM::add_internal_fields() {
         new_field(f, fieldTypeMoney);
 }
 
-void FormSUMs::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormSUMs::add_internal_srcs() {
     FormBase& t = *this;
 
@@ -305,7 +296,8 @@ void FormSUMs::add_internal_srcs() {
                 t.add_field_src(dest, "line223", "T1");
                 t.add_field_src(dest, "dec31_province_internal", "ID");
             } else if (std::string_view(item.base) == "provincial_credits") {
-                for (const char* p : kProvinces) t.add_field_src(dest, "line6150", format("%@428", p));
+                for (const year::Province& p : year::provinces)
+                    if (year::hasProvincialForms(p.code)) t.add_field_src(dest, "line6150", format("%@428", p.code));
             }
         }
         add_cal_src_local(item.base);
@@ -772,7 +764,7 @@ void FormSUM::total_CDB_cal() { setResult((val("disability_child", "S1") + val("
 void FormSUM::family_net_income3_cal() { setResult(val("family_net_income1")); }
 // The threshold of the disability benefit by the number of children.
 void FormSUM::base_amount3_cal() {
-    static const double threshold[] = {0, 40726, 40723, 40707, 45953, 51199, 56445, 61692, 66938};
+    static const double threshold[] = {0, year::childBenefitThreshold, 40723, 40707, 45953, 51199, 56445, 61692, 66938};
     const int n = static_cast<int>(children());
     amountIf(n > 0, threshold[std::clamp(n, 0, 8)]);
 }

@@ -235,7 +235,6 @@ private:
 class FormSUMs : public FormTypeOf<FormSUM> {
 public:
     void init() override;
-    void add_cal_srcs() override;
     void add_internal_srcs() override;
     // The same-form links of the derived columns 3 and 5 of an item.
     void add_cal_src_local(const std::string& base);

@@ -17,16 +17,9 @@ void FormT1032::add_fields() {
     new_field("lineL", fieldTypeMoney);
     new_field("line6805", fieldTypeMoney);  // tax deducted on the split amount
     new_field("line5344", fieldTypeMoney);
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT1032::add_internal_fields() {}
-
-void FormT1032s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
 
 void FormT1032s::add_internal_srcs() {}
 

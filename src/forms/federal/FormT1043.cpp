@@ -13,16 +13,9 @@ void FormT1043::add_fields() {
     FormData::add_fields();
     pageNum = 1;
     new_field("line9", fieldTypeMoney);
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT1043::add_internal_fields() {}
-
-void FormT1043s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
 
 void FormT1043s::add_internal_srcs() {}
 

@@ -10,7 +10,6 @@ public:
 class FormT1170s : public FormTypeOf<FormT1170> {
 public:
     void init() override;
-    void add_cal_srcs() override;
     void add_internal_srcs() override;
 };
 }  // namespace qm

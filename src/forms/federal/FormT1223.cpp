@@ -13,16 +13,9 @@ void FormT1223::add_fields() {
     FormData::add_fields();
     pageNum = 1;
     new_field("line231", fieldTypeMoney);  // clergy residence deduction
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT1223::add_internal_fields() {}
-
-void FormT1223s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
 
 void FormT1223s::add_internal_srcs() {}
 

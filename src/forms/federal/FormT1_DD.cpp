@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "forms/FormHelpers.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/LifeCycle.h"
@@ -40,9 +41,6 @@ void FormT1_DDs::init() {
 void FormT1_DD::add_fields() {
     FormData::add_fields();
     pageNum = 1;
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT1_DD::add_internal_fields() {
@@ -77,19 +75,15 @@ void FormT1_DD::add_internal_fields() {
     new_field("line495", fieldTypeText);
 }
 
-void FormT1_DDs::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormT1_DDs::add_internal_srcs() {
-    add_field_src("first_name", "first_name", "ID");
-    add_field_src("last_name", "last_name", "ID");
-    add_field_src("SIN", "SIN", "ID");
-    add_field_src("address", "street", "ID");
-    add_field_src("PObox", "PO_box", "ID");
-    add_field_src("city", "city", "ID");
-    add_field_src("prov", "prov", "ID");
-    add_field_src("postal_code", "postal_code", "ID");
+    links(*this, "first_name", {"ID first_name"});
+    links(*this, "last_name", {"ID last_name"});
+    links(*this, "SIN", {"ID SIN"});
+    links(*this, "address", {"ID street"});
+    links(*this, "PObox", {"ID PO_box"});
+    links(*this, "city", {"ID city"});
+    links(*this, "prov", {"ID prov"});
+    links(*this, "postal_code", {"ID postal_code"});
 }
 
 QM_METHODS_BEGIN(FormT1_DD, FormData)
@@ -104,14 +98,14 @@ QM_METHODS_BEGIN(FormT1_DD, FormData)
 QM_METHODS_END
 
 // The identification, as on the identification page.
-void FormT1_DD::first_name_cal() { setResultText(fieldValue("first_name", "ID").stringValue()); }
-void FormT1_DD::last_name_cal() { setResultText(fieldValue("last_name", "ID").stringValue()); }
-void FormT1_DD::SIN_cal() { setResultText(fieldValue("SIN", "ID").stringValue()); }
-void FormT1_DD::address_cal() { setResultText(fieldValue("street", "ID").stringValue()); }
-void FormT1_DD::PObox_cal() { setResultText(fieldValue("PO_box", "ID").stringValue()); }
-void FormT1_DD::city_cal() { setResultText(fieldValue("city", "ID").stringValue()); }
-void FormT1_DD::prov_cal() { setResultText(fieldValue("prov", "ID").stringValue()); }
-void FormT1_DD::postal_code_cal() { setResultText(fieldValue("postal_code", "ID").stringValue()); }
+void FormT1_DD::first_name_cal() { setResultText(textOf("first_name", "ID")); }
+void FormT1_DD::last_name_cal() { setResultText(textOf("last_name", "ID")); }
+void FormT1_DD::SIN_cal() { setResultText(textOf("SIN", "ID")); }
+void FormT1_DD::address_cal() { setResultText(textOf("street", "ID")); }
+void FormT1_DD::PObox_cal() { setResultText(textOf("PO_box", "ID")); }
+void FormT1_DD::city_cal() { setResultText(textOf("city", "ID")); }
+void FormT1_DD::prov_cal() { setResultText(textOf("prov", "ID")); }
+void FormT1_DD::postal_code_cal() { setResultText(textOf("postal_code", "ID")); }
 
 bool FormT1_DD::form_validate(FieldData* field) {
     for (const AccountRule& rule : kAccountRules) {

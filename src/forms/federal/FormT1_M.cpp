@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forms/FormHelpers.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/LifeCycle.h"
@@ -29,9 +30,6 @@ void FormT1_M::add_fields() {
     new_field("carryForward", fieldTypeMoney);
     pageNum = 2;
     new_field("line20", fieldTypeMoney);
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT1_M::add_internal_fields() {
@@ -60,25 +58,15 @@ void FormT1_M::add_internal_fields() {
     new_field("purchase_price", fieldTypeMoney);
 }
 
-void FormT1_Ms::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
 void FormT1_Ms::add_internal_srcs() {
-    add_field_src("first_name", "first_name", "ID");
-    add_field_src("last_name", "last_name", "ID");
-    add_field_src("SIN", "SIN", "ID");
-    add_field_src("distance_line3", "distance_line1");
-    add_field_src("distance_line3", "distance_line2");
+    links(*this, "first_name", {"ID first_name"});
+    links(*this, "last_name", {"ID last_name"});
+    links(*this, "SIN", {"ID SIN"});
+    links(*this, "distance_line3", {"distance_line1", "distance_line2"});
     for (int i = 1; i <= 15; ++i) add_field_src("line16", format("%@%i", "line", i));
-    add_field_src("line18", "line16");
-    add_field_src("line18", "line17");
-    add_field_src("line20", "distance_line3");
-    add_field_src("line20", "line18");
-    add_field_src("line20", "line19");
-    add_field_src("carryForward", "line18");
-    add_field_src("carryForward", "line19");
-    add_field_src("carryForward", "distance_line3");
+    links(*this, "line18", {"line16", "line17"});
+    links(*this, "line20", {"distance_line3", "line18", "line19"});
+    links(*this, "carryForward", {"line18", "line19", "distance_line3"});
 }
 
 QM_METHODS_BEGIN(FormT1_M, FormData)
@@ -93,43 +81,43 @@ QM_METHODS_BEGIN(FormT1_M, FormData)
 QM_METHODS_END
 
 // The identification, as on the identification page.
-void FormT1_M::first_name_cal() { setResultText(fieldValue("first_name", "ID").stringValue()); }
-void FormT1_M::last_name_cal() { setResultText(fieldValue("last_name", "ID").stringValue()); }
-void FormT1_M::SIN_cal() { setResultText(fieldValue("SIN", "ID").stringValue()); }
+void FormT1_M::first_name_cal() { setResultText(textOf("first_name", "ID")); }
+void FormT1_M::last_name_cal() { setResultText(textOf("last_name", "ID")); }
+void FormT1_M::SIN_cal() { setResultText(textOf("SIN", "ID")); }
 
 // Line 3 of the distances: the old distance less the new, not below zero.
 void FormT1_M::distance_line3_cal() {
-    setResult(std::max(0.0, fieldValue("distance_line1").doubleValue() - fieldValue("distance_line2").doubleValue()));
+    setResult(std::max(0.0, val("distance_line1") - val("distance_line2")));
 }
 
 // Line 16: total of lines 1 to 15.
 void FormT1_M::line16_cal() {
     double total = 0;
-    for (int i = 1; i <= 15; ++i) total += fieldValue(format("%@%i", "line", i)).doubleValue();
+    for (int i = 1; i <= 15; ++i) total += val(format("%@%i", "line", i));
     setResult(total);
 }
 
 // Line 18: line 16 minus line 17, not below zero.
 void FormT1_M::line18_cal() {
-    setResult(std::max(0.0, fieldValue("line16").doubleValue() - fieldValue("line17").doubleValue()));
+    setResult(std::max(0.0, val("line16") - val("line17")));
 }
 
 // Line 20: the deduction, the smaller of lines 18 and 19; none when the move is under 40 km.
 void FormT1_M::line20_cal() {
-    if (fieldValue("distance_line3").doubleValue() < kMinimumDistance) {
+    if (val("distance_line3") < kMinimumDistance) {
         setResultText("0");
         return;
     }
-    setResult(std::min(fieldValue("line18").doubleValue(), fieldValue("line19").doubleValue()));
+    setResult(std::min(val("line18"), val("line19")));
 }
 
 // Eligible expenses not deducted this year: line 18 minus line 19, carried forward.
 void FormT1_M::carryForward_cal() {
-    if (fieldValue("distance_line3").doubleValue() < kMinimumDistance) {
+    if (val("distance_line3") < kMinimumDistance) {
         setResult(0);
         return;
     }
-    setResult(std::max(0.0, fieldValue("line18").doubleValue() - fieldValue("line19").doubleValue()));
+    setResult(std::max(0.0, val("line18") - val("line19")));
 }
 
 bool FormT1_M::form_validate(FieldData* field) {

@@ -24,7 +24,6 @@ public:
 class FormT1_Ms : public FormTypeOf<FormT1_M> {
 public:
     void init() override;
-    void add_cal_srcs() override;
     void add_internal_srcs() override;
 };
 }  // namespace qm

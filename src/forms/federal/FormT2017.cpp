@@ -12,16 +12,9 @@ void FormT2017s::init() {
 void FormT2017::add_fields() {
     FormData::add_fields();
     pageNum = 1;
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT2017::add_internal_fields() {}
-
-void FormT2017s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
 
 void FormT2017s::add_internal_srcs() {}
 

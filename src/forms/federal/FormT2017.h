@@ -10,7 +10,6 @@ public:
 class FormT2017s : public FormTypeOf<FormT2017> {
 public:
     void init() override;
-    void add_cal_srcs() override;
     void add_internal_srcs() override;
 };
 }  // namespace qm

@@ -16,16 +16,9 @@ void FormT2038_IND_::add_fields() {
     new_field("line7", fieldTypeMoney);  // recapture of investment tax credit
     new_field("col6", fieldTypeMoney);
     new_field("col7", fieldTypeMoney);
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT2038_IND_::add_internal_fields() {}
-
-void FormT2038_IND_s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
 
 void FormT2038_IND_s::add_internal_srcs() {}
 

@@ -10,7 +10,6 @@ public:
 class FormT2038_IND_s : public FormTypeOf<FormT2038_IND_> {
 public:
     void init() override;
-    void add_cal_srcs() override;
     void add_internal_srcs() override;
 };
 }  // namespace qm

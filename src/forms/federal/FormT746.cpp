@@ -13,16 +13,9 @@ void FormT746::add_fields() {
     FormData::add_fields();
     pageNum = 1;
     new_field("line11", fieldTypeMoney);
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT746::add_internal_fields() {}
-
-void FormT746s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
 
 void FormT746s::add_internal_srcs() {}
 

@@ -14,16 +14,9 @@ void FormT777::add_fields() {
     FormDataSFD::add_fields();
     pageNum = 1;
     new_field("line9368", fieldTypeMoney);  // employment expenses
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT777::add_internal_fields() {}
-
-void FormT777s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
 
 void FormT777s::add_internal_srcs() {}
 

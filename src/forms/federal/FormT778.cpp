@@ -15,16 +15,9 @@ void FormT778::add_fields() {
     new_field("line21_1", fieldTypeMoney);  // net income for the form
     new_field("line9", fieldTypeMoney);
     new_field("line25", fieldTypeMoney);
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT778::add_internal_fields() {}
-
-void FormT778s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
 
 void FormT778s::add_internal_srcs() {}
 

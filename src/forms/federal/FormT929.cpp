@@ -13,16 +13,9 @@ void FormT929::add_fields() {
     FormData::add_fields();
     pageNum = 1;
     new_field("line11", fieldTypeMoney);  // disability supports deduction
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT929::add_internal_fields() {}
-
-void FormT929s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
 
 void FormT929s::add_internal_srcs() {}
 

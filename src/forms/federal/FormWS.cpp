@@ -4,13 +4,20 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "forms/BracketChart.h"
 #include "forms/FormHelpers.h"
+#include "forms/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 
 namespace qm {
 
 namespace {
+
+using namespace year;
+
+// The political contribution credit on the contributions of Schedule 1 line 409.
+constexpr BracketChart politicalChart{"line410_col", "S1 line409", politicalCredit};
 
 // The year of birth as a whole number; 0 when not entered.
 int birthYear() { return clampedInteger<int>(val("DOB_year", "ID")); }
@@ -42,11 +49,11 @@ void FormWS::add_fields() {
     new_field("line235_line14_1", fieldTypeMoney);
     new_field("line235_line14", fieldTypeMoney);
     new_field("line235_line15", fieldTypeMoney);
-    new_field("line235_line16", fieldTypeMoney, subTypeNone, -1, "66335");
+    new_field("line235_line16", fieldTypeMoney, subTypeNone, -1, figureText(benefitsRepaymentThreshold).c_str());
     for (int i = 17; i <= 21; ++i) new_field(format("line235_line%i", i), fieldTypeMoney);
     new_field("line301_line1", fieldTypeMoney);
     new_field("line301_line2", fieldTypeMoney);
-    new_field("line301_line3", fieldTypeMoney, subTypeNone, -1, "32312");
+    new_field("line301_line3", fieldTypeMoney, subTypeNone, -1, figureText(ageThreshold).c_str());
     for (int i = 4; i <= 6; ++i) new_field(format("line301_line%i", i), fieldTypeMoney);
 
     pageNum = 2;
@@ -55,30 +62,18 @@ void FormWS::add_fields() {
         new_field(f, fieldTypeMoney);
     new_field("line316_line1", fieldTypeMoney);
     new_field("line316_line2", fieldTypeMoney);
-    new_field("line316_line3", fieldTypeMoney, subTypeNone, -1, "2459");
+    new_field("line316_line3", fieldTypeMoney, subTypeNone, -1, figureText(supplementThreshold).c_str());
     new_field("line316_line4_1", fieldTypeMoney);
     new_field("line316_line4", fieldTypeMoney);
     new_field("line316_line5", fieldTypeMoney);
 
     pageNum = 3;
-    // Political contribution table: threshold, rate and credit on the lower bands are fixed.
-    static const char* const threshold[] = {"0", "400", "750"};
-    static const char* const rate[] = {"75", "50", "33.33"};
-    static const char* const lower[] = {"0", "300", "475"};
-    for (int c = 1; c <= 3; ++c) {
-        new_field(format("line410_col%i_line1", c), fieldTypeMoney);
-        new_field(format("line410_col%i_line2", c), fieldTypeMoney, subTypeNone, -1, threshold[c - 1]);
-        new_field(format("line410_col%i_line3", c), fieldTypeMoney);
-        new_field(format("line410_col%i_line4", c), fieldTypePercent, subTypeNone, c == 3 ? 2 : -1, rate[c - 1]);
-        new_field(format("line410_col%i_line5", c), fieldTypeMoney);
-        new_field(format("line410_col%i_line6", c), fieldTypeMoney, subTypeNone, -1, lower[c - 1]);
-        new_field(format("line410_col%i_line7", c), fieldTypeMoney);
-    }
+    politicalChart.declare(*this);
     for (const char* f : {"line452_line1", "line452_line2", "line452_line3_1", "line452_line3", "line452_line4",
                           "line452_line5", "line452_line6_1", "line452_line6", "line452_line7", "line452_line8",
                           "line452_line9", "line452_line10_1", "line452_line10", "line452_line11"})
         new_field(f, fieldTypeMoney);
-    new_field("line452_line12", fieldTypeMoney, subTypeNone, -1, "23633");
+    new_field("line452_line12", fieldTypeMoney, subTypeNone, -1, figureText(medicalSupplementThreshold).c_str());
     for (int i = 13; i <= 16; ++i) new_field(format("line452_line%i", i), fieldTypeMoney);
 }
 
@@ -146,14 +141,8 @@ void FormWSs::add_cal_srcs() {
     links(t, "line316_line4", {"line316_line4_1"});
     links(t, "line316_line5", {"line316_line1", "line316_line4"});
 
-    // Line 410, step by step across the columns.
-    for (int c = 1; c <= 3; ++c) links(t, format("line410_col%i_line1", c), {"S1 line409"});
-    for (int c = 1; c <= 3; ++c) t.add_field_src(format("line410_col%i_line3", c), format("line410_col%i_line1", c));
-    for (int c = 1; c <= 3; ++c) t.add_field_src(format("line410_col%i_line3", c), format("line410_col%i_line2", c));
-    for (int c = 1; c <= 3; ++c) t.add_field_src(format("line410_col%i_line5", c), format("line410_col%i_line3", c));
-    for (int c = 1; c <= 3; ++c) t.add_field_src(format("line410_col%i_line5", c), format("line410_col%i_line4", c));
-    for (int c = 1; c <= 3; ++c) t.add_field_src(format("line410_col%i_line7", c), format("line410_col%i_line5", c));
-    for (int c = 1; c <= 3; ++c) t.add_field_src(format("line410_col%i_line7", c), format("line410_col%i_line6", c));
+    // Line 410.
+    politicalChart.link(t);
 
     // Line 452.
     links(t, "line452_line1", {"T1 line236", "S3 line5230"});
@@ -227,18 +216,7 @@ QM_METHODS_BEGIN(FormWS, FormData)
     QM_CAL(line316_line4_1_cal)
     QM_CAL(line316_line4_cal)
     QM_CAL(line316_line5_cal)
-    QM_CAL(line410_col1_line1_cal)
-    QM_CAL(line410_col2_line1_cal)
-    QM_CAL(line410_col3_line1_cal)
-    QM_CAL(line410_col1_line3_cal)
-    QM_CAL(line410_col2_line3_cal)
-    QM_CAL(line410_col3_line3_cal)
-    QM_CAL(line410_col1_line5_cal)
-    QM_CAL(line410_col2_line5_cal)
-    QM_CAL(line410_col3_line5_cal)
-    QM_CAL(line410_col1_line7_cal)
-    QM_CAL(line410_col2_line7_cal)
-    QM_CAL(line410_col3_line7_cal)
+    addBracketChart<politicalChart>(t);
     QM_CAL(line452_line1_cal)
     QM_CAL(line452_line2_cal)
     QM_CAL(line452_line3_1_cal)
@@ -316,14 +294,14 @@ void FormWS::line301_line1_cal() {
     int year = birthYear();
     if (year == 0) year = currTaxYear;
     if (year <= currTaxYear - 65)
-        setResult(val("rate", "ID") * 6408);
+        setResult(val("rate", "ID") * ageAmount);
     else
         setResult0(0);
 }
 void FormWS::line301_line2_cal() { setResult(pos(val("line236", "T1") - val("line5230", "S3"))); }
-void FormWS::line301_line3_cal() { setResult(val("rate", "ID") * 32312); }
+void FormWS::line301_line3_cal() { setResult(val("rate", "ID") * ageThreshold); }
 void FormWS::line301_line4_cal() { setResult(pos(val("line301_line2") - val("line301_line3"))); }
-void FormWS::line301_line5_cal() { setResult(val("line301_line4") * 0.15); }
+void FormWS::line301_line5_cal() { setResult(val("line301_line4") * creditRate); }
 void FormWS::line301_line6_cal() { setResult(pos(val("line301_line1") - val("line301_line5"))); }
 
 // --- Line 314: pension amount.
@@ -352,55 +330,12 @@ void FormWS::line316_line1_cal() {
     if (fieldValue("claim316", "S1").stringValue().empty() || birthYear() <= currTaxYear - 18)
         setResult0(0);
     else
-        setResult(val("rate", "ID") * 4198);
+        setResult(val("rate", "ID") * disabilitySupplement);
 }
-void FormWS::line316_line3_cal() { setResult(val("rate", "ID") * 2459); }
+void FormWS::line316_line3_cal() { setResult(val("rate", "ID") * supplementThreshold); }
 void FormWS::line316_line4_1_cal() { setResult(pos(val("line316_line2") - val("line316_line3"))); }
 void FormWS::line316_line4_cal() { setResult(val("line316_line4_1")); }
 void FormWS::line316_line5_cal() { setResult(pos(val("line316_line1") - val("line316_line4"))); }
-
-// --- Line 410: political contribution table.
-
-// Line 1 of a column: the contributions when they fall in the column's band.
-void FormWS::col410Line1(double low, double high) {
-    double x = val("line409", "S1");
-    if (x > low && x <= high)
-        setResult(x);
-    else
-        setResult0(0);
-}
-void FormWS::col410Line3(int c) {
-    setResult(pos(val(format("line410_col%i_line1", c)) - val(format("line410_col%i_line2", c))));
-}
-void FormWS::col410Line5(int c) {
-    setResult(val(format("line410_col%i_line3", c)) * val(format("line410_col%i_line4", c)));
-}
-void FormWS::col410Line7(int c) {
-    double x = val(format("line410_col%i_line5", c));
-    if (x == 0)
-        setResult0(0);
-    else
-        setResult(x + val(format("line410_col%i_line6", c)));
-}
-void FormWS::line410_col1_line1_cal() {
-    // Column 1 holds amounts up to 400, zero included.
-    double x = val("line409", "S1");
-    if (x <= 400)
-        setResult(x);
-    else
-        setResult0(0);
-}
-void FormWS::line410_col2_line1_cal() { col410Line1(400, 750); }
-void FormWS::line410_col3_line1_cal() { col410Line1(750, 1275); }
-void FormWS::line410_col1_line3_cal() { col410Line3(1); }
-void FormWS::line410_col2_line3_cal() { col410Line3(2); }
-void FormWS::line410_col3_line3_cal() { col410Line3(3); }
-void FormWS::line410_col1_line5_cal() { col410Line5(1); }
-void FormWS::line410_col2_line5_cal() { col410Line5(2); }
-void FormWS::line410_col3_line5_cal() { col410Line5(3); }
-void FormWS::line410_col1_line7_cal() { col410Line7(1); }
-void FormWS::line410_col2_line7_cal() { col410Line7(2); }
-void FormWS::line410_col3_line7_cal() { col410Line7(3); }
 
 // --- Line 452: refundable medical expense supplement.
 
@@ -422,7 +357,7 @@ void FormWS::line452_line11_cal() { setResult(val("line452_line7") + val("line45
 void FormWS::line452_line13_cal() { setResult(pos(val("line452_line11") - val("line452_line12"))); }
 // Line 14: 25 % of the medical and disability-supports amounts, at most 1,067.
 void FormWS::line452_line14_cal() {
-    setResult(std::min(0.25 * (val("line215", "T1") + val("line332", "S1")), 1067.0));
+    setResult(std::min(0.25 * (val("line215", "T1") + val("line332", "S1")), medicalSupplementMaximum));
 }
 void FormWS::line452_line15_cal() { setResult(val("line452_line13") * 0.05); }
 void FormWS::line452_line16_cal() { setResult(pos(val("line452_line14") - val("line452_line15"))); }

@@ -70,19 +70,6 @@ public:
     void line316_line4_1_cal();
     void line316_line4_cal();
     void line316_line5_cal();
-    // Line 410: political contribution table, three columns.
-    void line410_col1_line1_cal();
-    void line410_col2_line1_cal();
-    void line410_col3_line1_cal();
-    void line410_col1_line3_cal();
-    void line410_col2_line3_cal();
-    void line410_col3_line3_cal();
-    void line410_col1_line5_cal();
-    void line410_col2_line5_cal();
-    void line410_col3_line5_cal();
-    void line410_col1_line7_cal();
-    void line410_col2_line7_cal();
-    void line410_col3_line7_cal();
     // Line 452: refundable medical expense supplement.
     void line452_line1_cal();
     void line452_line2_cal();
@@ -102,12 +89,6 @@ public:
     void line452_line14_cal();
     void line452_line15_cal();
     void line452_line16_cal();
-
-private:
-    void col410Line1(double low, double high);
-    void col410Line3(int col);
-    void col410Line5(int col);
-    void col410Line7(int col);
 };
 
 class FormWSs : public FormTypeOf<FormWS> {

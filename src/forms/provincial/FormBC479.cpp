@@ -14,16 +14,9 @@ void FormBC479::add_fields() {
     pageNum = 1;
     new_field("line23", fieldTypeMoney);  // British Columbia credits
     new_field("line6033", fieldTypeMoney, subTypeNone, -1, "0");
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormBC479::add_internal_fields() {}
-
-void FormBC479s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
 
 void FormBC479s::add_internal_srcs() {}
 

@@ -10,7 +10,6 @@ public:
 class FormBC479s : public FormTypeOf<FormBC479> {
 public:
     void init() override;
-    void add_cal_srcs() override;
     void add_internal_srcs() override;
 };
 }  // namespace qm

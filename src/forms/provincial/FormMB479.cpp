@@ -18,16 +18,9 @@ void FormMB479::add_fields() {
     new_field("line6089_1", fieldTypeText);
     new_field("line6089_2", fieldTypeText);
     new_field("line6114", fieldTypeMoney);
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormMB479::add_internal_fields() {}
-
-void FormMB479s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
 
 void FormMB479s::add_internal_srcs() {}
 

@@ -12,16 +12,9 @@ void FormNL_S11_s::init() {
 void FormNL_S11_::add_fields() {
     FormData::add_fields();
     pageNum = 1;
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormNL_S11_::add_internal_fields() {}
-
-void FormNL_S11_s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
 
 void FormNL_S11_s::add_internal_srcs() {}
 

@@ -10,7 +10,6 @@ public:
 class FormNL_S11_s : public FormTypeOf<FormNL_S11_> {
 public:
     void init() override;
-    void add_cal_srcs() override;
     void add_internal_srcs() override;
 };
 }  // namespace qm

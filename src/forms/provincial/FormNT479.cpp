@@ -18,9 +18,6 @@ void FormNT479::add_fields() {
     new_field("line6250", fieldTypeMoney);  // basic cost of living credit
     new_field("loop_line7", fieldTypeMoney, subTypeNone, -1, nullptr, false, true);  // the spouse's line 7
     new_field("line6248", fieldTypeMoney, subTypeNone, -1, "0", false, true);  // spouse's basic cost of living credit
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormNT479::add_internal_fields() {}
@@ -30,7 +27,6 @@ void FormNT479s::add_cal_srcs() {
     add_field_src("loop_line7", "line7");
     add_field_src("line6248", "loop_line7");
     add_field_src("line6248", "line6250");
-    if (!internalField) add_internal_srcs();
 }
 
 void FormNT479s::add_internal_srcs() {}

@@ -13,16 +13,9 @@ void FormNU479::add_fields() {
     FormData::add_fields();
     pageNum = 1;
     new_field("line27", fieldTypeMoney);  // Nunavut credits
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormNU479::add_internal_fields() {}
-
-void FormNU479s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
 
 void FormNU479s::add_internal_srcs() {}
 

@@ -10,7 +10,6 @@ public:
 class FormNU_WS_s : public FormTypeOf<FormNU_WS_> {
 public:
     void init() override;
-    void add_cal_srcs() override;
     void add_internal_srcs() override;
 };
 }  // namespace qm

@@ -19,16 +19,9 @@ void FormON479::add_fields() {
     new_field("line6089", fieldTypeText);
     new_field("line6089_1", fieldTypeText);
     new_field("line6089_2", fieldTypeText);
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormON479::add_internal_fields() {}
-
-void FormON479s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
 
 void FormON479s::add_internal_srcs() {}
 

@@ -10,7 +10,6 @@ public:
 class FormON479s : public FormTypeOf<FormON479> {
 public:
     void init() override;
-    void add_cal_srcs() override;
     void add_internal_srcs() override;
 };
 }  // namespace qm

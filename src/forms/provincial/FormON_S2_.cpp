@@ -15,9 +15,6 @@ void FormON_S2_::add_fields() {
     pageNum = 1;
     new_field("line5902", fieldTypeMoney, subTypeNone, -1, nullptr, false, true);  // spouse's age amount
     new_field("line5907", fieldTypeMoney, subTypeNone, -1, nullptr, false, true);  // spouse's disability amount
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormON_S2_::add_internal_fields() {}
@@ -26,7 +23,6 @@ void FormON_S2_s::add_cal_srcs() {
     // The spouse fields follow the other return from the start.
     add_field_src("line5902", "line5808", "ON428");
     add_field_src("line5907", "line5844", "ON428");
-    if (!internalField) add_internal_srcs();
 }
 
 void FormON_S2_s::add_internal_srcs() {}

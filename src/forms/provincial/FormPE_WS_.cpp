@@ -12,16 +12,9 @@ void FormPE_WS_s::init() {
 void FormPE_WS_::add_fields() {
     FormData::add_fields();
     pageNum = 1;
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormPE_WS_::add_internal_fields() {}
-
-void FormPE_WS_s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
 
 void FormPE_WS_s::add_internal_srcs() {}
 

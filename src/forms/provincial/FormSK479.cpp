@@ -13,16 +13,9 @@ void FormSK479::add_fields() {
     FormData::add_fields();
     pageNum = 1;
     new_field("line11", fieldTypeMoney);  // Saskatchewan credits
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormSK479::add_internal_fields() {}
-
-void FormSK479s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
 
 void FormSK479s::add_internal_srcs() {}
 

@@ -16,9 +16,6 @@ void FormSK_S2_::add_fields() {
     new_field("line5902", fieldTypeMoney, subTypeNone, -1, nullptr, false, true);  // spouse's age amount
     new_field("line5907", fieldTypeMoney, subTypeNone, -1, nullptr, false, true);  // spouse's disability amount
     new_field("line5903", fieldTypeMoney, subTypeNone, -1, nullptr, false, true);  // spouse's SK428 line 5822
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormSK_S2_::add_internal_fields() {}
@@ -28,7 +25,6 @@ void FormSK_S2_s::add_cal_srcs() {
     add_field_src("line5902", "line5808", "SK428");
     add_field_src("line5907", "line5844", "SK428");
     add_field_src("line5903", "line5822", "SK428");
-    if (!internalField) add_internal_srcs();
 }
 
 void FormSK_S2_s::add_internal_srcs() {}

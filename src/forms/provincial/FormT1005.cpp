@@ -12,16 +12,9 @@ void FormT1005s::init() {
 void FormT1005::add_fields() {
     FormData::add_fields();
     pageNum = 1;
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT1005::add_internal_fields() {}
-
-void FormT1005s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
 
 void FormT1005s::add_internal_srcs() {}
 

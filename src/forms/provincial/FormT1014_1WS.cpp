@@ -12,16 +12,9 @@ void FormT1014_1WSs::init() {
 void FormT1014_1WS::add_fields() {
     FormData::add_fields();
     pageNum = 1;
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT1014_1WS::add_internal_fields() {}
-
-void FormT1014_1WSs::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
 
 void FormT1014_1WSs::add_internal_srcs() {}
 

@@ -13,16 +13,9 @@ void FormT1129::add_fields() {
     FormData::add_fields();
     pageNum = 1;
     new_field("line6", fieldTypeMoney);  // Newfoundland and Labrador credit
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT1129::add_internal_fields() {}
-
-void FormT1129s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
 
 void FormT1129s::add_internal_srcs() {}
 

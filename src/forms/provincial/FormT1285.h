@@ -10,7 +10,6 @@ public:
 class FormT1285s : public FormTypeOf<FormT1285> {
 public:
     void init() override;
-    void add_cal_srcs() override;
     void add_internal_srcs() override;
 };
 }  // namespace qm

@@ -12,16 +12,9 @@ void FormT1297s::init() {
 void FormT1297::add_fields() {
     FormData::add_fields();
     pageNum = 1;
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT1297::add_internal_fields() {}
-
-void FormT1297s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
 
 void FormT1297s::add_internal_srcs() {}
 

@@ -12,16 +12,9 @@ void FormT1299s::init() {
 void FormT1299::add_fields() {
     FormData::add_fields();
     pageNum = 1;
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT1299::add_internal_fields() {}
-
-void FormT1299s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
 
 void FormT1299s::add_internal_srcs() {}
 

@@ -12,16 +12,9 @@ void FormT1317s::init() {
 void FormT1317::add_fields() {
     FormData::add_fields();
     pageNum = 1;
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT1317::add_internal_fields() {}
-
-void FormT1317s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
 
 void FormT1317s::add_internal_srcs() {}
 

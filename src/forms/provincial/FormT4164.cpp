@@ -12,16 +12,9 @@ void FormT4164s::init() {
 void FormT4164::add_fields() {
     FormData::add_fields();
     pageNum = 1;
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT4164::add_internal_fields() {}
-
-void FormT4164s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
 
 void FormT4164s::add_internal_srcs() {}
 

@@ -12,16 +12,9 @@ void FormT88s::init() {
 void FormT88::add_fields() {
     FormData::add_fields();
     pageNum = 1;
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT88::add_internal_fields() {}
-
-void FormT88s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
 
 void FormT88s::add_internal_srcs() {}
 

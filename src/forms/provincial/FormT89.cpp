@@ -13,16 +13,9 @@ void FormT89::add_fields() {
     FormData::add_fields();
     pageNum = 1;
     new_field("line3", fieldTypeMoney);  // Alberta credit
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT89::add_internal_fields() {}
-
-void FormT89s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
 
 void FormT89s::add_internal_srcs() {}
 

@@ -14,16 +14,9 @@ void FormYT432::add_fields() {
     pageNum = 1;
     new_field("line9", fieldTypeMoney);  // Yukon First Nations tax
     new_field("line3", fieldTypeMoney);  // First Nations abatement
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormYT432::add_internal_fields() {}
-
-void FormYT432s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
 
 void FormYT432s::add_internal_srcs() {}
 

@@ -10,7 +10,6 @@ public:
 class FormYT432s : public FormTypeOf<FormYT432> {
 public:
     void init() override;
-    void add_cal_srcs() override;
     void add_internal_srcs() override;
 };
 }  // namespace qm

@@ -14,9 +14,6 @@ void FormYT_S2_::add_fields() {
     FormData::add_fields();
     pageNum = 1;
     new_field("line5907", fieldTypeMoney, subTypeNone, -1, nullptr, false, true);  // spouse's disability amount
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormYT_S2_::add_internal_fields() {}
@@ -24,7 +21,6 @@ void FormYT_S2_::add_internal_fields() {}
 void FormYT_S2_s::add_cal_srcs() {
     // The spouse fields follow the other return from the start.
     add_field_src("line5907", "line5844", "YT428");
-    if (!internalField) add_internal_srcs();
 }
 
 void FormYT_S2_s::add_internal_srcs() {}

@@ -1,5 +1,6 @@
 #include "forms/slips/FormRC210.h"
 
+#include "forms/FormHelpers.h"
 #include "forms/slips/SlipCommon.h"
 #include "model/Access.h"
 #include "model/Globals.h"
@@ -20,7 +21,7 @@ void FormRC210::add_fields() {
     new_field("box10", fieldTypeMoney);  // advance payments received
 }
 
-void FormRC210s::add_cal_srcs() { add_field_src("SIN", "SIN", "ID"); }
+void FormRC210s::add_cal_srcs() { links(*this, "SIN", {"ID SIN"}); }
 
 QM_METHODS_BEGIN(FormRC210, FormData)
     QM_CAL(SIN_cal)

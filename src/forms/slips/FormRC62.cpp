@@ -1,5 +1,6 @@
 #include "forms/slips/FormRC62.h"
 
+#include "forms/FormHelpers.h"
 #include "forms/slips/SlipCommon.h"
 #include "model/Access.h"
 #include "model/Globals.h"
@@ -28,7 +29,7 @@ void FormRC62::add_fields() {
     for (int i = 1; i <= 9; ++i) new_field(format("recipient%d", i), fieldTypeText);  // name and address
 }
 
-void FormRC62s::add_cal_srcs() { add_field_src("SIN", "SIN", "ID"); }
+void FormRC62s::add_cal_srcs() { links(*this, "SIN", {"ID SIN"}); }
 
 QM_METHODS_BEGIN(FormRC62, FormData)
     QM_CAL(SIN_cal)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forms/FormHelpers.h"
 #include "forms/slips/SlipCommon.h"
 #include "model/Access.h"
 #include "model/Globals.h"
@@ -32,7 +33,7 @@ void FormRL_1s::add_cal_srcs() {
         add_field_src(d, "boxA");
         add_field_src(d, "boxE");
     }
-    add_field_src("SIN", "SIN", "ID");
+    links(*this, "SIN", {"ID SIN"});
 }
 
 QM_METHODS_BEGIN(FormRL_1, FormData)
@@ -42,10 +43,10 @@ QM_METHODS_BEGIN(FormRL_1, FormData)
 QM_METHODS_END
 
 // The smaller of box A and box E.
-void FormRL_1::line5349_cal() { setResult(std::min(srcNum("boxA"), srcNum("boxE"))); }
+void FormRL_1::line5349_cal() { setResult(std::min(val("boxA"), val("boxE"))); }
 
 // Box A when Quebec tax was withheld.
-void FormRL_1::line5350_cal() { srcNum("boxE") != 0 ? setResult(srcNum("boxA")) : setResult0(0); }
+void FormRL_1::line5350_cal() { val("boxE") != 0 ? setResult(val("boxA")) : setResult0(0); }
 
 // The person's social insurance number.
 void FormRL_1::SIN_cal() { storeIdSIN(); }

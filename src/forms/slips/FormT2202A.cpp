@@ -1,5 +1,6 @@
 #include "forms/slips/FormT2202A.h"
 
+#include "forms/FormHelpers.h"
 #include "forms/slips/SlipCommon.h"
 #include "model/Access.h"
 #include "model/Globals.h"
@@ -11,7 +12,7 @@ namespace {
 // The sum of the four rows of a column.
 double columnTotal(const char* column) {
     double sum = 0;
-    for (int i = 1; i <= 4; ++i) sum += srcNum(format("%@%d", column, i));
+    for (int i = 1; i <= 4; ++i) sum += val(format("%@%d", column, i));
     return sum;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forms/FormHelpers.h"
 #include "forms/slips/SlipCommon.h"
 #include "model/Access.h"
 #include "model/Globals.h"
@@ -64,16 +65,16 @@ void FormT3::add_fields() {
 }
 
 void FormT3s::add_cal_srcs() {
-    add_field_src("box12", "SIN", "ID");
+    links(*this, "box12", {"ID SIN"});
     linkOtherInfoRows(*this, "trigger", t3Rows);
-    add_field_src("trigger", "percentage_internal");
+    links(*this, "trigger", {"percentage_internal"});
     linkOtherInfoBoxes(*this, T3_CODES);
-    add_field_src("trigger1", "foreign_country");
+    links(*this, "trigger1", {"foreign_country"});
     for (const char* b : T3_FOREIGN) add_field_src("trigger1", b);
     linkCountrySlots(*this, T3_FOREIGN, "trigger1");
-    for (const char* s : {"box22", "box26", "box31", "box35"}) add_field_src("line130", s);
-    for (const char* s : {"box21", "box30", "box37"}) add_field_src("line176", s);
-    add_field_src("percentage_internal", "percentage");
+    links(*this, "line130", {"box22", "box26", "box31", "box35"});
+    links(*this, "line176", {"box21", "box30", "box37"});
+    links(*this, "percentage_internal", {"percentage"});
 }
 
 QM_METHODS_BEGIN(FormT3, FormData)
@@ -97,17 +98,17 @@ void FormT3::trigger_cal() { distributeNumericRows(*this, T3_CODES, t3Rows); }
 // Line 130: other income (box 26 at the share) less pension income and death
 // benefits, each floored at 0, plus boxes 22 and 35.
 void FormT3::line130_cal() {
-    double x = std::max(0.0, srcNum("box26") - srcNum("box31"));
-    x = std::max(0.0, x - srcNum("box35"));
-    setResult(x + srcNum("box22") + srcNum("box35"));
+    double x = std::max(0.0, val("box26") - val("box31"));
+    x = std::max(0.0, x - val("box35"));
+    setResult(x + val("box22") + val("box35"));
 }
 
 // Schedule 3 line 176: capital gains less boxes 30 and 37, at the share.
-void FormT3::line176_cal() { setResult(srcNum("box21") - srcNum("box30") - srcNum("box37")); }
+void FormT3::line176_cal() { setResult(val("box21") - val("box30") - val("box37")); }
 
 // Foreign income and tax into the slots of the slip's country.
 void FormT3::trigger1_cal() {
-    routeCountrySlots(*this, static_cast<int>(srcNum("foreign_country")), T3_FOREIGN);
+    routeCountrySlots(*this, static_cast<int>(val("foreign_country")), T3_FOREIGN);
 }
 
 // The share of the slip.

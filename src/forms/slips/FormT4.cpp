@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forms/FormHelpers.h"
 #include "forms/slips/SlipCommon.h"
 #include "model/Access.h"
 #include "model/Globals.h"
@@ -17,7 +18,7 @@ namespace {
      "75", "77", "78", "79", "80", "81", "82", "83", "84", "85"}
 constexpr int t4Rows = 6;
 
-bool fishing() { return srcNum("box78") != 0 || srcNum("box79") != 0 || srcNum("box80") != 0; }
+bool fishing() { return val("box78") != 0 || val("box79") != 0 || val("box80") != 0; }
 
 }  // namespace
 
@@ -62,31 +63,27 @@ void FormT4::add_fields() {
 }
 
 void FormT4s::add_cal_srcs() {
-    add_field_src("SIN", "SIN", "ID");
+    links(*this, "SIN", {"ID SIN"});
     linkOtherInfoRows(*this, "trigger", t4Rows);
     linkOtherInfoBoxes(*this, T4_CODES);
-    for (const char* s : {"CPP_exempt", "box26", "box14", "CPP_withheld_on_tax_exempt_income", "box71", "box81"})
-        add_field_src("line5554", s);
-    for (const char* s : {"box26", "box81"}) add_field_src("line5554_1", s);
-    for (const char* s : {"EI_exempt", "box24", "box14", "EI_withheld_on_tax_exempt_income", "box71", "box78", "box79",
-                          "box80"})
-        add_field_src("line5478", s);
-    for (const char* s : {"EI_exempt", "box24", "box14", "box78", "box79", "box80"}) add_field_src("line5480", s);
-    for (const char* s : {"CPP_exempt", "box16", "box17", "box81", "line5554"}) add_field_src("CPPQPPContribution", s);
-    for (const char* s : {"EI_exempt", "box18", "box55"}) add_field_src("EIpremium", s);
-    add_field_src("EIpremium", "dec31_province_internal", "ID");
-    for (const char* s : {"CPP_exempt", "line5554", "line5554_1", "box17"}) add_field_src("line5033", s);
-    for (const char* s : {"CPP_exempt", "line5554", "line5554_1", "box16", "box81"}) add_field_src("line5034", s);
+    links(*this, "line5554", {"CPP_exempt", "box26", "box14", "CPP_withheld_on_tax_exempt_income", "box71", "box81"});
+    links(*this, "line5554_1", {"box26", "box81"});
+    links(*this, "line5478", {"EI_exempt", "box24", "box14", "EI_withheld_on_tax_exempt_income", "box71", "box78", "box79",
+                              "box80"});
+    links(*this, "line5480", {"EI_exempt", "box24", "box14", "box78", "box79", "box80"});
+    links(*this, "CPPQPPContribution", {"CPP_exempt", "box16", "box17", "box81", "line5554"});
+    links(*this, "EIpremium", {"EI_exempt", "box18", "box55", "ID dec31_province_internal"});
+    links(*this, "line5033", {"CPP_exempt", "line5554", "line5554_1", "box17"});
+    links(*this, "line5034", {"CPP_exempt", "line5554", "line5554_1", "box16", "box81"});
     for (const char* s : {"CPP_exempt", "province", "box26", "box14"}) {
         add_field_src("line5548", s);
         add_field_src("line5549", s);
     }
-    for (const char* s : {"box78", "box79", "box80", "box22"}) add_field_src("line5345", s);
-    for (const char* s : {"box71", "employment_code", "box14", "box16", "box17", "box18", "box81"})
-        add_field_src("line5347", s);
-    for (const char* s : {"province", "box14", "box71"}) add_field_src("box14noQC", s);
-    for (const char* s : {"box56", "box14"}) add_field_src("PPIP_insurable_earning", s);
-    for (const char* s : {"province", "PPIP_insurable_earning"}) add_field_src("PPIP_insurable_earning_QC", s);
+    links(*this, "line5345", {"box78", "box79", "box80", "box22"});
+    links(*this, "line5347", {"box71", "employment_code", "box14", "box16", "box17", "box18", "box81"});
+    links(*this, "box14noQC", {"province", "box14", "box71"});
+    links(*this, "PPIP_insurable_earning", {"box56", "box14"});
+    links(*this, "PPIP_insurable_earning_QC", {"province", "PPIP_insurable_earning"});
 }
 
 QM_METHODS_BEGIN(FormT4, FormData)
@@ -118,18 +115,18 @@ void FormT4::trigger_cal() { distributeNumericRows(*this, T4_CODES, t4Rows); }
 
 // Pensionable earnings of the slip.
 void FormT4::line5554_cal() {
-    if (srcTicked("CPP_exempt")) return setResult0(0);
-    if (srcNum("box26") == 0) {
-        double x = srcNum("box14");
-        if (srcTicked("CPP_withheld_on_tax_exempt_income")) x += srcNum("box71");
+    if (ticked("CPP_exempt")) return setResult0(0);
+    if (val("box26") == 0) {
+        double x = val("box14");
+        if (ticked("CPP_withheld_on_tax_exempt_income")) x += val("box71");
         return setResult(x);
     }
-    setResult(srcNum("box81") == 0 ? srcNum("box26") : 0);
+    setResult(val("box81") == 0 ? val("box26") : 0);
 }
 
 // Pensionable earnings of placement-agency self-employment (box 81).
 void FormT4::line5554_1_cal() {
-    double b81 = srcNum("box81"), b26 = srcNum("box26");
+    double b81 = val("box81"), b26 = val("box26");
     if (b81 == 0) return setResult0(0);
     setResult(b26 == 0 ? b81 : std::min(b26, b81));
 }
@@ -137,91 +134,91 @@ void FormT4::line5554_1_cal() {
 // Insurable earnings of employment other than fishing.
 void FormT4::line5478_cal() {
     if (fishing()) return setResult0(0);
-    if (srcTicked("EI_exempt")) return setResult0(0);
-    if (srcNum("box24") != 0) return setResult(srcNum("box24"));
-    double x = srcNum("box14");
-    if (srcTicked("EI_withheld_on_tax_exempt_income")) x += srcNum("box71");
+    if (ticked("EI_exempt")) return setResult0(0);
+    if (val("box24") != 0) return setResult(val("box24"));
+    double x = val("box14");
+    if (ticked("EI_withheld_on_tax_exempt_income")) x += val("box71");
     setResult(x);
 }
 
 // Insurable earnings of fishing employment.
 void FormT4::line5480_cal() {
     if (!fishing()) return setResult0(0);
-    if (srcTicked("EI_exempt")) return setResult0(0);
-    setResult(srcNum("box24") != 0 ? srcNum("box24") : srcNum("box14"));
+    if (ticked("EI_exempt")) return setResult0(0);
+    setResult(val("box24") != 0 ? val("box24") : val("box14"));
 }
 
 // CPP/QPP contributions, at most the pensionable earnings unless box 81 is used.
 void FormT4::CPPQPPContribution_cal() {
-    if (srcTicked("CPP_exempt")) return setResult0(0);
-    double x = srcNum("box16") + srcNum("box17");
-    if (srcNum("box81") == 0 && x > srcNum("line5554")) x = srcNum("line5554");
+    if (ticked("CPP_exempt")) return setResult0(0);
+    double x = val("box16") + val("box17");
+    if (val("box81") == 0 && x > val("line5554")) x = val("line5554");
     setResult(x);
 }
 
 // EI premiums, with the PPIP premiums outside Quebec.
 void FormT4::EIpremium_cal() {
-    if (srcTicked("EI_exempt")) return setResult0(0);
-    double x = srcNum("box18");
-    if (currProvince != "QC") x += srcNum("box55");
+    if (ticked("EI_exempt")) return setResult0(0);
+    double x = val("box18");
+    if (currProvince != "QC") x += val("box55");
     setResult(x);
 }
 
 // QPP contributions, at most the pensionable earnings.
 void FormT4::line5033_cal() {
-    if (srcTicked("CPP_exempt")) return setResult0(0);
-    double limit = srcNum("line5554") + srcNum("line5554_1");
-    double x = srcNum("box17");
+    if (ticked("CPP_exempt")) return setResult0(0);
+    double limit = val("line5554") + val("line5554_1");
+    double x = val("box17");
     setResult(x > limit ? limit : x);
 }
 
 // CPP contributions, at most the pensionable earnings.
 void FormT4::line5034_cal() {
-    if (srcTicked("CPP_exempt")) return setResult0(0);
-    double limit = srcNum("line5554") + srcNum("line5554_1");
-    double x = srcNum("box16");
+    if (ticked("CPP_exempt")) return setResult0(0);
+    double limit = val("line5554") + val("line5554_1");
+    double x = val("box16");
     setResult(x > limit ? limit : x);
 }
 
 // QPP pensionable earnings.
 void FormT4::line5548_cal() {
-    if (srcTicked("CPP_exempt") || srcText("province") != "QC") return setResult0(0);
-    setResult(srcNum("box26") != 0 ? srcNum("box26") : srcNum("box14"));
+    if (ticked("CPP_exempt") || textOf("province") != "QC") return setResult0(0);
+    setResult(val("box26") != 0 ? val("box26") : val("box14"));
 }
 
 // CPP pensionable earnings.
 void FormT4::line5549_cal() {
-    if (srcTicked("CPP_exempt") || srcText("province") == "QC") return setResult0(0);
-    setResult(srcNum("box26") != 0 ? srcNum("box26") : srcNum("box14"));
+    if (ticked("CPP_exempt") || textOf("province") == "QC") return setResult0(0);
+    setResult(val("box26") != 0 ? val("box26") : val("box14"));
 }
 
 // Fishing income on which tax was deducted.
 void FormT4::line5345_cal() {
-    setResult(srcNum("box22") != 0 ? srcNum("box78") + srcNum("box79") + srcNum("box80") : 0);
+    setResult(val("box22") != 0 ? val("box78") + val("box79") + val("box80") : 0);
 }
 
 // Tax-exempt income, with the placement-agency income of code 11.
 void FormT4::line5347_cal() {
-    double x = srcNum("box71");
-    if (srcText("employment_code") == "11" && srcNum("box14") == 0 &&
-        (srcNum("box16") != 0 || srcNum("box17") != 0 || srcNum("box18") != 0))
-        x += srcNum("box81");
+    double x = val("box71");
+    if (textOf("employment_code") == "11" && val("box14") == 0 &&
+        (val("box16") != 0 || val("box17") != 0 || val("box18") != 0))
+        x += val("box81");
     setResult(x);
 }
 
 // Employment income outside Quebec.
 void FormT4::box14noQC_cal() {
-    if (srcText("province") == "QC") return setResult0(0);
-    setResult(srcNum("box14") + srcNum("box71"));
+    if (textOf("province") == "QC") return setResult0(0);
+    setResult(val("box14") + val("box71"));
 }
 
 // PPIP insurable earnings.
-void FormT4::PPIP_insurable_earning_cal() { setResult(srcNum("box56") != 0 ? srcNum("box56") : srcNum("box14")); }
+void FormT4::PPIP_insurable_earning_cal() { setResult(val("box56") != 0 ? val("box56") : val("box14")); }
 
 // PPIP insurable earnings of Quebec employment.
 void FormT4::PPIP_insurable_earning_QC_cal() {
-    if (srcText("province") != "QC") return setResult0(0);
-    setResult(srcNum("PPIP_insurable_earning"));
+    if (textOf("province") != "QC") return setResult0(0);
+    setResult(val("PPIP_insurable_earning"));
 }
 
 bool FormT4::form_validate(FieldData* entered) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forms/FormHelpers.h"
 #include "forms/slips/SlipCommon.h"
 #include "model/Access.h"
 #include "model/Globals.h"
@@ -23,10 +24,10 @@ bool otherIncomeCode(const std::string& code) {
 }
 
 // 65 or older: the worksheet's age amount of the slip's return is not zero.
-bool senior() { return srcNum("line301_line1", "WS") != 0; }
+bool senior() { return val("line301_line1", "WS") != 0; }
 
 // Annuities of box 24 with the box 28 amount of code 33.
-double annuities() { return srcNum("box24") + (srcText("box38") == "33" ? srcNum("box28") : 0); }
+double annuities() { return val("box24") + (textOf("box38") == "33" ? val("box28") : 0); }
 
 }  // namespace
 
@@ -72,37 +73,28 @@ void FormT4A::add_fields() {
 }
 
 void FormT4As::add_cal_srcs() {
-    add_field_src("box12", "SIN", "ID");
+    links(*this, "box12", {"ID SIN"});
     for (const char* d : {"line104", "box07", "line125"}) {
         add_field_src(d, "box28");
         add_field_src(d, "box38");
     }
-    add_field_src("line130", "death_of_spouse");
-    add_field_src("line130", "line301_line1", "WS");
-    for (const char* s : {"box24", "box28", "box38", "box18", "box26", "box27", "box30", "box40", "box42"})
-        add_field_src("line130", s);
-    add_field_src("line115", "death_of_spouse");
-    add_field_src("line115", "line301_line1", "WS");
-    for (const char* s : {"box24", "box28", "box38"}) add_field_src("line115", s);
-    for (const char* s : {"death_of_spouse", "box24", "box28", "box38"}) add_field_src("line115_1", s);
-    add_field_src("nonPensionAmount", "line301_line1", "WS");
-    add_field_src("nonPensionAmount", "death_of_spouse");
-    add_field_src("nonPensionAmount", "box24");
-    add_field_src("spouse_line301_line1", "line301_line1", "WS");
-    for (const char* s : {"spouse_line301_line1", "death_of_spouse", "box24"}) add_field_src("spouse_nonPensionAmount", s);
-    for (const char* s : {"non_pension_tax", "box16", "line115", "line115_1", "box22"}) add_field_src("pension_tax", s);
+    links(*this, "line130", {"death_of_spouse", "WS line301_line1"});
+    links(*this, "line130", {"box24", "box28", "box38", "box18", "box26", "box27", "box30", "box40", "box42"});
+    links(*this, "line115", {"death_of_spouse", "WS line301_line1", "box24", "box28", "box38"});
+    links(*this, "line115_1", {"death_of_spouse", "box24", "box28", "box38"});
+    links(*this, "nonPensionAmount", {"WS line301_line1", "death_of_spouse", "box24"});
+    links(*this, "spouse_line301_line1", {"WS line301_line1"});
+    links(*this, "spouse_nonPensionAmount", {"spouse_line301_line1", "death_of_spouse", "box24"});
+    links(*this, "pension_tax", {"non_pension_tax", "box16", "line115", "line115_1", "box22"});
     for (const char* d : {"educationAmount", "earnedIncome"})
         for (const char* s : {"box28", "box38", "education_amount_eligible"}) add_field_src(d, s);
-    for (const char* s : {"box18", "box22", "box26", "box27", "box28", "box30", "box40", "box42", "income_tax_withheld"})
-        add_field_src("line5345", s);
+    links(*this, "line5345", {"box18", "box22", "box26", "box27", "box28", "box30", "box40", "box42", "income_tax_withheld"});
     for (const char* d : {"line6827", "line6828"}) {
         add_field_src(d, "box38");
         add_field_src(d, "box40");
     }
-    add_field_src("pre1990Service", "box38");
-    add_field_src("pre1990Service", "box32");
-    add_field_src("SPP_pension", "SPP");
-    add_field_src("SPP_pension", "box16");
+    links(*this, "pre1990Service", {"box38", "box32"});
+    links(*this, "SPP_pension", {"SPP", "box16"});
 }
 
 QM_METHODS_BEGIN(FormT4A, FormData)
@@ -131,70 +123,70 @@ void FormT4A::box12_cal() { storeIdSIN(); }
 
 // Other employment income: box 28 of codes 04, 07, 18, 19, 27 and 32.
 void FormT4A::line104_cal() {
-    if (codeIn(srcText("box38"), {"04", "07", "18", "19", "27", "32"})) return setResult(srcNum("box28"));
+    if (codeIn(textOf("box38"), {"04", "07", "18", "19", "27", "32"})) return setResult(val("box28"));
     setResult0(0);
 }
 
 // Box 28 of code 07.
-void FormT4A::box07_cal() { srcText("box38") == "07" ? setResult(srcNum("box28")) : setResult0(0); }
+void FormT4A::box07_cal() { textOf("box38") == "07" ? setResult(val("box28")) : setResult0(0); }
 
 // Line 125: box 28 of code 31.
-void FormT4A::line125_cal() { srcText("box38") == "31" ? setResult(srcNum("box28")) : setResult0(0); }
+void FormT4A::line125_cal() { textOf("box38") == "31" ? setResult(val("box28")) : setResult0(0); }
 
 // Other income: lump sums, retiring allowances, patronage, RESP payments, box 28 of
 // the other-income codes, and annuities of a person under 65.
 void FormT4A::line130_cal() {
-    double x = srcNum("box18") + srcNum("box26") + srcNum("box27") + srcNum("box30") + srcNum("box40") + srcNum("box42");
-    if (otherIncomeCode(srcText("box38"))) x += srcNum("box28");
-    if (!srcTicked("death_of_spouse") && !senior()) x += annuities();
+    double x = val("box18") + val("box26") + val("box27") + val("box30") + val("box40") + val("box42");
+    if (otherIncomeCode(textOf("box38"))) x += val("box28");
+    if (!ticked("death_of_spouse") && !senior()) x += annuities();
     setResult(x);
 }
 
 // Annuities as pension income at 65 or older.
 void FormT4A::line115_cal() {
-    if (!srcTicked("death_of_spouse") && senior()) return setResult(annuities());
+    if (!ticked("death_of_spouse") && senior()) return setResult(annuities());
     setResult0(0);
 }
 
 // Annuities received on the death of a spouse.
 void FormT4A::line115_1_cal() {
-    if (srcTicked("death_of_spouse")) return setResult(annuities());
+    if (ticked("death_of_spouse")) return setResult(annuities());
     setResult0(0);
 }
 
 // Annuities that are not pension income.
 void FormT4A::nonPensionAmount_cal() {
-    if (!senior() && !srcTicked("death_of_spouse")) return setResult(srcNum("box24"));
+    if (!senior() && !ticked("death_of_spouse")) return setResult(val("box24"));
     setResult0(0);
 }
 
 // The spouse's age amount.
-void FormT4A::spouse_line301_line1_cal() { setResult(srcNum("line301_line1", "WS")); }
+void FormT4A::spouse_line301_line1_cal() { setResult(val("line301_line1", "WS")); }
 
 // Annuities that are not pension income for the spouse.
 void FormT4A::spouse_nonPensionAmount_cal() {
-    if (srcNum("spouse_line301_line1") == 0 && !srcTicked("death_of_spouse")) return setResult(srcNum("box24"));
+    if (val("spouse_line301_line1") == 0 && !ticked("death_of_spouse")) return setResult(val("box24"));
     setResult0(0);
 }
 
 // Tax deducted on pension income.
 void FormT4A::pension_tax_cal() {
-    if (srcNum("box16") == 0 && srcNum("line115") == 0 && srcNum("line115_1") == 0) return setResult0(0);
-    double tax = srcNum("box22"), nonPension = srcNum("non_pension_tax");
+    if (val("box16") == 0 && val("line115") == 0 && val("line115_1") == 0) return setResult0(0);
+    double tax = val("box22"), nonPension = val("non_pension_tax");
     setResult(nonPension == 0 ? tax : std::max(0.0, tax - nonPension));
 }
 
 // Education amount: box 28 of code 05 without the eligibility tick.
 void FormT4A::educationAmount_cal() {
-    setResult(srcText("box38") == "05" && !srcTicked("education_amount_eligible") ? srcNum("box28") : 0);
+    setResult(textOf("box38") == "05" && !ticked("education_amount_eligible") ? val("box28") : 0);
 }
 
 // Earned income of code 05 above the exempt part.
 void FormT4A::earnedIncome_cal() {
     double x = 0;
-    if (srcText("box38") == "05") {
-        double b28 = srcNum("box28");
-        if (srcTicked("education_amount_eligible")) {
+    if (textOf("box38") == "05") {
+        double b28 = val("box28");
+        if (ticked("education_amount_eligible")) {
             if (b28 > 3000) x = b28 - 3000;
         } else if (b28 > 500) {
             x = b28 - 500;
@@ -206,23 +198,23 @@ void FormT4A::earnedIncome_cal() {
 // Non-pension amounts on which tax was deducted.
 void FormT4A::line5345_cal() {
     double x = 0;
-    if (srcNum("box22") != 0 && srcTicked("income_tax_withheld"))
-        x = srcNum("box18") + srcNum("box26") + srcNum("box27") + srcNum("box28") + srcNum("box30") + srcNum("box40") +
-            srcNum("box42");
+    if (val("box22") != 0 && ticked("income_tax_withheld"))
+        x = val("box18") + val("box26") + val("box27") + val("box28") + val("box30") + val("box40") +
+            val("box42");
     setResult(x);
 }
 
 // RESP accumulated income payments of code 22.
-void FormT4A::line6827_cal() { srcText("box38") == "22" ? setResult(srcNum("box40")) : setResult0(0); }
+void FormT4A::line6827_cal() { textOf("box38") == "22" ? setResult(val("box40")) : setResult0(0); }
 
 // RESP accumulated income payments of any other code.
-void FormT4A::line6828_cal() { srcText("box38") != "22" ? setResult(srcNum("box40")) : setResult0(0); }
+void FormT4A::line6828_cal() { textOf("box38") != "22" ? setResult(val("box40")) : setResult0(0); }
 
 // Past-service contributions for service before 1990 (code 26).
-void FormT4A::pre1990Service_cal() { setResult(srcText("box38") == "26" ? srcNum("box32") : 0); }
+void FormT4A::pre1990Service_cal() { setResult(textOf("box38") == "26" ? val("box32") : 0); }
 
 // Saskatchewan Pension Plan pension.
-void FormT4A::SPP_pension_cal() { setResult(srcTicked("SPP") ? srcNum("box16") : 0); }
+void FormT4A::SPP_pension_cal() { setResult(ticked("SPP") ? val("box16") : 0); }
 
 void FormT4A::Form_Change(FieldData* changed) {
     const std::string& name = changed->fieldName;

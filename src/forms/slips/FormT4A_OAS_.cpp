@@ -1,5 +1,6 @@
 #include "forms/slips/FormT4A_OAS_.h"
 
+#include "forms/FormHelpers.h"
 #include "forms/slips/SlipCommon.h"
 #include "model/Access.h"
 #include "model/Globals.h"
@@ -27,7 +28,7 @@ void FormT4A_OAS_::add_fields() {
     for (int i = 1; i <= 10; ++i) new_field(format("recipient%d", i), fieldTypeText);  // name and address
 }
 
-void FormT4A_OAS_s::add_cal_srcs() { add_field_src("box12", "SIN", "ID"); }
+void FormT4A_OAS_s::add_cal_srcs() { links(*this, "box12", {"ID SIN"}); }
 
 QM_METHODS_BEGIN(FormT4A_OAS_, FormData)
     QM_CAL(box12_cal)

@@ -1,5 +1,6 @@
 #include "forms/slips/FormT4A_P_.h"
 
+#include "forms/FormHelpers.h"
 #include "forms/slips/SlipCommon.h"
 #include "model/Access.h"
 #include "model/Globals.h"
@@ -34,8 +35,8 @@ void FormT4A_P_::add_fields() {
 }
 
 void FormT4A_P_s::add_cal_srcs() {
-    add_field_src("box12", "SIN", "ID");
-    for (const char* s : {"box14", "box16", "box21"}) add_field_src("exemptMonth", s);
+    links(*this, "box12", {"ID SIN"});
+    links(*this, "exemptMonth", {"box14", "box16", "box21"});
 }
 
 QM_METHODS_BEGIN(FormT4A_P_, FormData)
@@ -45,8 +46,8 @@ QM_METHODS_END
 
 // Months of disability benefits, when there is a retirement or disability benefit.
 void FormT4A_P_::exemptMonth_cal() {
-    if (srcNum("box14") == 0 && srcNum("box16") == 0) return setResult0(0);
-    setResult(srcNum("box21"));
+    if (val("box14") == 0 && val("box16") == 0) return setResult0(0);
+    setResult(val("box21"));
 }
 
 // Box 12: the person's social insurance number.

@@ -1,5 +1,6 @@
 #include "forms/slips/FormT4A_RCA.h"
 
+#include "forms/FormHelpers.h"
 #include "forms/slips/SlipCommon.h"
 #include "model/Access.h"
 #include "model/Globals.h"
@@ -31,9 +32,8 @@ void FormT4A_RCA::add_fields() {
 }
 
 void FormT4A_RCAs::add_cal_srcs() {
-    add_field_src("box16_1", "no_income_include");
-    add_field_src("box16_1", "box16");
-    add_field_src("box24", "SIN", "ID");
+    links(*this, "box16_1", {"no_income_include", "box16"});
+    links(*this, "box24", {"ID SIN"});
 }
 
 QM_METHODS_BEGIN(FormT4A_RCA, FormData)
@@ -42,7 +42,7 @@ QM_METHODS_BEGIN(FormT4A_RCA, FormData)
 QM_METHODS_END
 
 // Box 16 counted in income unless it is not to be included.
-void FormT4A_RCA::box16_1_cal() { setResult(srcTicked("no_income_include") ? 0 : srcNum("box16")); }
+void FormT4A_RCA::box16_1_cal() { setResult(ticked("no_income_include") ? 0 : val("box16")); }
 
 // Box 24: the person's social insurance number.
 void FormT4A_RCA::box24_cal() { storeIdSIN(); }

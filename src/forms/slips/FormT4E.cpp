@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "forms/FormHelpers.h"
 #include "forms/slips/SlipCommon.h"
 #include "model/Access.h"
 #include "model/Globals.h"
@@ -50,18 +51,15 @@ void FormT4E::add_fields() {
 }
 
 void FormT4Es::add_cal_srcs() {
-    add_field_src("box12", "SIN", "ID");
+    links(*this, "box12", {"ID SIN"});
     linkOtherInfoRows(*this, "trigger", t4eRows);
     linkOtherInfoBoxes(*this, T4E_CODES);
-    add_field_src("line119", "box14");
-    add_field_src("line119", "box18");
-    for (const char* s : {"box7", "box15", "box30"}) add_field_src("repay_eng_line0", s);
-    for (const char* s : {"line213", "line234", "line117", "line125"}) add_field_src("repay_eng_line1", s, "T1");
-    add_field_src("repay_eng_line1", "line232_23", "APPENDIX");
-    add_field_src("repay_eng_line2", "repay_eng_line1");
-    add_field_src("repay_eng_line3", "repay_eng_line0");
-    add_field_src("repay_eng_line3", "repay_eng_line2");
-    add_field_src("repay_eng_line4", "repay_eng_line3");
+    links(*this, "line119", {"box14", "box18"});
+    links(*this, "repay_eng_line0", {"box7", "box15", "box30"});
+    links(*this, "repay_eng_line1", {"T1 line213", "T1 line234", "T1 line117", "T1 line125", "APPENDIX line232_23"});
+    links(*this, "repay_eng_line2", {"repay_eng_line1"});
+    links(*this, "repay_eng_line3", {"repay_eng_line0", "repay_eng_line2"});
+    links(*this, "repay_eng_line4", {"repay_eng_line3"});
     for (int i = 0; i <= 4; ++i) add_field_src(format("repay_fre_line%d", i), format("repay_eng_line%d", i));
 }
 
@@ -89,34 +87,34 @@ void FormT4E::box12_cal() { storeIdSIN(); }
 void FormT4E::trigger_cal() { distributeNumericRows(*this, T4E_CODES, t4eRows); }
 
 // Line 119: EI benefits, box 14 less the exempt benefits of box 18.
-void FormT4E::line119_cal() { setResult(std::max(0.0, srcNum("box14") - srcNum("box18"))); }
+void FormT4E::line119_cal() { setResult(std::max(0.0, val("box14") - val("box18"))); }
 
 // Chart line 0: benefits subject to repayment, at a repayment rate of 30%.
 void FormT4E::repay_eng_line0_cal() {
-    bool repayable = std::fabs(srcNum("box7") - repaymentRate) < 1e-9;
-    setResult(repayable ? std::max(0.0, srcNum("box15") - srcNum("box30")) : 0);
+    bool repayable = std::fabs(val("box7") - repaymentRate) < 1e-9;
+    setResult(repayable ? std::max(0.0, val("box15") - val("box30")) : 0);
 }
 
 // Chart line 1: net income for the repayment.
 void FormT4E::repay_eng_line1_cal() {
-    setResult(std::max(0.0, srcNum("line234", "T1") + srcNum("line213", "T1") + srcNum("line232_23", "APPENDIX") -
-                                srcNum("line117", "T1") - srcNum("line125", "T1")));
+    setResult(std::max(0.0, val("line234", "T1") + val("line213", "T1") + val("line232_23", "APPENDIX") -
+                                val("line117", "T1") - val("line125", "T1")));
 }
 
 // Chart line 2: net income above the threshold.
-void FormT4E::repay_eng_line2_cal() { setResult(std::max(0.0, srcNum("repay_eng_line1") - repaymentThreshold)); }
+void FormT4E::repay_eng_line2_cal() { setResult(std::max(0.0, val("repay_eng_line1") - repaymentThreshold)); }
 
 // Chart line 3: the smaller of lines 0 and 2.
-void FormT4E::repay_eng_line3_cal() { setResult(std::min(srcNum("repay_eng_line0"), srcNum("repay_eng_line2"))); }
+void FormT4E::repay_eng_line3_cal() { setResult(std::min(val("repay_eng_line0"), val("repay_eng_line2"))); }
 
 // Chart line 4: the slip's benefit repayment, 30% of line 3.
-void FormT4E::repay_eng_line4_cal() { setResult(srcNum("repay_eng_line3") * repaymentRate); }
+void FormT4E::repay_eng_line4_cal() { setResult(val("repay_eng_line3") * repaymentRate); }
 
 // The French chart repeats the English one.
-void FormT4E::repay_fre_line0_cal() { setResult(srcNum("repay_eng_line0")); }
-void FormT4E::repay_fre_line1_cal() { setResult(srcNum("repay_eng_line1")); }
-void FormT4E::repay_fre_line2_cal() { setResult(srcNum("repay_eng_line2")); }
-void FormT4E::repay_fre_line3_cal() { setResult(srcNum("repay_eng_line3")); }
-void FormT4E::repay_fre_line4_cal() { setResult(srcNum("repay_eng_line4")); }
+void FormT4E::repay_fre_line0_cal() { setResult(val("repay_eng_line0")); }
+void FormT4E::repay_fre_line1_cal() { setResult(val("repay_eng_line1")); }
+void FormT4E::repay_fre_line2_cal() { setResult(val("repay_eng_line2")); }
+void FormT4E::repay_fre_line3_cal() { setResult(val("repay_eng_line3")); }
+void FormT4E::repay_fre_line4_cal() { setResult(val("repay_eng_line4")); }
 
 }  // namespace qm

@@ -1,5 +1,6 @@
 #include "forms/slips/FormT4F.h"
 
+#include "forms/FormHelpers.h"
 #include "forms/slips/SlipCommon.h"
 #include "model/Access.h"
 #include "model/Globals.h"
@@ -30,11 +31,10 @@ void FormT4F::add_fields() {
 }
 
 void FormT4Fs::add_cal_srcs() {
-    add_field_src("box12", "SIN", "ID");
-    for (const char* s : {"box20", "box16", "box14"}) add_field_src("line5480", s);
-    for (const char* s : {"income_tax_withheld", "box22", "box14"}) add_field_src("line5345", s);
-    add_field_src("EIpremium", "box20");
-    add_field_src("EIpremium", "box18");
+    links(*this, "box12", {"ID SIN"});
+    links(*this, "line5480", {"box20", "box16", "box14"});
+    links(*this, "line5345", {"income_tax_withheld", "box22", "box14"});
+    links(*this, "EIpremium", {"box20", "box18"});
 }
 
 QM_METHODS_BEGIN(FormT4F, FormData)
@@ -49,16 +49,16 @@ void FormT4F::box12_cal() { storeIdSIN(); }
 
 // Insurable earnings: box 16, or box 14 when box 16 is empty.
 void FormT4F::line5480_cal() {
-    if (srcTicked("box20")) return setResult(0);
-    setResult(srcNum("box16") != 0 ? srcNum("box16") : srcNum("box14"));
+    if (ticked("box20")) return setResult(0);
+    setResult(val("box16") != 0 ? val("box16") : val("box14"));
 }
 
 // Fishing income on which tax was deducted.
 void FormT4F::line5345_cal() {
-    setResult(srcTicked("income_tax_withheld") && srcNum("box22") != 0 ? srcNum("box14") : 0);
+    setResult(ticked("income_tax_withheld") && val("box22") != 0 ? val("box14") : 0);
 }
 
 // EI premiums.
-void FormT4F::EIpremium_cal() { setResult(srcTicked("box20") ? 0 : srcNum("box18")); }
+void FormT4F::EIpremium_cal() { setResult(ticked("box20") ? 0 : val("box18")); }
 
 }  // namespace qm

@@ -1,5 +1,6 @@
 #include "forms/slips/FormT4PS.h"
 
+#include "forms/FormHelpers.h"
 #include "forms/slips/SlipCommon.h"
 #include "model/Access.h"
 #include "model/Globals.h"
@@ -27,7 +28,7 @@ void FormT4PS::add_fields() {
     for (const char* f : {"employee_first_name", "employee_last_name", "employee_initials"}) new_field(f, fieldTypeText);
 }
 
-void FormT4PSs::add_cal_srcs() { add_field_src("box12", "SIN", "ID"); }
+void FormT4PSs::add_cal_srcs() { links(*this, "box12", {"ID SIN"}); }
 
 QM_METHODS_BEGIN(FormT4PS, FormData)
     QM_CAL(box12_cal)

@@ -1,5 +1,6 @@
 #include "forms/slips/FormT4RIF.h"
 
+#include "forms/FormHelpers.h"
 #include "forms/slips/SlipCommon.h"
 #include "model/Access.h"
 #include "model/Globals.h"
@@ -10,7 +11,7 @@ namespace qm {
 namespace {
 
 // The spousal part of a box: all of it when box 26 names the spouse.
-void spousalPart(const char* box) { srcTicked("box26") ? setResult(srcNum(box)) : setResult0(0); }
+void spousalPart(const char* box) { ticked("box26") ? setResult(val(box)) : setResult0(0); }
 
 }  // namespace
 
@@ -48,22 +49,16 @@ void FormT4RIF::add_fields() {
 }
 
 void FormT4RIFs::add_cal_srcs() {
-    add_field_src("box12", "SIN", "ID");
-    add_field_src("box16_1", "box26");
-    add_field_src("box16_1", "box16");
-    add_field_src("box20_1", "box26");
-    add_field_src("box20_1", "box20");
-    add_field_src("box24_1", "box26");
-    add_field_src("box24_1", "box24");
-    add_field_src("line130", "deceased_RRIF");
-    add_field_src("line130", "box22");
-    for (const char* s : {"deceased_RRIF", "death_of_spouse", "box22"}) add_field_src("line1301", s);
-    for (const char* s : {"box26", "box16", "box20", "deceased_RRIF", "death_of_spouse", "box22"})
-        add_field_src("line1302", s);
-    add_field_src("pension_tax", "line301_line1", "WS");
-    for (const char* s : {"line130", "line1301", "line1302", "box28"}) add_field_src("pension_tax", s);
-    add_field_src("line232", "box22");
-    for (const char* s : {"box28", "box22", "income_tax_withheld"}) add_field_src("line5345", s);
+    links(*this, "box12", {"ID SIN"});
+    links(*this, "box16_1", {"box26", "box16"});
+    links(*this, "box20_1", {"box26", "box20"});
+    links(*this, "box24_1", {"box26", "box24"});
+    links(*this, "line130", {"deceased_RRIF", "box22"});
+    links(*this, "line1301", {"deceased_RRIF", "death_of_spouse", "box22"});
+    links(*this, "line1302", {"box26", "box16", "box20", "deceased_RRIF", "death_of_spouse", "box22"});
+    links(*this, "pension_tax", {"WS line301_line1", "line130", "line1301", "line1302", "box28"});
+    links(*this, "line232", {"box22"});
+    links(*this, "line5345", {"box28", "box22", "income_tax_withheld"});
 }
 
 QM_METHODS_BEGIN(FormT4RIF, FormData)
@@ -89,37 +84,37 @@ void FormT4RIF::box24_1_cal() { spousalPart("box24"); }
 
 // Other income: a positive box 22 of a fund that is not a deceased annuitant's.
 void FormT4RIF::line130_cal() {
-    if (srcTicked("deceased_RRIF")) return setResult0(0);
-    setResult(srcNum("box22") > 0 ? srcNum("box22") : 0);
+    if (ticked("deceased_RRIF")) return setResult0(0);
+    setResult(val("box22") > 0 ? val("box22") : 0);
 }
 
 // Pension income received on the death of a spouse.
 void FormT4RIF::line1301_cal() {
-    if (srcTicked("deceased_RRIF") && srcTicked("death_of_spouse"))
-        return setResult(srcNum("box22") > 0 ? srcNum("box22") : 0);
+    if (ticked("deceased_RRIF") && ticked("death_of_spouse"))
+        return setResult(val("box22") > 0 ? val("box22") : 0);
     setResult0(0);
 }
 
 // Pension income of the fund: boxes 16 and 20 unless spousal.
 void FormT4RIF::line1302_cal() {
-    double x = srcTicked("box26") ? 0 : srcNum("box16") + srcNum("box20");
-    if (srcTicked("deceased_RRIF") && !srcTicked("death_of_spouse") && srcNum("box22") > 0) x += srcNum("box22");
+    double x = ticked("box26") ? 0 : val("box16") + val("box20");
+    if (ticked("deceased_RRIF") && !ticked("death_of_spouse") && val("box22") > 0) x += val("box22");
     setResult(x);
 }
 
 // Tax deducted on pension income.
 void FormT4RIF::pension_tax_cal() {
-    bool senior = srcNum("line301_line1", "WS") != 0;
-    if (srcNum("line1301") != 0 || (senior && srcNum("line1302") != 0)) return setResult(srcNum("box28"));
+    bool senior = val("line301_line1", "WS") != 0;
+    if (val("line1301") != 0 || (senior && val("line1302") != 0)) return setResult(val("box28"));
     setResult0(0);
 }
 
 // Line 232: a negative box 22 as a deduction.
-void FormT4RIF::line232_cal() { setResult(srcNum("box22") < 0 ? -srcNum("box22") : 0); }
+void FormT4RIF::line232_cal() { setResult(val("box22") < 0 ? -val("box22") : 0); }
 
 // Box 22 on which tax was deducted.
 void FormT4RIF::line5345_cal() {
-    setResult(srcNum("box28") != 0 && srcTicked("income_tax_withheld") ? srcNum("box22") : 0);
+    setResult(val("box28") != 0 && ticked("income_tax_withheld") ? val("box22") : 0);
 }
 
 void FormT4RIF::Form_Change(FieldData* changed) {

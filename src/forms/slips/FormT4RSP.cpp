@@ -1,5 +1,6 @@
 #include "forms/slips/FormT4RSP.h"
 
+#include "forms/FormHelpers.h"
 #include "forms/slips/SlipCommon.h"
 #include "model/Access.h"
 #include "model/Globals.h"
@@ -10,7 +11,7 @@ namespace qm {
 
 namespace {
 
-bool senior() { return srcNum("line301_line1", "WS") != 0; }
+bool senior() { return val("line301_line1", "WS") != 0; }
 
 }  // namespace
 
@@ -52,22 +53,17 @@ void FormT4RSP::add_fields() {
 }
 
 void FormT4RSPs::add_cal_srcs() {
-    add_field_src("box12", "SIN", "ID");
-    add_field_src("box36", "spouse_SIN", "ID");
-    for (const char* s : {"box24_yes", "box20", "box22", "box26", "box28"}) add_field_src("line129", s);
-    for (const char* s : {"box24_yes", "box20", "box22", "box26"}) add_field_src("line129_1", s);
-    add_field_src("line232", "box28");
-    add_field_src("pensionAmount", "line301_line1", "WS");
-    add_field_src("pensionAmount", "death_of_spouse");
-    add_field_src("pensionAmount", "box16");
-    add_field_src("pensionAmount1", "death_of_spouse");
-    add_field_src("pensionAmount1", "box16");
-    for (const char* s : {"pensionAmount", "pensionAmount1", "box30"}) add_field_src("pension_tax", s);
-    add_field_src("nonPensionAmount", "line301_line1", "WS");
-    add_field_src("nonPensionAmount", "death_of_spouse");
-    add_field_src("nonPensionAmount", "box16");
-    for (const char* s : {"spouse_line301_line1", "death_of_spouse", "box16"}) add_field_src("spouse_nonPensionAmount", s);
-    add_field_src("spouse_line301_line1", "line301_line1", "WS");
+    links(*this, "box12", {"ID SIN"});
+    links(*this, "box36", {"ID spouse_SIN"});
+    links(*this, "line129", {"box24_yes", "box20", "box22", "box26", "box28"});
+    links(*this, "line129_1", {"box24_yes", "box20", "box22", "box26"});
+    links(*this, "line232", {"box28"});
+    links(*this, "pensionAmount", {"WS line301_line1", "death_of_spouse", "box16"});
+    links(*this, "pensionAmount1", {"death_of_spouse", "box16"});
+    links(*this, "pension_tax", {"pensionAmount", "pensionAmount1", "box30"});
+    links(*this, "nonPensionAmount", {"WS line301_line1", "death_of_spouse", "box16"});
+    links(*this, "spouse_nonPensionAmount", {"spouse_line301_line1", "death_of_spouse", "box16"});
+    links(*this, "spouse_line301_line1", {"WS line301_line1"});
 }
 
 QM_METHODS_BEGIN(FormT4RSP, FormData)
@@ -92,55 +88,55 @@ void FormT4RSP::box36_cal() { storeIdSIN("spouse_SIN"); }
 
 // RRSP income: a positive box 28, with boxes 20, 22 and 26 of a plan that is not spousal.
 void FormT4RSP::line129_cal() {
-    double x = srcNum("box28") > 0 ? srcNum("box28") : 0;
-    if (!srcTicked("box24_yes")) x += srcNum("box20") + srcNum("box22") + srcNum("box26");
+    double x = val("box28") > 0 ? val("box28") : 0;
+    if (!ticked("box24_yes")) x += val("box20") + val("box22") + val("box26");
     setResult(x);
 }
 
 // Amounts of a spousal plan (form T2205).
 void FormT4RSP::line129_1_cal() {
-    if (srcTicked("box24_yes")) return setResult(srcNum("box20") + srcNum("box22") + srcNum("box26"));
+    if (ticked("box24_yes")) return setResult(val("box20") + val("box22") + val("box26"));
     setResult0(0);
 }
 
 // Line 232: a negative box 28 as a deduction.
 void FormT4RSP::line232_cal() {
-    if (srcNum("box28") > 0) return setResult0(0);
-    setResult(-srcNum("box28"));
+    if (val("box28") > 0) return setResult0(0);
+    setResult(-val("box28"));
 }
 
 // Annuity payments as pension income at 65 or older.
 void FormT4RSP::pensionAmount_cal() {
-    if (senior() && !srcTicked("death_of_spouse")) return setResult(srcNum("box16"));
+    if (senior() && !ticked("death_of_spouse")) return setResult(val("box16"));
     setResult0(0);
 }
 
 // Annuity payments received on the death of a spouse.
 void FormT4RSP::pensionAmount1_cal() {
-    if (srcTicked("death_of_spouse")) return setResult(srcNum("box16"));
+    if (ticked("death_of_spouse")) return setResult(val("box16"));
     setResult0(0);
 }
 
 // Tax deducted on pension income.
 void FormT4RSP::pension_tax_cal() {
-    if (srcNum("pensionAmount") != 0 || srcNum("pensionAmount1") != 0) return setResult(srcNum("box30"));
+    if (val("pensionAmount") != 0 || val("pensionAmount1") != 0) return setResult(val("box30"));
     setResult0(0);
 }
 
 // Annuity payments that are not pension income.
 void FormT4RSP::nonPensionAmount_cal() {
-    if (!senior() && !srcTicked("death_of_spouse")) return setResult(srcNum("box16"));
+    if (!senior() && !ticked("death_of_spouse")) return setResult(val("box16"));
     setResult0(0);
 }
 
 // The same for the spouse.
 void FormT4RSP::spouse_nonPensionAmount_cal() {
-    if (srcNum("spouse_line301_line1") == 0 && !srcTicked("death_of_spouse")) return setResult(srcNum("box16"));
+    if (val("spouse_line301_line1") == 0 && !ticked("death_of_spouse")) return setResult(val("box16"));
     setResult0(0);
 }
 
 // The spouse's age amount.
-void FormT4RSP::spouse_line301_line1_cal() { setResult(srcNum("line301_line1", "WS")); }
+void FormT4RSP::spouse_line301_line1_cal() { setResult(val("line301_line1", "WS")); }
 
 void FormT4RSP::Form_Change(FieldData* changed) {
     optionBox("box24_yes", "box24_no", changed);

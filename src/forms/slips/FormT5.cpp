@@ -1,5 +1,6 @@
 #include "forms/slips/FormT5.h"
 
+#include "forms/FormHelpers.h"
 #include "forms/slips/SlipCommon.h"
 #include "model/Access.h"
 #include "model/Globals.h"
@@ -54,16 +55,15 @@ void FormT5::add_fields() {
 }
 
 void FormT5s::add_cal_srcs() {
-    add_field_src("box22", "SIN", "ID");
+    links(*this, "box22", {"ID SIN"});
     linkOtherInfoRows(*this, "trigger", t5Rows);
-    add_field_src("trigger", "death_of_spouse");
-    add_field_src("trigger", "percentage_internal");
+    links(*this, "trigger", {"death_of_spouse", "percentage_internal"});
     linkOtherInfoBoxes(*this, T5_CODES);
-    add_field_src("trigger1", "foreign_country");
+    links(*this, "trigger1", {"foreign_country"});
     for (const char* b : T5_FOREIGN) add_field_src("trigger1", b);
     linkCountrySlots(*this, T5_FOREIGN, "trigger1");
-    for (const char* s : {"box18", "box40", "box41"}) add_field_src("line174", s);
-    add_field_src("percentage_internal", "percentage");
+    links(*this, "line174", {"box18", "box40", "box41"});
+    links(*this, "percentage_internal", {"percentage"});
 }
 
 QM_METHODS_BEGIN(FormT5, FormData)
@@ -85,18 +85,18 @@ void FormT5::init_value() { field("percentage_internal")->setFieldValue("100"); 
 void FormT5::trigger_cal() {
     distributeTextRows(*this, T5_CODES, t5Rows);
     FieldData* box19 = field("box19");
-    if (srcTicked("death_of_spouse") && box19->numValue != 0) {
+    if (ticked("death_of_spouse") && box19->numValue != 0) {
         field("box191")->setFieldValue(formatF(box19->numValue));
         box19->setFieldValue(formatF0(0));
     }
 }
 
 // Schedule 3 line 174: capital gains of boxes 18, 40 and 41, at the share.
-void FormT5::line174_cal() { setResult(srcNum("box18") + srcNum("box40") + srcNum("box41")); }
+void FormT5::line174_cal() { setResult(val("box18") + val("box40") + val("box41")); }
 
 // Foreign income and tax into the slots of the slip's country.
 void FormT5::trigger1_cal() {
-    routeCountrySlots(*this, static_cast<int>(srcNum("foreign_country")), T5_FOREIGN);
+    routeCountrySlots(*this, static_cast<int>(val("foreign_country")), T5_FOREIGN);
 }
 
 // The share of the slip.

@@ -1,5 +1,6 @@
 #include "forms/slips/FormT5003.h"
 
+#include "forms/FormHelpers.h"
 #include "forms/slips/SlipCommon.h"
 #include "model/Access.h"
 #include "model/Globals.h"
@@ -11,7 +12,7 @@ namespace {
 #define T5003_LINES {"line126", "line135", "line141", "line143", "line217", "line221", "line224", "line232"}
 
 // Box 11 when box 12 names the T1 line.
-void boxForLine(int line) { srcNum("box12") == line ? setResult(srcNum("box11")) : setResult0(0); }
+void boxForLine(int line) { val("box12") == line ? setResult(val("box11")) : setResult0(0); }
 
 }  // namespace
 
@@ -39,7 +40,7 @@ void FormT5003::add_fields() {
 }
 
 void FormT5003s::add_cal_srcs() {
-    add_field_src("box2", "SIN", "ID");
+    links(*this, "box2", {"ID SIN"});
     for (const char* f : T5003_LINES) {
         add_field_src(f, "box12");
         add_field_src(f, "box11");

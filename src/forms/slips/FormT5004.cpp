@@ -1,5 +1,6 @@
 #include "forms/slips/FormT5004.h"
 
+#include "forms/FormHelpers.h"
 #include "forms/slips/SlipCommon.h"
 #include "model/Access.h"
 #include "model/Globals.h"
@@ -12,7 +13,7 @@ namespace {
 constexpr int claimRows = 9;
 
 double amountOf(FormData* slip, const char* field) { return copyNum(*slip, field); }
-std::string textOf(FormData* slip, const char* field) {
+std::string slipText(FormData* slip, const char* field) {
     FieldData* f = slip->field(field);
     return f ? f->value : std::string();
 }
@@ -55,9 +56,8 @@ void FormT5004s::add_cal_srcs() {
     for (int i = 1; i <= claimRows; ++i)
         for (const char* cell : {"tax_shelter_id_number", "tax_shelter_name", "loss", "line"})
             add_field_src(format("%@%d", cell, i), "trigger");
-    add_field_src("investor_name", "first_name", "ID");
-    add_field_src("investor_name", "last_name", "ID");
-    add_field_src("investor_id_number", "SIN", "ID");
+    links(*this, "investor_name", {"ID first_name", "ID last_name"});
+    links(*this, "investor_id_number", {"ID SIN"});
     for (int i = 1; i <= claimRows; ++i) add_field_src("line6765", format("loss%d", i));
 }
 
@@ -85,9 +85,9 @@ void FormT5004::claim(int& row, const std::string& number, const std::string& na
 
 // Losses and deductions of a partnership slip with a tax-shelter number.
 void FormT5004::setValues(FormData* slip, int& row) {
-    std::string number = textOf(slip, "box03");
+    std::string number = slipText(slip, "box03");
     if (doubleValue(number) == 0) return;
-    std::string name = textOf(slip, "partnership_name");
+    std::string name = slipText(slip, "partnership_name");
     auto loss = [&](double amount, const char* line) {
         if (amount < 0) claim(row, number, name, -amount, line);
     };
@@ -105,11 +105,11 @@ void FormT5004::setValues(FormData* slip, int& row) {
 
 // Amounts of a T5003 slip, with their sign as entered.
 void FormT5004::setValues1(FormData* slip, int& row) {
-    std::string number = textOf(slip, "box1");
-    std::string name = textOf(slip, "tax_shelter_name1");
+    std::string number = slipText(slip, "box1");
+    std::string name = slipText(slip, "tax_shelter_name1");
     if (amountOf(slip, "box10") != 0) claim(row, number, name, amountOf(slip, "box10"), "221");
     if (amountOf(slip, "box11") != 0)
-        claim(row, number, name, amountOf(slip, "box11"), formatF0(roundTo(doubleValue(textOf(slip, "box12")), 0)));
+        claim(row, number, name, amountOf(slip, "box11"), formatF0(roundTo(doubleValue(slipText(slip, "box12")), 0)));
     if (amountOf(slip, "box13") != 0) claim(row, number, name, amountOf(slip, "box13"), "349");
     if (amountOf(slip, "box14") != 0) claim(row, number, name, amountOf(slip, "box14"), "409");
 }
@@ -133,7 +133,7 @@ void FormT5004::trigger_cal() {
 }
 
 // The investor's name.
-void FormT5004::investor_name_cal() { setResultText(srcText("first_name", "ID") + " " + srcText("last_name", "ID")); }
+void FormT5004::investor_name_cal() { setResultText(textOf("first_name", "ID") + " " + textOf("last_name", "ID")); }
 
 // The investor's social insurance number.
 void FormT5004::investor_id_number_cal() { storeIdSIN(); }
@@ -141,7 +141,7 @@ void FormT5004::investor_id_number_cal() { storeIdSIN(); }
 // Line 6765: total of the claims.
 void FormT5004::line6765_cal() {
     double sum = 0;
-    for (int i = 1; i <= claimRows; ++i) sum += srcNum(format("loss%d", i));
+    for (int i = 1; i <= claimRows; ++i) sum += val(format("loss%d", i));
     setResult(sum);
 }
 

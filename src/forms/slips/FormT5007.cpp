@@ -1,5 +1,6 @@
 #include "forms/slips/FormT5007.h"
 
+#include "forms/FormHelpers.h"
 #include "forms/slips/SlipCommon.h"
 #include "model/Access.h"
 #include "model/Globals.h"
@@ -26,7 +27,7 @@ void FormT5007::add_fields() {
     for (int i = 1; i <= 6; ++i) new_field(format("payer_name%d", i), fieldTypeText);
 }
 
-void FormT5007s::add_cal_srcs() { add_field_src("box12", "SIN", "ID"); }
+void FormT5007s::add_cal_srcs() { links(*this, "box12", {"ID SIN"}); }
 
 QM_METHODS_BEGIN(FormT5007, FormData)
     QM_CAL(box12_cal)

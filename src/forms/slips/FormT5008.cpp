@@ -1,5 +1,6 @@
 #include "forms/slips/FormT5008.h"
 
+#include "forms/FormHelpers.h"
 #include "forms/slips/SlipCommon.h"
 #include "model/Access.h"
 #include "model/Globals.h"
@@ -31,7 +32,7 @@ void FormT5008::add_fields() {
     for (int i = 1; i <= 9; ++i) new_field(format("dealer_name%d", i), fieldTypeText);
 }
 
-void FormT5008s::add_cal_srcs() { add_field_src("box12", "SIN", "ID"); }
+void FormT5008s::add_cal_srcs() { links(*this, "box12", {"ID SIN"}); }
 
 QM_METHODS_BEGIN(FormT5008, FormData)
     QM_CAL(box12_cal)

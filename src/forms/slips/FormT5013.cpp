@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "forms/FormHelpers.h"
 #include "forms/slips/SlipCommon.h"
 #include "model/Access.h"
 #include "model/Globals.h"
@@ -18,7 +19,7 @@ namespace {
 #define NET_BOXES {"box20", "box21", "box23", "box26", "box30", "box35", "box37", "box39", "box41", "box43"}
 
 // Box 34 when the slip's income belongs to the line, else 0.
-void grossIncome(bool belongs) { belongs ? setResult(srcNum("box34")) : setResult0(0); }
+void grossIncome(bool belongs) { belongs ? setResult(val("box34")) : setResult0(0); }
 
 // A whole amount for the filing, "1" when it rounds to 0.
 std::string wholeOrOne(double x) {
@@ -107,21 +108,21 @@ void FormT5013::add_netfile_fields() {
 }
 
 void addPartnershipSlipLinks(FormBase& t) {
-    t.add_field_src("box11", "SIN", "ID");
-    for (const char* s : {"box20", "box21", "box35", "box37", "box39", "box41", "box43"}) t.add_field_src("only_income", s);
-    for (const char* s : {"box35", "box37", "box39", "box41", "box43"}) t.add_field_src("earnedIncome", s);
-    t.add_field_src("nonBusi431", "box81");
-    t.add_field_src("nonBusi433", "box55");
-    t.add_field_src("busi431", "box82");
-    t.add_field_src("trigger2", "foreign_country");
+    links(t, "box11", {"ID SIN"});
+    links(t, "only_income", {"box20", "box21", "box35", "box37", "box39", "box41", "box43"});
+    links(t, "earnedIncome", {"box35", "box37", "box39", "box41", "box43"});
+    links(t, "nonBusi431", {"box81"});
+    links(t, "nonBusi433", {"box55"});
+    links(t, "busi431", {"box82"});
+    links(t, "trigger2", {"foreign_country"});
     for (const char* s : FOREIGN_BOXES) t.add_field_src("trigger2", s);
     linkCountrySlots(t, FOREIGN_BOXES, "trigger2");
     for (const char* s : NET_BOXES) t.add_field_src("netfile", s);
-    for (const char* s : {"box23", "box26", "box34"}) t.add_field_src("line160", s);
-    for (const char* s : {"box35", "box34"}) t.add_field_src("line162", s);
-    for (const char* s : {"box35", "box37", "box34"}) t.add_field_src("line164", s);
-    for (const char* s : {"box35", "box37", "box39", "box34"}) t.add_field_src("line166", s);
-    for (const char* s : {"box35", "box37", "box39", "box20", "box41", "box34"}) t.add_field_src("line168", s);
+    links(t, "line160", {"box23", "box26", "box34"});
+    links(t, "line162", {"box35", "box34"});
+    links(t, "line164", {"box35", "box37", "box34"});
+    links(t, "line166", {"box35", "box37", "box39", "box34"});
+    links(t, "line168", {"box35", "box37", "box39", "box20", "box41", "box34"});
     for (const char* s : {"box35", "box37", "box39", "box20", "box41", "box21", "box43", "box34"})
         t.add_field_src("line170", s);
 }
@@ -177,58 +178,58 @@ void FormT5013::box11_cal() { storeIdSIN(); }
 void FormT5013::only_income_cal() {
     double x = 0;
     for (const char* b : {"box20", "box21", "box35", "box37", "box39", "box41", "box43"})
-        if (srcNum(b) > 0) x += srcNum(b);
+        if (val(b) > 0) x += val(b);
     setResult(x);
 }
 
 // Earned income: business, professional, commission, farming and fishing, losses included.
 void FormT5013::earnedIncome_cal() {
-    setResult(srcNum("box35") + srcNum("box37") + srcNum("box39") + srcNum("box41") + srcNum("box43"));
+    setResult(val("box35") + val("box37") + val("box39") + val("box41") + val("box43"));
 }
 
 // Foreign non-business income tax paid (box 81).
-void FormT5013::nonBusi431_cal() { setResult(srcNum("box81")); }
+void FormT5013::nonBusi431_cal() { setResult(val("box81")); }
 
 // Foreign non-business income (box 55).
-void FormT5013::nonBusi433_cal() { setResult(srcNum("box55")); }
+void FormT5013::nonBusi433_cal() { setResult(val("box55")); }
 
 // Foreign business income tax paid (box 82).
-void FormT5013::busi431_cal() { setResult(srcNum("box82")); }
+void FormT5013::busi431_cal() { setResult(val("box82")); }
 
 // Foreign amounts into the slots of the slip's country.
 void FormT5013::trigger2_cal() {
-    routeCountrySlots(*this, static_cast<int>(srcNum("foreign_country")), FOREIGN_BOXES);
+    routeCountrySlots(*this, static_cast<int>(val("foreign_country")), FOREIGN_BOXES);
 }
 
 // "1" when the slip has income to file.
 void FormT5013::netfile_cal() {
     for (const char* b : NET_BOXES)
-        if (srcNum(b) != 0) return setResult0(1);
+        if (val(b) != 0) return setResult0(1);
     setResultText("");
 }
 
 // Gross income of rental income (line 160).
-void FormT5013::line160_cal() { grossIncome(srcNum("box23") != 0 || srcNum("box26") != 0); }
+void FormT5013::line160_cal() { grossIncome(val("box23") != 0 || val("box26") != 0); }
 
 // Gross business income (line 162).
-void FormT5013::line162_cal() { grossIncome(srcNum("box35") != 0); }
+void FormT5013::line162_cal() { grossIncome(val("box35") != 0); }
 
 // Gross professional income (line 164).
-void FormT5013::line164_cal() { grossIncome(srcNum("box35") == 0 && srcNum("box37") != 0); }
+void FormT5013::line164_cal() { grossIncome(val("box35") == 0 && val("box37") != 0); }
 
 // Gross commission income (line 166).
-void FormT5013::line166_cal() { grossIncome(srcNum("box35") == 0 && srcNum("box37") == 0 && srcNum("box39") != 0); }
+void FormT5013::line166_cal() { grossIncome(val("box35") == 0 && val("box37") == 0 && val("box39") != 0); }
 
 // Gross farming income (line 168).
 void FormT5013::line168_cal() {
-    grossIncome(srcNum("box35") == 0 && srcNum("box37") == 0 && srcNum("box39") == 0 &&
-                (srcNum("box20") != 0 || srcNum("box41") != 0));
+    grossIncome(val("box35") == 0 && val("box37") == 0 && val("box39") == 0 &&
+                (val("box20") != 0 || val("box41") != 0));
 }
 
 // Gross fishing income (line 170).
 void FormT5013::line170_cal() {
-    grossIncome(srcNum("box35") == 0 && srcNum("box37") == 0 && srcNum("box39") == 0 && srcNum("box20") == 0 &&
-                srcNum("box41") == 0 && (srcNum("box21") != 0 || srcNum("box43") != 0));
+    grossIncome(val("box35") == 0 && val("box37") == 0 && val("box39") == 0 && val("box20") == 0 &&
+                val("box41") == 0 && (val("box21") != 0 || val("box43") != 0));
 }
 
 // --- Filing rule accessors.

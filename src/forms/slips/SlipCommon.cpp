@@ -1,5 +1,6 @@
 #include "forms/slips/SlipCommon.h"
 
+#include "forms/FormHelpers.h"
 #include "model/Access.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
@@ -59,7 +60,7 @@ void distributeNumericRows(FormData& copy, std::initializer_list<const char*> co
         int code = fieldValue(rowCode(i)).intValue();
         if (code == 0) continue;
         if (FieldData* box = boxOf(copy, codes, std::to_string(code)))
-            box->setFieldValue(formatF(fieldValue(rowAmount(i)).doubleValue()));
+            box->setFieldValue(formatF(val(rowAmount(i))));
     }
 }
 
@@ -74,7 +75,7 @@ void distributeTextRows(FormData& copy, std::initializer_list<const char*> codes
         std::string code = fieldValue(rowCode(i)).stringValue();
         if (code.empty()) continue;
         if (FieldData* box = boxOf(copy, codes, code))
-            box->setFieldValue(formatF(fieldValue(rowAmount(i)).doubleValue()));
+            box->setFieldValue(formatF(val(rowAmount(i))));
     }
 }
 
@@ -95,12 +96,8 @@ void routeCountrySlots(FormData& copy, int country, std::initializer_list<const 
     if (country < 0 || country > 4) return;
     for (const char* b : boxes)
         if (FieldData* slot = copy.field(format("%@_country%d", b, country)))
-            slot->setFieldValue(formatF(fieldValue(b).doubleValue()));
+            slot->setFieldValue(formatF(val(b)));
 }
-
-double srcNum(std::string_view field, std::string_view form) { return fieldValue(field, form).doubleValue(); }
-std::string srcText(std::string_view field, std::string_view form) { return fieldValue(field, form).stringValue(); }
-bool srcTicked(std::string_view field, std::string_view form) { return !fieldValue(field, form).stringValue().empty(); }
 
 double copyNum(const FormData& copy, std::string_view field) {
     FieldData* f = copy.field(field);
@@ -134,18 +131,16 @@ void jointSlipChange(FormData& copy, FieldData* changed, const char* formName) {
     FieldData* same = twin->field(changed->fieldName);
     if (!same) return;
     // The twin's own return is the one calculated while its dependants follow.
-    int saved = currTaxpayer;
-    currTaxpayer = twin->taxpayerIndex();
+    TaxpayerScope owner(twin->taxpayerIndex());
     same->setFieldValue(changed->dispValue);
-    currTaxpayer = saved;
 }
 
 void storeShare() {
-    double share = srcNum("percentage") * 100;
+    double share = val("percentage") * 100;
     setResult(share != 0 ? share : 100);
 }
 
-void storeIdSIN(std::string_view idField) { setResult(fieldValue(idField, "ID").doubleValue()); }
+void storeIdSIN(std::string_view idField) { setResult(val(idField, "ID")); }
 
 void addFilledByTrigger(MethodTable& table, std::initializer_list<std::string> fields) {
     for (const std::string& f : fields) table.calc.emplace(f + "_cal", [](FormData&) {});

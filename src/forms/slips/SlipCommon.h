@@ -38,11 +38,6 @@ void routeCountrySlots(FormData& copy, int country, std::initializer_list<const 
 void declareCountrySlots(FormData& copy, std::initializer_list<const char*> boxes);
 void linkCountrySlots(FormBase& type, std::initializer_list<const char*> boxes, std::string_view trigger);
 
-// Readers of a calculation method's declared sources: the number, the text,
-// and whether a tick box holds text.
-double srcNum(std::string_view field, std::string_view form = {});
-std::string srcText(std::string_view field, std::string_view form = {});
-bool srcTicked(std::string_view field, std::string_view form = {});
 // A field of the copy read by name outside a calculation (validation, change handlers).
 double copyNum(const FormData& copy, std::string_view field);
 bool copyTicked(const FormData& copy, std::string_view field);

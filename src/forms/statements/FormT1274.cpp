@@ -18,16 +18,9 @@ void FormT1274::add_fields() {
     new_field("line141", fieldTypeMoney);  // net farming income
     new_field("line141_1", fieldTypeMoney);  // restricted farm loss
     new_field("earnedIncome", fieldTypeMoney);
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT1274::add_internal_fields() {}
-
-void FormT1274s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
 
 void FormT1274s::add_internal_srcs() {}
 

@@ -17,16 +17,9 @@ void FormT2032::add_fields() {
     new_field("line8299", fieldTypeMoney);  // gross professional income
     new_field("line137", fieldTypeMoney);  // net professional income
     new_field("earnedIncome", fieldTypeMoney);
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT2032::add_internal_fields() {}
-
-void FormT2032s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
 
 void FormT2032s::add_internal_srcs() {}
 

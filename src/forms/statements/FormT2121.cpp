@@ -17,16 +17,9 @@ void FormT2121::add_fields() {
     new_field("line8299", fieldTypeMoney);  // gross fishing income
     new_field("line143", fieldTypeMoney);  // net fishing income
     new_field("earnedIncome", fieldTypeMoney);
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT2121::add_internal_fields() {}
-
-void FormT2121s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
 
 void FormT2121s::add_internal_srcs() {}
 

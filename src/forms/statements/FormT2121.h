@@ -10,7 +10,6 @@ public:
 class FormT2121s : public FormTypeOf<FormT2121> {
 public:
     void init() override;
-    void add_cal_srcs() override;
     void add_internal_srcs() override;
 };
 }  // namespace qm

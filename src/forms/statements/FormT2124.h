@@ -10,7 +10,6 @@ public:
 class FormT2124s : public FormTypeOf<FormT2124> {
 public:
     void init() override;
-    void add_cal_srcs() override;
     void add_internal_srcs() override;
 };
 }  // namespace qm

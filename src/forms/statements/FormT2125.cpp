@@ -21,16 +21,9 @@ void FormT2125::add_fields() {
     new_field("line164", fieldTypeMoney);
     new_field("line166", fieldTypeMoney);
     new_field("earnedIncome", fieldTypeMoney);
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT2125::add_internal_fields() {}
-
-void FormT2125s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
 
 void FormT2125s::add_internal_srcs() {}
 

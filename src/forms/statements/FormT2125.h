@@ -10,7 +10,6 @@ public:
 class FormT2125s : public FormTypeOf<FormT2125> {
 public:
     void init() override;
-    void add_cal_srcs() override;
     void add_internal_srcs() override;
 };
 }  // namespace qm

@@ -16,16 +16,9 @@ void FormT776::add_fields() {
     pageNum = 1;
     new_field("line8299", fieldTypeMoney);  // gross rents
     new_field("line9946", fieldTypeMoney);  // net rental income
-    if (parent->internalField) return;
-    currInitForm = this;
-    add_internal_fields();
 }
 
 void FormT776::add_internal_fields() {}
-
-void FormT776s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
 
 void FormT776s::add_internal_srcs() {}
 

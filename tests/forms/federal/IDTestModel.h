@@ -14,6 +14,7 @@
 #include "model/Startup.h"
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
+#include "support/Entry.h"
 
 namespace qmtest {
 
@@ -58,28 +59,13 @@ protected:
         f(form, field, ret)->setFieldValue(text);
     }
     // Puts a form in use (a deferred form is set up) and reads its outside sources.
-    static void use(const char* form, int ret = 0) {
-        const int row = tp(ret)->formList.indexOf(form);
-        ASSERT_GE(row, 0) << form;
-        const int saved = currTaxpayer;
-        currTaxpayer = ret;
-        tp(ret)->formList.setFormUsed(row, true);
-        calExternal(form, 0);
-        currTaxpayer = saved;
-    }
+    static void use(const char* form, int ret = 0) { qmtest::use(form, ret); }
     static bool used(const char* form, int ret = 0) {
         return tp(ret)->formList.getFormUsed(tp(ret)->formList.indexOf(form));
     }
     // Types a value into a field of copy 0 and leaves it, as the editor does.
     static bool type(const char* form, const char* field, const char* text, int ret = 0) {
-        const int saved = currTaxpayer;
-        currTaxpayer = ret;
-        currForm = form;
-        currFormIndex = 0;
-        FormData* copy = tp(ret)->form(form)->copy(0);
-        const bool ok = enterValue(copy, copy->field(field), text);
-        currTaxpayer = saved;
-        return ok;
+        return enter(form, field, text, 0, ret);
     }
     // Both returns in use, the couple living in one province.
     static void twoReturns(const char* province = "ON") {

@@ -20,12 +20,7 @@ protected:
     static FormData* copy(int i = 0) { return tp(0)->form("S5")->copy(static_cast<std::size_t>(i)); }
     static double num(const char* field, int i = 0) { return copy(i)->field(field)->numValue; }
     static std::string text(const char* field, int i = 0) { return copy(i)->field(field)->value; }
-    static bool enter(const char* field, const char* value, int i = 0) {
-        currTaxpayer = 0;
-        currForm = "S5";
-        currFormIndex = i;
-        return enterValue(copy(i), copy(i)->field(field), value);
-    }
+    static bool enter(const char* field, const char* value, int i = 0) { return qmtest::enter("S5", field, value, i); }
     static void dependant(const char* relationship, const char* year, const char* income = "", int i = 0) {
         enter("chart2_relationship", relationship, i);
         enter("chart2_year", year, i);

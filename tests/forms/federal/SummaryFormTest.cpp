@@ -3,6 +3,7 @@
 // items, the derived-column guard and the links of the estimate pages.
 #include <gtest/gtest.h>
 
+#include "support/Entry.h"
 #include "support/ModelTest.h"
 
 #include <string>
@@ -94,21 +95,9 @@ protected:
     static FormBase* sumType(int ret = 0) { return taxpayerAt(ret)->form("SUM"); }
     static FormData* sum(int ret = 0) { return sumType(ret)->copy(0); }
     // Puts the summary form in use, as the Summary command does: the first use sets it up.
-    static void open(int ret = 0) {
-        Taxpayer* tp = taxpayerAt(ret);
-        int saved = currTaxpayer;
-        currTaxpayer = ret;
-        tp->formList.setFormUsed(tp->formList.indexOf("SUM"), true);
-        calExternal("SUM", 0);
-        currTaxpayer = saved;
-    }
+    static void open(int ret = 0) { qmtest::use("SUM", ret); }
     static void type(const std::string& form, const std::string& name, const std::string& text, int ret = 0) {
-        int saved = currTaxpayer;
-        currTaxpayer = ret;
-        FormData* copy = taxpayerAt(ret)->form(form)->copy(0);
-        ASSERT_NE(copy->field(name), nullptr) << form << " " << name;
-        enterValue(copy, copy->field(name), text);
-        currTaxpayer = saved;
+        qmtest::enter(form, name, text, 0, ret);
     }
     // Stores straight into a field, as a calculation of that form would.
     static void store(const std::string& form, const std::string& name, const std::string& text, int ret = 0) {

@@ -3,6 +3,7 @@
 // the couplings of the two returns that the scenario scripts cannot show.
 #include <gtest/gtest.h>
 
+#include "support/Entry.h"
 #include "support/ModelTest.h"
 
 #include <string>
@@ -25,19 +26,7 @@ protected:
 
     // Types a value into a field as the editor does; false when it was refused.
     bool type(const std::string& form, const std::string& name, const std::string& text, int ret = 0) {
-        Taxpayer* tp = taxpayerAt(ret);
-        int saved = currTaxpayer;
-        currTaxpayer = ret;
-        if (FormItem* row = tp->formList.find(form); row && row->type != "D" && row->type != "C" && !row->used) {
-            tp->formList.setFormUsed(tp->formList.indexOf(form), true);  // sets up a deferred form
-            calExternal(form, 0);
-        }
-        FormData* copy = tp->form(form)->copy(0);
-        FieldData* f = copy->field(name);
-        EXPECT_NE(f, nullptr) << form << " " << name;
-        bool accepted = f && enterValue(copy, f, text);
-        currTaxpayer = saved;
-        return accepted;
+        return qmtest::enter(form, name, text, 0, ret);
     }
     double num(const std::string& form, const std::string& name, int ret = 0) {
         FieldData* f = findField(name, form, 0, ret);
@@ -201,9 +190,10 @@ TEST_F(FederalReturn, CappedInputsFollowTheT1LinesOutsideBulkOperations) {
     dividends->setFieldValue("8000");
     EXPECT_DOUBLE_EQ(num("T1206", "line6835"), 3000);
     // During a bulk operation nothing is lowered.
-    inBatch = true;
-    dividends->setFieldValue("1000");
-    inBatch = false;
+    {
+        BatchScope batch;
+        dividends->setFieldValue("1000");
+    }
     EXPECT_DOUBLE_EQ(num("T1", "line120"), 1000);
     EXPECT_DOUBLE_EQ(num("T1206", "line6835"), 3000);
 }

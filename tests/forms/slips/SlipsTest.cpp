@@ -13,6 +13,8 @@
 #include "model/Services.h"
 #include "model/Startup.h"
 #include "model/Taxpayer.h"
+#include "support/Entry.h"
+#include "support/ModelTest.h"
 
 namespace {
 
@@ -22,22 +24,11 @@ const char* const slipForms[] = {"T4",    "T4A",   "T4A(OAS)", "T4A(P)", "T4A-RC
                                  "T4RIF", "T4RSP", "T3",       "T5",     "T5003",   "T5004",  "T5007", "T5008",
                                  "T5013", "T5013A", "RL-1",    "RC62",   "RC210",   "T101",   "T2202A"};
 
-class Slips : public ::testing::Test {
+class Slips : public qmtest::ModelTest {
 protected:
-    HeadlessServices headless;
-
     void SetUp() override {
-        setServices(&headless);
         clearModelFaults();
-        startModel();
-        initDone = true;
-        currTaxpayer = 0;
-        taxpayerNumber = 1;
-    }
-    void TearDown() override {
-        initDone = false;
-        inBatch = false;
-        setServices(nullptr);
+        ModelTest::SetUp();
     }
 
     FormData* copy(const std::string& form, int k = 0, int ret = 0) {
@@ -52,21 +43,7 @@ protected:
     }
     // Types a value into a field as the editor does; false when it was refused.
     bool type(const std::string& form, const std::string& name, const std::string& text, int k = 0, int ret = 0) {
-        Taxpayer* tp = taxpayerAt(ret);
-        int saved = currTaxpayer;
-        currTaxpayer = ret;
-        if (FormItem* row = tp->formList.find(form); row && !row->used) {
-            row->used = true;
-            calExternal(form, 0);
-        }
-        FormData* c = copy(form, k, ret);
-        FieldData* f = c ? c->field(name) : nullptr;
-        EXPECT_NE(f, nullptr) << form << " " << name;
-        currForm = form;
-        currFormIndex = k;
-        bool accepted = f && enterValue(c, f, text);
-        currTaxpayer = saved;
-        return accepted;
+        return qmtest::enter(form, name, text, k, ret);
     }
     double num(const std::string& form, const std::string& name, int k = 0, int ret = 0) {
         FieldData* f = findField(name, form, k, ret);

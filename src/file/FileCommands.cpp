@@ -1,0 +1,122 @@
+// The File commands of the work book: new, open, save and save as, with the
+// question about unsaved changes, and the state of a new file.
+#include <string>
+
+#include "file/TaxFile.h"
+#include "model/Access.h"
+#include "model/Globals.h"
+#include "model/LifeCycle.h"
+#include "model/Services.h"
+#include "model/Taxpayer.h"
+#include "model/WorkBook.h"
+#include "platform/Foundation.h"
+#include "platform/UserDefaults.h"
+
+namespace qm {
+
+namespace {
+
+std::string lastComponent(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void markFirstPagesShown(int taxpayer) {
+    Taxpayer* t = taxpayerAt(taxpayer);
+    if (!t || !t->interviewPages) return;
+    t->interviewPages->setShowed("I1mn2");
+    t->interviewPages->setShowed("I2mn1");
+}
+
+}  // namespace
+
+bool WorkBook::checkSaved() {
+    if (saved) return true;
+    std::string question = "Do you want to save the changes you made to " + taxFileName + "?";
+    if (taxFileName == newTaxFileName) question += "\n\n(You will need the .X09 file to review the tax return.)";
+    switch (getMsgBox1(literalText(question))) {
+        case 1:
+            saveTaxFile();
+            return saved;
+        case 0:
+            saved = true;
+            return true;
+        default:
+            return false;
+    }
+}
+
+void WorkBook::saveTaxFile() {
+    if (taxFileSaved)
+        saveTaxFileLocal(taxFileName);
+    else
+        saveAsTaxFile();
+}
+
+void WorkBook::saveAsTaxFile() { saveXMLFile(); }
+
+bool WorkBook::saveXMLFile() {
+    std::string path = services().savePanel(homeDirectory(), lastComponent(taxFileName), "X09");
+    if (path.empty()) return false;
+    UserDefaults::setObject(folderOf(path), "StartingDirectory");
+    if (!saveTaxFileLocal(path)) return false;
+    changeFileName(path);
+    taxFileSaved = true;
+    return true;
+}
+
+bool WorkBook::saveTaxFileLocal(const std::string& path) { return writeXML(path); }
+
+void WorkBook::becomeNewFile(bool clear) {
+    BatchScope batch;
+    if (clear) clearForms();
+    services().enableSpouseCommand(false);
+    changeFileName(newTaxFileName);
+    taxFileSaved = false;
+    taxpayerNumber = 1;
+    currTaxpayer = 0;
+    maritalStatus = 0;
+    currFormIndex = 0;
+    currPageIndex = 1;
+    currForm = "ID";
+    services().generateFormList();
+    if (Taxpayer* t = taxpayerAt(0); t && t->interviewPages) t->interviewPages->currPage = "I2mn1";
+    markFirstPagesShown(0);
+    services().loadInterviewPage("I2mn1");
+    services().showForm("ID", 0, 1);
+    services().setTaxpayerItem(1, "Taxpayer 1");
+    services().setTaxpayerItem(2, "Add spouse return");
+    saved = true;
+}
+
+void WorkBook::newTaxFile() {
+    if (!checkSaved()) return;
+    becomeNewFile(true);
+}
+
+void WorkBook::openTaxFile() {
+    if (!checkSaved()) return;
+    openXMLFile();
+}
+
+void WorkBook::openXMLFile() { openPanelDidEnd(services().openPanel(startingDirectory(), {"X09"})); }
+
+void WorkBook::openPanelDidEnd(const std::string& path) {
+    if (path.empty()) return;
+    UserDefaults::setObject(folderOf(path), "StartingDirectory");
+    clearForms();
+    if (!loadXML(path)) return;  // refused: the message was shown and the model is a new file
+    markFirstPagesShown(0);
+    saved = true;
+    std::string province = getFieldValue("dec31_province", "ID", 0, 0).stringValue();
+    if (!province.empty()) addProv(province);
+}
+
+bool WorkBook::openFile(const std::string& path) {
+    if (!checkSaved() || path.empty()) return false;
+    clearForms();
+    loadXML(path);
+    return true;
+}
+
+}  // namespace qm

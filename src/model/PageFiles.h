@@ -1,0 +1,22 @@
+// Which page file shows a page of a form for a province of residence. The page
+// generator lists the page files beside the pages ("Forms/pages.lst" of the
+// data folder); the editor, printing and the tests read that one list.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace qm {
+
+// The page file (without ".htm") of page `page` (1 for the first) of a form
+// for a province code: the province's own edition when the page has one, else
+// the page's file. A page the list does not hold is "<form>" for the first
+// page and "<form>-<page>" for the others.
+std::string pageFileName(std::string_view form, int page, std::string_view province);
+
+// The form and the page a page file shows, from the same list; page 0 when the
+// list does not hold the file.
+std::pair<std::string, int> pageOfFile(std::string_view file);
+
+}  // namespace qm

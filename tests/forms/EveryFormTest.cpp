@@ -1,0 +1,69 @@
+// Every form type of both returns at once: set up, with a second copy of each
+// form that has several, every calculated field recalculated. A link that a
+// form reads and never declared, or a method that no table holds, shows here as
+// a fault; a calculation that does not settle shows as a listing that changes
+// when it runs again.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "file/FileTestModel.h"
+#include "forms/FormFactory.h"
+#include "model/FormBase.h"
+#include "model/Globals.h"
+#include "model/Taxpayer.h"
+
+namespace {
+
+using namespace qm;
+
+class EveryForm : public qmtest::FileTestModel {
+protected:
+    // Puts every form of both returns in use and adds a copy of each form that
+    // has several.
+    static void setUpEveryForm() {
+        taxpayerNumber = 2;
+        for (int r = 0; r < 2; ++r) {
+            Taxpayer* t = taxpayerAt(r);
+            for (const std::string& name : allFormNames()) {
+                const FormItem* row = t->formList.find(name);
+                if (!row || row->type == "C") continue;
+                // A fixed form is in use from the start: adding it adds a copy.
+                if (row->type != "D") use(name.c_str(), r);
+                if (row->multi != "N") use(name.c_str(), r);
+            }
+        }
+    }
+    // Recalculates every calculated field of every copy of both returns.
+    static void recalculateEverything() {
+        for (int r = 0; r < 2; ++r) {
+            currTaxpayer = r;
+            for (FormBase* type : taxpayerAt(r)->allForms.array())
+                for (FormData* copy : type->formDatas)
+                    for (std::size_t i = 0; i < copy->fields().size(); ++i) {
+                        FieldData* f = copy->fields()[i].get();
+                        if (f->isCalculated()) f->calculate();
+                    }
+        }
+        currTaxpayer = 0;
+    }
+};
+
+TEST_F(EveryForm, EveryCalculationReadsDeclaredSourcesAndSettles) {
+    setUpEveryForm();
+    for (const char* form : {"T4", "T5", "S3", "MEDICAL", "T2125"})
+        EXPECT_GE(taxpayerAt(1)->form(form)->copyCount(), 2u) << form;
+    EXPECT_FALSE(taxpayerAt(0)->form("T1-M")->internalField) << "deferred forms are set up";
+
+    recalculateEverything();
+    EXPECT_EQ(modelFaults(), std::vector<std::string>{});
+    const std::string first = listing();
+    EXPECT_NE(first.find("\n1 S1 0 line300 = "), std::string::npos) << "the spouse's return is listed";
+
+    recalculateEverything();
+    EXPECT_EQ(modelFaults(), std::vector<std::string>{});
+    EXPECT_EQ(listing(), first);
+}
+
+}  // namespace
