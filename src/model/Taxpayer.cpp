@@ -140,7 +140,6 @@ void Taxpayer::addForm(std::string_view formName) {
         // A child form gets its copies only through a parent copy.
         std::size_t before = type->copyCount();
         if (before >= maxFormCopies) {
-            currTaxpayer = savedTaxpayer;
             MsgBox(format("A return can hold at most %d copies of form %@.", static_cast<int>(maxFormCopies), formName));
             return;
         }
