@@ -19,7 +19,7 @@
 //   spouse                                add the spouse's return as the return selector does (its
 //                                         question answered by "answer"); the spouse's return becomes current
 //
-// A relative PATH of open and carryforward is taken from the script's folder.
+// A relative PATH of open, save and carryforward is taken from the script's folder.
 // "#" starts a comment; a value with blanks stands in double quotes. Copies and
 // returns count from 0. Exit status: 0 when every expect held, 1 when one failed,
 // 2 for a command that cannot run.
@@ -156,7 +156,7 @@ public:
         } else if (name == "open" || name == "save" || name == "carryforward") {
             arity(c, 2, "open|save|carryforward PATH");
             if (name == "save") {
-                headless_.savePaths.push_back(c.args[1]);
+                headless_.savePaths.push_back(scriptRelative(c.args[1]));
                 thisWorkBook->saveAsTaxFile();
             } else {
                 headless_.openPaths.push_back(scriptRelative(c.args[1]));

@@ -36,6 +36,7 @@ std::string applicationFolder(const char* argv0) {
 
 void usage() { std::fprintf(stderr, "usage: quillmark [--port N] [--no-browser]\n"); }
 
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,8 +45,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--port" && i + 1 < argc) {
-            port = std::atoi(argv[++i]);
-            if (port <= 0 || port > 65535) {
+            port = kit::parsePort(argv[++i]);
+            if (port == 0) {
                 usage();
                 return 2;
             }
@@ -66,7 +67,7 @@ int main(int argc, char** argv) {
     options.port = port;
     auto backend = std::make_unique<kit::BrowserBackend>(options);
     if (!backend->start()) {
-        std::fprintf(stderr, "Quillmark: cannot listen on 127.0.0.1:%d\n", port);
+        std::fprintf(stderr, "Quillmark: %s\n", backend->startError().c_str());
         return 1;
     }
     kit::BrowserBackend* server = backend.get();
@@ -74,16 +75,21 @@ int main(int argc, char** argv) {
     app.useManualClock(false);
     app.setBackend(std::move(backend));
 
+    std::string forward;
     {
         qm::MainWindow mainWindow;
         mainWindow.awake();
         std::cout << "Quillmark is running at " << server->address() << std::endl;
-        if (openBrowser && !kit::launchAppWindow(server->address()))
+        // The browser is given a page of this user's that forwards to the
+        // address: the token never shows on a command line.
+        if (openBrowser) forward = kit::writeForwardingPage(server->address());
+        if (openBrowser && (forward.empty() || !kit::launchAppWindow("file://" + forward)))
             std::cout << "Open that address in your web browser." << std::endl;
         app.run();
         // Let the browser take the last batch before the server stops.
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
     server->stop();
+    kit::removeForwardingPage(forward);
     return 0;
 }

@@ -3,6 +3,10 @@
 #include <libxml/parser.h>
 #include <libxml/xpathInternals.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
 #include "file/TaxFile.h"
 #include "file/XmlFile.h"
 #include "model/Access.h"
@@ -11,6 +15,7 @@
 #include "model/LifeCycle.h"
 #include "model/Services.h"
 #include "model/Taxpayer.h"
+#include "model/Validation.h"
 #include "model/WorkBook.h"
 #include "platform/Foundation.h"
 #include "platform/UserDefaults.h"
@@ -31,7 +36,8 @@ bool createXpathFromFile(const std::string& path) {
     xmlDocLastYear = parseXmlFileSafely(ctxt, path, err);
     if (ctxt) xmlFreeParserCtxt(ctxt);
     if (!xmlDocLastYear) {
-        MsgBox("Error: unable to parse file \"" + literalText(path) + "\".");
+        MsgBox(err == XmlParseError::TooLarge ? tooLargeMessage(path)
+                                              : "Error: unable to parse file \"" + literalText(path) + "\".");
         cleanupXpath();
         return false;
     }
@@ -90,9 +96,25 @@ std::string fieldQuery(std::string_view field, std::string_view form, int copy, 
     return format("//file/return[%d]/form[@name='%@']/formData[@index='%d']/field[@name='%@']", r, form, copy, field);
 }
 
-// Stores a text into copy 0 of a form of the current return.
-void put(std::string_view text, std::string_view field, std::string_view form) { setFieldValue(text, field, form, 0); }
-void putAmount(double amount, std::string_view field, std::string_view form) { put(formatF(amount), field, form); }
+// The values of last year's file that a typed entry could not hold, as
+// "FORM field: message"; they are named once the carry-forward is done.
+std::vector<std::string> refusedValues;
+
+// Stores a text into a copy of a form of the current return when it passes
+// the checks of a typed value.
+void store(std::string_view text, std::string_view field, std::string_view form, int copy = 0) {
+    std::string message;
+    if (!fileValueValid(findField(field, form, copy, currTaxpayer), text, message)) {
+        refusedValues.push_back(std::string(form) + " " + std::string(field) + ": " + message);
+        return;
+    }
+    setFieldValue(text, field, form, copy);
+}
+void putAmount(double amount, std::string_view field, std::string_view form) { store(formatF(amount), field, form); }
+// A text copy: a value missing from last year's file leaves this year's as it is.
+void put(std::string_view text, std::string_view field, std::string_view form, int copy = 0) {
+    if (!trim(text).empty()) store(text, field, form, copy);
+}
 
 FormData* idCopy() {
     Taxpayer* t = currentTaxpayer();
@@ -159,9 +181,24 @@ void WorkBook::getTaxpayer(const std::string& path) {
     fileGroupSep = rootNode && xmlHasAttr(rootNode, "groupSep") ? xmlAttr(rootNode, "groupSep") : groupSep;
     convSep = fileDecimalSep != decimalSep || fileGroupSep != groupSep;
 
-    int r = 1;
+    // Anything but a tax file (another XML document, a web page) changes nothing.
     xmlNodeSetPtr returns = selectNodes("//file/return");
-    if (returns && returns->nodeNr == 2) {
+    const int returnCount = returns ? returns->nodeNr : 0;  // the result lasts until the next query
+    if (!xmlIs(rootNode, "file") || returnCount == 0) {
+        MsgBox("The file \"" + literalText(path) + "\" is not a tax file.\nCan't load carry forward information.");
+        cleanupXpath();
+        return;
+    }
+    // Nor does a file with more copies of a form than a return holds.
+    xmlNodeSetPtr crowded = selectNodes(format("//file/return/form[count(formData) > %d]", static_cast<int>(maxFormCopies)));
+    if (crowded && crowded->nodeNr > 0) {
+        MsgBox(format("The file \"%@\" holds more than %d copies of form %@.\nCan't load carry forward information.",
+                      literalText(path), static_cast<int>(maxFormCopies), xmlAttr(crowded->nodeTab[0], "name")));
+        cleanupXpath();
+        return;
+    }
+    int r = 1;
+    if (returnCount == 2) {
         std::vector<std::string> buttons;
         for (int k = 1; k <= 2; ++k) {
             std::string label = xmlFieldValue("first_name", "ID", 1, k) + " " + xmlFieldValue("last_name", "ID", 1, k);
@@ -179,6 +216,7 @@ void WorkBook::getTaxpayer(const std::string& path) {
 void WorkBook::openCarryForward1(int r) {
     Taxpayer* t = currentTaxpayer();
     if (!t) return;
+    refusedValues.clear();
     const std::string lastSIN = strip(xmlFieldValue("SIN", "ID", 1, r), "-");
     const std::string thisSIN = textOf("SIN", "ID", currTaxpayer);
     if (thisSIN != lastSIN && !trim(thisSIN).empty() && !trim(lastSIN).empty()) {
@@ -196,10 +234,19 @@ void WorkBook::openCarryForward1(int r) {
         }
     }
 
-    // Identification.
+    // Identification. A group of tick boxes is copied whole when last year's
+    // file ticks one of them (a file holds no empty field), else left as it is.
+    auto putGroup = [&](std::initializer_list<const char*> group) {
+        std::vector<std::string> texts;
+        for (const char* f : group) texts.push_back(xmlFieldValue(f, "ID", 1, r));
+        if (std::all_of(texts.begin(), texts.end(), [](const std::string& x) { return trim(x).empty(); })) return;
+        std::size_t k = 0;
+        for (const char* f : group) store(texts[k++], f, "ID");
+    };
     for (const char* f : {"first_name", "last_name", "street", "PO_box", "city", "prov", "postal_code", "SIN",
-                          "DOB_year", "DOB_month", "DOB_day", "language_english", "language_french"})
+                          "DOB_year", "DOB_month", "DOB_day"})
         put(xmlFieldValue(f, "ID", 1, r), f, "ID");
+    putGroup({"language_english", "language_french"});
     if (textOf("dec31_province", "ID", currTaxpayer).empty()) {
         // Last year's residence names this year's provincial forms: only one of the thirteen codes is taken.
         std::string province = xmlFieldValue("dec31_province", "ID", 1, r);
@@ -210,18 +257,20 @@ void WorkBook::openCarryForward1(int r) {
     }
     idChanged("DOB_year");
     put(xmlFieldValue("curr_province", "ID", 1, r), "curr_province", "ID");
-    if (taxpayerNumber == 1)
-        for (const char* f : {"married", "common_law", "widowed", "divorced", "separated", "single", "spouse_SIN",
-                              "spouse_first_name", "spouse_DOB_year", "spouse_DOB_month", "spouse_DOB_day"})
+    if (taxpayerNumber == 1) {
+        putGroup({"married", "common_law", "widowed", "divorced", "separated", "single"});
+        for (const char* f : {"spouse_SIN", "spouse_first_name", "spouse_DOB_year", "spouse_DOB_month", "spouse_DOB_day"})
             put(xmlFieldValue(f, "ID", 1, r), f, "ID");
+    }
 
-    // Dependants.
+    // Dependants, as many as a return can hold.
     const int dependants = xmlFormDataCount("S5", r);
-    for (int i = 1; i <= dependants; ++i) {
+    FormBase* s5 = t->form("S5");
+    for (int i = 1; i <= dependants && s5 && s5->copyCount() < maxFormCopies; ++i) {
         t->addForm("S5");
         for (const char* f : {"chart2_last_name", "chart2_first_name", "chart2_address1", "chart2_address2",
                               "chart2_relationship", "chart2_infirmity", "chart2_year", "chart2_month", "chart2_day"})
-            setFieldValue(xmlFieldValue(f, "S5", i, r), f, "S5", i - 1);
+            put(xmlFieldValue(f, "S5", i, r), f, "S5", i - 1);
     }
 
     // The forms that receive the amounts.
@@ -245,6 +294,12 @@ void WorkBook::openCarryForward1(int r) {
     services().generateFormList();
     std::string province = textOf("dec31_province", "ID", currTaxpayer);
     if (!province.empty()) addProv(province);
+    if (!refusedValues.empty()) {
+        std::string list;
+        for (const std::string& v : refusedValues) list += "\n" + v;
+        refusedValues.clear();
+        MsgBox("These values of last year's file were not carried forward:" + literalText(list));
+    }
 }
 
 // ---- Copying steps

@@ -1,15 +1,9 @@
 #include "file/TaxFile.h"
 
-#include <fcntl.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -24,7 +18,9 @@
 #include "model/Services.h"
 #include "model/Startup.h"
 #include "model/Taxpayer.h"
+#include "model/Validation.h"
 #include "model/WorkBook.h"
+#include "platform/Files.h"
 #include "platform/Foundation.h"
 
 namespace qm {
@@ -169,6 +165,8 @@ void checkFile(xmlNodePtr root, FileCheck& check) {
                     });
                     ++position;
                 });
+                if (static_cast<std::size_t>(position) > maxFormCopies)
+                    throw DamagedFile(format("Form \"%@\" has more than %d copies.", written, static_cast<int>(maxFormCopies)));
             }
         });
     }
@@ -187,11 +185,15 @@ struct Loader {
         services().progress(true, 0, progressMax, progressValue);
     }
 
+    // A value from the file passes the checks of a typed one before it is stored.
     void storeField(FormData* copy, FieldData* field, std::string_view text) {
+        std::string converted;
         if (convSep && field->fieldType >= fieldTypeMoney && field->fieldType <= fieldTypePercent)
-            field->setFieldValue(convertSeparators(text));
-        else
-            field->setFieldValue(text);
+            text = converted = convertSeparators(text);
+        std::string message;
+        if (!fileValueValid(field, text, message))
+            throw DamagedFile("Form \"" + copy->formName() + "\", field \"" + field->fieldName + "\": " + message);
+        field->setFieldValue(text);
         advance();
     }
 
@@ -367,44 +369,6 @@ std::string returnTitle(int taxpayer) {
     return trim(title).empty() ? std::string() : title;
 }
 
-// Writes the bytes to a new file beside the path and renames it over the path.
-bool replaceFile(const std::string& path, const char* data, std::size_t size, std::string& reason) {
-    std::string tmp = path + ".XXXXXX";
-    int fd = mkstemp(tmp.data());
-    if (fd < 0) {
-        reason = std::strerror(errno);
-        return false;
-    }
-    struct stat old {};
-    if (stat(path.c_str(), &old) == 0) {
-        fchmod(fd, old.st_mode & 07777);
-    } else {
-        mode_t mask = umask(0);
-        umask(mask);
-        fchmod(fd, 0666 & ~mask);
-    }
-    bool ok = true;
-    std::size_t done = 0;
-    while (ok && done < size) {
-        ssize_t n = ::write(fd, data + done, size - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else done += static_cast<std::size_t>(n);
-    }
-    if (ok && fsync(fd) != 0) ok = false;
-    if (!ok) reason = std::strerror(errno);
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        reason = std::strerror(errno);
-    }
-    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
-        ok = false;
-        reason = std::strerror(errno);
-    }
-    if (!ok) std::remove(tmp.c_str());
-    return ok;
-}
-
 void appendFlags(xmlNodePtr parent, const InterviewFlags* node, int depth);
 void appendPages(xmlNodePtr parent, const InterviewPages* node, int depth);
 
@@ -532,6 +496,11 @@ bool createXMLDocumentFromFile(const std::string& path) {
     }
     XmlParseError err;
     xmlDocPtr doc = parseXmlFileSafely(parserContext, path, err);
+    if (err == XmlParseError::TooLarge) {
+        MsgBox(tooLargeMessage(path));
+        cleanupXML();
+        return false;
+    }
     if (!doc && err == XmlParseError::NotWellFormed) {
         MsgBox("Failed to parse " + literalText(path) + "\n");
         cleanupXML();
@@ -585,7 +554,8 @@ bool writeXML(const std::string& path) {
     int size = 0;
     xmlDocDumpFormatMemoryEnc(xmlDoc1, &mem, &size, "UTF-8", 0);
     std::string reason = "the document could not be written";
-    bool ok = mem && size > 0 && replaceFile(path, reinterpret_cast<const char*>(mem), static_cast<std::size_t>(size), reason);
+    bool ok = mem && size > 0 &&
+              writeFileAtomically(path, std::string(reinterpret_cast<const char*>(mem), static_cast<std::size_t>(size)), reason);
     if (mem) xmlFree(mem);
     cleanupXML();
     if (!ok) {

@@ -44,9 +44,6 @@ bool holdsEntityReference(xmlNodePtr node) {
 
 void silent(void*, const char*, ...) {}
 
-// Far above any tax file (a full return is well under a megabyte).
-constexpr off_t maxXmlFileSize = 64 * 1024 * 1024;
-
 }  // namespace
 
 xmlDocPtr parseXmlFileSafely(xmlParserCtxtPtr ctxt, const std::string& path, XmlParseError& error) {
@@ -60,8 +57,12 @@ xmlDocPtr parseXmlFileSafely(xmlParserCtxtPtr ctxt, const std::string& path, Xml
     // the parser loads the document through the external entity loader, which
     // refuses everything below, so every file would fail to parse.
     struct stat st {};
-    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > maxXmlFileSize) {
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         error = XmlParseError::NotWellFormed;
+        return nullptr;
+    }
+    if (st.st_size > maxXmlFileSize) {
+        error = XmlParseError::TooLarge;
         return nullptr;
     }
     std::ifstream in(path, std::ios::binary);
@@ -88,6 +89,11 @@ xmlDocPtr parseXmlFileSafely(xmlParserCtxtPtr ctxt, const std::string& path, Xml
         return nullptr;
     }
     return doc;
+}
+
+std::string tooLargeMessage(const std::string& path) {
+    return "The file \"" + literalText(path) + "\" is larger than any tax file (" +
+           std::to_string(maxXmlFileSize / (1024 * 1024)) + " MB) and was not opened.";
 }
 
 bool validateXmlAgainst(xmlDocPtr doc, xmlDtdPtr dtd) {

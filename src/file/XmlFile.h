@@ -11,7 +11,13 @@
 
 namespace qm {
 
-enum class XmlParseError { None, NoContext, NotWellFormed, Entities };
+enum class XmlParseError { None, NoContext, NotWellFormed, Entities, TooLarge };
+
+// The largest file taken: several times a return with the most copies of
+// its forms. A larger file is refused as XmlParseError::TooLarge unread.
+inline constexpr long long maxXmlFileSize = 32LL * 1024 * 1024;
+// The message that refuses it.
+std::string tooLargeMessage(const std::string& path);
 
 // Parses a file with the given parser context. The file's own document type is
 // read but never loaded from outside, and a document that declares or refers

@@ -292,15 +292,30 @@ int extractNumber(std::string_view text) {
 }
 
 bool isNumeric(std::string_view text) {
-    std::string s(text);
-    std::size_t zeros = 0;
-    while (zeros < s.size() && s[zeros] == '0') ++zeros;
-    s.erase(0, zeros);
-    if (!s.empty() && s[0] == '.') s.insert(0, "0");
-    while (!s.empty() && s.back() == '.') s.pop_back();
+    // Leading zeros go, a bare decimal point gets its zero and trailing points
+    // go; what is left must be a plain decimal number with at most six
+    // decimals, written as "%f" would begin it (no "+", blank, exponent or
+    // separator, no leading zero after a minus). The text itself is compared,
+    // so amounts of any length keep their cents.
+    std::string_view s = text;
+    while (!s.empty() && s.front() == '0') s.remove_prefix(1);
+    while (!s.empty() && s.back() == '.') s.remove_suffix(1);
     if (s.empty()) return true;
-    std::string printed = formatF(doubleValue(text));
-    return printed.compare(0, s.size(), s) == 0;
+    std::size_t i = 0;
+    const bool negative = s[0] == '-';
+    if (negative) ++i;
+    const std::size_t intStart = i;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+    const std::size_t intDigits = i - intStart;
+    // "-" must be followed by the integer part as printed: "-0.5" and "-5", not "-.5" or "-05".
+    if (negative && (intDigits == 0 || (s[intStart] == '0' && intDigits > 1))) return false;
+    if (i == s.size()) return true;
+    if (s[i] != '.') return false;
+    const std::size_t decimals = s.size() - i - 1;
+    if (decimals > 6) return false;
+    for (std::size_t k = i + 1; k < s.size(); ++k)
+        if (s[k] < '0' || s[k] > '9') return false;
+    return true;
 }
 
 std::string Space(int count) {

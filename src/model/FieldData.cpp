@@ -158,7 +158,7 @@ void FieldData::store(std::string_view text) {
         case fieldTypeSIN: {
             value = strip(text, "-");
             numValue = roundTo(doubleValue(value), 0);
-            long long n = static_cast<long long>(numValue);
+            long long n = clampedInteger<long long>(numValue);
             dispValue = n == 0 ? std::string()
                                : format("%03i-%03i-%03i", static_cast<long long>(n / 1000000),
                                         static_cast<long long>((n / 1000) % 1000), static_cast<long long>(n % 1000));

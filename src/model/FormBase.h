@@ -14,6 +14,11 @@ namespace qm {
 
 class Taxpayer;
 
+// The most copies a form can have in one return: far more slips, dependants
+// or statements than any person's return holds. Adding a copy beyond it is
+// refused, and so is a tax file that holds more.
+inline constexpr std::size_t maxFormCopies = 1000;
+
 class FormBase {
 public:
     FormBase() = default;

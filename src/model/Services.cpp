@@ -53,7 +53,18 @@ bool HeadlessServices::hasEvent(const std::string& e) const {
     return std::any_of(events.begin(), events.end(), [&](const std::string& x) { return x == e || x.rfind(e, 0) == 0; });
 }
 
+namespace {
+KeptMessage* keptMessage = nullptr;
+}  // namespace
+
+KeptMessage::KeptMessage() : previous_(keptMessage) { keptMessage = this; }
+KeptMessage::~KeptMessage() { keptMessage = previous_; }
+
 void setMsgBox(const std::string& message) {
+    if (keptMessage) {
+        keptMessage->text_ = messageText(message);
+        return;
+    }
     services().setFocus();
     services().alert(messageText(message), {"OK"});
 }

@@ -92,6 +92,22 @@ public:
     bool hasEvent(const std::string& e) const;
 };
 
+// While one lives, setMsgBox keeps its message here instead of showing it:
+// a check run on a value that no person typed reports through its caller.
+class KeptMessage {
+public:
+    KeptMessage();
+    ~KeptMessage();
+    KeptMessage(const KeptMessage&) = delete;
+    KeptMessage& operator=(const KeptMessage&) = delete;
+    const std::string& text() const { return text_; }
+
+private:
+    friend void setMsgBox(const std::string& message);
+    std::string text_;
+    KeptMessage* previous_;
+};
+
 // The message helpers. The text is shown as it stands ("%%" shows as "%").
 void setMsgBox(const std::string& message);  // "OK"; first gives the editor the focus
 int MsgBox(const std::string& message);      // "OK"; answers 1000 as the panel does

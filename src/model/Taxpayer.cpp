@@ -139,6 +139,10 @@ void Taxpayer::addForm(std::string_view formName) {
     if (formList.getFormType(row) == "D" || formList.getFormUsed(row)) {
         // A child form gets its copies only through a parent copy.
         std::size_t before = type->copyCount();
+        if (before >= maxFormCopies) {
+            MsgBox(format("A return can hold at most %d copies of form %@.", static_cast<int>(maxFormCopies), formName));
+            return;
+        }
         type->add_formData();
         if (type->copyCount() > before) {
             int k = static_cast<int>(type->copyCount()) - 1;

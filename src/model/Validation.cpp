@@ -1,5 +1,6 @@
 #include "model/Validation.h"
 
+#include <cmath>
 #include <vector>
 
 #include "model/Access.h"
@@ -108,12 +109,18 @@ bool negativeAllowed(int subType, bool hasSource, bool spouseField) {
     return hasSource && (!spouseField || taxpayerNumber == 2);
 }
 
-bool amountValid(std::string_view prepared, bool allowNegative, const char* notNumber, const char* negative) {
+bool amountValid(std::string_view prepared, bool allowNegative, const char* notNumber, const char* negative,
+                 const char* tooLarge) {
     if (!isNumeric(prepared)) {
         setMsgBox(notNumber);
         return false;
     }
-    if (!allowNegative && doubleValue(prepared) < 0) {
+    const double v = doubleValue(prepared);
+    if (std::fabs(v) > largestExactAmount) {
+        setMsgBox(tooLarge + formatNumber(largestExactAmount, 2) + ".");
+        return false;
+    }
+    if (!allowNegative && v < 0) {
         setMsgBox(negative);
         return false;
     }
@@ -162,6 +169,17 @@ bool validate_call(FieldData* field) {
         validValue = strip(validValue, groupSep);
     FormData* copy = ruleCopy(field);
     return copy ? copy->form_validate(field) : true;
+}
+
+bool fileValueValid(FieldData* field, std::string_view text, std::string& message) {
+    if (!field || text.empty() || field->fieldType == fieldTypeText) return true;
+    const std::string typed = validValue;
+    validValue = std::string(text);
+    KeptMessage kept;
+    const bool ok = enterValid(field);
+    validValue = typed;
+    if (!ok) message = kept.text();
+    return ok;
 }
 
 bool enterValid(FieldData* field) {
@@ -238,17 +256,20 @@ bool PartnerNumDualValid(std::string_view text) {
 
 bool moneyValid(std::string_view text, int subType, bool hasSource, bool spouseField) {
     return amountValid(strip(text, groupSep), negativeAllowed(subType, hasSource, spouseField),
-                       "Amount must be a number.", "Amount in this field can't be negative.");
+                       "Amount must be a number.", "Amount in this field can't be negative.",
+                       "Amount can't be larger than ");
 }
 
 bool numberValid(std::string_view text, int subType, bool hasSource, bool spouseField) {
     return amountValid(strip(text, groupSep), negativeAllowed(subType, hasSource, spouseField),
-                       "Field must be a number.", "Number in this field can't be negative.");
+                       "Field must be a number.", "Number in this field can't be negative.",
+                       "Number can't be larger than ");
 }
 
 bool percentValid(std::string_view text, int subType, bool hasSource, bool spouseField) {
     return amountValid(strip(strip(text, "%"), groupSep), negativeAllowed(subType, hasSource, spouseField),
-                       "Field must be a number.", "Number in this field can't be negative.");
+                       "Field must be a number.", "Number in this field can't be negative.",
+                       "Number can't be larger than ");
 }
 
 bool yearValid(std::string_view text) {

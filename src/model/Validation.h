@@ -20,6 +20,14 @@ bool validate_call(FieldData* field);
 // The check of the field's type and subtype on validValue.
 bool enterValid(FieldData* field);
 
+// Checks a value read from a file as a typed one is checked, by the field's
+// type and subtype: amounts, numbers, percentages, dates and identification
+// numbers. Texts keep every character they were saved with (the characters a
+// person may type do not bound what a saved text holds), and the form's own
+// rule needs the rest of the return, which is not read yet. Nothing is shown:
+// false with the message in `message`.
+bool fileValueValid(FieldData* field, std::string_view text, std::string& message);
+
 // Text: no leading blank or period, then the character check of the subtype.
 bool textValid(std::string_view text, int subType);
 bool charValid(std::string_view text);

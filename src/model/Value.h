@@ -20,7 +20,7 @@ public:
     bool isText() const { return !isNum_; }
     // A text reads as doubleValue does; a number is itself.
     double doubleValue() const { return isNum_ ? num_ : qm::doubleValue(text_); }
-    int intValue() const { return isNum_ ? static_cast<int>(num_) : qm::intValue(text_); }
+    int intValue() const { return isNum_ ? clampedInteger<int>(num_) : qm::intValue(text_); }
     // A text is itself; a number describes itself ("12.5", "100").
     std::string stringValue() const { return isNum_ ? describeNumber(num_) : text_; }
     // The text of a text value, "" for a number.

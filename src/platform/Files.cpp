@@ -1,16 +1,77 @@
 #include "platform/Files.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
+#include <string_view>
 
 namespace qm {
+
+namespace {
+
+constexpr const char* kSavingMark = ".saving-";
+constexpr std::size_t kSuffixLength = 6;
+
+// A write beyond the file-size limit then fails with EFBIG instead of the
+// signal ending the process. A handler someone installed is left alone.
+void ignoreFileSizeSignal() {
+    static const bool done = [] {
+        struct sigaction old {};
+        if (::sigaction(SIGXFSZ, nullptr, &old) == 0 && old.sa_handler == SIG_DFL) ::signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    (void)done;
+}
+
+std::string randomSuffix() {
+    static std::mt19937_64 generator{std::random_device{}()};
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string s;
+    for (std::size_t i = 0; i < kSuffixLength; ++i) s += letters[generator() % (sizeof letters - 1)];
+    return s;
+}
+
+bool isSuffix(std::string_view s) {
+    if (s.size() != kSuffixLength) return false;
+    for (char c : s)
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+// Removes the temporary files that earlier writes of this file left when they
+// were killed. A write still running holds a lock on its file, so it is spared.
+void removeStaleTemporaries(const std::string& folder, const std::string& name) {
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return;
+    const std::string prefix = name + kSavingMark;
+    while (dirent* entry = ::readdir(dir)) {
+        std::string_view entryName(entry->d_name);
+        if (entryName.substr(0, prefix.size()) != prefix || !isSuffix(entryName.substr(prefix.size()))) continue;
+        const std::string stale = folder + std::string(entryName);
+        int fd = ::open(stale.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(stale.c_str());
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+}  // namespace
 
 bool readWholeFile(const std::string& path, std::string& text) {
     std::error_code ec;
@@ -39,37 +100,53 @@ bool makeFolders(const std::string& folder) {
 }
 
 bool writeFileAtomically(const std::string& path, const std::string& text, std::string& error) {
-    std::string folder = path.substr(0, path.rfind('/') + 1);
+    ignoreFileSizeSignal();
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string name = path.substr(folder.size());
+    if (name.empty()) {
+        error = std::strerror(EISDIR);
+        return false;
+    }
     if (!folder.empty() && !makeFolders(folder)) {
         error = std::strerror(errno);
         return false;
     }
-    std::string tmp = path + ".XXXXXX";
-    int fd = ::mkstemp(tmp.data());
+    removeStaleTemporaries(folder, name);
+
+    // A new file gets the permissions the user's umask gives; a replaced one keeps its own.
+    std::string tmp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        tmp = folder + name + kSavingMark + randomSuffix();
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     if (fd < 0) {
         error = std::strerror(errno);
         return false;
     }
+    ::flock(fd, LOCK_EX);
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
+
     std::size_t done = 0;
-    bool ok = true;
-    while (ok && done < text.size()) {
+    int failure = 0;
+    while (!failure && done < text.size()) {
         ssize_t n = ::write(fd, text.data() + done, text.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
+        if (n <= 0) failure = n < 0 ? errno : EIO;
         else done += static_cast<std::size_t>(n);
     }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (!ok) error = std::strerror(errno ? errno : EIO);
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = std::strerror(errno);
+    if (!failure && ::fsync(fd) != 0) failure = errno;
+    if (::close(fd) != 0 && !failure) failure = errno;
+    if (!failure && ::rename(tmp.c_str(), path.c_str()) != 0) failure = errno;
+    if (failure) {
+        ::unlink(tmp.c_str());
+        error = std::strerror(failure);
+        return false;
     }
-    if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) {
-        ok = false;
-        error = std::strerror(errno);
-    }
-    if (!ok) ::unlink(tmp.c_str());
-    return ok;
+    return true;
 }
 
 }  // namespace qm

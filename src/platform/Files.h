@@ -13,9 +13,15 @@ bool readWholeFile(const std::string& path, std::string& text);
 // False, with errno set, when the folder cannot be made or is no folder.
 bool makeFolders(const std::string& folder);
 
-// Writes a file whole or not at all: a temporary file in the same folder,
-// renamed over the old one, whose folders are made first. On failure the old
-// file is untouched, no temporary file is left and `error` says why.
+// The one writer of every file the application writes: the whole text or
+// nothing. The text goes to a temporary file in the same folder (named after
+// the file, ".saving-" and six characters), which is flushed to disk and
+// renamed over the old file; the folders are made first and the old file's
+// permissions are kept. Temporary files of earlier writes of the same file
+// that were killed part way are removed first. On failure the old file is
+// untouched, no temporary file is left and `error` says why. A write beyond
+// the process's file-size limit fails with "File too large" instead of
+// ending the process.
 bool writeFileAtomically(const std::string& path, const std::string& text, std::string& error);
 
 }  // namespace qm

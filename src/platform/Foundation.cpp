@@ -240,8 +240,8 @@ std::string formatArgs(const char* fmt, const FormatArg* args, std::size_t n) {
             case 'd':
             case 'i':
             case 'u': {
-                long long v = a ? (a->kind == FormatArg::Int ? a->i : a->kind == FormatArg::Double ? static_cast<long long>(a->d) : intValue(a->text)) : 0;
-                piece = std::to_string(v < 0 ? -v : v);
+                long long v = a ? (a->kind == FormatArg::Int ? a->i : a->kind == FormatArg::Double ? clampedInteger<long long>(a->d) : intValue(a->text)) : 0;
+                piece = std::to_string(v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v));
                 if (zero && static_cast<int>(piece.size()) < width - (v < 0 ? 1 : 0))
                     piece.insert(0, width - (v < 0 ? 1 : 0) - piece.size(), '0');
                 if (v < 0) piece.insert(piece.begin(), '-');
@@ -297,10 +297,11 @@ void civilFromDays(std::int64_t z, int& year, int& month, int& day) {
 
 std::int64_t DateSerial(int year, int month, int day) {
     // Roll months over into years, then days over into months.
-    std::int64_t y = year, m = month - 1;
+    // In 64 bits: any int year, month and day roll over without overflow.
+    std::int64_t y = year, m = std::int64_t{month} - 1;
     y += m >= 0 ? m / 12 : -((11 - m) / 12);
     m = ((m % 12) + 12) % 12;
-    return daysFromCivil(y, static_cast<unsigned>(m + 1), 1) + (day - 1);
+    return daysFromCivil(y, static_cast<unsigned>(m + 1), 1) + (std::int64_t{day} - 1);
 }
 
 bool isDate(int year, int month, int day) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,14 @@ namespace qm {
 // at the first character that does not fit; a text that does not begin with a
 // number reads as 0. Hex, inf and nan are not numbers.
 double doubleValue(std::string_view text);
+
+// The largest amount held exactly to the cent, through reading, rounding and
+// showing: 9,999,999,999,999.99. Entries above it are refused.
+inline constexpr double largestExactAmount = 9999999999999.99;
+
+// A double as a whole number, truncated toward zero and clamped to the range
+// of the type (NaN gives 0), so no conversion ever overflows.
+template <class Int> Int clampedInteger(double x);
 
 // The integer at the start of a text (leading blanks, sign, digits), 0 when none;
 // clamped to the 32-bit range.
@@ -94,6 +103,16 @@ void civilFromDays(std::int64_t days, int& year, int& month, int& day);
 bool isDate(int year, int month, int day);
 // Today's date in the eastern time zone (EST, UTC-5, as the program's zone is named).
 std::int64_t today();
+
+template <class Int> Int clampedInteger(double x) {
+    if (!(x == x)) return 0;
+    constexpr double low = static_cast<double>(std::numeric_limits<Int>::min());
+    // The largest double below the type's maximum plus one.
+    constexpr double high = -low;
+    if (x <= low) return std::numeric_limits<Int>::min();
+    if (x >= high) return std::numeric_limits<Int>::max();
+    return static_cast<Int>(x);
+}
 
 namespace detail {
 struct FormatArg {

@@ -2,6 +2,7 @@
 // carry-forward amounts, losses with their ageing and last year's totals.
 #include "file/CarryForward.h"
 #include "file/FileTestModel.h"
+#include "file/XmlFile.h"
 #include "platform/UserDefaults.h"
 
 namespace qmtest {
@@ -130,6 +131,75 @@ TEST_F(CarryForward, AmountsAreRoundedToCentsHalvesAwayFromZero) {
     cleanupXpath();
 }
 
+TEST_F(CarryForward, WhatLastYearLacksStaysAsTypedAndWhatNoEntryCouldHoldIsNamed) {
+    type("ID", "first_name", "Marie");
+    type("ID", "street", "5 Oak Road");
+    type("ID", "single", "X");
+    type("ID", "language_french", "X");
+    const std::string path = scratch(
+        "sparse.X08",
+        "<file><return><form name=\"ID\"><formData index=\"1\"><field name=\"last_name\">Roy</field>"
+        "<field name=\"DOB_day\">2147483647</field><field name=\"SIN\">046-454-286</field></formData></form>"
+        "<form name=\"CARRY\"><formData index=\"1\"><field name=\"RRSP3\">1e309</field>"
+        "<field name=\"GST3\">12,345,678,901,234,567,890.00</field><field name=\"CNIL2\">38,736,088,343.49</field>"
+        "</formData></form></return></file>");
+    carry(path);
+
+    for (auto [field, value] : {std::pair{"first_name", "Marie"}, {"street", "5 Oak Road"}, {"single", "X"},
+                                {"language_french", "X"}, {"last_name", "Roy"}, {"SIN", "046-454-286"}, {"DOB_day", ""}})
+        EXPECT_EQ(shown("ID", field), value) << field;
+    EXPECT_EQ(shown("CARRY", "RRSP1"), "");
+    EXPECT_EQ(shown("CARRY", "GST1"), "");
+    EXPECT_EQ(shown("CARRY", "CNIL1"), "38,736,088,343.49");
+    ASSERT_EQ(ui.alerts.size(), 1u);
+    EXPECT_EQ(ui.alerts[0].message,
+              "These values of last year's file were not carried forward:\nID DOB_day: Not a valid day.\n"
+              "CARRY RRSP1: Amount must be a number.\nCARRY GST1: Amount can't be larger than 9,999,999,999,999.99.");
+
+    // A tick box of a group that last year's file ticks replaces this year's choice.
+    type("ID", "SIN", "");
+    ui.alerts.clear();
+    carry(fixture("lastyear-one.X08"));
+    EXPECT_TRUE(ui.alerts.empty()) << ui.alerts[0].message;
+    EXPECT_EQ(shown("ID", "married"), "X");
+    EXPECT_EQ(shown("ID", "single"), "");
+}
+
+TEST_F(CarryForward, AFileThatIsNoTaxFileChangesNothing) {
+    struct Case {
+        const char* name;
+        std::string xml;
+        std::string message;  // after the path
+    };
+    const std::string notTaxFile = "\" is not a tax file.\nCan't load carry forward information.";
+    std::string manyDependants = "<file><return><form name=\"S5\">";
+    for (std::size_t k = 1; k <= maxFormCopies + 1; ++k)
+        manyDependants += "<formData index=\"" + std::to_string(k) + "\"><field name=\"chart2_first_name\">Kid</field></formData>";
+    manyDependants += "</form></return></file>";
+    const std::vector<Case> cases = {
+        {"a web page", "<html><body><p>Hello</p></body></html>", notTaxFile},
+        {"a file without returns", "<file decimalSep=\".\" groupSep=\",\"/>", notTaxFile},
+        {"returns under another root", "<taxes><return/></taxes>", notTaxFile},
+        {"larger than any return", "", "\" is larger than any tax file (32 MB) and was not opened."},
+        {"more dependants than a return holds", manyDependants,
+         "\" holds more than 1000 copies of form S5.\nCan't load carry forward information."},
+    };
+    type("ID", "first_name", "Marie");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.alerts.clear();
+        thisWorkBook->saved = true;
+        const std::string path = scratch("other.X08", c.xml);
+        if (c.xml.empty()) fs::resize_file(path, static_cast<std::uintmax_t>(maxXmlFileSize) + 1);
+        carry(path);
+        ASSERT_EQ(ui.alerts.size(), 1u);
+        EXPECT_EQ(ui.alerts[0].message, "The file \"" + path + c.message);
+        EXPECT_EQ(shown("ID", "first_name"), "Marie");
+        EXPECT_TRUE(thisWorkBook->saved);
+        EXPECT_FALSE(taxpayers[0]->formList.find("SUM")->used);
+    }
+}
+
 TEST_F(CarryForward, BadFilesAndProvincesAreRefusedSafely) {
     // An external entity is never loaded: the file is refused.
     std::string entity = scratch("entity.X08",
@@ -147,12 +217,6 @@ TEST_F(CarryForward, BadFilesAndProvincesAreRefusedSafely) {
     carry(junk);
     ASSERT_EQ(ui.alerts.size(), 1u);
     EXPECT_EQ(ui.alerts[0].message, "Error: unable to parse file \"" + junk + "\".");
-
-    // Well-formed but no tax file: read as return 1 with nothing in it.
-    ui.alerts.clear();
-    carry(scratch("other.X08", "<html><body/></html>"));
-    EXPECT_TRUE(ui.alerts.empty());
-    EXPECT_TRUE(taxpayers[0]->formList.find("SUM")->used);
 
     // A province that is none of the thirteen codes neither names a form nor enters a query.
     ui.alerts.clear();

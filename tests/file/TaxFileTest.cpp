@@ -1,6 +1,13 @@
 // The tax file: its shape as written, reading it back, refusing damaged files,
 // and the File commands of the work book around it.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <regex>
+
+#include "file/XmlFile.h"
 
 #include "file/FileTestModel.h"
 #include "platform/UserDefaults.h"
@@ -195,7 +202,16 @@ TEST_F(TaxFile, DamagedFilesAreRefusedAndLeaveANewFile) {
         const char* name;
         std::string xml;
         const char* message;
+        const char* detail = nullptr;  // the end of the message, naming what was refused
     };
+    auto oneField = [](const char* form, const char* field, const std::string& text) {
+        return std::string("<file><return><interviewFlag/><interviewPage/><form name=\"") + form +
+               "\"><formData index=\"1\"><field name=\"" + field + "\" type=\"0\">" + text +
+               "</field></formData></form></return></file>";
+    };
+    std::string manyCopies = "<file><return><form name=\"T4\">";
+    for (std::size_t k = 1; k <= maxFormCopies + 1; ++k) manyCopies += "<formData index=\"" + std::to_string(k) + "\"/>";
+    manyCopies += "</form></return></file>";
     const std::vector<Case> cases = {
         {"truncated", good.substr(0, good.size() / 2), "Failed to parse "},
         {"not xml", "hello", "Failed to parse "},
@@ -234,6 +250,19 @@ TEST_F(TaxFile, DamagedFilesAreRefusedAndLeaveANewFile) {
          "<file><return><form name=\"T4\"><formData index=\"1\"><form name=\"child\"><formData index=\"3\"/></form></formData></form></return></file>", "Failed to read "},
         {"nested child forms",
          "<file><return><form name=\"T2125\"><formData index=\"1\"><form name=\"child\"><formData index=\"3\"><form name=\"child\"/></formData></form></formData></form></return></file>", "Failed to read "},
+        // Values pass the checks of typed ones.
+        {"day out of range", oneField("ID", "DOB_day", "2147483647"), "Failed to read ",
+         "Form \"ID\", field \"DOB_day\": Not a valid day."},
+        {"amount beyond a double", oneField("T4", "box14", "1e309"), "Failed to read ",
+         "Form \"T4\", field \"box14\": Amount must be a number."},
+        {"twenty-digit amount", oneField("T4", "box14", "12,345,678,901,234,567,890.00"), "Failed to read ",
+         "Form \"T4\", field \"box14\": Amount can't be larger than 9,999,999,999,999.99."},
+        {"negative amount where none is allowed", oneField("T4", "box14", "-5.00"), "Failed to read ",
+         "Form \"T4\", field \"box14\": Amount in this field can't be negative."},
+        {"SIN failing its check digit", oneField("ID", "SIN", "123-456-789"), "Failed to read ",
+         "Form \"ID\", field \"SIN\": SIN failed mod 10 test:2<>9."},
+        {"eleven digits with cents are taken", oneField("T4", "box14", "38,736,088,343.49"), nullptr},
+        {"more copies than a return holds", manyCopies, "Failed to read ", "Form \"T4\" has more than 1000 copies."},
     };
     // A previously opened file must never be overwritten by a save after a refusal.
     std::string previous = (dir / "previous.X09").string();
@@ -260,6 +289,9 @@ TEST_F(TaxFile, DamagedFilesAreRefusedAndLeaveANewFile) {
         }
         ASSERT_FALSE(ui.alerts.empty());
         EXPECT_TRUE(alerted(c.message)) << ui.alerts.back().message;
+        if (c.detail) {
+            EXPECT_TRUE(ui.alerts.back().message.ends_with(c.detail)) << ui.alerts.back().message;
+        }
         EXPECT_NE(ui.alerts.back().message.find(path), std::string::npos);
         expectNewFile();
         EXPECT_EQ(listing().find("box14 = 5"), std::string::npos);
@@ -273,9 +305,11 @@ TEST_F(TaxFile, DamagedFilesAreRefusedAndLeaveANewFile) {
 
 TEST_F(TaxFile, FailedSaveIsReportedAndTheFileStaysUnsaved) {
     thisWorkBook->saved = false;
-    ui.savePaths.push_back((dir / "no-such-folder" / "x.X09").string());
+    // A folder that cannot be made: a file stands in its place.
+    const std::string path = (fs::path(scratch("not-a-folder", "")) / "x.X09").string();
+    ui.savePaths.push_back(path);
     thisWorkBook->saveTaxFile();
-    EXPECT_TRUE(alerted("Failed to save " + (dir / "no-such-folder" / "x.X09").string()));
+    EXPECT_TRUE(alerted("Failed to save " + path + "\nNot a directory"));
     EXPECT_FALSE(thisWorkBook->saved);
     EXPECT_FALSE(thisWorkBook->taxFileSaved);
     EXPECT_EQ(thisWorkBook->taxFileName, "newtaxfile.X09");
@@ -288,6 +322,56 @@ TEST_F(TaxFile, SaveReplacesTheOldFileAndLeavesNoScratchFile) {
     int files = 0;
     for (const auto& e : fs::directory_iterator(dir)) files += e.is_regular_file() ? 1 : 0;
     EXPECT_EQ(files, 1);
+}
+
+TEST_F(TaxFile, SaveClearsKilledSavesKeepsTheModeAndReportsTheSizeLimit) {
+    std::string path = scratch("x.X09", "old content");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    // What saves killed part way left, beside what is no scratch file of this one.
+    const std::string stale = scratch("x.X09.saving-AbC123", "<file>half a return");
+    const std::vector<std::string> kept = {scratch("x.X09.saving-AbC1234", "a"), scratch("y.X09.saving-AbC123", "b"),
+                                           scratch("x.X09.bak", "c")};
+    // A save still running holds its scratch file locked; it is left alone.
+    const std::string running = scratch("x.X09.saving-Run999", "");
+    int lock = ::open(running.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+
+    ASSERT_TRUE(writeXML(path));
+    ::close(lock);
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(running));
+    for (const auto& k : kept) EXPECT_TRUE(fs::exists(k)) << k;
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    // A save beyond the file-size limit is reported; the last good file and the process live on.
+    const std::string good = readFile(path);
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    type("ID", "first_name", "Anne");
+    const bool written = writeXML(path);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(alerted("Failed to save " + path + "\nFile too large"));
+    EXPECT_EQ(readFile(path), good);
+    for (const auto& e : fs::directory_iterator(dir)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("x.X09.saving-", 0) == 0) {
+            EXPECT_TRUE(name == "x.X09.saving-Run999" || name == "x.X09.saving-AbC1234") << name;
+        }
+    }
+}
+
+TEST_F(TaxFile, AFileLargerThanAnyReturnIsRefusedUnread) {
+    std::string path = scratch("huge.X09", "");
+    fs::resize_file(path, static_cast<std::uintmax_t>(maxXmlFileSize) + 1);
+    ui.openPaths.push_back(path);
+    thisWorkBook->openTaxFile();
+    EXPECT_TRUE(alerted("The file \"" + path + "\" is larger than any tax file (32 MB) and was not opened."));
+    expectNewFile();
 }
 
 TEST_F(TaxFile, MissingTemplateRefusesToWrite) {

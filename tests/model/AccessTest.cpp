@@ -78,8 +78,12 @@ TEST_F(Access, ExtractNumberAndIsNumeric) {
     EXPECT_EQ(extractNumber("T4"), INT_MAX);
     EXPECT_EQ(extractNumber("T4 3)"), 0);
     EXPECT_EQ(extractNumber("T4 )3("), 0);
-    for (const char* yes : {"-5", "5.", ".5", "007", "", "12", "05", "1.123456"}) EXPECT_TRUE(isNumeric(yes)) << yes;
-    for (const char* no : {"+5", " 5", "1e3", "1,234", "1.1234567", "e5", "t1"}) EXPECT_FALSE(isNumeric(no)) << no;
+    // The text itself is judged, so long amounts keep their cents.
+    for (const char* yes : {"-5", "5.", ".5", "007", "", "12", "05", "1.123456", "-0.5", "38736088343.49",
+                            "12345678901234567890.123456"})
+        EXPECT_TRUE(isNumeric(yes)) << yes;
+    for (const char* no : {"+5", " 5", "1e3", "1,234", "1.1234567", "e5", "t1", "1e309", "-", "--5", "1.2.3", "5 "})
+        EXPECT_FALSE(isNumeric(no)) << no;
     EXPECT_EQ(Space(2), "&nbsp;&nbsp;");
     EXPECT_EQ(Space(-1), "");
 }

@@ -407,6 +407,19 @@ TEST(ClearForms, FreesTheCopiesItDrops) {
     EXPECT_TRUE(modelFaults().empty());
 }
 
+// A return holds at most maxFormCopies copies of a form; one more is refused with a message.
+TEST(AddForm, StopsAtTheMostCopiesAReturnHolds) {
+    LifeCycleModel m;
+    FormBase* ts = taxpayers[0]->form("TS");
+    while (ts->copyCount() < maxFormCopies) taxpayers[0]->addForm("TS");
+    m.headless.alerts.clear();
+    taxpayers[0]->addForm("TS");
+    EXPECT_EQ(ts->copyCount(), maxFormCopies);
+    ASSERT_EQ(m.headless.alerts.size(), 1u);
+    EXPECT_EQ(m.headless.alerts[0].message, "A return can hold at most 1000 copies of form TS.");
+    EXPECT_EQ(currTaxpayer, 0);
+}
+
 TEST(FormVisibility, FixedFormsAndUsedOptionalOrProvincialForms) {
     LifeCycleModel m;
     auto& list = taxpayers[0]->formList;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <clocale>
+#include <cmath>
+#include <limits>
 
 #include "platform/Foundation.h"
 
@@ -78,6 +81,25 @@ TEST(Foundation, DatesInTheEasternZone) {
     int y, m, d;
     civilFromDays(DateSerial(2009, 12, 31), y, m, d);
     EXPECT_EQ(y * 10000 + m * 100 + d, 20091231);
+    // Parts at the ends of their range roll over without overflowing.
+    constexpr int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    EXPECT_EQ(DateSerial(2009, 1, hi) - DateSerial(2009, 1, 1), std::int64_t{hi} - 1);
+    EXPECT_EQ(DateSerial(2009, 1, lo) - DateSerial(2009, 1, 1), std::int64_t{lo} - 1);
+    EXPECT_FALSE(isDate(2009, lo, 1));
+    EXPECT_FALSE(isDate(2009, hi, hi));
+}
+
+TEST(Foundation, NumbersBecomeIntegersWithoutOverflow) {
+    struct Case { double x; long long asLong; int asInt; } cases[] = {
+        {12.9, 12, 12}, {-12.9, -12, -12}, {1e300, LLONG_MAX, INT_MAX}, {-1e300, LLONG_MIN, INT_MIN},
+        {HUGE_VAL, LLONG_MAX, INT_MAX}, {std::nan(""), 0, 0}, {3e9, 3000000000LL, INT_MAX},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(clampedInteger<long long>(c.x), c.asLong) << c.x;
+        EXPECT_EQ(clampedInteger<int>(c.x), c.asInt) << c.x;
+    }
+    EXPECT_EQ(format("%d", 1e300), std::to_string(LLONG_MAX));
+    EXPECT_EQ(format("%d", -1e300), std::to_string(LLONG_MIN));
 }
 
 TEST(Foundation, TextHelpers) {

@@ -284,7 +284,7 @@ void FormID::spouse_DOB_year_cal() {
     const double year = val("DOB_year");
     setResult(year);
     if (inBatch) return;
-    spouse_DOB(static_cast<int>(currCalculationField ? currCalculationField->numValue : year));
+    spouse_DOB(clampedInteger<int>(currCalculationField ? currCalculationField->numValue : year));
 }
 
 void FormID::spouse_DOB_month_cal() { setResult(val("DOB_month")); }

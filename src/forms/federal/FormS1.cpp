@@ -467,7 +467,7 @@ void FormS1::line40_QC_cal() { setResult(taxChart.tax()); }
 
 // Line 424: federal tax on split income of a person under 18.
 void FormS1::line424_cal() {
-    if (static_cast<int>(val("DOB_year", "ID")) > currTaxYear - 18)
+    if (clampedInteger<int>(val("DOB_year", "ID")) > currTaxYear - 18)
         setResult(fieldSumValue("line5", "T1206"));
     else
         setResult0(0);

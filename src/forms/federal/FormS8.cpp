@@ -201,7 +201,7 @@ void FormS8::prorate_cal() {
         setResult(0);
         return;
     }
-    const int exempt = static_cast<int>(fieldMaxValue("exemptMonth", "T4A(P)"));
+    const int exempt = clampedInteger<int>(fieldMaxValue("exemptMonth", "T4A(P)"));
     const int deceased = fieldValue("deceased_month", "ID").intValue();
     int months = 12;
     if (birth == currTaxYear - 18) months = std::min(months, 12 - month);

@@ -472,7 +472,7 @@ bool FormT1::age65() { return val("line301_line1", "WS") != 0; }
 
 // 60 or older at the end of the year; an empty year of birth counts as the tax year.
 bool FormT1::age60() {
-    int year = static_cast<int>(val("DOB_year", "ID"));
+    int year = clampedInteger<int>(val("DOB_year", "ID"));
     if (year == 0) year = currTaxYear;
     return year <= currTaxYear - 60;
 }
@@ -789,7 +789,7 @@ void FormT1::line260_cal() { setResult(pos(val("line236") - val("line257_1"))); 
 // at least 2,919 of earned income.
 void FormT1::line452_internal_cal() {
     double result = 0;
-    int year = static_cast<int>(val("DOB_year", "ID"));
+    int year = clampedInteger<int>(val("DOB_year", "ID"));
     if ((val("line215") != 0 || val("line332", "S1") != 0) && val("rate", "ID") == 1 && year <= currTaxYear - 18) {
         double a = pos(val("line101") + val("line104") - sum("box07", "T4A") - val("line207") - val("line212") -
                        val("line229") - val("line231"));

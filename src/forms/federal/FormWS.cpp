@@ -20,7 +20,7 @@ using namespace year;
 constexpr BracketChart politicalChart{"line410_col", "S1 line409", politicalCredit};
 
 // The year of birth as a whole number; 0 when not entered.
-int birthYear() { return static_cast<int>(val("DOB_year", "ID")); }
+int birthYear() { return clampedInteger<int>(val("DOB_year", "ID")); }
 
 }  // namespace
 

@@ -263,7 +263,7 @@ void FormT4::Form_Change(FieldData* changed) {
     if (name == "EI_exempt" && filled)
         MsgBox("If you select this box, amounts from this T4 slip will not be used to calculate EI over payment. For more detail, see form T2204.");
     if (name.rfind("add", 0) == 0 && name.size() >= 3 && name.compare(name.size() - 3, 3, "num") == 0) {
-        int code = static_cast<int>(changed->numValue);
+        int code = clampedInteger<int>(changed->numValue);
         if (code == 78 || code == 79 || code == 80)
             MsgBox("Use form T2121 to calculate your net fishing income.");
         else if (code == 81 || code == 82 || code == 83)

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/Files.h"
+
 extern char** environ;
 
 namespace kit {
@@ -94,6 +96,32 @@ bool launchBrowser(const std::string& url) {
         if (!program.empty()) return spawnDetached(program, {url});
     }
     return false;
+}
+
+std::string writeForwardingPage(const std::string& url) {
+    if (!isOpenableURL(url) || url.find_first_of("\"'<>&\\") != std::string::npos) return {};
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const char* tmp = std::getenv("TMPDIR");
+    std::string base = runtime && *runtime == '/' ? runtime : tmp && *tmp == '/' ? tmp : "/tmp";
+    std::string folder = base + "/quillmark-XXXXXX";
+    if (!::mkdtemp(folder.data())) return {};  // mode 0700
+    std::string page = folder + "/open.html";
+    std::string html = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Quillmark</title>"
+                       "<meta http-equiv=\"refresh\" content=\"0;url=" + url + "\"></head>"
+                       "<body><script>location.replace(\"" + url + "\");</script></body></html>\n";
+    std::string error;
+    if (!qm::writeFileAtomically(page, html, error)) {
+        ::rmdir(folder.c_str());
+        return {};
+    }
+    ::chmod(page.c_str(), 0600);
+    return page;
+}
+
+void removeForwardingPage(const std::string& page) {
+    if (page.empty()) return;
+    ::unlink(page.c_str());
+    ::rmdir(page.substr(0, page.rfind('/')).c_str());
 }
 
 bool launchAppWindow(const std::string& url) {

@@ -24,6 +24,13 @@ bool launchBrowser(const std::string& url);
 // (chromium --app=URL) when chromium is installed, else launchBrowser(url).
 bool launchAppWindow(const std::string& url);
 
+// A page that forwards the browser to `url`, so that the address (and the
+// token in it) is never on a command line, where any local user could read
+// it. The page is written in a new folder that only this user can enter;
+// removeForwardingPage removes both. Empty when it cannot be written.
+std::string writeForwardingPage(const std::string& url);
+void removeForwardingPage(const std::string& page);
+
 // Starts `program` with `args` (argv[1..]) by fork/exec, detached, without a
 // shell. Returns false when the program could not be started.
 bool spawnDetached(const std::string& program, const std::vector<std::string>& args);

@@ -1,14 +1,25 @@
 #include "ui/kit/BrowserBackend.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <iostream>
 #include <random>
 #include <sstream>
 
 #include "platform/Files.h"
 #include "ui/kit/Browser.h"
 #include "ui/kit/Controls.h"
+#include "ui/kit/EventFields.h"
 #include "ui/kit/Http.h"
 #include "ui/kit/WebView.h"
 
@@ -60,6 +71,19 @@ std::string contentType(const fs::path& p) {
     return "application/octet-stream";
 }
 
+// Whether another program listens on the port of 127.0.0.1.
+bool portInUse(int port) {
+    int sock = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (sock < 0) return false;
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<std::uint16_t>(port));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bool inUse = ::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 && errno == EADDRINUSE;
+    ::close(sock);
+    return inUse;
+}
+
 json listFolder(const std::string& folder, const std::vector<std::string>& types) {
     json entries = json::array();
     std::error_code ec;
@@ -80,7 +104,155 @@ json listFolder(const std::string& folder, const std::vector<std::string>& types
     return entries;
 }
 
+// ---- The connection layer: what one client may take of the server.
+
+// A request is at most what the application's own pages send: a request line
+// and headers of a few hundred bytes, an event's values of a few kilobytes.
+constexpr std::size_t kMaxRequestHead = 16 * 1024;
+constexpr std::size_t kMaxRequestBody = 1024 * 1024;
+// A request must arrive whole within this time, however slowly it trickles.
+constexpr auto kRequestTime = std::chrono::seconds(5);
+// A connection waits this long for its next request before it is closed.
+constexpr auto kIdleTime = std::chrono::seconds(1);
+constexpr auto kWriteTime = std::chrono::seconds(5);
+constexpr std::size_t kRequestsPerConnection = 100;
+// Workers serving connections; the long poll holds one of them.
+constexpr std::size_t kWorkers = 32;
+
+using Clock = std::chrono::steady_clock;
+
+// Set by a handler of the worker's request to end its connection after the answer.
+thread_local bool closeAfterThisRequest = false;
+
+int millisecondsUntil(Clock::time_point deadline) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return left <= 0 ? 0 : static_cast<int>(std::min<long long>(left, 60'000));
+}
+
+bool waitFor(int sock, short events, Clock::time_point deadline) {
+    for (;;) {
+        pollfd p{sock, events, 0};
+        int n = ::poll(&p, 1, millisecondsUntil(deadline));
+        if (n < 0 && errno == EINTR) continue;
+        return n > 0 && (p.revents & (events | POLLHUP | POLLERR));
+    }
+}
+
+void addressOf(int sock, bool peer, std::string& ip, int& port) {
+    sockaddr_storage addr{};
+    socklen_t len = sizeof addr;
+    int rc = peer ? ::getpeername(sock, reinterpret_cast<sockaddr*>(&addr), &len)
+                  : ::getsockname(sock, reinterpret_cast<sockaddr*>(&addr), &len);
+    if (rc != 0 || addr.ss_family != AF_INET) return;
+    auto* in = reinterpret_cast<sockaddr_in*>(&addr);
+    char text[INET_ADDRSTRLEN] = {};
+    ::inet_ntop(AF_INET, &in->sin_addr, text, sizeof text);
+    ip = text;
+    port = ntohs(in->sin_port);
+}
+
+// A connection's stream that gives each request a budget of bytes and of
+// time: a longer request line or headers, a larger body or a request that
+// trickles in too slowly ends the connection instead of taking memory or a
+// worker for ever.
+class LimitedStream : public httplib::Stream {
+public:
+    explicit LimitedStream(int sock) : sock_(sock) {}
+
+    void startRequest() {
+        headLeft_ = kMaxRequestHead;
+        bodyLeft_ = kMaxRequestBody;
+        inHead_ = true;
+        lastFour_ = 0;
+        deadline_ = Clock::now() + kRequestTime;
+    }
+
+    bool is_readable() const override { return Clock::now() < deadline_; }
+    bool is_writable() const override { return waitFor(sock_, POLLOUT, Clock::now() + kWriteTime); }
+
+    ssize_t read(char* ptr, size_t size) override {
+        std::size_t& left = inHead_ ? headLeft_ : bodyLeft_;
+        if (left == 0 || !waitFor(sock_, POLLIN, deadline_)) return -1;
+        ssize_t n;
+        do n = ::recv(sock_, ptr, std::min(size, left), 0);
+        while (n < 0 && errno == EINTR);
+        if (n > 0) take(ptr, static_cast<std::size_t>(n));
+        return n;
+    }
+
+    ssize_t write(const char* ptr, size_t size) override {
+        if (!waitFor(sock_, POLLOUT, Clock::now() + kWriteTime)) return -1;
+        ssize_t n;
+        do n = ::send(sock_, ptr, size, MSG_NOSIGNAL);
+        while (n < 0 && errno == EINTR);
+        return n;
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { addressOf(sock_, true, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { addressOf(sock_, false, ip, port); }
+    int socket() const override { return sock_; }
+
+private:
+    // Counts bytes against the head until the blank line that ends it, then against the body.
+    void take(const char* p, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!inHead_) {
+                bodyLeft_ -= n - i;
+                return;
+            }
+            --headLeft_;
+            lastFour_ = (lastFour_ << 8) | static_cast<unsigned char>(p[i]);
+            if (lastFour_ == 0x0D0A0D0Au) inHead_ = false;
+        }
+    }
+
+    int sock_;
+    std::size_t headLeft_ = 0;
+    std::size_t bodyLeft_ = 0;
+    bool inHead_ = true;
+    std::uint32_t lastFour_ = 0;
+    Clock::time_point deadline_;
+};
+
+// The HTTP server with the limits above. The port is bound for this process
+// alone: a second instance on the same port fails to start instead of taking
+// half of the requests.
+class GuardedServer : public httplib::Server {
+public:
+    GuardedServer() {
+        new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+        set_payload_max_length(kMaxRequestBody);
+        set_socket_options([](int sock) {
+            int yes = 1;
+            ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        });
+    }
+
+private:
+    bool process_and_close_socket(int sock) override {
+        LimitedStream stream(sock);
+        for (std::size_t count = kRequestsPerConnection; count > 0 && svr_sock_ != INVALID_SOCKET; --count) {
+            if (!waitFor(sock, POLLIN, Clock::now() + kIdleTime)) break;
+            stream.startRequest();
+            closeAfterThisRequest = false;
+            bool closed = false;
+            if (!process_request(stream, count == 1, closed, nullptr) || closed || closeAfterThisRequest) break;
+        }
+        ::shutdown(sock, SHUT_RDWR);
+        ::close(sock);
+        return true;
+    }
+};
+
 }  // namespace
+
+int parsePort(std::string_view text) {
+    int port = 0;
+    if (text.empty() || text.front() < '0' || text.front() > '9') return 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), port);
+    if (ec != std::errc() || end != text.data() + text.size()) return 0;
+    return port >= 1 && port <= 65535 ? port : 0;
+}
 
 BrowserBackend::BrowserBackend(Options options) : opt_(std::move(options)) {
     token_ = opt_.token.empty() ? randomToken() : opt_.token;
@@ -97,7 +269,7 @@ std::string BrowserBackend::address() const {
 }
 
 bool BrowserBackend::start() {
-    server_ = std::make_unique<httplib::Server>();
+    server_ = std::make_unique<GuardedServer>();
     server_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
         // Nothing is compressed: the library would compress every answer the
         // browser accepts compressed, at its strongest setting, which costs far
@@ -118,6 +290,13 @@ bool BrowserBackend::start() {
         if (!ok) {
             res.status = 403;
             res.set_content("Forbidden", "text/plain");
+            closeAfterThisRequest = true;
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        // A body larger than any page sends is refused before it is read.
+        if (req.get_header_value<std::uint64_t>("Content-Length") > kMaxRequestBody) {
+            res.status = 413;
+            closeAfterThisRequest = true;  // what follows on the connection is the unread body
             return httplib::Server::HandlerResponse::Handled;
         }
         return httplib::Server::HandlerResponse::Unhandled;
@@ -127,9 +306,17 @@ bool BrowserBackend::start() {
 
     if (opt_.port == 0) {
         port_ = server_->bind_to_any_port("127.0.0.1");
-        if (port_ <= 0) return false;
+        if (port_ <= 0) {
+            startError_ = "no free port on 127.0.0.1";
+            return false;
+        }
     } else {
-        if (!server_->bind_to_port("127.0.0.1", opt_.port)) return false;
+        if (!server_->bind_to_port("127.0.0.1", opt_.port)) {
+            startError_ = portInUse(opt_.port) ? "port " + std::to_string(opt_.port) +
+                                                     " is in use (is Quillmark already running?)"
+                                               : "cannot listen on 127.0.0.1:" + std::to_string(opt_.port);
+            return false;
+        }
         port_ = opt_.port;
     }
     thread_ = std::thread([this] { server_->listen_after_bind(); });
@@ -249,14 +436,41 @@ void BrowserBackend::handle(const httplib::Request& req, httplib::Response& res)
     res.status = 404;
 }
 
+namespace {
+
+// Whether an event has the fields its type needs, each of its type; a
+// malformed event is refused before it reaches the application thread.
+bool wellFormedEvent(const json& ev, const std::string& type) {
+    auto has = [&](const char* key) { return ev.contains(key); };
+    if (type == "modal")
+        return integerField<std::uint64_t>(ev, "id") && textField(ev, "action") &&
+               (!has("button") || integerField<int>(ev, "button")) && (!has("path") || textField(ev, "path"));
+    if (type == "control") return integerField<std::uint64_t>(ev, "id") && (!has("event") || ev["event"].is_object());
+    if (type == "page") return integerField<std::uint64_t>(ev, "view").has_value();
+    return type == "validateMenus" || type == "quit";
+}
+
+// Runs an event's work, so that a fault in reading it never ends the application.
+void runEvent(const char* what, const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& e) {
+        std::clog << "Quillmark: a " << what << " event failed: " << e.what() << std::endl;
+    }
+}
+
+}  // namespace
+
 void BrowserBackend::handleEventRequest(const httplib::Request& req, httplib::Response& res) {
     std::string rel = req.path.substr(token_.size() + 2);
     json ev = json::parse(req.body, nullptr, false);
-    if (rel != "api/event" || !ev.is_object()) {
+    const std::string type = ev.is_object() ? textField(ev, "type", "") : std::string();
+    if (rel != "api/event" || !ev.is_object() || !wellFormedEvent(ev, type)) {
+        std::clog << "Quillmark: refused a malformed event" << (type.empty() ? std::string() : " of type " + type)
+                  << std::endl;
         res.status = 400;
         return;
     }
-    std::string type = ev.value("type", "");
     res.status = 204;
     if (type == "modal") {
         {
@@ -268,25 +482,27 @@ void BrowserBackend::handleEventRequest(const httplib::Request& req, httplib::Re
     }
     Application& app = Application::shared();
     if (type == "control") {
-        std::uint64_t id = ev.value("id", std::uint64_t{0});
-        json event = ev.value("event", json::object());
+        std::uint64_t id = integerField<std::uint64_t>(ev, "id", 0);
+        json event = ev.contains("event") ? ev["event"] : json::object();
         app.post([id, event] {
-            if (Control* c = Application::shared().controlById(id)) c->handleEvent(event);
+            runEvent("control", [&] {
+                if (Control* c = Application::shared().controlById(id)) c->handleEvent(event);
+            });
         });
     } else if (type == "page") {
-        std::uint64_t id = ev.value("view", std::uint64_t{0});
+        std::uint64_t id = integerField<std::uint64_t>(ev, "view", 0);
         app.post([id, ev] {
-            if (WebView* v = Application::shared().webViewById(id)) v->handlePageEvent(ev);
+            runEvent("page", [&] {
+                if (WebView* v = Application::shared().webViewById(id)) v->handlePageEvent(ev);
+            });
         });
     } else if (type == "validateMenus") {
         app.post([] {
             for (auto& [id, c] : Application::shared().controls())
                 if (auto* m = dynamic_cast<MenuItem*>(c)) m->validate();
         });
-    } else if (type == "quit") {
-        app.post([] { Application::shared().terminate(); });
     } else {
-        res.status = 400;
+        app.post([] { Application::shared().terminate(); });
     }
 }
 
@@ -408,11 +624,11 @@ json BrowserBackend::waitForModal(std::uint64_t id, json modal) {
         if (stopping_) break;
         json ev = modalEvents_.front();
         modalEvents_.pop_front();
-        if (ev.value("id", std::uint64_t{0}) != id) continue;  // an answer to an earlier modal
-        std::string action = ev.value("action", "");
+        if (integerField<std::uint64_t>(ev, "id", 0) != id) continue;  // an answer to an earlier modal
+        std::string action = textField(ev, "action", "");
         if (action == "cd" && modal_.contains("folder")) {
             // Panel navigation: list the folder asked for and wait on.
-            std::string folder = ev.value("path", "");
+            std::string folder = textField(ev, "path", "");
             std::error_code ec;
             if (!fs::is_directory(folder, ec)) continue;
             modal_["folder"] = fs::weakly_canonical(folder, ec).string();
@@ -439,7 +655,7 @@ int BrowserBackend::runAlert(const AlertRequest& request) {
                   {"message", request.message},
                   {"buttons", request.buttons}};
     json answer = waitForModal(id, modal);
-    int button = answer.value("button", 0);
+    int button = integerField<int>(answer, "button", 0);
     return (button >= 0 && button < static_cast<int>(request.buttons.size())) ? button : 0;
 }
 
@@ -461,8 +677,8 @@ std::optional<std::string> BrowserBackend::runPanel(const PanelRequest& request)
                   {"chooseFolders", request.canChooseDirectories},
                   {"entries", listFolder(folder, request.fileTypes)}};
     json answer = waitForModal(id, modal);
-    if (answer.value("action", "") != "ok") return std::nullopt;
-    std::string path = answer.value("path", "");
+    if (textField(answer, "action", "") != "ok") return std::nullopt;
+    std::string path = textField(answer, "path", "");
     if (path.empty() || path.front() != '/') return std::nullopt;
     if (request.kind == PanelRequest::Kind::Open) {
         bool ok = request.canChooseDirectories ? fs::is_directory(path, ec) : fs::is_regular_file(path, ec);

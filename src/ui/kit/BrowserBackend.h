@@ -8,6 +8,11 @@
 // origin. Anything else is refused with 403. Only web/ (the shell) and the
 // data folder are served, never a path outside them. Responses carry
 // Referrer-Policy: no-referrer so the token never leaves in a Referer.
+// The port is bound for this process alone. A request may hold a 16 KB
+// request line and headers and a 1 MB body and must arrive within 5 s;
+// connections idle for a second are closed; a fixed pool of workers serves
+// them. Every field of an event is read with its type checked: a malformed
+// event is refused (400) and logged.
 //
 // Protocol (all under /TOKEN/):
 //   GET  ""                the main window shell (web/index.html)
@@ -38,6 +43,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "ui/kit/Application.h"
@@ -49,6 +55,10 @@ struct Response;
 }  // namespace httplib
 
 namespace kit {
+
+// A port number as written on the command line: digits only, 1 to 65535;
+// 0 for anything else ("80abc", "+80", "", "70000").
+int parsePort(std::string_view text);
 
 class BrowserBackend : public Backend {
 public:
@@ -62,8 +72,10 @@ public:
     explicit BrowserBackend(Options options);
     ~BrowserBackend() override;
 
-    // Starts listening; false when the port cannot be bound.
+    // Starts listening; false when the port cannot be bound (startError()
+    // then says why, for example that the port is in use).
     bool start();
+    const std::string& startError() const { return startError_; }
     void stop();
     int port() const { return port_; }
     const std::string& token() const { return token_; }
@@ -95,6 +107,7 @@ private:
 
     Options opt_;
     std::string token_;
+    std::string startError_;
     int port_ = 0;
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;

@@ -4,23 +4,17 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "platform/Foundation.h"
 #include "ui/kit/Application.h"
+#include "ui/kit/EventFields.h"
 
 namespace kit {
 
 using nlohmann::json;
 
 namespace {
-int intArg(const json& e, const char* key, int fallback) {
-    auto it = e.find(key);
-    if (it == e.end() || !it->is_number()) return fallback;
-    return it->get<int>();
-}
-std::string stringArg(const json& e, const char* key) {
-    auto it = e.find(key);
-    if (it == e.end() || !it->is_string()) return {};
-    return it->get<std::string>();
-}
+int intArg(const json& e, const char* key, int fallback) { return integerField<int>(e, key, fallback); }
+std::string stringArg(const json& e, const char* key) { return textField(e, key, ""); }
 std::string eventType(const json& e) { return stringArg(e, "type"); }
 }  // namespace
 
@@ -361,7 +355,7 @@ void Slider::setMaxValue(double v) {
     max_ = v;
     changed();
 }
-int Slider::intValue() const { return static_cast<int>(value_); }
+int Slider::intValue() const { return qm::clampedInteger<int>(value_); }
 
 void Slider::setDoubleValue(double v) {
     v = std::clamp(v, min_, std::max(min_, max_));

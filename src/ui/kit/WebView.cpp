@@ -5,6 +5,7 @@
 
 #include "platform/Files.h"
 #include "ui/kit/Application.h"
+#include "ui/kit/EventFields.h"
 #include "ui/kit/Http.h"
 
 namespace kit {
@@ -236,28 +237,29 @@ bool WebView::handlePageEvent(const json& event) {
     // The page's current values first, so the call reads what the page holds.
     if (auto v = event.find("values"); v != event.end() && v->is_array()) {
         for (const auto& item : *v) {
-            if (!item.is_array() || item.size() != 3 || !item[0].is_string() || !item[1].is_number_integer() ||
-                !item[2].is_string())
-                continue;
+            if (!item.is_array() || item.size() != 3 || !item[0].is_string() || !item[2].is_string()) continue;
+            auto index = asInteger<int>(item[1]);
             std::string tag = item[0].get<std::string>();
-            if (tag != "input" && tag != "select" && tag != "textarea") continue;
-            document_->applyPageValue(tag, item[1].get<int>(), item[2].get<std::string>());
+            if (!index || (tag != "input" && tag != "select" && tag != "textarea")) continue;
+            document_->applyPageValue(tag, *index, item[2].get<std::string>());
         }
     }
     if (auto f = event.find("focus"); f != event.end()) {
-        if (f->is_object() && f->value("tag", "") != "" && f->contains("index") && (*f)["index"].is_number_integer()) {
-            focusTag_ = f->value("tag", "");
-            focusIndex_ = (*f)["index"].get<int>();
+        auto tag = textField(*f, "tag");
+        auto index = integerField<int>(*f, "index");
+        if (tag && !tag->empty() && index) {
+            focusTag_ = *tag;
+            focusIndex_ = *index;
         } else {
             focusTag_.clear();
             focusIndex_ = -1;
         }
     }
 
-    std::string kind = event.value("event", "");
+    std::string kind = textField(event, "event", "");
     if (kind == "call") {
-        std::string object = event.value("object", "");
-        std::string method = event.value("method", "");
+        std::string object = textField(event, "object", "");
+        std::string method = textField(event, "method", "");
         ScriptObject* target = scriptObject(object);
         if (!target) return false;
         auto allowed = target->scriptMethods();
@@ -269,7 +271,7 @@ bool WebView::handlePageEvent(const json& event) {
         return true;
     }
     if (kind == "newWindow") {
-        if (delegate_) delegate_->decidePolicyForNewWindow(*this, event.value("url", ""));
+        if (delegate_) delegate_->decidePolicyForNewWindow(*this, textField(event, "url", ""));
         return true;
     }
     return kind == "focus" || kind == "input";

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -7,6 +11,7 @@
 #include <thread>
 
 #include "ui/kit/Alert.h"
+#include "ui/kit/Browser.h"
 #include "ui/kit/BrowserBackend.h"
 #include "ui/kit/Controls.h"
 #include "ui/kit/HeadlessBackend.h"
@@ -235,6 +240,183 @@ TEST_F(KitBrowser, TheReloadLogKeepsTheLatestChangeOfEachTarget) {
     EXPECT_EQ(ops[0]["value"], "after");
     EXPECT_EQ(ops[3]["op"], "html");
     EXPECT_EQ(ops[4]["value"], "new");
+}
+
+TEST_F(KitBrowser, MalformedEventsAreRefusedAndTheApplicationGoesOn) {
+    kit::PopUpButton popup;
+    popup.addItems({"One", "Two"});
+    kit::WebView view;
+    view.setRootFolder((base / "config").string());
+    view.loadFile((base / "config/Forms/ID.htm").string());
+    app.processPending();
+    const std::uint64_t v = view.id(), p = popup.id();
+    struct Case {
+        const char* name;
+        std::string body;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {"not JSON", "{\"type\":", 400},
+        {"not an object", "[1,2]", 400},
+        {"type of another kind", R"({"type":5})", 400},
+        {"unknown type", R"({"type":"format-disk"})", 400},
+        {"control id as text", R"({"type":"control","id":"7","event":{"type":"click"}})", 400},
+        {"control id below zero", R"({"type":"control","id":-1})", 400},
+        {"control event as text", json{{"type", "control"}, {"id", p}, {"event", "click"}}.dump(), 400},
+        {"page view as text", R"({"type":"page","view":"1"})", 400},
+        {"modal id as text", R"({"type":"modal","id":"1","action":"answer"})", 400},
+        {"modal action as number", R"({"type":"modal","id":1,"action":5})", 400},
+        {"modal button as text", R"({"type":"modal","id":1,"action":"answer","button":"0"})", 400},
+        // Well-formed envelopes whose inner fields are of the wrong kind are read type-checked.
+        {"focus tag as number", json{{"type", "page"}, {"view", v}, {"generation", 1}, {"event", "focus"},
+                                     {"focus", {{"tag", 5}, {"index", 0}}}}.dump(), 204},
+        {"event name as number", json{{"type", "page"}, {"view", v}, {"generation", 1}, {"event", 7}}.dump(), 204},
+        {"value index out of range", json{{"type", "page"}, {"view", v}, {"generation", 1}, {"event", "input"},
+                                          {"values", {{"input", 1e300, "x"}, {"input", -5, "y"}}}}.dump(), 204},
+        {"call names as numbers", json{{"type", "page"}, {"view", v}, {"generation", 1}, {"event", "call"},
+                                       {"object", 1}, {"method", 2}}.dump(), 204},
+        {"index beyond any number", json{{"type", "control"}, {"id", p}, {"event", {{"type", "select"}, {"index", 1e300}}}}.dump(), 204},
+        {"index as text", json{{"type", "control"}, {"id", p}, {"event", {{"type", "select"}, {"index", "1"}}}}.dump(), 204},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = client->Post("/tok123/api/event", c.body, "application/json");
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, c.status);
+        app.processPending();
+        EXPECT_FALSE(app.hasTerminated());
+        EXPECT_EQ(popup.indexOfSelectedItem(), 0);
+    }
+    // The application still takes a good event.
+    auto r = client->Post("/tok123/api/event",
+                          json{{"type", "control"}, {"id", p}, {"event", {{"type", "select"}, {"index", 1}}}}.dump(),
+                          "application/json");
+    ASSERT_TRUE(r);
+    app.processPending();
+    EXPECT_EQ(popup.indexOfSelectedItem(), 1);
+}
+
+// A raw connection to the server, for requests no well-behaved client sends.
+int connectTo(int port) {
+    int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<std::uint16_t>(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+        ::close(s);
+        return -1;
+    }
+    return s;
+}
+
+// Sends what it can of a request and reads until the server answers or closes.
+std::string exchange(int port, const std::string& request) {
+    int s = connectTo(port);
+    if (s < 0) return "<no connection>";
+    for (std::size_t done = 0; done < request.size();) {
+        ssize_t n = ::send(s, request.data() + done, request.size() - done, MSG_NOSIGNAL);
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    std::string reply;
+    char buf[4096];
+    for (ssize_t n; (n = ::recv(s, buf, sizeof buf, 0)) > 0;) reply.append(buf, static_cast<std::size_t>(n));
+    ::close(s);
+    return reply;
+}
+
+TEST_F(KitBrowser, OversizedRequestsAreRefusedBeforeTheyTakeMemory) {
+    const int port = backend->port();
+    const std::string host = "Host: 127.0.0.1:" + std::to_string(port) + "\r\n";
+    struct Case {
+        const char* name;
+        std::string request;
+        const char* answer;  // the start of the reply; "" when the connection is just closed
+    };
+    const std::vector<Case> cases = {
+        {"request line of 4 MB, no token", "GET /" + std::string(4 << 20, 'a') + " HTTP/1.1\r\n" + host + "\r\n", ""},
+        {"header of 4 MB", "GET /tok123/ HTTP/1.1\r\n" + host + "X: " + std::string(4 << 20, 'b') + "\r\n\r\n", ""},
+        {"body announced at 1.5 GB", "POST /tok123/api/event HTTP/1.1\r\n" + host + "Content-Length: 1610612736\r\n\r\n{",
+         "HTTP/1.1 413"},
+        {"body of 4 MB sent chunked",
+         "POST /tok123/api/event HTTP/1.1\r\n" + host + "Transfer-Encoding: chunked\r\n\r\n400000\r\n" +
+             std::string(4 << 20, 'c') + "\r\n0\r\n\r\n",
+         ""},
+        {"an event of the pages' size", "POST /tok123/api/event HTTP/1.1\r\n" + host +
+             "Content-Type: application/json\r\nContent-Length: 15\r\nConnection: close\r\n\r\n{\"type\":\"x\"}   ",
+         "HTTP/1.1 400"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string reply = exchange(port, c.request);
+        if (*c.answer) {
+            EXPECT_EQ(reply.rfind(c.answer, 0), 0u) << reply.substr(0, 40);
+        } else {
+            EXPECT_TRUE(reply.empty() || reply.rfind("HTTP/1.1 4", 0) == 0) << reply.substr(0, 40);
+        }
+    }
+    EXPECT_EQ(status("/tok123/"), 200);
+}
+
+TEST_F(KitBrowser, IdleAndTricklingClientsDoNotKeepThePageWaiting) {
+    // More connections than the server has workers: half idle, half sending
+    // a request one piece at a time.
+    const std::string start = "GET /tok123/ HTTP/1.1\r\nX-Slow: 1\r\n";
+    std::vector<int> held;
+    for (int i = 0; i < 40; ++i) {
+        int s = connectTo(backend->port());
+        ASSERT_GE(s, 0);
+        if (i % 2) ::send(s, start.data(), start.size(), MSG_NOSIGNAL);
+        held.push_back(s);
+    }
+    client->set_read_timeout(std::chrono::seconds(15));
+    auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(status("/tok123/"), 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(12));
+    // The server has closed every one of them (after a refusal, for those that sent something).
+    for (int s : held) {
+        char buf[512];
+        timeval tv{10, 0};
+        ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+        ssize_t n;
+        while ((n = ::recv(s, buf, sizeof buf, 0)) > 0) {
+        }
+        EXPECT_EQ(n, 0) << "still open";
+        ::close(s);
+    }
+}
+
+TEST_F(KitBrowser, ThePortIsBoundForOneInstanceOnly) {
+    kit::BrowserBackend second({(base / "config").string(), (base / "web").string(), backend->port(), "tok456"});
+    EXPECT_FALSE(second.start());
+    EXPECT_EQ(second.startError(), "port " + std::to_string(backend->port()) + " is in use (is Quillmark already running?)");
+    EXPECT_EQ(status("/tok123/"), 200);
+
+    struct Case { const char* text; int port; } cases[] = {
+        {"8080", 8080}, {"1", 1}, {"65535", 65535}, {"80abc", 0}, {"+80", 0}, {"-80", 0}, {" 80", 0},
+        {"", 0}, {"0", 0}, {"65536", 0}, {"99999999999999999999", 0}, {"0x50", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(kit::parsePort(c.text), c.port) << c.text;
+}
+
+TEST(BrowserLaunch, TheAddressReachesTheBrowserThroughAPrivatePageOnly) {
+    const std::string url = "http://127.0.0.1:4242/0123456789abcdef/";
+    const std::string page = kit::writeForwardingPage(url);
+    ASSERT_FALSE(page.empty());
+    struct stat folder {};
+    ASSERT_EQ(::stat(fs::path(page).parent_path().c_str(), &folder), 0);
+    EXPECT_EQ(folder.st_mode & 0777, 0700u);
+    struct stat file {};
+    ASSERT_EQ(::stat(page.c_str(), &file), 0);
+    EXPECT_EQ(file.st_mode & 0077, 0u);
+    std::ifstream in(page);
+    std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(html.find("content=\"0;url=" + url + "\""), std::string::npos);
+    kit::removeForwardingPage(page);
+    EXPECT_FALSE(fs::exists(fs::path(page).parent_path()));
+    // An address that could break out of the page is refused.
+    EXPECT_EQ(kit::writeForwardingPage("http://127.0.0.1/\"><script>"), "");
 }
 
 }  // namespace
