@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "forms/FormFactory.h"
 #include "model/Access.h"
 #include "model/Entry.h"
 #include "model/FormBase.h"
@@ -25,7 +26,7 @@ struct Model {
 
     Model() {
         setServices(&headless);
-        startModel();
+        startModel(returnForms());
         initDone = true;
         taxpayerNumber = 2;
         recal_spouse();

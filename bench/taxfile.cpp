@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "file/TaxFile.h"
+#include "forms/FormFactory.h"
 #include "model/Access.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
@@ -26,7 +27,7 @@ using namespace qm;
 std::string fullFile() {
     static HeadlessServices ui;
     setServices(&ui);
-    startModel();
+    startModel(returnForms());
     thisWorkBook->Workbook_Open();
     taxpayerNumber = 2;
     for (int r = 0; r < 2; ++r) {

@@ -11,6 +11,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "forms/FormFactory.h"
 #include "model/Startup.h"
 #include "platform/Foundation.h"
 #include "ui/Controllers.h"
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
     app.setBackend(std::move(backend));
 
     {
-        qm::MainWindow mainWindow;
+        qm::MainWindow mainWindow(qm::returnForms());
         mainWindow.awake();
         std::cout << "Quillmark is running at " << server->address() << std::endl;
         if (openBrowser && !kit::launchAppWindow(server->address()))
