@@ -1,6 +1,7 @@
 // One typed amount travelling through the federal return: T4 box 14 of the
 // taxpayer, with both returns in use, through the T1, Schedule 1 and the
-// federal worksheet to the refund or balance owing.
+// federal worksheet to the refund or balance owing; then the same with a
+// provincial set in use, its tax form, worksheet and schedules recalculated too.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -49,16 +50,22 @@ struct Model {
     }
 };
 
-void BM_T4Box14ToRefund(benchmark::State& state) {
+Model& theModel() {
     static Model model;
+    return model;
+}
+
+void run(benchmark::State& state, Model& model, FieldData* check) {
     // Alternate between two amounts in different brackets so that every store changes the chain.
     const std::string amounts[] = {"52000", "87500.25"};
-    enterValue(model.t4, model.box14, amounts[0]);
-    double first = model.refund->numValue;
-    enterValue(model.t4, model.box14, amounts[1]);
-    if (model.refund->numValue == first) {
-        state.SkipWithError("the amount does not reach the refund or balance owing");
-        return;
+    for (FieldData* reached : {model.refund, check}) {
+        enterValue(model.t4, model.box14, amounts[0]);
+        double first = reached->numValue;
+        enterValue(model.t4, model.box14, amounts[1]);
+        if (reached->numValue == first) {
+            state.SkipWithError("the amount does not reach the refund or balance owing, or the provincial form");
+            return;
+        }
     }
     int i = 0;
     for (auto _ : state) {
@@ -67,6 +74,31 @@ void BM_T4Box14ToRefund(benchmark::State& state) {
         benchmark::DoNotOptimize(model.refund->numValue);
     }
 }
+void BM_T4Box14ToRefund(benchmark::State& state) {
+    Model& model = theModel();
+    run(state, model, model.refund);
+}
 BENCHMARK(BM_T4Box14ToRefund)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Both returns living in Ontario: the Ontario set is switched on in each, and
+// every entry recalculates the tax form, its worksheet and schedules.
+void BM_T4Box14ToRefundWithProvince(benchmark::State& state) {
+    Model& model = theModel();
+    taxpayerNumber = 1;  // a couple changes its province one return at a time
+    for (int ret = 1; ret >= 0; --ret) {
+        currTaxpayer = ret;
+        FormData* id = taxpayerAt(ret)->form("ID")->copy(0);
+        enterValue(id, id->field("dec31_province"), "ON");
+    }
+    taxpayerNumber = 2;
+    recal_spouse();
+    FieldData* tax = findField("line38", "ON428", 0, 0);
+    if (!tax) {
+        state.SkipWithError("no provincial tax form");
+        return;
+    }
+    run(state, model, tax);
+}
+BENCHMARK(BM_T4Box14ToRefundWithProvince)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

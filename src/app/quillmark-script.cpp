@@ -10,6 +10,9 @@
 //                                         questions answered by "answer")
 //   answer ok|yes|no|cancel               the answer of the next message box
 //   messages                              print the message boxes shown since the last time
+//   expect-message TEXT                   the last message box (a refused entry or an alert) shown
+//                                         since the previous expect-message reads TEXT exactly; ""
+//                                         that none was shown. "\n" in TEXT stands for a line break
 //   open PATH                             open a tax file (the save question answered by "answer")
 //   save PATH                             save the tax file under that name
 //   carryforward PATH                     carry forward from last year's tax file
@@ -167,6 +170,9 @@ public:
             arity(c, 1, "spouse");
             if (taxpayerNumber != 1) throw ScriptError{"the spouse's return is in use already"};
             addSpouseReturn();
+        } else if (name == "expect-message") {
+            arity(c, 2, "expect-message TEXT");
+            expectMessage(lineBreaks(c.args[1]));
         } else if (name == "messages") {
             arity(c, 1, "messages");
             for (; shownMessages_ < headless_.alerts.size(); ++shownMessages_)
@@ -183,6 +189,7 @@ public:
 private:
     HeadlessServices& headless_;
     std::size_t shownMessages_ = 0;
+    std::size_t checkedMessages_ = 0;  // the message boxes an expect-message has looked at
     std::string where_;
     std::string folder_;  // the script's folder, ending in "/"; empty for standard input
 
@@ -219,6 +226,32 @@ private:
         FormData* copy = formType(c)->copy(static_cast<std::size_t>(c.copy));
         if (!copy) throw ScriptError{"form " + c.args[1] + " has no copy " + std::to_string(c.copy)};
         return copy;
+    }
+
+    // Compares the last message box shown since the previous check ("" for none).
+    void expectMessage(const std::string& expected) {
+        std::string last;
+        if (checkedMessages_ < headless_.alerts.size()) last = headless_.alerts.back().message;
+        checkedMessages_ = headless_.alerts.size();
+        if (last != expected) {
+            failed = true;
+            std::printf("%s: expect-message: expected \"%s\", got \"%s\"\n", where_.c_str(), expected.c_str(),
+                        last.c_str());
+        }
+    }
+
+    // The two characters "\n" of a script word as a line break.
+    static std::string lineBreaks(const std::string& text) {
+        std::string out;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+                out += '\n';
+                ++i;
+            } else {
+                out += text[i];
+            }
+        }
+        return out;
     }
 
     // The display text; a deferred form not yet set up reads as empty text.

@@ -23,7 +23,7 @@ std::string BracketChart::fieldName(int column, int line) const {
     return std::string(prefix) + std::to_string(column) + "_line" + std::to_string(line);
 }
 
-void BracketChart::declare(FormData& copy) const {
+void BracketChart::declare(FormData& copy, bool results) const {
     double lowerTax = 0;
     for (int c = 1; c <= columns(); ++c) {
         const double bound = figures.lowerBounds[c - 1];
@@ -40,7 +40,7 @@ void BracketChart::declare(FormData& copy) const {
                        year::figureText(rate).c_str());
         copy.new_field(fieldName(c, 5), fieldTypeMoney);
         copy.new_field(fieldName(c, 6), fieldTypeMoney, subTypeNone, -1, year::figureText(std::round(lowerTax)).c_str());
-        copy.new_field(fieldName(c, 7), fieldTypeMoney);
+        if (results) copy.new_field(fieldName(c, 7), fieldTypeMoney);
     }
 }
 

@@ -32,8 +32,9 @@ struct BracketChart {
     std::string fieldName(int column, int line) const;
 
     // Declares the seven lines of every column on the copy's current page, with
-    // the bounds, rates and lower taxes as their default texts.
-    void declare(FormData& copy) const;
+    // the bounds, rates and lower taxes as their default texts; `results` false
+    // leaves out line 7 (a deferred form declares it before, as a public field).
+    void declare(FormData& copy, bool results = true) const;
     // Links line 1 of every column to the amount and each later line to the lines it uses.
     void link(FormBase& type) const;
     // Inside a calculation that declared line 7 of every column as sources: the

@@ -19,6 +19,18 @@ int calculationFormIndex = 0;
 bool calculation_inited = false;
 bool initDone = false;
 bool inBatch = false;
+
+namespace {
+std::vector<std::function<void()>> heldBack;
+}  // namespace
+
+void afterBatch(std::function<void()> work) { heldBack.push_back(std::move(work)); }
+
+void runAfterBatch() {
+    std::vector<std::function<void()>> work;
+    work.swap(heldBack);
+    for (auto& w : work) w();
+}
 bool clearing = false;
 bool initAllForm = false;
 std::string validValue;

@@ -1,6 +1,7 @@
 // The process-wide state of the model. Everything runs on one thread.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,13 +67,21 @@ private:
     int saved_;
 };
 
+// Work a batch holds back (an entry above a limit that fell while the batch
+// ran), done once when the outermost batch ends, in the order it was held.
+void afterBatch(std::function<void()> work);
+void runAfterBatch();
+
 // Batch mode (the windows are not refreshed for each change) while it lives;
 // the mode before comes back when it ends, so a batch inside a batch does not
-// end the outer one.
+// end the outer one; the end of the outermost one does the work it held back.
 class BatchScope {
 public:
     BatchScope() : saved_(inBatch) { inBatch = true; }
-    ~BatchScope() { inBatch = saved_; }
+    ~BatchScope() {
+        inBatch = saved_;
+        if (!inBatch) runAfterBatch();
+    }
     BatchScope(const BatchScope&) = delete;
     BatchScope& operator=(const BatchScope&) = delete;
 

@@ -63,6 +63,7 @@ TEST_F(TaxFile, SavedAndReopenedReturnHasTheSameInputsAndLines) {
     type("ID", "first_name", "Anne");
     type("ID", "last_name", "O'Neil & <Sons>");
     type("ID", "dec31_province", "ON");
+    adjustSheets(currProvince);  // as the identification form's change handler does
     use("T2125");
     currFormIndex = 0;
     coupleForms("motor", "X", "T2125", "MOTOR", 3);

@@ -298,6 +298,7 @@ void FormSUMs::add_internal_srcs() {
             } else if (std::string_view(item.base) == "provincial_credits") {
                 for (const year::Province& p : year::provinces)
                     if (year::hasProvincialForms(p.code)) t.add_field_src(dest, "line6150", format("%@428", p.code));
+                t.add_field_src(dest, "dec31_province_internal", "ID");  // the province picks the form
             }
         }
         add_cal_src_local(item.base);

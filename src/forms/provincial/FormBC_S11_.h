@@ -1,15 +1,13 @@
 // BC(S11): British Columbia Tuition and Education Amounts.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/TuitionSchedule.h"
 namespace qm {
-class FormBC_S11_ : public FormData {
+class FormBC_S11_ : public FormProvincialS11 {
 public:
-    void add_fields() override;
-    void add_internal_fields() override;
+    FormBC_S11_() : FormProvincialS11("BC") {}
 };
-class FormBC_S11_s : public FormTypeOf<FormBC_S11_> {
+class FormBC_S11_s : public FormProvincialS11Type<FormBC_S11_> {
 public:
-    void init() override;
-    void add_internal_srcs() override;
+    FormBC_S11_s() : FormProvincialS11Type("BC") {}
 };
 }  // namespace qm

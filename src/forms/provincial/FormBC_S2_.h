@@ -1,20 +1,13 @@
 // BC(S2): British Columbia Amounts Transferred From Your Spouse.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/SpouseSchedule.h"
 namespace qm {
-class FormBC_S2_ : public FormData {
-    QM_FORM_METHODS(FormBC_S2_)
+class FormBC_S2_ : public FormProvincialS2 {
 public:
-    void add_fields() override;
-    void add_internal_fields() override;
-    // Calculation methods, in line order.
-    void line5902_cal();
-    void line5907_cal();
+    FormBC_S2_() : FormProvincialS2("BC") {}
 };
-class FormBC_S2_s : public FormTypeOf<FormBC_S2_> {
+class FormBC_S2_s : public FormProvincialS2Type<FormBC_S2_> {
 public:
-    void init() override;
-    void add_cal_srcs() override;
-    void add_internal_srcs() override;
+    FormBC_S2_s() : FormProvincialS2Type("BC") {}
 };
 }  // namespace qm

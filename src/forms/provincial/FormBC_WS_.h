@@ -1,15 +1,13 @@
 // BC(WS): British Columbia Worksheet.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/ProvincialWorksheet.h"
 namespace qm {
-class FormBC_WS_ : public FormData {
+class FormBC_WS_ : public FormProvincialWS {
 public:
-    void add_fields() override;
-    void add_internal_fields() override;
+    FormBC_WS_() : FormProvincialWS("BC") {}
 };
-class FormBC_WS_s : public FormTypeOf<FormBC_WS_> {
+class FormBC_WS_s : public FormProvincialWSType<FormBC_WS_> {
 public:
-    void init() override;
-    void add_internal_srcs() override;
+    FormBC_WS_s() : FormProvincialWSType("BC") {}
 };
 }  // namespace qm

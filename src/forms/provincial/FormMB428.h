@@ -1,13 +1,15 @@
 // MB428: Manitoba Tax.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/TaxForm428.h"
 namespace qm {
-class FormMB428 : public FormData {
+class FormMB428 : public Form428 {
 public:
+    FormMB428() : Form428("MB") {}
     void add_fields() override;
+    int printNum() override { return 0; }
 };
-class FormMB428s : public FormTypeOf<FormMB428> {
+class FormMB428s : public Form428Type<FormMB428> {
 public:
-    void init() override;
+    FormMB428s() : Form428Type("MB") {}
 };
 }  // namespace qm

@@ -1,15 +1,13 @@
 // MB(S11): Manitoba Tuition and Education Amounts.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/TuitionSchedule.h"
 namespace qm {
-class FormMB_S11_ : public FormData {
+class FormMB_S11_ : public FormProvincialS11 {
 public:
-    void add_fields() override;
-    void add_internal_fields() override;
+    FormMB_S11_() : FormProvincialS11("MB") {}
 };
-class FormMB_S11_s : public FormTypeOf<FormMB_S11_> {
+class FormMB_S11_s : public FormProvincialS11Type<FormMB_S11_> {
 public:
-    void init() override;
-    void add_internal_srcs() override;
+    FormMB_S11_s() : FormProvincialS11Type("MB") {}
 };
 }  // namespace qm

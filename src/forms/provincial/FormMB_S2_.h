@@ -1,20 +1,13 @@
 // MB(S2): Manitoba Amounts Transferred From Your Spouse.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/SpouseSchedule.h"
 namespace qm {
-class FormMB_S2_ : public FormData {
-    QM_FORM_METHODS(FormMB_S2_)
+class FormMB_S2_ : public FormProvincialS2 {
 public:
-    void add_fields() override;
-    void add_internal_fields() override;
-    // Calculation methods, in line order.
-    void line5902_cal();
-    void line5907_cal();
+    FormMB_S2_() : FormProvincialS2("MB") {}
 };
-class FormMB_S2_s : public FormTypeOf<FormMB_S2_> {
+class FormMB_S2_s : public FormProvincialS2Type<FormMB_S2_> {
 public:
-    void init() override;
-    void add_cal_srcs() override;
-    void add_internal_srcs() override;
+    FormMB_S2_s() : FormProvincialS2Type("MB") {}
 };
 }  // namespace qm

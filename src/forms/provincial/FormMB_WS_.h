@@ -1,15 +1,13 @@
 // MB(WS): Manitoba Worksheet.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/ProvincialWorksheet.h"
 namespace qm {
-class FormMB_WS_ : public FormData {
+class FormMB_WS_ : public FormProvincialWS {
 public:
-    void add_fields() override;
-    void add_internal_fields() override;
+    FormMB_WS_() : FormProvincialWS("MB") {}
 };
-class FormMB_WS_s : public FormTypeOf<FormMB_WS_> {
+class FormMB_WS_s : public FormProvincialWSType<FormMB_WS_> {
 public:
-    void init() override;
-    void add_internal_srcs() override;
+    FormMB_WS_s() : FormProvincialWSType("MB") {}
 };
 }  // namespace qm

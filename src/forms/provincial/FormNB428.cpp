@@ -1,33 +1,23 @@
 #include "forms/provincial/FormNB428.h"
 #include "model/Access.h"
-#include "model/Globals.h"
 namespace qm {
 
-void FormNB428s::init() {
-    FormBase::init();
-    formName = "NB428";
-    add_formData();
-}
-
 void FormNB428::add_fields() {
-    FormData::add_fields();
-    pageNum = 1;
-    new_field("line6150", fieldTypeMoney);  // total non-refundable tax credits
-    new_field("line77", fieldTypeMoney);  // New Brunswick tax
+    Form428::add_fields();
     pageNum = 2;
     new_field("line6156", fieldTypeMoney, subTypeNone, -1, nullptr, false, true);  // the other return's amount
-    pageNum = 1;
-    new_field("line5808", fieldTypeMoney);  // age amount
-    new_field("line5844", fieldTypeMoney);  // disability amount
+    pageNum = 3;
+    new_field("line6157", fieldTypeMoney, subTypeNone, 0);  // basic reduction claimed, one claim per couple
+    new_field("line6155", fieldTypeMoney, subTypeNone, 0);  // political contributions
+    new_field("line77", fieldTypeMoney);  // New Brunswick tax
     new_field("line80", fieldTypeMoney);  // low-income reduction left over
-    new_field("line6157", fieldTypeMoney);  // one claim per couple
 }
 
-void FormNB428s::add_cal_srcs() {
+void FormNB428s::add_own_srcs() {
     add_field_src("line6156", "line80");
 }
 
-QM_METHODS_BEGIN(FormNB428, FormData)
+QM_PROVINCE_METHODS_BEGIN(FormNB428, Form428, "NB")
     QM_CAL(line6156_cal)
 QM_METHODS_END
 

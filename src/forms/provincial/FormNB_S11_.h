@@ -1,15 +1,13 @@
 // NB(S11): New Brunswick Tuition and Education Amounts.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/TuitionSchedule.h"
 namespace qm {
-class FormNB_S11_ : public FormData {
+class FormNB_S11_ : public FormProvincialS11 {
 public:
-    void add_fields() override;
-    void add_internal_fields() override;
+    FormNB_S11_() : FormProvincialS11("NB") {}
 };
-class FormNB_S11_s : public FormTypeOf<FormNB_S11_> {
+class FormNB_S11_s : public FormProvincialS11Type<FormNB_S11_> {
 public:
-    void init() override;
-    void add_internal_srcs() override;
+    FormNB_S11_s() : FormProvincialS11Type("NB") {}
 };
 }  // namespace qm

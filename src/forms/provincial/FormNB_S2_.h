@@ -1,20 +1,13 @@
 // NB(S2): New Brunswick Amounts Transferred From Your Spouse.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/SpouseSchedule.h"
 namespace qm {
-class FormNB_S2_ : public FormData {
-    QM_FORM_METHODS(FormNB_S2_)
+class FormNB_S2_ : public FormProvincialS2 {
 public:
-    void add_fields() override;
-    void add_internal_fields() override;
-    // Calculation methods, in line order.
-    void line5902_cal();
-    void line5907_cal();
+    FormNB_S2_() : FormProvincialS2("NB") {}
 };
-class FormNB_S2_s : public FormTypeOf<FormNB_S2_> {
+class FormNB_S2_s : public FormProvincialS2Type<FormNB_S2_> {
 public:
-    void init() override;
-    void add_cal_srcs() override;
-    void add_internal_srcs() override;
+    FormNB_S2_s() : FormProvincialS2Type("NB") {}
 };
 }  // namespace qm

@@ -1,15 +1,13 @@
 // NB(WS): New Brunswick Worksheet.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/ProvincialWorksheet.h"
 namespace qm {
-class FormNB_WS_ : public FormData {
+class FormNB_WS_ : public FormProvincialWS {
 public:
-    void add_fields() override;
-    void add_internal_fields() override;
+    FormNB_WS_() : FormProvincialWS("NB") {}
 };
-class FormNB_WS_s : public FormTypeOf<FormNB_WS_> {
+class FormNB_WS_s : public FormProvincialWSType<FormNB_WS_> {
 public:
-    void init() override;
-    void add_internal_srcs() override;
+    FormNB_WS_s() : FormProvincialWSType("NB") {}
 };
 }  // namespace qm

@@ -1,35 +1,24 @@
 #include "forms/provincial/FormNL428.h"
 #include "model/Access.h"
-#include "model/Globals.h"
 namespace qm {
 
-void FormNL428s::init() {
-    FormBase::init();
-    formName = "NL428";
-    add_formData();
-}
-
 void FormNL428::add_fields() {
-    FormData::add_fields();
-    pageNum = 1;
-    new_field("line6150", fieldTypeMoney);  // total non-refundable tax credits
-    new_field("line80", fieldTypeMoney);  // Newfoundland and Labrador tax
+    Form428::add_fields();
     pageNum = 2;
+    new_field("line6175", fieldTypeMoney, subTypeNone, 0);  // political contributions
     new_field("line6176", fieldTypeMoney);
     pageNum = 3;
     new_field("line6186", fieldTypeMoney, subTypeNone, -1, nullptr, false, true);  // the other return's amount
-    pageNum = 1;
-    new_field("line5808", fieldTypeMoney);  // age amount
-    new_field("line5844", fieldTypeMoney);  // disability amount
-    new_field("line83", fieldTypeMoney);  // low-income reduction left over
     new_field("line6187", fieldTypeMoney);  // one claim per couple
+    new_field("line80", fieldTypeMoney);  // Newfoundland and Labrador tax
+    new_field("line83", fieldTypeMoney);  // low-income reduction left over
 }
 
-void FormNL428s::add_cal_srcs() {
+void FormNL428s::add_own_srcs() {
     add_field_src("line6186", "line83");
 }
 
-QM_METHODS_BEGIN(FormNL428, FormData)
+QM_PROVINCE_METHODS_BEGIN(FormNL428, Form428, "NL")
     QM_CAL(line6186_cal)
 QM_METHODS_END
 

@@ -1,17 +1,19 @@
 // NL428: Newfoundland and Labrador Tax.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/TaxForm428.h"
 namespace qm {
-class FormNL428 : public FormData {
+class FormNL428 : public Form428 {
     QM_FORM_METHODS(FormNL428)
 public:
+    FormNL428() : Form428("NL") {}
     void add_fields() override;
+    int printNum() override { return 0; }
     // Calculation methods, in line order.
     void line6186_cal();
 };
-class FormNL428s : public FormTypeOf<FormNL428> {
+class FormNL428s : public Form428Type<FormNL428> {
 public:
-    void init() override;
-    void add_cal_srcs() override;
+    FormNL428s() : Form428Type("NL") {}
+    void add_own_srcs() override;
 };
 }  // namespace qm

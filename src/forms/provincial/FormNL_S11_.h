@@ -1,15 +1,13 @@
 // NL(S11): Newfoundland and Labrador Tuition and Education Amounts.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/TuitionSchedule.h"
 namespace qm {
-class FormNL_S11_ : public FormData {
+class FormNL_S11_ : public FormProvincialS11 {
 public:
-    void add_fields() override;
-    void add_internal_fields() override;
+    FormNL_S11_() : FormProvincialS11("NL") {}
 };
-class FormNL_S11_s : public FormTypeOf<FormNL_S11_> {
+class FormNL_S11_s : public FormProvincialS11Type<FormNL_S11_> {
 public:
-    void init() override;
-    void add_internal_srcs() override;
+    FormNL_S11_s() : FormProvincialS11Type("NL") {}
 };
 }  // namespace qm

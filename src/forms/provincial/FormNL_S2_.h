@@ -1,20 +1,13 @@
 // NL(S2): Newfoundland and Labrador Amounts Transferred From Your Spouse.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/SpouseSchedule.h"
 namespace qm {
-class FormNL_S2_ : public FormData {
-    QM_FORM_METHODS(FormNL_S2_)
+class FormNL_S2_ : public FormProvincialS2 {
 public:
-    void add_fields() override;
-    void add_internal_fields() override;
-    // Calculation methods, in line order.
-    void line5902_cal();
-    void line5907_cal();
+    FormNL_S2_() : FormProvincialS2("NL") {}
 };
-class FormNL_S2_s : public FormTypeOf<FormNL_S2_> {
+class FormNL_S2_s : public FormProvincialS2Type<FormNL_S2_> {
 public:
-    void init() override;
-    void add_cal_srcs() override;
-    void add_internal_srcs() override;
+    FormNL_S2_s() : FormProvincialS2Type("NL") {}
 };
 }  // namespace qm

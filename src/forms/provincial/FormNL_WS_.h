@@ -1,15 +1,13 @@
 // NL(WS): Newfoundland and Labrador Worksheet.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/ProvincialWorksheet.h"
 namespace qm {
-class FormNL_WS_ : public FormData {
+class FormNL_WS_ : public FormProvincialWS {
 public:
-    void add_fields() override;
-    void add_internal_fields() override;
+    FormNL_WS_() : FormProvincialWS("NL") {}
 };
-class FormNL_WS_s : public FormTypeOf<FormNL_WS_> {
+class FormNL_WS_s : public FormProvincialWSType<FormNL_WS_> {
 public:
-    void init() override;
-    void add_internal_srcs() override;
+    FormNL_WS_s() : FormProvincialWSType("NL") {}
 };
 }  // namespace qm

@@ -1,15 +1,13 @@
 // NS(S11): Nova Scotia Tuition and Education Amounts.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/TuitionSchedule.h"
 namespace qm {
-class FormNS_S11_ : public FormData {
+class FormNS_S11_ : public FormProvincialS11 {
 public:
-    void add_fields() override;
-    void add_internal_fields() override;
+    FormNS_S11_() : FormProvincialS11("NS") {}
 };
-class FormNS_S11_s : public FormTypeOf<FormNS_S11_> {
+class FormNS_S11_s : public FormProvincialS11Type<FormNS_S11_> {
 public:
-    void init() override;
-    void add_internal_srcs() override;
+    FormNS_S11_s() : FormProvincialS11Type("NS") {}
 };
 }  // namespace qm

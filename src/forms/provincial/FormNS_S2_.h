@@ -1,20 +1,13 @@
 // NS(S2): Nova Scotia Amounts Transferred From Your Spouse.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/SpouseSchedule.h"
 namespace qm {
-class FormNS_S2_ : public FormData {
-    QM_FORM_METHODS(FormNS_S2_)
+class FormNS_S2_ : public FormProvincialS2 {
 public:
-    void add_fields() override;
-    void add_internal_fields() override;
-    // Calculation methods, in line order.
-    void line5902_cal();
-    void line5907_cal();
+    FormNS_S2_() : FormProvincialS2("NS") {}
 };
-class FormNS_S2_s : public FormTypeOf<FormNS_S2_> {
+class FormNS_S2_s : public FormProvincialS2Type<FormNS_S2_> {
 public:
-    void init() override;
-    void add_cal_srcs() override;
-    void add_internal_srcs() override;
+    FormNS_S2_s() : FormProvincialS2Type("NS") {}
 };
 }  // namespace qm

@@ -1,15 +1,13 @@
 // NS(WS): Nova Scotia Worksheet.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/ProvincialWorksheet.h"
 namespace qm {
-class FormNS_WS_ : public FormData {
+class FormNS_WS_ : public FormProvincialWS {
 public:
-    void add_fields() override;
-    void add_internal_fields() override;
+    FormNS_WS_() : FormProvincialWS("NS") {}
 };
-class FormNS_WS_s : public FormTypeOf<FormNS_WS_> {
+class FormNS_WS_s : public FormProvincialWSType<FormNS_WS_> {
 public:
-    void init() override;
-    void add_internal_srcs() override;
+    FormNS_WS_s() : FormProvincialWSType("NS") {}
 };
 }  // namespace qm

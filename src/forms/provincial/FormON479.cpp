@@ -13,6 +13,7 @@ void FormON479::add_fields() {
     FormData::add_fields();
     pageNum = 1;
     new_field("line35", fieldTypeMoney);  // Ontario credits
+    new_field("line6310", fieldTypeMoney, subTypeNone, 0);  // political contributions
     pageNum = 2;
     new_field("line6033", fieldTypeMoney, subTypeNone, -1, "0");
     pageNum = 1;

@@ -1,15 +1,13 @@
 // ON(S11): Ontario Tuition and Education Amounts.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/TuitionSchedule.h"
 namespace qm {
-class FormON_S11_ : public FormData {
+class FormON_S11_ : public FormProvincialS11 {
 public:
-    void add_fields() override;
-    void add_internal_fields() override;
+    FormON_S11_() : FormProvincialS11("ON") {}
 };
-class FormON_S11_s : public FormTypeOf<FormON_S11_> {
+class FormON_S11_s : public FormProvincialS11Type<FormON_S11_> {
 public:
-    void init() override;
-    void add_internal_srcs() override;
+    FormON_S11_s() : FormProvincialS11Type("ON") {}
 };
 }  // namespace qm

@@ -1,20 +1,13 @@
 // ON(S2): Ontario Amounts Transferred From Your Spouse.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/SpouseSchedule.h"
 namespace qm {
-class FormON_S2_ : public FormData {
-    QM_FORM_METHODS(FormON_S2_)
+class FormON_S2_ : public FormProvincialS2 {
 public:
-    void add_fields() override;
-    void add_internal_fields() override;
-    // Calculation methods, in line order.
-    void line5902_cal();
-    void line5907_cal();
+    FormON_S2_() : FormProvincialS2("ON") {}
 };
-class FormON_S2_s : public FormTypeOf<FormON_S2_> {
+class FormON_S2_s : public FormProvincialS2Type<FormON_S2_> {
 public:
-    void init() override;
-    void add_cal_srcs() override;
-    void add_internal_srcs() override;
+    FormON_S2_s() : FormProvincialS2Type("ON") {}
 };
 }  // namespace qm

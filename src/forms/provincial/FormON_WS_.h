@@ -1,15 +1,13 @@
 // ON(WS): Ontario Worksheet.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/ProvincialWorksheet.h"
 namespace qm {
-class FormON_WS_ : public FormData {
+class FormON_WS_ : public FormProvincialWS {
 public:
-    void add_fields() override;
-    void add_internal_fields() override;
+    FormON_WS_() : FormProvincialWS("ON") {}
 };
-class FormON_WS_s : public FormTypeOf<FormON_WS_> {
+class FormON_WS_s : public FormProvincialWSType<FormON_WS_> {
 public:
-    void init() override;
-    void add_internal_srcs() override;
+    FormON_WS_s() : FormProvincialWSType("ON") {}
 };
 }  // namespace qm

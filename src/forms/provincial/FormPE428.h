@@ -1,17 +1,19 @@
 // PE428: Prince Edward Island Tax.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/TaxForm428.h"
 namespace qm {
-class FormPE428 : public FormData {
+class FormPE428 : public Form428 {
     QM_FORM_METHODS(FormPE428)
 public:
+    FormPE428() : Form428("PE") {}
     void add_fields() override;
+    int printNum() override { return 0; }
     // Calculation methods, in line order.
     void line6342_cal();
 };
-class FormPE428s : public FormTypeOf<FormPE428> {
+class FormPE428s : public Form428Type<FormPE428> {
 public:
-    void init() override;
-    void add_cal_srcs() override;
+    FormPE428s() : Form428Type("PE") {}
+    void add_own_srcs() override;
 };
 }  // namespace qm

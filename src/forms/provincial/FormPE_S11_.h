@@ -1,15 +1,13 @@
 // PE(S11): Prince Edward Island Tuition and Education Amounts.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/TuitionSchedule.h"
 namespace qm {
-class FormPE_S11_ : public FormData {
+class FormPE_S11_ : public FormProvincialS11 {
 public:
-    void add_fields() override;
-    void add_internal_fields() override;
+    FormPE_S11_() : FormProvincialS11("PE") {}
 };
-class FormPE_S11_s : public FormTypeOf<FormPE_S11_> {
+class FormPE_S11_s : public FormProvincialS11Type<FormPE_S11_> {
 public:
-    void init() override;
-    void add_internal_srcs() override;
+    FormPE_S11_s() : FormProvincialS11Type("PE") {}
 };
 }  // namespace qm

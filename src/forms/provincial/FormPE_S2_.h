@@ -1,20 +1,13 @@
 // PE(S2): Prince Edward Island Amounts Transferred From Your Spouse.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/SpouseSchedule.h"
 namespace qm {
-class FormPE_S2_ : public FormData {
-    QM_FORM_METHODS(FormPE_S2_)
+class FormPE_S2_ : public FormProvincialS2 {
 public:
-    void add_fields() override;
-    void add_internal_fields() override;
-    // Calculation methods, in line order.
-    void line5902_cal();
-    void line5907_cal();
+    FormPE_S2_() : FormProvincialS2("PE") {}
 };
-class FormPE_S2_s : public FormTypeOf<FormPE_S2_> {
+class FormPE_S2_s : public FormProvincialS2Type<FormPE_S2_> {
 public:
-    void init() override;
-    void add_cal_srcs() override;
-    void add_internal_srcs() override;
+    FormPE_S2_s() : FormProvincialS2Type("PE") {}
 };
 }  // namespace qm

@@ -1,15 +1,13 @@
 // PE(WS): Prince Edward Island Worksheet.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/ProvincialWorksheet.h"
 namespace qm {
-class FormPE_WS_ : public FormData {
+class FormPE_WS_ : public FormProvincialWS {
 public:
-    void add_fields() override;
-    void add_internal_fields() override;
+    FormPE_WS_() : FormProvincialWS("PE") {}
 };
-class FormPE_WS_s : public FormTypeOf<FormPE_WS_> {
+class FormPE_WS_s : public FormProvincialWSType<FormPE_WS_> {
 public:
-    void init() override;
-    void add_internal_srcs() override;
+    FormPE_WS_s() : FormProvincialWSType("PE") {}
 };
 }  // namespace qm

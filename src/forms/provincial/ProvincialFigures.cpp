@@ -1,0 +1,139 @@
+#include "forms/provincial/ProvincialFigures.h"
+
+#include <array>
+#include <string>
+
+#include "model/Globals.h"
+
+namespace qm {
+
+namespace {
+
+// The charts of brackets: each column's lower bound and rate in percent; a
+// political chart also the top of its last column.
+inline constexpr std::array<double, 3> politicalRates = {75, 50, 33.33};
+
+namespace bc {
+inline constexpr std::array<double, 5> bounds = {0, 35716, 71433, 82014, 99588};
+inline constexpr std::array<double, 5> rates = {5.06, 7.7, 10.5, 12.29, 14.7};
+constexpr BracketChart tax{"col", "line30", {bounds, rates}};
+inline constexpr std::array<double, 3> political = {0, 100, 550};
+constexpr BracketChart politicalChart{"line62_col", "BC428 line6040", {political, politicalRates, 1150}};
+}  // namespace bc
+namespace mb {
+inline constexpr std::array<double, 3> bounds = {0, 31000, 67000};
+inline constexpr std::array<double, 3> rates = {10.8, 12.75, 17.4};
+constexpr BracketChart tax{"col", "line32", {bounds, rates}};
+inline constexpr std::array<double, 3> political = {0, 400, 750};
+constexpr BracketChart politicalChart{"line52_col", "MB428 line6140", {political, politicalRates, 1275}};
+}  // namespace mb
+namespace nb {
+inline constexpr std::array<double, 4> bounds = {0, 35707, 71415, 116105};
+inline constexpr std::array<double, 4> rates = {9.65, 14.5, 16, 17};
+constexpr BracketChart tax{"col", "line29", {bounds, rates}};
+inline constexpr std::array<double, 3> political = {0, 200, 550};
+constexpr BracketChart politicalChart{"line72_col", "NB428 line6155", {political, politicalRates, 1075}};
+}  // namespace nb
+namespace nl {
+inline constexpr std::array<double, 3> bounds = {0, 31061, 62121};
+inline constexpr std::array<double, 3> rates = {7.7, 12.8, 15.5};
+constexpr BracketChart tax{"col", "line30", {bounds, rates}};
+inline constexpr std::array<double, 3> political = {0, 100, 550};
+constexpr BracketChart politicalChart{"line52_col", "NL428 line6175", {political, politicalRates, 1150}};
+}  // namespace nl
+namespace ns {
+inline constexpr std::array<double, 4> bounds = {0, 29590, 59180, 93000};
+inline constexpr std::array<double, 4> rates = {8.79, 14.95, 16.67, 17.5};
+constexpr BracketChart tax{"col", "line31", {bounds, rates}};
+}  // namespace ns
+namespace on {
+inline constexpr std::array<double, 3> bounds = {0, 36848, 73698};
+inline constexpr std::array<double, 3> rates = {6.05, 9.15, 11.16};
+constexpr BracketChart tax{"col", "line30", {bounds, rates}};
+inline constexpr std::array<double, 3> political = {0, 372, 1240};
+constexpr BracketChart politicalChart{"line30_col", "ON479 line6310", {political, politicalRates, 2821}};
+}  // namespace on
+namespace pe {
+inline constexpr std::array<double, 3> bounds = {0, 31984, 63969};
+inline constexpr std::array<double, 3> rates = {9.8, 13.8, 16.7};
+constexpr BracketChart tax{"col", "line31", {bounds, rates}};
+inline constexpr std::array<double, 3> political = {0, 100, 550};
+constexpr BracketChart politicalChart{"line76_col", "PE428 line6338", {political, politicalRates, 1150}};
+}  // namespace pe
+
+template <const BracketChart& chart>
+constexpr ProvincialChart chartOf(double maximum = 0) {
+    return {&chart, &addBracketChart<chart>, maximum};
+}
+
+// Row by row: the tax form (basic personal amount, spouse base and cap,
+// dependant cap, pension cap, disability amount and cap, medical threshold,
+// credit-rate field, donations, own credit lines, charts and shares), the worksheet
+// (age amount and threshold, dependant base, supplement and care threshold,
+// dividend rates, political chart), the spouse schedule's decimals and the tuition
+// schedule's monthly amounts and transfer limit.
+const ProvinceFigures table[] = {
+    {"BC",
+     {9373, 8829, 8026, 8026, 1000, 7030, 11131, 0.03, 1949, "line24", 2, "line26", "line27", 0.147, 2,
+      {"line5833"}, chartOf<bc::tax>(), "line38", "line40", 0, 0.337, true},
+     {4203, 31288, true, 8829, 4101, 2381, 0.11, 0.042, chartOf<bc::politicalChart>(500), {}, {2, 3, 2, 3}},
+     {-1},
+     {60, 200, 5000}},
+    {"MB",
+     {8134, 8134, 0, 0, 1000, 6180, 9785, 0.03, 1728, "line26", 1, "line28", "line29", 0.174, 2,
+      {"line5833", "line5838"}, chartOf<mb::tax>(), "line40", "line42", 0.5, 0.5},
+     {3728, 27749, true, 8134, 3605, 2112, 0.11, 0.025, chartOf<mb::politicalChart>(650), {}, {1, 1, 2, 2}},
+     {-1},
+     {120, 400, 5000}},
+    {"NB",
+     {8605, 8038, 7307, 7307, 1000, 6966, 11030, 0.03, 1947, "line23", 2, "line25", "line26", 0.1795, 0,
+      {}, chartOf<nb::tax>(), "line37", "line39", 0.57, 0.57},
+     {4202, 31280, false, 8038, 4064, 2380, 0.12, 0.053, chartOf<nb::politicalChart>(500),
+      {"line57_line1", "line57_line2", "line57_line3", "line57_line4", "line6156_line1", "line6156_line2"}, {}},
+     {0},
+     {120, 400, 5000}},
+    {"NL",
+     {7778, 6992, 6356, 6356, 1000, 5249, 7719, 0.03, 1694, "line24", 1, "line26", "line27", 0.155, 2,
+      {"line5833"}, chartOf<nl::tax>(), "line38", "line40", 0.513, 0.513},
+     {3655, 27209, false, 6992, 2470, 2099, 0.0975, 0.05, chartOf<nl::politicalChart>(500),
+      {"line6186_line1", "line6186_line2", "line6186_line3"}, {}},
+     {0},
+     {60, 200, 5000}},
+    {"NS",
+     {7981, 7456, 6778, 6778, 1104, 4738, 7984, 0.03, 1637, "line25", 2, "line27", "line28", 0.175, 2,
+      {"line5823", "line5849"}, chartOf<ns::tax>(), "line39", "line41", 0.575, 0.575},
+     {3897, 29010, false, 7456, 3246, 2207, 0.0885, 0.077, {}, {}, {}},
+     {0},
+     {60, 200, 5000}},
+    {"ON",
+     {8881, 8295, 7541, 7541, 1228, 7175, 11360, 0.03, 2010, "line24", 2, "line26", "line27", 0.1116, 2,
+      {"line5833"}, chartOf<on::tax>(), "line38", "line40", 0.385, 0.4033},
+     {4336, 32280, false, 8295, 4185, 2451, 0.074, 0.0513, chartOf<on::politicalChart>(1240), {}, {}},
+     {0},
+     {143, 478, 6141}},
+    {"PE",
+     {7708, 7201, 6546, 6294, 1000, 6890, 10909, 0.03, 1678, "line25", 1, "line27", "line28", 0.167, 2,
+      {"line5823", "line5850"}, chartOf<pe::tax>(), "line39", "line41", 0.575, 0.575},
+     {3764, 28019, true, 6923, 4019, 2354, 0.105, 0.032, chartOf<pe::politicalChart>(500), {}, {}},
+     {-1},
+     {120, 400, 5000}},
+};
+
+}  // namespace
+
+double lowestRate(const TaxFormFigures& f) { return f.tax.chart->figures.ratesPercent[0] / 100; }
+std::string lowestRateText(const TaxFormFigures& f) { return year::figureText(f.tax.chart->figures.ratesPercent[0]); }
+
+const ProvinceFigures* provinceFigures(std::string_view code) {
+    for (const ProvinceFigures& p : table)
+        if (code == p.code) return &p;
+    return nullptr;
+}
+
+const ProvinceFigures& figuresOf(std::string_view code) {
+    if (const ProvinceFigures* p = provinceFigures(code)) return *p;
+    reportFault("no figures for province " + std::string(code));
+    return table[0];
+}
+
+}  // namespace qm

@@ -1,0 +1,48 @@
+// The provincial spouse schedule XX(S2), written once for every province: the
+// spouse's age, pension, disability and tuition amounts less the part of the
+// spouse's taxable income the spouse's own basic credits do not cover. With two
+// returns its spouse fields follow the spouse's return; with one the user types
+// them, checked against the spouse's age, the year's caps and the marital status.
+#pragma once
+
+#include "forms/provincial/ProvincialSet.h"
+
+namespace qm {
+
+class FormProvincialS2 : public ProvincialCopy {
+public:
+    explicit FormProvincialS2(const char* code) : ProvincialCopy(code) {}
+    void add_fields() override;
+    void add_internal_fields() override;
+    bool form_validate(FieldData* field) override;
+    int printNum() override;
+    // The marital-status test of an entry, with its message.
+    bool married();
+
+    static const MethodTable& methodTable();
+    const MethodTable& methods() const override { return methodTable(); }
+    static void declareLinks(FormBase& type, const ProvinceFigures& p);
+    // The spouse's credit lines of line 7, without RC269.
+    static std::vector<std::string> spouseCreditLines(const TaxFormFigures& f);
+
+    // Calculation methods, in line order.
+    void line5902_cal();
+    void line5905_cal();
+    void line5907_cal();
+    void line5909_cal();
+    void line5_cal();
+    void line6_cal();
+    void line7_cal();
+    void line5912_cal();
+    void line5912_1_cal();
+    void line9_cal();
+};
+
+template <class Copy>
+class FormProvincialS2Type : public DeferredProvincialType<Copy> {
+public:
+    explicit FormProvincialS2Type(const char* code) : DeferredProvincialType<Copy>(code, "(S2)") {}
+    void add_internal_srcs() override { FormProvincialS2::declareLinks(*this, this->figures()); }
+};
+
+}  // namespace qm
