@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "forms/FormFactory.h"
 #include "model/Access.h"
 #include "model/Entry.h"
 #include "model/FormBase.h"
@@ -29,7 +30,7 @@ struct Model {
 
     explicit Model(int copyCount) : copies(copyCount) {
         setServices(&headless);
-        startModel();
+        startModel(returnForms());
         initDone = true;
         taxpayerNumber = 2;
         recal_spouse();

@@ -2,6 +2,7 @@
 // links, help links and starting values.
 #include <benchmark/benchmark.h>
 
+#include "forms/FormFactory.h"
 #include "model/Globals.h"
 #include "model/Services.h"
 #include "model/Startup.h"
@@ -10,7 +11,7 @@ static void BM_ModelStartup(benchmark::State& state) {
     qm::HeadlessServices ui;
     qm::setServices(&ui);
     for (auto _ : state) {
-        qm::startModel();
+        qm::startModel(qm::returnForms());
         benchmark::DoNotOptimize(qm::taxpayers.data());
         ui.events.clear();
     }

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "file/TaxFile.h"
+#include "forms/FormFactory.h"
 #include "model/LifeCycle.h"
 #include "model/Services.h"
 #include "support/FullReturns.h"
@@ -29,7 +30,7 @@ const std::string& benchPath(int t4Copies) {
     if (it != paths.end()) return it->second;
     static HeadlessServices ui;
     setServices(&ui);
-    startModel();
+    startModel(returnForms());
     thisWorkBook->Workbook_Open();
     qmtest::fillBothReturns(t4Copies);
     char name[] = "/tmp/quillmark-bench-XXXXXX";

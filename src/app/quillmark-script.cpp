@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/FormFactory.h"
 #include "model/Access.h"
 #include "model/Entry.h"
 #include "model/FormCommands.h"
@@ -322,7 +323,7 @@ int main(int argc, char** argv) {
 
     HeadlessServices headless;
     setServices(&headless);
-    startModel();
+    startModel(returnForms());
     // The forms the Delete Form command keeps, as the program's work book opens with them.
     if (thisWorkBook) thisWorkBook->initNonDeleteForms();
     // The windows are ready: the status line and the review flags follow changes.

@@ -11,6 +11,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "forms/FormFactory.h"
 #include "model/Startup.h"
 #include "platform/Foundation.h"
 #include "ui/Controllers.h"
@@ -77,7 +78,7 @@ int main(int argc, char** argv) {
 
     std::string forward;
     {
-        qm::MainWindow mainWindow;
+        qm::MainWindow mainWindow(qm::returnForms());
         mainWindow.awake();
         std::cout << "Quillmark is running at " << server->address() << std::endl;
         // The browser is given a page of this user's that forwards to the

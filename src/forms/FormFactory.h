@@ -12,6 +12,10 @@
 
 namespace qm {
 
+// Every form type of a return, in creation order: the catalogue the programs
+// start the model with.
+FormCatalogue returnForms();
+
 // The 176 form names in creation order, as returnForms() lists them.
 const std::vector<std::string>& allFormNames();
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/Provinces.h"
+
 namespace qm::year {
 
 // --- Federal non-refundable credits (Schedule 1 and its worksheet).
@@ -62,34 +64,11 @@ constexpr double politicalCreditMaximum = 650;
 // Labour-sponsored funds credit: 15 % of the cost, at most this.
 constexpr double labourFundsMaximum = 750;
 
-// --- The provinces and territories, by their postal code.
-struct Province {
-    const char* code;
-    const char* name;
-};
-inline constexpr std::array<Province, 13> provinces = {{
-    {"AB", "Alberta"},
-    {"BC", "British Columbia"},
-    {"MB", "Manitoba"},
-    {"NB", "New Brunswick"},
-    {"NL", "Newfoundland and Labrador"},
-    {"NS", "Nova Scotia"},
-    {"NT", "Northwest Territories"},
-    {"NU", "Nunavut"},
-    {"ON", "Ontario"},
-    {"PE", "Prince Edward Island"},
-    {"QC", "Quebec"},
-    {"SK", "Saskatchewan"},
-    {"YT", "Yukon"},
-}};
-// The province or territory of a code; null for any other text.
-constexpr const Province* provinceOf(std::string_view code) {
-    for (const Province& p : provinces)
-        if (code == p.code) return &p;
-    return nullptr;
-}
-// Whether a code is one whose forms a return builds (all but Quebec).
-constexpr bool hasProvincialForms(std::string_view code) { return provinceOf(code) && code != "QC"; }
+// --- The provinces and territories, by their postal code (one table for every layer).
+using qm::Province;
+using qm::provinces;
+using qm::provinceOf;
+using qm::hasProvincialForms;
 
 // --- Texts of the figures, as a form shows them by default.
 // The shortest text of an amount, at most two decimals: "10320", "33.33", "300.08".

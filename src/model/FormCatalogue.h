@@ -1,6 +1,6 @@
 // The form types a return builds: each form's name with the maker of its type,
-// in the order a return builds them. The model only reads the catalogue; the
-// forms library supplies it.
+// in the order a return builds them. The model is given the catalogue when it
+// starts (by the program or a test); the forms library supplies it.
 #pragma once
 
 #include <memory>
@@ -15,8 +15,5 @@ struct FormMaker {
     std::unique_ptr<FormBase> (*make)();
 };
 using FormCatalogue = std::span<const FormMaker>;
-
-// Every form type of a return, in creation order (defined with the forms).
-FormCatalogue returnForms();
 
 }  // namespace qm

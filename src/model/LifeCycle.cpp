@@ -6,6 +6,7 @@
 #include "model/Access.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
+#include "model/Provinces.h"
 #include "model/Services.h"
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
@@ -53,9 +54,6 @@ void clearOption(std::string_view name, FieldData* changed) { clearSibling(chang
 
 // ---------------------------------------------------------------- province switch
 
-static const char* const provinceCodes[] = {"AB", "BC", "MB", "NB", "NL", "NS", "NT",
-                                            "NU", "ON", "PE", "QC", "SK", "YT"};
-
 void adjustSheets(std::string_view province) {
     Taxpayer* tp = currentTaxpayer();
     if (!tp) return;
@@ -75,8 +73,7 @@ void adjustSheets(std::string_view province) {
         } else if (!province.empty() && first2 == province) {
             list.setFormUsed(i, true);
             calExternal(name, 0);
-        } else if (std::any_of(std::begin(provinceCodes), std::end(provinceCodes),
-                               [&](const char* p) { return first2 == p; })) {
+        } else if (isProvinceCode(first2)) {
             list.setFormUsed(i, false);
         }
     }

@@ -79,7 +79,7 @@ void forms_init() {
     reviewFieldList.clear();
 }
 
-MDIForm::MDIForm() {
+MDIForm::MDIForm(FormCatalogue forms) {
     forms_init();
     version = 1;
     subVersion = 1;
@@ -87,8 +87,8 @@ MDIForm::MDIForm() {
     packageCode = 3;
     initAllForm = false;
 
-    taxpayers.push_back(std::make_unique<Taxpayer>());
-    taxpayers.push_back(std::make_unique<Taxpayer>());
+    taxpayers.push_back(std::make_unique<Taxpayer>(forms));
+    taxpayers.push_back(std::make_unique<Taxpayer>(forms));
 
     services().log("init taxpayer 0");
     taxpayers[0]->init_taxpayer();
@@ -125,7 +125,7 @@ void resetModel() {
     taxpayers.clear();
 }
 
-void startModel() {
+void startModel(FormCatalogue forms) {
     // A model built before is replaced whole: its switches start over.
     initDone = false;
     currFormIndex = 0;
@@ -133,7 +133,7 @@ void startModel() {
     resetModel();
 
     init_define();
-    MDIForm1 = std::make_unique<MDIForm>();
+    MDIForm1 = std::make_unique<MDIForm>(forms);
 }
 
 }  // namespace qm

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/FormCatalogue.h"
 #include "model/MutableOrderedDictionary.h"
 
 namespace qm {
@@ -64,11 +65,11 @@ void init_define();
 // the empty list of returns and the source lists.
 void forms_init();
 
-// The model start-up: both returns with every form type, their form lists,
-// links, help links and starting values.
+// The model start-up: both returns with every form type of the catalogue,
+// their form lists, links, help links and starting values.
 class MDIForm {
 public:
-    MDIForm();
+    explicit MDIForm(FormCatalogue forms);
 };
 
 extern std::unique_ptr<MDIForm> MDIForm1;
@@ -79,7 +80,8 @@ void resetModel();
 
 // The whole start-up without windows, as the program runs it before its
 // windows are made: resets the engine's switches, runs init_define and builds
-// the model (again, when it was built before). Return 0 is current afterwards.
-void startModel();
+// the model (again, when it was built before) with the form types of the
+// catalogue. Return 0 is current afterwards.
+void startModel(FormCatalogue forms);
 
 }  // namespace qm

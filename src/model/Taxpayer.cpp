@@ -9,7 +9,7 @@
 
 namespace qm {
 
-Taxpayer::Taxpayer() {
+Taxpayer::Taxpayer(FormCatalogue forms) : forms_(forms) {
     interviewFlagsTree = std::make_unique<InterviewFlags>();
     interviewFlagsTree->init_flags();
     interviewPages = std::make_unique<InterviewPages>();
@@ -85,7 +85,7 @@ void Taxpayer::init_taxpayer() {
 
 void Taxpayer::init_forms() {
     allForms.removeAllObjects();
-    for (const FormMaker& maker : returnForms()) add_form(maker.make(), maker.name);
+    for (const FormMaker& maker : forms_) add_form(maker.make(), maker.name);
 }
 
 void Taxpayer::add_help() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/FormBase.h"
+#include "model/FormCatalogue.h"
 #include "model/FormList.h"
 #include "model/InterviewFlags.h"
 #include "model/MutableOrderedDictionary.h"
@@ -17,7 +18,8 @@ namespace qm {
 
 class Taxpayer {
 public:
-    Taxpayer();
+    // A return that builds the form types of the catalogue.
+    explicit Taxpayer(FormCatalogue forms = {});
     ~Taxpayer();
 
     std::string textBuff;
@@ -54,6 +56,7 @@ public:
     InterviewFlags* interviewFlags(std::string_view flagName) const;
 
 private:
+    FormCatalogue forms_;
     std::vector<std::unique_ptr<FormBase>> ownedForms_;
 };
 

@@ -22,11 +22,6 @@ std::string startingDirectory() {
     return dir.empty() ? homeDirectory() : dir;
 }
 
-bool isProvinceCode(std::string_view code) {
-    static const char* const codes[] = {"AB", "BC", "MB", "NB", "NL", "NS", "NT", "NU", "ON", "PE", "QC", "SK", "YT"};
-    return std::any_of(std::begin(codes), std::end(codes), [&](const char* c) { return code == c; });
-}
-
 WorkBook::WorkBook() : rulesStruct(150), rules(2000) {
     inBatch = false;
     currTaxpayer = 0;

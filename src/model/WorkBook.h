@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/Provinces.h"
+
 namespace qm {
 
 class FormData;
@@ -134,9 +136,5 @@ extern std::unique_ptr<WorkBook> thisWorkBook;
 // where the open panels start: the user default "StartingDirectory", or home.
 std::string folderOf(const std::string& path);
 std::string startingDirectory();
-
-// One of the thirteen province and territory codes (AB, BC, MB, NB, NL, NS, NT,
-// NU, ON, PE, QC, SK, YT).
-bool isProvinceCode(std::string_view code);
 
 }  // namespace qm

@@ -43,7 +43,7 @@ bool ShellServices::validateField() {
     return !validationError;
 }
 
-MainWindow::MainWindow() { edit = std::make_unique<ViewEdit>(); }
+MainWindow::MainWindow(FormCatalogue forms) { edit = std::make_unique<ViewEdit>(forms); }
 
 MainWindow::~MainWindow() {
     setServices(nullptr);

@@ -37,7 +37,8 @@ private:
 
 class MainWindow {
 public:
-    MainWindow();
+    // A window whose editor starts the model with the form types of the catalogue.
+    explicit MainWindow(FormCatalogue forms);
     ~MainWindow();
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;

@@ -42,7 +42,7 @@ const std::string kHighlight = "; background:#F0C2D2";
 
 void openInBrowser(const std::string& address) { kit::Application::shared().openURL(address); }
 
-ViewEdit::ViewEdit() {
+ViewEdit::ViewEdit(FormCatalogue forms) : forms_(forms) {
     editForward = std::make_unique<EditForward>();
     init_define();
     appDelegate = std::make_unique<AppDelegate>();
@@ -123,7 +123,7 @@ void ViewEdit::awakeFromNib() {
     init_windows();
     // The model start-up, replacing a model built before.
     resetModel();
-    MDIForm1 = std::make_unique<MDIForm>();
+    MDIForm1 = std::make_unique<MDIForm>(forms_);
     validation = true;
     formDir = installDir + "Forms/";
     helpDir = installDir + "HelpFiles/";

@@ -23,8 +23,9 @@ class ViewHelp;
 class ViewEdit : public kit::WebViewDelegate {
 public:
     // Makes the page's script object, runs the model's init_define, installs
-    // the application delegate and registers the editor in viewEdit.
-    ViewEdit();
+    // the application delegate and registers the editor in viewEdit. Its
+    // start-up builds the model with the form types of the catalogue.
+    explicit ViewEdit(FormCatalogue forms);
     ~ViewEdit() override;
 
     // ----- interface outlets -----
@@ -172,6 +173,7 @@ public:
     void gotoSource();
 
 private:
+    FormCatalogue forms_;
     void labelTabs();
     // Back to the form copy and page last shown, after a page that did not load.
     void backToShownForm();

@@ -9,6 +9,7 @@
 #include "model/FormBase.h"
 #include "model/FormData.h"
 #include "model/Globals.h"
+#include "model/Provinces.h"
 #include "model/Services.h"
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
@@ -200,16 +201,8 @@ void ViewPrint::placeIn(kit::Window& sheet) {
 }
 
 std::string ViewPrint::getProvinceLocal(const std::string& code) {
-    static const std::pair<const char*, const char*> names[] = {
-        {"AB", "Alberta"},          {"BC", "British Columbia"},      {"MB", "Manitoba"},
-        {"NB", "New Brunswick"},    {"NL", "Newfoundland and Labrador"}, {"NS", "Nova Scotia"},
-        {"NT", "Northwest Territories"}, {"NU", "Nunavut"},          {"ON", "Ontario"},
-        {"PE", "Prince Edward Island"}, {"QC", "Quebec"},            {"SK", "Saskatchewan"},
-        {"YT", "Yukon Territory"},
-    };
-    for (const auto& [c, name] : names)
-        if (code == c) return name;
-    return code;
+    const Province* p = provinceOf(code);
+    return p ? p->name : code;
 }
 
 void ViewPrint::didFinishLoad(kit::WebView& view) {

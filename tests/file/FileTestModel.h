@@ -11,6 +11,7 @@
 #include <string>
 
 #include "file/TaxFile.h"
+#include "forms/FormFactory.h"
 #include "model/Access.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
@@ -51,7 +52,7 @@ protected:
         dir = mkdtemp(tmpl);
         setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
         setServices(&ui);
-        startModel();
+        startModel(returnForms());
         thisWorkBook->Workbook_Open();
         // The answer flags and interview pages the fixtures name.
         for (auto& t : taxpayers) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/FormFactory.h"
 #include "model/Access.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
@@ -67,7 +68,7 @@ protected:
 
     void SetUp() override {
         setServices(&ui);
-        startModel();
+        startModel(returnForms());
         pages = qmtest::describedPages();
         qmtest::useDescribedForms(taxpayers[0].get(), pages);
     }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "file/PrintAll.h"
+#include "forms/FormFactory.h"
 #include "model/Access.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
@@ -122,7 +123,7 @@ protected:
 
     void SetUp() override {
         setServices(&ui);
-        startModel();
+        startModel(returnForms());
         Taxpayer* t = taxpayers[0].get();
         qmtest::useDescribedForms(t, qmtest::describedPages());
         for (FormBase* type : t->allForms.objectEnumerator())

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forms/FormFactory.h"
 #include "model/LifeCycle.h"
 #include "model/Startup.h"
 #include "support/TestForms.h"
@@ -439,7 +440,7 @@ TEST(ProvinceSwitchModel, SwitchesWholeProvincialSetsOfTheReturn) {
     HeadlessServices ui;
     setServices(&ui);
     clearModelFaults();
-    startModel();
+    startModel(returnForms());
     Taxpayer* tp = taxpayers[0].get();
     auto used = [&](const char* form) { return tp->formList.getFormUsed(tp->formList.indexOf(form)); };
     tp->addForm("ABIL");

@@ -56,7 +56,7 @@ protected:
     void SetUp() override {
         setServices(&ui);
         clearModelFaults();
-        startModel();
+        startModel(returnForms());
     }
     void TearDown() override { setServices(nullptr); }
     FieldData* field(const char* form, const char* name, int copy = 0, int ret = 0) {
@@ -206,7 +206,7 @@ TEST_F(Startup, ADeferredFormIsSetUpOnItsFirstUse) {
 TEST_F(Startup, StartingAgainBuildsAFreshModel) {
     taxpayers[0]->addForm("S3");
     thisWorkBook->saved = false;
-    startModel();
+    startModel(returnForms());
     EXPECT_EQ(taxpayers[0]->form("S3")->copyCount(), 1u);
     EXPECT_TRUE(thisWorkBook->saved);
     EXPECT_TRUE(calculation_inited);

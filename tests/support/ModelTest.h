@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "forms/FormFactory.h"
 #include "model/Globals.h"
 #include "model/Services.h"
 #include "model/Startup.h"
@@ -16,7 +17,7 @@ protected:
 
     void SetUp() override {
         qm::setServices(&headless);
-        qm::startModel();
+        qm::startModel(qm::returnForms());
         qm::initDone = true;
         qm::currTaxpayer = 0;
         qm::taxpayerNumber = 1;

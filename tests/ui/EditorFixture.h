@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "forms/FormFactory.h"
 #include "model/Entry.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
@@ -86,7 +87,7 @@ protected:
         savedAppDirectory = qm::myAppDirectory;
         savedDataFolder = qm::dataFolder();
         qm::myAppDirectory = dir.string();
-        main = std::make_unique<qm::MainWindow>();
+        main = std::make_unique<qm::MainWindow>(qm::returnForms());
         main->awake();
         settle();
     }

@@ -46,7 +46,7 @@ TEST(PageFileName, ByFormPageAndProvince) {
         {"QC", "WS", 2, "WS-2"},        {"AB", "S6", 2, "S6-2-AB"},     {"", "T4", 0, "T4"},
         {"NU", "S6", 2, "S6-2-NU"},     {"", "T4", 2, "T4-2"},          {"AB", "T1014WS", 0, "T1014WS"},
     };
-    qm::MainWindow main;  // the editor of a fresh model, never awoken
+    qm::MainWindow main(qm::returnForms());  // the editor of a fresh model, never awoken
     for (const Case& c : cases) {
         qm::currProvince = c.province;
         EXPECT_EQ(main.edit->idFormName(c.form, c.page), c.file) << c.province << " " << c.form << " " << c.page;

@@ -62,6 +62,7 @@
 #include <vector>
 
 #include "file/PrintAll.h"
+#include "model/Provinces.h"
 #include "platform/Html.h"
 
 namespace fs = std::filesystem;
@@ -412,9 +413,13 @@ void write(const fs::path& path, const std::string& text) {
 
 // ---- Print pages
 
-const std::vector<std::string> kProvinces = {"AB", "BC", "MB", "NB", "NL", "NS", "NT", "NU", "ON", "PE", "QC", "SK", "YT"};
+const std::vector<std::string> kProvinces = [] {
+    std::vector<std::string> codes;
+    for (const qm::Province& p : qm::provinces) codes.emplace_back(p.code);
+    return codes;
+}();
 
-bool isProvince(const std::string& code) { return std::find(kProvinces.begin(), kProvinces.end(), code) != kProvinces.end(); }
+bool isProvince(const std::string& code) { return qm::isProvinceCode(code); }
 
 // One page of a form: the page file of every province and the one for the others.
 struct FormPage {

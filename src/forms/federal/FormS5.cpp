@@ -7,6 +7,7 @@
 #include "forms/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
+#include "model/MethodTable.h"
 #include "model/Services.h"
 #include "model/Taxpayer.h"
 #include "platform/Foundation.h"
@@ -70,22 +71,83 @@ double reducedClaim(double amount, double claimed305, double chosen) {
 // 5820 and 5840): line 1 the base amount, line 2 the dependant's net income,
 // line 3 line 1 less line 2 within the chart's limit, line 4 the amount already
 // claimed on line 305, line 5 the claim, within the amount chosen on line 5_1.
-std::string chartLine(const char* chart, const char* line) { return std::string(chart) + "_line" + line; }
+// A federal chart carries its claim to chart 2's amount of its line; a
+// provincial chart follows the province of residence.
+struct DependantChart {
+    const char* chart;     // its fields are <chart>_line1 to <chart>_line5_1
+    double (*base)();      // line 1
+    double (*limit)();     // the most line 3 allows
+    const char* amount;    // the amount on chart 2 of a federal chart; null for a provincial chart
 
-// Links lines 2, 3 and 5; a provincial chart's limit follows the province.
-void linkDependantChart(FormBase& t, const char* chart, bool provincialLimit) {
-    links(t, chartLine(chart, "2"), {"chart2_net_income"});
-    if (provincialLimit) links(t, chartLine(chart, "3"), {"ID dec31_province_internal"});
-    links(t, chartLine(chart, "3"), {chartLine(chart, "1"), chartLine(chart, "2")});
-    links(t, chartLine(chart, "5"), {chartLine(chart, "3"), chartLine(chart, "4"), chartLine(chart, "5_1")});
+    std::string line(const char* n) const { return std::string(chart) + "_line" + n; }
+    bool provincial() const { return amount == nullptr; }
+};
+constexpr const char* dependantChartLines[] = {"1", "2", "3", "4", "5", "5_1"};
+
+// Line 4: a federal chart takes the line 305 amount when Schedule 1 claims it, a
+// provincial chart the province's own line 305 amount when this dependant is claimed there.
+double claimedOn305(const DependantChart& c) {
+    if (!c.provincial()) return val("line305", "S1") != 0 ? val("chart1_amount") : 0;
+    return ticked("chart2_claim305") ? linkedValue("line5816", currProvince + "428") : 0;
 }
-void dependantNetIncome() { setResult(val("chart2_net_income")); }
-void dependantAmount(const char* chart, double limit) {
-    setResult(std::min(limit, pos(val(chartLine(chart, "1")) - val(chartLine(chart, "2")))));
+
+void linkDependantChart(FormBase& t, const DependantChart& c) {
+    links(t, c.line("2"), {"chart2_net_income"});
+    if (c.provincial()) links(t, c.line("3"), {"ID dec31_province_internal"});
+    links(t, c.line("3"), {c.line("1"), c.line("2")});
+    links(t, c.line("5"), {c.line("3"), c.line("4"), c.line("5_1")});
+    if (c.provincial()) {
+        links(t, c.line("4"), {"ID dec31_province_internal"});
+        for (const ProvincialAmounts& row : provincialTable)
+            linkIfPresent(t, c.line("4"), "line5816", std::string(row.code) + "428");
+        links(t, c.line("4"), {"chart2_claim305"});
+    } else {
+        links(t, c.line("4"), {"S1 line305", "chart1_amount"});
+        links(t, c.amount, {c.line("5")});
+    }
 }
-void dependantClaim(const char* chart) {
-    setResult(reducedClaim(val(chartLine(chart, "3")), val(chartLine(chart, "4")), val(chartLine(chart, "5_1"))));
+
+// In the copy class's method table: the calculation methods of the chart.
+template <const DependantChart& c>
+void addDependantChart(MethodTable& t) {
+    t.calc.emplace(c.line("1") + "_cal", [](FormData&) { setResult(c.base()); });
+    t.calc.emplace(c.line("2") + "_cal", [](FormData&) { setResult(val("chart2_net_income")); });
+    t.calc.emplace(c.line("3") + "_cal",
+                   [](FormData&) { setResult(std::min(c.limit(), pos(val(c.line("1")) - val(c.line("2"))))); });
+    t.calc.emplace(c.line("4") + "_cal", [](FormData&) { setResult(claimedOn305(c)); });
+    t.calc.emplace(c.line("5") + "_cal",
+                   [](FormData&) { setResult(reducedClaim(val(c.line("3")), val(c.line("4")), val(c.line("5_1")))); });
+    if (!c.provincial()) t.calc.emplace(std::string(c.amount) + "_cal", [](FormData&) { setResult(val(c.line("5"))); });
 }
+
+// Line 306: amount for an infirm dependant aged 18 or older.
+double infirmDependantAmount() {
+    const double year = val("chart2_year");
+    const bool qualifies = year != 0 && !textOf("chart2_relationship").empty() && year <= currTaxYear - 18 &&
+                           ticked("chart2_infirmity") && ticked("chart2_claim306");
+    return qualifies ? val("rate", "ID") * infirmDependantBase : 0;
+}
+// Line 315: caregiver amount.
+double caregiverAmount() {
+    const double year = val("chart2_year");
+    const std::string r = textOf("chart2_relationship");
+    const bool qualifies = year != 0 && year <= currTaxYear - 18 && !r.empty() &&
+                           ((year <= currTaxYear - 65 && parentOrGrandparent(r)) || ticked("chart2_infirmity")) &&
+                           ticked("chart2_claim315");
+    return qualifies ? val("rate", "ID") * caregiverBase : 0;
+}
+double federalDependantLimit() { return dependantLimit; }
+
+constexpr DependantChart infirmChart{"line306", infirmDependantAmount, federalDependantLimit, "chart2_amount306"};
+constexpr DependantChart caregiverChart{"line315", caregiverAmount, federalDependantLimit, "chart2_amount315"};
+// Chart 5820: provincial amount for an infirm dependant aged 18 or older.
+constexpr DependantChart provincialInfirmChart{
+    "chart5820", [] { return val("line306_line1") == 0 ? 0 : provincial().base5820 * val("rate", "ID"); },
+    [] { return provincial().limit5820; }, nullptr};
+// Chart 5840: provincial caregiver amount.
+constexpr DependantChart provincialCaregiverChart{
+    "chart5840", [] { return val("line315_line1") == 0 ? 0 : provincial().base5840 * val("rate", "ID"); },
+    [] { return provincial().limit5840; }, nullptr};
 
 }  // namespace
 
@@ -131,10 +193,9 @@ void FormS5::add_fields() {
 
     // Federal charts.
     pageNum = 2;
-    for (const char* f : {"line306_line1", "line306_line2", "line306_line3", "line306_line4", "line306_line5",
-                          "line306_line5_1", "line315_line1", "line315_line2", "line315_line3", "line315_line4",
-                          "line315_line5", "line315_line5_1", "line316_line1", "line316_line2"})
-        new_field(f, fieldTypeMoney);
+    for (const DependantChart* c : {&infirmChart, &caregiverChart})
+        for (const char* l : dependantChartLines) new_field(c->line(l), fieldTypeMoney);
+    for (const char* f : {"line316_line1", "line316_line2"}) new_field(f, fieldTypeMoney);
     new_field("line316_line3", fieldTypeMoney, subTypeNone, -1, year::figureText(year::supplementThreshold).c_str());
     for (const char* f : {"line316_line4", "line316_line4_1", "line316_line5", "line318_line1", "line318_line2",
                           "line318_line3", "line318_line4", "line318_line5", "line318_line6", "line318_line7",
@@ -144,10 +205,9 @@ void FormS5::add_fields() {
 
     // Provincial charts.
     pageNum = 3;
-    for (const char* f : {"chart5820_line1", "chart5820_line2", "chart5820_line3", "chart5820_line4",
-                          "chart5820_line5", "chart5820_line5_1", "chart5840_line1", "chart5840_line2",
-                          "chart5840_line3", "chart5840_line4", "chart5840_line5", "chart5840_line5_1",
-                          "chart5848_line1", "chart5848_line2", "chart5848_line3", "chart5848_line4",
+    for (const DependantChart* c : {&provincialInfirmChart, &provincialCaregiverChart})
+        for (const char* l : dependantChartLines) new_field(c->line(l), fieldTypeMoney);
+    for (const char* f : {"chart5848_line1", "chart5848_line2", "chart5848_line3", "chart5848_line4",
                           "chart5848_line5", "chart5848_line6", "chart5848_line7", "chart5872_line1",
                           "chart5872_line2", "chart5872_line3"})
         new_field(f, fieldTypeMoney);
@@ -163,13 +223,9 @@ void FormS5s::add_cal_srcs() {
     links(t, "line305_line2", {"chart1_net_income"});
     links(t, "line305_line3", {"line305_line1", "line305_line2"});
     links(t, "line306_line1", {"chart2_year", "chart2_relationship", "chart2_infirmity", "chart2_claim306", "ID rate"});
-    linkDependantChart(t, "line306", false);
-    links(t, "line306_line4", {"S1 line305", "chart1_amount"});
-    links(t, "chart2_amount306", {"line306_line5"});
+    linkDependantChart(t, infirmChart);
     links(t, "line315_line1", {"chart2_year", "chart2_relationship", "chart2_infirmity", "ID rate", "chart2_claim315"});
-    linkDependantChart(t, "line315", false);
-    links(t, "line315_line4", {"S1 line305", "chart1_amount"});
-    links(t, "chart2_amount315", {"line315_line5"});
+    linkDependantChart(t, caregiverChart);
     links(t, "line316_line1", {"chart2_claim318", "chart2_year"});
     links(t, "line316_line4_1", {"line316_line2", "line316_line3"});
     links(t, "line316_line4", {"line316_line4_1"});
@@ -197,17 +253,9 @@ void FormS5s::add_cal_srcs() {
     // Provincial charts; the province field recalculates them when the province changes.
     links(t, "chart2_amount5833_1", {"chart2_amount313", "ID dec31_province_internal"});
     links(t, "chart5820_line1", {"ID dec31_province_internal", "ID rate", "line306_line1"});
-    linkDependantChart(t, "chart5820", true);
-    links(t, "chart5820_line4", {"ID dec31_province_internal"});
-    for (const ProvincialAmounts& row : provincialTable)
-        linkIfPresent(t, "chart5820_line4", "line5816", std::string(row.code) + "428");
-    links(t, "chart5820_line4", {"chart2_claim305"});
+    linkDependantChart(t, provincialInfirmChart);
     links(t, "chart5840_line1", {"ID dec31_province_internal", "ID rate", "line315_line1"});
-    linkDependantChart(t, "chart5840", true);
-    links(t, "chart5840_line4", {"ID dec31_province_internal"});
-    for (const ProvincialAmounts& row : provincialTable)
-        linkIfPresent(t, "chart5840_line4", "line5816", std::string(row.code) + "428");
-    links(t, "chart5840_line4", {"chart2_claim305"});
+    linkDependantChart(t, provincialCaregiverChart);
     links(t, "chart5848_line1", {"line318_line1", "ID dec31_province_internal", "ID rate"});
     links(t, "chart5848_line2", {"line318_line1", "ID dec31_province_internal", "line316_line2", "line316_line1"});
     links(t, "chart5848_line3", {"chart5848_line1", "chart5848_line2"});
@@ -236,18 +284,8 @@ QM_METHODS_BEGIN(FormS5, FormData)
     QM_CAL(line305_line1_cal)
     QM_CAL(line305_line2_cal)
     QM_CAL(line305_line3_cal)
-    QM_CAL(line306_line1_cal)
-    QM_CAL(line306_line2_cal)
-    QM_CAL(line306_line3_cal)
-    QM_CAL(line306_line4_cal)
-    QM_CAL(line306_line5_cal)
-    QM_CAL(chart2_amount306_cal)
-    QM_CAL(line315_line1_cal)
-    QM_CAL(line315_line2_cal)
-    QM_CAL(line315_line3_cal)
-    QM_CAL(line315_line4_cal)
-    QM_CAL(line315_line5_cal)
-    QM_CAL(chart2_amount315_cal)
+    addDependantChart<infirmChart>(t);
+    addDependantChart<caregiverChart>(t);
     QM_CAL(line316_line1_cal)
     QM_CAL(line316_line4_1_cal)
     QM_CAL(line316_line4_cal)
@@ -272,16 +310,8 @@ QM_METHODS_BEGIN(FormS5, FormData)
     QM_CAL(disability_child_cal)
     QM_CAL(dependent_child_cal)
     QM_CAL(chart2_amount5833_1_cal)
-    QM_CAL(chart5820_line1_cal)
-    QM_CAL(chart5820_line2_cal)
-    QM_CAL(chart5820_line3_cal)
-    QM_CAL(chart5820_line4_cal)
-    QM_CAL(chart5820_line5_cal)
-    QM_CAL(chart5840_line1_cal)
-    QM_CAL(chart5840_line2_cal)
-    QM_CAL(chart5840_line3_cal)
-    QM_CAL(chart5840_line4_cal)
-    QM_CAL(chart5840_line5_cal)
+    addDependantChart<provincialInfirmChart>(t);
+    addDependantChart<provincialCaregiverChart>(t);
     QM_CAL(chart5848_line1_cal)
     QM_CAL(chart5848_line2_cal)
     QM_CAL(chart5848_line3_cal)
@@ -328,34 +358,6 @@ void FormS5::line305_line1_cal() {
 }
 void FormS5::line305_line2_cal() { setResult(val("chart1_net_income")); }
 void FormS5::line305_line3_cal() { setResult(pos(val("line305_line1") - val("line305_line2"))); }
-
-// Line 306: amount for an infirm dependant aged 18 or older.
-void FormS5::line306_line1_cal() {
-    const double year = val("chart2_year");
-    const bool qualifies = year != 0 && !textOf("chart2_relationship").empty() && year <= currTaxYear - 18 &&
-                           ticked("chart2_infirmity") && ticked("chart2_claim306");
-    setResult(qualifies ? val("rate", "ID") * infirmDependantBase : 0);
-}
-void FormS5::line306_line2_cal() { dependantNetIncome(); }
-void FormS5::line306_line3_cal() { dependantAmount("line306", dependantLimit); }
-void FormS5::line306_line4_cal() { setResult(val("line305", "S1") != 0 ? val("chart1_amount") : 0); }
-void FormS5::line306_line5_cal() { dependantClaim("line306"); }
-void FormS5::chart2_amount306_cal() { setResult(val("line306_line5")); }
-
-// Line 315: caregiver amount.
-void FormS5::line315_line1_cal() {
-    const double year = val("chart2_year");
-    const std::string r = textOf("chart2_relationship");
-    const bool qualifies = year != 0 && year <= currTaxYear - 18 && !r.empty() &&
-                           ((year <= currTaxYear - 65 && parentOrGrandparent(r)) || ticked("chart2_infirmity")) &&
-                           ticked("chart2_claim315");
-    setResult(qualifies ? val("rate", "ID") * caregiverBase : 0);
-}
-void FormS5::line315_line2_cal() { dependantNetIncome(); }
-void FormS5::line315_line3_cal() { dependantAmount("line315", dependantLimit); }
-void FormS5::line315_line4_cal() { setResult(val("line305", "S1") != 0 ? val("chart1_amount") : 0); }
-void FormS5::line315_line5_cal() { dependantClaim("line315"); }
-void FormS5::chart2_amount315_cal() { setResult(val("line315_line5")); }
 
 // Line 316: supplement for a child under 18, less care expenses above the threshold.
 void FormS5::line316_line1_cal() {
@@ -411,28 +413,6 @@ void FormS5::dependent_child_cal() { setResult0(textOf("chart1_relationship") ==
 
 // Provincial adoption amount from line 313, within the province's limit.
 void FormS5::chart2_amount5833_1_cal() { setResult(std::min(val("chart2_amount313"), provincial().limit5833)); }
-
-// Chart 5820: provincial amount for an infirm dependant aged 18 or older.
-void FormS5::chart5820_line1_cal() {
-    setResult(val("line306_line1") == 0 ? 0 : provincial().base5820 * val("rate", "ID"));
-}
-void FormS5::chart5820_line2_cal() { dependantNetIncome(); }
-void FormS5::chart5820_line3_cal() { dependantAmount("chart5820", provincial().limit5820); }
-void FormS5::chart5820_line4_cal() {
-    setResult(ticked("chart2_claim305") ? linkedValue("line5816", currProvince + "428") : 0);
-}
-void FormS5::chart5820_line5_cal() { dependantClaim("chart5820"); }
-
-// Chart 5840: provincial caregiver amount.
-void FormS5::chart5840_line1_cal() {
-    setResult(val("line315_line1") == 0 ? 0 : provincial().base5840 * val("rate", "ID"));
-}
-void FormS5::chart5840_line2_cal() { dependantNetIncome(); }
-void FormS5::chart5840_line3_cal() { dependantAmount("chart5840", provincial().limit5840); }
-void FormS5::chart5840_line4_cal() {
-    setResult(ticked("chart2_claim305") ? linkedValue("line5816", currProvince + "428") : 0);
-}
-void FormS5::chart5840_line5_cal() { dependantClaim("chart5840"); }
 
 // Chart 5848: provincial disability amount transferred; the supplement is for a child under 18.
 void FormS5::chart5848_line1_cal() {

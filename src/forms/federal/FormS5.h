@@ -23,18 +23,6 @@ public:
     void line305_line1_cal();
     void line305_line2_cal();
     void line305_line3_cal();
-    void line306_line1_cal();
-    void line306_line2_cal();
-    void line306_line3_cal();
-    void line306_line4_cal();
-    void line306_line5_cal();
-    void chart2_amount306_cal();
-    void line315_line1_cal();
-    void line315_line2_cal();
-    void line315_line3_cal();
-    void line315_line4_cal();
-    void line315_line5_cal();
-    void chart2_amount315_cal();
     void line316_line1_cal();
     void line316_line4_1_cal();
     void line316_line4_cal();
@@ -60,16 +48,6 @@ public:
     void dependent_child_cal();
     // Provincial charts.
     void chart2_amount5833_1_cal();
-    void chart5820_line1_cal();
-    void chart5820_line2_cal();
-    void chart5820_line3_cal();
-    void chart5820_line4_cal();
-    void chart5820_line5_cal();
-    void chart5840_line1_cal();
-    void chart5840_line2_cal();
-    void chart5840_line3_cal();
-    void chart5840_line4_cal();
-    void chart5840_line5_cal();
     void chart5848_line1_cal();
     void chart5848_line2_cal();
     void chart5848_line3_cal();

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "forms/FormFactory.h"
 #include "model/Access.h"
 #include "model/Entry.h"
 #include "model/FormBase.h"
@@ -26,7 +27,7 @@ protected:
 
     void SetUp() override {
         setServices(&ui);
-        startModel();
+        startModel(returnForms());
         clearModelFaults();
     }
     void TearDown() override {
