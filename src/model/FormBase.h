@@ -111,10 +111,12 @@ public:
     }
 };
 
-// Makes a form type and runs its init.
+// Makes a form type under the name the catalogue gives it and runs its init
+// (a type made without a name sets its own in init).
 template <class T>
-std::unique_ptr<FormBase> makeFormType() {
+std::unique_ptr<FormBase> makeFormType(const char* name = nullptr) {
     auto t = std::make_unique<T>();
+    if (name) t->formName = name;
     t->init();
     return t;
 }

@@ -12,7 +12,7 @@ class FormBase;
 
 struct FormMaker {
     const char* name;
-    std::unique_ptr<FormBase> (*make)();
+    std::unique_ptr<FormBase> (*make)(const char* name);
 };
 using FormCatalogue = std::span<const FormMaker>;
 

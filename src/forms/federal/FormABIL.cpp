@@ -10,7 +10,6 @@ namespace qm {
 
 void FormABILs::init() {
     FormBase::init();
-    formName = "ABIL";
     add_formData();
 }
 

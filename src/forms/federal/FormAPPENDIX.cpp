@@ -12,7 +12,6 @@ namespace qm {
 
 void FormAPPENDIXs::init() {
     FormBase::init();
-    formName = "APPENDIX";
     add_formData();
 }
 

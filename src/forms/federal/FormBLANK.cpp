@@ -4,7 +4,6 @@ namespace qm {
 
 void FormBLANKs::init() {
     FormBase::init();
-    formName = "BLANK";
     add_formData();
 }
 

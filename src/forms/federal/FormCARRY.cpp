@@ -20,7 +20,6 @@ double provincialTuition(const char* line, const char* territoryLine) {
 
 void FormCARRYs::init() {
     FormBase::init();
-    formName = "CARRY";
     add_formData();
 }
 

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormCPT20s::init() {
     FormBase::init();
-    formName = "CPT20";
     add_formData();
 }
 

@@ -31,7 +31,6 @@ constexpr EntryCap kCaps[] = {kCarry, kCarryUS, kTransfer1, kTransfer1US, kTrans
 
 void FormDONATIONs::init() {
     FormBase::init();
-    formName = "DONATION";
     add_formData();
 }
 

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormFields::init() {
     FormBase::init();
-    formName = "Field";
     add_formData();
 }
 

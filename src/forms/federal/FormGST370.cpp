@@ -4,7 +4,6 @@ namespace qm {
 
 void FormGST370s::init() {
     FormBase::init();
-    formName = "GST370";
     add_formData();
 }
 

@@ -98,7 +98,6 @@ std::string nextInterviewPage(InterviewPages* node, std::string_view name) {
 
 void FormIDs::init() {
     FormBase::init();
-    formName = "ID";
     add_formData();
 }
 

@@ -17,7 +17,6 @@ const struct {
 
 void FormLOSSs::init() {
     FormBase::init();
-    formName = "LOSS";
     add_formData();
 }
 

@@ -18,7 +18,6 @@ constexpr double kVanShare = 0.2;
 
 void FormMEDICALs::init() {
     FormBase::init();
-    formName = "MEDICAL";
     formAlias = "Medical Expenses";
     internalField = !initAllForm;
     add_formData();

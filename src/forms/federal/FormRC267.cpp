@@ -4,7 +4,6 @@ namespace qm {
 
 void FormRC267s::init() {
     FormBase::init();
-    formName = "RC267";
     add_formData();
 }
 

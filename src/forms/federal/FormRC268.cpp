@@ -4,7 +4,6 @@ namespace qm {
 
 void FormRC268s::init() {
     FormBase::init();
-    formName = "RC268";
     add_formData();
 }
 

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormRC269s::init() {
     FormBase::init();
-    formName = "RC269";
     add_formData();
 }
 

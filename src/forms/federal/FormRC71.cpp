@@ -4,7 +4,6 @@ namespace qm {
 
 void FormRC71s::init() {
     FormBase::init();
-    formName = "RC71";
     add_formData();
 }
 

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormRPPs::init() {
     FormBase::init();
-    formName = "RPP";
     add_formData();
 }
 

@@ -24,7 +24,6 @@ constexpr BracketChart taxChart{"col", "line1", federalTax};
 
 void FormS1s::init() {
     FormBase::init();
-    formName = "S1";
     add_formData();
 }
 

@@ -23,7 +23,6 @@ constexpr double maxEIPremium = 583.74;
 
 void FormS10s::init() {
     FormBase::init();
-    formName = "S10";
     add_formData();
 }
 

@@ -21,7 +21,6 @@ constexpr EntryCap transferCap{"line327", "line23", "Line 327 can't be more than
 
 void FormS11s::init() {
     FormBase::init();
-    formName = "S11";
     add_formData();
 }
 

@@ -15,7 +15,6 @@ constexpr double kLimit = 10000;
 
 void FormS12s::init() {
     FormBase::init();
-    formName = "S12";
     add_formData();
 }
 

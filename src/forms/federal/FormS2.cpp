@@ -11,7 +11,6 @@ namespace qm {
 
 void FormS2s::init() {
     FormBase::init();
-    formName = "S2";
     add_formData();
 }
 

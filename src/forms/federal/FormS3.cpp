@@ -44,7 +44,6 @@ bool laterCopy(FormData& copy) {
 
 void FormS3s::init() {
     FormBase::init();
-    formName = "S3";
     formAlias = "Capital Gain Calculation";
     add_formData();
 }

@@ -14,7 +14,6 @@ std::string cell(const char* stem, int row) { return format("%@%i", stem, row); 
 
 void FormS3As::init() {
     FormBase::init();
-    formName = "S3A";
     formAlias = "Mutul Funds/Stocks Transations";
     add_formData();
 }

@@ -35,7 +35,6 @@ double sumBoxes(const char* const (&boxes)[N][2]) {
 
 void FormS4s::init() {
     FormBase::init();
-    formName = "S4";
     add_formData();
 }
 

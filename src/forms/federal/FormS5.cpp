@@ -153,7 +153,6 @@ constexpr DependantChart provincialCaregiverChart{
 
 void FormS5s::init() {
     FormBase::init();
-    formName = "S5";
     formAlias = "Dependant/Child's Fitness Amount/Adopted Child";
     add_formData();
 }

@@ -73,7 +73,6 @@ double parameter(ByFamily Parameters::*line) {
 
 void FormS6s::init() {
     FormBase::init();
-    formName = "S6";
     add_formData();
 }
 

@@ -10,7 +10,6 @@ namespace qm {
 
 void FormS7s::init() {
     FormBase::init();
-    formName = "S7";
     add_formData();
 }
 

@@ -28,7 +28,6 @@ double selfEmployment() {
 
 void FormS8s::init() {
     FormBase::init();
-    formName = "S8";
     add_formData();
 }
 

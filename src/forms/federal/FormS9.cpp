@@ -29,7 +29,6 @@ double priorYears() {
 
 void FormS9s::init() {
     FormBase::init();
-    formName = "S9";
     add_formData();
 }
 

@@ -135,7 +135,6 @@ void workingSupplement(bool inProvince, const char* lineB, const char* lineD, co
 
 void FormSUMs::init() {
     FormBase::init();
-    formName = "SUM";
     internalField = !initAllForm;
     add_formData();
 }

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormSfields::init() {
     FormBase::init();
-    formName = "Sfield";
     add_formData();
 }
 

@@ -42,7 +42,6 @@ const char* const taxDeductedSources[][2] = {
 
 void FormT1s::init() {
     FormBase::init();
-    formName = "T1";
     add_formData();
 }
 

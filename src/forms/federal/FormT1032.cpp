@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT1032s::init() {
     FormBase::init();
-    formName = "T1032";
     internalField = !initAllForm;
     add_formData();
 }

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT1043s::init() {
     FormBase::init();
-    formName = "T1043";
     internalField = !initAllForm;
     add_formData();
 }

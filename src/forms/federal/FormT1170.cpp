@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT1170s::init() {
     FormBase::init();
-    formName = "T1170";
     internalField = !initAllForm;
     add_formData();
 }

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT1172s::init() {
     FormBase::init();
-    formName = "T1172";
     add_formData();
 }
 

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT1206s::init() {
     FormBase::init();
-    formName = "T1206";
     add_formData();
 }
 

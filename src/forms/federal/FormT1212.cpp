@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT1212s::init() {
     FormBase::init();
-    formName = "T1212";
     add_formData();
 }
 

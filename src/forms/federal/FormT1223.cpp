@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT1223s::init() {
     FormBase::init();
-    formName = "T1223";
     internalField = !initAllForm;
     add_formData();
 }

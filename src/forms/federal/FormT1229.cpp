@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT1229s::init() {
     FormBase::init();
-    formName = "T1229";
     add_formData();
 }
 

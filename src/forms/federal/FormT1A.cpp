@@ -63,7 +63,6 @@ double years(const char* a, const char* b, const char* c) { return val(a) + val(
 
 void FormT1As::init() {
     FormBase::init();
-    formName = "T1A";
     add_formData();
 }
 

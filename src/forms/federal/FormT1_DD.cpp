@@ -33,7 +33,6 @@ constexpr std::array<AccountRule, 9> kAccountRules = {{
 
 void FormT1_DDs::init() {
     FormBase::init();
-    formName = "T1-DD";
     internalField = !initAllForm;
     add_formData();
 }

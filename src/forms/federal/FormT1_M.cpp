@@ -17,7 +17,6 @@ constexpr double kMinimumDistance = 40;
 
 void FormT1_Ms::init() {
     FormBase::init();
-    formName = "T1-M";
     formAlias = "Move";
     internalField = !initAllForm;
     add_formData();

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT2017s::init() {
     FormBase::init();
-    formName = "T2017";
     internalField = !initAllForm;
     add_formData();
 }

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT2036s::init() {
     FormBase::init();
-    formName = "T2036";
     formAlias = "Foreign Country - provincial";
     add_formData();
 }

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT2038_IND_s::init() {
     FormBase::init();
-    formName = "T2038(IND)";
     internalField = !initAllForm;
     add_formData();
 }

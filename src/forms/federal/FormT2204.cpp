@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT2204s::init() {
     FormBase::init();
-    formName = "T2204";
     add_formData();
 }
 

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT2205s::init() {
     FormBase::init();
-    formName = "T2205";
     add_formData();
 }
 

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT2209s::init() {
     FormBase::init();
-    formName = "T2209";
     formAlias = "Foreign Country - federal";
     add_formData();
 }

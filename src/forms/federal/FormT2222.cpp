@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT2222s::init() {
     FormBase::init();
-    formName = "T2222";
     add_formData();
 }
 

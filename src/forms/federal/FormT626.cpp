@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT626s::init() {
     FormBase::init();
-    formName = "T626";
     add_formData();
 }
 

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT657s::init() {
     FormBase::init();
-    formName = "T657";
     add_formData();
 }
 

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT691s::init() {
     FormBase::init();
-    formName = "T691";
     add_formData();
 }
 

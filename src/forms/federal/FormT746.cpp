@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT746s::init() {
     FormBase::init();
-    formName = "T746";
     internalField = !initAllForm;
     add_formData();
 }

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT777s::init() {
     FormBase::init();
-    formName = "T777";
     formAlias = "Employer";
     internalField = !initAllForm;
     add_formData();

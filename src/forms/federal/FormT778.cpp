@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT778s::init() {
     FormBase::init();
-    formName = "T778";
     internalField = !initAllForm;
     add_formData();
 }

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT929s::init() {
     FormBase::init();
-    formName = "T929";
     internalField = !initAllForm;
     add_formData();
 }

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT936s::init() {
     FormBase::init();
-    formName = "T936";
     add_formData();
 }
 

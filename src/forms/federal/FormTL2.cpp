@@ -4,7 +4,6 @@ namespace qm {
 
 void FormTL2s::init() {
     FormBase::init();
-    formName = "TL2";
     formAlias = "Transport Employer";
     add_formData();
 }

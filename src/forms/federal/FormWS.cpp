@@ -26,7 +26,6 @@ int birthYear() { return clampedInteger<int>(val("DOB_year", "ID")); }
 
 void FormWSs::init() {
     FormBase::init();
-    formName = "WS";
     add_formData();
 }
 

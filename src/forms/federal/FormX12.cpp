@@ -4,7 +4,6 @@ namespace qm {
 
 void FormX12s::init() {
     FormBase::init();
-    formName = "X12";
     add_formData();
 }
 

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormAB428s::init() {
     FormBase::init();
-    formName = "AB428";
     add_formData();
 }
 

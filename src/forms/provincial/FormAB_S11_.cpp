@@ -4,7 +4,6 @@ namespace qm {
 
 void FormAB_S11_s::init() {
     FormBase::init();
-    formName = "AB(S11)";
     internalField = !initAllForm;
     add_formData();
 }

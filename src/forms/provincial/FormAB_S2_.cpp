@@ -5,7 +5,6 @@ namespace qm {
 
 void FormAB_S2_s::init() {
     FormBase::init();
-    formName = "AB(S2)";
     internalField = !initAllForm;
     add_formData();
 }

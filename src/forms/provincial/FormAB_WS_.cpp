@@ -4,7 +4,6 @@ namespace qm {
 
 void FormAB_WS_s::init() {
     FormBase::init();
-    formName = "AB(WS)";
     internalField = !initAllForm;
     add_formData();
 }

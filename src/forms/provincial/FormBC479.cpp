@@ -4,7 +4,6 @@ namespace qm {
 
 void FormBC479s::init() {
     FormBase::init();
-    formName = "BC479";
     internalField = !initAllForm;
     add_formData();
 }

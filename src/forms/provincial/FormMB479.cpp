@@ -4,7 +4,6 @@ namespace qm {
 
 void FormMB479s::init() {
     FormBase::init();
-    formName = "MB479";
     internalField = !initAllForm;
     add_formData();
 }

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormNT428s::init() {
     FormBase::init();
-    formName = "NT428";
     add_formData();
 }
 

@@ -5,7 +5,6 @@ namespace qm {
 
 void FormNT479s::init() {
     FormBase::init();
-    formName = "NT479";
     internalField = !initAllForm;
     add_formData();
 }

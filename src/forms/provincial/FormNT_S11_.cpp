@@ -4,7 +4,6 @@ namespace qm {
 
 void FormNT_S11_s::init() {
     FormBase::init();
-    formName = "NT(S11)";
     internalField = !initAllForm;
     add_formData();
 }

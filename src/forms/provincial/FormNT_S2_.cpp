@@ -5,7 +5,6 @@ namespace qm {
 
 void FormNT_S2_s::init() {
     FormBase::init();
-    formName = "NT(S2)";
     internalField = !initAllForm;
     add_formData();
 }

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormNT_WS_s::init() {
     FormBase::init();
-    formName = "NT(WS)";
     internalField = !initAllForm;
     add_formData();
 }

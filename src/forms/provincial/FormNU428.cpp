@@ -4,7 +4,6 @@ namespace qm {
 
 void FormNU428s::init() {
     FormBase::init();
-    formName = "NU428";
     add_formData();
 }
 

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormNU479s::init() {
     FormBase::init();
-    formName = "NU479";
     internalField = !initAllForm;
     add_formData();
 }

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormNU_S11_s::init() {
     FormBase::init();
-    formName = "NU(S11)";
     internalField = !initAllForm;
     add_formData();
 }

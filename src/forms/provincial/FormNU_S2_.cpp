@@ -5,7 +5,6 @@ namespace qm {
 
 void FormNU_S2_s::init() {
     FormBase::init();
-    formName = "NU(S2)";
     internalField = !initAllForm;
     add_formData();
 }

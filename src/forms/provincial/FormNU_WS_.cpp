@@ -4,7 +4,6 @@ namespace qm {
 
 void FormNU_WS_s::init() {
     FormBase::init();
-    formName = "NU(WS)";
     internalField = !initAllForm;
     add_formData();
 }

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormON479s::init() {
     FormBase::init();
-    formName = "ON479";
     internalField = !initAllForm;
     add_formData();
 }

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormSK428s::init() {
     FormBase::init();
-    formName = "SK428";
     add_formData();
 }
 

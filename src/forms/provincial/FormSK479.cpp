@@ -4,7 +4,6 @@ namespace qm {
 
 void FormSK479s::init() {
     FormBase::init();
-    formName = "SK479";
     internalField = !initAllForm;
     add_formData();
 }

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormSK_S11_s::init() {
     FormBase::init();
-    formName = "SK(S11)";
     internalField = !initAllForm;
     add_formData();
 }

@@ -5,7 +5,6 @@ namespace qm {
 
 void FormSK_S2_s::init() {
     FormBase::init();
-    formName = "SK(S2)";
     internalField = !initAllForm;
     add_formData();
 }

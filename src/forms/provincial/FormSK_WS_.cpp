@@ -4,7 +4,6 @@ namespace qm {
 
 void FormSK_WS_s::init() {
     FormBase::init();
-    formName = "SK(WS)";
     add_formData();
 }
 

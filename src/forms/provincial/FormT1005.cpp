@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT1005s::init() {
     FormBase::init();
-    formName = "T1005";
     internalField = !initAllForm;
     add_formData();
 }

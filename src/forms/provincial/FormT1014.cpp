@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT1014s::init() {
     FormBase::init();
-    formName = "T1014";
     internalField = !initAllForm;
     add_formData();
 }

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT1014_1s::init() {
     FormBase::init();
-    formName = "T1014-1";
     add_formData();
 }
 

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT1014_1WSs::init() {
     FormBase::init();
-    formName = "T1014WS";
     internalField = !initAllForm;
     add_formData();
 }

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT1129s::init() {
     FormBase::init();
-    formName = "T1129";
     internalField = !initAllForm;
     add_formData();
 }

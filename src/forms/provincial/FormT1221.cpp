@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT1221s::init() {
     FormBase::init();
-    formName = "T1221";
     add_formData();
 }
 

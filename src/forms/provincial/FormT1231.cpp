@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT1231s::init() {
     FormBase::init();
-    formName = "T1231";
     add_formData();
 }
 

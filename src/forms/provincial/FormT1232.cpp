@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT1232s::init() {
     FormBase::init();
-    formName = "T1232";
     internalField = !initAllForm;
     add_formData();
 }

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT1237s::init() {
     FormBase::init();
-    formName = "T1237";
     add_formData();
 }
 

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT1241s::init() {
     FormBase::init();
-    formName = "T1241";
     add_formData();
 }
 

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT1249s::init() {
     FormBase::init();
-    formName = "T1249";
     internalField = !initAllForm;
     add_formData();
 }

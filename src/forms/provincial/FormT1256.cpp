@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT1256s::init() {
     FormBase::init();
-    formName = "T1256";
     internalField = !initAllForm;
     add_formData();
 }

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT1256_1s::init() {
     FormBase::init();
-    formName = "T1256-1";
     internalField = !initAllForm;
     add_formData();
 }

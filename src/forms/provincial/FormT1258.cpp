@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT1258s::init() {
     FormBase::init();
-    formName = "T1258";
     internalField = !initAllForm;
     add_formData();
 }

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT1272s::init() {
     FormBase::init();
-    formName = "T1272";
     internalField = !initAllForm;
     add_formData();
 }

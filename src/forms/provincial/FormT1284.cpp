@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT1284s::init() {
     FormBase::init();
-    formName = "T1284";
     internalField = !initAllForm;
     add_formData();
 }

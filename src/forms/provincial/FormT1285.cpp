@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT1285s::init() {
     FormBase::init();
-    formName = "T1285";
     internalField = !initAllForm;
     add_formData();
 }

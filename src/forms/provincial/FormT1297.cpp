@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT1297s::init() {
     FormBase::init();
-    formName = "T1297";
     internalField = !initAllForm;
     add_formData();
 }

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT1299s::init() {
     FormBase::init();
-    formName = "T1299";
     internalField = !initAllForm;
     add_formData();
 }

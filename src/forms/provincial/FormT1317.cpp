@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT1317s::init() {
     FormBase::init();
-    formName = "T1317";
     internalField = !initAllForm;
     add_formData();
 }

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT4164s::init() {
     FormBase::init();
-    formName = "T4164";
     internalField = !initAllForm;
     add_formData();
 }

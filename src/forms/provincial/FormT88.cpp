@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT88s::init() {
     FormBase::init();
-    formName = "T88";
     internalField = !initAllForm;
     add_formData();
 }

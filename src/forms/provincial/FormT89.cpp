@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT89s::init() {
     FormBase::init();
-    formName = "T89";
     internalField = !initAllForm;
     add_formData();
 }

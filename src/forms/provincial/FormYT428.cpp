@@ -4,7 +4,6 @@ namespace qm {
 
 void FormYT428s::init() {
     FormBase::init();
-    formName = "YT428";
     add_formData();
 }
 

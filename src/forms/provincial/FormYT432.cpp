@@ -4,7 +4,6 @@ namespace qm {
 
 void FormYT432s::init() {
     FormBase::init();
-    formName = "YT432";
     internalField = !initAllForm;
     add_formData();
 }

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormYT479s::init() {
     FormBase::init();
-    formName = "YT479";
     add_formData();
 }
 

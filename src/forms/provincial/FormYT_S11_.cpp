@@ -4,7 +4,6 @@ namespace qm {
 
 void FormYT_S11_s::init() {
     FormBase::init();
-    formName = "YT(S11)";
     internalField = !initAllForm;
     add_formData();
 }

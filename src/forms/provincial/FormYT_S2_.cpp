@@ -5,7 +5,6 @@ namespace qm {
 
 void FormYT_S2_s::init() {
     FormBase::init();
-    formName = "YT(S2)";
     internalField = !initAllForm;
     add_formData();
 }

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormYT_WS_s::init() {
     FormBase::init();
-    formName = "YT(WS)";
     internalField = !initAllForm;
     add_formData();
 }

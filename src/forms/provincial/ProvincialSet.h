@@ -19,19 +19,14 @@ public:
     const ProvinceFigures& figures;
 };
 
-// The type of a form built whole at start-up (the tax form): `suffix` follows the code ("428").
+// The type of a form built whole at start-up (the tax form).
 template <class Copy>
 class EagerProvincialType : public FormTypeOf<Copy> {
 public:
-    EagerProvincialType(const char* code, const char* suffix) : name_(std::string(code) + suffix) {}
     void init() override {
         FormBase::init();
-        this->formName = name_;
         this->add_formData();
     }
-
-private:
-    std::string name_;
 };
 
 // The type of a deferred form ("(WS)", "(S2)", "(S11)"): only its public fields
@@ -40,10 +35,9 @@ private:
 template <class Copy>
 class DeferredProvincialType : public FormTypeOf<Copy> {
 public:
-    DeferredProvincialType(const char* code, const char* suffix) : code_(code), name_(std::string(code) + suffix) {}
+    explicit DeferredProvincialType(const char* code) : code_(code) {}
     void init() override {
         FormBase::init();
-        this->formName = name_;
         this->internalField = !initAllForm;
         this->add_formData();
     }
@@ -52,7 +46,6 @@ public:
 
 private:
     const char* code_;
-    std::string name_;
 };
 
 // The template's method table with the province's own names added, built once

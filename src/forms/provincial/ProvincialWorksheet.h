@@ -56,7 +56,7 @@ private:
 template <class Copy>
 class FormProvincialWSType : public DeferredProvincialType<Copy> {
 public:
-    explicit FormProvincialWSType(const char* code) : DeferredProvincialType<Copy>(code, "(WS)") {}
+    explicit FormProvincialWSType(const char* code) : DeferredProvincialType<Copy>(code) {}
     void add_internal_srcs() override { FormProvincialWS::declareLinks(*this, this->figures().worksheet); }
 };
 

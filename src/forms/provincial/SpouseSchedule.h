@@ -41,7 +41,7 @@ public:
 template <class Copy>
 class FormProvincialS2Type : public DeferredProvincialType<Copy> {
 public:
-    explicit FormProvincialS2Type(const char* code) : DeferredProvincialType<Copy>(code, "(S2)") {}
+    explicit FormProvincialS2Type(const char* code) : DeferredProvincialType<Copy>(code) {}
     void add_internal_srcs() override { FormProvincialS2::declareLinks(*this, this->figures()); }
 };
 

@@ -90,7 +90,7 @@ protected:
 template <class Copy>
 class Form428Type : public EagerProvincialType<Copy> {
 public:
-    explicit Form428Type(const char* code) : EagerProvincialType<Copy>(code, "428"), code_(code) {}
+    explicit Form428Type(const char* code) : code_(code) {}
     void add_cal_srcs() override {
         Form428::declareLinks(*this, figuresOf(code_).taxForm);
         add_own_srcs();

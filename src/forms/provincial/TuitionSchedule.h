@@ -51,7 +51,7 @@ public:
 template <class Copy>
 class FormProvincialS11Type : public DeferredProvincialType<Copy> {
 public:
-    explicit FormProvincialS11Type(const char* code) : DeferredProvincialType<Copy>(code, "(S11)") {}
+    explicit FormProvincialS11Type(const char* code) : DeferredProvincialType<Copy>(code) {}
     void add_internal_srcs() override { FormProvincialS11::declareLinks(*this, this->figures()); }
 };
 

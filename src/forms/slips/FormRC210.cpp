@@ -9,7 +9,6 @@ namespace qm {
 
 void FormRC210s::init() {
     FormBase::init();
-    formName = "RC210";
     add_formData();
 }
 

@@ -9,7 +9,6 @@ namespace qm {
 
 void FormRC62s::init() {
     FormBase::init();
-    formName = "RC62";
     add_formData();
 }
 

@@ -11,7 +11,6 @@ namespace qm {
 
 void FormRL_1s::init() {
     FormBase::init();
-    formName = "RL-1";
     add_formData();
 }
 

@@ -6,7 +6,6 @@ namespace qm {
 
 void FormT101s::init() {
     FormBase::init();
-    formName = "T101";
     add_formData();
 }
 

@@ -20,7 +20,6 @@ double columnTotal(const char* column) {
 
 void FormT2202As::init() {
     FormBase::init();
-    formName = "T2202A";
     add_formData();
 }
 

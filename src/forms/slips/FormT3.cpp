@@ -22,7 +22,6 @@ constexpr int t3Rows = 6;
 
 void FormT3s::init() {
     FormBase::init();
-    formName = "T3";
     add_formData();
 }
 

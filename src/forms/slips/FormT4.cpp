@@ -24,7 +24,6 @@ bool fishing() { return val("box78") != 0 || val("box79") != 0 || val("box80") !
 
 void FormT4s::init() {
     FormBase::init();
-    formName = "T4";
     add_formData();
 }
 

@@ -33,7 +33,6 @@ double annuities() { return val("box24") + (textOf("box38") == "33" ? val("box28
 
 void FormT4As::init() {
     FormBase::init();
-    formName = "T4A";
     add_formData();
 }
 

@@ -9,7 +9,6 @@ namespace qm {
 
 void FormT4A_OAS_s::init() {
     FormBase::init();
-    formName = "T4A(OAS)";
     add_formData();
 }
 

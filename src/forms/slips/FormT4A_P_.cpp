@@ -10,7 +10,6 @@ namespace qm {
 
 void FormT4A_P_s::init() {
     FormBase::init();
-    formName = "T4A(P)";
     add_formData();
 }
 

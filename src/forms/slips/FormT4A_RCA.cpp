@@ -9,7 +9,6 @@ namespace qm {
 
 void FormT4A_RCAs::init() {
     FormBase::init();
-    formName = "T4A-RCA";
     add_formData();
 }
 

@@ -23,7 +23,6 @@ constexpr double repaymentRate = 0.3;
 
 void FormT4Es::init() {
     FormBase::init();
-    formName = "T4E";
     add_formData();
 }
 

@@ -9,7 +9,6 @@ namespace qm {
 
 void FormT4Fs::init() {
     FormBase::init();
-    formName = "T4F";
     add_formData();
 }
 

@@ -9,7 +9,6 @@ namespace qm {
 
 void FormT4PSs::init() {
     FormBase::init();
-    formName = "T4PS";
     add_formData();
 }
 

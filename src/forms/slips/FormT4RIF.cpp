@@ -17,7 +17,6 @@ void spousalPart(const char* box) { ticked("box26") ? setResult(val(box)) : setR
 
 void FormT4RIFs::init() {
     FormBase::init();
-    formName = "T4RIF";
     add_formData();
 }
 

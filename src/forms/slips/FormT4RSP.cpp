@@ -17,7 +17,6 @@ bool senior() { return val("line301_line1", "WS") != 0; }
 
 void FormT4RSPs::init() {
     FormBase::init();
-    formName = "T4RSP";
     add_formData();
 }
 

@@ -21,7 +21,6 @@ constexpr int t5Rows = 3;
 
 void FormT5s::init() {
     FormBase::init();
-    formName = "T5";
     add_formData();
 }
 

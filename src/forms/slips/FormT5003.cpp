@@ -18,7 +18,6 @@ void boxForLine(int line) { val("box12") == line ? setResult(val("box11")) : set
 
 void FormT5003s::init() {
     FormBase::init();
-    formName = "T5003";
     add_formData();
 }
 

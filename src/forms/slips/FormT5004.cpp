@@ -22,7 +22,6 @@ std::string slipText(FormData* slip, const char* field) {
 
 void FormT5004s::init() {
     FormBase::init();
-    formName = "T5004";
     add_formData();
 }
 

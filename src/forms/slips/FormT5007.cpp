@@ -10,7 +10,6 @@ namespace qm {
 
 void FormT5007s::init() {
     FormBase::init();
-    formName = "T5007";
     add_formData();
 }
 

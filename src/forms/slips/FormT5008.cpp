@@ -9,7 +9,6 @@ namespace qm {
 
 void FormT5008s::init() {
     FormBase::init();
-    formName = "T5008";
     add_formData();
 }
 

@@ -43,7 +43,6 @@ std::string cut30(const std::string& text) {
 
 void FormT5013s::init() {
     FormBase::init();
-    formName = "T5013";
     add_formData();
 }
 

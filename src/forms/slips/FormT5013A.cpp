@@ -6,7 +6,6 @@ namespace qm {
 
 void FormT5013As::init() {
     FormBase::init();
-    formName = "T5013A";
     add_formData();
 }
 

@@ -5,7 +5,6 @@ namespace qm {
 
 void FormMotors::init() {
     FormBaseChild::init();
-    formName = "MOTOR";
 }
 
 void FormMotor::add_fields() {

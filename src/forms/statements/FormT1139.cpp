@@ -5,7 +5,6 @@ namespace qm {
 
 void FormT1139s::init() {
     FormBaseChild::init();
-    formName = "T1139";
 }
 
 void FormT1139::add_fields() {

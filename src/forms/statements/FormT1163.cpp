@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT1163s::init() {
     FormBase::init();
-    formName = "T1163";
     formAlias = "AgriStability and AgriInvest Programs Farming Activity";
     internalField = !initAllForm;
     add_formData();

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT1164s::init() {
     FormBase::init();
-    formName = "T1164";
     formAlias = "Additional AgriStability and AgriInvest Programs Farming Activity";
     internalField = !initAllForm;
     add_formData();

@@ -5,7 +5,6 @@ namespace qm {
 
 void FormT1175s::init() {
     FormBaseChild::init();
-    formName = "T1175";
 }
 
 void FormT1175::add_fields() {

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT1273s::init() {
     FormBase::init();
-    formName = "T1273";
     formAlias = "Harmonized AgriStability and AgriInvest Programs Farming Activity";
     internalField = !initAllForm;
     add_formData();

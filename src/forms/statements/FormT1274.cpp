@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT1274s::init() {
     FormBase::init();
-    formName = "T1274";
     formAlias = "Additional Harmonized AgriStability and AgriInvest Programs Farming Activity";
     internalField = !initAllForm;
     add_formData();

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT2032s::init() {
     FormBase::init();
-    formName = "T2032";
     formAlias = "Professional Activity";
     internalField = !initAllForm;
     add_formData();

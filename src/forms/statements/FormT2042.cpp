@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT2042s::init() {
     FormBase::init();
-    formName = "T2042";
     formAlias = "Farming Activity";
     internalField = !initAllForm;
     add_formData();

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT2121s::init() {
     FormBase::init();
-    formName = "T2121";
     formAlias = "Fishing Activity";
     internalField = !initAllForm;
     add_formData();

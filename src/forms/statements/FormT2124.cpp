@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT2124s::init() {
     FormBase::init();
-    formName = "T2124";
     formAlias = "Business/Commission Activity";
     internalField = !initAllForm;
     add_formData();

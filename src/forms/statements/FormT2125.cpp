@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT2125s::init() {
     FormBase::init();
-    formName = "T2125";
     formAlias = "Business/Commission or Professional Activity";
     internalField = !initAllForm;
     add_formData();

@@ -4,7 +4,6 @@ namespace qm {
 
 void FormT776s::init() {
     FormBase::init();
-    formName = "T776";
     formAlias = "Rental Property";
     internalField = !initAllForm;
     add_formData();
