@@ -44,6 +44,14 @@ FieldData* findField(std::string_view field, std::string_view form, int copy = 0
 // --- The current return inside a calculation.
 void setLocalTaxpayer();
 void restoreLocalTaxpayer();
+// setLocalTaxpayer while it lives, restoreLocalTaxpayer when it ends.
+class LocalTaxpayerScope {
+public:
+    LocalTaxpayerScope() { setLocalTaxpayer(); }
+    ~LocalTaxpayerScope() { restoreLocalTaxpayer(); }
+    LocalTaxpayerScope(const LocalTaxpayerScope&) = delete;
+    LocalTaxpayerScope& operator=(const LocalTaxpayerScope&) = delete;
+};
 int getSpouse();
 int getSavedTaxpayer();
 

@@ -554,9 +554,8 @@ void FormT1::line119_cal() { setResult(sum("line119", "T4E")); }
 void FormT1::line120_cal() {
     setResult(sum("line120", "S4"));
     if (inBatch) return;
-    setLocalTaxpayer();
+    LocalTaxpayerScope own;
     capInput("T1206", "line6835", field("line120")->numValue);
-    restoreLocalTaxpayer();
 }
 void FormT1::line180_cal() { setResult(sum("line180", "S4")); }
 void FormT1::line121_cal() {
@@ -599,9 +598,8 @@ void FormT1::line130_cal() {
     total += sum("foreign_other_income_not_from_slips", "T2209") + sum("line130_3", "APPENDIX");
     setResult(total);
     if (inBatch) return;
-    setLocalTaxpayer();
+    LocalTaxpayerScope own;
     capInput("T936", "line6811", field("line130")->numValue);
-    restoreLocalTaxpayer();
 }
 void FormT1::line162_cal() {
     setResult(sum("line162", "T2124") + sum("line162", "T2125") + sum("line162", "T5013") + sum("line162", "T5013A"));
@@ -699,10 +697,9 @@ void FormT1::line221_cal() {
     double l221 = field("line221")->numValue;
     double l224 = field("line224")->numValue;
     double l232 = field("line232")->numValue;
-    setLocalTaxpayer();
+    LocalTaxpayerScope own;
     capInput("T691", "line2", l221 + l232);
     capInput("T691", "line12", l221 + l224 + l232);
-    restoreLocalTaxpayer();
 }
 void FormT1::line222_cal() { setResult(province("QC") ? val("line10_QC", "S8") : val("line11", "S8")); }
 void FormT1::line223_cal() {
@@ -715,9 +712,8 @@ void FormT1::line224_cal() {
     setResult(val("partIII_line4", "T1229"));
     if (inBatch) return;
     double l224 = field("line224")->numValue;
-    setLocalTaxpayer();
+    LocalTaxpayerScope own;
     capInput("T691", "line12", l224 + field("line221")->numValue + field("line232")->numValue);
-    restoreLocalTaxpayer();
 }
 void FormT1::line229_cal() {
     setResult(sum("box77", "T4") + sum("box36", "T4PS") + sum("line9368", "T777") + sum("line12", "TL2") +
@@ -731,10 +727,9 @@ void FormT1::line232_cal() {
     if (inBatch) return;
     double l232 = field("line232")->numValue;
     double l221 = field("line221")->numValue;
-    setLocalTaxpayer();
+    LocalTaxpayerScope own;
     capInput("T691", "line2", l232 + l221);
     capInput("T691", "line12", l232 + l221 + field("line224")->numValue);
-    restoreLocalTaxpayer();
 }
 // Line 233: total deductions; line 223 counts for Quebec residents only.
 void FormT1::line233_cal() {
