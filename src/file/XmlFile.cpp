@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <sys/stat.h>
 
 namespace qm {
@@ -44,6 +45,47 @@ bool holdsEntityReference(xmlNodePtr node) {
 
 void silent(void*, const char*, ...) {}
 
+// Whether a start tag holds more attributes than any element of our files can:
+// the parser's check for repeated attributes grows with the square of their
+// number, so such a tag is refused before parsing. Comments, CDATA sections,
+// declarations and processing instructions are passed over.
+bool tagWithTooManyAttributes(std::string_view text) {
+    constexpr int maxAttributes = 64;
+    std::size_t i = 0;
+    auto skipPast = [&](std::string_view end) {
+        std::size_t e = text.find(end, i);
+        i = e == std::string_view::npos ? text.size() : e + end.size();
+    };
+    while ((i = text.find('<', i)) != std::string_view::npos) {
+        std::string_view rest = text.substr(i);
+        if (rest.starts_with("<!--")) {
+            skipPast("-->");
+        } else if (rest.starts_with("<![CDATA[")) {
+            skipPast("]]>");
+        } else if (rest.starts_with("<?")) {
+            skipPast("?>");
+        } else if (rest.starts_with("<!")) {
+            ++i;  // a declaration of the document type: it names attributes but holds none
+        } else {
+            int count = 0;
+            char quote = 0;
+            for (++i; i < text.size(); ++i) {
+                const char c = text[i];
+                if (quote) {
+                    if (c == quote) quote = 0;
+                } else if (c == '"' || c == '\'') {
+                    quote = c;
+                } else if (c == '=') {
+                    if (++count > maxAttributes) return true;
+                } else if (c == '>') {
+                    break;
+                }
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 xmlDocPtr parseXmlFileSafely(xmlParserCtxtPtr ctxt, const std::string& path, XmlParseError& error) {
@@ -71,6 +113,10 @@ xmlDocPtr parseXmlFileSafely(xmlParserCtxtPtr ctxt, const std::string& path, Xml
     char chunk[65536];
     while (in.read(chunk, sizeof chunk) || in.gcount() > 0) data.append(chunk, static_cast<std::size_t>(in.gcount()));
     if (!in.eof()) {
+        error = XmlParseError::NotWellFormed;
+        return nullptr;
+    }
+    if (tagWithTooManyAttributes(data)) {
         error = XmlParseError::NotWellFormed;
         return nullptr;
     }

@@ -212,10 +212,14 @@ TEST_F(TaxFile, DamagedFilesAreRefusedAndLeaveANewFile) {
     std::string manyCopies = "<file><return><form name=\"T4\">";
     for (std::size_t k = 1; k <= maxFormCopies + 1; ++k) manyCopies += "<formData index=\"" + std::to_string(k) + "\"/>";
     manyCopies += "</form></return></file>";
+    std::string manyAttributes = "<file><return><form name=\"T4\"";
+    for (int k = 0; k < 5000; ++k) manyAttributes += " a" + std::to_string(k) + "=\"1\"";
+    manyAttributes += "/></return></file>";
     const std::vector<Case> cases = {
         {"truncated", good.substr(0, good.size() / 2), "Failed to parse "},
         {"not xml", "hello", "Failed to parse "},
         {"empty", "", "Failed to parse "},
+        {"an element with thousands of attributes", manyAttributes, "Failed to parse "},
         {"wrong root", "<taxes/>", "Failed to validate "},
         {"unknown element", "<file><return><extra/></return></file>", "Failed to validate "},
         {"three returns", "<file><return/><return/><return/></file>", "Failed to validate "},
