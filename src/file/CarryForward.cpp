@@ -93,7 +93,7 @@ bool queryName(std::string_view name) {
 }
 
 std::string fieldQuery(std::string_view field, std::string_view form, int copy, int r) {
-    return format("//file/return[%d]/form[@name='%@']/formData[@index='%d']/field[@name='%@']", r, form, copy, field);
+    return format("/file/return[%d]/form[@name='%@']/formData[@index='%d']/field[@name='%@']", r, form, copy, field);
 }
 
 // The values of last year's file that a typed entry could not hold, as
@@ -157,7 +157,7 @@ double WorkBook::xmlFieldAmount(std::string_view field, std::string_view form, i
 
 int WorkBook::xmlFormDataCount(std::string_view form, int r) const {
     if (!queryName(form)) return 0;
-    xmlNodeSetPtr set = selectNodes(format("//file/return[%d]/form[@name='%@']/formData", r, form));
+    xmlNodeSetPtr set = selectNodes(format("/file/return[%d]/form[@name='%@']/formData", r, form));
     return set ? set->nodeNr : 0;
 }
 
@@ -182,7 +182,7 @@ void WorkBook::getTaxpayer(const std::string& path) {
     convSep = fileDecimalSep != decimalSep || fileGroupSep != groupSep;
 
     // Anything but a tax file (another XML document, a web page) changes nothing.
-    xmlNodeSetPtr returns = selectNodes("//file/return");
+    xmlNodeSetPtr returns = selectNodes("/file/return");
     const int returnCount = returns ? returns->nodeNr : 0;  // the result lasts until the next query
     if (!xmlIs(rootNode, "file") || returnCount == 0) {
         MsgBox("The file \"" + literalText(path) + "\" is not a tax file.\nCan't load carry forward information.");
@@ -190,7 +190,7 @@ void WorkBook::getTaxpayer(const std::string& path) {
         return;
     }
     // Nor does a file with more copies of a form than a return holds.
-    xmlNodeSetPtr crowded = selectNodes(format("//file/return/form[count(formData) > %d]", static_cast<int>(maxFormCopies)));
+    xmlNodeSetPtr crowded = selectNodes(format("/file/return/form[count(formData) > %d]", static_cast<int>(maxFormCopies)));
     if (crowded && crowded->nodeNr > 0) {
         MsgBox(format("The file \"%@\" holds more than %d copies of form %@.\nCan't load carry forward information.",
                       literalText(path), static_cast<int>(maxFormCopies), xmlAttr(crowded->nodeTab[0], "name")));
