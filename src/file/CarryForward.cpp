@@ -1,5 +1,7 @@
 #include "file/CarryForward.h"
 
+#include <unordered_map>
+
 #include <libxml/parser.h>
 #include <libxml/xpathInternals.h>
 
@@ -139,9 +141,12 @@ std::string textOf(std::string_view field, std::string_view form, int taxpayer) 
 
 std::string WorkBook::xmlFieldValue(std::string_view field, std::string_view form, int copy, int r) const {
     if (!queryName(field) || !queryName(form)) return {};
-    xmlNodePtr node = selectSingleNode(fieldQuery(field, form, copy, r));
-    FieldData* model = findField(field, form, 0, 0);
+    return xmlNodeValue(selectSingleNode(fieldQuery(field, form, copy, r)), field, form);
+}
+
+std::string WorkBook::xmlNodeValue(struct _xmlNode* node, std::string_view field, std::string_view form) const {
     if (!node) return {};
+    FieldData* model = findField(field, form, 0, 0);
     std::string text = xmlText(node);
     if (model && convSep &&
         (model->fieldType == fieldTypeMoney || model->fieldType == fieldTypeNumber || model->fieldType == fieldTypePercent))
@@ -263,14 +268,25 @@ void WorkBook::openCarryForward1(int r) {
             put(xmlFieldValue(f, "ID", 1, r), f, "ID");
     }
 
-    // Dependants, as many as a return can hold.
+    // Dependants, as many as a return can hold. Their copies are found by
+    // index once, not searched again for each field, so the time grows only
+    // with their number.
+    std::unordered_map<std::string, xmlNodePtr> dependantCopies;
+    if (xmlNodeSetPtr set = selectNodes(format("/file/return[%d]/form[@name='S5']/formData", r)))
+        for (int k = 0; k < set->nodeNr; ++k) dependantCopies.emplace(xmlAttr(set->nodeTab[k], "index"), set->nodeTab[k]);
     const int dependants = xmlFormDataCount("S5", r);
     FormBase* s5 = t->form("S5");
     for (int i = 1; i <= dependants && s5 && s5->copyCount() < maxFormCopies; ++i) {
         t->addForm("S5");
+        auto copy = dependantCopies.find(std::to_string(i));
         for (const char* f : {"chart2_last_name", "chart2_first_name", "chart2_address1", "chart2_address2",
-                              "chart2_relationship", "chart2_infirmity", "chart2_year", "chart2_month", "chart2_day"})
-            put(xmlFieldValue(f, "S5", i, r), f, "S5", i - 1);
+                              "chart2_relationship", "chart2_infirmity", "chart2_year", "chart2_month", "chart2_day"}) {
+            xmlNodePtr node = nullptr;
+            if (copy != dependantCopies.end())
+                for (xmlNodePtr c = copy->second->children; c && !node; c = c->next)
+                    if (xmlIs(c, "field") && xmlAttr(c, "name") == f) node = c;
+            put(xmlNodeValue(node, f, "S5"), f, "S5", i - 1);
+        }
     }
 
     // The forms that receive the amounts.

@@ -120,6 +120,8 @@ public:
     void getTaxpayer(const std::string& path);
     void openCarryForward1(int r);
     std::string xmlFieldValue(std::string_view field, std::string_view form, int copy, int r) const;
+    // A field node of last year's file as xmlFieldValue reads it ("" for none).
+    std::string xmlNodeValue(struct _xmlNode* node, std::string_view field, std::string_view form) const;
     std::string xmlFieldValue(std::string_view field, std::string_view form) const { return xmlFieldValue(field, form, 1, 1); }
     double xmlFieldAmount(std::string_view field, std::string_view form, int copy, int r) const;
     int xmlFormDataCount(std::string_view form, int r) const;
