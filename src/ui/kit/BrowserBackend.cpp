@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -154,7 +156,9 @@ void addressOf(int sock, bool peer, std::string& ip, int& port) {
 // A connection's stream that gives each request a budget of bytes and of
 // time: a longer request line or headers, a larger body or a request that
 // trickles in too slowly ends the connection instead of taking memory or a
-// worker for ever.
+// worker for ever. What arrives is read in blocks and handed out from a buffer:
+// the library reads a request's head one byte at a time, and a wait and a
+// receive for every byte would cost more than the rest of the request.
 class LimitedStream : public httplib::Stream {
 public:
     explicit LimitedStream(int sock) : sock_(sock) {}
@@ -167,17 +171,29 @@ public:
         deadline_ = Clock::now() + kRequestTime;
     }
 
+    // Whether bytes of the next request have already been received.
+    bool hasBuffered() const { return bufferStart_ < bufferEnd_; }
+
     bool is_readable() const override { return Clock::now() < deadline_; }
     bool is_writable() const override { return waitFor(sock_, POLLOUT, Clock::now() + kWriteTime); }
 
     ssize_t read(char* ptr, size_t size) override {
         std::size_t& left = inHead_ ? headLeft_ : bodyLeft_;
-        if (left == 0 || !waitFor(sock_, POLLIN, deadline_)) return -1;
-        ssize_t n;
-        do n = ::recv(sock_, ptr, std::min(size, left), 0);
-        while (n < 0 && errno == EINTR);
-        if (n > 0) take(ptr, static_cast<std::size_t>(n));
-        return n;
+        if (left == 0) return -1;
+        if (!hasBuffered()) {
+            if (!waitFor(sock_, POLLIN, deadline_)) return -1;
+            ssize_t n;
+            do n = ::recv(sock_, buffer_, sizeof buffer_, 0);
+            while (n < 0 && errno == EINTR);
+            if (n <= 0) return n;
+            bufferStart_ = 0;
+            bufferEnd_ = static_cast<std::size_t>(n);
+        }
+        std::size_t n = std::min({size, left, bufferEnd_ - bufferStart_});
+        std::memcpy(ptr, buffer_ + bufferStart_, n);
+        bufferStart_ += n;
+        take(ptr, n);
+        return static_cast<ssize_t>(n);
     }
 
     ssize_t write(const char* ptr, size_t size) override {
@@ -212,6 +228,9 @@ private:
     bool inHead_ = true;
     std::uint32_t lastFour_ = 0;
     Clock::time_point deadline_;
+    char buffer_[4096];
+    std::size_t bufferStart_ = 0;
+    std::size_t bufferEnd_ = 0;
 };
 
 // The HTTP server with the limits above. The port is bound for this process
@@ -230,9 +249,14 @@ public:
 
 private:
     bool process_and_close_socket(int sock) override {
+        // An answer is written as its head and then its body: with small
+        // writes held back until the last is acknowledged, the body would wait
+        // for the browser's delayed acknowledgement (some 40 ms) on every answer.
+        int yes = 1;
+        ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
         LimitedStream stream(sock);
         for (std::size_t count = kRequestsPerConnection; count > 0 && svr_sock_ != INVALID_SOCKET; --count) {
-            if (!waitFor(sock, POLLIN, Clock::now() + kIdleTime)) break;
+            if (!stream.hasBuffered() && !waitFor(sock, POLLIN, Clock::now() + kIdleTime)) break;
             stream.startRequest();
             closeAfterThisRequest = false;
             bool closed = false;

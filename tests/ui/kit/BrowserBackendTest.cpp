@@ -359,6 +359,24 @@ TEST_F(KitBrowser, OversizedRequestsAreRefusedBeforeTheyTakeMemory) {
     EXPECT_EQ(status("/tok123/"), 200);
 }
 
+TEST_F(KitBrowser, RequestsThatArriveTogetherAreEachAnsweredInTurn) {
+    // Two requests in one packet: the second is read from what arrived with
+    // the first, not waited for on the connection.
+    const std::string host = "Host: 127.0.0.1:" + std::to_string(backend->port()) + "\r\n";
+    const std::string both = "GET /tok123/config/zoom.lst HTTP/1.1\r\n" + host + "\r\n" +
+                             "GET /tok123/web/index.html HTTP/1.1\r\n" + host + "Connection: close\r\n\r\n";
+    auto started = std::chrono::steady_clock::now();
+    std::string reply = exchange(backend->port(), both);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(900));
+    std::size_t first = reply.find("T1 0 0");
+    std::size_t second = reply.find("shell");
+    ASSERT_NE(first, std::string::npos) << reply;
+    ASSERT_NE(second, std::string::npos) << reply;
+    EXPECT_LT(first, second);
+    EXPECT_EQ(reply.rfind("HTTP/1.1 200", 0), 0u);
+    EXPECT_NE(reply.find("HTTP/1.1 200", first), std::string::npos);
+}
+
 TEST_F(KitBrowser, IdleAndTricklingClientsDoNotKeepThePageWaiting) {
     // More connections than the server has workers: half idle, half sending
     // a request one piece at a time.
