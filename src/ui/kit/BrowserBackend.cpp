@@ -381,7 +381,13 @@ std::string BrowserBackend::resolveServedPath(const std::string& rootFolder, con
 }
 
 std::string BrowserBackend::injectBridge(const std::string& html) const {
-    std::string tag = "<script src=\"/" + token_ + "/web/bridge.js\"></script>";
+    // The script is written into the page itself, so that showing a page costs
+    // one request and not two; by its address only if it cannot be.
+    std::string script;
+    std::string tag = qm::readWholeFile(resolveServedPath(opt_.webFolder, "bridge.js"), script) &&
+                              lower(script).find("</script") == std::string::npos
+                          ? "<script>" + script + "</script>"
+                          : "<script src=\"/" + token_ + "/web/bridge.js\"></script>";
     std::string low = lower(html.substr(0, std::min<size_t>(html.size(), 4096)));
     size_t head = low.find("<head");
     if (head != std::string::npos) {
@@ -487,15 +493,31 @@ void runEvent(const char* what, const std::function<void()>& work) {
 
 void BrowserBackend::handleEventRequest(const httplib::Request& req, httplib::Response& res) {
     std::string rel = req.path.substr(token_.size() + 2);
-    json ev = json::parse(req.body, nullptr, false);
-    const std::string type = ev.is_object() ? textField(ev, "type", "") : std::string();
-    if (rel != "api/event" || !ev.is_object() || !wellFormedEvent(ev, type)) {
-        std::clog << "Quillmark: refused a malformed event" << (type.empty() ? std::string() : " of type " + type)
+    json body = json::parse(req.body, nullptr, false);
+    // One event, or a list of at least one; every one of them well formed, or none is taken.
+    const json events = body.is_array() && !body.empty() ? body : json::array({body});
+    std::string refused;
+    bool ok = rel == "api/event";
+    for (const json& ev : events) {
+        const std::string type = ev.is_object() ? textField(ev, "type", "") : std::string();
+        if (!ok || !ev.is_object() || !wellFormedEvent(ev, type)) {
+            refused = type;
+            ok = false;
+            break;
+        }
+    }
+    if (!ok) {
+        std::clog << "Quillmark: refused a malformed event" << (refused.empty() ? std::string() : " of type " + refused)
                   << std::endl;
         res.status = 400;
         return;
     }
     res.status = 204;
+    for (const json& ev : events) dispatchEvent(ev);
+}
+
+void BrowserBackend::dispatchEvent(const json& ev) {
+    const std::string type = textField(ev, "type", "");
     if (type == "modal") {
         {
             std::lock_guard<std::mutex> lock(mutex_);

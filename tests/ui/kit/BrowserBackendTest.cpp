@@ -33,6 +33,7 @@ protected:
         std::ofstream(base / "config/Forms/ID.htm") << "<html><head><title>ID</title></head><body><input name=\"a\"></body></html>";
         std::ofstream(base / "config/zoom.lst") << "T1 0 0\r\n";
         std::ofstream(base / "web/index.html") << "<html><body>shell</body></html>";
+        std::ofstream(base / "web/bridge.js") << "var bridge = 1;";
         std::ofstream(base / "secret.txt") << "secret";
         fs::create_symlink(base / "secret.txt", base / "config/link.txt");
         auto b = std::make_unique<kit::BrowserBackend>(
@@ -96,10 +97,10 @@ TEST_F(KitBrowser, ServesOnlyTheDataAndWebFolders) {
     EXPECT_EQ(backend->resolveServedPath((base / "config").string(), "zoom.lst"),
               fs::canonical(base / "config/zoom.lst").string());
 
-    // Pages of the data folder get the bridge script; the token never leaks in a Referer.
+    // Pages of the data folder get the bridge script written in; the token never leaks in a Referer.
     auto page = client->Get("/tok123/config/Forms/ID.htm");
     ASSERT_TRUE(page);
-    EXPECT_NE(page->body.find("<head><script src=\"/tok123/web/bridge.js\"></script>"), std::string::npos);
+    EXPECT_NE(page->body.find("<head><script>var bridge = 1;</script><title>"), std::string::npos);
     EXPECT_EQ(page->get_header_value("Referrer-Policy"), "no-referrer");
 
     // Answers travel uncompressed, whatever the browser accepts.
@@ -258,6 +259,10 @@ TEST_F(KitBrowser, MalformedEventsAreRefusedAndTheApplicationGoesOn) {
     const std::vector<Case> cases = {
         {"not JSON", "{\"type\":", 400},
         {"not an object", "[1,2]", 400},
+        {"an empty list", "[]", 400},
+        {"a list with one malformed event",
+         json::array({json{{"type", "control"}, {"id", p}, {"event", {{"type", "select"}, {"index", 1}}}},
+                      json{{"type", "control"}, {"id", "7"}}}).dump(), 400},
         {"type of another kind", R"({"type":5})", 400},
         {"unknown type", R"({"type":"format-disk"})", 400},
         {"control id as text", R"({"type":"control","id":"7","event":{"type":"click"}})", 400},
@@ -287,11 +292,18 @@ TEST_F(KitBrowser, MalformedEventsAreRefusedAndTheApplicationGoesOn) {
         EXPECT_FALSE(app.hasTerminated());
         EXPECT_EQ(popup.indexOfSelectedItem(), 0);
     }
-    // The application still takes a good event.
-    auto r = client->Post("/tok123/api/event",
-                          json{{"type", "control"}, {"id", p}, {"event", {{"type", "select"}, {"index", 1}}}}.dump(),
-                          "application/json");
+    // The application still takes good events, a list of them in its order.
+    auto select = [&](int index) { return json{{"type", "control"}, {"id", p}, {"event", {{"type", "select"}, {"index", index}}}}; };
+    auto r = client->Post("/tok123/api/event", select(1).dump(), "application/json");
     ASSERT_TRUE(r);
+    app.processPending();
+    EXPECT_EQ(popup.indexOfSelectedItem(), 1);
+    r = client->Post("/tok123/api/event", json::array({select(0), select(1), select(0)}).dump(), "application/json");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 204);
+    app.processPending();
+    EXPECT_EQ(popup.indexOfSelectedItem(), 0);
+    r = client->Post("/tok123/api/event", json::array({select(0), select(1)}).dump(), "application/json");
     app.processPending();
     EXPECT_EQ(popup.indexOfSelectedItem(), 1);
 }
