@@ -13,6 +13,12 @@ namespace {
 // political chart also the top of its last column.
 inline constexpr std::array<double, 3> politicalRates = {75, 50, 33.33};
 
+namespace ab {
+// Two political tables on the worksheet, one for each contribution line of the tax form.
+inline constexpr std::array<double, 3> political = {0, 200, 1100};
+constexpr BracketChart politicalChart{"line46_chart1_col", "AB428 line6003", {political, politicalRates, 2300}};
+constexpr BracketChart politicalChart2{"line46_chart2_col", "AB428 line6004", {political, politicalRates, 2300}};
+}  // namespace ab
 namespace bc {
 inline constexpr std::array<double, 5> bounds = {0, 35716, 71433, 82014, 99588};
 inline constexpr std::array<double, 5> rates = {5.06, 7.7, 10.5, 12.29, 14.7};
@@ -61,6 +67,14 @@ inline constexpr std::array<double, 3> political = {0, 100, 550};
 constexpr BracketChart politicalChart{"line76_col", "PE428 line6338", {political, politicalRates, 1150}};
 }  // namespace pe
 
+namespace sk {
+inline constexpr std::array<double, 3> bounds = {0, 40113, 114610};
+inline constexpr std::array<double, 3> rates = {11, 13, 15};
+constexpr BracketChart tax{"col", "line32", {bounds, rates}};
+inline constexpr std::array<double, 3> political = {0, 400, 750};
+constexpr BracketChart politicalChart{"line58_col", "SK428 line6368", {political, politicalRates, 1275}};
+}  // namespace sk
+
 template <const BracketChart& chart>
 constexpr ProvincialChart chartOf(double maximum = 0) {
     return {&chart, &addBracketChart<chart>, maximum};
@@ -73,6 +87,15 @@ constexpr ProvincialChart chartOf(double maximum = 0) {
 // dividend rates, political chart), the spouse schedule's decimals and the tuition
 // schedule's monthly amounts and transfer limit.
 const ProvinceFigures table[] = {
+    // Alberta: one flat rate of 10 %, no caps on the spouse and dependant amounts,
+    // the dependant amount on the tax form, donations in three bands on the worksheet.
+    {"AB",
+     {16775, 16775, 0, 0, 1292, 12940, 22650, 0.03, 2168, "line24", 0, nullptr, nullptr, 0.21, 2,
+      {"line5833"}, {}, "line30", "line32", 0.35, 0.35, false, "line28", "line29", 10, true, true},
+     {4675, 34799, true, 0, 9710, 2648, 0.10, 0.035, chartOf<ab::politicalChart>(1000), {}, {1, 1, 3, 3},
+      chartOf<ab::politicalChart2>(1000)},
+     {0, "line5", "line6", "line7", "line9", {}, true},
+     {196, 652, 5000}},
     {"BC",
      {9373, 8829, 8026, 8026, 1000, 7030, 11131, 0.03, 1949, "line24", 2, "line26", "line27", 0.147, 2,
       {"line5833"}, chartOf<bc::tax>(), "line38", "line40", 0, 0.337, true},
@@ -117,12 +140,25 @@ const ProvinceFigures table[] = {
      {3764, 28019, true, 6923, 4019, 2354, 0.105, 0.032, chartOf<pe::politicalChart>(500), {}, {}},
      {-1},
      {120, 400, 5000}},
+    // Saskatchewan: its own credits for children, seniors and an entered amount;
+    // the farm and small business credit before the split-income tax.
+    {"SK",
+     {13269, 14596, 13269, 13269, 1000, 8395, 16790, 0.03, 2011, "line26", 0, "line28", "line29", 0.15, 2,
+      {"line5821", "line5822", "line5879"}, chartOf<sk::tax>(), "line40", "line44", 0.5, 0.5, false, nullptr, nullptr,
+      0, false, false, true, "line42"},
+     {4340, 32312, true, 14596, 8395, 2459, 0.11, 0.06, chartOf<sk::politicalChart>(650), {}, {1, 1, 2, 2}},
+     {0, "line7", "line8", "line9", "line11", {{{"line5901", "line5821"}, {"line5903", "line5822"}}}},
+     {120, 400, 5000}},
 };
 
 }  // namespace
 
-double lowestRate(const TaxFormFigures& f) { return f.tax.chart->figures.ratesPercent[0] / 100; }
-std::string lowestRateText(const TaxFormFigures& f) { return year::figureText(f.tax.chart->figures.ratesPercent[0]); }
+namespace {
+double lowestPercent(const TaxFormFigures& f) { return f.tax.chart ? f.tax.chart->figures.ratesPercent[0] : f.flatPercent; }
+}  // namespace
+
+double lowestRate(const TaxFormFigures& f) { return lowestPercent(f) / 100; }
+std::string lowestRateText(const TaxFormFigures& f) { return year::figureText(lowestPercent(f)); }
 
 const ProvinceFigures* provinceFigures(std::string_view code) {
     for (const ProvinceFigures& p : table)
