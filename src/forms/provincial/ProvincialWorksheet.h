@@ -46,8 +46,9 @@ public:
     void line6152_line6_cal();
 
 protected:
-    // A province's own results, after the common ones.
+    // A province's own results, after the common ones, and its own working lines.
     virtual void add_own_public_fields() {}
+    virtual void add_own_internal_fields() {}
 
 private:
     double rate();
@@ -57,7 +58,12 @@ template <class Copy>
 class FormProvincialWSType : public DeferredProvincialType<Copy> {
 public:
     explicit FormProvincialWSType(const char* code) : DeferredProvincialType<Copy>(code) {}
-    void add_internal_srcs() override { FormProvincialWS::declareLinks(*this, this->figures().worksheet); }
+    void add_internal_srcs() override {
+        FormProvincialWS::declareLinks(*this, this->figures().worksheet);
+        add_own_srcs();
+    }
+    // A province's own links, after the common ones.
+    virtual void add_own_srcs() {}
 };
 
 }  // namespace qm

@@ -19,7 +19,7 @@ std::string capMessage(const char* line, double cap) {
 
 std::vector<std::string> FormProvincialS2::spouseCreditLines(const TaxFormFigures& f) {
     std::vector<std::string> lines = {"line5804", "line5824", "line5828", "line5832"};
-    for (const char* own : {"line5833", "line5838"})
+    for (const char* own : {"line5833", "line5834", "line5835", "line5838"})
         if (Form428::hasOwnCredit(f, own)) lines.emplace_back(own);
     lines.emplace_back("line5856");
     return lines;
@@ -29,22 +29,24 @@ std::vector<std::string> FormProvincialS2::spouseCreditLines(const TaxFormFigure
 void FormProvincialS2::add_fields() {
     FormData::add_fields();
     pageNum = 1;
-    new_field("line9", fieldTypeMoney);
+    new_field(figures.spouse.line(9), fieldTypeMoney);
 }
 
 void FormProvincialS2::add_internal_fields() {
     pageNum = 1;
-    const int d = figures.spouse.codeLineDecimals;
-    auto amount = [this](const char* name, int decimals, bool spouse) {
+    const SpouseFigures& s = figures.spouse;
+    const int d = s.codeLineDecimals;
+    auto amount = [this](const std::string& name, int decimals, bool spouse) {
         new_field(name, fieldTypeMoney, subTypeNone, decimals, nullptr, false, spouse);
     };
+    if (s.extraLine) amount(s.extraLine, d, s.extraFromSpouse);
     amount("line5902", d, true);
     amount("line5905", d, false);
     amount("line5907", d, true);
     amount("line5909", d, true);
-    amount("line5", -1, false);
-    amount("line6", -1, true);
-    amount("line7", -1, true);
+    amount(s.line(5), -1, false);
+    amount(s.line(6), -1, true);
+    amount(s.line(7), -1, true);
     amount("line5912", d, false);
     amount("line5912_1", -1, false);
 }
@@ -54,17 +56,23 @@ void FormProvincialS2::declareLinks(FormBase& type, const ProvinceFigures& p) {
     FormBase& t = type;
     const std::string code = p.code, tax = code + "428 ", tuition = code + "(S11) ";
     const TaxFormFigures& f = p.taxForm;
+    const SpouseFigures& s = p.spouse;
+    const std::string total = s.line(5), income = s.line(6), credits = s.line(7);
+    if (s.extraLine) {
+        links(t, s.extraLine, {s.extraSource});
+        links(t, total, {s.extraLine});
+    }
     links(t, "line5902", {tax + "line5808"});
     links(t, "line5905", {"S2 line355"});
     links(t, "line5907", {tax + "line5844"});
     links(t, "line5909", {tuition + "line5920_1", tuition + "line5920"});
-    links(t, "line5", {"line5902", "line5905", "line5907", "line5909"});
-    links(t, "line6", {tax + f.tax.chart->amount});
-    for (const std::string& line : spouseCreditLines(f)) links(t, "line7", {tax + line});
-    links(t, "line7", {"RC269 line5120"});
-    links(t, "line5912", {"line6", "line7"});
+    links(t, total, {"line5902", "line5905", "line5907", "line5909"});
+    links(t, income, {tax + f.tax.chart->amount});
+    for (const std::string& line : spouseCreditLines(f)) links(t, credits, {tax + line});
+    links(t, credits, {"RC269 line5120"});
+    links(t, "line5912", {income, credits});
     links(t, "line5912_1", {"line5912"});
-    links(t, "line9", {"line5", "line5912_1", tax + "line5880_noSpouse", tax + f.splitTaxLine});
+    links(t, s.line(9), {total, "line5912_1", tax + "line5880_noSpouse", tax + f.splitTaxLine});
 }
 
 QM_METHODS_BEGIN(FormProvincialS2, FormData)
@@ -72,18 +80,37 @@ QM_METHODS_BEGIN(FormProvincialS2, FormData)
     QM_CAL(line5905_cal)
     QM_CAL(line5907_cal)
     QM_CAL(line5909_cal)
-    QM_CAL(line5_cal)
-    QM_CAL(line6_cal)
-    QM_CAL(line7_cal)
     QM_CAL(line5912_cal)
     QM_CAL(line5912_1_cal)
-    QM_CAL(line9_cal)
 QM_METHODS_END
+
+// The lines numbered one later after a province's own amount line.
+const MethodTable& FormProvincialS2::methodsOf(const char* code) {
+    return provinceMethods("(S2)", code, methodTable(), [](MethodTable& t, const ProvinceFigures& p) {
+        const SpouseFigures& s = p.spouse;
+        auto add = [&](const std::string& line, CalcFn fn) { t.calc.emplace(line + "_cal", fn); };
+        if (s.extraLine) add(s.extraLine, [](FormData& c) { static_cast<FormProvincialS2&>(c).extraLine_cal(); });
+        add(s.line(5), [](FormData& c) { static_cast<FormProvincialS2&>(c).line5_cal(); });
+        add(s.line(6), [](FormData& c) { static_cast<FormProvincialS2&>(c).line6_cal(); });
+        add(s.line(7), [](FormData& c) { static_cast<FormProvincialS2&>(c).line7_cal(); });
+        add(s.line(9), [](FormData& c) { static_cast<FormProvincialS2&>(c).line9_cal(); });
+    });
+}
+
+// The province's own amount: the spouse's own line, or a line of this return.
+void FormProvincialS2::extraLine_cal() {
+    const std::string_view source = figures.spouse.extraSource;
+    const std::size_t blank = source.find(' ');
+    setResult(val(source.substr(blank + 1), source.substr(0, blank)));
+}
 
 // Line 5902: the spouse's age amount.
 void FormProvincialS2::line5902_cal() { setResult(val("line5808", province + "428")); }
-// Line 5905: the pension income amount transferred, within the province's cap.
-void FormProvincialS2::line5905_cal() { setResult(std::min(val("line355", "S2"), figures.taxForm.pensionCap)); }
+// Line 5905: the pension income amount transferred, within the province's cap if it has one.
+void FormProvincialS2::line5905_cal() {
+    const double cap = figures.taxForm.pensionCap;
+    setResult(cap != 0 ? std::min(val("line355", "S2"), cap) : val("line355", "S2"));
+}
 // Line 5907: the spouse's disability amount.
 void FormProvincialS2::line5907_cal() { setResult(val("line5844", province + "428")); }
 // Line 5909: the tuition amount the spouse transfers, none when the spouse's mark is set.
@@ -91,24 +118,26 @@ void FormProvincialS2::line5909_cal() {
     const std::string tuition = province + "(S11)";
     if (ticked("line5920_1", tuition)) setResult0(0); else setResult(val("line5920", tuition));
 }
+// Line 5 (6 after an own amount line): the amounts the spouse can transfer.
 void FormProvincialS2::line5_cal() {
-    setResult(val("line5902") + val("line5905") + val("line5907") + val("line5909"));
+    const char* extra = figures.spouse.extraLine;
+    setResult((extra ? val(extra) : 0) + val("line5902") + val("line5905") + val("line5907") + val("line5909"));
 }
-// Line 6: the spouse's taxable income.
+// Line 6 (7): the spouse's taxable income.
 void FormProvincialS2::line6_cal() { setResult(val(figures.taxForm.tax.chart->amount, province + "428")); }
-// Line 7: the spouse's own basic credit amounts.
+// Line 7 (8): the spouse's own basic credit amounts.
 void FormProvincialS2::line7_cal() {
     double total = val("line5120", "RC269");
     for (const std::string& line : spouseCreditLines(figures.taxForm)) total += val(line, province + "428");
     setResult(total);
 }
-void FormProvincialS2::line5912_cal() { setResult(pos(val("line6") - val("line7"))); }
+void FormProvincialS2::line5912_cal() { setResult(pos(val(figures.spouse.line(6)) - val(figures.spouse.line(7)))); }
 void FormProvincialS2::line5912_1_cal() { setResult(val("line5912")); }
 
-// Line 9: the amount transferred. With two returns it stands only when the own
-// tax exceeds the own credits at the lowest rate.
+// Line 9 (10): the amount transferred. With two returns it stands only when the
+// own tax exceeds the own credits at the lowest rate.
 void FormProvincialS2::line9_cal() {
-    double amount = pos(val("line5") - val("line5912_1"));
+    double amount = pos(val(figures.spouse.line(5)) - val("line5912_1"));
     if (taxpayerNumber == 2) {
         const TaxFormFigures& f = figures.taxForm;
         const std::string tax = province + "428";
@@ -157,10 +186,10 @@ bool FormProvincialS2::form_validate(FieldData* field) {
         if (amount > transfer) return refuse(capMessage("5909", transfer));
         return married();
     }
-    if (name == "line6" || name == "line7") return married();
+    if (name == figures.spouse.line(6) || name == figures.spouse.line(7)) return married();
     return true;
 }
 
-int FormProvincialS2::printNum() { return field("line9")->numValue != 0 ? 0 : -1; }
+int FormProvincialS2::printNum() { return field(figures.spouse.line(9))->numValue != 0 ? 0 : -1; }
 
 }  // namespace qm

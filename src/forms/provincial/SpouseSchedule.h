@@ -20,12 +20,14 @@ public:
     bool married();
 
     static const MethodTable& methodTable();
-    const MethodTable& methods() const override { return methodTable(); }
+    static const MethodTable& methodsOf(const char* code);
+    const MethodTable& methods() const override { return methodsOf(province.c_str()); }
     static void declareLinks(FormBase& type, const ProvinceFigures& p);
     // The spouse's credit lines of line 7, without RC269.
     static std::vector<std::string> spouseCreditLines(const TaxFormFigures& f);
 
     // Calculation methods, in line order.
+    void extraLine_cal();
     void line5902_cal();
     void line5905_cal();
     void line5907_cal();

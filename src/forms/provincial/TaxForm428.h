@@ -30,6 +30,7 @@ public:
     static void declareLinks(FormBase& type, const TaxFormFigures& f);
 
     // Calculation methods, in line order.
+    void federalCopy_cal();
     void line5804_cal();
     void line5808_cal();
     void line5812_1_cal();
