@@ -35,7 +35,7 @@ void FormNT428::add_fields() {
 void FormNT428s::add_own_srcs() {
     TerritorialForm428::declareSharedLinks(*this, shared);
     links(*this, "line49", {"line47", "line48"});
-    links(*this, "line51", {"line6255", "NT(WS) line51_line7"});
+    Form428::linkPoliticalCredit(*this, "line51", "line6255", figuresOf("NT").worksheet.political);
     links(*this, "line52", {"line49", "line51"});
     links(*this, "line54", {"line52", "line53"});
 }
@@ -55,13 +55,7 @@ void FormNT428::line49_cal() { setResult(pos(val("line47") - val("line48"))); }
 // worksheet's table up to 900, the maximum above.
 void FormNT428::line51_cal() {
     const double given = val("line6255");
-    const ProvincialChart& table = figures.worksheet.political;
-    if (given <= politicalFirst)
-        setResult(given);
-    else if (given <= table.chart->figures.top)
-        setResult(val("line51_line7", set("(WS)")));
-    else
-        setResult(table.maximum);
+    setResult(given <= politicalFirst ? given : politicalCredit("line6255", figures.worksheet.political));
 }
 
 // Line 52: line 49 minus the political contribution tax credit.

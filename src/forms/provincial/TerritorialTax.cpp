@@ -10,10 +10,6 @@ namespace {
 
 std::string working(const char* line) { return std::string(line) + "_1"; }
 
-// The foreign tax credit's columns on T2036, by the number of the foreign country.
-constexpr const char* countryColumns[] = {"amountCountry0", "amountCountry1", "amountCountry2", "amountCountry3",
-                                          "amountCountry4"};
-
 }  // namespace
 
 void TerritorialForm428::declareSharedLines() {
@@ -38,7 +34,7 @@ void TerritorialForm428::declareSharedLinks(FormBase& type, const TerritorialLin
     linkIfPresent(t, minimum, "line117", "T691");
     links(t, l.minimumTax, {minimum});
     links(t, l.withMinimumTax, {l.taxLessCredits, l.minimumTax});
-    for (const char* column : countryColumns) linkIfPresent(t, l.foreignCredit, column, "T2036");
+    linkForeignTaxCredit(t, l.foreignCredit);
 }
 
 void TerritorialForm428::addSharedMethods(MethodTable& t, const TerritorialLines& l) {
@@ -68,10 +64,6 @@ void TerritorialForm428::minimumTax_cal() { setResult(val(working(lines_.minimum
 void TerritorialForm428::withMinimumTax_cal() { setResult(val(lines_.taxLessCredits) + val(lines_.minimumTax)); }
 // Territorial foreign tax credit: for each foreign-country column of T2036, its
 // largest amount over the copies, added up.
-void TerritorialForm428::foreignCredit_cal() {
-    double total = 0;
-    for (const char* column : countryColumns) total += linkedMax(column, "T2036");
-    setResult(total);
-}
+void TerritorialForm428::foreignCredit_cal() { setResult(foreignTaxCredit()); }
 
 }  // namespace qm

@@ -19,9 +19,6 @@ const EntryCap& transferCap(const TuitionFigures& f) { return transferCaps[f.lon
 // A year holds at most 12 months of study.
 constexpr double monthsInYear = 12;
 
-// The tax form's lowest rate: the first bracket's rate.
-constexpr const char* lowestRateLine = "col1_line4";
-
 // The working lines after this year's amounts, by their number on the short schedule.
 struct WorkingLine {
     int n;
@@ -109,7 +106,7 @@ void FormProvincialS11::declareLinks(FormBase& type, const ProvinceFigures& p) {
     links(t, ln(5, "_1"), {"line5914", "line5916", "line5918"});
     links(t, ln(5), {ln(5, "_1")});
     links(t, ln(6), {"line1", ln(5)});
-    links(t, ln(7), {tax + p.taxForm.taxLine, tax + lowestRateLine});
+    links(t, ln(7), {tax + p.taxForm.taxLine, tax + p.taxForm.rateLine()});
     for (const std::string& line : creditsUsedFirst(p.taxForm)) links(t, ln(8), {tax + line});
     links(t, ln(8), {"RC269 line5120"});
     links(t, ln(9), {ln(7), ln(8)});
@@ -224,7 +221,7 @@ void FormProvincialS11::line6_cal() { setResult(val("line1") + val(ln(5))); }
 // income; none when the rate reads as 0.
 void FormProvincialS11::line7_cal() {
     const std::string tax = province + "428";
-    const double rate = val(lowestRateLine, tax);
+    const double rate = val(figures.taxForm.rateLine(), tax);
     setResult(rate != 0 ? val(figures.taxForm.taxLine, tax) / rate : 0);
 }
 
