@@ -51,6 +51,64 @@ TEST_F(Territories, NorthwestTerritoriesTaxAcrossTheFirstBound) {
     EXPECT_NEAR(num("NT428", "line37"), 2176, 0.001);
 }
 
+// The worksheets' age, dependant and disability blocks in the two territories
+// that have them; a half year halves the amounts and thresholds, not the rate.
+TEST_F(Territories, WorksheetAgeDependantAndDisabilityBlocks) {
+    struct Case {
+        const char* code;
+        double age, zeroAt, dependant;
+    };
+    ASSERT_TRUE(type("ID", "DOB_year", "1944"));
+    tp(0)->addForm("S5");
+    tp(0)->addForm("S5");
+    for (int k = 0; k < 2; ++k) {
+        FormData* dependant = tp(0)->form("S5")->copy(static_cast<std::size_t>(k));
+        dependant->field("chart2_net_income")->setFieldValue(k == 0 ? "3000" : "5000");
+        dependant->field("chart2_claim305")->setFieldValue("X");
+    }
+    for (const Case& c : {Case{"NT", 6195, 73612, 7664}, Case{"NU", 8733, 90532, 6644}}) {
+        live(c.code);
+        put("WS", "line316_line1", "4198");
+        put("WS", "line316_line2", "3000");
+        const std::string ws = std::string(c.code) + "(WS)";
+        put("T1", "line236", "32312");
+        EXPECT_NEAR(num(ws, "line5808_line7"), c.age, 0.001) << c.code;
+        put("T1", "line236", formatF(c.zeroAt));
+        EXPECT_EQ(num(ws, "line5808_line7"), 0) << c.code;
+        EXPECT_NEAR(num(ws, "line5816_line3"), c.dependant, 0.001) << c.code;
+        EXPECT_NEAR(num(ws, "line5844_line5"), 4198 - (3000 - 2459), 0.001) << c.code;
+        put("ID", "rate", "0.5");
+        put("T1", "line236", "16156");
+        EXPECT_NEAR(num(ws, "line5808_line7"), c.age / 2, 0.001) << c.code;
+        EXPECT_NEAR(num(ws, "line5844_line3"), 1229.5, 0.001) << c.code;
+        put("ID", "rate", "1");
+    }
+    // Born in 1945: no age amount whatever the income.
+    ASSERT_TRUE(type("ID", "DOB_year", "1945"));
+    put("T1", "line236", "0");
+    EXPECT_EQ(num("NU(WS)", "line5808_line7"), 0);
+}
+
+// Half a year's residence halves the basic and disability amounts.
+TEST_F(Territories, CreditsFollowThePartYearFactor) {
+    put("ID", "rate", "0.5");
+    put("S1", "claim316", "X");
+    struct Case {
+        const char* code;
+        double basic, disability;
+    };
+    for (const Case& c : {Case{"NT", 6332, 5135}, Case{"NU", 5822, 5822}}) {
+        live(c.code);
+        const std::string tax = std::string(c.code) + "428";
+        EXPECT_NEAR(num(tax, "line5804"), c.basic, 0.001) << c.code;
+        EXPECT_NEAR(num(tax, "line5844"), c.disability, 0.001) << c.code;
+    }
+    live("YT");
+    EXPECT_NEAR(num("YT428", "line5804"), 5160, 0.001);
+    EXPECT_NE(num("S1", "line316"), 0);
+    EXPECT_NEAR(num("YT428", "line5844"), num("S1", "line316"), 0.001);  // the federal amount as it stands
+}
+
 // Political contributions: the amount itself up to 100, the worksheet's table up
 // to 900, 500 above; line 53 at most 30,000.
 TEST_F(Territories, NorthwestTerritoriesPoliticalCreditAndLine53) {
