@@ -14,8 +14,6 @@ constexpr double creditCap = 942;
 // The supplement brings a person's credits up to this, a couple's up to twice it.
 constexpr double supplementAmount = 350;
 constexpr const char* supplementText = "350";
-// The share of the APPENDIX pension amount taken off the net income.
-constexpr double pensionShare = 0.15;
 // The cost of living table's results on the worksheet.
 constexpr const char* tableResults[] = {"line6250_col1_line7", "line6250_col2_line7", "line6250_col3_line7"};
 
@@ -45,11 +43,7 @@ void FormNT479::add_fields() {
 void FormNT479::add_internal_fields() {
     pageNum = 1;
     auto money = [this](const char* name, int decimals = -1) { new_field(name, fieldTypeMoney, subTypeNone, decimals); };
-    money("line1");
-    money("line2");
-    money("line3");
-    money("line6054_1");
-    money("line6054", 0);
+    declareAdjustedIncome(0);
     money("line6247", 0);
     money("line9_1");
     money("line9");
@@ -69,11 +63,7 @@ void FormNT479s::add_cal_srcs() {
 
 void FormNT479s::add_internal_srcs() {
     FormBase& t = *this;
-    links(t, "line1", {"T1 line236"});
-    links(t, "line2", {"T1 line244", "T1 line250"});
-    links(t, "line3", {"line1", "line2"});
-    links(t, "line6054_1", {"APPENDIX line115_1"});
-    links(t, "line5", {"line3", "line6054_1", "line6054"});
+    TerritorialCreditsForm::linkAdjustedIncome(t);
     for (const char* f : tableResults) links(t, "line6250", {std::string("NT(WS) ") + f});
     links(t, "line6247", {"line7", "ID married", "ID common_law"});
     links(t, "line9_1", {"line7", "line6247"});
@@ -86,13 +76,8 @@ void FormNT479s::add_internal_srcs() {
     links(t, "line6251", {"line6250", "line6249_1"});
 }
 
-QM_METHODS_BEGIN(FormNT479, FormData)
+QM_METHODS_BEGIN(FormNT479, TerritorialCreditsForm)
     QM_CAL(loop_line7_cal)
-    QM_CAL(line1_cal)
-    QM_CAL(line2_cal)
-    QM_CAL(line3_cal)
-    QM_CAL(line6054_1_cal)
-    QM_CAL(line5_cal)
     QM_CAL(line6250_cal)
     QM_CAL(line6247_cal)
     QM_CAL(line9_1_cal)
@@ -120,13 +105,6 @@ void FormNT479::init_value() {
 // The spouse's line 7, which tells whether the spouse claims the supplement.
 void FormNT479::loop_line7_cal() { setResult(val("line7")); }
 
-// Lines 1 to 5: adjusted net income, net income less lines 244 and 250 and
-// the pension amounts.
-void FormNT479::line1_cal() { setResult(val("line236", "T1")); }
-void FormNT479::line2_cal() { setResult(val("line244", "T1") + val("line250", "T1")); }
-void FormNT479::line3_cal() { setResult(pos(val("line1") - val("line2"))); }
-void FormNT479::line6054_1_cal() { setResult(val("line115_1", "APPENDIX") * pensionShare); }
-void FormNT479::line5_cal() { setResult(pos(val("line3") - val("line6054_1") - val("line6054"))); }
 
 // Line 6250: basic cost of living credit, from the worksheet's table, at most 942.
 void FormNT479::line6250_cal() {

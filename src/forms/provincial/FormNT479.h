@@ -1,8 +1,8 @@
 // NT479: Northwest Territories Credits.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/TerritorialCredits.h"
 namespace qm {
-class FormNT479 : public FormData {
+class FormNT479 : public TerritorialCreditsForm {
     QM_FORM_METHODS(FormNT479)
 public:
     void add_fields() override;
@@ -12,11 +12,6 @@ public:
     int printNum() override { return 0; }
     // Calculation methods, in line order.
     void loop_line7_cal();
-    void line1_cal();
-    void line2_cal();
-    void line3_cal();
-    void line6054_1_cal();
-    void line5_cal();
     void line6250_cal();
     void line6247_cal();
     void line9_1_cal();

@@ -14,8 +14,6 @@ namespace {
 // The cost of living credit: at most this, and the single parents' part at most that.
 constexpr double costOfLivingCap = 1200;
 constexpr double singleParentCap = 255.12;
-// The share of the APPENDIX pension amount taken off the net income.
-constexpr double pensionShare = 0.15;
 // Line 16: contributions the credit equals up to this; the worksheet's table above.
 constexpr double politicalFirst = 100;
 // Line 21: a credit of at most this; line 6399: at most that.
@@ -43,7 +41,8 @@ void FormNU479::add_fields() {
 void FormNU479::add_internal_fields() {
     pageNum = 1;
     auto money = [this](const char* name) { new_field(name, fieldTypeMoney); };
-    for (const char* f : {"line1", "line2", "line3", "line6054_1", "line6054", "line6"}) money(f);
+    declareAdjustedIncome(-1);
+    money("line6");
     new_field("line7", fieldTypePercent, subTypeNone, -1, "2");
     for (const char* f : {"line8_1", "line8", "line9"}) money(f);
     new_field("claim_single_parent", fieldTypeText);
@@ -57,11 +56,7 @@ void FormNU479::add_internal_fields() {
 
 void FormNU479s::add_internal_srcs() {
     FormBase& t = *this;
-    links(t, "line1", {"T1 line236"});
-    links(t, "line2", {"T1 line244", "T1 line250"});
-    links(t, "line3", {"line1", "line2"});
-    links(t, "line6054_1", {"APPENDIX line115_1"});
-    links(t, "line5", {"line3", "line6054_1", "line6054"});
+    TerritorialCreditsForm::linkAdjustedIncome(t);
     links(t, "line6", {"line5"});
     links(t, "line8_1", {"line6", "line7"});
     links(t, "line8", {"line8_1"});
@@ -83,12 +78,7 @@ void FormNU479s::add_internal_srcs() {
     links(t, "line27", {"line6390", "line20", "line25", "line6399"});
 }
 
-QM_METHODS_BEGIN(FormNU479, FormData)
-    QM_CAL(line1_cal)
-    QM_CAL(line2_cal)
-    QM_CAL(line3_cal)
-    QM_CAL(line6054_1_cal)
-    QM_CAL(line5_cal)
+QM_METHODS_BEGIN(FormNU479, TerritorialCreditsForm)
     QM_CAL(line6_cal)
     QM_CAL(line8_1_cal)
     QM_CAL(line8_cal)
@@ -110,13 +100,6 @@ QM_METHODS_BEGIN(FormNU479, FormData)
     QM_CAL(line27_cal)
 QM_METHODS_END
 
-// Lines 1 to 5: adjusted net income, net income less lines 244 and 250 and
-// the pension amounts.
-void FormNU479::line1_cal() { setResult(val("line236", "T1")); }
-void FormNU479::line2_cal() { setResult(val("line244", "T1") + val("line250", "T1")); }
-void FormNU479::line3_cal() { setResult(pos(val("line1") - val("line2"))); }
-void FormNU479::line6054_1_cal() { setResult(val("line115_1", "APPENDIX") * pensionShare); }
-void FormNU479::line5_cal() { setResult(pos(val("line3") - val("line6054_1") - val("line6054"))); }
 void FormNU479::line6_cal() { setResult(val("line5")); }
 
 // Lines 7 and 8: the basic cost of living credit, 2 % of line 6, at most 1,200.

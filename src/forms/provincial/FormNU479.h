@@ -1,8 +1,8 @@
 // NU479: Nunavut Credits.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/TerritorialCredits.h"
 namespace qm {
-class FormNU479 : public FormData {
+class FormNU479 : public TerritorialCreditsForm {
     QM_FORM_METHODS(FormNU479)
 public:
     void add_fields() override;
@@ -10,11 +10,6 @@ public:
     bool form_validate(FieldData* field) override;
     int printNum() override { return 0; }
     // Calculation methods, in line order.
-    void line1_cal();
-    void line2_cal();
-    void line3_cal();
-    void line6054_1_cal();
-    void line5_cal();
     void line6_cal();
     void line8_1_cal();
     void line8_cal();
