@@ -140,6 +140,26 @@ TEST_F(KitBrowser, EventsRunOnTheApplicationThreadAndChangesComeBackAsOneBatch) 
     EXPECT_EQ(poll["batches"][0]["controls"].size(), 2u);
 }
 
+TEST_F(KitBrowser, ATaskPostedJoinedSendsItsChangesWithThoseOfTheTaskBefore) {
+    kit::TextField status("", false);
+    kit::TextField title("", false);
+    app.flush();
+    for (bool joined : {false, true}) {
+        SCOPED_TRACE(joined ? "joined" : "plain");
+        std::uint64_t seq = json::parse(client->Get("/tok123/api/state")->body)["seq"];
+        app.post([&] {
+            status.setStringValue(joined ? "a" : "b");
+            auto later = [&] { title.setStringValue(joined ? "c" : "d"); };
+            if (joined) app.postJoined(later);
+            else app.post(later);
+        });
+        app.processPending();
+        auto poll = json::parse(client->Get(("/tok123/api/poll?since=" + std::to_string(seq)).c_str())->body);
+        ASSERT_EQ(poll["batches"].size(), joined ? 1u : 2u) << poll.dump();
+        EXPECT_EQ(poll["batches"][0]["controls"].size(), joined ? 2u : 1u);
+    }
+}
+
 TEST_F(KitBrowser, ATimersChangesReachTheBrowserWhileItPolls) {
     kit::TextField status("", false);
     app.flush();
