@@ -53,6 +53,10 @@ double returnLine(const FormData& copy, std::string_view form, std::string_view 
     return f ? f->numValue : 0;
 }
 
+void setShare(double part, double whole, double amount) {
+    if (whole != 0) setResult(part / whole * amount); else setResult0(0);
+}
+
 double sumRows(const char* pattern, int first, int last) {
     double total = 0;
     for (int i = first; i <= last; ++i) total += val(format(pattern, i));

@@ -52,6 +52,8 @@ inline std::string textOf(std::string_view field, std::string_view form = {}) {
 }
 // A declared tick box or text source is filled in.
 inline bool ticked(std::string_view field, std::string_view form = {}) { return !textOf(field, form).empty(); }
+// A share of an amount: part ÷ whole × amount, stored; "0" when the whole is 0.
+void setShare(double part, double whole, double amount);
 // An amount, never below 0.
 inline double pos(double x) { return x > 0 ? x : 0; }
 // The total of the declared sources of rows first to last, named by a pattern
