@@ -26,7 +26,6 @@ constexpr const char* incomeNotFromSlips[] = {"foreign_employment_income_not_fro
                                               "foreign_investment_income_not_from_slips",
                                               "foreign_pension_not_from_slips", "foreign_other_income_not_from_slips"};
 
-constexpr int countrySlots = 5;
 // The slot families: each copy's result in the slot of its country, 0 in the others.
 struct SlotFamily {
     const char* pattern;
@@ -38,12 +37,6 @@ constexpr SlotFamily slotFamilies[] = {{"amountCountry%d", "line10"},
                                        {"line2_1_country%d", "line433"},
                                        {"entitleCountry%d", "foreignCreditEntitle"}};
 
-// The country slot of a copy: its country number, a blank one being 0; -1 outside 0 to 4.
-int slotOf(const FormData& copy) {
-    const FieldData* f = copy.field("foreign_country");
-    const double k = f ? f->numValue : 0;
-    return k >= 0 && k < countrySlots && k == static_cast<int>(k) ? static_cast<int>(k) : -1;
-}
 
 void linkSlipSlots(FormBase& t, const char* dest, std::span<const SlipBox> boxes) {
     links(t, dest, {"foreign_country"});
@@ -52,7 +45,6 @@ void linkSlipSlots(FormBase& t, const char* dest, std::span<const SlipBox> boxes
         for (int k = 0; k < countrySlots; ++k) t.add_field_src(dest, format("%@_country%d", b.box, k), b.form);
 }
 
-const char* const countryMessage = "The foreign country number must be 0, 1, 2, 3 or 4.";
 
 }  // namespace
 
@@ -170,7 +162,7 @@ QM_METHODS_END
 
 // The slips' amounts of one box for this copy's country; none outside the five countries.
 double FormT2209::slips(const char* box, const char* form) {
-    const int k = slotOf(*this);
+    const int k = countrySlotOf(*this);
     return k < 0 ? 0 : fieldSumValue(format("%@_country%d", box, k), form);
 }
 
@@ -180,14 +172,14 @@ double FormT2209::slips(const char* box, const char* form) {
 void FormT2209::line431_cal() {
     double x = val("foreign_tax_not_from_slips");
     for (const SlipBox& b : line431Boxes) x += slips(b.box, b.form);
-    if (slotOf(*this) == 0) x += fieldSumValue("box39", "T4PS");
+    if (countrySlotOf(*this) == 0) x += fieldSumValue("box39", "T4PS");
     setResult(pos(x));
 }
 // Line 433: net foreign non-business income, less the income the overseas employment credit covers.
 void FormT2209::line433_cal() {
     double x = 0;
     for (const SlipBox& b : line433Boxes) x += slips(b.box, b.form);
-    if (slotOf(*this) == 0) x += fieldSumValue("box37", "T4PS") + fieldSumValue("box38", "T4PS");
+    if (countrySlotOf(*this) == 0) x += fieldSumValue("box37", "T4PS") + fieldSumValue("box38", "T4PS");
     for (const char* f : incomeNotFromSlips) x += val(f);
     x -= std::min(linkedValue("lineE", "T626"), linkedValue("lineF", "T626"));
     setResult(pos(x));
@@ -257,20 +249,14 @@ void FormT2209::foreignCreditEntitle_cal() { setResult(val("line3")); }
 // The copy's results go to the slots of its country; every other slot holds 0.
 // A country number outside the five names no slot.
 void FormT2209::trigger_cal() {
-    const int k = slotOf(*this);
+    const int k = countrySlotOf(*this);
     for (const SlotFamily& s : slotFamilies)
         for (int i = 0; i < countrySlots; ++i)
             field(format(s.pattern, i))->setFieldValue(i == k ? formatF(field(s.result)->numValue) : formatF0(0));
 }
 
-// The country number is one of the five countries.
-bool FormT2209::form_validate(FieldData* field) {
-    if (field->fieldName != "foreign_country" || validValue.empty()) return true;
-    const double k = doubleValue(validValue);
-    if (isNumeric(validValue) && k >= 0 && k < countrySlots && k == static_cast<int>(k)) return true;
-    setMsgBox(countryMessage);
-    return false;
-}
+// The country number names one of the five countries.
+bool FormT2209::form_validate(FieldData* field) { return withinCountries(field); }
 
 int FormT2209::printNum() { return field("line10")->numValue != 0 ? 0 : -1; }
 

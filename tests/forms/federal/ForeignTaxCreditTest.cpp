@@ -115,3 +115,56 @@ TEST_F(ForeignTaxCredit, CountryNumberOutsideTheFiveIsRefused) {
     for (int k = 0; k < 5; ++k) EXPECT_EQ(num(format("amountCountry%d", k).c_str()), 0);
     EXPECT_EQ(num("line431"), 100);
 }
+
+// T2036: the provincial credit of each country from the federal form's slots.
+namespace {
+
+class ProvincialForeignTaxCredit : public ScheduleTestModel {
+protected:
+    ProvincialForeignTaxCredit() : ScheduleTestModel("T2036") {}
+    void SetUp() override {
+        IDTestModel::SetUp();
+        type("ID", "single", "X");
+        type("ID", "DOB_year", "1960");
+        type("ID", "dec31_province", "ON");
+        ASSERT_TRUE(type("T4", "box14", "60000"));
+        ASSERT_TRUE(type("T5", "box15", "2000"));
+        ASSERT_TRUE(type("T5", "box16", "400"));
+    }
+    static double at(const char* field, int copy) { return tp(0)->form("T2036")->copy(copy)->field(field)->numValue; }
+};
+
+}  // namespace
+
+TEST_F(ProvincialForeignTaxCredit, FirstCountryFromTheSlips) {
+    EXPECT_DOUBLE_EQ(num("line1"), 400);
+    EXPECT_DOUBLE_EQ(num("line2"), f("T2209", "line3")->numValue);
+    EXPECT_DOUBLE_EQ(num("line3"), 400 - num("line2"));
+    EXPECT_DOUBLE_EQ(num("line4_1"), 2000);
+    EXPECT_DOUBLE_EQ(num("line4_2"), f("T2209", "line2_2")->numValue);
+    // The provincial tax that limits the credit: a share of it, never more than line 3.
+    EXPECT_NEAR(num("line4"), 2000 / num("line4_2") * num("line4_3"), 0.01);
+    EXPECT_DOUBLE_EQ(num("line5"), std::min(num("line3"), num("line4")));
+    EXPECT_DOUBLE_EQ(num("amountCountry0"), num("line5"));
+    // Quebec has no provincial form here.
+    type("ID", "dec31_province", "QC");
+    EXPECT_EQ(num("line4_3"), 0);
+    EXPECT_EQ(num("line5"), 0);
+}
+
+// A country with no federal copy gets nothing; two copies of one country publish in their slot.
+TEST_F(ProvincialForeignTaxCredit, CopiesByCountry) {
+    while (tp(0)->form("T2036")->copyCount() < 2) tp(0)->addForm("T2036");
+    ASSERT_TRUE(enter("T2036", "foreign_country", "3", 1));
+    EXPECT_EQ(at("line1", 1), 0);
+    EXPECT_EQ(at("line4_1", 1), 0);
+    EXPECT_EQ(at("line5", 1), 0);
+    ASSERT_TRUE(enter("T2036", "foreign_country", "0", 1));  // the first country, as blank is
+    EXPECT_DOUBLE_EQ(at("line1", 1), 400);
+    EXPECT_DOUBLE_EQ(at("amountCountry0", 1), at("line5", 1));
+    for (int k = 1; k < 5; ++k) EXPECT_EQ(at(format("amountCountry%d", k).c_str(), 1), 0);
+    EXPECT_FALSE(enter("T2036", "foreign_country", "5", 1));
+    EXPECT_EQ(lastMessage(), "The foreign country number must be 0, 1, 2, 3 or 4.");
+    EXPECT_FALSE(enter("T2036", "foreign_country", "Spain", 1));
+    EXPECT_EQ(lastMessage(), "The foreign country number must be 0, 1, 2, 3 or 4.");
+}
