@@ -33,32 +33,11 @@ const StatementNames& FormT2032::names() const {
 void FormT2032::add_fields() {
     FormDataSFD::add_fields();
     hasChildForm = true;
-    pageNum = 0;
-    new_field("netfile", fieldTypeText);
-    new_field("only_income", fieldTypeMoney);  // to Schedule 6
-    new_field("earnedIncome", fieldTypeMoney);  // to the summary and T778
-    new_field("line137", fieldTypeMoney);  // to T1 line 137
-    new_field("T1139_lineJ", fieldTypeMoney, subTypeNone, -1, "0");
-    new_field("T1139_lineE", fieldTypeMoney, subTypeNone, -1, "0");
-    pageNum = 1;
-    new_field("reconciliation", fieldTypeText);
-    new_field("fiscal_to_month", fieldTypeMonth);
-    new_field("fiscal_to_day", fieldTypeDay);
-    new_field("line8299", fieldTypeMoney, subTypeNone, 0);  // gross professional income, to T1 line 164
-    new_field("line9946", fieldTypeMoney, subTypeNone, 0);  // net income (loss)
+    declareTemplateFlows(*this, "line137");  // line 8299 reaches T1 line 164
 }
 
 void FormT2032::add_internal_fields() {
-    pageNum = 0;
-    new_field("net_income", fieldTypeMoney);
-    new_field("capitalGain_deduction", fieldTypeMoney);
-    pageNum = 1;
-    new_field("name", fieldTypeText);
-    new_field("SIN", fieldTypeSIN);
-    new_field("fiscal_from_year", fieldTypeYear);
-    new_field("fiscal_from_month", fieldTypeMonth);
-    new_field("fiscal_from_day", fieldTypeDay);
-    new_field("fiscal_to_year", fieldTypeYear);
+    declareTemplateIdentity(*this);
     for (const char* f : {"last_year_business_yes", "last_year_business_no", "business_name", "business_address",
                           "industry_code", "main_product", "city"})
         new_field(f, fieldTypeText);
@@ -89,12 +68,7 @@ void FormT2032::add_internal_fields() {
     declarePartners(*this, true);
     for (const char* f : {"line9931", "line9932", "line9933"}) new_field(f, fieldTypeMoney, subTypeNone, 0);
     pageNum = 3;
-    businessClassChart.declare(*this);
-    new_field("total_CCA", fieldTypeMoney);
-    new_field("personal_part", fieldTypeMoney);
-    for (const CcaPartArea* area : {&businessAreaB, &businessAreaC, &businessAreaD, &businessAreaE}) area->declare(*this);
-    new_field("line9923", fieldTypeMoney, subTypeNone, 0);
-    new_field("line9924", fieldTypeMoney, subTypeNone, 0);
+    declareBusinessCca(*this);
     pageNum = 4;
     declareMotorCharts(*this, false);
     new_field("Dec31", fieldTypeString);
@@ -121,7 +95,6 @@ void FormT2032s::add_internal_srcs() {
     links(t, "line8299", {"line8000", "line8290", "line8230"});
     links(t, "line9281", {"chartA_line15"});
     for (const char* f : kExpenses) add_field_src("expenses_subtotal", f);
-    links(t, "line9936", {"total_CCA", "personal_part", "home_expense11"});
     links(t, "line9368", {"expenses_subtotal", "line9935", "line9936"});
     links(t, "line9368_1", {"line9368"});
     links(t, "line9369", {"line8299", "line9368_1"});
@@ -132,8 +105,7 @@ void FormT2032s::add_internal_srcs() {
     linkHomeBlock(t, "line_g");
     links(t, "line9946", {"line_g", "line9945"});
     links(t, "net_income", {"line9946"});
-    businessClassChart.link(t, "total_CCA");
-    for (const CcaPartArea* area : {&businessAreaB, &businessAreaC, &businessAreaD, &businessAreaE}) area->link(t);
+    linkBusinessCca(t);
     linkMotorCharts(t, false);
     links(t, "netfile", {"line_a", "income_subtotal", "line8000", "line8299", "line9369", "line_g", "line9946"});
 }
@@ -146,7 +118,6 @@ QM_METHODS_BEGIN(FormT2032, FormStatement)
     QM_CAL(line8299_cal)
     QM_CAL(line9281_cal)
     QM_CAL(expenses_subtotal_cal)
-    QM_CAL(line9936_cal)
     QM_CAL(line9368_cal)
     QM_CAL(line9368_1_cal)
     QM_CAL(line9369_cal)
@@ -156,14 +127,12 @@ QM_METHODS_BEGIN(FormT2032, FormStatement)
     QM_CAL(line_g_cal)
     QM_CAL(home_expense14_cal)
     QM_CAL(line9946_cal)
-    QM_CAL(total_CCA_cal)
     QM_CAL(line137_cal)
     QM_CAL(only_income_cal)
     QM_CAL(earnedIncome_cal)
     QM_CAL(netfile_cal)
     addHomeBlock(t);
-    addCcaClassChart<businessClassChart>(t);
-    addCcaPartAreas<businessAreaB, businessAreaC, businessAreaD, businessAreaE>(t);
+    addBusinessCca(t);
     addMotorCharts(t);
 QM_METHODS_END
 
@@ -179,23 +148,14 @@ void FormT2032::line8299_cal() { setResult(val("line8000") + val("line8290") + v
 // Line 9281: motor vehicle expenses, from chart A.
 void FormT2032::line9281_cal() { setResult(val("chartA_line15")); }
 // The twenty expense lines.
-void FormT2032::expenses_subtotal_cal() {
-    double sum = 0;
-    for (const char* f : kExpenses) sum += val(f);
-    setResult(sum);
-}
-// Line 9936: capital cost allowance, less the personal part and the part among the home expenses.
-void FormT2032::line9936_cal() { setResult(allowanceClaimed("total_CCA")); }
+void FormT2032::expenses_subtotal_cal() { setResult(total(kExpenses)); }
 // Line 9368: total expenses.
 void FormT2032::line9368_cal() { setResult(val("expenses_subtotal") + val("line9935") + val("line9936")); }
 void FormT2032::line9368_1_cal() { setResult(val("line9368")); }
 // Line 9369: net income before adjustments.
 void FormT2032::line9369_cal() { setResult(val("line8299") - val("line9368_1")); }
 // Line e: your share of line 9369.
-void FormT2032::line_e_cal() {
-    const double share = val("percentage_of_partnership");
-    setResult(share == 0 ? val("line9369") : val("line9369") * share);
-}
+void FormT2032::line_e_cal() { setResult(yourShare("line9369")); }
 // Other amounts deductible from your share of the partnership's net income.
 void FormT2032::expense_total_cal() {
     setResult(total({"expense_amount1", "expense_amount2", "expense_amount3", "expense_amount4", "expense_amount5"}));
@@ -208,8 +168,6 @@ void FormT2032::line_g_cal() { setResult(val("line_e") - val("line9943")); }
 void FormT2032::home_expense14_cal() { setResult(homeIncomeLimit("line_g")); }
 // Line 9946: net income (loss), line g less line 9945.
 void FormT2032::line9946_cal() { setResult(val("line_g") - val("line9945")); }
-// Total capital cost allowance of the classes.
-void FormT2032::total_CCA_cal() { setResult(businessClassChart.allowances()); }
 // T1 line 137: the net income, or the reconciled income of the T1139 child.
 void FormT2032::line137_cal() { setResult(reconciledIncome()); }
 // Working income for Schedule 6: line 137 when positive.

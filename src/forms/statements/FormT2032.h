@@ -22,7 +22,6 @@ public:
     void line8299_cal();
     void line9281_cal();
     void expenses_subtotal_cal();
-    void line9936_cal();
     void line9368_cal();
     void line9368_1_cal();
     void line9369_cal();
@@ -32,7 +31,6 @@ public:
     void line_g_cal();
     void home_expense14_cal();
     void line9946_cal();
-    void total_CCA_cal();
     void line137_cal();
     void only_income_cal();
     void earnedIncome_cal();

@@ -45,32 +45,11 @@ const StatementNames& FormT2121::names() const {
 void FormT2121::add_fields() {
     FormDataSFD::add_fields();
     hasChildForm = true;
-    pageNum = 0;
-    new_field("netfile", fieldTypeText);
-    new_field("only_income", fieldTypeMoney);  // to Schedule 6
-    new_field("earnedIncome", fieldTypeMoney);  // to the summary and T778
-    new_field("line143", fieldTypeMoney);  // to T1 line 143
-    new_field("T1139_lineJ", fieldTypeMoney, subTypeNone, -1, "0");
-    new_field("T1139_lineE", fieldTypeMoney, subTypeNone, -1, "0");
-    pageNum = 1;
-    new_field("reconciliation", fieldTypeText);
-    new_field("fiscal_to_month", fieldTypeMonth);
-    new_field("fiscal_to_day", fieldTypeDay);
-    new_field("line8299", fieldTypeMoney, subTypeNone, 0);  // gross fishing income, to T1 line 170
-    new_field("line9946", fieldTypeMoney, subTypeNone, 0);  // net income (loss)
+    declareTemplateFlows(*this, "line143");  // line 8299 reaches T1 line 170
 }
 
 void FormT2121::add_internal_fields() {
-    pageNum = 0;
-    new_field("net_income", fieldTypeMoney);
-    new_field("capitalGain_deduction", fieldTypeMoney);
-    pageNum = 1;
-    new_field("name", fieldTypeText);
-    new_field("SIN", fieldTypeSIN);
-    new_field("fiscal_from_year", fieldTypeYear);
-    new_field("fiscal_from_month", fieldTypeMonth);
-    new_field("fiscal_from_day", fieldTypeDay);
-    new_field("fiscal_to_year", fieldTypeYear);
+    declareTemplateIdentity(*this);
     for (const char* f : {"final_year_fishing_yes", "final_year_fishing_no", "boat_name", "CFV_licence", "industry_code",
                           "main_species"})
         new_field(f, fieldTypeText);
@@ -211,11 +190,7 @@ void FormT2121::expense_subtotal1_cal() { setResult(total({"expense1", "expense2
 void FormT2121::line8963_cal() { setResult(val("expense_subtotal1") - val("expense5")); }
 void FormT2121::line8963_1_cal() { setResult(val("line8963")); }
 // The fishing expenses.
-void FormT2121::expense_subtotal2_cal() {
-    double sum = 0;
-    for (const char* f : kExpenses) sum += val(f);
-    setResult(sum);
-}
+void FormT2121::expense_subtotal2_cal() { setResult(total(kExpenses)); }
 // Line 9936: capital cost allowance, less the personal part and the part among the home expenses.
 void FormT2121::line9936_cal() { setResult(allowanceClaimed("areaA_total_CCA")); }
 // Line 9368: total expenses.
@@ -224,10 +199,7 @@ void FormT2121::line_b_cal() { setResult(val("line9368")); }
 // Line 9369: net income before adjustments.
 void FormT2121::line9369_cal() { setResult(val("line8299") - val("line_b")); }
 // Line c: your share of line 9369.
-void FormT2121::line_c_cal() {
-    const double share = val("percentage_of_partnership");
-    setResult(share == 0 ? val("line9369") : val("line9369") * share);
-}
+void FormT2121::line_c_cal() { setResult(yourShare("line9369")); }
 // Other amounts deductible from your share of the partnership's net income.
 void FormT2121::other_partnership_expense_total_cal() {
     setResult(total({"other_partnership_expense_amount1", "other_partnership_expense_amount2",

@@ -72,21 +72,12 @@ void FormT2124::add_internal_fields() {
     new_field("line9943", fieldTypeMoney, subTypeNone, 0);
     new_field("line_j", fieldTypeMoney);
     new_field("line9945", fieldTypeMoney, subTypeNone, 0);
-    for (int i = 1; i <= 5; ++i) {
-        new_field(format("other_partnership_expense%i", i), fieldTypeText);
-        new_field(format("other_partnership_expense_amount%i", i), fieldTypeMoney);
-    }
-    new_field("other_partnership_expense_total", fieldTypeMoney);
+    declarePartnershipExpenses(*this);
     declareHomeBlock(*this, false);
     declarePartners(*this, true);
     for (const char* f : {"line9931", "line9932", "line9933"}) new_field(f, fieldTypeMoney, subTypeNone, 0);
     pageNum = 3;
-    businessClassChart.declare(*this);
-    new_field("total_CCA", fieldTypeMoney);
-    new_field("personal_part", fieldTypeMoney);
-    for (const CcaPartArea* area : {&businessAreaB, &businessAreaC, &businessAreaD, &businessAreaE}) area->declare(*this);
-    new_field("line9923", fieldTypeMoney, subTypeNone, 0);
-    new_field("line9924", fieldTypeMoney, subTypeNone, 0);
+    declareBusinessCca(*this);
     pageNum = 4;
     declareMotorCharts(*this, true);
     new_field("Dec31", fieldTypeString);
@@ -114,13 +105,11 @@ void FormT2124s::add_internal_srcs() {
     links(t, "income_subtotal", {"line8300", "line8320", "line8360", "line8340", "line8450"});
     links(t, "line8518", {"income_subtotal", "line8500"});
     links(t, "line9281", {"chartA_line15", "motor", "motor_expense"});
-    links(t, "line9936", {"total_CCA", "personal_part", "home_expense11"});
     for (int i = 1; i <= 5; ++i) add_field_src("other_partnership_expense_total", format("other_partnership_expense_amount%i", i));
     links(t, "line9943", {"other_partnership_expense_total"});
     links(t, "net_income", {"line9946"});
     linkHomeBlock(t, "line_j");
-    businessClassChart.link(t, "total_CCA");
-    for (const CcaPartArea* area : {&businessAreaB, &businessAreaC, &businessAreaD, &businessAreaE}) area->link(t);
+    linkBusinessCca(t);
     linkMotorCharts(t, true);
     links(t, "line_b_3", {"line_b_1", "line_b_2"});
     links(t, "line_b", {"line_b_3"});
@@ -152,7 +141,6 @@ QM_METHODS_BEGIN(FormT2124, FormStatement)
     QM_CAL(line8519_cal)
     QM_CAL(line9281_cal)
     QM_CAL(expense_subtotal_cal)
-    QM_CAL(line9936_cal)
     QM_CAL(line9368_cal)
     QM_CAL(line_f_cal)
     QM_CAL(line9369_cal)
@@ -163,7 +151,6 @@ QM_METHODS_BEGIN(FormT2124, FormStatement)
     QM_CAL(line_j_cal)
     QM_CAL(home_expense14_cal)
     QM_CAL(line9946_cal)
-    QM_CAL(total_CCA_cal)
     QM_CAL(line135_cal)
     QM_CAL(line139_cal)
     QM_CAL(line162_cal)
@@ -174,8 +161,7 @@ QM_METHODS_BEGIN(FormT2124, FormStatement)
     QM_CAL(netfile135_cal)
     QM_CAL(netfile139_cal)
     addHomeBlock(t);
-    addCcaClassChart<businessClassChart>(t);
-    addCcaPartAreas<businessAreaB, businessAreaC, businessAreaD, businessAreaE>(t);
+    addBusinessCca(t);
     addMotorCharts(t);
 QM_METHODS_END
 
@@ -196,13 +182,7 @@ void FormT2124::line8519_cal() { setResult(val("line8299") - val("line_d")); }
 // Line 9281: motor vehicle expenses, the MOTOR child's and chart A's.
 void FormT2124::line9281_cal() { setResult(businessMotorExpenses()); }
 // The twenty expense lines.
-void FormT2124::expense_subtotal_cal() {
-    double sum = 0;
-    for (const char* f : kExpenses) sum += val(f);
-    setResult(sum);
-}
-// Line 9936: capital cost allowance, less the personal part and the part among the home expenses.
-void FormT2124::line9936_cal() { setResult(allowanceClaimed("total_CCA")); }
+void FormT2124::expense_subtotal_cal() { setResult(total(kExpenses)); }
 // Line 9368: total expenses.
 void FormT2124::line9368_cal() { setResult(val("expense_subtotal") + val("line9935") + val("line9936")); }
 void FormT2124::line_f_cal() { setResult(val("line9368")); }
@@ -210,10 +190,7 @@ void FormT2124::line_f_cal() { setResult(val("line9368")); }
 void FormT2124::line9369_cal() { setResult(val("line8519") - val("line_f")); }
 void FormT2124::line_g_cal() { setResult(val("line9369")); }
 // Line h: your share of line g.
-void FormT2124::line_h_cal() {
-    const double share = val("percentage_of_partnership");
-    setResult(share == 0 ? val("line_g") : val("line_g") * share);
-}
+void FormT2124::line_h_cal() { setResult(yourShare("line_g")); }
 // Other amounts deductible from your share of the partnership's net income.
 void FormT2124::other_partnership_expense_total_cal() {
     setResult(sumRows("other_partnership_expense_amount%i", 1, 5));
@@ -225,8 +202,6 @@ void FormT2124::line_j_cal() { setResult(val("line_h") - val("line9943")); }
 void FormT2124::home_expense14_cal() { setResult(homeIncomeLimit("line_j")); }
 // Line 9946: net income (loss), line j less line 9945.
 void FormT2124::line9946_cal() { setResult(val("line_j") - val("line9945")); }
-// Total capital cost allowance of the classes.
-void FormT2124::total_CCA_cal() { setResult(businessClassChart.allowances()); }
 // T1 lines 135 and 139: the net income, on the line line_in_T1 names.
 void FormT2124::line135_cal() { onT1Line(135) ? setResult(reconciledIncome()) : setResult0(0); }
 void FormT2124::line139_cal() { onT1Line(139) ? setResult(reconciledIncome()) : setResult0(0); }

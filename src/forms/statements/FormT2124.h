@@ -24,7 +24,6 @@ public:
     void line8519_cal();
     void line9281_cal();
     void expense_subtotal_cal();
-    void line9936_cal();
     void line9368_cal();
     void line_f_cal();
     void line9369_cal();
@@ -35,7 +34,6 @@ public:
     void line_j_cal();
     void home_expense14_cal();
     void line9946_cal();
-    void total_CCA_cal();
     void line135_cal();
     void line139_cal();
     void line162_cal();

@@ -87,21 +87,12 @@ void FormT2125::add_internal_fields() {
     new_field("line_Q", fieldTypeMoney);
     new_field("line9945", fieldTypeMoney, subTypeNone, 0);
     pageNum = 3;
-    for (int i = 1; i <= 5; ++i) {
-        new_field(format("other_partnership_expense%i", i), fieldTypeText);
-        new_field(format("other_partnership_expense_amount%i", i), fieldTypeMoney);
-    }
-    new_field("other_partnership_expense_total", fieldTypeMoney);
+    declarePartnershipExpenses(*this);
     declareHomeBlock(*this, true);
     declarePartners(*this, true);
     for (const char* f : {"line9931", "line9932", "line9933"}) new_field(f, fieldTypeMoney, subTypeNone, 0);
     pageNum = 4;
-    businessClassChart.declare(*this);
-    new_field("total_CCA", fieldTypeMoney);
-    new_field("personal_part", fieldTypeMoney);
-    for (const CcaPartArea* area : {&businessAreaB, &businessAreaC, &businessAreaD, &businessAreaE}) area->declare(*this);
-    new_field("line9923", fieldTypeMoney, subTypeNone, 0);
-    new_field("line9924", fieldTypeMoney, subTypeNone, 0);
+    declareBusinessCca(*this);
     pageNum = 5;
     declareMotorCharts(*this, true);
     new_field("Dec31", fieldTypeString);
@@ -157,10 +148,8 @@ void FormT2125s::add_internal_srcs() {
     links(t, "line_Q", {"line_O", "line9943"});
     links(t, "line9946", {"line_Q", "line9945"});
     links(t, "net_income", {"line9946"});
-    links(t, "line9936", {"total_CCA", "personal_part", "home_expense11"});
     linkHomeBlock(t, "line_Q");
-    businessClassChart.link(t, "total_CCA");
-    for (const CcaPartArea* area : {&businessAreaB, &businessAreaC, &businessAreaD, &businessAreaE}) area->link(t);
+    linkBusinessCca(t);
     linkMotorCharts(t, true);
     links(t, "capitalGain_deduction", {"T1 line254"});
     links(t, "netfile", {"line8000", "line8299", "income_subtotal", "line8519", "line9369", "line_O", "line9946"});
@@ -199,8 +188,6 @@ QM_METHODS_BEGIN(FormT2125, FormStatement)
     QM_CAL(line_Q_cal)
     QM_CAL(home_expense14_cal)
     QM_CAL(line9946_cal)
-    QM_CAL(line9936_cal)
-    QM_CAL(total_CCA_cal)
     QM_CAL(line135_cal)
     QM_CAL(line139_cal)
     QM_CAL(line137_cal)
@@ -223,8 +210,7 @@ QM_METHODS_BEGIN(FormT2125, FormStatement)
     t.text.emplace("line8518", [](FormData& f) { return static_cast<Self&>(f).costOfGoods("line8518"); });
     t.text.emplace("line8519", [](FormData& f) { return static_cast<Self&>(f).costOfGoods("line8519"); });
     addHomeBlock(t);
-    addCcaClassChart<businessClassChart>(t);
-    addCcaPartAreas<businessAreaB, businessAreaC, businessAreaD, businessAreaE>(t);
+    addBusinessCca(t);
     addMotorCharts(t);
 QM_METHODS_END
 
@@ -267,19 +253,12 @@ void FormT2125::line_K_cal() {
 // Line 9281: motor vehicle expenses, the MOTOR child's and chart A's.
 void FormT2125::line9281_cal() { setResult(businessMotorExpenses()); }
 // Line 9368: total expenses.
-void FormT2125::line9368_cal() {
-    double sum = 0;
-    for (const char* f : kExpenses) sum += val(f);
-    setResult(sum);
-}
+void FormT2125::line9368_cal() { setResult(total(kExpenses)); }
 void FormT2125::line_L_cal() { setResult(val("line9368")); }
 // Line 9369: net income before adjustments.
 void FormT2125::line9369_cal() { setResult(val("line_K") - val("line_L")); }
 // Line M: your share of line 9369.
-void FormT2125::line_M_cal() {
-    const double share = val("percentage_of_partnership");
-    setResult(share == 0 ? val("line9369") : val("line9369") * share);
-}
+void FormT2125::line_M_cal() { setResult(yourShare("line9369")); }
 // Line O: line M plus line 9974.
 void FormT2125::line_O_1_cal() { setResult(val("line_M") + val("line9974")); }
 void FormT2125::line_O_cal() { setResult(val("line_O_1")); }
@@ -294,10 +273,6 @@ void FormT2125::line_Q_cal() { setResult(val("line_O") - val("line9943")); }
 void FormT2125::home_expense14_cal() { setResult(homeIncomeLimit("line_Q")); }
 // Line 9946: net income (loss), line Q less line 9945.
 void FormT2125::line9946_cal() { setResult(val("line_Q") - val("line9945")); }
-// Line 9936: capital cost allowance, less the personal part and the part among the home expenses.
-void FormT2125::line9936_cal() { setResult(allowanceClaimed("total_CCA")); }
-// Total capital cost allowance of the classes.
-void FormT2125::total_CCA_cal() { setResult(businessClassChart.allowances()); }
 // T1 lines 135 and 139: business income, by line_in_T1.
 void FormT2125::line135_cal() { businessLine(135) ? setResult(reconciledIncome()) : setResult0(0); }
 void FormT2125::line139_cal() { businessLine(139) ? setResult(reconciledIncome()) : setResult0(0); }

@@ -43,8 +43,6 @@ public:
     void line_Q_cal();
     void home_expense14_cal();
     void line9946_cal();
-    void line9936_cal();
-    void total_CCA_cal();
     void line135_cal();
     void line139_cal();
     void line137_cal();

@@ -165,11 +165,7 @@ void FormT776::line8299_cal() { setResult(val("line8141") + val("line8230")); }
 // Line 9281: motor vehicle expenses, from the MOTOR child while the box is ticked.
 void FormT776::line9281_cal() { setResult(ticked("motor") ? val("motor_expense") : 0); }
 // Line 9949_1: total expenses.
-void FormT776::line9949_1_cal() {
-    double sum = 0;
-    for (const char* f : kExpenses) sum += val(f);
-    setResult(sum);
-}
+void FormT776::line9949_1_cal() { setResult(total(kExpenses)); }
 // Line 9949: total personal portion.
 void FormT776::line9949_cal() {
     double sum = 0;
@@ -181,10 +177,7 @@ void FormT776::line_b_cal() { setResult(pos(val("line9949_1") - val("line9949"))
 // Line 9369: net income (loss) before adjustments.
 void FormT776::line9369_cal() { setResult(val("line8299") - val("line_b")); }
 // Line c: your share of line 9369.
-void FormT776::line_c_cal() {
-    const double share = val("percentage_of_partnership");
-    setResult(share == 0 ? val("line9369") : val("line9369") * share);
-}
+void FormT776::line_c_cal() { setResult(yourShare("line9369")); }
 // Subtotals: less line 9945, plus recaptured allowance (9947), less the terminal loss (9948).
 void FormT776::subtotal1_cal() { setResult(val("line_c") - val("line9945")); }
 void FormT776::subtotal2_cal() { setResult(val("subtotal1") + val("line9947")); }

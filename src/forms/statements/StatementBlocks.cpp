@@ -188,7 +188,51 @@ void linkReconciledIncome(FormBase& type, std::string_view dest) {
 
 double allowanceClaimed(const char* total) { return val(total) - val("personal_part") - val("home_expense11"); }
 
+double yourShare(const char* line) {
+    const double share = val("percentage_of_partnership");
+    return share == 0 ? val(line) : val(line) * share;
+}
+
+// ---------------------------------------------------------------- professional and fishing statements
+
+void declareTemplateFlows(FormData& copy, const char* t1Line) {
+    copy.pageNum = 0;
+    copy.new_field("netfile", fieldTypeText);
+    copy.new_field("only_income", fieldTypeMoney);
+    copy.new_field("earnedIncome", fieldTypeMoney);
+    copy.new_field(t1Line, fieldTypeMoney);
+    copy.new_field("T1139_lineJ", fieldTypeMoney, subTypeNone, -1, "0");
+    copy.new_field("T1139_lineE", fieldTypeMoney, subTypeNone, -1, "0");
+    copy.pageNum = 1;
+    copy.new_field("reconciliation", fieldTypeText);
+    copy.new_field("fiscal_to_month", fieldTypeMonth);
+    copy.new_field("fiscal_to_day", fieldTypeDay);
+    copy.new_field("line8299", fieldTypeMoney, subTypeNone, 0);
+    copy.new_field("line9946", fieldTypeMoney, subTypeNone, 0);
+}
+
+void declareTemplateIdentity(FormData& copy) {
+    copy.pageNum = 0;
+    copy.new_field("net_income", fieldTypeMoney);
+    copy.new_field("capitalGain_deduction", fieldTypeMoney);
+    copy.pageNum = 1;
+    copy.new_field("name", fieldTypeText);
+    copy.new_field("SIN", fieldTypeSIN);
+    copy.new_field("fiscal_from_year", fieldTypeYear);
+    copy.new_field("fiscal_from_month", fieldTypeMonth);
+    copy.new_field("fiscal_from_day", fieldTypeDay);
+    copy.new_field("fiscal_to_year", fieldTypeYear);
+}
+
 // ---------------------------------------------------------------- business statements
+
+void declarePartnershipExpenses(FormData& copy) {
+    for (int i = 1; i <= 5; ++i) {
+        copy.new_field(format("other_partnership_expense%i", i), fieldTypeText);
+        copy.new_field(format("other_partnership_expense_amount%i", i), fieldTypeMoney);
+    }
+    copy.new_field("other_partnership_expense_total", fieldTypeMoney);
+}
 
 void declareBusinessIdentification(FormData& copy) {
     copy.new_field("motor", fieldTypeText);
@@ -289,6 +333,9 @@ void CcaPartArea::totalCal() const {
 
 const CcaClassChart businessClassChart{"areaA_class_number", "start_UCC", "cost_of_addition", "proceeds_of_disposition",
                                        "after_UCC", "adjustment", "base_amount", "rate", "CCA", "end_UCC", 8};
+
+namespace {
+
 const CcaPartArea businessAreaB{"areaB_class_number", "areaB_property", "areaB_total_cost", "areaB_personal_part",
                                 "areaB_business_part", "line9925", 4, 0};
 const CcaPartArea businessAreaC{"areaC_class_number", "areaC_property", "areaC_total_cost", "areaC_personal_part",
@@ -297,6 +344,36 @@ const CcaPartArea businessAreaD{"areaD_class_number", "areaD_property", "areaD_p
                                 "areaD_business_part", "line9926", 4, 0};
 const CcaPartArea businessAreaE{"areaE_class_number", "areaE_property", "areaE_proceed", "areaE_personal_part",
                                 "areaE_business_part", "line9928", 4, 0};
+const CcaPartArea* const businessAreas[] = {&businessAreaB, &businessAreaC, &businessAreaD, &businessAreaE};
+
+// Total capital cost allowance of the classes.
+void total_CCA_cal(FormData&) { setResult(businessClassChart.allowances()); }
+// Line 9936: capital cost allowance, less the personal part and the part among the home expenses.
+void line9936_cal(FormData&) { setResult(allowanceClaimed("total_CCA")); }
+
+}  // namespace
+
+void declareBusinessCca(FormData& copy) {
+    businessClassChart.declare(copy);
+    copy.new_field("total_CCA", fieldTypeMoney);
+    copy.new_field("personal_part", fieldTypeMoney);
+    for (const CcaPartArea* area : businessAreas) area->declare(copy);
+    copy.new_field("line9923", fieldTypeMoney, subTypeNone, 0);
+    copy.new_field("line9924", fieldTypeMoney, subTypeNone, 0);
+}
+
+void linkBusinessCca(FormBase& type) {
+    links(type, "line9936", {"total_CCA", "personal_part", "home_expense11"});
+    businessClassChart.link(type, "total_CCA");
+    for (const CcaPartArea* area : businessAreas) area->link(type);
+}
+
+void addBusinessCca(MethodTable& t) {
+    addCcaClassChart<businessClassChart>(t);
+    addCcaPartAreas<businessAreaB, businessAreaC, businessAreaD, businessAreaE>(t);
+    t.calc.emplace("total_CCA_cal", total_CCA_cal);
+    t.calc.emplace("line9936_cal", line9936_cal);
+}
 
 // ---------------------------------------------------------------- business-use-of-home
 

@@ -118,9 +118,25 @@ void linkReconciledIncome(FormBase& type, std::string_view dest);
 // Inside line 9936's method: the class chart's total less the personal part and
 // less the part claimed among the home expenses.
 double allowanceClaimed(const char* total);
+// Inside the method of the taxpayer's share: the line times percentage_of_partnership, the whole line when it is 0.
+double yourShare(const char* line);
+
+// ---------------------------------------------------------------- professional and fishing statements (T2032, T2121)
+
+// The fields other forms read from the start: the filing flag, the flows of
+// the T1 line `t1Line` (to Schedule 6, the summary and T778), the two results
+// of the T1139 child, the reconciliation box with the end of the fiscal
+// period, the gross income (line 8299) and the net income (line 9946).
+void declareTemplateFlows(FormData& copy, const char* t1Line);
+// The first deferred fields: the child's net income and capital gains
+// deduction, the taxpayer's name and SIN, and the rest of the fiscal period.
+void declareTemplateIdentity(FormData& copy);
 
 // ---------------------------------------------------------------- business statements (T2125, T2124)
 
+// The five other amounts deductible from the partner's share, each description
+// followed by its amount, and their total.
+void declarePartnershipExpenses(FormData& copy);
 // The identification of the business: the motor box, the name and number of the
 // taxpayer, the business, its fiscal period, the share and the accounting method.
 void declareBusinessIdentification(FormData& copy);
@@ -200,9 +216,14 @@ void addCcaPartAreas(MethodTable& t) {
     addCcaPartArea<e>(t);
 }
 
-// The business statements' areas (T2032, T2125, T2124): eight classes, four rows in B to E.
+// The business statements' areas (T2032, T2125, T2124): eight classes with
+// total_CCA and personal_part, four rows in B to E, and the land lines 9923 and 9924.
 extern const CcaClassChart businessClassChart;
-extern const CcaPartArea businessAreaB, businessAreaC, businessAreaD, businessAreaE;
+void declareBusinessCca(FormData& copy);
+void linkBusinessCca(FormBase& type);
+// Their methods, with total_CCA and line 9936 (the total less the personal part
+// and less the part claimed among the home expenses).
+void addBusinessCca(MethodTable& t);
 
 // ---------------------------------------------------------------- business-use-of-home
 
