@@ -17,15 +17,16 @@ struct CreditLine {
 };
 constexpr CreditLine allCreditLines[] = {
     {"line5804", false}, {"line5808", false}, {"line5812", false}, {"line5816", false}, {"line5820", false},
-    {"line5821", true},  {"line5822", true},  {"line5823", true},  {"line5824", false}, {"line5828", false},
-    {"line5832", false}, {"line5833", true},  {"line5836", false}, {"line5838", true},  {"line5840", false},
+    {"line5821", true},  {"line5822", true},  {"line5823", true},  {"line5824", false}, {"line5825", true},
+    {"line5828", false}, {"line5832", false}, {"line5833", true},  {"line5834", true},  {"line5835", true},
+    {"line5836", false}, {"line5838", true},  {"line5840", false},
     {"line5844", false}, {"line5848", false}, {"line5849", true},  {"line5850", true},  {"line5852", false},
     {"line5856", false}, {"line5860", false},
 };
 
 // Lines of whole dollars among the credit amounts.
 bool wholeDollars(std::string_view line) {
-    return line != "line5824" && line != "line5828" && line != "line5832";
+    return line != "line5824" && line != "line5828" && line != "line5832" && line != "line5834" && line != "line5835";
 }
 
 }  // namespace
@@ -54,11 +55,14 @@ void Form428::add_fields() {
     for (const std::string& line : creditLines(f)) {
         if (line == "line5804") {
             new_field(line, fieldTypeMoney, subTypeNone, 0, "0");
-        } else if (line == "line5812") {
+        } else if (line == "line5812" && !f.federalCopy(line)) {
             money(line, 0);
             new_field("line5812_1", fieldTypeMoney, subTypeNone, -1, "0");
             money("line5812_2");
             money("line5812_3");
+        } else if (line == "line5816" && f.dependantOnForm) {
+            money(line, 0);
+            for (const char* working : {"line5816_1", "line5816_2", "line5816_3"}) money(working);
         } else {
             money(line, wholeDollars(line) ? 0 : -1);
         }
@@ -75,19 +79,25 @@ void Form428::add_fields() {
     money("line5880_1");
     new_field(f.creditRateField, fieldTypePercent, subTypeNone, f.lowestRateDecimals, lowestRateText(f).c_str());
     money("line5884", 0);
-    for (const char* d : {f.donationLow, f.donationHigh}) {
-        money(d);
-        money(std::string(d) + "_1");
+    if (!f.ownDonations) {
+        for (const char* d : {f.donationLow, f.donationHigh}) {
+            money(d);
+            money(std::string(d) + "_1");
+        }
     }
     money("line5896", 0);
-    money("line5896_1");
+    if (!f.ownDonations) money("line5896_1");
     money("line6150", f.line6150Decimals);
 
     // The tax on taxable income and the credits taken off it.
     pageNum = 2;
-    money(f.tax.chart->amount);
-    f.tax.chart->declare(*this);
+    money(f.incomeLine());
+    if (f.tax.chart)
+        f.tax.chart->declare(*this);
+    else
+        new_field(f.flatRate, fieldTypePercent, subTypeNone, 0, lowestRateText(f).c_str());
     money(f.taxLine);
+    add_tax_credit_fields();
     money("line6151");
     money(f.splitTaxLine);
     money("line6150_1");
@@ -101,42 +111,50 @@ void Form428::add_fields() {
 // The full-year amounts shown before the first recalculation.
 void Form428::init_value() {
     field("line5804")->setFieldValue(formatF0(figures.taxForm.basicPersonal));
-    field("line5812_1")->setFieldValue(formatF0(figures.taxForm.spouseBase));
+    if (FieldData* spouseBase = field("line5812_1")) spouseBase->setFieldValue(formatF0(figures.taxForm.spouseBase));
 }
 
 void Form428::declareLinks(FormBase& type, const TaxFormFigures& f) {
     FormBase& t = type;
     const std::string p = type.formName.substr(0, 2);
     const std::string ws = p + "(WS) ", s2 = p + "(S2) ", s11 = p + "(S11) ";
+    const std::string dependant = f.dependantOnForm ? "line5816_3" : ws + "line5816_line3";
+    // A credit line that copies a federal line has that line as its only source.
+    for (const CreditCopy& c : f.federalCopies) links(t, c.line, {c.source});
+    auto link = [&](std::string_view dest, std::initializer_list<std::string_view> sources) {
+        if (!f.federalCopy(dest)) links(t, dest, sources);
+    };
     links(t, "line5804", {"ID rate"});
-    links(t, "line5808", {ws + "line5808_line7"});
-    links(t, "line5812_1", {"ID rate"});
-    links(t, "line5812_2", {"ID spouse_net_income"});
-    links(t, "line5812_3", {"line5812_1", "line5812_2", "ID rate"});
-    links(t, "line5812", {"line5812_3", "S1 claim303", "ID spouse_net_income"});
-    links(t, "line5816", {"line5812", "ID married", "ID common_law", "APPENDIX marriageChange",
-                          "APPENDIX marriedLastYear", "APPENDIX commonLawLastYear", ws + "line5816_line3", "ID rate",
-                          "APPENDIX currYearSeparation", "S5 line305_line1"});
-    links(t, "line5820", {"ID dec31_province_internal", "S5 chart5820_line5"});
-    links(t, "line5824", {"S1 line308"});
-    links(t, "line5828", {"S1 line310"});
-    links(t, "line5832", {"S1 line312"});
+    link("line5808", {ws + "line5808_line7"});
+    if (!f.federalCopy("line5812")) {
+        links(t, "line5812_1", {"ID rate"});
+        links(t, "line5812_2", {"ID spouse_net_income"});
+        links(t, "line5812_3", {"line5812_1", "line5812_2", "ID rate"});
+    }
+    link("line5812", {"line5812_3", "S1 claim303", "ID spouse_net_income"});
+    link("line5816", {"line5812", "ID married", "ID common_law", "APPENDIX marriageChange",
+                      "APPENDIX marriedLastYear", "APPENDIX commonLawLastYear", dependant, "ID rate",
+                      "APPENDIX currYearSeparation", "S5 line305_line1"});
+    link("line5820", {"ID dec31_province_internal", "S5 chart5820_line5"});
+    link("line5824", {"S1 line308"});
+    link("line5828", {"S1 line310"});
+    link("line5832", {"S1 line312"});
     if (hasOwnCredit(f, "line5833") && f.adoptionOnSchedule1)
-        links(t, "line5833", {"S1 line313"});
+        link("line5833", {"S1 line313"});
     else if (hasOwnCredit(f, "line5833"))
-        links(t, "line5833", {"ID married", "ID common_law", "S5 chart2_amount5833_1", "S5 chart2_amount5833"});
-    links(t, "line5836", {"S1 line314"});
-    links(t, "line5840", {"ID dec31_province_internal", "S5 chart5840_line5"});
-    links(t, "line5844", {"S1 line316", "ID rate", ws + "line5844_line5"});
-    links(t, "line5848", {"ID dec31_province_internal", "S5 chart5848_line7_1"});
-    links(t, "line5852", {"S1 line319"});
-    links(t, "line5856", {s11 + "line13"});
-    links(t, "line5860", {"S5 chart2_amount5860"});
-    links(t, "line5864", {"ID married", "ID common_law", "APPENDIX line5522", s2 + "line9"});
+        link("line5833", {"ID married", "ID common_law", "S5 chart2_amount5833_1", "S5 chart2_amount5833"});
+    link("line5836", {"S1 line314"});
+    link("line5840", {"ID dec31_province_internal", "S5 chart5840_line5"});
+    link("line5844", {"S1 line316", "ID rate", ws + "line5844_line5"});
+    link("line5848", {"ID dec31_province_internal", "S5 chart5848_line7_1"});
+    link("line5852", {"S1 line319"});
+    link("line5856", {s11 + figuresOf(p).tuition.line(13)});
+    link("line5860", {"S5 chart2_amount5860"});
+    link("line5864", {"ID married", "ID common_law", "APPENDIX line5522", s2 + figuresOf(p).spouse.resultLine});
     links(t, "line5868", {"S1 line330"});
     links(t, "line5868_1", {"T1 line236"});
     links(t, "line5868_2", {"line5868", "line5868_1"});
-    links(t, "line5872", {"ID dec31_province_internal", "S5 chart5872_line3"});
+    links(t, "line5872", {"ID dec31_province_internal", f.medicalOthersOnSchedule1 ? "S1 line331" : "S5 chart5872_line3"});
     links(t, "line5876", {"line5868_2", "line5872"});
     links(t, "line5876_1", {"line5876"});
     for (const std::string& line : creditLines(f)) t.add_field_src("line5880_noSpouse", line);
@@ -144,22 +162,30 @@ void Form428::declareLinks(FormBase& type, const TaxFormFigures& f) {
     links(t, "line5880", {"line5880_noSpouse", "line5864"});
     links(t, "line5880_1", {"line5880"});
     links(t, "line5884", {"line5880_1", f.creditRateField});
-    const std::string low = f.donationLow, high = f.donationHigh;
-    links(t, low + "_1", {"S9 line345"});
-    links(t, low, {low + "_1"});
-    links(t, high + "_1", {"S9 line347"});
-    links(t, high, {high + "_1"});
-    links(t, "line5896", {low, high});
-    links(t, "line5896_1", {"line5896"});
-    links(t, "line6150", {"line5884", "line5896_1"});
+    if (f.ownDonations) {
+        links(t, "line5896", {ws + "line5896_line11"});
+        links(t, "line6150", {"line5884", "line5896"});
+    } else {
+        const std::string low = f.donationLow, high = f.donationHigh;
+        links(t, low + "_1", {"S9 line345"});
+        links(t, low, {low + "_1"});
+        links(t, high + "_1", {"S9 line347"});
+        links(t, high, {high + "_1"});
+        links(t, "line5896", {low, high});
+        links(t, "line5896_1", {"line5896"});
+        links(t, "line6150", {"line5884", "line5896_1"});
+    }
 
-    const BracketChart& chart = *f.tax.chart;
-    links(t, chart.amount, {"T1 line260"});
-    chart.link(t);
-    for (int k = 1; k <= chart.columns(); ++k) t.add_field_src(f.taxLine, chart.fieldName(k, 7));
+    links(t, f.incomeLine(), {"T1 line260"});
+    if (const BracketChart* chart = f.tax.chart) {
+        chart->link(t);
+        for (int k = 1; k <= chart->columns(); ++k) t.add_field_src(f.taxLine, chart->fieldName(k, 7));
+    } else {
+        links(t, f.taxLine, {f.flatIncome, f.flatRate});
+    }
     links(t, "line6151", {"ID DOB_year"});
     linkIfPresent(t, "line6151", "line21", "T1206");
-    links(t, f.splitTaxLine, {f.taxLine, "line6151"});
+    links(t, f.splitTaxLine, {f.splitBase ? f.splitBase : f.taxLine, "line6151"});
     links(t, "line6150_1", {"line6150"});
     links(t, "line6152", {"S4 line180", ws + "line6152_line6", ws + "line6152_line0"});
     if (f.overseasShare != 0) {
@@ -168,6 +194,19 @@ void Form428::declareLinks(FormBase& type, const TaxFormFigures& f) {
     }
     links(t, "line6154_1", {"S1 line427"});
     links(t, "line6154", {"line6154_1"});
+}
+
+void Form428::linkForeignTaxCredit(FormBase& type, const char* line) {
+    for (int k = 0; k <= 4; ++k) linkIfPresent(type, line, format("amountCountry%d", k), "T2036");
+}
+
+void Form428::linkMinimumTaxBase(FormBase& type, const char* line) { linksIfPresent(type, line, {"T691 line108", "T691 line111"}); }
+
+void Form428::linkPoliticalCredit(FormBase& type, const char* line, const char* contribution,
+                                  const ProvincialChart& chart) {
+    const std::string ws = type.formName.substr(0, 2) + "(WS)";
+    links(type, line, {contribution});
+    for (int k = 1; k <= chart.chart->columns(); ++k) type.add_field_src(line, chart.chart->fieldName(k, 7), ws);
 }
 
 QM_METHODS_BEGIN(Form428, FormData)
@@ -218,18 +257,45 @@ const MethodTable& Form428::methodsOf(const char* code) {
     return provinceMethods("428", code, methodTable(), [](MethodTable& t, const ProvinceFigures& p) {
         const TaxFormFigures& f = p.taxForm;
         auto add = [&](const std::string& line, CalcFn fn) { t.calc.emplace(line + "_cal", fn); };
-        add(std::string(f.donationLow) + "_1", [](FormData& c) { static_cast<Form428&>(c).donationLowAmount_cal(); });
-        add(f.donationLow, [](FormData& c) { static_cast<Form428&>(c).donationLow_cal(); });
-        add(std::string(f.donationHigh) + "_1", [](FormData& c) { static_cast<Form428&>(c).donationHighAmount_cal(); });
-        add(f.donationHigh, [](FormData& c) { static_cast<Form428&>(c).donationHigh_cal(); });
-        add(f.tax.chart->amount, [](FormData& c) { static_cast<Form428&>(c).incomeLine_cal(); });
+        if (!f.ownDonations) {
+            add(std::string(f.donationLow) + "_1", [](FormData& c) { static_cast<Form428&>(c).donationLowAmount_cal(); });
+            add(f.donationLow, [](FormData& c) { static_cast<Form428&>(c).donationLow_cal(); });
+            add(std::string(f.donationHigh) + "_1",
+                [](FormData& c) { static_cast<Form428&>(c).donationHighAmount_cal(); });
+            add(f.donationHigh, [](FormData& c) { static_cast<Form428&>(c).donationHigh_cal(); });
+        }
+        add(f.incomeLine(), [](FormData& c) { static_cast<Form428&>(c).incomeLine_cal(); });
         add(f.taxLine, [](FormData& c) { static_cast<Form428&>(c).taxLine_cal(); });
         add(f.splitTaxLine, [](FormData& c) { static_cast<Form428&>(c).splitTaxLine_cal(); });
-        f.tax.methods(t);
+        if (f.tax.chart) f.tax.methods(t);
+        for (const CreditCopy& copy : f.federalCopies)
+            add(copy.line, [](FormData& c) { static_cast<Form428&>(c).federalCopy_cal(); });
     });
 }
 
 double Form428::rate() { return val("rate", "ID"); }
+
+double Form428::foreignTaxCredit() {
+    double x = 0;
+    for (int k = 0; k <= 4; ++k) x += linkedMax(format("amountCountry%d", k), "T2036");
+    return x;
+}
+
+double Form428::politicalCredit(const char* contribution, const ProvincialChart& chart) {
+    if (val(contribution) > chart.chart->figures.top) return chart.maximum;
+    double credit = 0;
+    for (int k = 1; k <= chart.chart->columns(); ++k) credit += val(chart.chart->fieldName(k, 7), set("(WS)"));
+    return credit;
+}
+
+double Form428::minimumTaxBase() { return pos(linkedValue("line108", "T691") - linkedValue("line111", "T691")); }
+
+// A credit amount the province takes from a federal line as it stands.
+void Form428::federalCopy_cal() {
+    const std::string_view source = figures.taxForm.federalCopy(currCalculationField->fieldName);
+    const std::size_t blank = source.find(' ');
+    setResult(val(source.substr(blank + 1), source.substr(0, blank)));
+}
 
 // Line 5804: basic personal amount.
 void Form428::line5804_cal() { setResult(figures.taxForm.basicPersonal * rate()); }
@@ -266,7 +332,7 @@ void Form428::line5816_cal() {
     double amount = 0;
     if (allowed) {
         const double cap = figures.taxForm.dependantCap;
-        amount = val("line5816_line3", set("(WS)"));
+        amount = figures.taxForm.dependantOnForm ? val("line5816_3") : val("line5816_line3", set("(WS)"));
         if (cap != 0) amount = std::min(amount, cap * rate());
     }
     if (fieldSumValue("line305_line1", "S5") == 0) amount = 0;
@@ -322,14 +388,14 @@ void Form428::line5848_cal() {
 // Line 5852: interest paid on student loans.
 void Form428::line5852_cal() { setResult(val("line319", "S1")); }
 // Line 5856: tuition and education amounts, from the tuition schedule.
-void Form428::line5856_cal() { setResult(val("line13", set("(S11)"))); }
+void Form428::line5856_cal() { setResult(val(figures.tuition.line(13), set("(S11)"))); }
 // Line 5860: amounts for infirm dependants 18 or older.
 void Form428::line5860_cal() { setResult(fieldSumValue("chart2_amount5860", "S5")); }
 
 // Line 5864: amounts transferred from the spouse, with a spouse.
 void Form428::line5864_cal() {
     if (ticked("married", "ID") || ticked("common_law", "ID") || val("line5522", "APPENDIX") == 1)
-        setResult(fieldSumValue("line9", set("(S2)")));
+        setResult(fieldSumValue(figures.spouse.resultLine, set("(S2)")));
     else
         setResult0(0);
 }
@@ -343,7 +409,12 @@ void Form428::line5868_1_cal() {
 void Form428::line5868_2_cal() { setResult(pos(val("line5868") - val("line5868_1"))); }
 
 void Form428::line5872_cal() {
-    if (province == currProvince) setResult(fieldSumValue("chart5872_line3", "S5")); else setResult0(0);
+    if (province != currProvince)
+        setResult0(0);
+    else if (figures.taxForm.medicalOthersOnSchedule1)
+        setResult(val("line331", "S1"));
+    else
+        setResult(fieldSumValue("chart5872_line3", "S5"));
 }
 
 // Line 5876: allowable medical expenses.
@@ -375,24 +446,35 @@ void Form428::donationHigh_cal() {
 }
 void Form428::line5896_cal() {
     const TaxFormFigures& f = figures.taxForm;
-    setResult(val(f.donationLow) + val(f.donationHigh));
+    if (f.ownDonations)
+        setResult(val("line5896_line11", set("(WS)")));
+    else
+        setResult(val(f.donationLow) + val(f.donationHigh));
 }
 void Form428::line5896_1_cal() { setResult(val("line5896")); }
 
 // Line 6150: total non-refundable tax credits.
-void Form428::line6150_cal() { setResult(val("line5884") + val("line5896_1")); }
+void Form428::line6150_cal() {
+    setResult(val("line5884") + val(figures.taxForm.ownDonations ? "line5896" : "line5896_1"));
+}
 
 // Taxable income, T1 line 260.
 void Form428::incomeLine_cal() { setResult(val("line260", "T1")); }
 
 // Tax on taxable income: the result of the column that holds the income.
-void Form428::taxLine_cal() { setResult(figures.taxForm.tax.chart->tax()); }
+void Form428::taxLine_cal() {
+    const TaxFormFigures& f = figures.taxForm;
+    setResult(f.tax.chart ? f.tax.chart->tax() : val(f.flatIncome) * val(f.flatRate));
+}
 
 // Line 6151: tax on split income, for a person under 18.
 void Form428::line6151_cal() {
     if (val("DOB_year", "ID") > currTaxYear - 18) setResult(linkedValue("line21", "T1206")); else setResult0(0);
 }
-void Form428::splitTaxLine_cal() { setResult(val(figures.taxForm.taxLine) + val("line6151")); }
+void Form428::splitTaxLine_cal() {
+    const TaxFormFigures& f = figures.taxForm;
+    setResult(val(f.splitBase ? f.splitBase : f.taxLine) + val("line6151"));
+}
 
 // Line 6150_1: the non-refundable tax credits again.
 void Form428::line6150_1_cal() { setResult(val("line6150")); }

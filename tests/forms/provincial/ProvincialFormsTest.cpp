@@ -12,7 +12,7 @@ namespace qmtest {
 namespace {
 
 // The provinces whose sets stand on the shared kinds.
-const char* const provinces[] = {"BC", "MB", "NB", "NL", "NS", "ON", "PE"};
+const char* const provinces[] = {"AB", "BC", "MB", "NB", "NL", "NS", "ON", "PE", "SK", "NT", "NU", "YT"};
 
 class ProvincialForms : public IDTestModel {
 protected:
@@ -51,8 +51,9 @@ TEST_F(ProvincialForms, OtherFormsReachTheProvincialFields) {
     use("SUM");
     for (const char* code : provinces) {
         const std::string p = code;
-        EXPECT_TRUE(linked("CARRY", "provincialTuition2", p + "(S11)+line10")) << code;
-        EXPECT_TRUE(linked("CARRY", "provincialTuition3", p + "(S11)+line21")) << code;
+        const TuitionFigures& tuition = figuresOf(code).tuition;
+        EXPECT_TRUE(linked("CARRY", "provincialTuition2", p + "(S11)+" + tuition.line(10))) << code;
+        EXPECT_TRUE(linked("CARRY", "provincialTuition3", p + "(S11)+" + tuition.line(21))) << code;
         EXPECT_TRUE(linked("S5", "chart5820_line4", p + "428+line5816")) << code;
         EXPECT_TRUE(linked("S5", "chart5840_line4", p + "428+line5816")) << code;
         EXPECT_TRUE(linked("SUM", "provincial_credits1", p + "428+line6150")) << code;
@@ -63,6 +64,7 @@ TEST_F(ProvincialForms, OtherFormsReachTheProvincialFields) {
 // column, one cent more in the next.
 TEST_F(ProvincialForms, EachBracketBoundStaysInTheLowerColumn) {
     for (const char* code : provinces) {
+        if (!figuresOf(code).taxForm.tax.chart) continue;  // one flat rate: no bounds
         live(code);
         const auto& bounds = figuresOf(code).taxForm.tax.chart->figures.lowerBounds;
         for (std::size_t k = 1; k < bounds.size(); ++k) {
@@ -87,6 +89,11 @@ TEST_F(ProvincialForms, TaxOnTaxableIncomeWorkedByHand) {
         {"NS", "93010", "line39", 12663.75}, {"ON", "36848", "line38", 2229.30}, {"ON", "36849", "line38", 2229.09},
         {"PE", "31984", "line39", 3134.43}, {"BC", "35716", "line38", 1807.23}, {"MB", "31000", "line40", 3348},
         {"ON", "0", "line38", 0},           {"NB", "-500", "line37", 0},
+        {"SK", "40113", "line40", 4412.43}, {"SK", "40114", "line40", 4412.13},  // whole-dollar base taxes
+        {"SK", "114610", "line40", 14096.61}, {"SK", "114611", "line40", 14097.15}, {"AB", "123456.78", "line30", 12345.68},
+        {"NT", "50000", "line37", 3303.89}, {"NT", "36885.01", "line37", 2176}, {"NT", "119936", "line37", 10980.01},
+        {"NU", "50000", "line38", 2334.76}, {"NU", "150000", "line38", 11375.64}, {"NU", "77664", "line38", 4271.24},
+        {"YT", "40726", "line42", 2867.11}, {"YT", "200000", "line42", 21344.71}, {"YT", "0", "line42", 0},
     };
     for (const Case& c : cases) {
         live(c.code);
@@ -107,6 +114,8 @@ TEST_F(ProvincialForms, CreditsFollowThePartYearFactor) {
     };
     const Case cases[] = {{"NB", 4302.50, 3653.50, 830.38}, {"NL", 3889, 3178, 598.91}, {"NS", 3990.50, 3389, 701.53},
                           {"ON", 4440.50, 3770.50, 537.30}, {"PE", 3854, 3273, 755.38}, {"BC", 4686.50, 4013, 474.27},
+                          {"AB", 8387.50, 8387.50, 1677.50}, {"SK", 6634.50, 6634.50, 1459.59},
+                          {"NT", 6332, 6332, 747.18},
                           {"MB", 4067, 4067, 878.47}};  // Manitoba caps no spouse amount
     for (const Case& c : cases) {
         live(c.code);
@@ -185,6 +194,12 @@ TEST_F(ProvincialForms, WorksheetPoliticalTables) {
         {"ON", "ON479", "line6310", "2821", 3, 1239.95}, {"PE", "PE428", "line6338", "300", 2, 175},
         {"PE", "PE428", "line6338", "0", 0, 0},        {"BC", "BC428", "line6040", "100", 1, 75},
         {"MB", "MB428", "line6140", "400", 1, 300},     {"MB", "MB428", "line6140", "1275", 3, 649.98},
+        {"AB", "AB428", "line6003", "200", 1, 150},     {"AB", "AB428", "line6003", "1100", 2, 600},
+        {"AB", "AB428", "line6003", "2300", 3, 999.96}, {"AB", "AB428", "line6003", "2300.01", 0, 0},
+        {"SK", "SK428", "line6368", "401", 2, 300.50},  {"SK", "SK428", "line6368", "751", 3, 475.33},
+        {"YT", "YT479", "line6385", "100", 1, 75},      {"YT", "YT479", "line6385", "550", 2, 300},
+        {"YT", "YT479", "line6385", "550.01", 3, 300},  {"YT", "YT479", "line6385", "1150", 3, 499.98},
+        {"YT", "YT479", "line6385", "1151", 0, 0},
     };
     for (const Case& c : cases) {
         live(c.code);
@@ -227,6 +242,24 @@ TEST_F(ProvincialForms, SpouseScheduleRefusesTypedAmountsWithTheirMessages) {
         {"ON", "1940", true, "line5909", "6142", "Line 5909 can't be more than $6,141."},
         {"NL", "1940", false, "line5902", "100", marriedMessage},
         {"NS", "1940", false, "line6", "100", marriedMessage},
+        {"AB", "1940", true, "line5905", "1293", "Line 5905 can't be more than $1,292."},
+        {"AB", "1991", true, "line5907", "22650", ""},
+        {"AB", "1990", true, "line5907", "12941", "Line 5907 can't be more than $12,940."},
+        {"SK", "1940", true, "line5903", "1146", ""},
+        {"SK", "1940", true, "line5903", "1147", "Line 5093 can't be more than $1,146."},
+        {"SK", "1945", true, "line5903", "1", "Your spouse must be 65 or older to claim the credit. (Form ID)"},
+        {"SK", "1940", false, "line8", "100", marriedMessage},
+        {"NT", "1944", true, "line5902", "6195", ""},
+        {"NT", "1944", true, "line5902", "6196", "Line 5902 can't be more than $6,195."},
+        {"NT", "1990", true, "line5907", "10271", "Line 5907 can't be more than $10,270."},
+        {"NU", "1940", true, "line5902", "8734", "Line 5902 can't be more than $8,733."},
+        {"NU", "1991", true, "line5907", "15843", "Line 5907 can't be more than $15,842."},
+        {"NU", "1990", true, "line5907", "11645", "Line 5907 can't be more than $11,644."},
+        {"NU", "1940", false, "line8", "100", marriedMessage},
+        {"YT", "1940", true, "line5902", "6409", "Line 5902 can't be more than $6,408."},
+        {"YT", "1991", true, "line5907", "11394", ""},
+        {"YT", "1990", true, "line5907", "7197", "Line 5907 can't be more than $7,196."},
+        {"YT", "1940", true, "line5909", "5001", "Line 5909 can't be more than $5,000."},
     };
     for (const Case& c : cases) {
         live(c.code);
