@@ -1,0 +1,96 @@
+// T657: the capital gains deduction and its limits.
+#include "forms/federal/ScheduleTestModel.h"
+
+using namespace qm;
+using namespace qmtest;
+
+namespace {
+
+class CapitalGainsDeduction : public ScheduleTestModel {
+protected:
+    CapitalGainsDeduction() : ScheduleTestModel("T657") {}
+    void SetUp() override {
+        IDTestModel::SetUp();
+        type("ID", "single", "X");
+        type("ID", "DOB_year", "1960");
+        type("ID", "dec31_province", "ON");
+    }
+};
+
+}  // namespace
+
+TEST_F(CapitalGainsDeduction, NoGainsNoDeduction) {
+    EXPECT_EQ(num("line32"), 375000);
+    EXPECT_EQ(num("line38"), 250000);
+    EXPECT_EQ(num("line47"), 0);
+    EXPECT_EQ(f("T1", "line254")->numValue, 0);
+    EXPECT_EQ(print(), -1);
+}
+
+// A gain of 100,000 on small business shares: the annual and cumulative limits
+// are half of it, the first lifetime limit is still whole, so the deduction is
+// the least of the four limits; earlier deductions and the cumulative net
+// investment loss lower it.
+TEST_F(CapitalGainsDeduction, LimitsOnASmallBusinessShareGain) {
+    store("S3", "line107", "100000");
+    store("S3", "line199", "50000");
+    EXPECT_DOUBLE_EQ(num("line4"), 50000);
+    EXPECT_DOUBLE_EQ(num("line9"), 50000);
+    EXPECT_DOUBLE_EQ(num("line14"), 50000);
+    EXPECT_DOUBLE_EQ(num("line31"), 50000);
+    EXPECT_DOUBLE_EQ(num("line34"), 375000);
+    EXPECT_DOUBLE_EQ(num("line37"), 50000);
+    EXPECT_EQ(num("line44"), 0);  // line 37 is not below line 14
+    EXPECT_DOUBLE_EQ(num("line47"), 50000);
+    EXPECT_DOUBLE_EQ(f("T1", "line254")->numValue, 50000);
+    EXPECT_EQ(print(), 0);
+    // Investment expenses of the cumulative limit.
+    ASSERT_TRUE(type("T657", "line25", "12000"));
+    EXPECT_DOUBLE_EQ(num("line31"), 38000);
+    EXPECT_DOUBLE_EQ(num("line47"), 38000);
+    // Deductions of earlier years above the lifetime limit bring it to 0.
+    ASSERT_TRUE(type("T657", "chart2_line_a", "380000"));
+    EXPECT_EQ(num("line34"), 0);
+    EXPECT_EQ(num("line40"), 0);
+    EXPECT_EQ(num("line47"), 0);
+    ASSERT_TRUE(type("T657", "chart2_line_a", ""));
+    // The amount chosen caps the deduction; 0 is a choice, blank is none.
+    ASSERT_TRUE(type("T657", "line47_1", "10000"));
+    EXPECT_DOUBLE_EQ(num("line47"), 10000);
+    ASSERT_TRUE(type("T657", "line47_1", "0"));
+    EXPECT_EQ(num("line47"), 0);
+    ASSERT_TRUE(type("T657", "line47_1", ""));
+    EXPECT_DOUBLE_EQ(num("line47"), 38000);
+}
+
+TEST_F(CapitalGainsDeduction, EarlierDeductionsByInclusionRate) {
+    ASSERT_TRUE(type("T657", "chart2_line_h", "900"));
+    EXPECT_EQ(value("T657", "chart2_line_i"), "0");
+    struct Case {
+        const char* rate;
+        double line_i;
+    };
+    for (const Case& c : {Case{"50", 0}, Case{"75", 300}, Case{"40", -225}}) {
+        SCOPED_TRACE(c.rate);
+        store("CARRY", "IR", c.rate);
+        EXPECT_NEAR(num("chart2_line_i"), c.line_i, 0.005);
+        EXPECT_NEAR(num("chart2_line_k"), 900 - c.line_i, 0.005);
+    }
+    ASSERT_TRUE(type("T657", "chart2_line_b", "400"));
+    EXPECT_DOUBLE_EQ(num("chart2_line_c"), 100);
+    // The chart of earlier gains: column G what remains of column A.
+    ASSERT_TRUE(type("T657", "colA_line4", "1000"));
+    ASSERT_TRUE(type("T657", "colC_line4", "700"));
+    ASSERT_TRUE(type("T657", "colD_line4", "200"));
+    EXPECT_DOUBLE_EQ(num("colE_line4"), 500);
+    EXPECT_DOUBLE_EQ(num("colG_line4"), 500);
+    ASSERT_TRUE(type("T657", "colA_line1", "300"));
+    ASSERT_TRUE(type("T657", "colB_line1", "100"));
+    EXPECT_DOUBLE_EQ(num("line26"), 700);
+}
+
+TEST_F(CapitalGainsDeduction, Line24IsAtMost2000) {
+    EXPECT_FALSE(type("T657", "line24", "2000.01"));
+    EXPECT_EQ(lastMessage(), "Line 24 can't be more than $2,000.");
+    EXPECT_TRUE(type("T657", "line24", "2000"));
+}
