@@ -94,3 +94,19 @@ TEST_F(CapitalGainsDeduction, Line24IsAtMost2000) {
     EXPECT_EQ(lastMessage(), "Line 24 can't be more than $2,000.");
     EXPECT_TRUE(type("T657", "line24", "2000"));
 }
+
+// T2017: the reserves reach Schedule 3 and the capital gains deduction once the form is in use.
+TEST_F(CapitalGainsDeduction, ReservesOfT2017) {
+    EXPECT_EQ(f("T2017", "line6706")->numValue, 0);  // read as 0 before the form is used
+    ASSERT_TRUE(type("T2017", "line6680", "10000"));
+    ASSERT_TRUE(type("T2017", "line6681", "4000"));
+    ASSERT_TRUE(type("T2017", "line6703", "1000"));
+    ASSERT_TRUE(type("T2017", "line6704", "3000"));  // a larger reserve this year: a negative net
+    EXPECT_DOUBLE_EQ(f("T2017", "lineA")->numValue, 6000);
+    EXPECT_DOUBLE_EQ(f("T2017", "line6683")->numValue, 6000);
+    EXPECT_DOUBLE_EQ(f("T2017", "line6705")->numValue, -2000);
+    EXPECT_DOUBLE_EQ(f("T2017", "line6706")->numValue, 4000);
+    EXPECT_DOUBLE_EQ(f("S3", "line192")->numValue, 4000);
+    EXPECT_DOUBLE_EQ(num("line1"), 6000);
+    EXPECT_DOUBLE_EQ(num("line41"), 6000);
+}
