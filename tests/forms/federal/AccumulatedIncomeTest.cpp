@@ -1,20 +1,14 @@
 // T1172: the additional tax on accumulated income payments, and its Quebec variant.
-#include "forms/federal/ScheduleTestModel.h"
+#include "forms/federal/SpecialFormTestModel.h"
 
 using namespace qm;
 using namespace qmtest;
 
 namespace {
 
-class AccumulatedIncome : public ScheduleTestModel {
+class AccumulatedIncome : public SpecialFormTestModel {
 protected:
-    AccumulatedIncome() : ScheduleTestModel("T1172") {}
-    void SetUp() override {
-        IDTestModel::SetUp();
-        type("ID", "single", "X");
-        type("ID", "DOB_year", "1960");
-        type("ID", "dec31_province", "ON");
-    }
+    AccumulatedIncome() : SpecialFormTestModel("T1172") {}
 };
 
 }  // namespace

@@ -1,20 +1,14 @@
 // T657: the capital gains deduction and its limits.
-#include "forms/federal/ScheduleTestModel.h"
+#include "forms/federal/SpecialFormTestModel.h"
 
 using namespace qm;
 using namespace qmtest;
 
 namespace {
 
-class CapitalGainsDeduction : public ScheduleTestModel {
+class CapitalGainsDeduction : public SpecialFormTestModel {
 protected:
-    CapitalGainsDeduction() : ScheduleTestModel("T657") {}
-    void SetUp() override {
-        IDTestModel::SetUp();
-        type("ID", "single", "X");
-        type("ID", "DOB_year", "1960");
-        type("ID", "dec31_province", "ON");
-    }
+    CapitalGainsDeduction() : SpecialFormTestModel("T657") {}
 };
 
 }  // namespace

@@ -1,20 +1,14 @@
 // T936: the cumulative net investment loss, its chart A and the limit of line 6811.
-#include "forms/federal/ScheduleTestModel.h"
+#include "forms/federal/SpecialFormTestModel.h"
 
 using namespace qm;
 using namespace qmtest;
 
 namespace {
 
-class InvestmentLoss : public ScheduleTestModel {
+class InvestmentLoss : public SpecialFormTestModel {
 protected:
-    InvestmentLoss() : ScheduleTestModel("T936") {}
-    void SetUp() override {
-        IDTestModel::SetUp();
-        type("ID", "single", "X");
-        type("ID", "DOB_year", "1960");
-        type("ID", "dec31_province", "ON");
-    }
+    InvestmentLoss() : SpecialFormTestModel("T936") {}
 };
 
 }  // namespace

@@ -1,20 +1,14 @@
 // T626: the overseas employment tax credit, prorated by the days abroad.
-#include "forms/federal/ScheduleTestModel.h"
+#include "forms/federal/SpecialFormTestModel.h"
 
 using namespace qm;
 using namespace qmtest;
 
 namespace {
 
-class OverseasEmployment : public ScheduleTestModel {
+class OverseasEmployment : public SpecialFormTestModel {
 protected:
-    OverseasEmployment() : ScheduleTestModel("T626") {}
-    void SetUp() override {
-        IDTestModel::SetUp();
-        type("ID", "single", "X");
-        type("ID", "DOB_year", "1960");
-        type("ID", "dec31_province", "ON");
-    }
+    OverseasEmployment() : SpecialFormTestModel("T626") {}
 };
 
 }  // namespace
