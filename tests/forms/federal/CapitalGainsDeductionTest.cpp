@@ -104,3 +104,36 @@ TEST_F(CapitalGainsDeduction, ReservesOfT2017) {
     EXPECT_DOUBLE_EQ(num("line1"), 6000);
     EXPECT_DOUBLE_EQ(num("line41"), 6000);
 }
+
+// T1170: the gain on a gift by the eligible amount, the gifts before May 2, 2006,
+// and the totals Schedule 3 and the minimum tax take.
+TEST_F(CapitalGainsDeduction, GiftsOfCapitalProperty) {
+    auto enterRow = [](const char* prefix, const char* year, const char* month, const char* day) {
+        for (auto [column, text] : {std::pair{"col2_line1", "10000"}, std::pair{"col3_line1", "4000"},
+                                    std::pair{"col6_line1", "5000"}, std::pair{"year_line1", year},
+                                    std::pair{"month_line1", month}, std::pair{"day_line1", day}})
+            ASSERT_TRUE(type("T1170", (std::string(prefix) + column).c_str(), text));
+    };
+    enterRow("mutual_fund_", "2006", "4", "30");
+    EXPECT_DOUBLE_EQ(f("T1170", "mutual_fund_col5_line1")->numValue, 6000);
+    EXPECT_DOUBLE_EQ(f("T1170", "mutual_fund_col7_line1")->numValue, 3000);
+    EXPECT_DOUBLE_EQ(f("T1170", "mutual_fund_col7_1_line1")->numValue, 3000);
+    EXPECT_DOUBLE_EQ(f("T1170", "line1")->numValue, 3000);
+    EXPECT_DOUBLE_EQ(f("T1170", "line6822")->numValue, 10000);
+    EXPECT_DOUBLE_EQ(f("S3", "line131")->numValue, 10000);
+    EXPECT_DOUBLE_EQ(f("T691", "line6789")->numValue, 3000);
+    struct Case {
+        const char *year, *month, *day;
+        double col7_1;
+    };
+    for (const Case& c : {Case{"2006", "5", "2", 0}, Case{"", "", "", 0}, Case{"2005", "", "", 3000},
+                          Case{"2006", "", "", 0}}) {
+        SCOPED_TRACE(std::string(c.year) + "-" + c.month + "-" + c.day);
+        enterRow("bond_", c.year, c.month, c.day);
+        EXPECT_DOUBLE_EQ(f("T1170", "bond_col7_1_line1")->numValue, c.col7_1);
+    }
+    EXPECT_DOUBLE_EQ(f("T1170", "line2")->numValue, 3000);
+    // No proceeds: no division, no gain.
+    ASSERT_TRUE(type("T1170", "land_col6_line4", "500"));
+    EXPECT_EQ(value("T1170", "land_col7_line4"), "0");
+}
