@@ -1,20 +1,17 @@
 // T2209: the federal foreign tax credit by country, its slots read by Schedule 1
 // and the minimum-tax column, and the refusal of a country number outside the five.
-#include "forms/federal/ScheduleTestModel.h"
+#include "forms/federal/SpecialFormTestModel.h"
 
 using namespace qm;
 using namespace qmtest;
 
 namespace {
 
-class ForeignTaxCredit : public ScheduleTestModel {
+class ForeignTaxCredit : public SpecialFormTestModel {
 protected:
-    ForeignTaxCredit() : ScheduleTestModel("T2209") {}
+    ForeignTaxCredit() : SpecialFormTestModel("T2209") {}
     void SetUp() override {
-        IDTestModel::SetUp();
-        type("ID", "single", "X");
-        type("ID", "DOB_year", "1960");
-        type("ID", "dec31_province", "ON");
+        SpecialFormTestModel::SetUp();
         ASSERT_TRUE(type("T4", "box14", "60000"));
     }
     static double at(const char* field, int copy) { return tp(0)->form("T2209")->copy(copy)->field(field)->numValue; }
@@ -119,14 +116,11 @@ TEST_F(ForeignTaxCredit, CountryNumberOutsideTheFiveIsRefused) {
 // T2036: the provincial credit of each country from the federal form's slots.
 namespace {
 
-class ProvincialForeignTaxCredit : public ScheduleTestModel {
+class ProvincialForeignTaxCredit : public SpecialFormTestModel {
 protected:
-    ProvincialForeignTaxCredit() : ScheduleTestModel("T2036") {}
+    ProvincialForeignTaxCredit() : SpecialFormTestModel("T2036") {}
     void SetUp() override {
-        IDTestModel::SetUp();
-        type("ID", "single", "X");
-        type("ID", "DOB_year", "1960");
-        type("ID", "dec31_province", "ON");
+        SpecialFormTestModel::SetUp();
         ASSERT_TRUE(type("T4", "box14", "60000"));
         ASSERT_TRUE(type("T5", "box15", "2000"));
         ASSERT_TRUE(type("T5", "box16", "400"));

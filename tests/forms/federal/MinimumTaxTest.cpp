@@ -2,22 +2,16 @@
 // the carry-over, the refusals and the print rule. The lines of other forms
 // that feed it are set directly where a whole return would take pages to reach
 // the same figure.
-#include "forms/federal/ScheduleTestModel.h"
+#include "forms/federal/SpecialFormTestModel.h"
 
 using namespace qm;
 using namespace qmtest;
 
 namespace {
 
-class MinimumTax : public ScheduleTestModel {
+class MinimumTax : public SpecialFormTestModel {
 protected:
-    MinimumTax() : ScheduleTestModel("T691") {}
-    void SetUp() override {
-        IDTestModel::SetUp();
-        type("ID", "single", "X");
-        type("ID", "DOB_year", "1960");
-        type("ID", "dec31_province", "ON");
-    }
+    MinimumTax() : SpecialFormTestModel("T691") {}
     // The regular federal tax before credits, with no credits to take off it.
     static void regularTax(const char* tax) {
         store("S1", "line350", "0");

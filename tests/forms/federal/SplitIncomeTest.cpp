@@ -1,21 +1,15 @@
 // T1206: the tax on split income of a person under 18, federal and provincial,
 // and the path of every province's net tax to T1 line 428.
-#include "forms/federal/ScheduleTestModel.h"
+#include "forms/federal/SpecialFormTestModel.h"
 
 using namespace qm;
 using namespace qmtest;
 
 namespace {
 
-class SplitIncome : public ScheduleTestModel {
+class SplitIncome : public SpecialFormTestModel {
 protected:
-    SplitIncome() : ScheduleTestModel("T1206") {}
-    void SetUp() override {
-        IDTestModel::SetUp();
-        type("ID", "single", "X");
-        type("ID", "DOB_year", "1995");
-        type("ID", "dec31_province", "ON");
-    }
+    SplitIncome() : SpecialFormTestModel("T1206", "1995") {}
 };
 
 }  // namespace
