@@ -1,6 +1,7 @@
 // The Western provinces' own lines on the provincial kinds: Alberta's flat
 // rate, dependant amount, donation table and two political credits;
 // Saskatchewan's own credits, its lines after the tax and their limits.
+#include <algorithm>
 #include <string>
 
 #include "forms/federal/IDTestModel.h"
@@ -161,6 +162,114 @@ TEST_F(Western, SaskatchewanWorksheetIsBuiltAtStartUp) {
     EXPECT_NEAR(num("SK428", "line5808"), 3186.80, 0.001);
     store("T1", "line236", "70000");
     EXPECT_EQ(num("SK428", "line5808"), 0);
+}
+
+// The British Columbia tax reduction: 389 less 3.2 % of net income above 17,285,
+// for a net income below 29,441 only.
+TEST_F(Western, BritishColumbiaTaxReductionAtItsCutOff) {
+    live("BC");
+    struct Case {
+        const char* netIncome;
+        double reduction;
+    };
+    for (const Case& c : {Case{"20000", 302.12}, Case{"29440", 0.04}, Case{"29441", 0}, Case{"17285", 389}}) {
+        store("T1", "line236", c.netIncome);
+        EXPECT_NEAR(num("BC428", "line57"), c.reduction, 0.001) << c.netIncome;
+    }
+    // The reduction comes off the tax, never below 0.
+    store("T1", "line236", "20000");
+    store("T1", "line260", "20000");
+    EXPECT_NEAR(num("BC428", "line58"), std::max(0.0, num("BC428", "line50") - 302.12), 0.001);
+}
+
+TEST_F(Western, BritishColumbiaCreditsAfterTheReduction) {
+    live("BC");
+    store("T1", "line260", "90000");
+    store("BC428", "line6040", "1150.01");
+    EXPECT_NEAR(num("BC428", "line62"), 500, 0.001);
+    store("BC428", "line6045", "2500");
+    store("BC428", "line6047", "500");
+    EXPECT_NEAR(num("BC428", "line66"), 2000, 0.001);
+    EXPECT_NEAR(num("BC428", "line69"), num("BC428", "line60") - 2500, 0.001);
+    // The overseas employment credit needs federal tax before it: none, none.
+    EXPECT_EQ(num("BC(WS)", "BC_overseas_employment_credit"), 0);
+}
+
+// Manitoba's family tax reduction: 2,065 less 9 % of net income.
+TEST_F(Western, ManitobaFamilyTaxReductionAndLimits) {
+    live("MB");
+    store("T1", "line236", "22944");
+    EXPECT_NEAR(num("MB428", "line12"), 0.04, 0.001);
+    EXPECT_NEAR(num("MB428", "line6147"), 0.04, 0.001);
+    store("T1", "line236", "22945");
+    EXPECT_EQ(num("MB428", "line6147"), 0);
+    ASSERT_TRUE(type("MB428", "line6072", "3"));
+    EXPECT_NEAR(num("MB428", "line6072_1"), 8256, 0.001);
+    EXPECT_EQ(entryMessage("MB428", "line6080", "1800.01"), "Line 6080 can't be more than $1,800.");
+    EXPECT_EQ(entryMessage("MB428", "line6080", "1800"), "");
+    // Political contributions above the table take the maximum.
+    store("MB428", "line6140", "1276");
+    EXPECT_NEAR(num("MB428", "line52"), 650, 0.001);
+    // The credits chain: each line floored at 0.
+    store("T1", "line260", "50000");
+    EXPECT_NEAR(num("MB428", "line55"), std::max(0.0, num("MB428", "line53") - 1800), 0.001);
+    EXPECT_NEAR(num("MB428", "line65"), num("MB428", "line55"), 0.001);
+}
+
+// Saskatchewan's credits: the lesser amount of each programme at 10 %, and the
+// children's benefit at most 150 each, on line 479 of the return.
+TEST_F(Western, SaskatchewanCreditsReachLine479) {
+    live("SK");
+    use("SK479");
+    store("SK479", "line5971", "20000");
+    store("SK479", "line5972", "3000");
+    store("SK479", "line5974", "500");  // only one amount of programme 2: nothing
+    store("SK479", "line1", "25");
+    EXPECT_NEAR(num("SK479", "line5979"), 325, 0.001);
+    store("SK479", "amount_paid2", "90");
+    store("SK479", "amount_paid4", "400");
+    EXPECT_NEAR(num("SK479", "line5980"), 240, 0.001);
+    EXPECT_NEAR(num("SK479", "line11"), 565, 0.001);
+    EXPECT_NEAR(num("T1", "line479"), 565, 0.001);
+}
+
+// British Columbia's sales tax credit: 75 each, less 2 % of family income above the threshold.
+TEST_F(Western, BritishColumbiaSalesTaxCredit) {
+    live("BC");
+    use("BC479");
+    store("T1", "line236", "20000");
+    EXPECT_NEAR(num("BC479", "line6"), 20000, 0.001);
+    EXPECT_NEAR(num("BC479", "line12"), 100, 0.001);
+    EXPECT_EQ(num("BC479", "line13"), 0);
+    store("T1", "line236", "18000");
+    store("ID", "married", "X");
+    store("S1", "claim303", "X");
+    EXPECT_NEAR(num("BC479", "line6035"), 75, 0.001);
+    EXPECT_NEAR(num("BC479", "line13"), 150, 0.001);
+    store("BC479", "spouse_in_prison", "X");
+    EXPECT_EQ(num("BC479", "line6035"), 0);
+    EXPECT_NEAR(num("BC479", "line7"), 18000, 0.001);
+    store("BC479", "line6049", "50000");
+    store("BC479", "line6050", "20000");
+    EXPECT_NEAR(num("BC479", "line17"), 60000, 0.001);
+    EXPECT_NEAR(num("T1", "line479"), 60075, 0.001);
+    ASSERT_TRUE(type("ID", "DOB_year", "1996"));
+    EXPECT_EQ(entryMessage("BC479", "line6033", "75"), "You must be 14 or older to claim line 6033.");
+}
+
+// One claim per couple: the second return's entry is set back to 0 with the message.
+TEST_F(Western, BritishColumbiaSalesTaxCreditOnePerCouple) {
+    store("ID", "married", "X");
+    store("ID", "married", "X", 1);
+    twoReturns("BC");
+    use("BC479");
+    use("BC479", 1);
+    store("BC479", "line6033", "0", 1);  // as adding the spouse's return leaves it
+    EXPECT_NEAR(num("BC479", "line6033"), 75, 0.001);
+    ui.alerts.clear();
+    ASSERT_TRUE(enter("BC479", "line6033", "75", 0, 1));
+    EXPECT_EQ(lastMessage(), "You cannot claim the credit since your spouse has claimed.");
+    EXPECT_EQ(num("BC479", "line6033", 1), 0);
 }
 
 }  // namespace
