@@ -272,5 +272,43 @@ TEST_F(Western, BritishColumbiaSalesTaxCreditOnePerCouple) {
     EXPECT_EQ(num("BC479", "line6033", 1), 0);
 }
 
+// Manitoba's credits: the personal credits less 1 % of family income, the
+// education property credit with its floor of 650, the school tax credit.
+TEST_F(Western, ManitobaCredits) {
+    live("MB");
+    use("MB479");
+    store("T1", "line236", "20000");
+    EXPECT_NEAR(num("MB479", "line7"), 195, 0.001);
+    EXPECT_NEAR(num("MB479", "line18"), 200, 0.001);
+    EXPECT_EQ(num("MB479", "line19"), 0);
+    store("T1", "line236", "10000");
+    store("MB479", "line6110", "3000");
+    EXPECT_NEAR(num("MB479", "line6116"), 600, 0.001);
+    EXPECT_NEAR(num("MB479", "line28"), 650, 0.001);
+    EXPECT_NEAR(num("MB479", "line31"), 350, 0.001);
+    // School tax: 175 less 2 for each full 100 above 15,000, within the tax paid less 160.
+    ASSERT_TRUE(type("ID", "DOB_year", "1949"));
+    store("T1", "line236", "16250");
+    store("MB479", "line6122", "300");
+    EXPECT_NEAR(num("MB479", "line6120"), 151, 0.001);
+    EXPECT_NEAR(num("MB479", "line6124"), std::min(140.0, num("MB479", "line36")), 0.001);
+    store("T1", "line236", "23800");
+    EXPECT_EQ(num("MB479", "line6120"), 0);
+    // A caregiver's full year, and the entries refused.
+    ASSERT_TRUE(type("MB479", "day1", "365"));
+    EXPECT_NEAR(num("MB479", "line6125"), 1020, 0.001);
+    EXPECT_EQ(entryMessage("MB479", "day2", "366"), "Can't be more than 365 days.");
+    EXPECT_EQ(entryMessage("MB479", "line6114", "651"), "Line 6114 can't be greater than $650.");
+    EXPECT_NEAR(num("T1", "line479"), num("MB479", "line56"), 0.001);
+    // Social assistance for part of the year keeps the slip's share of the credits.
+    store("ID", "married", "X");
+    use("T5007");
+    store("T5007", "box14", "40");
+    EXPECT_NEAR(num("MB479", "line6130"), 0.40, 0.0001);
+    EXPECT_NEAR(num("MB479", "line44"), 0.4 * num("MB479", "line42"), 0.001);
+    store("MB479", "MBBenefit", "X");
+    EXPECT_EQ(num("MB479", "line44"), 0);
+}
+
 }  // namespace
 }  // namespace qmtest
