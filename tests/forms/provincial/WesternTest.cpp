@@ -310,5 +310,26 @@ TEST_F(Western, ManitobaCredits) {
     EXPECT_EQ(num("MB479", "line44"), 0);
 }
 
+// Two returns: Saskatchewan's own transfer lines follow the spouse's children's
+// and senior amounts; the transfer stands only while the own tax exceeds the own
+// credits at 11 %.
+TEST_F(Western, SaskatchewanSpouseTransfersWithTwoReturns) {
+    store("ID", "married", "X");
+    store("ID", "married", "X", 1);
+    ASSERT_TRUE(type("ID", "DOB_year", "1940", 1));
+    twoReturns("SK");
+    ASSERT_TRUE(type("SK428", "line6370", "1", 1));
+    EXPECT_NEAR(num("SK(S2)", "line5901"), 4915, 0.001);
+    EXPECT_NEAR(num("SK(S2)", "line5903"), 1146, 0.001);
+    EXPECT_NEAR(num("SK(S2)", "line5902"), 4340, 0.001);
+    store("T1", "line260", "40000");
+    EXPECT_NEAR(num("SK(S2)", "line11"), 4915 + 1146 + 4340, 0.001);
+    EXPECT_NEAR(num("SK428", "line5864"), 4915 + 1146 + 4340, 0.001);
+    // Own tax at or below the own credits at the lowest rate: nothing passes.
+    store("T1", "line260", "13269");
+    EXPECT_NEAR(num("SK428", "line44"), num("SK428", "line5880_noSpouse") * 0.11, 0.001);
+    EXPECT_EQ(num("SK(S2)", "line11"), 0);
+}
+
 }  // namespace
 }  // namespace qmtest
