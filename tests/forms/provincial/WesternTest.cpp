@@ -331,5 +331,26 @@ TEST_F(Western, SaskatchewanSpouseTransfersWithTwoReturns) {
     EXPECT_EQ(num("SK(S2)", "line11"), 0);
 }
 
+// Manitoba's basic credit, one claim per couple; an involuntarily separated
+// taxpayer keeps it while the spouse claims no spouse amount.
+TEST_F(Western, ManitobaBasicCreditOnePerCouple) {
+    store("ID", "married", "X");
+    store("ID", "married", "X", 1);
+    twoReturns("MB");
+    use("MB479");
+    use("MB479", 1);
+    EXPECT_NEAR(num("MB479", "line7"), 195, 0.001);
+    store("MB479", "line7", "0", 1);
+    ui.alerts.clear();
+    ASSERT_TRUE(enter("MB479", "line7", "195", 0, 1));
+    EXPECT_EQ(lastMessage(), "You cannot claim the credit since your spouse has claimed.");
+    EXPECT_EQ(num("MB479", "line7", 1), 0);
+    ASSERT_TRUE(enter("MB479", "line6089", "X", 0, 1));
+    ui.alerts.clear();
+    ASSERT_TRUE(enter("MB479", "line7", "195", 0, 1));
+    EXPECT_EQ(lastMessage(), "");
+    EXPECT_NEAR(num("MB479", "line7", 1), 195, 0.001);
+}
+
 }  // namespace
 }  // namespace qmtest
