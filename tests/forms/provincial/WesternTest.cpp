@@ -352,5 +352,23 @@ TEST_F(Western, ManitobaBasicCreditOnePerCouple) {
     EXPECT_NEAR(num("MB479", "line7", 1), 195, 0.001);
 }
 
+// Alberta's tuition schedule: its own monthly amounts, and the room the flat
+// tax leaves, the tax divided by the flat rate.
+TEST_F(Western, AlbertaTuitionScheduleOnTheFlatRate) {
+    live("AB");
+    store("S11", "line6_1", "8");
+    store("S11", "line3_1", "2");
+    EXPECT_NEAR(num("AB(S11)", "line5918"), 5216, 0.001);
+    EXPECT_NEAR(num("AB(S11)", "line5916"), 392, 0.001);
+    store("T1", "line260", "20000");
+    EXPECT_NEAR(num("AB(S11)", "line7"), 20000, 0.01);
+    EXPECT_NEAR(num("AB(S11)", "line9"), 20000 - 16775, 0.01);
+    EXPECT_NEAR(num("AB(S11)", "line13"), 3225, 0.01);
+    EXPECT_NEAR(num("AB428", "line5856"), 3225, 0.01);
+    // A rate typed as 0 leaves no room rather than dividing by it.
+    store("AB428", "line29", "0");
+    EXPECT_EQ(num("AB(S11)", "line7"), 0);
+}
+
 }  // namespace
 }  // namespace qmtest
