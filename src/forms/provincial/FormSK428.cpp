@@ -42,8 +42,9 @@ void FormSK428::add_fields() {
         new_field(format("child%d_DOB_day", row), fieldTypeDay);
         new_field(format("child%d_SIN", row), fieldTypeSIN);
     }
+    pageNum = 0;
+    money("line6152_1");  // kept blank: nothing calculates, reads or shows it
     pageNum = 2;
-    money("line6152_1");  // kept blank
     for (const char* line : {"line49", "line49_1", "line50", "line51", "line51_1", "line52", "line53", "line54",
                              "line55", "line56"})
         money(line);

@@ -112,6 +112,9 @@ struct SpouseFigures {
     };
     std::array<Transfer, 2> ownTransfers{};
     bool pensionValidated = false;  // line 5905 typed above the pension cap is refused
+    // Lines 5902, 5907, the sum and line 5912_1 exist from start-up (other forms
+    // of the set read them), the two spouse amounts linked from then on.
+    bool transfersAtStartUp = false;
 };
 
 // The tuition schedule.

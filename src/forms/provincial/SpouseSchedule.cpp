@@ -29,7 +29,14 @@ std::vector<std::string> FormProvincialS2::spouseCreditLines(const TaxFormFigure
 void FormProvincialS2::add_fields() {
     FormData::add_fields();
     pageNum = 1;
-    new_field(figures.spouse.resultLine, fieldTypeMoney);
+    const SpouseFigures& s = figures.spouse;
+    if (s.transfersAtStartUp) {
+        for (const char* line : {"line5902", "line5907"})
+            new_field(line, fieldTypeMoney, subTypeNone, s.codeLineDecimals, nullptr, false, true);
+        new_field(s.sumLine, fieldTypeMoney);
+        new_field("line5912_1", fieldTypeMoney);
+    }
+    new_field(s.resultLine, fieldTypeMoney);
 }
 
 void FormProvincialS2::add_internal_fields() {
@@ -39,17 +46,25 @@ void FormProvincialS2::add_internal_fields() {
     auto amount = [this](const char* name, int decimals, bool spouse) {
         new_field(name, fieldTypeMoney, subTypeNone, decimals, nullptr, false, spouse);
     };
+    const bool early = s.transfersAtStartUp;  // some fields made already
     for (const SpouseFigures::Transfer& own : s.ownTransfers)
         if (own.line) amount(own.line, d, own.spouseField);
-    amount("line5902", d, true);
+    if (!early) amount("line5902", d, true);
     amount("line5905", d, false);
-    amount("line5907", d, true);
+    if (!early) amount("line5907", d, true);
     amount("line5909", d, true);
-    amount(s.sumLine, -1, false);
+    if (!early) amount(s.sumLine, -1, false);
     amount(s.incomeLine, -1, true);
     amount(s.creditsLine, -1, true);
     amount("line5912", d, false);
-    amount("line5912_1", -1, false);
+    if (!early) amount("line5912_1", -1, false);
+}
+
+void FormProvincialS2::declareEarlyLinks(FormBase& type, const ProvinceFigures& p) {
+    if (!p.spouse.transfersAtStartUp) return;
+    const std::string tax = std::string(p.code) + "428 ";
+    links(type, "line5902", {tax + "line5808"});
+    links(type, "line5907", {tax + "line5844"});
 }
 
 // The spouse fields read the spouse's return; the others the own return.
@@ -60,9 +75,11 @@ void FormProvincialS2::declareLinks(FormBase& type, const ProvinceFigures& p) {
     const SpouseFigures& s = p.spouse;
     for (const SpouseFigures::Transfer& own : s.ownTransfers)
         if (own.line) links(t, own.line, {(own.form ? std::string(own.form) + " " : tax) + own.source});
-    links(t, "line5902", {tax + "line5808"});
+    if (!s.transfersAtStartUp) {
+        links(t, "line5902", {tax + "line5808"});
+        links(t, "line5907", {tax + "line5844"});
+    }
     links(t, "line5905", {"S2 line355"});
-    links(t, "line5907", {tax + "line5844"});
     links(t, "line5909", {tuition + "line5920_1", tuition + "line5920"});
     for (const std::string& line : transferLines(s)) t.add_field_src(s.sumLine, line);
     links(t, s.incomeLine, {tax + f.incomeLine()});

@@ -23,6 +23,8 @@ public:
     static const MethodTable& methodsOf(const char* code);
     const MethodTable& methods() const override { return methodsOf(province.c_str()); }
     static void declareLinks(FormBase& type, const ProvinceFigures& p);
+    // The links of the fields made at start-up, declared then.
+    static void declareEarlyLinks(FormBase& type, const ProvinceFigures& p);
     // The spouse's credit lines of line 7, without RC269.
     static std::vector<std::string> spouseCreditLines(const TaxFormFigures& f);
     // The amounts the spouse may transfer, summed on line 5.
@@ -51,6 +53,7 @@ template <class Copy>
 class FormProvincialS2Type : public DeferredProvincialType<Copy> {
 public:
     explicit FormProvincialS2Type(const char* code) : DeferredProvincialType<Copy>(code) {}
+    void add_cal_srcs() override { FormProvincialS2::declareEarlyLinks(*this, this->figures()); }
     void add_internal_srcs() override { FormProvincialS2::declareLinks(*this, this->figures()); }
 };
 

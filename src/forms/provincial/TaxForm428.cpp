@@ -21,7 +21,8 @@ constexpr CreditLine allCreditLines[] = {
     {"line5828", false}, {"line5832", false}, {"line5833", true},  {"line5834", true},  {"line5835", true},
     {"line5836", false}, {"line5838", true},  {"line5840", false},
     {"line5844", false}, {"line5848", false}, {"line5849", true},  {"line5850", true},  {"line5852", false},
-    {"line5856", false}, {"line5860", false},
+    {"line5856", false}, {"line5860", false}, {"line6147", true},
+    {"line5879", true},
 };
 
 // Lines of whole dollars among the credit amounts.

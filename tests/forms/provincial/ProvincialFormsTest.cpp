@@ -116,7 +116,7 @@ TEST_F(ProvincialForms, CreditsFollowThePartYearFactor) {
                           {"ON", 4440.50, 3770.50, 537.30}, {"PE", 3854, 3273, 755.38}, {"BC", 4686.50, 4013, 474.27},
                           {"AB", 8387.50, 8387.50, 1677.50}, {"SK", 6634.50, 6634.50, 1459.59},
                           {"NT", 6332, 6332, 747.18},
-                          {"MB", 4067, 4067, 878.47}};  // Manitoba caps no spouse amount
+                          {"MB", 4067, 4067, 1101.49}};  // no spouse cap; the family tax reduction of 2,065 counts
     for (const Case& c : cases) {
         live(c.code);
         EXPECT_NEAR(num(form(c.code, "428"), "line6150"), c.credits, 0.001) << c.code;
