@@ -433,6 +433,19 @@ TEST_F(Territories, YukonSpouseScheduleTakesTheFitnessAmount) {
     EXPECT_NEAR(num("YT(S2)", "line6"), 2089 + num("YT(S2)", "line5902"), 0.001);
 }
 
+// The spouse's pension amount: capped at 1,000 in the Northwest Territories,
+// taken whole in Nunavut and Yukon, whose pension lines have no cap.
+TEST_F(Territories, SpousePensionAmountByTerritory) {
+    put("ID", "married", "X");
+    put("S1", "line314", "2000");
+    for (auto [code, amount] : {std::pair{"NT", 1000.0}, {"NU", 1500.0}, {"YT", 1500.0}}) {
+        live(code);
+        put("S2", "line355", "1500");
+        EXPECT_NEAR(num(std::string(code) + "(S2)", "line5905"), amount, 0.001) << code;
+        EXPECT_NEAR(num(std::string(code) + "428", "line5836"), std::string(code) == "NT" ? 1000 : 2000, 0.001) << code;
+    }
+}
+
 // Switching away and back keeps the typed amounts of a territory's set.
 TEST_F(Territories, SwitchingTheTerritoryKeepsTypedAmounts) {
     live("YT");
