@@ -73,4 +73,8 @@ double linkedSum(std::string_view field, std::string_view form) {
     return linked(field, form) ? fieldSumValue(field, form) : 0;
 }
 
+double linkedMax(std::string_view field, std::string_view form) {
+    return linked(field, form) ? fieldMaxValue(field, form) : 0;
+}
+
 }  // namespace qm

@@ -24,6 +24,8 @@ void linksIfPresent(FormBase& type, std::string_view dest, std::initializer_list
 double linkedValue(std::string_view field, std::string_view form);
 // The same over every copy of the source's form: their total, or 0 when it is not linked.
 double linkedSum(std::string_view field, std::string_view form);
+// The largest over every copy of the source's form (never below 0), or 0 when it is not linked.
+double linkedMax(std::string_view field, std::string_view form);
 
 // An entry that may not exceed another field of its copy, and the message that refuses it.
 struct EntryCap {

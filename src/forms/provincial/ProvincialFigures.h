@@ -18,6 +18,20 @@ struct ProvincialChart {
     double maximum;  // the credit above the chart's top (political contributions)
 };
 
+// The basic provincial tax after line 6154, on lines the province numbers from
+// `first` (Ontario 45): first_1 the credits taken off the tax (the non-refundable
+// credits and lines 6152 to 6154), first its copy, first+1 the tax less them,
+// (first+2)_1 the minimum-tax amount of T691, first+2 the province's share of it
+// and first+3 the two added. A province without them leaves `first` at 0.
+struct BasicTaxLines {
+    int first = 0;
+    const char* minimumTax = nullptr;  // the T691 line: "line95" or "line117"
+    double minimumTaxShare = 0;
+    std::string line(int offset, const char* suffix = "") const {
+        return "line" + std::to_string(first + offset) + suffix;
+    }
+};
+
 // Form 428, non-refundable credits and the tax on taxable income.
 struct TaxFormFigures {
     double basicPersonal;   // line 5804, x rate
@@ -42,6 +56,7 @@ struct TaxFormFigures {
     double overseasShare;      // line 6153, of S1 line 426; 0: the province's own line
     double carryOverShare;     // line 6154, of S1 line 427
     bool adoptionOnSchedule1 = false;  // line 5833 copies S1 line 313 instead of the Schedule 5 amounts
+    BasicTaxLines basicTax = {};
 };
 
 // The worksheet: age amount, eligible dependant, disability supplement, dividends.

@@ -96,6 +96,10 @@ void Form428::add_fields() {
     if (f.overseasShare != 0) money("line6153_1");
     money("line6154");
     money("line6154_1");
+    const BasicTaxLines& b = f.basicTax;
+    if (b.first != 0)
+        for (const std::string& line : {b.line(0), b.line(0, "_1"), b.line(1), b.line(2), b.line(2, "_1"), b.line(3)})
+            money(line);
 }
 
 // The full-year amounts shown before the first recalculation.
@@ -168,6 +172,19 @@ void Form428::declareLinks(FormBase& type, const TaxFormFigures& f) {
     }
     links(t, "line6154_1", {"S1 line427"});
     links(t, "line6154", {"line6154_1"});
+
+    const BasicTaxLines& b = f.basicTax;
+    if (b.first == 0) return;
+    links(t, b.line(0, "_1"), {"line6150_1", "line6152", "line6153", "line6154"});
+    links(t, b.line(0), {b.line(0, "_1")});
+    links(t, b.line(1), {f.splitTaxLine, b.line(0)});
+    linkIfPresent(t, b.line(2, "_1"), b.minimumTax, "T691");
+    links(t, b.line(2), {b.line(2, "_1")});
+    links(t, b.line(3), {b.line(1), b.line(2)});
+}
+
+void Form428::linkForeignTaxCredit(FormBase& type, std::string_view dest) {
+    for (int k = 0; k <= 4; ++k) linkIfPresent(type, dest, format("amountCountry%i", k), "T2036");
 }
 
 QM_METHODS_BEGIN(Form428, FormData)
@@ -226,6 +243,14 @@ const MethodTable& Form428::methodsOf(const char* code) {
         add(f.taxLine, [](FormData& c) { static_cast<Form428&>(c).taxLine_cal(); });
         add(f.splitTaxLine, [](FormData& c) { static_cast<Form428&>(c).splitTaxLine_cal(); });
         f.tax.methods(t);
+        const BasicTaxLines& b = f.basicTax;
+        if (b.first == 0) return;
+        add(b.line(0, "_1"), [](FormData& c) { static_cast<Form428&>(c).creditsOffTax_cal(); });
+        add(b.line(0), [](FormData& c) { static_cast<Form428&>(c).creditsOffTaxCopy_cal(); });
+        add(b.line(1), [](FormData& c) { static_cast<Form428&>(c).basicTax_cal(); });
+        add(b.line(2, "_1"), [](FormData& c) { static_cast<Form428&>(c).minimumTaxAmount_cal(); });
+        add(b.line(2), [](FormData& c) { static_cast<Form428&>(c).minimumTax_cal(); });
+        add(b.line(3), [](FormData& c) { static_cast<Form428&>(c).taxWithMinimumTax_cal(); });
     });
 }
 
@@ -413,5 +438,33 @@ void Form428::line6153_cal() {
 }
 void Form428::line6154_1_cal() { setResult(val("line427", "S1")); }
 void Form428::line6154_cal() { setResult(val("line6154_1") * figures.taxForm.carryOverShare); }
+
+// The basic provincial tax: the tax less the credits, with the province's share
+// of the additional tax for minimum tax purposes.
+void Form428::creditsOffTax_cal() {
+    setResult(val("line6150_1") + val("line6152") + val("line6153") + val("line6154"));
+}
+void Form428::creditsOffTaxCopy_cal() { setResult(val(figures.taxForm.basicTax.line(0, "_1"))); }
+void Form428::basicTax_cal() {
+    const TaxFormFigures& f = figures.taxForm;
+    setResult(pos(val(f.splitTaxLine) - val(f.basicTax.line(0))));
+}
+void Form428::minimumTaxAmount_cal() { setResult(linkedValue(figures.taxForm.basicTax.minimumTax, "T691")); }
+void Form428::minimumTax_cal() {
+    const BasicTaxLines& b = figures.taxForm.basicTax;
+    setResult(val(b.line(2, "_1")) * b.minimumTaxShare);
+}
+void Form428::taxWithMinimumTax_cal() {
+    const BasicTaxLines& b = figures.taxForm.basicTax;
+    setResult(val(b.line(1)) + val(b.line(2)));
+}
+
+// The provincial foreign tax credit: of each country slot of T2036, the largest
+// credit over its copies.
+double Form428::foreignTaxCredit() {
+    double x = 0;
+    for (int k = 0; k <= 4; ++k) x += linkedMax(format("amountCountry%i", k), "T2036");
+    return x;
+}
 
 }  // namespace qm

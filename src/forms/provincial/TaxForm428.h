@@ -77,6 +77,17 @@ public:
     void line6153_cal();
     void line6154_1_cal();
     void line6154_cal();
+    void creditsOffTax_cal();
+    void creditsOffTaxCopy_cal();
+    void basicTax_cal();
+    void minimumTaxAmount_cal();
+    void minimumTax_cal();
+    void taxWithMinimumTax_cal();
+
+    // The provincial foreign tax credit, and its links (T2036 is read once it
+    // declares its country slots).
+    static double foreignTaxCredit();
+    static void linkForeignTaxCredit(FormBase& type, std::string_view dest);
 
 protected:
     // A province's own fields among its credit amounts (after line 5864).
