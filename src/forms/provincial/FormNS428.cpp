@@ -4,8 +4,8 @@
 namespace qm {
 
 namespace {
-constexpr int childRows = 5;
 constexpr double childAmount = 100;  // a month of a child under 6, not prorated
+constexpr Form428::ChildrenChart children{"_month1", "total_month", false};
 }  // namespace
 
 void FormNS428::add_fields() {
@@ -17,18 +17,13 @@ void FormNS428::add_fields() {
     // The children's table behind line 5823.
     pageNum = 3;
     new_field("line6195", fieldTypeMoney, subTypeNone, -1, "0");
-    for (int row = 1; row <= childRows; ++row) {
-        for (const char* part : {"_name", "_relationship", "_year", "_month", "_day"})
-            new_field(format("child%d%@", row, part), fieldTypeText);
-        new_field(format("child%d_month1", row), fieldTypeMonth);
-    }
-    new_field("total_month", fieldTypeNumber);
+    declareChildren(children);
 }
 
 void FormNS428s::add_own_srcs() {
     links(*this, "line6372", {"total_month"});
     links(*this, "line5823", {"line6372"});
-    for (int row = 1; row <= childRows; ++row) add_field_src("total_month", format("child%d_month1", row));
+    Form428::linkChildren(*this, children);
 }
 
 QM_PROVINCE_METHODS_BEGIN(FormNS428, Form428, "NS")
@@ -42,6 +37,6 @@ void FormNS428::line6372_cal() { setResult(val("total_month")); }
 // Line 5823: 100 for each month of a child.
 void FormNS428::line5823_cal() { setResult(val("line6372") * childAmount); }
 // The months of the five rows.
-void FormNS428::total_month_cal() { setResult(sumRows("child%d_month1", 1, childRows)); }
+void FormNS428::total_month_cal() { setResult(childMonths(children)); }
 
 }  // namespace qm

@@ -459,6 +459,32 @@ void Form428::taxWithMinimumTax_cal() {
     setResult(val(b.line(1)) + val(b.line(2)));
 }
 
+namespace {
+constexpr int childRows = 5;
+}  // namespace
+
+void Form428::declareChildren(const ChildrenChart& chart) {
+    for (int row = 1; row <= childRows; ++row) {
+        const std::string child = "child" + std::to_string(row);
+        new_field(child + "_name", fieldTypeText);
+        new_field(child + "_relationship", fieldTypeText);
+        new_field(child + "_year", chart.datedFields ? fieldTypeYear : fieldTypeText);
+        new_field(child + "_month", chart.datedFields ? fieldTypeMonth : fieldTypeText);
+        new_field(child + "_day", chart.datedFields ? fieldTypeDay : fieldTypeText);
+        new_field(child + chart.months, fieldTypeMonth);
+    }
+    new_field(chart.total, fieldTypeNumber);
+}
+
+void Form428::linkChildren(FormBase& type, const ChildrenChart& chart) {
+    for (int row = 1; row <= childRows; ++row)
+        type.add_field_src(chart.total, "child" + std::to_string(row) + chart.months);
+}
+
+double Form428::childMonths(const ChildrenChart& chart) {
+    return sumRows((std::string("child%d") + chart.months).c_str(), 1, childRows);
+}
+
 // The provincial foreign tax credit: of each country slot of T2036, the largest
 // credit over its copies.
 double Form428::foreignTaxCredit() {

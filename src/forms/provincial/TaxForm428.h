@@ -89,6 +89,17 @@ public:
     static double foreignTaxCredit();
     static void linkForeignTaxCredit(FormBase& type, std::string_view dest);
 
+    // The chart of young children behind line 5823: five rows of name,
+    // relationship, date of birth and months ("child1<months>"), and their total.
+    struct ChildrenChart {
+        const char* months;  // the suffix of a row's months: "_months"
+        const char* total;
+        bool datedFields;    // the date of birth in year, month and day fields
+    };
+    void declareChildren(const ChildrenChart& chart);
+    static void linkChildren(FormBase& type, const ChildrenChart& chart);
+    static double childMonths(const ChildrenChart& chart);
+
 protected:
     // A province's own fields among its credit amounts (after line 5864).
     virtual void add_own_credit_fields() {}

@@ -105,5 +105,90 @@ TEST_F(Atlantic, OntarioHealthPremiumAtEachBandEdge) {
     EXPECT_NEAR(num("ON428", "line69"), 1000, 0.005);
 }
 
+TEST_F(Atlantic, PrinceEdwardIslandChildrenChartAndSchoolSupplies) {
+    live("PE");
+    ASSERT_TRUE(type("PE428", "child1_months", "12"));
+    ASSERT_TRUE(type("PE428", "child3_months", "6"));
+    EXPECT_EQ(num("PE428", "line6372"), 18);
+    EXPECT_NEAR(num("PE428", "line5823"), 1800, 0.005);
+    EXPECT_TRUE(type("PE428", "line5850", "500"));
+    EXPECT_FALSE(type("PE428", "line5850", "500.01"));
+    EXPECT_EQ(lastMessage(), "Line 5850 can't be greater than $500.");
+    EXPECT_NEAR(num("PE428", "line5850"), 500, 0.005);
+}
+
+TEST_F(Atlantic, PrinceEdwardIslandSurtaxAndPoliticalCredit) {
+    live("PE");
+    walk("PE428", "line49", "line50", {{"12000", 0}, {"12500", 0}, {"13500", 100}});
+    walk("PE428", "line6338", "line76", {{"0", 0}, {"1150", 499.98}, {"1150.01", 500}});
+}
+
+// The reduction: the basic 250, 250 for a spouse and for an eligible dependant and
+// 200 a child, less 5 % of the family income above 15,000; what the tax after the
+// surtax cannot absorb is left for the spouse.
+TEST_F(Atlantic, PrinceEdwardIslandLowIncomeReduction) {
+    live("PE");
+    ASSERT_TRUE(type("ID", "single", "X"));
+    EXPECT_EQ(value("PE428", "line6339"), "250");
+    walk("PE428", "line59", "line71", {{"18000", 100}, {"20000", 0}, {"15000", 250}});
+    put("PE428", "line51", "300");
+    put("PE428", "line59", "0");
+    put("PE428", "line6339", "500");
+    EXPECT_NEAR(num("PE428", "line72"), 0, 0.005);
+    EXPECT_NEAR(num("PE428", "line80"), 200, 0.005);
+    ASSERT_TRUE(type("PE428", "line6099", "2"));
+    EXPECT_NEAR(num("PE428", "line6099_1"), 400, 0.005);
+    put("PE428", "line6339", "0");
+    EXPECT_EQ(num("PE428", "line6099_1"), 0);
+    EXPECT_EQ(num("PE428", "line65"), 0);
+}
+
+TEST_F(Atlantic, PrinceEdwardIslandSpouseReductionAndFamilyIncome) {
+    live("PE");
+    ASSERT_TRUE(type("ID", "married", "X"));
+    ASSERT_TRUE(type("ID", "spouse_net_income", "10000"));
+    put("S1", "claim303", "X");
+    put("T1", "line236", "5000");
+    ASSERT_TRUE(type("PE428", "line6099", "2"));
+    EXPECT_NEAR(num("PE428", "line59"), 15000, 0.005);
+    EXPECT_NEAR(num("PE428", "line65"), 900, 0.005);
+    ASSERT_TRUE(type("PE428", "spouse_in_prison", "X"));
+    EXPECT_NEAR(num("PE428", "line59"), 5000, 0.005);
+    EXPECT_EQ(num("PE428", "line6340"), 0);
+}
+
+// Line 6342 and line 6339 exclude each other; the left-over reduction is for a couple.
+TEST_F(Atlantic, PrinceEdwardIslandLeftOverReductionRules) {
+    live("PE");
+    ASSERT_TRUE(type("ID", "single", "X"));
+    EXPECT_FALSE(type("PE428", "line6342", "100"));
+    EXPECT_EQ(lastMessage(), "You can't claim both line 6339 and 6342.");
+    ASSERT_TRUE(type("PE428", "line6339", "0"));
+    EXPECT_FALSE(type("PE428", "line6342", "100"));
+    EXPECT_EQ(lastMessage(), "You must be married or living common law to claim the credit. (form ID)");
+    ASSERT_TRUE(type("ID", "married", "X"));
+    ASSERT_TRUE(type("PE428", "line6342", "100"));
+    EXPECT_FALSE(type("PE428", "line6339", "0"));
+    EXPECT_EQ(lastMessage(), "You can't claim both line 6339 and 6342.");
+}
+
+// One claim per couple of the basic reduction, and the spouse's left-over
+// reduction reaching the other return.
+TEST_F(Atlantic, PrinceEdwardIslandTwoReturns) {
+    twoReturns("PE");
+    // Both have tax to absorb their reductions: nothing is left over for the other.
+    put("PE428", "line51", "1000", 0);
+    put("PE428", "line51", "1000", 1);
+    EXPECT_EQ(value("PE428", "line6339", 1), "250");
+    ASSERT_TRUE(type("PE428", "line6339", "0", 0));
+    ASSERT_TRUE(type("PE428", "line6339", "250", 0));
+    EXPECT_EQ(lastMessage(), "You cannot claim the credit since your spouse has claimed.");
+    EXPECT_EQ(num("PE428", "line6339", 0), 0);
+    put("PE428", "line59", "0", 1);
+    put("PE428", "line51", "100", 1);
+    EXPECT_NEAR(num("PE428", "line80", 1), 150, 0.005);
+    EXPECT_NEAR(num("PE428", "line6342", 0), 150, 0.005);
+}
+
 }  // namespace
 }  // namespace qmtest
