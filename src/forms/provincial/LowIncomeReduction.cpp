@@ -22,8 +22,7 @@ void LowIncomeReduction::declare(FormData& c) const {
 
 void LowIncomeReduction::link(FormBase& t) const {
     links(t, "line60", {tax});
-    links(t, spouse, {"spouse_in_prison", claim, "ID married", "ID common_law", "S1 claim303", "S1 spouse_claim303",
-                      "APPENDIX spouseNonResident"});
+    linkSpouse(t, spouse, claim);
     links(t, dependant, {claim, "S1 line305"});
     links(t, "line6099_1", {"line6099"});
     if (dependantsNeedClaim) links(t, "line6099_1", {claim});
@@ -37,16 +36,20 @@ void LowIncomeReduction::link(FormBase& t) const {
     links(t, "line72", {"line60", "line71"});
 }
 
+void LowIncomeReduction::linkSpouse(FormBase& t, const char* dest, const char* claim) {
+    links(t, dest, {"spouse_in_prison", claim, "ID married", "ID common_law", "S1 claim303", "S1 spouse_claim303",
+                    "APPENDIX spouseNonResident"});
+}
+
+bool LowIncomeReduction::spouseApplies(const char* claim) {
+    return !ticked("spouse_in_prison") && val(claim) != 0 && (ticked("married", "ID") || ticked("common_law", "ID")) &&
+           (ticked("claim303", "S1") || ticked("spouse_claim303", "S1")) && !ticked("spouseNonResident", "APPENDIX");
+}
+
 void LowIncomeReduction::line60() const { setResult(val(tax)); }
 
-// A spouse counts when not in prison, married or common-law, resident and the
-// spouse amount is claimed by one of the two, with the basic claim.
 void LowIncomeReduction::spouseLine() const {
-    const bool applies = !ticked("spouse_in_prison") && val(claim) != 0 &&
-                         (ticked("married", "ID") || ticked("common_law", "ID")) &&
-                         (ticked("claim303", "S1") || ticked("spouse_claim303", "S1")) &&
-                         !ticked("spouseNonResident", "APPENDIX");
-    if (applies) setResult(amount); else setResult0(0);
+    if (spouseApplies(claim)) setResult(amount); else setResult0(0);
 }
 
 void LowIncomeReduction::dependantLine() const {

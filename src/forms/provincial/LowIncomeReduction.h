@@ -26,6 +26,12 @@ struct LowIncomeReduction {
     void declare(FormData& copy) const;
     void link(FormBase& type) const;
 
+    // The reduction for a spouse applies: the basic reduction claimed, married or
+    // common-law, the spouse amount claimed by one of the two, the spouse resident
+    // and not in prison (the form's "spouse_in_prison").
+    static bool spouseApplies(const char* claim);
+    static void linkSpouse(FormBase& type, const char* dest, const char* claim);
+
     void line60() const;
     void spouseLine() const;
     void dependantLine() const;

@@ -190,5 +190,71 @@ TEST_F(Atlantic, PrinceEdwardIslandTwoReturns) {
     EXPECT_NEAR(num("PE428", "line6342", 0), 150, 0.005);
 }
 
+// New Brunswick's reduction: 556 each for the taxpayer, a spouse and an eligible
+// dependant, at most 1,112, less 4 % of the family income above 14,361.
+TEST_F(Atlantic, NewBrunswickLowIncomeReduction) {
+    live("NB");
+    ASSERT_TRUE(type("ID", "single", "X"));
+    EXPECT_EQ(value("NB428", "line6157"), "556");
+    put("T1", "line236", "10000");
+    put("NB428", "line50", "300");
+    EXPECT_NEAR(num("NB428", "line69"), 556, 0.005);
+    EXPECT_EQ(num("NB428", "line70"), 0);
+    EXPECT_NEAR(num("NB428", "line80"), 256, 0.005);
+    put("T1", "line236", "20000");
+    EXPECT_NEAR(num("NB428", "line66"), 5639, 0.005);
+    EXPECT_NEAR(num("NB428", "line68"), 225.56, 0.005);
+    EXPECT_NEAR(num("NB428", "line69"), 330.44, 0.005);
+    ASSERT_TRUE(type("ID", "married", "X"));
+    put("S1", "claim303", "X");
+    put("S1", "line305", "1000");
+    put("T1", "line236", "15000");
+    EXPECT_NEAR(num("NB428", "line6158"), 556, 0.005);
+    EXPECT_NEAR(num("NB428", "line63_1"), 1112, 0.005);
+    EXPECT_NEAR(num("NB428", "line69"), 1086.44, 0.005);
+    ASSERT_TRUE(type("NB428", "line6157", "0"));
+    EXPECT_EQ(num("NB428", "line6158"), 0);
+    EXPECT_EQ(num("NB428", "line6159"), 0);
+    EXPECT_EQ(num("NB428", "line69"), 0);
+}
+
+TEST_F(Atlantic, NewBrunswickCreditsAfterTheReduction) {
+    live("NB");
+    walk("NB428", "line6155", "line72", {{"1075", 499.98}, {"1075.01", 500}});
+    EXPECT_TRUE(type("NB428", "line6167", "2000"));
+    EXPECT_FALSE(type("NB428", "line6167", "2000.01"));
+    EXPECT_EQ(lastMessage(), "Line 6167 can't be greater than $2000.");
+    put("NB428", "line73", "1500");
+    EXPECT_EQ(num("NB428", "line75"), 0);
+    // A foreign tax credit above the tax leaves line 50 below 0, and nothing after it.
+    put("NB428", "line48", "100");
+    put("NB428", "line49", "300");
+    EXPECT_NEAR(num("NB428", "line50"), -200, 0.005);
+    EXPECT_EQ(num("NB428", "line52"), 0);
+}
+
+TEST_F(Atlantic, NewBrunswickLeftOverReductionRulesAndTwoReturns) {
+    live("NB");
+    ASSERT_TRUE(type("ID", "single", "X"));
+    EXPECT_FALSE(type("NB428", "line6156", "100"));
+    EXPECT_EQ(lastMessage(), "You can't claim both line 6156 and 6157.");
+    ASSERT_TRUE(type("NB428", "line6157", "0"));
+    EXPECT_FALSE(type("NB428", "line6156", "100"));
+    EXPECT_EQ(lastMessage(), "You must be married or living common law to claim the credit. (form ID)");
+
+    twoReturns("NB");
+    put("NB428", "line50", "1000", 1);
+    ASSERT_TRUE(type("NB428", "line6157", "556", 0));
+    EXPECT_EQ(lastMessage(), "You cannot claim the credit since your spouse has claimed.");
+    EXPECT_EQ(num("NB428", "line6157", 0), 0);
+    // The spouse's reduction left over lowers this return's tax.
+    put("T1", "line236", "10000", 1);
+    put("NB428", "line50", "300", 1);
+    put("NB428", "line50", "1000", 0);
+    EXPECT_NEAR(num("NB428", "line80", 1), 256, 0.005);
+    EXPECT_NEAR(num("NB428", "line6156", 0), 256, 0.005);
+    EXPECT_NEAR(num("NB428", "line52", 0), 744, 0.005);
+}
+
 }  // namespace
 }  // namespace qmtest
