@@ -34,13 +34,23 @@ bool withinCap(FormData& copy, const FieldData* field, std::span<const EntryCap>
     for (const EntryCap& c : caps) {
         if (field->fieldName != c.field) continue;
         FieldData* limit = copy.field(c.limit);
-        if (limit && doubleValue(validValue) > limit->numValue) {
-            setMsgBox(c.message);
-            return false;
-        }
-        return true;
+        return !limit || withinLimit(field, c.field, limit->numValue, c.message);
     }
     return true;
+}
+
+bool withinLimit(const FieldData* field, std::string_view capped, double limit, const char* message) {
+    if (field->fieldName != capped || doubleValue(validValue) <= limit) return true;
+    setMsgBox(message);
+    return false;
+}
+
+double returnLine(const FormData& copy, std::string_view form, std::string_view field) {
+    Taxpayer* t = copy.taxpayer();
+    FormBase* type = t ? t->form(form) : nullptr;
+    FormData* first = type ? type->copy(0) : nullptr;
+    FieldData* f = first ? first->field(field) : nullptr;
+    return f ? f->numValue : 0;
 }
 
 double sumRows(const char* pattern, int first, int last) {

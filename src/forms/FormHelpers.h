@@ -24,7 +24,7 @@ void linksIfPresent(FormBase& type, std::string_view dest, std::initializer_list
 double linkedValue(std::string_view field, std::string_view form);
 // The same over every copy of the source's form: their total, or 0 when it is not linked.
 double linkedSum(std::string_view field, std::string_view form);
-// The largest over every copy of the source's form (never below 0), or 0 when it is not linked.
+// The largest over every copy of the source's form, never below 0; 0 when it is not linked.
 double linkedMax(std::string_view field, std::string_view form);
 
 // An entry that may not exceed another field of its copy, and the message that refuses it.
@@ -36,6 +36,12 @@ struct EntryCap {
 // The form's own check of a capped entry (the text in validValue): refused with
 // its message above the limit; any other field passes.
 bool withinCap(FormData& copy, const FieldData* field, std::span<const EntryCap> caps);
+// An entry capped by lines of another form: refused with its message when the
+// entry being validated (validValue) is above the limit; another field passes.
+bool withinLimit(const FieldData* field, std::string_view capped, double limit, const char* message);
+// A line of copy 0 of another form of the copy's own return, outside a
+// calculation (a form's own checks); 0 when the form or field is missing.
+double returnLine(const FormData& copy, std::string_view form, std::string_view field);
 // For the limit's calculation method: a stored entry above the limit just
 // calculated is lowered to it, except while a batch runs.
 void lowerToCap(FormData& copy, const EntryCap& cap);

@@ -20,7 +20,7 @@ function previewText(page, name) {
     if (!doc) return null;
     for (const f of doc.querySelectorAll('iframe')) {
       const e = f.contentDocument && f.contentDocument.querySelector(`[name="${n}"]`);
-      if (e) return { tag: e.tagName, text: e.textContent };
+      if (e) return { tag: e.tagName, text: e.textContent, align: f.contentWindow.getComputedStyle(e).textAlign };
     }
     return null;
   }, name);
@@ -70,6 +70,10 @@ test('print: the T1 preview is filled and prints to PDF with its amounts', { tim
     const total = await previewText(page, 'line150');
     assert.equal(total.tag, 'DIV');
     assert.match(total.text, /45,?678/);
+    // Amounts read from the right, texts (the province's name too) from the left.
+    assert.equal(total.align, 'right');
+    const province = await previewText(page, 'dec31_province');
+    assert.deepEqual(province, { tag: 'DIV', text: 'Manitoba', align: 'left' });
 
     await page.click('.window:not(.hidden) button:text-is("Print")');
     // The document handed to the print dialog.

@@ -4,6 +4,7 @@
 // a name in every input field of every copy, different from copy to copy.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "model/Access.h"
@@ -16,12 +17,21 @@
 
 namespace qmtest {
 
-// Fills every input of one copy; `n` numbers the amounts across the model.
-inline void fillInputs(qm::FormData* copy, int& n) {
+// Fills every input of one copy. Each amount is drawn from the return, form,
+// copy and field it goes to, so that a field added to one form leaves the
+// amounts typed into every other field as they were.
+inline void fillInputs(qm::FormData* copy) {
     for (const auto& f : copy->fields()) {
         if (!f->calculationLocal.srcField.empty() || f->valueType == qm::valueTypeDefault) continue;
-        if (f->fieldType == qm::fieldTypeMoney) f->setFieldValue(qm::formatF(100 + (n++ % 97)));
-        else if (f->fieldType == qm::fieldTypeText && f->fieldSubType == qm::subTypeName) f->setFieldValue("Name");
+        if (f->fieldType == qm::fieldTypeMoney) {
+            std::string key = std::to_string(copy->taxpayerIndex()) + "|" + copy->formName() + "|" +
+                              std::to_string(copy->copyIndex()) + "|" + f->fieldName;
+            std::uint32_t h = 2166136261u;  // FNV-1a
+            for (unsigned char c : key) h = (h ^ c) * 16777619u;
+            f->setFieldValue(qm::formatF(100 + static_cast<int>(h % 97)));
+        } else if (f->fieldType == qm::fieldTypeText && f->fieldSubType == qm::subTypeName) {
+            f->setFieldValue("Name");
+        }
     }
 }
 
@@ -29,7 +39,6 @@ inline void fillInputs(qm::FormData* copy, int& n) {
 inline void fillBothReturns(int t4Copies = 3) {
     using namespace qm;
     taxpayerNumber = 2;
-    int n = 0;
     for (int r = 0; r < 2; ++r) {
         currTaxpayer = r;
         Taxpayer* t = taxpayers[static_cast<std::size_t>(r)].get();
@@ -46,7 +55,7 @@ inline void fillBothReturns(int t4Copies = 3) {
         }
         for (FormBase* type : t->allForms.array()) {
             if (type->isChild()) continue;
-            for (FormData* copy : type->formDatas) fillInputs(copy, n);
+            for (FormData* copy : type->formDatas) fillInputs(copy);
         }
     }
     currTaxpayer = 0;

@@ -157,7 +157,9 @@ std::string select(Page& page, const std::string& desc) {
         size_t width = lower.find("province") != std::string::npos ? 200 : std::max<size_t>(60, 40 + 8 * longest);
         style += "; width:" + std::to_string(width) + "px";
     }
-    std::string out = "<select name=\"" + name + "\" style=\"" + style + "\"><option value=\"\"></option>";
+    // On paper the list's value is a text, read from the left like every text.
+    std::string cls = page.print ? " class=\"txt\"" : "";
+    std::string out = "<select name=\"" + name + "\"" + cls + " style=\"" + style + "\"><option value=\"\"></option>";
     for (const std::string& o : options)
         out += "<option value=\"" + escape(o) + "\">" + escape(o) + "</option>";
     return out + "</select>";

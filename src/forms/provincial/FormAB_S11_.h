@@ -1,15 +1,13 @@
 // AB(S11): Alberta Tuition and Education Amounts.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/TuitionSchedule.h"
 namespace qm {
-class FormAB_S11_ : public FormData {
+class FormAB_S11_ : public FormProvincialS11 {
 public:
-    void add_fields() override;
-    void add_internal_fields() override;
+    FormAB_S11_() : FormProvincialS11("AB") {}
 };
-class FormAB_S11_s : public FormTypeOf<FormAB_S11_> {
+class FormAB_S11_s : public FormProvincialS11Type<FormAB_S11_> {
 public:
-    void init() override;
-    void add_internal_srcs() override;
+    FormAB_S11_s() : FormProvincialS11Type("AB") {}
 };
 }  // namespace qm

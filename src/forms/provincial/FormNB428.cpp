@@ -55,7 +55,7 @@ void FormNB428s::add_own_srcs() {
     links(t, "line45_1", {"line6152", "line6153", "line6154"});
     links(t, "line45", {"line45_1"});
     links(t, "line46", {"line41", "line45"});
-    linksIfPresent(t, "line47_1", {"T691 line108", "T691 line111"});
+    Form428::linkMinimumTaxBase(t, "line47_1");
     links(t, "line47", {"line47_1"});
     links(t, "line48", {"line46", "line47"});
     Form428::linkForeignTaxCredit(t, "line49");
@@ -75,7 +75,7 @@ void FormNB428s::add_own_srcs() {
     links(t, "line69_1", {"line63", "line68"});
     links(t, "line69", {"line69_1"});
     links(t, "line70", {"line59", "line69"});
-    linkPoliticalCredit(t, figuresOf("NB"), "line72");
+    Form428::linkPoliticalCredit(t, "line72", "line6155", figuresOf("NB").worksheet.political);
     links(t, "line73", {"line70", "line72"});
     links(t, "line75", {"line73", "line6167"});
     linkIfPresent(t, "line76", "line6", "T1258");
@@ -139,7 +139,7 @@ void FormNB428::line45_cal() { setResult(val("line45_1")); }
 void FormNB428::line46_cal() { setResult(pos(val("line41") - val("line45"))); }
 
 // Lines 47 and 48: the share of the additional tax for minimum tax purposes.
-void FormNB428::line47_1_cal() { setResult(pos(linkedValue("line108", "T691") - linkedValue("line111", "T691"))); }
+void FormNB428::line47_1_cal() { setResult(minimumTaxBase()); }
 void FormNB428::line47_cal() { setResult(val("line47_1") * share); }
 void FormNB428::line48_cal() { setResult(val("line46") + val("line47")); }
 
@@ -172,7 +172,7 @@ void FormNB428::line69_cal() { setResult(val("line69_1")); }
 void FormNB428::line70_cal() { setResult(pos(val("line59") - val("line69"))); }
 
 // Lines 72 to 77: the political credit, line 6167 and the small business investor credit.
-void FormNB428::line72_cal() { setResult(politicalCredit(figures)); }
+void FormNB428::line72_cal() { setResult(politicalCredit("line6155", figures.worksheet.political)); }
 void FormNB428::line73_cal() { setResult(pos(val("line70") - val("line72"))); }
 void FormNB428::line75_cal() { setResult(pos(val("line73") - val("line6167"))); }
 void FormNB428::line76_cal() { setResult(linkedValue("line6", "T1258")); }

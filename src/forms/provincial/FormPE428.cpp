@@ -59,7 +59,7 @@ void FormPE428s::add_own_srcs() {
     reduction.link(t);
     Form428::linkForeignTaxCredit(t, "line73");
     links(t, "line74", {"line72", "line73"});
-    linkPoliticalCredit(t, figuresOf("PE"), "line76");
+    Form428::linkPoliticalCredit(t, "line76", "line6338", figuresOf("PE").worksheet.political);
     links(t, "line77", {"line74", "line76"});
     links(t, "line78", {"line71"});
     links(t, "line79", {"line51"});
@@ -120,7 +120,7 @@ void FormPE428::line73_cal() { setResult(foreignTaxCredit()); }
 void FormPE428::line74_cal() { setResult(pos(val("line72") - val("line73"))); }
 
 // Line 76: the political contribution credit, from the worksheet's table or its maximum.
-void FormPE428::line76_cal() { setResult(politicalCredit(figures)); }
+void FormPE428::line76_cal() { setResult(politicalCredit("line6338", figures.worksheet.political)); }
 
 // Line 77: the net Prince Edward Island tax.
 void FormPE428::line77_cal() { setResult(pos(val("line74") - val("line76"))); }

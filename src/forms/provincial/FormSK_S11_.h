@@ -1,15 +1,13 @@
 // SK(S11): Saskatchewan Tuition and Education Amounts.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/TuitionSchedule.h"
 namespace qm {
-class FormSK_S11_ : public FormData {
+class FormSK_S11_ : public FormProvincialS11 {
 public:
-    void add_fields() override;
-    void add_internal_fields() override;
+    FormSK_S11_() : FormProvincialS11("SK") {}
 };
-class FormSK_S11_s : public FormTypeOf<FormSK_S11_> {
+class FormSK_S11_s : public FormProvincialS11Type<FormSK_S11_> {
 public:
-    void init() override;
-    void add_internal_srcs() override;
+    FormSK_S11_s() : FormProvincialS11Type("SK") {}
 };
 }  // namespace qm

@@ -1,46 +1,29 @@
 #include "forms/provincial/FormSK_S2_.h"
 #include "model/Access.h"
-#include "model/Globals.h"
+#include "model/Services.h"
+#include "platform/Foundation.h"
 namespace qm {
 
-void FormSK_S2_s::init() {
-    FormBase::init();
-    internalField = !initAllForm;
-    add_formData();
+namespace {
+constexpr double seniorSupplement = 1146;  // SK428 line 5822
+}  // namespace
+
+// The amount for dependent children passes from the spouse only when it is not
+// claimed on the own SK428; the spouse's senior supplement is checked like the
+// age amount. The other lines are checked as in every province.
+bool FormSK_S2_::form_validate(FieldData* field) {
+    const std::string& name = field->fieldName;
+    if (name == "line5901") {
+        FieldData* children = findField("line6370", "SK428", 0, taxpayerIndex());
+        if (children && children->numValue != 0) {
+            setMsgBox("Your spouse can't claim this credit since you have claimed line 5821 in form SK428.");
+            return false;
+        }
+        return married();
+    }
+    if (name == "line5903")
+        return seniorAmount(doubleValue(validValue), seniorSupplement, "Line 5093 can't be more than $1,146.");
+    return FormProvincialS2::form_validate(field);
 }
-
-void FormSK_S2_::add_fields() {
-    FormData::add_fields();
-    pageNum = 1;
-    new_field("line5902", fieldTypeMoney, subTypeNone, -1, nullptr, false, true);  // spouse's age amount
-    new_field("line5907", fieldTypeMoney, subTypeNone, -1, nullptr, false, true);  // spouse's disability amount
-    new_field("line5903", fieldTypeMoney, subTypeNone, -1, nullptr, false, true);  // spouse's SK428 line 5822
-}
-
-void FormSK_S2_::add_internal_fields() {}
-
-void FormSK_S2_s::add_cal_srcs() {
-    // The spouse fields follow the other return from the start.
-    add_field_src("line5902", "line5808", "SK428");
-    add_field_src("line5907", "line5844", "SK428");
-    add_field_src("line5903", "line5822", "SK428");
-}
-
-void FormSK_S2_s::add_internal_srcs() {}
-
-QM_METHODS_BEGIN(FormSK_S2_, FormData)
-    QM_CAL(line5902_cal)
-    QM_CAL(line5907_cal)
-    QM_CAL(line5903_cal)
-QM_METHODS_END
-
-// Line 5902: the spouse's age amount, their SK428 line 5808.
-void FormSK_S2_::line5902_cal() { setResult(fieldValue("line5808", "SK428").doubleValue()); }
-
-// Line 5907: the spouse's disability amount, their SK428 line 5844.
-void FormSK_S2_::line5907_cal() { setResult(fieldValue("line5844", "SK428").doubleValue()); }
-
-// Line 5903: the spouse's SK428 line 5822.
-void FormSK_S2_::line5903_cal() { setResult(fieldValue("line5822", "SK428").doubleValue()); }
 
 }  // namespace qm

@@ -1,21 +1,14 @@
 // SK(S2): Saskatchewan Amounts Transferred From Your Spouse.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/SpouseSchedule.h"
 namespace qm {
-class FormSK_S2_ : public FormData {
-    QM_FORM_METHODS(FormSK_S2_)
+class FormSK_S2_ : public FormProvincialS2 {
 public:
-    void add_fields() override;
-    void add_internal_fields() override;
-    // Calculation methods, in line order.
-    void line5902_cal();
-    void line5907_cal();
-    void line5903_cal();
+    FormSK_S2_() : FormProvincialS2("SK") {}
+    bool form_validate(FieldData* field) override;
 };
-class FormSK_S2_s : public FormTypeOf<FormSK_S2_> {
+class FormSK_S2_s : public FormProvincialS2Type<FormSK_S2_> {
 public:
-    void init() override;
-    void add_cal_srcs() override;
-    void add_internal_srcs() override;
+    FormSK_S2_s() : FormProvincialS2Type("SK") {}
 };
 }  // namespace qm

@@ -1,13 +1,18 @@
 // SK(WS): Saskatchewan Worksheet.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/ProvincialWorksheet.h"
 namespace qm {
-class FormSK_WS_ : public FormData {
+class FormSK_WS_ : public FormProvincialWS {
 public:
-    void add_fields() override;
+    FormSK_WS_() : FormProvincialWS("SK") {}
 };
-class FormSK_WS_s : public FormTypeOf<FormSK_WS_> {
+// The one worksheet built whole, with its links, at start-up: it has no set-up step.
+class FormSK_WS_s : public FormProvincialWSType<FormSK_WS_> {
 public:
-    void init() override;
+    FormSK_WS_s() : FormProvincialWSType("SK") {}
+    void init() override {
+        FormBase::init();
+        add_formData();
+    }
 };
 }  // namespace qm

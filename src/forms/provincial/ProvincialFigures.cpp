@@ -13,6 +13,12 @@ namespace {
 // political chart also the top of its last column.
 inline constexpr std::array<double, 3> politicalRates = {75, 50, 33.33};
 
+namespace ab {
+// Two political tables on the worksheet, one for each contribution line of the tax form.
+inline constexpr std::array<double, 3> political = {0, 200, 1100};
+constexpr BracketChart politicalChart{"line46_chart1_col", "AB428 line6003", {political, politicalRates, 2300}};
+constexpr BracketChart politicalChart2{"line46_chart2_col", "AB428 line6004", {political, politicalRates, 2300}};
+}  // namespace ab
 namespace bc {
 inline constexpr std::array<double, 5> bounds = {0, 35716, 71433, 82014, 99588};
 inline constexpr std::array<double, 5> rates = {5.06, 7.7, 10.5, 12.29, 14.7};
@@ -61,6 +67,14 @@ inline constexpr std::array<double, 3> political = {0, 100, 550};
 constexpr BracketChart politicalChart{"line76_col", "PE428 line6338", {political, politicalRates, 1150}};
 }  // namespace pe
 
+namespace sk {
+inline constexpr std::array<double, 3> bounds = {0, 40113, 114610};
+inline constexpr std::array<double, 3> rates = {11, 13, 15};
+constexpr BracketChart tax{"col", "line32", {bounds, rates}};
+inline constexpr std::array<double, 3> political = {0, 400, 750};
+constexpr BracketChart politicalChart{"line58_col", "SK428 line6368", {political, politicalRates, 1275}};
+}  // namespace sk
+
 template <const BracketChart& chart>
 constexpr ProvincialChart chartOf(double maximum = 0) {
     return {&chart, &addBracketChart<chart>, maximum};
@@ -73,6 +87,15 @@ constexpr ProvincialChart chartOf(double maximum = 0) {
 // dividend rates, political chart), the spouse schedule's decimals and the tuition
 // schedule's monthly amounts and transfer limit.
 const ProvinceFigures table[] = {
+    // Alberta: one flat rate of 10 %, no caps on the spouse and dependant amounts,
+    // the dependant amount on the tax form, donations in three bands on the worksheet.
+    {"AB",
+     {16775, 16775, 0, 0, 1292, 12940, 22650, 0.03, 2168, "line24", 0, nullptr, nullptr, 0.21, 2,
+      {"line5833"}, {}, "line30", "line32", 0.35, 0.35, false, "line28", "line29", 10, true, true},
+     {4675, 34799, true, 0, 9710, 2648, 0.10, 0.035, chartOf<ab::politicalChart>(1000), {}, {1, 1, 3, 3},
+      chartOf<ab::politicalChart2>(1000)},
+     {0, "line5", "line6", "line7", "line9", {}, true},
+     {196, 652, 5000}},
     {"BC",
      {9373, 8829, 8026, 8026, 1000, 7030, 11131, 0.03, 1949, "line24", 2, "line26", "line27", 0.147, 2,
       {"line5833"}, chartOf<bc::tax>(), "line38", "line40", 0, 0.337, true},
@@ -94,35 +117,52 @@ const ProvinceFigures table[] = {
      {120, 400, 5000}},
     {"NL",
      {7778, 6992, 6356, 6356, 1000, 5249, 7719, 0.03, 1694, "line24", 1, "line26", "line27", 0.155, 2,
-      {"line5833"}, chartOf<nl::tax>(), "line38", "line40", 0.513, 0.513, false, {45, "line117", 0.513}},
+      {"line5833"}, chartOf<nl::tax>(), "line38", "line40", 0.513, 0.513, false, nullptr, nullptr, 0,
+      false, false, false, nullptr, {45, "line117", 0.513}},
      {3655, 27209, false, 6992, 2470, 2099, 0.0975, 0.05, chartOf<nl::politicalChart>(500),
       {"line6186_line1", "line6186_line2", "line6186_line3"}, {}},
      {0},
      {60, 200, 5000}},
     {"NS",
      {7981, 7456, 6778, 6778, 1104, 4738, 7984, 0.03, 1637, "line25", 2, "line27", "line28", 0.175, 2,
-      {"line5823", "line5849"}, chartOf<ns::tax>(), "line39", "line41", 0.575, 0.575, false, {46, "line117", 0.575}},
+      {"line5823", "line5849"}, chartOf<ns::tax>(), "line39", "line41", 0.575, 0.575, false, nullptr, nullptr, 0, false, false, false, nullptr,
+      {46, "line117", 0.575}},
      {3897, 29010, false, 7456, 3246, 2207, 0.0885, 0.077, {}, {}, {}},
      {0},
      {60, 200, 5000}},
     {"ON",
      {8881, 8295, 7541, 7541, 1228, 7175, 11360, 0.03, 2010, "line24", 2, "line26", "line27", 0.1116, 2,
-      {"line5833"}, chartOf<on::tax>(), "line38", "line40", 0.385, 0.4033, false, {45, "line95", 0.4033}},
+      {"line5833"}, chartOf<on::tax>(), "line38", "line40", 0.385, 0.4033, false, nullptr, nullptr, 0,
+      false, false, false, nullptr, {45, "line95", 0.4033}},
      {4336, 32280, false, 8295, 4185, 2451, 0.074, 0.0513, chartOf<on::politicalChart>(1240), {}, {}},
      {0},
      {143, 478, 6141}},
     {"PE",
      {7708, 7201, 6546, 6294, 1000, 6890, 10909, 0.03, 1678, "line25", 1, "line27", "line28", 0.167, 2,
-      {"line5823", "line5850"}, chartOf<pe::tax>(), "line39", "line41", 0.575, 0.575, false, {46, "line117", 0.575}},
+      {"line5823", "line5850"}, chartOf<pe::tax>(), "line39", "line41", 0.575, 0.575, false, nullptr, nullptr, 0, false, false, false, nullptr,
+      {46, "line117", 0.575}},
      {3764, 28019, true, 6923, 4019, 2354, 0.105, 0.032, chartOf<pe::politicalChart>(500), {}, {}},
      {-1},
+     {120, 400, 5000}},
+    // Saskatchewan: its own credits for children, seniors and an entered amount;
+    // the farm and small business credit before the split-income tax.
+    {"SK",
+     {13269, 14596, 13269, 13269, 1000, 8395, 16790, 0.03, 2011, "line26", 0, "line28", "line29", 0.15, 2,
+      {"line5821", "line5822", "line5879"}, chartOf<sk::tax>(), "line40", "line44", 0.5, 0.5, false, nullptr, nullptr,
+      0, false, false, true, "line42"},
+     {4340, 32312, true, 14596, 8395, 2459, 0.11, 0.06, chartOf<sk::politicalChart>(650), {}, {1, 1, 2, 2}},
+     {0, "line7", "line8", "line9", "line11", {{{"line5901", "line5821"}, {"line5903", "line5822"}}}},
      {120, 400, 5000}},
 };
 
 }  // namespace
 
-double lowestRate(const TaxFormFigures& f) { return f.tax.chart->figures.ratesPercent[0] / 100; }
-std::string lowestRateText(const TaxFormFigures& f) { return year::figureText(f.tax.chart->figures.ratesPercent[0]); }
+namespace {
+double lowestPercent(const TaxFormFigures& f) { return f.tax.chart ? f.tax.chart->figures.ratesPercent[0] : f.flatPercent; }
+}  // namespace
+
+double lowestRate(const TaxFormFigures& f) { return lowestPercent(f) / 100; }
+std::string lowestRateText(const TaxFormFigures& f) { return year::figureText(lowestPercent(f)); }
 
 const ProvinceFigures* provinceFigures(std::string_view code) {
     for (const ProvinceFigures& p : table)

@@ -56,6 +56,19 @@ struct TaxFormFigures {
     double overseasShare;      // line 6153, of S1 line 426; 0: the province's own line
     double carryOverShare;     // line 6154, of S1 line 427
     bool adoptionOnSchedule1 = false;  // line 5833 copies S1 line 313 instead of the Schedule 5 amounts
+    // One flat rate instead of a chart: the income line and the rate field (its
+    // percent the lowest rate); the chart above is then empty.
+    const char* flatIncome = nullptr;
+    const char* flatRate = nullptr;
+    double flatPercent = 0;
+    bool dependantOnForm = false;   // line 5816 worked out on the form itself (line5816_1 to _3), not capped
+    bool ownDonations = false;      // line 5896 from the worksheet's donation table; no line5896_1
+    bool medicalOthersOnSchedule1 = false;  // line 5872 copies S1 line 331 (for a resident)
+    const char* splitBase = nullptr;  // the line the split-income tax is added to; null: the tax line
+
+    // Taxable income, T1 line 260, and the lowest-rate field on the form.
+    const char* incomeLine() const { return tax.chart ? tax.chart->amount : flatIncome; }
+    const char* rateLine() const { return tax.chart ? "col1_line4" : flatRate; }
     BasicTaxLines basicTax = {};
 };
 
@@ -64,7 +77,7 @@ struct WorksheetFigures {
     double ageAmount;            // line 5808_line1, x rate
     double ageThreshold;         // line 5808_line3, x rate
     bool thresholdTexts;         // the thresholds are shown as default texts
-    double dependantBase;        // line 5816_line1, x rate
+    double dependantBase;        // line 5816_line1, x rate; 0: no dependant block
     double supplement;           // line 5844_line1, x rate
     double careThreshold;        // line 5844_line3, x rate
     double eligibleDividendRate; // line 6152_line0 and line 5
@@ -76,12 +89,26 @@ struct WorksheetFigures {
     struct Pages {
         int supplement = 2, supplementResult = 2, dividends = 3, political = 3;
     } pages;
+    ProvincialChart secondPolitical{};  // a second contribution line with its own table
 };
 
 // The spouse schedule: its caps are the age amount of the worksheet, the pension
 // cap and disability amounts of the tax form and the tuition transfer limit.
 struct SpouseFigures {
     int codeLineDecimals;  // lines 5902 to 5912; -1: the money default
+    // The working lines: the sum of the amounts, the spouse's taxable income and
+    // credits, and the result the tax form takes as line 5864.
+    const char* sumLine = "line5";
+    const char* incomeLine = "line6";
+    const char* creditsLine = "line7";
+    const char* resultLine = "line9";
+    // The province's own transfer lines and the spouse's tax-form line each takes.
+    struct Transfer {
+        const char* line;
+        const char* source;
+    };
+    std::array<Transfer, 2> ownTransfers{};
+    bool pensionValidated = false;  // line 5905 typed above the pension cap is refused
 };
 
 // The tuition schedule.

@@ -20,31 +20,6 @@ const MethodTable& provinceMethods(const char* kind, const std::string& code, co
     return *slot;
 }
 
-namespace {
-// The table's amount "FORM field": its field.
-std::string_view amountField(const BracketChart& chart) {
-    std::string_view a = chart.amount;
-    return a.substr(a.find(' ') + 1);
-}
-}  // namespace
-
-double politicalCredit(const ProvinceFigures& p) {
-    const ProvincialChart& political = p.worksheet.political;
-    const BracketChart& chart = *political.chart;
-    if (val(amountField(chart)) > chart.figures.top) return political.maximum;
-    const std::string ws = std::string(p.code) + "(WS)";
-    double x = 0;
-    for (int k = 1; k <= chart.columns(); ++k) x += val(chart.fieldName(k, 7), ws);
-    return x;
-}
-
-void linkPoliticalCredit(FormBase& type, const ProvinceFigures& p, std::string_view dest) {
-    const BracketChart& chart = *p.worksheet.political.chart;
-    type.add_field_src(dest, amountField(chart));
-    const std::string ws = std::string(p.code) + "(WS)";
-    for (int k = 1; k <= chart.columns(); ++k) type.add_field_src(dest, chart.fieldName(k, 7), ws);
-}
-
 void oneClaimPerCouple(FieldData* field) {
     if (field->numValue == 0 || taxpayerNumber != 2) return;
     if (getFieldValue(field->fieldName, field->parent->formName(), 0, getSavedTaxpayer()).doubleValue() == 0) return;

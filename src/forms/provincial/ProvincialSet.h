@@ -48,12 +48,6 @@ private:
     const char* code_;
 };
 
-// The political contribution credit: the sum of the worksheet table's columns,
-// or the province's maximum for contributions above the table's top. The
-// contributions line is the table's own amount (a field of the destination's form).
-double politicalCredit(const ProvinceFigures& p);
-void linkPoliticalCredit(FormBase& type, const ProvinceFigures& p, std::string_view dest);
-
 // One claim per couple: a non-zero claim entered on `field` while the spouse's
 // return claims the same line of the same form is set back to 0, with the message.
 void oneClaimPerCouple(FieldData* field);

@@ -10,7 +10,7 @@ void FormProvincialWS::add_fields() {
     FormData::add_fields();
     pageNum = 1;
     new_field("line5808_line7", fieldTypeMoney);
-    new_field("line5816_line3", fieldTypeMoney);
+    if (hasDependantBlock()) new_field("line5816_line3", fieldTypeMoney);
     const WorksheetFigures::Pages& pages = figures.worksheet.pages;
     pageNum = pages.supplementResult;
     new_field("line5844_line5", fieldTypeMoney);
@@ -18,7 +18,7 @@ void FormProvincialWS::add_fields() {
     new_field("line6152_line0", fieldTypeMoney);
     new_field("line6152_line6", fieldTypeMoney);
     pageNum = pages.political;
-    if (const BracketChart* political = figures.worksheet.political.chart)
+    for (const BracketChart* political : politicalCharts(figures.worksheet))
         for (int k = 1; k <= political->columns(); ++k) new_field(political->fieldName(k, 7), fieldTypeMoney);
     add_own_public_fields();
 }
@@ -37,8 +37,10 @@ void FormProvincialWS::add_internal_fields() {
     new_field("line5808_line5", fieldTypePercent, subTypeNone, -1, "15");
     money("line5808_line6_1");
     money("line5808_line6");
-    money("line5816_line1");
-    money("line5816_line2");
+    if (hasDependantBlock()) {
+        money("line5816_line1");
+        money("line5816_line2");
+    }
     pageNum = w.pages.supplement;
     money("line5844_line1");
     money("line5844_line2");
@@ -50,9 +52,17 @@ void FormProvincialWS::add_internal_fields() {
                           "line6152_line5"})
         money(f);
     pageNum = w.pages.political;
-    if (const BracketChart* political = w.political.chart) political->declare(*this, false);
+    for (const BracketChart* political : politicalCharts(w)) political->declare(*this, false);
     for (const char* f : w.entryOnly)
         if (f) money(f);
+    add_own_internal_fields();
+}
+
+std::vector<const BracketChart*> FormProvincialWS::politicalCharts(const WorksheetFigures& w) {
+    std::vector<const BracketChart*> charts;
+    for (const ProvincialChart* c : {&w.political, &w.secondPolitical})
+        if (c->chart) charts.push_back(c->chart);
+    return charts;
 }
 
 void FormProvincialWS::declareLinks(FormBase& type, const WorksheetFigures& w) {
@@ -64,9 +74,11 @@ void FormProvincialWS::declareLinks(FormBase& type, const WorksheetFigures& w) {
     links(t, "line5808_line6_1", {"line5808_line4", "line5808_line5"});
     links(t, "line5808_line6", {"line5808_line6_1"});
     links(t, "line5808_line7", {"line5808_line1", "line5808_line6"});
-    links(t, "line5816_line1", {"S5 chart2_claim305", "ID rate"});
-    links(t, "line5816_line2", {"S5 chart2_claim305", "S5 chart1_net_income"});
-    links(t, "line5816_line3", {"line5816_line1", "line5816_line2"});
+    if (w.dependantBase != 0) {
+        links(t, "line5816_line1", {"S5 chart2_claim305", "ID rate"});
+        links(t, "line5816_line2", {"S5 chart2_claim305", "S5 chart1_net_income"});
+        links(t, "line5816_line3", {"line5816_line1", "line5816_line2"});
+    }
     links(t, "line5844_line1", {"WS line316_line1", "ID rate"});
     links(t, "line5844_line2", {"WS line316_line2"});
     links(t, "line5844_line3", {"ID rate"});
@@ -81,7 +93,7 @@ void FormProvincialWS::declareLinks(FormBase& type, const WorksheetFigures& w) {
     links(t, "line6152_line4", {"line6152_line2"});
     links(t, "line6152_line5", {"line6152_line3"});
     links(t, "line6152_line6", {"line6152_line4", "line6152_line5"});
-    if (w.political.chart) w.political.chart->link(t);
+    for (const BracketChart* political : politicalCharts(w)) political->link(t);
 }
 
 QM_METHODS_BEGIN(FormProvincialWS, FormData)
@@ -114,7 +126,8 @@ QM_METHODS_END
 // The political table's cells, named after the tax-form line that takes the credit.
 const MethodTable& FormProvincialWS::methodsOf(const char* code) {
     return provinceMethods("(WS)", code, methodTable(), [](MethodTable& t, const ProvinceFigures& p) {
-        if (p.worksheet.political.chart) p.worksheet.political.methods(t);
+        for (const ProvincialChart* c : {&p.worksheet.political, &p.worksheet.secondPolitical})
+            if (c->chart) c->methods(t);
     });
 }
 

@@ -4,6 +4,8 @@
 // contribution table, each handed to the tax form as one finished line.
 #pragma once
 
+#include <vector>
+
 #include "forms/provincial/ProvincialSet.h"
 
 namespace qm {
@@ -18,6 +20,8 @@ public:
     static const MethodTable& methodsOf(const char* code);
     const MethodTable& methods() const override { return methodsOf(province.c_str()); }
     static void declareLinks(FormBase& type, const WorksheetFigures& w);
+    // The political tables of the province: none, one or two.
+    static std::vector<const BracketChart*> politicalCharts(const WorksheetFigures& w);
 
     // Calculation methods, in line order.
     void line5808_line1_cal();
@@ -46,8 +50,10 @@ public:
     void line6152_line6_cal();
 
 protected:
-    // A province's own results, after the common ones.
+    // A province's own results, after the common ones, and its own working lines.
     virtual void add_own_public_fields() {}
+    virtual void add_own_internal_fields() {}
+    bool hasDependantBlock() const { return figures.worksheet.dependantBase != 0; }
 
 private:
     double rate();

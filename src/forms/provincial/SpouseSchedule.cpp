@@ -29,22 +29,25 @@ std::vector<std::string> FormProvincialS2::spouseCreditLines(const TaxFormFigure
 void FormProvincialS2::add_fields() {
     FormData::add_fields();
     pageNum = 1;
-    new_field("line9", fieldTypeMoney);
+    new_field(figures.spouse.resultLine, fieldTypeMoney);
 }
 
 void FormProvincialS2::add_internal_fields() {
     pageNum = 1;
-    const int d = figures.spouse.codeLineDecimals;
+    const SpouseFigures& s = figures.spouse;
+    const int d = s.codeLineDecimals;
     auto amount = [this](const char* name, int decimals, bool spouse) {
         new_field(name, fieldTypeMoney, subTypeNone, decimals, nullptr, false, spouse);
     };
+    for (const SpouseFigures::Transfer& own : s.ownTransfers)
+        if (own.line) amount(own.line, d, true);
     amount("line5902", d, true);
     amount("line5905", d, false);
     amount("line5907", d, true);
     amount("line5909", d, true);
-    amount("line5", -1, false);
-    amount("line6", -1, true);
-    amount("line7", -1, true);
+    amount(s.sumLine, -1, false);
+    amount(s.incomeLine, -1, true);
+    amount(s.creditsLine, -1, true);
     amount("line5912", d, false);
     amount("line5912_1", -1, false);
 }
@@ -54,17 +57,28 @@ void FormProvincialS2::declareLinks(FormBase& type, const ProvinceFigures& p) {
     FormBase& t = type;
     const std::string code = p.code, tax = code + "428 ", tuition = code + "(S11) ";
     const TaxFormFigures& f = p.taxForm;
+    const SpouseFigures& s = p.spouse;
+    for (const SpouseFigures::Transfer& own : s.ownTransfers)
+        if (own.line) links(t, own.line, {tax + own.source});
     links(t, "line5902", {tax + "line5808"});
     links(t, "line5905", {"S2 line355"});
     links(t, "line5907", {tax + "line5844"});
     links(t, "line5909", {tuition + "line5920_1", tuition + "line5920"});
-    links(t, "line5", {"line5902", "line5905", "line5907", "line5909"});
-    links(t, "line6", {tax + f.tax.chart->amount});
-    for (const std::string& line : spouseCreditLines(f)) links(t, "line7", {tax + line});
-    links(t, "line7", {"RC269 line5120"});
-    links(t, "line5912", {"line6", "line7"});
+    for (const std::string& line : transferLines(s)) t.add_field_src(s.sumLine, line);
+    links(t, s.incomeLine, {tax + f.incomeLine()});
+    for (const std::string& line : spouseCreditLines(f)) links(t, s.creditsLine, {tax + line});
+    links(t, s.creditsLine, {"RC269 line5120"});
+    links(t, "line5912", {s.incomeLine, s.creditsLine});
     links(t, "line5912_1", {"line5912"});
-    links(t, "line9", {"line5", "line5912_1", tax + "line5880_noSpouse", tax + f.splitTaxLine});
+    links(t, s.resultLine, {s.sumLine, "line5912_1", tax + "line5880_noSpouse", tax + f.splitTaxLine});
+}
+
+std::vector<std::string> FormProvincialS2::transferLines(const SpouseFigures& s) {
+    std::vector<std::string> lines;
+    for (const SpouseFigures::Transfer& own : s.ownTransfers)
+        if (own.line) lines.emplace_back(own.line);
+    for (const char* line : {"line5902", "line5905", "line5907", "line5909"}) lines.emplace_back(line);
+    return lines;
 }
 
 QM_METHODS_BEGIN(FormProvincialS2, FormData)
@@ -72,13 +86,29 @@ QM_METHODS_BEGIN(FormProvincialS2, FormData)
     QM_CAL(line5905_cal)
     QM_CAL(line5907_cal)
     QM_CAL(line5909_cal)
-    QM_CAL(line5_cal)
-    QM_CAL(line6_cal)
-    QM_CAL(line7_cal)
     QM_CAL(line5912_cal)
     QM_CAL(line5912_1_cal)
-    QM_CAL(line9_cal)
 QM_METHODS_END
+
+// The working lines, under the province's numbers, and its own transfer lines.
+const MethodTable& FormProvincialS2::methodsOf(const char* code) {
+    return provinceMethods("(S2)", code, methodTable(), [](MethodTable& t, const ProvinceFigures& p) {
+        const SpouseFigures& s = p.spouse;
+        auto add = [&](const std::string& line, CalcFn fn) { t.calc.emplace(line + "_cal", fn); };
+        for (const SpouseFigures::Transfer& own : s.ownTransfers)
+            if (own.line) add(own.line, [](FormData& c) { static_cast<FormProvincialS2&>(c).ownTransfer_cal(); });
+        add(s.sumLine, [](FormData& c) { static_cast<FormProvincialS2&>(c).sumLine_cal(); });
+        add(s.incomeLine, [](FormData& c) { static_cast<FormProvincialS2&>(c).incomeLine_cal(); });
+        add(s.creditsLine, [](FormData& c) { static_cast<FormProvincialS2&>(c).creditsLine_cal(); });
+        add(s.resultLine, [](FormData& c) { static_cast<FormProvincialS2&>(c).resultLine_cal(); });
+    });
+}
+
+// The province's own transfer lines: the spouse's tax-form line of the same amount.
+void FormProvincialS2::ownTransfer_cal() {
+    for (const SpouseFigures::Transfer& own : figures.spouse.ownTransfers)
+        if (own.line && currCalculationField->fieldName == own.line) setResult(val(own.source, province + "428"));
+}
 
 // Line 5902: the spouse's age amount.
 void FormProvincialS2::line5902_cal() { setResult(val("line5808", province + "428")); }
@@ -91,24 +121,30 @@ void FormProvincialS2::line5909_cal() {
     const std::string tuition = province + "(S11)";
     if (ticked("line5920_1", tuition)) setResult0(0); else setResult(val("line5920", tuition));
 }
-void FormProvincialS2::line5_cal() {
-    setResult(val("line5902") + val("line5905") + val("line5907") + val("line5909"));
+// The sum of the amounts the spouse may transfer.
+void FormProvincialS2::sumLine_cal() {
+    double total = 0;
+    for (const std::string& line : transferLines(figures.spouse)) total += val(line);
+    setResult(total);
 }
-// Line 6: the spouse's taxable income.
-void FormProvincialS2::line6_cal() { setResult(val(figures.taxForm.tax.chart->amount, province + "428")); }
-// Line 7: the spouse's own basic credit amounts.
-void FormProvincialS2::line7_cal() {
+// The spouse's taxable income.
+void FormProvincialS2::incomeLine_cal() { setResult(val(figures.taxForm.incomeLine(), province + "428")); }
+// The spouse's own basic credit amounts.
+void FormProvincialS2::creditsLine_cal() {
     double total = val("line5120", "RC269");
     for (const std::string& line : spouseCreditLines(figures.taxForm)) total += val(line, province + "428");
     setResult(total);
 }
-void FormProvincialS2::line5912_cal() { setResult(pos(val("line6") - val("line7"))); }
+void FormProvincialS2::line5912_cal() {
+    const SpouseFigures& s = figures.spouse;
+    setResult(pos(val(s.incomeLine) - val(s.creditsLine)));
+}
 void FormProvincialS2::line5912_1_cal() { setResult(val("line5912")); }
 
-// Line 9: the amount transferred. With two returns it stands only when the own
+// The amount transferred (line 9). With two returns it stands only when the own
 // tax exceeds the own credits at the lowest rate.
-void FormProvincialS2::line9_cal() {
-    double amount = pos(val("line5") - val("line5912_1"));
+void FormProvincialS2::resultLine_cal() {
+    double amount = pos(val(figures.spouse.sumLine) - val("line5912_1"));
     if (taxpayerNumber == 2) {
         const TaxFormFigures& f = figures.taxForm;
         const std::string tax = province + "428";
@@ -134,16 +170,14 @@ bool FormProvincialS2::form_validate(FieldData* field) {
     const std::string& name = field->fieldName;
     const TaxFormFigures& tax = figures.taxForm;
     const double amount = doubleValue(validValue);
-    FieldData* born = findField("spouse_DOB_year", "ID", 0, taxpayerIndex());
-    const double year = born ? born->numValue : 0;
+    const double year = spouseBirthYear();
     auto refuse = [](const std::string& message) {
         setMsgBox(message);
         return false;
     };
-    if (name == "line5902") {
-        if (year == 0) return refuse("Date of birth for your spouse in form ID has not been entered.");
-        if (year > currTaxYear - 65) return refuse("Your spouse must be 65 or older to claim the credit. (Form ID)");
-        if (amount > figures.worksheet.ageAmount) return refuse(capMessage("5902", figures.worksheet.ageAmount));
+    if (name == "line5902") return seniorAmount(amount, figures.worksheet.ageAmount, capMessage("5902", figures.worksheet.ageAmount));
+    if (name == "line5905" && figures.spouse.pensionValidated) {
+        if (amount > tax.pensionCap) return refuse(capMessage("5905", tax.pensionCap));
         return married();
     }
     if (name == "line5907") {
@@ -157,10 +191,30 @@ bool FormProvincialS2::form_validate(FieldData* field) {
         if (amount > transfer) return refuse(capMessage("5909", transfer));
         return married();
     }
-    if (name == "line6" || name == "line7") return married();
+    if (name == figures.spouse.incomeLine || name == figures.spouse.creditsLine) return married();
     return true;
 }
 
-int FormProvincialS2::printNum() { return field("line9")->numValue != 0 ? 0 : -1; }
+double FormProvincialS2::spouseBirthYear() {
+    FieldData* born = findField("spouse_DOB_year", "ID", 0, taxpayerIndex());
+    return born ? born->numValue : 0;
+}
+
+// An amount of a spouse 65 or older: the birth year, the cap, then the marital status.
+bool FormProvincialS2::seniorAmount(double amount, double cap, const std::string& capText) {
+    const double year = spouseBirthYear();
+    std::string message;
+    if (year == 0)
+        message = "Date of birth for your spouse in form ID has not been entered.";
+    else if (year > currTaxYear - 65)
+        message = "Your spouse must be 65 or older to claim the credit. (Form ID)";
+    else if (amount > cap)
+        message = capText;
+    if (message.empty()) return married();
+    setMsgBox(message);
+    return false;
+}
+
+int FormProvincialS2::printNum() { return field(figures.spouse.resultLine)->numValue != 0 ? 0 : -1; }
 
 }  // namespace qm

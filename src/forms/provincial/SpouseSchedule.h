@@ -20,22 +20,31 @@ public:
     bool married();
 
     static const MethodTable& methodTable();
-    const MethodTable& methods() const override { return methodTable(); }
+    static const MethodTable& methodsOf(const char* code);
+    const MethodTable& methods() const override { return methodsOf(province.c_str()); }
     static void declareLinks(FormBase& type, const ProvinceFigures& p);
     // The spouse's credit lines of line 7, without RC269.
     static std::vector<std::string> spouseCreditLines(const TaxFormFigures& f);
+    // The amounts the spouse may transfer, summed on line 5.
+    static std::vector<std::string> transferLines(const SpouseFigures& s);
 
-    // Calculation methods, in line order.
+    // Calculation methods, in line order (lines 5, 6, 7 and 9 under the province's numbers).
+    void ownTransfer_cal();
     void line5902_cal();
     void line5905_cal();
     void line5907_cal();
     void line5909_cal();
-    void line5_cal();
-    void line6_cal();
-    void line7_cal();
+    void sumLine_cal();
+    void incomeLine_cal();
+    void creditsLine_cal();
     void line5912_cal();
     void line5912_1_cal();
-    void line9_cal();
+    void resultLine_cal();
+
+protected:
+    // A typed amount of a spouse 65 or older, refused above the cap with its message.
+    bool seniorAmount(double amount, double cap, const std::string& capText);
+    double spouseBirthYear();
 };
 
 template <class Copy>

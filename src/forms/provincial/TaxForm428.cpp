@@ -59,6 +59,9 @@ void Form428::add_fields() {
             new_field("line5812_1", fieldTypeMoney, subTypeNone, -1, "0");
             money("line5812_2");
             money("line5812_3");
+        } else if (line == "line5816" && f.dependantOnForm) {
+            money(line, 0);
+            for (const char* working : {"line5816_1", "line5816_2", "line5816_3"}) money(working);
         } else {
             money(line, wholeDollars(line) ? 0 : -1);
         }
@@ -75,19 +78,25 @@ void Form428::add_fields() {
     money("line5880_1");
     new_field(f.creditRateField, fieldTypePercent, subTypeNone, f.lowestRateDecimals, lowestRateText(f).c_str());
     money("line5884", 0);
-    for (const char* d : {f.donationLow, f.donationHigh}) {
-        money(d);
-        money(std::string(d) + "_1");
+    if (!f.ownDonations) {
+        for (const char* d : {f.donationLow, f.donationHigh}) {
+            money(d);
+            money(std::string(d) + "_1");
+        }
     }
     money("line5896", 0);
-    money("line5896_1");
+    if (!f.ownDonations) money("line5896_1");
     money("line6150", f.line6150Decimals);
 
     // The tax on taxable income and the credits taken off it.
     pageNum = 2;
-    money(f.tax.chart->amount);
-    f.tax.chart->declare(*this);
+    money(f.incomeLine());
+    if (f.tax.chart)
+        f.tax.chart->declare(*this);
+    else
+        new_field(f.flatRate, fieldTypePercent, subTypeNone, 0, lowestRateText(f).c_str());
     money(f.taxLine);
+    add_tax_credit_fields();
     money("line6151");
     money(f.splitTaxLine);
     money("line6150_1");
@@ -112,6 +121,7 @@ void Form428::declareLinks(FormBase& type, const TaxFormFigures& f) {
     FormBase& t = type;
     const std::string p = type.formName.substr(0, 2);
     const std::string ws = p + "(WS) ", s2 = p + "(S2) ", s11 = p + "(S11) ";
+    const std::string dependant = f.dependantOnForm ? "line5816_3" : ws + "line5816_line3";
     links(t, "line5804", {"ID rate"});
     links(t, "line5808", {ws + "line5808_line7"});
     links(t, "line5812_1", {"ID rate"});
@@ -119,7 +129,7 @@ void Form428::declareLinks(FormBase& type, const TaxFormFigures& f) {
     links(t, "line5812_3", {"line5812_1", "line5812_2", "ID rate"});
     links(t, "line5812", {"line5812_3", "S1 claim303", "ID spouse_net_income"});
     links(t, "line5816", {"line5812", "ID married", "ID common_law", "APPENDIX marriageChange",
-                          "APPENDIX marriedLastYear", "APPENDIX commonLawLastYear", ws + "line5816_line3", "ID rate",
+                          "APPENDIX marriedLastYear", "APPENDIX commonLawLastYear", dependant, "ID rate",
                           "APPENDIX currYearSeparation", "S5 line305_line1"});
     links(t, "line5820", {"ID dec31_province_internal", "S5 chart5820_line5"});
     links(t, "line5824", {"S1 line308"});
@@ -136,11 +146,11 @@ void Form428::declareLinks(FormBase& type, const TaxFormFigures& f) {
     links(t, "line5852", {"S1 line319"});
     links(t, "line5856", {s11 + "line13"});
     links(t, "line5860", {"S5 chart2_amount5860"});
-    links(t, "line5864", {"ID married", "ID common_law", "APPENDIX line5522", s2 + "line9"});
+    links(t, "line5864", {"ID married", "ID common_law", "APPENDIX line5522", s2 + figuresOf(p).spouse.resultLine});
     links(t, "line5868", {"S1 line330"});
     links(t, "line5868_1", {"T1 line236"});
     links(t, "line5868_2", {"line5868", "line5868_1"});
-    links(t, "line5872", {"ID dec31_province_internal", "S5 chart5872_line3"});
+    links(t, "line5872", {"ID dec31_province_internal", f.medicalOthersOnSchedule1 ? "S1 line331" : "S5 chart5872_line3"});
     links(t, "line5876", {"line5868_2", "line5872"});
     links(t, "line5876_1", {"line5876"});
     for (const std::string& line : creditLines(f)) t.add_field_src("line5880_noSpouse", line);
@@ -148,22 +158,30 @@ void Form428::declareLinks(FormBase& type, const TaxFormFigures& f) {
     links(t, "line5880", {"line5880_noSpouse", "line5864"});
     links(t, "line5880_1", {"line5880"});
     links(t, "line5884", {"line5880_1", f.creditRateField});
-    const std::string low = f.donationLow, high = f.donationHigh;
-    links(t, low + "_1", {"S9 line345"});
-    links(t, low, {low + "_1"});
-    links(t, high + "_1", {"S9 line347"});
-    links(t, high, {high + "_1"});
-    links(t, "line5896", {low, high});
-    links(t, "line5896_1", {"line5896"});
-    links(t, "line6150", {"line5884", "line5896_1"});
+    if (f.ownDonations) {
+        links(t, "line5896", {ws + "line5896_line11"});
+        links(t, "line6150", {"line5884", "line5896"});
+    } else {
+        const std::string low = f.donationLow, high = f.donationHigh;
+        links(t, low + "_1", {"S9 line345"});
+        links(t, low, {low + "_1"});
+        links(t, high + "_1", {"S9 line347"});
+        links(t, high, {high + "_1"});
+        links(t, "line5896", {low, high});
+        links(t, "line5896_1", {"line5896"});
+        links(t, "line6150", {"line5884", "line5896_1"});
+    }
 
-    const BracketChart& chart = *f.tax.chart;
-    links(t, chart.amount, {"T1 line260"});
-    chart.link(t);
-    for (int k = 1; k <= chart.columns(); ++k) t.add_field_src(f.taxLine, chart.fieldName(k, 7));
+    links(t, f.incomeLine(), {"T1 line260"});
+    if (const BracketChart* chart = f.tax.chart) {
+        chart->link(t);
+        for (int k = 1; k <= chart->columns(); ++k) t.add_field_src(f.taxLine, chart->fieldName(k, 7));
+    } else {
+        links(t, f.taxLine, {f.flatIncome, f.flatRate});
+    }
     links(t, "line6151", {"ID DOB_year"});
     linkIfPresent(t, "line6151", "line21", "T1206");
-    links(t, f.splitTaxLine, {f.taxLine, "line6151"});
+    links(t, f.splitTaxLine, {f.splitBase ? f.splitBase : f.taxLine, "line6151"});
     links(t, "line6150_1", {"line6150"});
     links(t, "line6152", {"S4 line180", ws + "line6152_line6", ws + "line6152_line0"});
     if (f.overseasShare != 0) {
@@ -183,8 +201,17 @@ void Form428::declareLinks(FormBase& type, const TaxFormFigures& f) {
     links(t, b.line(3), {b.line(1), b.line(2)});
 }
 
-void Form428::linkForeignTaxCredit(FormBase& type, std::string_view dest) {
-    for (int k = 0; k <= 4; ++k) linkIfPresent(type, dest, format("amountCountry%i", k), "T2036");
+void Form428::linkForeignTaxCredit(FormBase& type, const char* line) {
+    for (int k = 0; k <= 4; ++k) linkIfPresent(type, line, format("amountCountry%d", k), "T2036");
+}
+
+void Form428::linkMinimumTaxBase(FormBase& type, const char* line) { linksIfPresent(type, line, {"T691 line108", "T691 line111"}); }
+
+void Form428::linkPoliticalCredit(FormBase& type, const char* line, const char* contribution,
+                                  const ProvincialChart& chart) {
+    const std::string ws = type.formName.substr(0, 2) + "(WS)";
+    links(type, line, {contribution});
+    for (int k = 1; k <= chart.chart->columns(); ++k) type.add_field_src(line, chart.chart->fieldName(k, 7), ws);
 }
 
 QM_METHODS_BEGIN(Form428, FormData)
@@ -235,14 +262,17 @@ const MethodTable& Form428::methodsOf(const char* code) {
     return provinceMethods("428", code, methodTable(), [](MethodTable& t, const ProvinceFigures& p) {
         const TaxFormFigures& f = p.taxForm;
         auto add = [&](const std::string& line, CalcFn fn) { t.calc.emplace(line + "_cal", fn); };
-        add(std::string(f.donationLow) + "_1", [](FormData& c) { static_cast<Form428&>(c).donationLowAmount_cal(); });
-        add(f.donationLow, [](FormData& c) { static_cast<Form428&>(c).donationLow_cal(); });
-        add(std::string(f.donationHigh) + "_1", [](FormData& c) { static_cast<Form428&>(c).donationHighAmount_cal(); });
-        add(f.donationHigh, [](FormData& c) { static_cast<Form428&>(c).donationHigh_cal(); });
-        add(f.tax.chart->amount, [](FormData& c) { static_cast<Form428&>(c).incomeLine_cal(); });
+        if (!f.ownDonations) {
+            add(std::string(f.donationLow) + "_1", [](FormData& c) { static_cast<Form428&>(c).donationLowAmount_cal(); });
+            add(f.donationLow, [](FormData& c) { static_cast<Form428&>(c).donationLow_cal(); });
+            add(std::string(f.donationHigh) + "_1",
+                [](FormData& c) { static_cast<Form428&>(c).donationHighAmount_cal(); });
+            add(f.donationHigh, [](FormData& c) { static_cast<Form428&>(c).donationHigh_cal(); });
+        }
+        add(f.incomeLine(), [](FormData& c) { static_cast<Form428&>(c).incomeLine_cal(); });
         add(f.taxLine, [](FormData& c) { static_cast<Form428&>(c).taxLine_cal(); });
         add(f.splitTaxLine, [](FormData& c) { static_cast<Form428&>(c).splitTaxLine_cal(); });
-        f.tax.methods(t);
+        if (f.tax.chart) f.tax.methods(t);
         const BasicTaxLines& b = f.basicTax;
         if (b.first == 0) return;
         add(b.line(0, "_1"), [](FormData& c) { static_cast<Form428&>(c).creditsOffTax_cal(); });
@@ -255,6 +285,21 @@ const MethodTable& Form428::methodsOf(const char* code) {
 }
 
 double Form428::rate() { return val("rate", "ID"); }
+
+double Form428::foreignTaxCredit() {
+    double x = 0;
+    for (int k = 0; k <= 4; ++k) x += linkedMax(format("amountCountry%d", k), "T2036");
+    return x;
+}
+
+double Form428::politicalCredit(const char* contribution, const ProvincialChart& chart) {
+    if (val(contribution) > chart.chart->figures.top) return chart.maximum;
+    double credit = 0;
+    for (int k = 1; k <= chart.chart->columns(); ++k) credit += val(chart.chart->fieldName(k, 7), set("(WS)"));
+    return credit;
+}
+
+double Form428::minimumTaxBase() { return pos(linkedValue("line108", "T691") - linkedValue("line111", "T691")); }
 
 // Line 5804: basic personal amount.
 void Form428::line5804_cal() { setResult(figures.taxForm.basicPersonal * rate()); }
@@ -291,7 +336,7 @@ void Form428::line5816_cal() {
     double amount = 0;
     if (allowed) {
         const double cap = figures.taxForm.dependantCap;
-        amount = val("line5816_line3", set("(WS)"));
+        amount = figures.taxForm.dependantOnForm ? val("line5816_3") : val("line5816_line3", set("(WS)"));
         if (cap != 0) amount = std::min(amount, cap * rate());
     }
     if (fieldSumValue("line305_line1", "S5") == 0) amount = 0;
@@ -354,7 +399,7 @@ void Form428::line5860_cal() { setResult(fieldSumValue("chart2_amount5860", "S5"
 // Line 5864: amounts transferred from the spouse, with a spouse.
 void Form428::line5864_cal() {
     if (ticked("married", "ID") || ticked("common_law", "ID") || val("line5522", "APPENDIX") == 1)
-        setResult(fieldSumValue("line9", set("(S2)")));
+        setResult(fieldSumValue(figures.spouse.resultLine, set("(S2)")));
     else
         setResult0(0);
 }
@@ -368,7 +413,12 @@ void Form428::line5868_1_cal() {
 void Form428::line5868_2_cal() { setResult(pos(val("line5868") - val("line5868_1"))); }
 
 void Form428::line5872_cal() {
-    if (province == currProvince) setResult(fieldSumValue("chart5872_line3", "S5")); else setResult0(0);
+    if (province != currProvince)
+        setResult0(0);
+    else if (figures.taxForm.medicalOthersOnSchedule1)
+        setResult(val("line331", "S1"));
+    else
+        setResult(fieldSumValue("chart5872_line3", "S5"));
 }
 
 // Line 5876: allowable medical expenses.
@@ -400,24 +450,35 @@ void Form428::donationHigh_cal() {
 }
 void Form428::line5896_cal() {
     const TaxFormFigures& f = figures.taxForm;
-    setResult(val(f.donationLow) + val(f.donationHigh));
+    if (f.ownDonations)
+        setResult(val("line5896_line11", set("(WS)")));
+    else
+        setResult(val(f.donationLow) + val(f.donationHigh));
 }
 void Form428::line5896_1_cal() { setResult(val("line5896")); }
 
 // Line 6150: total non-refundable tax credits.
-void Form428::line6150_cal() { setResult(val("line5884") + val("line5896_1")); }
+void Form428::line6150_cal() {
+    setResult(val("line5884") + val(figures.taxForm.ownDonations ? "line5896" : "line5896_1"));
+}
 
 // Taxable income, T1 line 260.
 void Form428::incomeLine_cal() { setResult(val("line260", "T1")); }
 
 // Tax on taxable income: the result of the column that holds the income.
-void Form428::taxLine_cal() { setResult(figures.taxForm.tax.chart->tax()); }
+void Form428::taxLine_cal() {
+    const TaxFormFigures& f = figures.taxForm;
+    setResult(f.tax.chart ? f.tax.chart->tax() : val(f.flatIncome) * val(f.flatRate));
+}
 
 // Line 6151: tax on split income, for a person under 18.
 void Form428::line6151_cal() {
     if (val("DOB_year", "ID") > currTaxYear - 18) setResult(linkedValue("line21", "T1206")); else setResult0(0);
 }
-void Form428::splitTaxLine_cal() { setResult(val(figures.taxForm.taxLine) + val("line6151")); }
+void Form428::splitTaxLine_cal() {
+    const TaxFormFigures& f = figures.taxForm;
+    setResult(val(f.splitBase ? f.splitBase : f.taxLine) + val("line6151"));
+}
 
 // Line 6150_1: the non-refundable tax credits again.
 void Form428::line6150_1_cal() { setResult(val("line6150")); }
@@ -483,14 +544,6 @@ void Form428::linkChildren(FormBase& type, const ChildrenChart& chart) {
 
 double Form428::childMonths(const ChildrenChart& chart) {
     return sumRows((std::string("child%d") + chart.months).c_str(), 1, childRows);
-}
-
-// The provincial foreign tax credit: of each country slot of T2036, the largest
-// credit over its copies.
-double Form428::foreignTaxCredit() {
-    double x = 0;
-    for (int k = 0; k <= 4; ++k) x += linkedMax(format("amountCountry%i", k), "T2036");
-    return x;
 }
 
 }  // namespace qm

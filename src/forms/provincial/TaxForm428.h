@@ -28,6 +28,14 @@ public:
     static bool hasOwnCredit(const TaxFormFigures& f, std::string_view line);
     // The links of the common lines, in line order; a province adds its own after them.
     static void declareLinks(FormBase& type, const TaxFormFigures& f);
+    // The links of a province's own line of the foreign tax credit (form T2036) and
+    // of its minimum-tax base (form T691 line 108 less line 111).
+    static void linkForeignTaxCredit(FormBase& type, const char* line);
+    static void linkMinimumTaxBase(FormBase& type, const char* line);
+    // The links of a political contribution credit line: the contribution and the
+    // results of its table on the worksheet.
+    static void linkPoliticalCredit(FormBase& type, const char* line, const char* contribution,
+                                    const ProvincialChart& chart);
 
     // Calculation methods, in line order.
     void line5804_cal();
@@ -84,11 +92,6 @@ public:
     void minimumTax_cal();
     void taxWithMinimumTax_cal();
 
-    // The provincial foreign tax credit, and its links (T2036 is read once it
-    // declares its country slots).
-    static double foreignTaxCredit();
-    static void linkForeignTaxCredit(FormBase& type, std::string_view dest);
-
     // The chart of young children behind line 5823: five rows of name,
     // relationship, date of birth and months ("child1<months>"), and their total.
     struct ChildrenChart {
@@ -101,11 +104,19 @@ public:
     static double childMonths(const ChildrenChart& chart);
 
 protected:
-    // A province's own fields among its credit amounts (after line 5864).
+    // A province's own fields among its credit amounts (after line 5864), and
+    // between the tax on taxable income and the tax on split income.
     virtual void add_own_credit_fields() {}
+    virtual void add_tax_credit_fields() {}
     // The province's worksheet, spouse and tuition schedules.
     std::string set(const char* kind) const { return province + kind; }
     double rate();
+    // The provincial foreign tax credit: the largest credit of each country slot over the T2036 copies.
+    static double foreignTaxCredit();
+    // The minimum-tax base: T691 line 108 less line 111, never below 0.
+    static double minimumTaxBase();
+    // A political contribution credit: the worksheet table's result, or the maximum above its top.
+    double politicalCredit(const char* contribution, const ProvincialChart& chart);
 };
 
 // The type class of a province's tax form: the common links, then the province's own.

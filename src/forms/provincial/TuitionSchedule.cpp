@@ -13,9 +13,6 @@ namespace {
 // The transfer may not exceed line 19: refused when typed, lowered when line 19 falls.
 constexpr EntryCap transferCap{"line5920", "line19", "Line 5920 can't be greater than line 19."};
 
-// The tax form's lowest rate: the first bracket's rate.
-constexpr const char* lowestRateLine = "col1_line4";
-
 }  // namespace
 
 std::vector<std::string> FormProvincialS11::creditsUsedFirst(const TaxFormFigures& f) {
@@ -60,7 +57,7 @@ void FormProvincialS11::declareLinks(FormBase& type, const ProvinceFigures& p) {
     links(t, "line5_1", {"line5914", "line5916", "line5918"});
     links(t, "line5", {"line5_1"});
     links(t, "line6", {"line1", "line5"});
-    links(t, "line7", {tax + p.taxForm.taxLine, tax + lowestRateLine});
+    links(t, "line7", {tax + p.taxForm.taxLine, tax + p.taxForm.rateLine()});
     for (const std::string& line : creditsUsedFirst(p.taxForm)) links(t, "line8", {tax + line});
     links(t, "line8", {"RC269 line5120"});
     links(t, "line9", {"line7", "line8"});
@@ -122,7 +119,7 @@ void FormProvincialS11::line6_cal() { setResult(val("line1") + val("line5")); }
 // income; none when the rate reads as 0.
 void FormProvincialS11::line7_cal() {
     const std::string tax = province + "428";
-    const double rate = val(lowestRateLine, tax);
+    const double rate = val(figures.taxForm.rateLine(), tax);
     setResult(rate != 0 ? val(figures.taxForm.taxLine, tax) / rate : 0);
 }
 

@@ -12,7 +12,7 @@ namespace qmtest {
 namespace {
 
 // The provinces whose sets stand on the shared kinds.
-const char* const provinces[] = {"BC", "MB", "NB", "NL", "NS", "ON", "PE"};
+const char* const provinces[] = {"AB", "BC", "MB", "NB", "NL", "NS", "ON", "PE", "SK"};
 
 class ProvincialForms : public IDTestModel {
 protected:
@@ -63,6 +63,7 @@ TEST_F(ProvincialForms, OtherFormsReachTheProvincialFields) {
 // column, one cent more in the next.
 TEST_F(ProvincialForms, EachBracketBoundStaysInTheLowerColumn) {
     for (const char* code : provinces) {
+        if (!figuresOf(code).taxForm.tax.chart) continue;  // one flat rate: no bounds
         live(code);
         const auto& bounds = figuresOf(code).taxForm.tax.chart->figures.lowerBounds;
         for (std::size_t k = 1; k < bounds.size(); ++k) {
@@ -87,6 +88,8 @@ TEST_F(ProvincialForms, TaxOnTaxableIncomeWorkedByHand) {
         {"NS", "93010", "line39", 12663.75}, {"ON", "36848", "line38", 2229.30}, {"ON", "36849", "line38", 2229.09},
         {"PE", "31984", "line39", 3134.43}, {"BC", "35716", "line38", 1807.23}, {"MB", "31000", "line40", 3348},
         {"ON", "0", "line38", 0},           {"NB", "-500", "line37", 0},
+        {"SK", "40113", "line40", 4412.43}, {"SK", "40114", "line40", 4412.13},  // whole-dollar base taxes
+        {"SK", "114610", "line40", 14096.61}, {"SK", "114611", "line40", 14097.15}, {"AB", "123456.78", "line30", 12345.68},
     };
     for (const Case& c : cases) {
         live(c.code);
@@ -107,6 +110,7 @@ TEST_F(ProvincialForms, CreditsFollowThePartYearFactor) {
     };
     const Case cases[] = {{"NB", 4302.50, 3653.50, 830.38}, {"NL", 3889, 3178, 598.91}, {"NS", 3990.50, 3389, 701.53},
                           {"ON", 4440.50, 3770.50, 537.30}, {"PE", 3854, 3273, 755.38}, {"BC", 4686.50, 4013, 474.27},
+                          {"AB", 8387.50, 8387.50, 1677.50}, {"SK", 6634.50, 6634.50, 1459.59},
                           {"MB", 4067, 4067, 878.47}};  // Manitoba caps no spouse amount
     for (const Case& c : cases) {
         live(c.code);
@@ -185,6 +189,9 @@ TEST_F(ProvincialForms, WorksheetPoliticalTables) {
         {"ON", "ON479", "line6310", "2821", 3, 1239.95}, {"PE", "PE428", "line6338", "300", 2, 175},
         {"PE", "PE428", "line6338", "0", 0, 0},        {"BC", "BC428", "line6040", "100", 1, 75},
         {"MB", "MB428", "line6140", "400", 1, 300},     {"MB", "MB428", "line6140", "1275", 3, 649.98},
+        {"AB", "AB428", "line6003", "200", 1, 150},     {"AB", "AB428", "line6003", "1100", 2, 600},
+        {"AB", "AB428", "line6003", "2300", 3, 999.96}, {"AB", "AB428", "line6003", "2300.01", 0, 0},
+        {"SK", "SK428", "line6368", "401", 2, 300.50},  {"SK", "SK428", "line6368", "751", 3, 475.33},
     };
     for (const Case& c : cases) {
         live(c.code);
@@ -227,6 +234,13 @@ TEST_F(ProvincialForms, SpouseScheduleRefusesTypedAmountsWithTheirMessages) {
         {"ON", "1940", true, "line5909", "6142", "Line 5909 can't be more than $6,141."},
         {"NL", "1940", false, "line5902", "100", marriedMessage},
         {"NS", "1940", false, "line6", "100", marriedMessage},
+        {"AB", "1940", true, "line5905", "1293", "Line 5905 can't be more than $1,292."},
+        {"AB", "1991", true, "line5907", "22650", ""},
+        {"AB", "1990", true, "line5907", "12941", "Line 5907 can't be more than $12,940."},
+        {"SK", "1940", true, "line5903", "1146", ""},
+        {"SK", "1940", true, "line5903", "1147", "Line 5093 can't be more than $1,146."},
+        {"SK", "1945", true, "line5903", "1", "Your spouse must be 65 or older to claim the credit. (Form ID)"},
+        {"SK", "1940", false, "line8", "100", marriedMessage},
     };
     for (const Case& c : cases) {
         live(c.code);
