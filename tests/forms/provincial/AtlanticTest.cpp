@@ -256,5 +256,74 @@ TEST_F(Atlantic, NewBrunswickLeftOverReductionRulesAndTwoReturns) {
     EXPECT_NEAR(num("NB428", "line52", 0), 744, 0.005);
 }
 
+// Newfoundland and Labrador's reduction: 558, and 280 each for a spouse and an
+// eligible dependant, which raise the threshold; 16 % of the income above it.
+TEST_F(Atlantic, NewfoundlandAndLabradorLowIncomeReduction) {
+    live("NL");
+    ASSERT_TRUE(type("ID", "single", "X"));
+    EXPECT_EQ(value("NL428", "line6187"), "558");
+    put("T1", "line236", "15911");
+    put("NL428", "line60", "1000");
+    EXPECT_NEAR(num("NL428", "line79"), 558, 0.005);
+    EXPECT_NEAR(num("NL428", "line80"), 442, 0.005);
+    put("T1", "line236", "20000");
+    EXPECT_NEAR(num("NL428", "line76"), 4089, 0.005);
+    EXPECT_NEAR(num("NL428", "line78"), 654.24, 0.005);
+    EXPECT_EQ(num("NL428", "line79"), 0);
+    ASSERT_TRUE(type("ID", "married", "X"));
+    put("S1", "claim303", "X");
+    EXPECT_NEAR(num("NL428", "line6188"), 280, 0.005);
+    EXPECT_NEAR(num("NL428", "line75"), 26625, 0.005);
+    EXPECT_NEAR(num("NL428", "line73"), 838, 0.005);
+    ASSERT_TRUE(type("NL428", "line6187", "0"));
+    EXPECT_EQ(num("NL428", "line6188"), 0);
+    EXPECT_NEAR(num("NL428", "line75"), 15911, 0.005);
+    // A spouse marked non-resident leaves the spouse's column out.
+    ASSERT_TRUE(type("ID", "spouse_net_income", "5000"));
+    EXPECT_NEAR(num("NL428", "line68"), 25000, 0.005);
+    put("APPENDIX", "spouseNonResident", "X");
+    EXPECT_NEAR(num("NL428", "line68"), 20000, 0.005);
+}
+
+TEST_F(Atlantic, NewfoundlandAndLabradorCreditsAndTheirRules) {
+    live("NL");
+    walk("NL428", "line6175", "line52", {{"1150", 499.98}, {"1151", 500}});
+    ASSERT_TRUE(type("ID", "DOB_year", ""));
+    EXPECT_FALSE(type("NL428", "line6176", "100"));
+    EXPECT_EQ(lastMessage(), "To claim the credir, you must be 18 years or older. (form ID)");
+    ASSERT_TRUE(type("ID", "DOB_year", "1991"));
+    EXPECT_TRUE(type("NL428", "line6176", "2000"));
+    EXPECT_FALSE(type("NL428", "line6176", "2000.01"));
+    EXPECT_EQ(lastMessage(), "Line 6176 can't be greater than $2,000.");
+    // A foreign tax credit above the tax: line 50 below 0, line 53 nothing.
+    put("NL428", "line48", "100");
+    put("NL428", "line49", "300");
+    EXPECT_NEAR(num("NL428", "line50"), -200, 0.005);
+    EXPECT_EQ(num("NL428", "line53"), 0);
+}
+
+TEST_F(Atlantic, NewfoundlandAndLabradorLeftOverReductionRulesAndTwoReturns) {
+    live("NL");
+    ASSERT_TRUE(type("ID", "single", "X"));
+    EXPECT_FALSE(type("NL428", "line6186", "100"));
+    EXPECT_EQ(lastMessage(), "You can't claim both line 6186 and 6187.");
+    ASSERT_TRUE(type("NL428", "line6187", "0"));
+    EXPECT_FALSE(type("NL428", "line6186", "100"));
+    EXPECT_EQ(lastMessage(), "You must be married or living common law to claim the credit. (form ID)");
+    ASSERT_TRUE(type("ID", "married", "X"));
+    ASSERT_TRUE(type("NL428", "line6186", "100"));
+    put("NL428", "line60", "500");
+    EXPECT_NEAR(num("NL428", "line62"), 400, 0.005);
+
+    twoReturns("NL");
+    put("NL428", "line60", "1000", 1);
+    ASSERT_TRUE(type("NL428", "line6187", "558", 0));
+    EXPECT_EQ(lastMessage(), "You cannot claim the credit since your spouse has claimed.");
+    EXPECT_EQ(num("NL428", "line6187", 0), 0);
+    put("NL428", "line60", "200", 1);
+    EXPECT_NEAR(num("NL428", "line83", 1), 358, 0.005);
+    EXPECT_NEAR(num("NL428", "line6186", 0), 358, 0.005);
+}
+
 }  // namespace
 }  // namespace qmtest
