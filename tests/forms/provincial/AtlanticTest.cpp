@@ -325,5 +325,48 @@ TEST_F(Atlantic, NewfoundlandAndLabradorLeftOverReductionRulesAndTwoReturns) {
     EXPECT_NEAR(num("NL428", "line6186", 0), 358, 0.005);
 }
 
+TEST_F(Atlantic, NovaScotiaSurtaxAndCredits) {
+    live("NS");
+    walk("NS428", "line49", "line50", {{"10000", 0}, {"10100", 10}, {"9999.99", 0}});
+    walk("NS428", "line6210", "line73", {{"800", 600}, {"1000", 750}, {"1500", 750}});
+    walk("NS428", "line6238_1", "line6238", {{"5000", 1000}, {"12000", 2000}});
+    put("NS428", "line51", "100");
+    put("NS428", "line52", "300");
+    EXPECT_NEAR(num("NS428", "line53"), -200, 0.005);
+    EXPECT_EQ(num("NS428", "line72"), 0);
+}
+
+// Nova Scotia's reduction: 300 each for the taxpayer, a spouse and an eligible
+// dependant and 165 a dependant, less 5 % of the family income above 15,000;
+// the part above the tax is lost.
+TEST_F(Atlantic, NovaScotiaLowIncomeReduction) {
+    live("NS");
+    ASSERT_TRUE(type("ID", "single", "X"));
+    EXPECT_EQ(value("NS428", "line6195"), "300");
+    walk("NS428", "line59", "line71", {{"15000", 300}, {"20000", 50}});
+    ASSERT_TRUE(type("ID", "married", "X"));
+    put("S1", "claim303", "X");
+    ASSERT_TRUE(type("NS428", "line6099", "2"));
+    put("NS428", "line59", "0");
+    EXPECT_NEAR(num("NS428", "line65"), 930, 0.005);
+    ASSERT_TRUE(type("NS428", "spouse_in_prison", "X"));
+    EXPECT_EQ(num("NS428", "line6197"), 0);
+    ASSERT_TRUE(type("NS428", "line6195", "0"));
+    EXPECT_NEAR(num("NS428", "line65"), 330, 0.005);
+}
+
+TEST_F(Atlantic, NovaScotiaBasicClaimAgeAndOneClaimPerCouple) {
+    live("NS");
+    ASSERT_TRUE(type("ID", "DOB_year", "1996"));
+    EXPECT_FALSE(type("NS428", "line6195", "300"));
+    EXPECT_EQ(lastMessage(), "You must be 14 or older to claim line 6195.");
+    ASSERT_TRUE(type("ID", "DOB_year", "1995"));
+    EXPECT_TRUE(type("NS428", "line6195", "0"));
+    twoReturns("NS");
+    ASSERT_TRUE(type("NS428", "line6195", "300", 0));
+    EXPECT_EQ(lastMessage(), "You cannot claim the credit since your spouse has claimed.");
+    EXPECT_EQ(num("NS428", "line6195", 0), 0);
+}
+
 }  // namespace
 }  // namespace qmtest
