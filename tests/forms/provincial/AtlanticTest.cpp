@@ -368,5 +368,110 @@ TEST_F(Atlantic, NovaScotiaBasicClaimAgeAndOneClaimPerCouple) {
     EXPECT_EQ(num("NS428", "line6195", 0), 0);
 }
 
+class OntarioCredits : public Atlantic {
+protected:
+    void SetUp() override {
+        Atlantic::SetUp();
+        live("ON");
+        use("ON479");
+    }
+    static void senior(bool yes) { put("WS", "line301_line1", yes ? "6408" : "0"); }
+};
+
+TEST_F(OntarioCredits, PropertyCreditAndTheCaps) {
+    ASSERT_TRUE(type("ID", "single", "X"));
+    EXPECT_EQ(value("ON479", "forceSave"), "1");
+    EXPECT_EQ(value("ON479", "line6033"), "100");
+    ASSERT_TRUE(type("ON479", "line6110", "15000"));
+    EXPECT_NEAR(num("ON479", "line11"), 250, 0.005);
+    EXPECT_NEAR(num("ON479", "line12"), 300, 0.005);
+    EXPECT_NEAR(num("ON479", "line19"), 550, 0.005);
+    EXPECT_NEAR(num("ON479", "line25"), 650, 0.005);
+    // Not a senior: 2 % of the family income above 4,000.
+    put("T1", "line236", "10000");
+    EXPECT_NEAR(num("ON479", "line26"), 120, 0.005);
+    put("T1", "line236", "4000");
+    EXPECT_EQ(num("ON479", "line26"), 0);
+    put("ON479", "line25", "1200");
+    EXPECT_NEAR(num("ON479", "line28"), 1000, 0.005);
+    senior(true);
+    EXPECT_NEAR(num("ON479", "line11"), 625, 0.005);
+    put("ON479", "line25", "1200");
+    EXPECT_NEAR(num("ON479", "line28"), 1125, 0.005);
+    // A single senior's income is measured on line 26_2, above 22,000.
+    EXPECT_NEAR(num("ON479", "line26_2"), 4000, 0.005);
+    EXPECT_EQ(num("ON479", "line26_1"), 0);
+}
+
+// The spouse column and the spouse's sales credit only for a spouse who counts;
+// a confined spouse moves a senior's income to line 26_2, a non-resident does not.
+TEST_F(OntarioCredits, SpouseColumnTest) {
+    senior(true);
+    ASSERT_TRUE(type("ID", "married", "X"));
+    ASSERT_TRUE(type("ID", "spouse_net_income", "8000"));
+    put("T1", "line236", "20000");
+    EXPECT_NEAR(num("ON479", "line6"), 28000, 0.005);
+    EXPECT_NEAR(num("ON479", "line6035"), 100, 0.005);
+    EXPECT_NEAR(num("ON479", "line26_3"), 28000, 0.005);
+    ASSERT_TRUE(type("ON479", "spouse_in_prison", "X"));
+    EXPECT_NEAR(num("ON479", "line6"), 20000, 0.005);
+    EXPECT_EQ(num("ON479", "line6035"), 0);
+    EXPECT_NEAR(num("ON479", "line26_2"), 20000, 0.005);
+    ASSERT_TRUE(type("ON479", "spouse_in_prison", ""));
+    put("APPENDIX", "spouseNonResident", "X");
+    EXPECT_NEAR(num("ON479", "line6"), 20000, 0.005);
+    EXPECT_EQ(num("ON479", "line6035"), 0);
+    EXPECT_NEAR(num("ON479", "line26_3"), 20000, 0.005);
+    EXPECT_FALSE(type("ON479", "line6089", "X"));
+    EXPECT_EQ(lastMessage(),
+              "You've indicated in form APPENDIX that your spouse is non-resident therefore you can't enter line 6089.");
+}
+
+TEST_F(OntarioCredits, PoliticalFlowThroughAndSelfEmployedCredits) {
+    walk("ON479", "line6310", "line30", {{"2821", 1239.95}, {"2821.01", 1240}, {"0", 0}});
+    EXPECT_FALSE(type("ON479", "line6320", "1000"));
+    EXPECT_EQ(lastMessage(), "An entry on line 6325 is required;");
+    ASSERT_TRUE(type("ON479", "line6324", "2"));
+    EXPECT_TRUE(type("ON479", "line6322", "20000"));
+    EXPECT_FALSE(type("ON479", "line6322", "20000.01"));
+    EXPECT_EQ(lastMessage(), "You can claim maximum $10,000 for each eligible apprentice on line 6324.");
+    ASSERT_TRUE(type("ON479", "line6324", "1"));
+    EXPECT_NEAR(num("ON479", "line6322"), 10000, 0.005);
+    EXPECT_FALSE(type("ON479", "line6327", "12345678"));
+    EXPECT_EQ(lastMessage(), "Enter 9 digits.");
+    EXPECT_FALSE(type("ON479", "line6327", "12345678a"));
+    EXPECT_FALSE(type("ON479", "line6327", "123456789"));
+    EXPECT_EQ(lastMessage(), "Select Yes in line 6326.");
+    ASSERT_TRUE(type("ON479", "line6326_yes", "X"));
+    ASSERT_TRUE(type("ON479", "line6327", "123456789"));
+    ASSERT_TRUE(type("ON479", "line6326_no", "X"));
+    EXPECT_EQ(value("ON479", "line6326_yes"), "");
+    EXPECT_EQ(value("ON479", "line6327"), "");
+}
+
+TEST_F(OntarioCredits, SalesCreditAgeAndOneClaimPerCouple) {
+    ASSERT_TRUE(type("ID", "DOB_year", "1994"));
+    ASSERT_TRUE(type("ON479", "line6033", "0"));
+    ASSERT_TRUE(type("ON479", "line6033", "100"));
+    EXPECT_EQ(lastMessage(), "You must be 16 or older to claim the credit.");
+    EXPECT_EQ(num("ON479", "line6033"), 0);
+    ASSERT_TRUE(type("ID", "DOB_year", "1993"));
+    ASSERT_TRUE(type("ON479", "line6033", "100"));
+    EXPECT_NEAR(num("ON479", "line6033"), 100, 0.005);
+
+    twoReturns("ON");
+    use("ON479", 1);
+    ASSERT_TRUE(type("ID", "DOB_year", "1960", 1));
+    ASSERT_TRUE(type("ON479", "line6033", "0", 1));
+    ASSERT_TRUE(type("ON479", "line6033", "100", 1));
+    EXPECT_EQ(lastMessage(), "You cannot claim the credit since your spouse has claimed.");
+    EXPECT_EQ(num("ON479", "line6033", 1), 0);
+    ASSERT_TRUE(type("ON479", "line6089", "X", 1));
+    ui.alerts.clear();
+    ASSERT_TRUE(type("ON479", "line6033", "100", 1));
+    EXPECT_EQ(lastMessage(), "");
+    EXPECT_NEAR(num("ON479", "line6033", 1), 100, 0.005);
+}
+
 }  // namespace
 }  // namespace qmtest
