@@ -20,11 +20,12 @@ std::pair<std::string_view, std::string_view> amountSource(std::string_view amou
 }  // namespace
 
 std::string BracketChart::fieldName(int column, int line) const {
+    if (columns() == 1) return std::string(prefix) + "line" + std::to_string(line);
     return std::string(prefix) + std::to_string(column) + "_line" + std::to_string(line);
 }
 
 void BracketChart::declare(FormData& copy, bool results) const {
-    double lowerTax = 0;
+    double lowerTax = base;
     for (int c = 1; c <= columns(); ++c) {
         const double bound = figures.lowerBounds[c - 1];
         const double rate = figures.ratesPercent[c - 1];
@@ -58,12 +59,12 @@ double BracketChart::tax() const {
     return x;
 }
 
-// Line 1: the amount when it falls in the column's bracket; the first column
-// holds every amount up to the second bound, zero included.
+// Line 1: the amount when it falls in the column's bracket; the first column of
+// several holds every amount up to the second bound, zero included.
 void BracketChart::line1(int c) const {
     auto [field, form] = amountSource(amount);
     const double x = val(field, form);
-    const bool aboveLow = c == 1 || x > figures.lowerBounds[c - 1];
+    const bool aboveLow = (c == 1 && columns() > 1) || x > figures.lowerBounds[c - 1];
     const double high = c < columns() ? figures.lowerBounds[c] : figures.top;
     const bool belowHigh = high == 0 || x <= high;
     if (aboveLow && belowHigh)

@@ -22,11 +22,15 @@
 namespace qm {
 
 struct BracketChart {
-    // Fields "<prefix><column>_line<n>": "col" gives col1_line1 ... col4_line7.
+    // Fields "<prefix><column>_line<n>": "col" gives col1_line1 ... col4_line7;
+    // a chart of one column leaves the column out: "line51_" gives line51_line1.
     const char* prefix;
     // The amount the chart is applied to: "line1" on the form, or "S1 line409".
     const char* amount;
     year::BracketTable figures;
+    // The amount the chart gives at its first lower bound. A chart of one column
+    // holds only the amounts above that bound (its form handles the rest).
+    double base = 0;
 
     constexpr int columns() const { return static_cast<int>(figures.lowerBounds.size()); }
     std::string fieldName(int column, int line) const;

@@ -37,6 +37,16 @@ constexpr double benefitsRepaymentThreshold = 66335;   // line 235: net income a
 constexpr double medicalSupplementThreshold = 23633;   // line 452: family net income above which it falls
 constexpr double medicalSupplementMaximum = 1067;      // line 452
 
+// --- Canada Pension Plan and Employment Insurance (employee share).
+constexpr double cppBasicExemption = 3500;      // the basic exemption of the year
+constexpr double cppEmployeeRate = 0.0495;      // the employee's contribution rate
+constexpr double eiMinimumEarnings = 2000;      // insurable earnings under which no premium is owed
+constexpr double eiMaximumEarnings = 42300;     // the maximum insurable earnings
+constexpr double eiRate = 0.0173;               // the premium rate outside Quebec ...
+constexpr double eiMaximumPremium = 731.79;     // ... and its maximum premium
+constexpr double eiRateQC = 0.0138;             // the premium rate in Quebec ...
+constexpr double eiMaximumPremiumQC = 583.74;   // ... and its maximum premium
+
 // --- Child tax benefit (the summary's estimate).
 constexpr double childBenefitThreshold = 40726;        // family net income above which the supplement falls
 

@@ -341,6 +341,13 @@ void calExternal(std::string_view formName, int copyIndex) {
     }
 }
 
+void recalCopyCountReaders(std::string_view formName) {
+    Taxpayer* t = currentTaxpayer();
+    FormBase* type = t ? t->form(formName) : nullptr;
+    FormData* first = type ? type->copy(0) : nullptr;
+    if (FieldData* trigger = first ? first->field("trigger") : nullptr) trigger->push();
+}
+
 void recal_spouse() {
     for (auto& t : taxpayers)
         for (FormBase* type : t->allForms.objectEnumerator())

@@ -74,6 +74,10 @@ std::string Space(int count);
 
 // --- Recalculation in bulk.
 void calExternal(std::string_view formName, int copyIndex);
+// A form that others read by its number of copies has a hidden `trigger` field
+// that never holds a value; its readers are recalculated here when a copy of
+// the form is added or deleted, as no value of theirs changed.
+void recalCopyCountReaders(std::string_view formName);
 void recal_spouse();
 
 }  // namespace qm

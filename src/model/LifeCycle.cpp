@@ -269,6 +269,7 @@ void deleForm(std::string_view formName, int k) {
         }
         type->forgetReaders(copy);
         type->formDatas.erase(type->formDatas.begin() + k);
+        recalCopyCountReaders(name);
         currForm = name;
         currFormIndex = k < static_cast<int>(type->copyCount()) ? k : k - 1;
         currPageIndex = 1;

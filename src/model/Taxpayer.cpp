@@ -150,6 +150,7 @@ void Taxpayer::addForm(std::string_view formName) {
             declareLinks(*type);
             type->copy(static_cast<std::size_t>(k))->init_value();
             calExternal(formName, k);
+            recalCopyCountReaders(formName);
         }
     } else {
         formList.setFormUsed(row, true);

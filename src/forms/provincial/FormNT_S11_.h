@@ -1,15 +1,13 @@
 // NT(S11): Northwest Territories Tuition and Education Amounts.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/TuitionSchedule.h"
 namespace qm {
-class FormNT_S11_ : public FormData {
+class FormNT_S11_ : public FormProvincialS11 {
 public:
-    void add_fields() override;
-    void add_internal_fields() override;
+    FormNT_S11_() : FormProvincialS11("NT") {}
 };
-class FormNT_S11_s : public FormTypeOf<FormNT_S11_> {
+class FormNT_S11_s : public FormProvincialS11Type<FormNT_S11_> {
 public:
-    void init() override;
-    void add_internal_srcs() override;
+    FormNT_S11_s() : FormProvincialS11Type("NT") {}
 };
 }  // namespace qm

@@ -1,20 +1,13 @@
 // NT(S2): Northwest Territories Amounts Transferred From Your Spouse.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/SpouseSchedule.h"
 namespace qm {
-class FormNT_S2_ : public FormData {
-    QM_FORM_METHODS(FormNT_S2_)
+class FormNT_S2_ : public FormProvincialS2 {
 public:
-    void add_fields() override;
-    void add_internal_fields() override;
-    // Calculation methods, in line order.
-    void line5902_cal();
-    void line5907_cal();
+    FormNT_S2_() : FormProvincialS2("NT") {}
 };
-class FormNT_S2_s : public FormTypeOf<FormNT_S2_> {
+class FormNT_S2_s : public FormProvincialS2Type<FormNT_S2_> {
 public:
-    void init() override;
-    void add_cal_srcs() override;
-    void add_internal_srcs() override;
+    FormNT_S2_s() : FormProvincialS2Type("NT") {}
 };
 }  // namespace qm

@@ -1,15 +1,19 @@
 // NT(WS): Northwest Territories Worksheet.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/ProvincialWorksheet.h"
 namespace qm {
-class FormNT_WS_ : public FormData {
+class FormNT_WS_ : public FormProvincialWS {
+    QM_FORM_METHODS(FormNT_WS_)
 public:
-    void add_fields() override;
-    void add_internal_fields() override;
+    FormNT_WS_() : FormProvincialWS("NT") {}
+
+protected:
+    void add_own_public_fields() override;
+    void add_own_internal_fields() override;
 };
-class FormNT_WS_s : public FormTypeOf<FormNT_WS_> {
+class FormNT_WS_s : public FormProvincialWSType<FormNT_WS_> {
 public:
-    void init() override;
-    void add_internal_srcs() override;
+    FormNT_WS_s() : FormProvincialWSType("NT") {}
+    void add_own_srcs() override;
 };
 }  // namespace qm

@@ -1,15 +1,13 @@
 // NU(S11): Nunavut Tuition and Education Amounts.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/TuitionSchedule.h"
 namespace qm {
-class FormNU_S11_ : public FormData {
+class FormNU_S11_ : public FormProvincialS11 {
 public:
-    void add_fields() override;
-    void add_internal_fields() override;
+    FormNU_S11_() : FormProvincialS11("NU") {}
 };
-class FormNU_S11_s : public FormTypeOf<FormNU_S11_> {
+class FormNU_S11_s : public FormProvincialS11Type<FormNU_S11_> {
 public:
-    void init() override;
-    void add_internal_srcs() override;
+    FormNU_S11_s() : FormProvincialS11Type("NU") {}
 };
 }  // namespace qm

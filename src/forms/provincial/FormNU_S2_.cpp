@@ -1,40 +1,20 @@
 #include "forms/provincial/FormNU_S2_.h"
+
 #include "model/Access.h"
-#include "model/Globals.h"
+#include "model/Services.h"
+
 namespace qm {
 
-void FormNU_S2_s::init() {
-    FormBase::init();
-    internalField = !initAllForm;
-    add_formData();
+// Line 5900, the spouse's amount for young children: with a spouse, and only
+// while this return claims no young child of its own on NU428 line 6371.
+bool FormNU_S2_::form_validate(FieldData* field) {
+    if (field->fieldName != "line5900") return FormProvincialS2::form_validate(field);
+    if (!married()) return false;
+    if (getFieldValue("line6371", "NU428").doubleValue() != 0) {
+        MsgBox("You have claimed line 6371 of NU428. You can't claim line 5900.");
+        return false;
+    }
+    return true;
 }
-
-void FormNU_S2_::add_fields() {
-    FormData::add_fields();
-    pageNum = 1;
-    new_field("line5902", fieldTypeMoney, subTypeNone, -1, nullptr, false, true);  // spouse's age amount
-    new_field("line5907", fieldTypeMoney, subTypeNone, -1, nullptr, false, true);  // spouse's disability amount
-}
-
-void FormNU_S2_::add_internal_fields() {}
-
-void FormNU_S2_s::add_cal_srcs() {
-    // The spouse fields follow the other return from the start.
-    add_field_src("line5902", "line5808", "NU428");
-    add_field_src("line5907", "line5844", "NU428");
-}
-
-void FormNU_S2_s::add_internal_srcs() {}
-
-QM_METHODS_BEGIN(FormNU_S2_, FormData)
-    QM_CAL(line5902_cal)
-    QM_CAL(line5907_cal)
-QM_METHODS_END
-
-// Line 5902: the spouse's age amount, their NU428 line 5808.
-void FormNU_S2_::line5902_cal() { setResult(fieldValue("line5808", "NU428").doubleValue()); }
-
-// Line 5907: the spouse's disability amount, their NU428 line 5844.
-void FormNU_S2_::line5907_cal() { setResult(fieldValue("line5844", "NU428").doubleValue()); }
 
 }  // namespace qm

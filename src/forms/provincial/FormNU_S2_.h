@@ -1,20 +1,14 @@
 // NU(S2): Nunavut Amounts Transferred From Your Spouse.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/SpouseSchedule.h"
 namespace qm {
-class FormNU_S2_ : public FormData {
-    QM_FORM_METHODS(FormNU_S2_)
+class FormNU_S2_ : public FormProvincialS2 {
 public:
-    void add_fields() override;
-    void add_internal_fields() override;
-    // Calculation methods, in line order.
-    void line5902_cal();
-    void line5907_cal();
+    FormNU_S2_() : FormProvincialS2("NU") {}
+    bool form_validate(FieldData* field) override;
 };
-class FormNU_S2_s : public FormTypeOf<FormNU_S2_> {
+class FormNU_S2_s : public FormProvincialS2Type<FormNU_S2_> {
 public:
-    void init() override;
-    void add_cal_srcs() override;
-    void add_internal_srcs() override;
+    FormNU_S2_s() : FormProvincialS2Type("NU") {}
 };
 }  // namespace qm

@@ -1,20 +1,13 @@
 #include "forms/provincial/FormNU_WS_.h"
-#include "model/Globals.h"
+
 namespace qm {
 
-void FormNU_WS_s::init() {
-    FormBase::init();
-    internalField = !initAllForm;
-    add_formData();
+// Two results of a cost of living table the worksheet keeps for the page;
+// nothing works them out and no form reads them.
+void FormNU_WS_::add_own_public_fields() {
+    pageNum = 3;
+    new_field("line6390_col1_line7", fieldTypeMoney);
+    new_field("line6390_col2_line7", fieldTypeMoney);
 }
-
-void FormNU_WS_::add_fields() {
-    FormData::add_fields();
-    pageNum = 1;
-}
-
-void FormNU_WS_::add_internal_fields() {}
-
-void FormNU_WS_s::add_internal_srcs() {}
 
 }  // namespace qm

@@ -1,15 +1,16 @@
 // NU(WS): Nunavut Worksheet.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/ProvincialWorksheet.h"
 namespace qm {
-class FormNU_WS_ : public FormData {
+class FormNU_WS_ : public FormProvincialWS {
 public:
-    void add_fields() override;
-    void add_internal_fields() override;
+    FormNU_WS_() : FormProvincialWS("NU") {}
+
+protected:
+    void add_own_public_fields() override;
 };
-class FormNU_WS_s : public FormTypeOf<FormNU_WS_> {
+class FormNU_WS_s : public FormProvincialWSType<FormNU_WS_> {
 public:
-    void init() override;
-    void add_internal_srcs() override;
+    FormNU_WS_s() : FormProvincialWSType("NU") {}
 };
 }  // namespace qm

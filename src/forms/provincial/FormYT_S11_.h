@@ -1,15 +1,13 @@
 // YT(S11): Yukon Tuition and Education Amounts.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/TuitionSchedule.h"
 namespace qm {
-class FormYT_S11_ : public FormData {
+class FormYT_S11_ : public FormProvincialS11 {
 public:
-    void add_fields() override;
-    void add_internal_fields() override;
+    FormYT_S11_() : FormProvincialS11("YT") {}
 };
-class FormYT_S11_s : public FormTypeOf<FormYT_S11_> {
+class FormYT_S11_s : public FormProvincialS11Type<FormYT_S11_> {
 public:
-    void init() override;
-    void add_internal_srcs() override;
+    FormYT_S11_s() : FormProvincialS11Type("YT") {}
 };
 }  // namespace qm

@@ -52,6 +52,21 @@ inline constexpr std::array<double, 4> bounds = {0, 29590, 59180, 93000};
 inline constexpr std::array<double, 4> rates = {8.79, 14.95, 16.67, 17.5};
 constexpr BracketChart tax{"col", "line31", {bounds, rates}};
 }  // namespace ns
+namespace nt {
+inline constexpr std::array<double, 4> bounds = {0, 36885, 73772, 119936};
+inline constexpr std::array<double, 4> rates = {5.9, 8.6, 12.2, 14.05};
+constexpr BracketChart tax{"col", "line29", {bounds, rates}};
+// One band: 100 plus half the contributions above 100, up to 900.
+inline constexpr std::array<double, 1> political = {100};
+inline constexpr std::array<double, 1> politicalRate = {50};
+constexpr BracketChart politicalChart{"line51_", "NT428 line6255", {political, politicalRate, 900}, 100};
+}  // namespace nt
+namespace nu {
+inline constexpr std::array<double, 4> bounds = {0, 38832, 77664, 126264};
+inline constexpr std::array<double, 4> rates = {4, 7, 9, 11.5};
+constexpr BracketChart tax{"col", "line30", {bounds, rates}};
+constexpr BracketChart politicalChart{"line16_", "NU479 line6391", {nt::political, nt::politicalRate, 900}, 100};
+}  // namespace nu
 namespace on {
 inline constexpr std::array<double, 3> bounds = {0, 36848, 73698};
 inline constexpr std::array<double, 3> rates = {6.05, 9.15, 11.16};
@@ -74,6 +89,19 @@ constexpr BracketChart tax{"col", "line32", {bounds, rates}};
 inline constexpr std::array<double, 3> political = {0, 400, 750};
 constexpr BracketChart politicalChart{"line58_col", "SK428 line6368", {political, politicalRates, 1275}};
 }  // namespace sk
+namespace yt {
+inline constexpr std::array<double, 4> bounds = {0, 40726, 81452, 126264};
+inline constexpr std::array<double, 4> rates = {7.04, 9.68, 11.44, 12.76};
+constexpr BracketChart tax{"col", "line34", {bounds, rates}};
+inline constexpr std::array<double, 3> political = {0, 100, 550};
+constexpr BracketChart politicalChart{"line2_col", "YT479 line6385", {political, politicalRates, 1150}};
+// Most credit amounts are the federal ones of Schedule 1, unchanged.
+constexpr CreditCopy federalCopies[] = {
+    {"line5808", "S1 line301"}, {"line5812", "S1 line303"}, {"line5816", "S1 line305"}, {"line5825", "S1 line367"},
+    {"line5820", "S1 line306"}, {"line5834", "S1 line363"}, {"line5835", "S1 line364"}, {"line5838", "S1 line365"},
+    {"line5836", "S1 line314"}, {"line5840", "S1 line315"}, {"line5844", "S1 line316"}, {"line5848", "S1 line318"},
+};
+}  // namespace yt
 
 template <const BracketChart& chart>
 constexpr ProvincialChart chartOf(double maximum = 0) {
@@ -118,28 +146,40 @@ const ProvinceFigures table[] = {
     {"NL",
      {7778, 6992, 6356, 6356, 1000, 5249, 7719, 0.03, 1694, "line24", 1, "line26", "line27", 0.155, 2,
       {"line5833"}, chartOf<nl::tax>(), "line38", "line40", 0.513, 0.513, false, nullptr, nullptr, 0,
-      false, false, false, nullptr, {45, "line117", 0.513}},
+      false, false, false, nullptr, {}, {45, "line117", 0.513}},
      {3655, 27209, false, 6992, 2470, 2099, 0.0975, 0.05, chartOf<nl::politicalChart>(500),
       {"line6186_line1", "line6186_line2", "line6186_line3"}, {}},
      {0},
      {60, 200, 5000}},
     {"NS",
      {7981, 7456, 6778, 6778, 1104, 4738, 7984, 0.03, 1637, "line25", 2, "line27", "line28", 0.175, 2,
-      {"line5823", "line5849"}, chartOf<ns::tax>(), "line39", "line41", 0.575, 0.575, false, nullptr, nullptr, 0, false, false, false, nullptr,
+      {"line5823", "line5849"}, chartOf<ns::tax>(), "line39", "line41", 0.575, 0.575, false, nullptr, nullptr, 0, false, false, false, nullptr, {},
       {46, "line117", 0.575}},
      {3897, 29010, false, 7456, 3246, 2207, 0.0885, 0.077, {}, {}, {}},
      {0},
      {60, 200, 5000}},
+    {"NT",
+     {12664, 12664, 0, 0, 1000, 10270, 14468, 0.03, 2011, "line23", 1, "line25", "line26", 0.1405, 2,
+      {}, chartOf<nt::tax>(), "line37", "line39", 0.45, 0.45},
+     {6195, 32312, true, 12664, 4198, 2459, 0.115, 0.06, chartOf<nt::politicalChart>(500), {}, {2, 2, 2, 3}},
+     {0},
+     {120, 400, 5000}},
+    {"NU",
+     {11644, 11644, 0, 0, 0, 11644, 15842, 0.03, 2011, "line24", -1, "line26", "line27", 0.115, 2,
+      {"line5823"}, chartOf<nu::tax>(), "line38", "line40", 0.45, 0.45},
+     {8733, 32312, true, 11644, 4198, 2459, 0.062, 0.04, chartOf<nu::politicalChart>(500), {}, {2, 2, 2, 3}},
+     {0, "line6", "line7", "line8", "line10", {{{"line5900", "line5823"}}}},
+     {120, 400, 5000, 20, 65}},
     {"ON",
      {8881, 8295, 7541, 7541, 1228, 7175, 11360, 0.03, 2010, "line24", 2, "line26", "line27", 0.1116, 2,
       {"line5833"}, chartOf<on::tax>(), "line38", "line40", 0.385, 0.4033, false, nullptr, nullptr, 0,
-      false, false, false, nullptr, {45, "line95", 0.4033}},
+      false, false, false, nullptr, {}, {45, "line95", 0.4033}},
      {4336, 32280, false, 8295, 4185, 2451, 0.074, 0.0513, chartOf<on::politicalChart>(1240), {}, {}},
      {0},
      {143, 478, 6141}},
     {"PE",
      {7708, 7201, 6546, 6294, 1000, 6890, 10909, 0.03, 1678, "line25", 1, "line27", "line28", 0.167, 2,
-      {"line5823", "line5850"}, chartOf<pe::tax>(), "line39", "line41", 0.575, 0.575, false, nullptr, nullptr, 0, false, false, false, nullptr,
+      {"line5823", "line5850"}, chartOf<pe::tax>(), "line39", "line41", 0.575, 0.575, false, nullptr, nullptr, 0, false, false, false, nullptr, {},
       {46, "line117", 0.575}},
      {3764, 28019, true, 6923, 4019, 2354, 0.105, 0.032, chartOf<pe::politicalChart>(500), {}, {}},
      {-1},
@@ -153,6 +193,14 @@ const ProvinceFigures table[] = {
      {4340, 32312, true, 14596, 8395, 2459, 0.11, 0.06, chartOf<sk::politicalChart>(650), {}, {1, 1, 2, 2}},
      {0, "line7", "line8", "line9", "line11", {{{"line5901", "line5821"}, {"line5903", "line5822"}}}},
      {120, 400, 5000}},
+    // Yukon: the spouse schedule's caps are the federal age and disability amounts.
+    {"YT",
+     {10320, 0, 0, 0, 0, 7196, 11394, 0.03, 2011, "line28", 2, "line30", "line31", 0.1276, 2,
+      {"line5825", "line5833", "line5834", "line5835", "line5838"}, chartOf<yt::tax>(), "line42", "line44", 0.44, 0.44,
+      true, nullptr, nullptr, 0, false, false, true, nullptr, yt::federalCopies},
+     {6408, 0, false, 0, 0, 0, 0.11, 0.0445, chartOf<yt::politicalChart>(500), {}, {1, 1, 1, 1}, {}, false},
+     {0, "line6", "line7", "line8", "line10", {{{"line5904", "line361", "S2", false}}}},
+     {120, 400, 5000, 20, 65}},
 };
 
 }  // namespace

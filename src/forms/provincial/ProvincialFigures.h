@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,12 @@ struct BasicTaxLines {
     }
 };
 
+// A credit line that takes a federal amount as it stands ("line5808", "S1 line301").
+struct CreditCopy {
+    const char* line;
+    const char* source;
+};
+
 // Form 428, non-refundable credits and the tax on taxable income.
 struct TaxFormFigures {
     double basicPersonal;   // line 5804, x rate
@@ -49,7 +56,7 @@ struct TaxFormFigures {
     const char* donationHigh;  // donations above 200
     double donationTopRate;
     int line6150Decimals;
-    std::array<const char*, 3> ownCredits;  // credit lines of this province only, in line order (null ends)
+    std::array<const char*, 6> ownCredits;  // credit lines of this province only, in line order (null ends)
     ProvincialChart tax;       // its amount is the income line, T1 line 260
     const char* taxLine;       // tax on taxable income
     const char* splitTaxLine;  // the tax line plus the tax on split income
@@ -65,6 +72,14 @@ struct TaxFormFigures {
     bool ownDonations = false;      // line 5896 from the worksheet's donation table; no line5896_1
     bool medicalOthersOnSchedule1 = false;  // line 5872 copies S1 line 331 (for a resident)
     const char* splitBase = nullptr;  // the line the split-income tax is added to; null: the tax line
+    std::span<const CreditCopy> federalCopies = {};  // credit lines that copy a federal line
+
+    // The federal line a credit line copies ("S1 line301"), or null.
+    const char* federalCopy(std::string_view line) const {
+        for (const CreditCopy& c : federalCopies)
+            if (line == c.line) return c.source;
+        return nullptr;
+    }
 
     // Taxable income, T1 line 260, and the lowest-rate field on the form.
     const char* incomeLine() const { return tax.chart ? tax.chart->amount : flatIncome; }
@@ -90,6 +105,7 @@ struct WorksheetFigures {
         int supplement = 2, supplementResult = 2, dividends = 3, political = 3;
     } pages;
     ProvincialChart secondPolitical{};  // a second contribution line with its own table
+    bool creditBlocks = true;  // the age, dependant and disability blocks (none: the tax form takes them elsewhere)
 };
 
 // The spouse schedule: its caps are the age amount of the worksheet, the pension
@@ -106,6 +122,8 @@ struct SpouseFigures {
     struct Transfer {
         const char* line;
         const char* source;
+        const char* form = nullptr;  // the form of the source; null: the spouse's tax form
+        bool spouseField = true;     // taken from the spouse's return
     };
     std::array<Transfer, 2> ownTransfers{};
     bool pensionValidated = false;  // line 5905 typed above the pension cap is refused
@@ -116,6 +134,17 @@ struct TuitionFigures {
     double partTimeMonth;  // line 5916, a month
     double fullTimeMonth;  // line 5918, a month
     double transferLimit;  // line 17
+    // The long schedule's second monthly amounts, over every copy of Schedule 11
+    // and within 12 months (0: the short schedule).
+    double partTimeTop = 0;
+    double fullTimeTop = 0;
+
+    bool longForm() const { return fullTimeTop != 0; }
+    // The working lines by their number on the short schedule: the long one
+    // numbers them four later ("line13" is "line17" there, "line10_1" "line14_1").
+    std::string line(int n, const char* suffix = "") const {
+        return "line" + std::to_string(n + (longForm() ? 4 : 0)) + suffix;
+    }
 };
 
 struct ProvinceFigures {

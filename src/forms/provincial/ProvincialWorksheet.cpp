@@ -8,12 +8,14 @@ namespace qm {
 // The results the tax form reads exist from start-up; the rest at set-up.
 void FormProvincialWS::add_fields() {
     FormData::add_fields();
-    pageNum = 1;
-    new_field("line5808_line7", fieldTypeMoney);
-    if (hasDependantBlock()) new_field("line5816_line3", fieldTypeMoney);
     const WorksheetFigures::Pages& pages = figures.worksheet.pages;
-    pageNum = pages.supplementResult;
-    new_field("line5844_line5", fieldTypeMoney);
+    if (figures.worksheet.creditBlocks) {
+        pageNum = 1;
+        new_field("line5808_line7", fieldTypeMoney);
+        if (hasDependantBlock()) new_field("line5816_line3", fieldTypeMoney);
+        pageNum = pages.supplementResult;
+        new_field("line5844_line5", fieldTypeMoney);
+    }
     pageNum = pages.dividends;
     new_field("line6152_line0", fieldTypeMoney);
     new_field("line6152_line6", fieldTypeMoney);
@@ -29,24 +31,26 @@ void FormProvincialWS::add_internal_fields() {
     auto threshold = [&](const char* name, double amount) {
         new_field(name, fieldTypeMoney, subTypeNone, -1, w.thresholdTexts ? formatF0(amount).c_str() : nullptr);
     };
-    pageNum = 1;
-    money("line5808_line1");
-    money("line5808_line2");
-    threshold("line5808_line3", w.ageThreshold);
-    money("line5808_line4");
-    new_field("line5808_line5", fieldTypePercent, subTypeNone, -1, "15");
-    money("line5808_line6_1");
-    money("line5808_line6");
-    if (hasDependantBlock()) {
-        money("line5816_line1");
-        money("line5816_line2");
+    if (w.creditBlocks) {
+        pageNum = 1;
+        money("line5808_line1");
+        money("line5808_line2");
+        threshold("line5808_line3", w.ageThreshold);
+        money("line5808_line4");
+        new_field("line5808_line5", fieldTypePercent, subTypeNone, -1, "15");
+        money("line5808_line6_1");
+        money("line5808_line6");
+        if (hasDependantBlock()) {
+            money("line5816_line1");
+            money("line5816_line2");
+        }
+        pageNum = w.pages.supplement;
+        money("line5844_line1");
+        money("line5844_line2");
+        threshold("line5844_line3", w.careThreshold);
+        money("line5844_line4");
+        money("line5844_line4_1");
     }
-    pageNum = w.pages.supplement;
-    money("line5844_line1");
-    money("line5844_line2");
-    threshold("line5844_line3", w.careThreshold);
-    money("line5844_line4");
-    money("line5844_line4_1");
     pageNum = w.pages.dividends;
     for (const char* f : {"line6152_line0_1", "line6152_line1", "line6152_line2", "line6152_line3", "line6152_line4",
                           "line6152_line5"})
@@ -67,24 +71,26 @@ std::vector<const BracketChart*> FormProvincialWS::politicalCharts(const Workshe
 
 void FormProvincialWS::declareLinks(FormBase& type, const WorksheetFigures& w) {
     FormBase& t = type;
-    links(t, "line5808_line1", {"WS line301_line1", "ID rate"});
-    links(t, "line5808_line2", {"T1 line236", "S3 line5230"});
-    links(t, "line5808_line3", {"ID rate"});
-    links(t, "line5808_line4", {"line5808_line2", "line5808_line3"});
-    links(t, "line5808_line6_1", {"line5808_line4", "line5808_line5"});
-    links(t, "line5808_line6", {"line5808_line6_1"});
-    links(t, "line5808_line7", {"line5808_line1", "line5808_line6"});
-    if (w.dependantBase != 0) {
-        links(t, "line5816_line1", {"S5 chart2_claim305", "ID rate"});
-        links(t, "line5816_line2", {"S5 chart2_claim305", "S5 chart1_net_income"});
-        links(t, "line5816_line3", {"line5816_line1", "line5816_line2"});
+    if (w.creditBlocks) {
+        links(t, "line5808_line1", {"WS line301_line1", "ID rate"});
+        links(t, "line5808_line2", {"T1 line236", "S3 line5230"});
+        links(t, "line5808_line3", {"ID rate"});
+        links(t, "line5808_line4", {"line5808_line2", "line5808_line3"});
+        links(t, "line5808_line6_1", {"line5808_line4", "line5808_line5"});
+        links(t, "line5808_line6", {"line5808_line6_1"});
+        links(t, "line5808_line7", {"line5808_line1", "line5808_line6"});
+        if (w.dependantBase != 0) {
+            links(t, "line5816_line1", {"S5 chart2_claim305", "ID rate"});
+            links(t, "line5816_line2", {"S5 chart2_claim305", "S5 chart1_net_income"});
+            links(t, "line5816_line3", {"line5816_line1", "line5816_line2"});
+        }
+        links(t, "line5844_line1", {"WS line316_line1", "ID rate"});
+        links(t, "line5844_line2", {"WS line316_line2"});
+        links(t, "line5844_line3", {"ID rate"});
+        links(t, "line5844_line4_1", {"line5844_line2", "line5844_line3"});
+        links(t, "line5844_line4", {"line5844_line4_1"});
+        links(t, "line5844_line5", {"line5844_line1", "line5844_line4"});
     }
-    links(t, "line5844_line1", {"WS line316_line1", "ID rate"});
-    links(t, "line5844_line2", {"WS line316_line2"});
-    links(t, "line5844_line3", {"ID rate"});
-    links(t, "line5844_line4_1", {"line5844_line2", "line5844_line3"});
-    links(t, "line5844_line4", {"line5844_line4_1"});
-    links(t, "line5844_line5", {"line5844_line1", "line5844_line4"});
     links(t, "line6152_line0_1", {"T1 line120"});
     links(t, "line6152_line0", {"line6152_line0_1"});
     links(t, "line6152_line1", {"T1 line180", "T1 line120"});

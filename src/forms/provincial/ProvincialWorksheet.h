@@ -63,7 +63,12 @@ template <class Copy>
 class FormProvincialWSType : public DeferredProvincialType<Copy> {
 public:
     explicit FormProvincialWSType(const char* code) : DeferredProvincialType<Copy>(code) {}
-    void add_internal_srcs() override { FormProvincialWS::declareLinks(*this, this->figures().worksheet); }
+    void add_internal_srcs() override {
+        FormProvincialWS::declareLinks(*this, this->figures().worksheet);
+        add_own_srcs();
+    }
+    // A province's own links, after the common ones.
+    virtual void add_own_srcs() {}
 };
 
 }  // namespace qm

@@ -19,7 +19,7 @@ std::string capMessage(const char* line, double cap) {
 
 std::vector<std::string> FormProvincialS2::spouseCreditLines(const TaxFormFigures& f) {
     std::vector<std::string> lines = {"line5804", "line5824", "line5828", "line5832"};
-    for (const char* own : {"line5833", "line5838"})
+    for (const char* own : {"line5833", "line5834", "line5835", "line5838"})
         if (Form428::hasOwnCredit(f, own)) lines.emplace_back(own);
     lines.emplace_back("line5856");
     return lines;
@@ -40,7 +40,7 @@ void FormProvincialS2::add_internal_fields() {
         new_field(name, fieldTypeMoney, subTypeNone, decimals, nullptr, false, spouse);
     };
     for (const SpouseFigures::Transfer& own : s.ownTransfers)
-        if (own.line) amount(own.line, d, true);
+        if (own.line) amount(own.line, d, own.spouseField);
     amount("line5902", d, true);
     amount("line5905", d, false);
     amount("line5907", d, true);
@@ -59,7 +59,7 @@ void FormProvincialS2::declareLinks(FormBase& type, const ProvinceFigures& p) {
     const TaxFormFigures& f = p.taxForm;
     const SpouseFigures& s = p.spouse;
     for (const SpouseFigures::Transfer& own : s.ownTransfers)
-        if (own.line) links(t, own.line, {tax + own.source});
+        if (own.line) links(t, own.line, {(own.form ? std::string(own.form) + " " : tax) + own.source});
     links(t, "line5902", {tax + "line5808"});
     links(t, "line5905", {"S2 line355"});
     links(t, "line5907", {tax + "line5844"});
@@ -104,16 +104,21 @@ const MethodTable& FormProvincialS2::methodsOf(const char* code) {
     });
 }
 
-// The province's own transfer lines: the spouse's tax-form line of the same amount.
+// The province's own transfer lines: the spouse's tax-form line of the same amount, or
+// the line of another form the province names.
 void FormProvincialS2::ownTransfer_cal() {
     for (const SpouseFigures::Transfer& own : figures.spouse.ownTransfers)
-        if (own.line && currCalculationField->fieldName == own.line) setResult(val(own.source, province + "428"));
+        if (own.line && currCalculationField->fieldName == own.line)
+            setResult(val(own.source, own.form ? std::string(own.form) : province + "428"));
 }
 
 // Line 5902: the spouse's age amount.
 void FormProvincialS2::line5902_cal() { setResult(val("line5808", province + "428")); }
-// Line 5905: the pension income amount transferred, within the province's cap.
-void FormProvincialS2::line5905_cal() { setResult(std::min(val("line355", "S2"), figures.taxForm.pensionCap)); }
+// Line 5905: the pension income amount transferred, within the province's cap if it has one.
+void FormProvincialS2::line5905_cal() {
+    const double cap = figures.taxForm.pensionCap;
+    setResult(cap != 0 ? std::min(val("line355", "S2"), cap) : val("line355", "S2"));
+}
 // Line 5907: the spouse's disability amount.
 void FormProvincialS2::line5907_cal() { setResult(val("line5844", province + "428")); }
 // Line 5909: the tuition amount the spouse transfers, none when the spouse's mark is set.

@@ -17,15 +17,16 @@ struct CreditLine {
 };
 constexpr CreditLine allCreditLines[] = {
     {"line5804", false}, {"line5808", false}, {"line5812", false}, {"line5816", false}, {"line5820", false},
-    {"line5821", true},  {"line5822", true},  {"line5823", true},  {"line5824", false}, {"line5828", false},
-    {"line5832", false}, {"line5833", true},  {"line5836", false}, {"line5838", true},  {"line5840", false},
+    {"line5821", true},  {"line5822", true},  {"line5823", true},  {"line5824", false}, {"line5825", true},
+    {"line5828", false}, {"line5832", false}, {"line5833", true},  {"line5834", true},  {"line5835", true},
+    {"line5836", false}, {"line5838", true},  {"line5840", false},
     {"line5844", false}, {"line5848", false}, {"line5849", true},  {"line5850", true},  {"line5852", false},
     {"line5856", false}, {"line5860", false},
 };
 
 // Lines of whole dollars among the credit amounts.
 bool wholeDollars(std::string_view line) {
-    return line != "line5824" && line != "line5828" && line != "line5832";
+    return line != "line5824" && line != "line5828" && line != "line5832" && line != "line5834" && line != "line5835";
 }
 
 }  // namespace
@@ -54,7 +55,7 @@ void Form428::add_fields() {
     for (const std::string& line : creditLines(f)) {
         if (line == "line5804") {
             new_field(line, fieldTypeMoney, subTypeNone, 0, "0");
-        } else if (line == "line5812") {
+        } else if (line == "line5812" && !f.federalCopy(line)) {
             money(line, 0);
             new_field("line5812_1", fieldTypeMoney, subTypeNone, -1, "0");
             money("line5812_2");
@@ -114,7 +115,7 @@ void Form428::add_fields() {
 // The full-year amounts shown before the first recalculation.
 void Form428::init_value() {
     field("line5804")->setFieldValue(formatF0(figures.taxForm.basicPersonal));
-    field("line5812_1")->setFieldValue(formatF0(figures.taxForm.spouseBase));
+    if (FieldData* spouseBase = field("line5812_1")) spouseBase->setFieldValue(formatF0(figures.taxForm.spouseBase));
 }
 
 void Form428::declareLinks(FormBase& type, const TaxFormFigures& f) {
@@ -122,31 +123,38 @@ void Form428::declareLinks(FormBase& type, const TaxFormFigures& f) {
     const std::string p = type.formName.substr(0, 2);
     const std::string ws = p + "(WS) ", s2 = p + "(S2) ", s11 = p + "(S11) ";
     const std::string dependant = f.dependantOnForm ? "line5816_3" : ws + "line5816_line3";
+    // A credit line that copies a federal line has that line as its only source.
+    for (const CreditCopy& c : f.federalCopies) links(t, c.line, {c.source});
+    auto link = [&](std::string_view dest, std::initializer_list<std::string_view> sources) {
+        if (!f.federalCopy(dest)) links(t, dest, sources);
+    };
     links(t, "line5804", {"ID rate"});
-    links(t, "line5808", {ws + "line5808_line7"});
-    links(t, "line5812_1", {"ID rate"});
-    links(t, "line5812_2", {"ID spouse_net_income"});
-    links(t, "line5812_3", {"line5812_1", "line5812_2", "ID rate"});
-    links(t, "line5812", {"line5812_3", "S1 claim303", "ID spouse_net_income"});
-    links(t, "line5816", {"line5812", "ID married", "ID common_law", "APPENDIX marriageChange",
-                          "APPENDIX marriedLastYear", "APPENDIX commonLawLastYear", dependant, "ID rate",
-                          "APPENDIX currYearSeparation", "S5 line305_line1"});
-    links(t, "line5820", {"ID dec31_province_internal", "S5 chart5820_line5"});
-    links(t, "line5824", {"S1 line308"});
-    links(t, "line5828", {"S1 line310"});
-    links(t, "line5832", {"S1 line312"});
+    link("line5808", {ws + "line5808_line7"});
+    if (!f.federalCopy("line5812")) {
+        links(t, "line5812_1", {"ID rate"});
+        links(t, "line5812_2", {"ID spouse_net_income"});
+        links(t, "line5812_3", {"line5812_1", "line5812_2", "ID rate"});
+    }
+    link("line5812", {"line5812_3", "S1 claim303", "ID spouse_net_income"});
+    link("line5816", {"line5812", "ID married", "ID common_law", "APPENDIX marriageChange",
+                      "APPENDIX marriedLastYear", "APPENDIX commonLawLastYear", dependant, "ID rate",
+                      "APPENDIX currYearSeparation", "S5 line305_line1"});
+    link("line5820", {"ID dec31_province_internal", "S5 chart5820_line5"});
+    link("line5824", {"S1 line308"});
+    link("line5828", {"S1 line310"});
+    link("line5832", {"S1 line312"});
     if (hasOwnCredit(f, "line5833") && f.adoptionOnSchedule1)
-        links(t, "line5833", {"S1 line313"});
+        link("line5833", {"S1 line313"});
     else if (hasOwnCredit(f, "line5833"))
-        links(t, "line5833", {"ID married", "ID common_law", "S5 chart2_amount5833_1", "S5 chart2_amount5833"});
-    links(t, "line5836", {"S1 line314"});
-    links(t, "line5840", {"ID dec31_province_internal", "S5 chart5840_line5"});
-    links(t, "line5844", {"S1 line316", "ID rate", ws + "line5844_line5"});
-    links(t, "line5848", {"ID dec31_province_internal", "S5 chart5848_line7_1"});
-    links(t, "line5852", {"S1 line319"});
-    links(t, "line5856", {s11 + "line13"});
-    links(t, "line5860", {"S5 chart2_amount5860"});
-    links(t, "line5864", {"ID married", "ID common_law", "APPENDIX line5522", s2 + figuresOf(p).spouse.resultLine});
+        link("line5833", {"ID married", "ID common_law", "S5 chart2_amount5833_1", "S5 chart2_amount5833"});
+    link("line5836", {"S1 line314"});
+    link("line5840", {"ID dec31_province_internal", "S5 chart5840_line5"});
+    link("line5844", {"S1 line316", "ID rate", ws + "line5844_line5"});
+    link("line5848", {"ID dec31_province_internal", "S5 chart5848_line7_1"});
+    link("line5852", {"S1 line319"});
+    link("line5856", {s11 + figuresOf(p).tuition.line(13)});
+    link("line5860", {"S5 chart2_amount5860"});
+    link("line5864", {"ID married", "ID common_law", "APPENDIX line5522", s2 + figuresOf(p).spouse.resultLine});
     links(t, "line5868", {"S1 line330"});
     links(t, "line5868_1", {"T1 line236"});
     links(t, "line5868_2", {"line5868", "line5868_1"});
@@ -273,6 +281,8 @@ const MethodTable& Form428::methodsOf(const char* code) {
         add(f.taxLine, [](FormData& c) { static_cast<Form428&>(c).taxLine_cal(); });
         add(f.splitTaxLine, [](FormData& c) { static_cast<Form428&>(c).splitTaxLine_cal(); });
         if (f.tax.chart) f.tax.methods(t);
+        for (const CreditCopy& copy : f.federalCopies)
+            add(copy.line, [](FormData& c) { static_cast<Form428&>(c).federalCopy_cal(); });
         const BasicTaxLines& b = f.basicTax;
         if (b.first == 0) return;
         add(b.line(0, "_1"), [](FormData& c) { static_cast<Form428&>(c).creditsOffTax_cal(); });
@@ -300,6 +310,13 @@ double Form428::politicalCredit(const char* contribution, const ProvincialChart&
 }
 
 double Form428::minimumTaxBase() { return pos(linkedValue("line108", "T691") - linkedValue("line111", "T691")); }
+
+// A credit amount the province takes from a federal line as it stands.
+void Form428::federalCopy_cal() {
+    const std::string_view source = figures.taxForm.federalCopy(currCalculationField->fieldName);
+    const std::size_t blank = source.find(' ');
+    setResult(val(source.substr(blank + 1), source.substr(0, blank)));
+}
 
 // Line 5804: basic personal amount.
 void Form428::line5804_cal() { setResult(figures.taxForm.basicPersonal * rate()); }
@@ -392,7 +409,7 @@ void Form428::line5848_cal() {
 // Line 5852: interest paid on student loans.
 void Form428::line5852_cal() { setResult(val("line319", "S1")); }
 // Line 5856: tuition and education amounts, from the tuition schedule.
-void Form428::line5856_cal() { setResult(val("line13", set("(S11)"))); }
+void Form428::line5856_cal() { setResult(val(figures.tuition.line(13), set("(S11)"))); }
 // Line 5860: amounts for infirm dependants 18 or older.
 void Form428::line5860_cal() { setResult(fieldSumValue("chart2_amount5860", "S5")); }
 

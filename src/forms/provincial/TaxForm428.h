@@ -38,6 +38,7 @@ public:
                                     const ProvincialChart& chart);
 
     // Calculation methods, in line order.
+    void federalCopy_cal();
     void line5804_cal();
     void line5808_cal();
     void line5812_1_cal();

@@ -16,7 +16,8 @@ public:
     int printNum() override;
 
     static const MethodTable& methodTable();
-    const MethodTable& methods() const override { return methodTable(); }
+    static const MethodTable& methodsOf(const char* code);
+    const MethodTable& methods() const override { return methodsOf(province.c_str()); }
     static void declareLinks(FormBase& type, const ProvinceFigures& p);
     // The tax-form lines of the credits used before the tuition amounts.
     static std::vector<std::string> creditsUsedFirst(const TaxFormFigures& f);
@@ -26,6 +27,16 @@ public:
     void line5914_cal();
     void line5916_1_cal();
     void line5918_1_cal();
+    void fullTimeMonths_cal();
+    void partTimeMonths_cal();
+    void partTimeAmount_cal();
+    void partTimeMonthsAgain_cal();
+    void partTimeTop_cal();
+    void partTimeTotal_cal();
+    void fullTimeAmount_cal();
+    void fullTimeMonthsAgain_cal();
+    void fullTimeTop_cal();
+    void fullTimeTotal_cal();
     void line5916_cal();
     void line5918_cal();
     void line5_1_cal();
@@ -46,6 +57,9 @@ public:
     void line18_cal();
     void line19_cal();
     void line21_cal();
+
+private:
+    std::string ln(int n, const char* suffix = "") const;
 };
 
 template <class Copy>

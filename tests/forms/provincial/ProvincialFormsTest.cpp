@@ -12,7 +12,7 @@ namespace qmtest {
 namespace {
 
 // The provinces whose sets stand on the shared kinds.
-const char* const provinces[] = {"AB", "BC", "MB", "NB", "NL", "NS", "ON", "PE", "SK"};
+const char* const provinces[] = {"AB", "BC", "MB", "NB", "NL", "NS", "ON", "PE", "SK", "NT", "NU", "YT"};
 
 class ProvincialForms : public IDTestModel {
 protected:
@@ -51,8 +51,9 @@ TEST_F(ProvincialForms, OtherFormsReachTheProvincialFields) {
     use("SUM");
     for (const char* code : provinces) {
         const std::string p = code;
-        EXPECT_TRUE(linked("CARRY", "provincialTuition2", p + "(S11)+line10")) << code;
-        EXPECT_TRUE(linked("CARRY", "provincialTuition3", p + "(S11)+line21")) << code;
+        const TuitionFigures& tuition = figuresOf(code).tuition;
+        EXPECT_TRUE(linked("CARRY", "provincialTuition2", p + "(S11)+" + tuition.line(10))) << code;
+        EXPECT_TRUE(linked("CARRY", "provincialTuition3", p + "(S11)+" + tuition.line(21))) << code;
         EXPECT_TRUE(linked("S5", "chart5820_line4", p + "428+line5816")) << code;
         EXPECT_TRUE(linked("S5", "chart5840_line4", p + "428+line5816")) << code;
         EXPECT_TRUE(linked("SUM", "provincial_credits1", p + "428+line6150")) << code;
@@ -90,6 +91,9 @@ TEST_F(ProvincialForms, TaxOnTaxableIncomeWorkedByHand) {
         {"ON", "0", "line38", 0},           {"NB", "-500", "line37", 0},
         {"SK", "40113", "line40", 4412.43}, {"SK", "40114", "line40", 4412.13},  // whole-dollar base taxes
         {"SK", "114610", "line40", 14096.61}, {"SK", "114611", "line40", 14097.15}, {"AB", "123456.78", "line30", 12345.68},
+        {"NT", "50000", "line37", 3303.89}, {"NT", "36885.01", "line37", 2176}, {"NT", "119936", "line37", 10980.01},
+        {"NU", "50000", "line38", 2334.76}, {"NU", "150000", "line38", 11375.64}, {"NU", "77664", "line38", 4271.24},
+        {"YT", "40726", "line42", 2867.11}, {"YT", "200000", "line42", 21344.71}, {"YT", "0", "line42", 0},
     };
     for (const Case& c : cases) {
         live(c.code);
@@ -111,6 +115,7 @@ TEST_F(ProvincialForms, CreditsFollowThePartYearFactor) {
     const Case cases[] = {{"NB", 4302.50, 3653.50, 830.38}, {"NL", 3889, 3178, 598.91}, {"NS", 3990.50, 3389, 701.53},
                           {"ON", 4440.50, 3770.50, 537.30}, {"PE", 3854, 3273, 755.38}, {"BC", 4686.50, 4013, 474.27},
                           {"AB", 8387.50, 8387.50, 1677.50}, {"SK", 6634.50, 6634.50, 1459.59},
+                          {"NT", 6332, 6332, 747.18},
                           {"MB", 4067, 4067, 878.47}};  // Manitoba caps no spouse amount
     for (const Case& c : cases) {
         live(c.code);
@@ -192,6 +197,9 @@ TEST_F(ProvincialForms, WorksheetPoliticalTables) {
         {"AB", "AB428", "line6003", "200", 1, 150},     {"AB", "AB428", "line6003", "1100", 2, 600},
         {"AB", "AB428", "line6003", "2300", 3, 999.96}, {"AB", "AB428", "line6003", "2300.01", 0, 0},
         {"SK", "SK428", "line6368", "401", 2, 300.50},  {"SK", "SK428", "line6368", "751", 3, 475.33},
+        {"YT", "YT479", "line6385", "100", 1, 75},      {"YT", "YT479", "line6385", "550", 2, 300},
+        {"YT", "YT479", "line6385", "550.01", 3, 300},  {"YT", "YT479", "line6385", "1150", 3, 499.98},
+        {"YT", "YT479", "line6385", "1151", 0, 0},
     };
     for (const Case& c : cases) {
         live(c.code);
@@ -241,6 +249,17 @@ TEST_F(ProvincialForms, SpouseScheduleRefusesTypedAmountsWithTheirMessages) {
         {"SK", "1940", true, "line5903", "1147", "Line 5093 can't be more than $1,146."},
         {"SK", "1945", true, "line5903", "1", "Your spouse must be 65 or older to claim the credit. (Form ID)"},
         {"SK", "1940", false, "line8", "100", marriedMessage},
+        {"NT", "1944", true, "line5902", "6195", ""},
+        {"NT", "1944", true, "line5902", "6196", "Line 5902 can't be more than $6,195."},
+        {"NT", "1990", true, "line5907", "10271", "Line 5907 can't be more than $10,270."},
+        {"NU", "1940", true, "line5902", "8734", "Line 5902 can't be more than $8,733."},
+        {"NU", "1991", true, "line5907", "15843", "Line 5907 can't be more than $15,842."},
+        {"NU", "1990", true, "line5907", "11645", "Line 5907 can't be more than $11,644."},
+        {"NU", "1940", false, "line8", "100", marriedMessage},
+        {"YT", "1940", true, "line5902", "6409", "Line 5902 can't be more than $6,408."},
+        {"YT", "1991", true, "line5907", "11394", ""},
+        {"YT", "1990", true, "line5907", "7197", "Line 5907 can't be more than $7,196."},
+        {"YT", "1940", true, "line5909", "5001", "Line 5909 can't be more than $5,000."},
     };
     for (const Case& c : cases) {
         live(c.code);
