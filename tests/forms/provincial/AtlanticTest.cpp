@@ -157,19 +157,37 @@ TEST_F(Atlantic, PrinceEdwardIslandSpouseReductionAndFamilyIncome) {
     EXPECT_EQ(num("PE428", "line6340"), 0);
 }
 
-// Line 6342 and line 6339 exclude each other; the left-over reduction is for a couple.
-TEST_F(Atlantic, PrinceEdwardIslandLeftOverReductionRules) {
-    live("PE");
-    ASSERT_TRUE(type("ID", "single", "X"));
-    EXPECT_FALSE(type("PE428", "line6342", "100"));
-    EXPECT_EQ(lastMessage(), "You can't claim both line 6339 and 6342.");
-    ASSERT_TRUE(type("PE428", "line6339", "0"));
-    EXPECT_FALSE(type("PE428", "line6342", "100"));
-    EXPECT_EQ(lastMessage(), "You must be married or living common law to claim the credit. (form ID)");
-    ASSERT_TRUE(type("ID", "married", "X"));
-    ASSERT_TRUE(type("PE428", "line6342", "100"));
-    EXPECT_FALSE(type("PE428", "line6339", "0"));
-    EXPECT_EQ(lastMessage(), "You can't claim both line 6339 and 6342.");
+// The spouse's left-over reduction and one's own basic reduction exclude each
+// other, and the left-over one is for a spouse or common-law partner.
+TEST_F(Atlantic, LeftOverReductionAndBasicClaimExcludeEachOther) {
+    struct Case {
+        const char* code;
+        const char* claim;
+        const char* leftover;
+        const char* both;
+    };
+    const Case cases[] = {
+        {"PE", "line6339", "line6342", "You can't claim both line 6339 and 6342."},
+        {"NB", "line6157", "line6156", "You can't claim both line 6156 and 6157."},
+        {"NL", "line6187", "line6186", "You can't claim both line 6186 and 6187."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        live(c.code);
+        const std::string form = std::string(c.code) + "428";
+        ASSERT_TRUE(type("ID", "single", "X"));
+        ASSERT_TRUE(type(form.c_str(), c.claim, "100"));
+        EXPECT_FALSE(type(form.c_str(), c.leftover, "100"));
+        EXPECT_EQ(lastMessage(), c.both);
+        ASSERT_TRUE(type(form.c_str(), c.claim, "0"));
+        EXPECT_FALSE(type(form.c_str(), c.leftover, "100"));
+        EXPECT_EQ(lastMessage(), "You must be married or living common law to claim the credit. (form ID)");
+        ASSERT_TRUE(type("ID", "married", "X"));
+        ASSERT_TRUE(type(form.c_str(), c.leftover, "100"));
+        EXPECT_FALSE(type(form.c_str(), c.claim, "0"));
+        EXPECT_EQ(lastMessage(), c.both);
+        ASSERT_TRUE(type(form.c_str(), c.leftover, "0"));
+    }
 }
 
 // One claim per couple of the basic reduction, and the spouse's left-over
@@ -233,17 +251,11 @@ TEST_F(Atlantic, NewBrunswickCreditsAfterTheReduction) {
     EXPECT_EQ(num("NB428", "line52"), 0);
 }
 
-TEST_F(Atlantic, NewBrunswickLeftOverReductionRulesAndTwoReturns) {
+TEST_F(Atlantic, NewBrunswickTwoReturns) {
     live("NB");
-    ASSERT_TRUE(type("ID", "single", "X"));
-    EXPECT_FALSE(type("NB428", "line6156", "100"));
-    EXPECT_EQ(lastMessage(), "You can't claim both line 6156 and 6157.");
-    ASSERT_TRUE(type("NB428", "line6157", "0"));
-    EXPECT_FALSE(type("NB428", "line6156", "100"));
-    EXPECT_EQ(lastMessage(), "You must be married or living common law to claim the credit. (form ID)");
-
     twoReturns("NB");
     put("NB428", "line50", "1000", 1);
+    ASSERT_TRUE(type("NB428", "line6157", "0", 0));
     ASSERT_TRUE(type("NB428", "line6157", "556", 0));
     EXPECT_EQ(lastMessage(), "You cannot claim the credit since your spouse has claimed.");
     EXPECT_EQ(num("NB428", "line6157", 0), 0);
@@ -302,18 +314,14 @@ TEST_F(Atlantic, NewfoundlandAndLabradorCreditsAndTheirRules) {
     EXPECT_EQ(num("NL428", "line53"), 0);
 }
 
-TEST_F(Atlantic, NewfoundlandAndLabradorLeftOverReductionRulesAndTwoReturns) {
+TEST_F(Atlantic, NewfoundlandAndLabradorLeftOverReduction) {
     live("NL");
-    ASSERT_TRUE(type("ID", "single", "X"));
-    EXPECT_FALSE(type("NL428", "line6186", "100"));
-    EXPECT_EQ(lastMessage(), "You can't claim both line 6186 and 6187.");
-    ASSERT_TRUE(type("NL428", "line6187", "0"));
-    EXPECT_FALSE(type("NL428", "line6186", "100"));
-    EXPECT_EQ(lastMessage(), "You must be married or living common law to claim the credit. (form ID)");
     ASSERT_TRUE(type("ID", "married", "X"));
+    ASSERT_TRUE(type("NL428", "line6187", "0"));
     ASSERT_TRUE(type("NL428", "line6186", "100"));
     put("NL428", "line60", "500");
     EXPECT_NEAR(num("NL428", "line62"), 400, 0.005);
+    ASSERT_TRUE(type("NL428", "line6186", "0"));
 
     twoReturns("NL");
     put("NL428", "line60", "1000", 1);
