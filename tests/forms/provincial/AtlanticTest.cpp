@@ -208,6 +208,28 @@ TEST_F(Atlantic, PrinceEdwardIslandTwoReturns) {
     EXPECT_NEAR(num("PE428", "line6342", 0), 150, 0.005);
 }
 
+// A spouse not resident in Prince Edward Island transfers the whole pension
+// amount and higher age and disability amounts; clearing the switch lowers them.
+TEST_F(Atlantic, PrinceEdwardIslandSpouseNotResident) {
+    live("PE");
+    ASSERT_TRUE(type("ID", "married", "X"));
+    ASSERT_TRUE(type("ID", "spouse_DOB_year", "1940"));
+    put("S2", "line355", "2000");
+    EXPECT_NEAR(num("PE(S2)", "line5905"), 1000, 0.005);
+    EXPECT_FALSE(type("PE(S2)", "line5902", "5000"));
+    EXPECT_EQ(lastMessage(), "Line 5902 can't be more than $3,764.");
+    ASSERT_TRUE(type("PE(S2)", "spouse_not_PE", "X"));
+    EXPECT_NEAR(num("PE(S2)", "line5905"), 2000, 0.005);
+    ASSERT_TRUE(type("PE(S2)", "line5902", "5000"));
+    EXPECT_FALSE(type("PE(S2)", "line5902", "6408.01"));
+    EXPECT_EQ(lastMessage(), "Line 5902 can't be more than $6,408.");
+    ASSERT_TRUE(type("PE(S2)", "line5907", "9000"));
+    ASSERT_TRUE(type("PE(S2)", "spouse_not_PE", ""));
+    EXPECT_NEAR(num("PE(S2)", "line5902"), 3764, 0.005);
+    EXPECT_NEAR(num("PE(S2)", "line5907"), 6890, 0.005);
+    EXPECT_NEAR(num("PE(S2)", "line5905"), 1000, 0.005);
+}
+
 // New Brunswick's reduction: 556 each for the taxpayer, a spouse and an eligible
 // dependant, at most 1,112, less 4 % of the family income above 14,361.
 TEST_F(Atlantic, NewBrunswickLowIncomeReduction) {
