@@ -53,6 +53,28 @@ double returnLine(const FormData& copy, std::string_view form, std::string_view 
     return f ? f->numValue : 0;
 }
 
+int countrySlot(std::string_view number) {
+    if (number.empty()) return 0;
+    if (!isNumeric(number)) return -1;
+    const double k = doubleValue(number);
+    return k >= 0 && k < countrySlots && k == static_cast<int>(k) ? static_cast<int>(k) : -1;
+}
+
+int countrySlotOf(const FormData& copy) {
+    const FieldData* f = copy.field("foreign_country");
+    return countrySlot(f ? std::string_view(f->value) : std::string_view());
+}
+
+bool withinCountries(const FieldData* field) {
+    if (field->fieldName != "foreign_country" || countrySlot(validValue) >= 0) return true;
+    setMsgBox("The foreign country number must be 0, 1, 2, 3 or 4.");
+    return false;
+}
+
+void setShare(double part, double whole, double amount) {
+    if (whole != 0) setResult(part / whole * amount); else setResult0(0);
+}
+
 double sumRows(const char* pattern, int first, int last) {
     double total = 0;
     for (int i = first; i <= last; ++i) total += val(format(pattern, i));

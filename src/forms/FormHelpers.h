@@ -54,6 +54,17 @@ inline std::string textOf(std::string_view field, std::string_view form = {}) {
 }
 // A declared tick box or text source is filled in.
 inline bool ticked(std::string_view field, std::string_view form = {}) { return !textOf(field, form).empty(); }
+// The foreign country forms (one copy per country) keep their amounts in five
+// country slots. The slot a country number names: blank is 0, "0" to "4"
+// their slot, and -1 for anything else, which names no slot.
+inline constexpr int countrySlots = 5;
+int countrySlot(std::string_view number);
+// The slot of a copy's own country number (its field foreign_country).
+int countrySlotOf(const FormData& copy);
+// Refuses a country number (the text in validValue) that names no slot.
+bool withinCountries(const FieldData* field);
+// A share of an amount: part ÷ whole × amount, stored; "0" when the whole is 0.
+void setShare(double part, double whole, double amount);
 // An amount, never below 0.
 inline double pos(double x) { return x > 0 ? x : 0; }
 // The total of the declared sources of rows first to last, named by a pattern

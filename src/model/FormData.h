@@ -104,6 +104,11 @@ class FormDataChild : public FormData {
 public:
     FormData* parentForm = nullptr;
     std::string parentFormName;
+
+    // Stores the child's results into the fields of its parent copy that it
+    // writes (run when the child is attached, so the parent never waits for
+    // the child's next recalculation).
+    virtual void writeParent() {}
 };
 
 }  // namespace qm

@@ -105,15 +105,26 @@ FormDataChild* getChildForm(FormData* copy, int slot) {
 void coupleForms(std::string_view boxField, std::string_view boxValue, std::string_view parentFormName,
                  std::string_view childFormName, int slot) {
     Taxpayer* tp = currentTaxpayer();
-    if (!tp || slot < 1 || slot > 3) return;
-    FormBase* parentType = tp->form(parentFormName);
-    auto* childType = dynamic_cast<FormBaseChild*>(tp->form(childFormName));
+    FormBase* parentType = tp ? tp->form(parentFormName) : nullptr;
     FormData* parentCopy = parentType ? parentType->copy(static_cast<std::size_t>(currFormIndex)) : nullptr;
-    if (!parentCopy || !childType) {
-        reportFault("coupleForms: no form " + std::string(parentFormName) + " copy " +
-                    std::to_string(currFormIndex) + " or child form " + std::string(childFormName));
+    if (!parentCopy) {
+        reportFault("coupleForms: no form " + std::string(parentFormName) + " copy " + std::to_string(currFormIndex));
         return;
     }
+    (void)boxField;
+    coupleForms(parentCopy, boxValue, childFormName, slot);
+}
+
+void coupleForms(FormData* parentCopy, std::string_view boxValue, std::string_view childFormName, int slot) {
+    Taxpayer* tp = parentCopy ? parentCopy->taxpayer() : nullptr;
+    if (!tp || slot < 1 || slot > 3) return;
+    auto* childType = dynamic_cast<FormBaseChild*>(tp->form(childFormName));
+    if (!childType) {
+        reportFault("coupleForms: no child form " + std::string(childFormName));
+        return;
+    }
+    // The child's links and recalculation address the parent's return.
+    TaxpayerScope owner(tp->index());
     FormDataChild*& c = parentCopy->childForms[static_cast<std::size_t>(slot - 1)];
     const std::string child(childFormName);
 
@@ -129,7 +140,7 @@ void coupleForms(std::string_view boxField, std::string_view boxValue, std::stri
             }
             c = made;
             made->parentForm = parentCopy;
-            made->parentFormName = std::string(parentFormName);
+            made->parentFormName = parentCopy->formName();
             childType->add_formData(made);
             int position = static_cast<int>(childType->formDatas.size()) - 1;
             calculationFormIndex = position;
@@ -137,12 +148,12 @@ void coupleForms(std::string_view boxField, std::string_view boxValue, std::stri
             made->init_value();
             calExternal(child, position);
         }
+        c->writeParent();
     } else if (c) {
         MsgBox("Child form " + child + " is deleted.");
         childType->delete_formData(c);
         c = nullptr;
     }
-    (void)boxField;
     services().generateFormList();
 }
 

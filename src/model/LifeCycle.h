@@ -43,6 +43,9 @@ FormDataChild* getChildForm(FormData* copy, int slot);
 // the parent copy currFormIndex of the current return.
 void coupleForms(std::string_view boxField, std::string_view boxValue, std::string_view parentFormName,
                  std::string_view childFormName, int slot);
+// The same for a given parent copy: the copy whose box changed, which need not
+// be the copy shown. A child attached again hands its results to the parent at once.
+void coupleForms(FormData* parentCopy, std::string_view boxValue, std::string_view childFormName, int slot);
 
 // --- Deleting and clearing, in the current return.
 void deleForm(std::string_view formName, int copyIndex);

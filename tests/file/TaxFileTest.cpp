@@ -105,8 +105,10 @@ TEST_F(TaxFile, SavedAndReopenedReturnHasTheSameInputsAndLines) {
     // Saving the reopened file again writes the same document.
     std::string again = (dir / "again.X09").string();
     ASSERT_TRUE(writeXML(again));
-    EXPECT_EQ(body(readFile(again)), std::regex_replace(body(readFile(path)), std::regex("formData index=\"3\">"),
-                                                         "formData index=\"2\">"));
+    // Only the slip copy moved up; the child form keeps its slot number.
+    EXPECT_EQ(body(readFile(again)), std::regex_replace(body(readFile(path)),
+                                                         std::regex("formData index=\"3\">(<field name=\"line5549\")"),
+                                                         "formData index=\"2\">$1"));
 }
 
 TEST_F(TaxFile, ReadsTheFixtureWithOneReturn) {

@@ -187,9 +187,10 @@ TEST(ShippedFormList, NamesEveryListedFormOnceWithConsistentLetters) {
 
     const std::set<std::string> fixed = {"ID", "T1", "WS", "S1", "S2", "S3", "S4",
                                          "S6", "S7", "S8", "S9", "S11", "S12"};
+    // T2121 has one copy: T1 lines 143 and 170 take the fishing statement's first copy.
     const std::set<std::string> multi = {
         "S3",    "S3A",   "S5",    "MEDICAL", "T1-M",   "T2017",   "T2209",    "T2036",  "T1014WS", "T777",
-        "TL2",   "T2032", "T2121", "T776",    "T2124",  "T2125",   "T2042",    "T1164",  "T1274",   "T1139",
+        "TL2",   "T2032", "T776",    "T2124",  "T2125",   "T2042",    "T1164",  "T1274",   "T1139",
         "T1175", "MOTOR", "T4",    "T4A",     "T4A(OAS)", "T4A(P)", "T4A-RCA", "T4E",    "T4F",     "T4PS",
         "T4RIF", "T4RSP", "T5",    "T3",      "T5003",  "T5007",   "T5008",    "T5013",  "T5013A",  "RC62",
         "RC210", "RL-1",  "T101",  "T2202A"};

@@ -10,6 +10,7 @@
 
 #include "model/Access.h"
 #include "model/FormList.h"
+#include "model/LifeCycle.h"
 #include "model/Taxpayer.h"
 
 namespace qmtest {
@@ -39,11 +40,26 @@ inline std::vector<PageFile> describedPages() {
 }
 
 // Puts every described form of the return in use: a deferred form gets its
-// fields when it is.
+// fields when it is, and a child form is attached to a statement.
 inline void useDescribedForms(qm::Taxpayer* t, const std::vector<PageFile>& pages) {
+    struct Parent {
+        const char *child, *parent;
+        int slot;
+    };
+    static const Parent parents[] = {{"T1139", "T2125", 1}, {"T1175", "T1163", 2}, {"MOTOR", "T2125", 3}};
     for (const PageFile& p : pages) {
         int row = t->formList.indexOf(p.form);
-        if (row >= 0 && !t->formList.getFormUsed(row)) t->switchFormOn(row);
+        if (row >= 0 && t->formList.getFormType(row) == "C") {
+            for (const Parent& c : parents) {
+                qm::FormBase* type = t->form(c.parent);
+                if (p.form != c.child || !type || qm::getChildForm(type->copy(0), c.slot - 1)) continue;
+                if (int parentRow = t->formList.indexOf(c.parent); parentRow >= 0 && !t->formList.getFormUsed(parentRow))
+                    t->switchFormOn(parentRow);
+                qm::coupleForms(type->copy(0), "X", c.child, c.slot);
+            }
+        } else if (row >= 0 && !t->formList.getFormUsed(row)) {
+            t->switchFormOn(row);
+        }
     }
 }
 

@@ -14,8 +14,9 @@ namespace qm {
 namespace {
 
 // Statements and slips whose positive net income is working income.
-const char* const incomeForms[] = {"T1163", "T1164", "T1273", "T1274", "T2032", "T2042",
-                                   "T2121", "T2124", "T2125", "T5013", "T5013A"};
+const char* const incomeForms[] = {"T2032", "T2121", "T2124", "T2125", "T5013", "T5013A"};
+// The farming and programme statements, linked once they declare it.
+const char* const farmIncomeForms[] = {"T1163", "T1164", "T1273", "T1274", "T2042"};
 
 // A parameter by the family of the return: single, eligible dependant only,
 // eligible spouse only, both.
@@ -153,7 +154,8 @@ void FormS6s::add_cal_srcs() {
     links(t, "line3_col2", {"spouse_line382_yes", "spouse_spouseNonEligible", "line3_col1"});
     links(t, "line383", {"T4A education_amount_eligible", "T4A educationAmount"});
     links(t, "line384", {"line383", "spouse_line382_yes", "spouse_spouseNonEligible"});
-    for (const char* form : incomeForms) linkIfPresent(t, "line5_col1", "only_income", form);
+    for (const char* form : incomeForms) t.add_field_src("line5_col1", "only_income", form);
+    for (const char* form : farmIncomeForms) linkIfPresent(t, "line5_col1", "only_income", form);
     links(t, "line5_col2", {"spouse_line382_yes", "spouse_spouseNonEligible", "line5_col1"});
     links(t, "line386", {"line385", "spouse_line382_yes", "spouse_spouseNonEligible"});
     links(t, "line7_col1", {"line3_col1", "line383", "line5_col1", "line385"});
@@ -320,7 +322,8 @@ void FormS6::line384_cal() {
 // Line 5: self-employment income of the statements and partnership slips.
 void FormS6::line5_col1_cal() {
     double income = 0;
-    for (const char* form : incomeForms) income += linkedSum("only_income", form);
+    for (const char* form : incomeForms) income += fieldSumValue("only_income", form);
+    for (const char* form : farmIncomeForms) income += linkedSum("only_income", form);
     setResult(income);
 }
 void FormS6::line5_col2_cal() {

@@ -39,11 +39,6 @@ const ProvinceFigures* figures() {
 
 constexpr const char* line6835Message = "Line 6835 can't be greater than line 120 in form T1.";
 
-// A share of an amount: part ÷ whole × amount, "0" when the whole is 0.
-void share(double part, double whole, double amount) {
-    if (whole != 0) setResult(part / whole * amount); else setResult0(0);
-}
-
 }  // namespace
 
 void FormT1206s::init() {
@@ -194,7 +189,7 @@ void FormT1206::line12_cal() { setResult(pos(val("line5") - val("line11"))); }
 void FormT1206::line6838_cal() { setResult(linkedSum("line433", "T2209") + linkedSum("line5_1", "T2209")); }
 // Line 13: the federal foreign tax credit in proportion of the foreign split income.
 void FormT1206::line13_1_cal() { setResult(val("line405", "S1")); }
-void FormT1206::line13_cal() { share(val("line6837"), val("line6838"), val("line13_1")); }
+void FormT1206::line13_cal() { setShare(val("line6837"), val("line6838"), val("line13_1")); }
 void FormT1206::line14_cal() { setResult(pos(val("line12") - val("line13"))); }
 // Lines 15 to 17: basic federal tax less the non-refundable credits.
 void FormT1206::line15_cal() { setResult(val("line406", "S1")); }
@@ -230,7 +225,7 @@ void FormT1206::line30_1_cal() {
     const ProvinceFigures* p = figures();
     setResult(p ? linkedValue(p->foreignCreditLine, p->taxForm) : 0);
 }
-void FormT1206::line30_cal() { share(val("line6837_1"), val("line6838_1"), val("line30_1")); }
+void FormT1206::line30_cal() { setShare(val("line6837_1"), val("line6838_1"), val("line30_1")); }
 // Line 31: provincial tax on split income.
 void FormT1206::line31_cal() { setResult(pos(val("line29") - val("line30"))); }
 // Line 32: the net tax of the province's tax form.

@@ -1,6 +1,52 @@
 #include "forms/federal/FormT2209.h"
+
+#include <algorithm>
+
+#include "forms/FormHelpers.h"
+#include "forms/slips/SlipCommon.h"
+#include "model/Access.h"
 #include "model/Globals.h"
+#include "model/Services.h"
+
 namespace qm {
+
+namespace {
+
+// The slips' country slot fields each line adds, by slip.
+struct SlipBox {
+    const char* box;
+    const char* form;
+};
+constexpr SlipBox line431Boxes[] = {{"box34", "T3"}, {"box16", "T5"}, {"nonBusi431", "T5013"}, {"nonBusi431", "T5013A"}};
+constexpr SlipBox line433Boxes[] = {{"box25", "T3"}, {"box15", "T5"}, {"nonBusi433", "T5013"}, {"nonBusi433", "T5013A"}};
+constexpr SlipBox line4Boxes[] = {{"box33", "T3"}, {"busi431", "T5013"}, {"busi431", "T5013A"}};
+constexpr SlipBox line5_1Boxes[] = {{"box24", "T3"}};
+constexpr const char* countrySlips[] = {"T3", "T5", "T5013", "T5013A"};
+constexpr const char* incomeNotFromSlips[] = {"foreign_employment_income_not_from_slips",
+                                              "foreign_investment_income_not_from_slips",
+                                              "foreign_pension_not_from_slips", "foreign_other_income_not_from_slips"};
+
+// The slot families: each copy's result in the slot of its country, 0 in the others.
+struct SlotFamily {
+    const char* pattern;
+    const char* result;
+};
+constexpr SlotFamily slotFamilies[] = {{"amountCountry%d", "line10"},
+                                       {"MamountCountry%d", "Mline10"},
+                                       {"line1_country%d", "line431"},
+                                       {"line2_1_country%d", "line433"},
+                                       {"entitleCountry%d", "foreignCreditEntitle"}};
+
+
+void linkSlipSlots(FormBase& t, const char* dest, std::span<const SlipBox> boxes) {
+    links(t, dest, {"foreign_country"});
+    for (const char* slip : countrySlips) t.add_field_src(dest, "foreign_country", slip);
+    for (const SlipBox& b : boxes)
+        for (int k = 0; k < countrySlots; ++k) t.add_field_src(dest, format("%@_country%d", b.box, k), b.form);
+}
+
+
+}  // namespace
 
 void FormT2209s::init() {
     FormBase::init();
@@ -10,12 +56,208 @@ void FormT2209s::init() {
 
 void FormT2209::add_fields() {
     FormData::add_fields();
+    pageNum = 0;
+    new_field("foreignCreditEntitle", fieldTypeMoney);
+    new_field("trigger", fieldTypeMoney);
+    for (const SlotFamily& s : slotFamilies)
+        for (int k = 0; k < countrySlots; ++k) new_field(format(s.pattern, k), fieldTypeMoney);
+    for (const char* f : {"Mline2", "Mline2_3", "Mline3", "Mline5", "Mline5_3", "Mline7", "Mline8", "Mline8_1",
+                          "Mline8_2", "Mline9", "Mline10"})
+        new_field(f, fieldTypeMoney);
     pageNum = 1;
-    new_field("foreign_employment_income_not_from_slips", fieldTypeMoney);
-    new_field("foreign_pension_not_from_slips", fieldTypeMoney);
-    new_field("foreign_other_income_not_from_slips", fieldTypeMoney);
-    for (int i = 0; i <= 4; ++i) new_field(format("amountCountry%d", i), fieldTypeMoney);
-    for (int i = 0; i <= 4; ++i) new_field(format("MamountCountry%d", i), fieldTypeMoney);
+    new_field("foreign_country_name", fieldTypeText);
+    new_field("foreign_country", fieldTypeNumber);
+    new_field("foreign_tax_not_from_slips", fieldTypeMoney);
+    for (const char* f : incomeNotFromSlips) new_field(f, fieldTypeMoney);
+    new_field("net_foreign_business_income_not_from_slips", fieldTypeMoney);
+    new_field("foreign_business_tax_not_from_slips", fieldTypeMoney);
+    for (const char* f : {"line431", "line2", "line433", "line2_2", "line2_3", "line3", "line4", "line5", "line5_1",
+                          "line5_2", "line5_3", "line6"})
+        new_field(f, fieldTypeMoney);
+    new_field("included_in_line256", fieldTypeMoney);
+    for (const char* f : {"line7", "line8", "line8_1", "line8_2", "line9", "line10"}) new_field(f, fieldTypeMoney);
 }
+
+void FormT2209s::add_cal_srcs() {
+    FormBase& t = *this;
+    linkSlipSlots(t, "line431", line431Boxes);
+    links(t, "line431", {"T4PS box39", "foreign_tax_not_from_slips"});
+    linkSlipSlots(t, "line433", line433Boxes);
+    links(t, "line433", {"T4PS box37", "T4PS box38"});
+    for (const char* f : incomeNotFromSlips) links(t, "line433", {f});
+    linksIfPresent(t, "line433", {"T626 lineE", "T626 lineF"});
+    links(t, "line2_2", {"T1 line236", "T1206 line6836", "T1 line244", "T1 line248", "T1 line249", "T1 line250",
+                         "T1 line253", "T1 line254", "T4E box21", "included_in_line256"});
+    links(t, "line2_3", {"S1 basic_federal_tax"});
+    links(t, "Mline2_3", {"S1 line425", "S1 line426", "S1 line429", "ID dec31_province_internal", "T1206 line12",
+                          "ID YT_first_nation_ID"});
+    linkIfPresent(t, "Mline2_3", "line2", "YT432");
+    links(t, "line2", {"line433", "line2_2", "line2_3"});
+    links(t, "Mline2", {"line433", "line2_2", "Mline2_3"});
+    links(t, "line3", {"line431", "line2", "S1 line429"});
+    links(t, "Mline3", {"line431", "Mline2", "S1 line429"});
+    linkSlipSlots(t, "line4", line4Boxes);
+    links(t, "line4", {"foreign_business_tax_not_from_slips"});
+    linkSlipSlots(t, "line5_1", line5_1Boxes);
+    links(t, "line5_1", {"net_foreign_business_income_not_from_slips"});
+    links(t, "line5_2", {"line2_2"});
+    links(t, "line5_3", {"line2_3"});
+    links(t, "Mline5_3", {"Mline2_3"});
+    links(t, "line5", {"line5_1", "line5_2", "line5_3"});
+    links(t, "Mline5", {"line5_1", "line5_2", "Mline5_3"});
+    links(t, "line6", {"line5_1", "S1 line429"});
+    links(t, "line7", {"line5", "line6"});
+    links(t, "Mline7", {"Mline5", "line6"});
+    links(t, "line8_1", {"line5_3", "line6"});
+    links(t, "Mline8_1", {"Mline5_3", "line6"});
+    links(t, "line8_2", {"line3"});
+    links(t, "Mline8_2", {"Mline3"});
+    links(t, "line8", {"line8_1", "line8_2"});
+    links(t, "Mline8", {"Mline8_1", "Mline8_2"});
+    links(t, "line9", {"line4", "line7", "line8"});
+    links(t, "Mline9", {"line4", "Mline7", "Mline8"});
+    links(t, "line10", {"line3", "line9"});
+    links(t, "Mline10", {"Mline3", "Mline9"});
+    links(t, "foreignCreditEntitle", {"line3"});
+    links(t, "trigger", {"foreign_country", "line10", "Mline10", "line431", "line433", "foreignCreditEntitle"});
+    for (const SlotFamily& s : slotFamilies)
+        for (int k = 0; k < countrySlots; ++k) t.add_field_src(format(s.pattern, k), "trigger");
+}
+
+QM_METHODS_BEGIN(FormT2209, FormData)
+    QM_CAL(line431_cal)
+    QM_CAL(line433_cal)
+    QM_CAL(line2_2_cal)
+    QM_CAL(line2_3_cal)
+    QM_CAL(Mline2_3_cal)
+    QM_CAL(line2_cal)
+    QM_CAL(Mline2_cal)
+    QM_CAL(line3_cal)
+    QM_CAL(Mline3_cal)
+    QM_CAL(line4_cal)
+    QM_CAL(line5_1_cal)
+    QM_CAL(line5_2_cal)
+    QM_CAL(line5_3_cal)
+    QM_CAL(Mline5_3_cal)
+    QM_CAL(line5_cal)
+    QM_CAL(Mline5_cal)
+    QM_CAL(line6_cal)
+    QM_CAL(line7_cal)
+    QM_CAL(Mline7_cal)
+    QM_CAL(line8_1_cal)
+    QM_CAL(Mline8_1_cal)
+    QM_CAL(line8_2_cal)
+    QM_CAL(Mline8_2_cal)
+    QM_CAL(line8_cal)
+    QM_CAL(Mline8_cal)
+    QM_CAL(line9_cal)
+    QM_CAL(Mline9_cal)
+    QM_CAL(line10_cal)
+    QM_CAL(Mline10_cal)
+    QM_CAL(foreignCreditEntitle_cal)
+    QM_CAL(trigger_cal)
+    for (const SlotFamily& s : slotFamilies)
+        for (int k = 0; k < countrySlots; ++k) addFilledByTrigger(t, {format(s.pattern, k)});
+QM_METHODS_END
+
+// The slips' amounts of one box for this copy's country; none outside the five countries.
+double FormT2209::slips(const char* box, const char* form) {
+    const int k = countrySlotOf(*this);
+    return k < 0 ? 0 : fieldSumValue(format("%@_country%d", box, k), form);
+}
+
+// --- Part 1: non-business income.
+
+// Line 431: non-business income tax paid to the country (T4PS slips count for country 0).
+void FormT2209::line431_cal() {
+    double x = val("foreign_tax_not_from_slips");
+    for (const SlipBox& b : line431Boxes) x += slips(b.box, b.form);
+    if (countrySlotOf(*this) == 0) x += fieldSumValue("box39", "T4PS");
+    setResult(pos(x));
+}
+// Line 433: net foreign non-business income, less the income the overseas employment credit covers.
+void FormT2209::line433_cal() {
+    double x = 0;
+    for (const SlipBox& b : line433Boxes) x += slips(b.box, b.form);
+    if (countrySlotOf(*this) == 0) x += fieldSumValue("box37", "T4PS") + fieldSumValue("box38", "T4PS");
+    for (const char* f : incomeNotFromSlips) x += val(f);
+    x -= std::min(linkedValue("lineE", "T626"), linkedValue("lineF", "T626"));
+    setResult(pos(x));
+}
+// Net income, split income added back, less the deductions of lines 244 to 256.
+void FormT2209::line2_2_cal() {
+    const double deductions = val("line244", "T1") + val("line248", "T1") + val("line249", "T1") +
+                              val("line250", "T1") + val("line253", "T1") + val("line254", "T1") +
+                              fieldSumValue("box21", "T4E") + val("included_in_line256");
+    setResult(pos(val("line236", "T1") + val("line6836", "T1206") - deductions));
+}
+// Basic federal tax.
+void FormT2209::line2_3_cal() { setResult(val("basic_federal_tax", "S1")); }
+// Basic federal tax for minimum tax purposes: less the Quebec abatement, or the Yukon First Nations share.
+void FormT2209::Mline2_3_cal() {
+    const double line429 = val("line429", "S1");
+    double x = val("line425", "S1") + val("line426", "S1") + line429;
+    if (province("QC")) x -= 0.165 * std::max(line429, val("line12", "T1206"));
+    if (province("YT") && ticked("YT_first_nation_ID", "ID")) x -= linkedValue("line2", "YT432") * line429;
+    setResult(pos(x));
+}
+// Line 2: basic federal tax in proportion of the foreign non-business income.
+void FormT2209::line2_cal() { setShare(val("line433"), val("line2_2"), val("line2_3")); }
+void FormT2209::Mline2_cal() { setShare(val("line433"), val("line2_2"), val("Mline2_3")); }
+// Line 3: non-business income tax credit, the least of line 431, line 2 and the net federal tax.
+void FormT2209::line3_cal() { setResult(std::min({val("line431"), val("line2"), val("line429", "S1")})); }
+void FormT2209::Mline3_cal() { setResult(std::min({val("line431"), val("Mline2"), val("line429", "S1")})); }
+
+// --- Part 2: business income.
+
+// Line 4: business income tax paid to the country.
+void FormT2209::line4_cal() {
+    double x = val("foreign_business_tax_not_from_slips");
+    for (const SlipBox& b : line4Boxes) x += slips(b.box, b.form);
+    setResult(pos(x));
+}
+// Line 5: net foreign business income.
+void FormT2209::line5_1_cal() {
+    setResult(pos(slips("box24", "T3") + val("net_foreign_business_income_not_from_slips")));
+}
+void FormT2209::line5_2_cal() { setResult(val("line2_2")); }
+void FormT2209::line5_3_cal() { setResult(val("line2_3")); }
+void FormT2209::Mline5_3_cal() { setResult(val("Mline2_3")); }
+void FormT2209::line5_cal() { setShare(val("line5_1"), val("line5_2"), val("line5_3")); }
+void FormT2209::Mline5_cal() { setShare(val("line5_1"), val("line5_2"), val("Mline5_3")); }
+// Line 6: 48 % of the net federal tax, when there is foreign business income.
+void FormT2209::line6_cal() {
+    if (val("line5_1") != 0) setResult(val("line429", "S1") * 0.48); else setResult0(0);
+}
+void FormT2209::line7_cal() { setResult(val("line5") + val("line6")); }
+void FormT2209::Mline7_cal() { setResult(val("Mline5") + val("line6")); }
+// Line 8: basic federal tax and line 6, less the non-business credit.
+void FormT2209::line8_1_cal() { setResult(val("line5_3") + val("line6")); }
+void FormT2209::Mline8_1_cal() { setResult(val("Mline5_3") + val("line6")); }
+void FormT2209::line8_2_cal() { setResult(val("line3")); }
+void FormT2209::Mline8_2_cal() { setResult(val("Mline3")); }
+void FormT2209::line8_cal() { setResult(pos(val("line8_1") - val("line8_2"))); }
+void FormT2209::Mline8_cal() { setResult(pos(val("Mline8_1") - val("Mline8_2"))); }
+// Line 9: business income tax credit, the least of lines 4, 7 and 8.
+void FormT2209::line9_cal() { setResult(std::min({val("line4"), val("line7"), val("line8")})); }
+void FormT2209::Mline9_cal() { setResult(std::min({val("line4"), val("Mline7"), val("Mline8")})); }
+// Line 10: federal foreign tax credit, lines 3 and 9.
+void FormT2209::line10_cal() { setResult(val("line3") + val("line9")); }
+void FormT2209::Mline10_cal() { setResult(val("Mline3") + val("Mline9")); }
+void FormT2209::foreignCreditEntitle_cal() { setResult(val("line3")); }
+
+// The copy's results go to the slots of its country; every other slot holds 0.
+// A country number outside the five names no slot.
+void FormT2209::trigger_cal() {
+    const int k = countrySlotOf(*this);
+    for (const SlotFamily& s : slotFamilies)
+        for (int i = 0; i < countrySlots; ++i)
+            field(format(s.pattern, i))->setFieldValue(i == k ? formatF(field(s.result)->numValue) : formatF0(0));
+}
+
+// The country number names one of the five countries.
+bool FormT2209::form_validate(FieldData* field) { return withinCountries(field); }
+
+int FormT2209::printNum() { return field("line10")->numValue != 0 ? 0 : -1; }
 
 }  // namespace qm

@@ -1,13 +1,52 @@
-// T2209: Federal Foreign Tax Credits.
+// T2209: Federal Foreign Tax Credits, one copy per foreign country.
 #pragma once
 #include "model/FormBase.h"
 namespace qm {
 class FormT2209 : public FormData {
+    QM_FORM_METHODS(FormT2209)
 public:
     void add_fields() override;
+    bool form_validate(FieldData* field) override;
+    int printNum() override;
+    // Calculation methods, in line order.
+    void line431_cal();
+    void line433_cal();
+    void line2_2_cal();
+    void line2_3_cal();
+    void Mline2_3_cal();
+    void line2_cal();
+    void Mline2_cal();
+    void line3_cal();
+    void Mline3_cal();
+    void line4_cal();
+    void line5_1_cal();
+    void line5_2_cal();
+    void line5_3_cal();
+    void Mline5_3_cal();
+    void line5_cal();
+    void Mline5_cal();
+    void line6_cal();
+    void line7_cal();
+    void Mline7_cal();
+    void line8_1_cal();
+    void Mline8_1_cal();
+    void line8_2_cal();
+    void Mline8_2_cal();
+    void line8_cal();
+    void Mline8_cal();
+    void line9_cal();
+    void Mline9_cal();
+    void line10_cal();
+    void Mline10_cal();
+    void foreignCreditEntitle_cal();
+    void trigger_cal();
+
+private:
+    double slips(const char* box, const char* form);
 };
 class FormT2209s : public FormTypeOf<FormT2209> {
 public:
     void init() override;
+    void add_cal_srcs() override;
 };
 }  // namespace qm

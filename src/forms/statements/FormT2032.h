@@ -1,15 +1,45 @@
 // T2032: Statement of Professional Activities.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/statements/StatementBlocks.h"
 namespace qm {
-class FormT2032 : public FormDataSFD {
+class FormT2032 : public FormStatement {
+    QM_FORM_METHODS(FormT2032)
 public:
+    const StatementNames& names() const override;
     void add_fields() override;
     void add_internal_fields() override;
+    void add_netfile_fields() override;
+    void init_value() override;
+    bool form_validate(FieldData* field) override;
+    void Form_Change(FieldData* field) override;
+    int printNum() override;
+
+    // Calculation methods, in line order.
+    void line_b_3_cal();
+    void line_b_cal();
+    void income_subtotal_cal();
+    void line8000_cal();
+    void line8299_cal();
+    void line9281_cal();
+    void expenses_subtotal_cal();
+    void line9368_cal();
+    void line9368_1_cal();
+    void line9369_cal();
+    void line_e_cal();
+    void expense_total_cal();
+    void line9943_cal();
+    void line_g_cal();
+    void home_expense14_cal();
+    void line9946_cal();
+    void line137_cal();
+    void only_income_cal();
+    void earnedIncome_cal();
+    void netfile_cal();
 };
 class FormT2032s : public FormTypeOf<FormT2032> {
 public:
     void init() override;
+    void add_cal_srcs() override;
     void add_internal_srcs() override;
 };
 }  // namespace qm

@@ -1,0 +1,635 @@
+#include "forms/statements/StatementBlocks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "forms/FormHelpers.h"
+#include "model/Access.h"
+#include "model/LifeCycle.h"
+#include "model/ReferenceTables.h"
+#include "model/Services.h"
+
+namespace qm {
+
+// ---------------------------------------------------------------- statement copy
+
+const StatementNames& FormStatement::names() const {
+    static const StatementNames template_;
+    return template_;
+}
+
+QM_METHODS_BEGIN(FormStatement, FormDataSFD)
+    QM_CAL(name_cal)
+    QM_CAL(SIN_cal)
+    QM_CAL(net_income_cal)
+    QM_CAL(capitalGain_deduction_cal)
+    QM_TEXT(line8299)
+    QM_TEXT(line9369)
+    QM_TEXT(line9946)
+    QM_TEXT(BN)
+    QM_BOOL(IsBN)
+    QM_BOOL(IsPartnershipId)
+    QM_TEXT(partnership_id_number)
+    QM_TEXT(tax_shelter_id_number)
+    QM_BOOL(IsTaxShelterId)
+    QM_TEXT(period_from)
+    QM_TEXT(period_to)
+    QM_TEXT(business_name)
+    QM_TEXT(business_address_long)
+    QM_TEXT(business_address)
+    QM_TEXT(street_address)
+    QM_TEXT(accounting_method)
+    QM_TEXT(last_year_business)
+    QM_BOOL(IsLastYearBusiness)
+    QM_TEXT(percentage_of_partnership)
+    QM_BOOL(IsPercentageOfPartnership)
+    addPartnerAccessors(t);
+QM_METHODS_END
+
+// Name: the identification's first name, one blank, the last name.
+void FormStatement::name_cal() { setResultText(textOf("first_name", "ID") + " " + textOf("last_name", "ID")); }
+// Social insurance number: the identification's.
+void FormStatement::SIN_cal() { setResultText(textOf("SIN", "ID")); }
+// Net income (line 9946), read by the reconciliation child.
+void FormStatement::net_income_cal() { setResult(val("line9946")); }
+// The capital gains deduction of T1 line 254, read by the reconciliation child.
+void FormStatement::capitalGain_deduction_cal() { setResult(val("line254", "T1")); }
+
+std::string FormStatement::partnerFirstName(int n) const { return text(format("partner%i_first_name", n)); }
+
+std::string FormStatement::text(std::string_view name) const {
+    FieldData* f = field(name);
+    return f ? f->value : std::string();
+}
+
+double FormStatement::number(std::string_view name) const {
+    FieldData* f = field(name);
+    return f ? f->numValue : 0;
+}
+
+void FormStatement::startTemplateValues() {
+    if (FieldData* f = field("Dec31")) f->setFieldValue("True");
+    if (FieldData* f = field("fiscalYearChange")) f->setFieldValue("False");
+    startLeasePeriod(*this);
+    keepPartnerNames(*this);
+}
+
+bool FormStatement::industryCodeValid(const FieldData* field, std::initializer_list<int> lists) {
+    if (field->fieldName != "industry_code") return true;
+    for (int list : lists)
+        if (industry_code && industry_code->code_found(list, validValue)) return true;
+    setMsgBox("Not a valid industry code.");
+    return false;
+}
+
+void FormStatement::coupleChild(FieldData* changed, const char* box, const char* childForm, int slot) {
+    if (changed && changed->fieldName == box) coupleForms(this, changed->value, childForm, slot);
+}
+
+void FormStatement::addMapRows(std::initializer_list<const char*> codes, std::initializer_list<const char*> byMethod) {
+    fieldCount = 0;
+    for (const char* code : codes) {
+        const bool method = std::any_of(byMethod.begin(), byMethod.end(), [&](const char* m) { return std::string_view(m) == code; });
+        add_netfile_field(code, "$", method ? format("$line%@", code) : format("(line%@)", code));
+    }
+}
+
+std::string FormStatement::mapAmount(std::string_view field) const {
+    const double amount = number(field);
+    if (roundTo(amount, 0) == 0) return formatF0(1);
+    return names().sixDecimalAmounts ? formatF(amount) : formatF0(amount);
+}
+
+std::string FormStatement::line8299() { return mapAmount("line8299"); }
+std::string FormStatement::line9369() { return mapAmount("line9369"); }
+std::string FormStatement::line9946() { return mapAmount("line9946"); }
+
+std::string FormStatement::period(const char* end) const {
+    const std::string p = std::string(names().period) + end;
+    const double y = number(p + "_year"), m = number(p + "_month"), d = number(p + "_day");
+    if (y == 0 || m == 0 || d == 0) return "";
+    return zeroPad(y, 4) + zeroPad(m, 2) + zeroPad(d, 2);
+}
+
+std::string FormStatement::BN() { return text("business_number"); }
+bool FormStatement::IsBN() { return !BN().empty(); }
+bool FormStatement::IsPartnershipId() { return isTicked("partnership_id_number"); }
+std::string FormStatement::partnership_id_number() {
+    return IsPartnershipId() ? text("partnership_id_number") : "000000000";
+}
+std::string FormStatement::tax_shelter_id_number() {
+    const std::string id = text(names().taxShelter);
+    return id.empty() ? "00000000" : id;
+}
+bool FormStatement::IsTaxShelterId() { return isTicked(names().taxShelter); }
+std::string FormStatement::period_from() { return period("from"); }
+std::string FormStatement::period_to() { return period("to"); }
+std::string FormStatement::business_name() { return cut30(text("business_name")); }
+std::string FormStatement::business_address_long() { return text("business_address") + " " + text("city"); }
+std::string FormStatement::business_address() { return cut30(business_address_long()); }
+std::string FormStatement::street_address() { return cut30(text("business_address")); }
+std::string FormStatement::accounting_method() {
+    if (isTicked("accounting_method_cash")) return "2";
+    return isTicked("accounting_method_accrual") ? "1" : "";
+}
+std::string FormStatement::last_year_business() { return isTicked(names().lastYearYes) ? "1" : "2"; }
+bool FormStatement::IsLastYearBusiness() { return !last_year_business().empty(); }
+std::string FormStatement::percentage_of_partnership() {
+    return shareText(number("percentage_of_partnership"), 10000, 4);
+}
+bool FormStatement::IsPercentageOfPartnership() { return !percentage_of_partnership().empty(); }
+
+// ---------------------------------------------------------------- filing texts
+
+std::string cut30(std::string_view text) {
+    // Whole characters: a cut never splits a letter written in several bytes.
+    std::size_t bytes = 0;
+    for (int n = 0; n < 30 && bytes < text.size(); ++n) {
+        ++bytes;
+        while (bytes < text.size() && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) ++bytes;
+    }
+    return std::string(text.substr(0, bytes));
+}
+
+std::string shareText(double fraction, double scale, int width) {
+    if (fraction >= 1) fraction -= std::trunc(fraction);
+    if (fraction == 0) return "";
+    const double scaled = fraction * scale;
+    return width > 0 ? zeroPad(scaled, width) : formatF0(scaled);
+}
+
+// ---------------------------------------------------------------- calculation pieces
+
+void setFlagResult(bool on) { setResultText(on ? formatF0(1) : ""); }
+
+void setPositiveResult(double amount) { amount > 0 ? setResult(amount) : setResult0(0); }
+void setNonNegativeResult(double amount) { amount >= 0 ? setResult(amount) : setResult0(0); }
+
+bool anyAmount(std::initializer_list<const char*> sources) {
+    return std::any_of(sources.begin(), sources.end(), [](const char* s) { return val(s) != 0; });
+}
+
+double total(std::initializer_list<const char*> sources) {
+    double sum = 0;
+    for (const char* s : sources) sum += val(s);
+    return sum;
+}
+
+double reconciledIncome() {
+    if (!ticked("reconciliation")) return val("line9946");
+    const bool endsDec31 = val("fiscal_to_month") == 12 && val("fiscal_to_day") == 31;
+    return val(endsDec31 ? "T1139_lineE" : "T1139_lineJ");
+}
+
+void linkReconciledIncome(FormBase& type, std::string_view dest) {
+    links(type, dest, {"line9946", "reconciliation", "fiscal_to_month", "fiscal_to_day", "T1139_lineE", "T1139_lineJ"});
+}
+
+double allowanceClaimed(const char* total) { return val(total) - val("personal_part") - val("home_expense11"); }
+
+double yourShare(const char* line) {
+    const double share = val("percentage_of_partnership");
+    return share == 0 ? val(line) : val(line) * share;
+}
+
+// ---------------------------------------------------------------- professional and fishing statements
+
+void declareTemplateFlows(FormData& copy, const char* t1Line) {
+    copy.pageNum = 0;
+    copy.new_field("netfile", fieldTypeText);
+    copy.new_field("only_income", fieldTypeMoney);
+    copy.new_field("earnedIncome", fieldTypeMoney);
+    copy.new_field(t1Line, fieldTypeMoney);
+    copy.new_field("T1139_lineJ", fieldTypeMoney, subTypeNone, -1, "0");
+    copy.new_field("T1139_lineE", fieldTypeMoney, subTypeNone, -1, "0");
+    copy.pageNum = 1;
+    copy.new_field("reconciliation", fieldTypeText);
+    copy.new_field("fiscal_to_month", fieldTypeMonth);
+    copy.new_field("fiscal_to_day", fieldTypeDay);
+    copy.new_field("line8299", fieldTypeMoney, subTypeNone, 0);
+    copy.new_field("line9946", fieldTypeMoney, subTypeNone, 0);
+}
+
+void declareTemplateIdentity(FormData& copy) {
+    copy.pageNum = 0;
+    copy.new_field("net_income", fieldTypeMoney);
+    copy.new_field("capitalGain_deduction", fieldTypeMoney);
+    copy.pageNum = 1;
+    copy.new_field("name", fieldTypeText);
+    copy.new_field("SIN", fieldTypeSIN);
+    copy.new_field("fiscal_from_year", fieldTypeYear);
+    copy.new_field("fiscal_from_month", fieldTypeMonth);
+    copy.new_field("fiscal_from_day", fieldTypeDay);
+    copy.new_field("fiscal_to_year", fieldTypeYear);
+}
+
+// ---------------------------------------------------------------- business statements
+
+void declarePartnershipExpenses(FormData& copy) {
+    for (int i = 1; i <= 5; ++i) {
+        copy.new_field(format("other_partnership_expense%i", i), fieldTypeText);
+        copy.new_field(format("other_partnership_expense_amount%i", i), fieldTypeMoney);
+    }
+    copy.new_field("other_partnership_expense_total", fieldTypeMoney);
+}
+
+void declareBusinessIdentification(FormData& copy) {
+    copy.new_field("motor", fieldTypeText);
+    copy.new_field("name", fieldTypeText);
+    copy.new_field("SIN", fieldTypeSIN);
+    for (const char* f : {"business_name", "business_number", "business_address", "city"}) copy.new_field(f, fieldTypeText);
+    copy.new_field("postal_code", fieldTypeText, subTypePostalCode);
+    copy.new_field("fiscal_from_year", fieldTypeYear);
+    copy.new_field("fiscal_from_month", fieldTypeMonth);
+    copy.new_field("fiscal_from_day", fieldTypeDay);
+    copy.new_field("fiscal_to_year", fieldTypeYear);
+    for (const char* f : {"last_year_business_yes", "last_year_business_no", "main_product", "industry_code",
+                          "tax_shelter_id_number", "partnership_id_number"})
+        copy.new_field(f, fieldTypeText);
+    copy.new_field("percentage_of_partnership", fieldTypePercent, subTypeNone, 4);
+    copy.new_field("person_preparing_form", fieldTypeText);
+    copy.new_field("accounting_method_cash", fieldTypeText);
+    copy.new_field("accounting_method_accrual", fieldTypeText);
+}
+
+double businessMotorExpenses() { return (ticked("motor") ? val("motor_expense") : 0) + val("chartA_line15"); }
+
+bool onT1Line(int line) { return val("line_in_T1") == line; }
+
+// ---------------------------------------------------------------- capital cost allowance
+
+namespace {
+
+std::string cell(const char* base, int row) { return format("%@%i", base, row); }
+
+}  // namespace
+
+void CcaClassChart::declare(FormData& copy) const {
+    for (int i = 1; i <= rows; ++i) {
+        copy.new_field(cell(classNumber, i), fieldTypeText, subTypeNone, -1, nullptr, true);
+        for (const char* f : {startUcc, additions, proceeds, afterUcc, adjustment, baseAmount})
+            copy.new_field(cell(f, i), fieldTypeMoney, subTypeNone, -1, nullptr, true);
+        copy.new_field(cell(rate, i), fieldTypePercent, subTypeNone, 2, nullptr, true);
+        copy.new_field(cell(cca, i), fieldTypeMoney, subTypeNone, -1, nullptr, true);
+        copy.new_field(cell(endUcc, i), fieldTypeMoney, subTypeNone, -1, nullptr, true);
+    }
+}
+
+void CcaClassChart::link(FormBase& type, const char* total) const {
+    for (int i = 1; i <= rows; ++i)
+        for (const char* s : {startUcc, additions, proceeds}) type.add_field_src(cell(afterUcc, i), cell(s, i));
+    for (int i = 1; i <= rows; ++i)
+        for (const char* s : {additions, proceeds}) type.add_field_src(cell(adjustment, i), cell(s, i));
+    for (int i = 1; i <= rows; ++i)
+        for (const char* s : {afterUcc, adjustment}) type.add_field_src(cell(baseAmount, i), cell(s, i));
+    for (int i = 1; i <= rows; ++i)
+        for (const char* s : {afterUcc, cca}) type.add_field_src(cell(endUcc, i), cell(s, i));
+    for (int i = 1; i <= rows; ++i) type.add_field_src(total, cell(cca, i));
+}
+
+double CcaClassChart::allowances() const {
+    double total = 0;
+    for (int i = 1; i <= rows; ++i) total += val(cell(cca, i));
+    return total;
+}
+
+// Undepreciated capital cost after the year's additions and dispositions.
+void CcaClassChart::afterUccRow(int i) const {
+    setResult(val(cell(startUcc, i)) + val(cell(additions, i)) - val(cell(proceeds, i)));
+}
+// Half-year rule: half of the net additions, never below 0.
+void CcaClassChart::adjustmentRow(int i) const {
+    setResult(pos((val(cell(additions, i)) - val(cell(proceeds, i))) * 0.5));
+}
+// Base amount of the allowance.
+void CcaClassChart::baseAmountRow(int i) const { setResult(val(cell(afterUcc, i)) - val(cell(adjustment, i))); }
+// Undepreciated capital cost at the end of the year: after the allowance claimed.
+void CcaClassChart::endUccRow(int i) const { setResult(val(cell(afterUcc, i)) - val(cell(cca, i))); }
+
+void CcaPartArea::declare(FormData& copy) const {
+    for (int i = 1; i <= rows; ++i) {
+        copy.new_field(cell(classNumber, i), fieldTypeText, subTypeNone, -1, nullptr, true);
+        copy.new_field(cell(property, i), fieldTypeText, subTypeNone, -1, nullptr, true);
+        for (const char* f : {amount, personal, part}) copy.new_field(cell(f, i), fieldTypeMoney, subTypeNone, -1, nullptr, true);
+    }
+    copy.new_field(total, fieldTypeMoney, subTypeNone, totalDecimals);
+}
+
+void CcaPartArea::link(FormBase& type) const {
+    for (int i = 1; i <= rows; ++i)
+        for (const char* s : {amount, personal}) type.add_field_src(cell(part, i), cell(s, i));
+    for (int i = 1; i <= rows; ++i) type.add_field_src(total, cell(part, i));
+}
+
+// The business part of a row: the amount less the personal part, never below 0.
+void CcaPartArea::partRow(int i) const { setResult(pos(val(cell(amount, i)) - val(cell(personal, i)))); }
+// The area's total of the business parts.
+void CcaPartArea::totalCal() const {
+    double sum = 0;
+    for (int i = 1; i <= rows; ++i) sum += val(cell(part, i));
+    setResult(sum);
+}
+
+const CcaClassChart businessClassChart{"areaA_class_number", "start_UCC", "cost_of_addition", "proceeds_of_disposition",
+                                       "after_UCC", "adjustment", "base_amount", "rate", "CCA", "end_UCC", 8};
+
+namespace {
+
+const CcaPartArea businessAreaB{"areaB_class_number", "areaB_property", "areaB_total_cost", "areaB_personal_part",
+                                "areaB_business_part", "line9925", 4, 0};
+const CcaPartArea businessAreaC{"areaC_class_number", "areaC_property", "areaC_total_cost", "areaC_personal_part",
+                                "areaC_business_part", "line9927", 4, 0};
+const CcaPartArea businessAreaD{"areaD_class_number", "areaD_property", "areaD_proceed", "areaD_personal_part",
+                                "areaD_business_part", "line9926", 4, 0};
+const CcaPartArea businessAreaE{"areaE_class_number", "areaE_property", "areaE_proceed", "areaE_personal_part",
+                                "areaE_business_part", "line9928", 4, 0};
+const CcaPartArea* const businessAreas[] = {&businessAreaB, &businessAreaC, &businessAreaD, &businessAreaE};
+
+// Total capital cost allowance of the classes.
+void total_CCA_cal(FormData&) { setResult(businessClassChart.allowances()); }
+// Line 9936: capital cost allowance, less the personal part and the part among the home expenses.
+void line9936_cal(FormData&) { setResult(allowanceClaimed("total_CCA")); }
+
+}  // namespace
+
+void declareBusinessCca(FormData& copy) {
+    businessClassChart.declare(copy);
+    copy.new_field("total_CCA", fieldTypeMoney);
+    copy.new_field("personal_part", fieldTypeMoney);
+    for (const CcaPartArea* area : businessAreas) area->declare(copy);
+    copy.new_field("line9923", fieldTypeMoney, subTypeNone, 0);
+    copy.new_field("line9924", fieldTypeMoney, subTypeNone, 0);
+}
+
+void linkBusinessCca(FormBase& type) {
+    links(type, "line9936", {"total_CCA", "personal_part", "home_expense11"});
+    businessClassChart.link(type, "total_CCA");
+    for (const CcaPartArea* area : businessAreas) area->link(type);
+}
+
+void addBusinessCca(MethodTable& t) {
+    addCcaClassChart<businessClassChart>(t);
+    addCcaPartAreas<businessAreaB, businessAreaC, businessAreaD, businessAreaE>(t);
+    t.calc.emplace("total_CCA_cal", total_CCA_cal);
+    t.calc.emplace("line9936_cal", line9936_cal);
+}
+
+// ---------------------------------------------------------------- business-use-of-home
+
+void declareHomeBlock(FormData& copy, bool described) {
+    for (int i = 1; i <= 6; ++i) copy.new_field(format("home_expense%i", i), fieldTypeMoney);
+    if (described) copy.new_field("other_expenses1", fieldTypeText);
+    for (const char* f : {"home_expense7", "home_expense_subtotal1", "home_expense9", "home_expense_subtotal2",
+                          "home_expense11", "home_expense12", "home_expense_subtotal3", "home_expense14",
+                          "home_expense15", "home_expense16"})
+        copy.new_field(f, fieldTypeMoney);
+}
+
+void linkHomeBlock(FormBase& type, const char* incomeLine) {
+    links(type, "line9945", {"home_expense16"});
+    links(type, "home_expense_subtotal1", {"home_expense1", "home_expense2", "home_expense3", "home_expense4",
+                                           "home_expense5", "home_expense6", "home_expense7"});
+    links(type, "home_expense_subtotal2", {"home_expense_subtotal1", "home_expense9"});
+    links(type, "home_expense_subtotal3", {"home_expense_subtotal2", "home_expense11", "home_expense12"});
+    type.add_field_src("home_expense14", incomeLine);
+    links(type, "home_expense15", {"home_expense_subtotal3", "home_expense14"});
+    links(type, "home_expense16", {"home_expense_subtotal3", "home_expense14"});
+}
+
+namespace {
+
+// Subtotal 1: the seven home expenses.
+void home_expense_subtotal1_cal(FormData&) { setResult(sumRows("home_expense%i", 1, 7)); }
+// Subtotal 2: subtotal 1 less line 9.
+void home_expense_subtotal2_cal(FormData&) { setResult(val("home_expense_subtotal1") - val("home_expense9")); }
+// Subtotal 3: subtotal 2 plus the allowance part (line 11) and line 12.
+void home_expense_subtotal3_cal(FormData&) {
+    setResult(val("home_expense_subtotal2") + val("home_expense11") + val("home_expense12"));
+}
+// Line 15: the expenses above the income limit, carried forward.
+void home_expense15_cal(FormData&) { setResult(pos(val("home_expense_subtotal3") - val("home_expense14"))); }
+// Line 16: the claim, subtotal 3 or the income limit, whichever is less.
+void home_expense16_cal(FormData&) { setResult(std::min(val("home_expense_subtotal3"), val("home_expense14"))); }
+// Line 9945: business-use-of-home expenses claimed.
+void line9945_cal(FormData&) { setResult(val("home_expense16")); }
+
+}  // namespace
+
+void addHomeBlock(MethodTable& t) {
+    for (auto [name, fn] : std::initializer_list<std::pair<const char*, CalcFn>>{
+             {"home_expense_subtotal1_cal", home_expense_subtotal1_cal},
+             {"home_expense_subtotal2_cal", home_expense_subtotal2_cal},
+             {"home_expense_subtotal3_cal", home_expense_subtotal3_cal},
+             {"home_expense15_cal", home_expense15_cal},
+             {"home_expense16_cal", home_expense16_cal},
+             {"line9945_cal", line9945_cal}})
+        t.calc.emplace(name, fn);
+}
+
+double homeIncomeLimit(const char* incomeLine) { return pos(val(incomeLine)); }
+
+// ---------------------------------------------------------------- motor vehicle charts
+
+namespace {
+
+const char* const chartCVehicle2[] = {"chartC_line1v1", "chartC_line2v1", "chartC_line3v1", "chartC_line4v1",
+                                      "chartC_line5v1", "chartC_line5_1v1", "chartC_line6v1", "chartC_line6_3v1",
+                                      "chartC_line6_4v1", "chartC_line7v1", "chartC_line8v1"};
+
+void declareVehicle2(FormData& copy, std::string_view after) {
+    for (const char* f : chartCVehicle2) {
+        std::string_view name(f);
+        if (name.substr(0, name.size() - 2) != after) continue;
+        copy.new_field(f, after == "chartC_line3" ? fieldTypeNumber : fieldTypeMoney);
+    }
+}
+
+// Lease limit of a column for the lease period.
+double leaseLimit(int column) { return motor_lease_rates ? motor_lease_rates->find_rate(textOf("lease_year"), column) : 0; }
+double salesTax() { return 1 + val("gst"); }
+
+// Chart A line 4: chart B's result.
+void chartA_line4_cal(FormData&) { setResult(val("chartB_line3")); }
+// Chart A line 8: chart C's eligible leasing costs (with a second vehicle's where the form has one).
+void chartA_line8_cal(FormData&) {
+    const bool second = currCalculationField->parent->field("chartC_line8v1") != nullptr;
+    setResult(val("chartC_line8") + (second ? val("chartC_line8v1") : 0));
+}
+// Chart A line 11: lines 3 to 10.
+void chartA_line11_cal(FormData&) {
+    double sum = 0;
+    for (int i = 3; i <= 10; ++i) sum += val(format("chartA_line%i", i));
+    setResult(sum);
+}
+void chartA_line1_1_cal(FormData&) { setResult(val("chartA_line1")); }
+void chartA_line2_1_cal(FormData&) { setResult(val("chartA_line2")); }
+// Chart A line 12: line 11 in the proportion of the distance driven for the activity to the total.
+void chartA_line12_cal(FormData&) {
+    const double total = val("chartA_line2_1");
+    if (total == 0)
+        setResult0(0);
+    else
+        setResult(val("chartA_line1_1") / total * val("chartA_line11"));
+}
+// Chart A line 15: the motor vehicle expenses, line 12 plus lines 13 and 14.
+void chartA_line15_cal(FormData&) { setResult(val("chartA_line12") + val("chartA_line13") + val("chartA_line14")); }
+// Chart B line B: the amount per unit times the units.
+void chartB_lineB_cal(FormData&) { setResult(val("chartB_lineB_1") * val("chartB_lineB_2")); }
+// Chart B line 3: line A or line B, whichever is less.
+void chartB_line3_cal(FormData&) { setResult(std::min(val("chartB_lineA"), val("chartB_lineB"))); }
+// Chart C line 4: the list-price ceiling of the lease period.
+void chartC_line4_cal(FormData&) { setResult(leaseLimit(1)); }
+// Chart C line 5: 85 % of the list price or of the ceiling with sales tax, whichever is more.
+void chartC_line5_1_cal(FormData&) { setResult(std::max(salesTax() * val("chartC_line4_1"), val("chartC_line4"))); }
+void chartC_line5_cal(FormData&) { setResult(val("chartC_line5_1") * 0.85); }
+// Chart C line 6: the lease ceiling per 30 days with sales tax, for the days of the lease, less the payments deducted before.
+void chartC_line6_lim_cal(FormData&) { setResult(leaseLimit(2)); }
+void chartC_line6_3_cal(FormData&) { setResult(val("chartC_line6_1") * salesTax() / 30 * val("chartC_line3")); }
+void chartC_line6_4_cal(FormData&) { setResult(val("chartC_line2")); }
+void chartC_line6_cal(FormData&) { setResult(pos(val("chartC_line6_3") - val("chartC_line6_4"))); }
+// Chart C line 7: the lease charges in the proportion of the cost ceiling with sales tax to line 5.
+void chartC_line7_lim_cal(FormData&) { setResult(leaseLimit(3)); }
+void chartC_line7_cal(FormData&) {
+    const double base = val("chartC_line5");
+    if (base == 0)
+        setResult0(0);
+    else
+        setResult(val("chartC_line7_1") * salesTax() / base * val("chartC_line1"));
+}
+// Chart C line 8: eligible leasing costs, line 6 or line 7, whichever is less.
+void chartC_line8_cal(FormData&) { setResult(std::min(val("chartC_line6"), val("chartC_line7"))); }
+
+}  // namespace
+
+void declareMotorCharts(FormData& copy, bool secondVehicle) {
+    copy.new_field("chartA_line1", fieldTypeNumber);
+    copy.new_field("chartA_line2", fieldTypeNumber);
+    for (int i = 3; i <= 15; ++i) copy.new_field(format("chartA_line%i", i), fieldTypeMoney);
+    copy.new_field("chartA_other_expense1", fieldTypeText);
+    copy.new_field("chartA_other_expense2", fieldTypeText);
+    copy.new_field("chartA_line1_1", fieldTypeMoney);
+    copy.new_field("chartA_line2_1", fieldTypeMoney);
+    copy.new_field("chartB_lineA", fieldTypeMoney);
+    copy.new_field("chartB_lineB", fieldTypeMoney);
+    copy.new_field("chartB_lineB_1", fieldTypeMoney);
+    copy.new_field("chartB_lineB_2", fieldTypeNumber);
+    copy.new_field("chartB_line3", fieldTypeMoney);
+    for (const char* f : {"chartC_line1", "chartC_line2", "chartC_line3", "chartC_line4", "chartC_line4_1",
+                          "chartC_line4_2", "chartC_line5", "chartC_line5_1", "chartC_line6", "chartC_line6_1",
+                          "chartC_line6_2", "chartC_line6_3", "chartC_line6_4", "chartC_line7", "chartC_line7_1",
+                          "chartC_line7_2", "chartC_line8"}) {
+        copy.new_field(f, std::string_view(f) == "chartC_line3" ? fieldTypeNumber : fieldTypeMoney);
+        if (secondVehicle) declareVehicle2(copy, f);
+    }
+    copy.new_field("lease_year", fieldTypeText);
+    copy.new_field("gst", fieldTypePercent, subTypeNone, 2);
+}
+
+void linkMotorCharts(FormBase& type, bool secondVehicle) {
+    links(type, "chartA_line4", {"chartB_line3"});
+    links(type, "chartA_line8", {"chartC_line8"});
+    if (secondVehicle) links(type, "chartA_line8", {"chartC_line8v1"});
+    links(type, "chartA_line11", {"chartA_line3", "chartA_line4", "chartA_line5", "chartA_line6", "chartA_line7",
+                                  "chartA_line8", "chartA_line9", "chartA_line10"});
+    links(type, "chartA_line1_1", {"chartA_line1"});
+    links(type, "chartA_line2_1", {"chartA_line2"});
+    links(type, "chartA_line12", {"chartA_line11", "chartA_line1_1", "chartA_line2_1"});
+    links(type, "chartA_line15", {"chartA_line12", "chartA_line13", "chartA_line14"});
+    links(type, "chartB_lineB", {"chartB_lineB_1", "chartB_lineB_2"});
+    links(type, "chartB_line3", {"chartB_lineA", "chartB_lineB"});
+    for (const char* f : {"chartC_line4_1", "chartC_line4_2", "chartC_line6_1", "chartC_line6_2", "chartC_line7_1",
+                          "chartC_line7_2"})
+        links(type, f, {"lease_year"});
+    links(type, "chartC_line5_1", {"chartC_line4_1", "chartC_line4", "gst"});
+    links(type, "chartC_line5", {"chartC_line5_1"});
+    links(type, "chartC_line6_3", {"chartC_line3", "chartC_line6_1", "gst"});
+    links(type, "chartC_line6_4", {"chartC_line2"});
+    links(type, "chartC_line6", {"chartC_line6_3", "chartC_line6_4"});
+    links(type, "chartC_line7", {"chartC_line7_1", "chartC_line5", "chartC_line1", "gst"});
+    links(type, "chartC_line8", {"chartC_line6", "chartC_line7"});
+}
+
+void addMotorCharts(MethodTable& t) {
+    for (auto [name, fn] : std::initializer_list<std::pair<const char*, CalcFn>>{
+             {"chartA_line4_cal", chartA_line4_cal},       {"chartA_line8_cal", chartA_line8_cal},
+             {"chartA_line11_cal", chartA_line11_cal},     {"chartA_line1_1_cal", chartA_line1_1_cal},
+             {"chartA_line2_1_cal", chartA_line2_1_cal},   {"chartA_line12_cal", chartA_line12_cal},
+             {"chartA_line15_cal", chartA_line15_cal},     {"chartB_lineB_cal", chartB_lineB_cal},
+             {"chartB_line3_cal", chartB_line3_cal},       {"chartC_line4_1_cal", chartC_line4_cal},
+             {"chartC_line4_2_cal", chartC_line4_cal},     {"chartC_line5_1_cal", chartC_line5_1_cal},
+             {"chartC_line5_cal", chartC_line5_cal},       {"chartC_line6_1_cal", chartC_line6_lim_cal},
+             {"chartC_line6_2_cal", chartC_line6_lim_cal}, {"chartC_line6_3_cal", chartC_line6_3_cal},
+             {"chartC_line6_4_cal", chartC_line6_4_cal},   {"chartC_line6_cal", chartC_line6_cal},
+             {"chartC_line7_1_cal", chartC_line7_lim_cal}, {"chartC_line7_2_cal", chartC_line7_lim_cal},
+             {"chartC_line7_cal", chartC_line7_cal},       {"chartC_line8_cal", chartC_line8_cal}})
+        t.calc.emplace(name, fn);
+}
+
+void startLeasePeriod(FormData& copy) {
+    if (FieldData* period = copy.field("lease_year")) {
+        period->setFieldValue("2001-2009");
+        period->setFieldValue("");
+    }
+}
+
+// ---------------------------------------------------------------- partners
+
+void declarePartners(FormData& copy, bool addresses) {
+    for (int n = 1; n <= 8; ++n) {
+        copy.new_field(format("partner%i_first_name", n), fieldTypeText);
+        copy.new_field(format("partner%i_last_name", n), fieldTypeText);
+        copy.new_field(format("partner%i_share", n), fieldTypeMoney, subTypeNegative);
+        copy.new_field(format("partner%i_percentage", n), fieldTypePercent, subTypeNone, 4);
+        if (addresses) copy.new_field(format("partner%i_address", n), fieldTypeText);
+    }
+}
+
+void keepPartnerNames(FormData& copy) {
+    for (int n = 1; n <= 8; ++n)
+        if (FieldData* f = copy.field(format("partner%i_first_name", n))) f->noAutoClear = true;
+}
+
+namespace {
+
+template <int N>
+struct Partner {
+    static std::string name(const char* what) { return format("partner%i_%@", N, what); }
+    static std::string first(FormData& c) { return static_cast<FormStatement&>(c).partnerFirstName(N); }
+    static std::string last(FormData& c) { return static_cast<FormStatement&>(c).text(name("last_name")); }
+    static bool isFirst(FormData& c) { return !first(c).empty(); }
+    static bool isLast(FormData& c) { return !last(c).empty(); }
+    static bool is(FormData& c) { return isFirst(c) || isLast(c); }
+    static std::string sin(FormData&) { return "00000000"; }
+    static std::string percentage(FormData& c) {
+        return shareText(static_cast<FormStatement&>(c).number(name("percentage")), 1000000, 0);
+    }
+    static bool isPercentage(FormData& c) { return is(c) && !percentage(c).empty(); }
+
+    static void add(MethodTable& t) {
+        t.text.emplace(name("first_name"), &first);
+        t.text.emplace(name("last_name"), &last);
+        t.boolean.emplace(format("IsPartner%iFirstName", N), &isFirst);
+        t.boolean.emplace(format("IsPartner%iLastName", N), &isLast);
+        t.boolean.emplace(format("IsPartner%i", N), &is);
+        t.boolean.emplace(format("IsPartner%iSIN", N), &is);
+        t.text.emplace(name("SIN"), &sin);
+        t.text.emplace(name("percentage"), &percentage);
+        t.boolean.emplace(format("IsPartner%iPercentage", N), &isPercentage);
+    }
+};
+
+}  // namespace
+
+void addPartnerAccessors(MethodTable& t) {
+    Partner<1>::add(t);
+    Partner<2>::add(t);
+    Partner<3>::add(t);
+    Partner<4>::add(t);
+    Partner<5>::add(t);
+    Partner<6>::add(t);
+    Partner<7>::add(t);
+    Partner<8>::add(t);
+}
+
+}  // namespace qm

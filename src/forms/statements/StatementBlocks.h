@@ -1,0 +1,259 @@
+// What the self-employment statements (T2032, T2121, T2125, T2124, T776) share:
+// the copy class with the rule accessors the filing run sends by name, and the
+// blocks each statement declares, links and registers in one line apiece: the
+// capital cost allowance areas, the business-use-of-home chart, the motor
+// vehicle charts (also the MOTOR child form) and the partners. A statement
+// gives its own names and row counts; the blocks compute the same way on all.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "model/FormBase.h"
+#include "model/MethodTable.h"
+
+namespace qm {
+
+// ---------------------------------------------------------------- statement copy
+
+// The names a statement gives the fields its shared accessors read.
+struct StatementNames {
+    const char* taxShelter = "tax_shelter_id_number";  // the tax shelter identifier
+    const char* period = "fiscal_";                    // the period: <period>from_year .. <period>to_day
+    const char* lastYearYes = "last_year_business_yes";  // ticked: this is the last year of the activity
+    bool sixDecimalAmounts = false;  // the map value methods send "%f" instead of whole dollars
+};
+
+class FormStatement : public FormDataSFD {
+    QM_FORM_METHODS(FormStatement)
+public:
+    virtual const StatementNames& names() const;
+
+    // Calculation methods every statement has.
+    void name_cal();  // first name, one blank, last name
+    void SIN_cal();
+    void net_income_cal();              // line 9946, for the T1139 child
+    void capitalGain_deduction_cal();   // T1 line 254, for the T1139 child
+
+    // Map value methods: an amount that rounds to 0 is filed as 1.
+    std::string line8299();
+    std::string line9369();
+    std::string line9946();
+
+    // Rule accessors of the identification.
+    std::string BN();
+    bool IsBN();
+    bool IsPartnershipId();
+    std::string partnership_id_number();
+    std::string tax_shelter_id_number();
+    bool IsTaxShelterId();
+    std::string period_from();
+    std::string period_to();
+    std::string business_name();
+    std::string business_address_long();
+    std::string business_address();
+    std::string street_address();
+    std::string accounting_method();
+    std::string last_year_business();
+    bool IsLastYearBusiness();
+    std::string percentage_of_partnership();
+    bool IsPercentageOfPartnership();
+
+    // A partner's first name as filed (the partner accessors' first name and its test).
+    virtual std::string partnerFirstName(int n) const;
+
+    // A field of this copy as its text, as its number (a percentage as the fraction), ticked.
+    std::string text(std::string_view name) const;
+    double number(std::string_view name) const;
+    bool isTicked(std::string_view name) const { return !text(name).empty(); }
+
+protected:
+    // Start values of the template: the interview's answers "True" and "False",
+    // the lease period computed once and left empty, the partners' first names kept as typed.
+    void startTemplateValues();
+    // The form's own check of industry_code: a code of one of the lists, or refused
+    // with "Not a valid industry code."; any other field passes.
+    bool industryCodeValid(const FieldData* field, std::initializer_list<int> lists);
+    // The change handler's part for a child-form box of this copy: attaches the
+    // child to this copy when the box is ticked, detaches it when cleared.
+    void coupleChild(FieldData* changed, const char* box, const char* childForm, int slot);
+    // The filing map: one "$" row per code, sent through the map value method of
+    // that name for the codes in `byMethod`, else read from the field "line<code>".
+    void addMapRows(std::initializer_list<const char*> codes, std::initializer_list<const char*> byMethod);
+    // The filing text of an amount of this copy through a map value method.
+    std::string mapAmount(std::string_view field) const;
+    // The period starting or ending: YYYYMMDD, "" when the year, month or day is 0.
+    std::string period(const char* end) const;
+};
+
+// ---------------------------------------------------------------- filing texts
+
+// The first 30 characters of a text.
+std::string cut30(std::string_view text);
+// A share as filed: its whole part dropped, "" when nothing is left, else the
+// fraction times `scale`, zero-padded to `width` digits (0: no padding).
+std::string shareText(double fraction, double scale, int width);
+
+// ---------------------------------------------------------------- calculation pieces
+
+// A filing flag's result: "1", or "" when off.
+void setFlagResult(bool on);
+// The result an amount when positive (working income), else "0".
+void setPositiveResult(double amount);
+// The result an amount when 0 or more (earned income), else "0".
+void setNonNegativeResult(double amount);
+// Any of the declared sources holds an amount other than 0.
+bool anyAmount(std::initializer_list<const char*> sources);
+// The declared sources added.
+double total(std::initializer_list<const char*> sources);
+
+// Inside the T1 line's method: the statement's net income as the T1 receives it
+// (sources line9946, reconciliation, fiscal_to_month, fiscal_to_day, T1139_lineE, T1139_lineJ):
+// line 9946, or with the reconciliation ticked the T1139 child's line E when the
+// fiscal period ends on 31 December, else its line J.
+double reconciledIncome();
+// Links of a T1 line that takes reconciledIncome().
+void linkReconciledIncome(FormBase& type, std::string_view dest);
+// Inside line 9936's method: the class chart's total less the personal part and
+// less the part claimed among the home expenses.
+double allowanceClaimed(const char* total);
+// Inside the method of the taxpayer's share: the line times percentage_of_partnership, the whole line when it is 0.
+double yourShare(const char* line);
+
+// ---------------------------------------------------------------- professional and fishing statements (T2032, T2121)
+
+// The fields other forms read from the start: the filing flag, the flows of
+// the T1 line `t1Line` (to Schedule 6, the summary and T778), the two results
+// of the T1139 child, the reconciliation box with the end of the fiscal
+// period, the gross income (line 8299) and the net income (line 9946).
+void declareTemplateFlows(FormData& copy, const char* t1Line);
+// The first deferred fields: the child's net income and capital gains
+// deduction, the taxpayer's name and SIN, and the rest of the fiscal period.
+void declareTemplateIdentity(FormData& copy);
+
+// ---------------------------------------------------------------- business statements (T2125, T2124)
+
+// The five other amounts deductible from the partner's share, each description
+// followed by its amount, and their total.
+void declarePartnershipExpenses(FormData& copy);
+// The identification of the business: the motor box, the name and number of the
+// taxpayer, the business, its fiscal period, the share and the accounting method.
+void declareBusinessIdentification(FormData& copy);
+// Inside line 9281's method: the MOTOR child's total while the motor box is
+// ticked, plus the copy's own chart A total.
+double businessMotorExpenses();
+// The T1 line of a business copy: line_in_T1 holds the line's number.
+bool onT1Line(int line);
+
+// ---------------------------------------------------------------- capital cost allowance
+
+// Area A: one row per class. Row fields are chart cells named <base><row>.
+struct CcaClassChart {
+    const char* classNumber;
+    const char* startUcc;
+    const char* additions;
+    const char* proceeds;
+    const char* afterUcc;
+    const char* adjustment;
+    const char* baseAmount;
+    const char* rate;
+    const char* cca;
+    const char* endUcc;
+    int rows;
+
+    // The rows, all fields of row 1, then of row 2, ...
+    void declare(FormData& copy) const;
+    // The links of the rows, and of a total from the rows' allowances.
+    void link(FormBase& type, const char* total) const;
+    // Inside the total's method: the allowances of the rows added.
+    double allowances() const;
+
+    void afterUccRow(int row) const;
+    void adjustmentRow(int row) const;
+    void baseAmountRow(int row) const;
+    void endUccRow(int row) const;
+};
+
+// Areas B to E: the business (or rental) part of a cost or of proceeds, per row.
+struct CcaPartArea {
+    const char* classNumber;
+    const char* property;
+    const char* amount;    // the cost or the proceeds
+    const char* personal;  // the personal part
+    const char* part;      // the business part: the amount less the personal part, never below 0
+    const char* total;     // the area's filing line
+    int rows;
+    int totalDecimals;
+
+    void declare(FormData& copy) const;
+    void link(FormBase& type) const;
+    void partRow(int row) const;
+    void totalCal() const;
+};
+
+template <const CcaClassChart& chart>
+void addCcaClassChart(MethodTable& t) {
+    const std::string s = "_cal";
+    t.chart.emplace(chart.afterUcc + s, [](FormData&, int row) { chart.afterUccRow(row); });
+    t.chart.emplace(chart.adjustment + s, [](FormData&, int row) { chart.adjustmentRow(row); });
+    t.chart.emplace(chart.baseAmount + s, [](FormData&, int row) { chart.baseAmountRow(row); });
+    t.chart.emplace(chart.endUcc + s, [](FormData&, int row) { chart.endUccRow(row); });
+}
+
+template <const CcaPartArea& area>
+void addCcaPartArea(MethodTable& t) {
+    t.chart.emplace(area.part + std::string("_cal"), [](FormData&, int row) { area.partRow(row); });
+    t.calc.emplace(area.total + std::string("_cal"), [](FormData&) { area.totalCal(); });
+}
+
+// The four areas B to E of a statement, registered together.
+template <const CcaPartArea& b, const CcaPartArea& c, const CcaPartArea& d, const CcaPartArea& e>
+void addCcaPartAreas(MethodTable& t) {
+    addCcaPartArea<b>(t);
+    addCcaPartArea<c>(t);
+    addCcaPartArea<d>(t);
+    addCcaPartArea<e>(t);
+}
+
+// The business statements' areas (T2032, T2125, T2124): eight classes with
+// total_CCA and personal_part, four rows in B to E, and the land lines 9923 and 9924.
+extern const CcaClassChart businessClassChart;
+void declareBusinessCca(FormData& copy);
+void linkBusinessCca(FormBase& type);
+// Their methods, with total_CCA and line 9936 (the total less the personal part
+// and less the part claimed among the home expenses).
+void addBusinessCca(MethodTable& t);
+
+// ---------------------------------------------------------------- business-use-of-home
+
+// home_expense1 .. home_expense16 with the three subtotals in place of 8, 10
+// and 13; `described` adds other_expenses1, the description of expense 7.
+void declareHomeBlock(FormData& copy, bool described);
+// Its links; the income limit home_expense14 takes `incomeLine` (the form's own method).
+void linkHomeBlock(FormBase& type, const char* incomeLine);
+// The methods of the subtotals, the excess, the claim and line 9945.
+void addHomeBlock(MethodTable& t);
+// Inside home_expense14's method: the income line when it is 0 or more, else 0.
+double homeIncomeLimit(const char* incomeLine);
+
+// ---------------------------------------------------------------- motor vehicle charts
+
+// Charts A, B and C with lease_year and gst; `secondVehicle` adds the entered
+// chart C column of a second vehicle, whose line 8 chart A adds.
+void declareMotorCharts(FormData& copy, bool secondVehicle);
+void linkMotorCharts(FormBase& type, bool secondVehicle);
+void addMotorCharts(MethodTable& t);
+// Stores "2001-2009" and then "" into lease_year, so the lease limits are computed once.
+void startLeasePeriod(FormData& copy);
+
+// ---------------------------------------------------------------- partners
+
+// Five fields for each of partners 1 to 8 (four without `addresses`).
+void declarePartners(FormData& copy, bool addresses);
+// Each partner's first name keeps an entry made of blanks.
+void keepPartnerNames(FormData& copy);
+// The nine rule accessors of each partner.
+void addPartnerAccessors(MethodTable& t);
+
+}  // namespace qm

@@ -1,0 +1,147 @@
+// T691: the adjusted taxable income, the minimum tax against the regular tax,
+// the carry-over, the refusals and the print rule. The lines of other forms
+// that feed it are set directly where a whole return would take pages to reach
+// the same figure.
+#include "forms/federal/ScheduleTestModel.h"
+
+using namespace qm;
+using namespace qmtest;
+
+namespace {
+
+class MinimumTax : public ScheduleTestModel {
+protected:
+    MinimumTax() : ScheduleTestModel("T691") {}
+    void SetUp() override {
+        IDTestModel::SetUp();
+        type("ID", "single", "X");
+        type("ID", "DOB_year", "1960");
+        type("ID", "dec31_province", "ON");
+    }
+    // The regular federal tax before credits, with no credits to take off it.
+    static void regularTax(const char* tax) {
+        store("S1", "line350", "0");
+        store("S1", "line404", tax);
+    }
+};
+
+}  // namespace
+
+TEST_F(MinimumTax, AnEmptyReturnOwesNone) {
+    EXPECT_EQ(num("line48"), 40000);
+    EXPECT_DOUBLE_EQ(num("line51"), 0.15);
+    EXPECT_DOUBLE_EQ(num("line150"), 0.8);
+    for (const char* line : {"line47", "line58", "line91", "line95", "line6791", "line108", "line117", "line124"}) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(num(line), 0);
+    }
+    EXPECT_EQ(print(), -1);
+}
+
+// Adjusted taxable income of 100,000: a basic minimum tax of 9,000 (15 % of 60,000)
+// against a regular tax of 5,000 leaves 4,000 to pay, which Schedule 1 and the
+// provincial base take.
+TEST_F(MinimumTax, MinimumTaxAboveTheRegularTax) {
+    store("T1", "line234", "100000");
+    regularTax("5000");
+    EXPECT_DOUBLE_EQ(num("line47"), 100000);
+    EXPECT_DOUBLE_EQ(num("line52"), 9000);
+    EXPECT_DOUBLE_EQ(num("line58"), 9000);
+    EXPECT_DOUBLE_EQ(num("line78"), 5000);
+    EXPECT_DOUBLE_EQ(num("line94"), 5000);
+    EXPECT_DOUBLE_EQ(num("line95"), 4000);
+    EXPECT_DOUBLE_EQ(num("line6791"), 9000);
+    EXPECT_DOUBLE_EQ(num("line108"), 9000);
+    EXPECT_DOUBLE_EQ(num("line117"), 4000);
+    EXPECT_DOUBLE_EQ(f("S1", "line417")->numValue, 9000);
+    EXPECT_EQ(print(), 0);  // line 94 is not 0
+    // A regular tax above the minimum tax: nothing more to pay, the base lines fall back to 0.
+    regularTax("12000");
+    EXPECT_EQ(num("line95"), 0);
+    EXPECT_EQ(value("T691", "line103"), "0");
+    EXPECT_EQ(num("line6791"), 0);
+    EXPECT_EQ(num("line117"), 0);
+}
+
+// Line 24 by the sign of lines 23 and 17.
+TEST_F(MinimumTax, CapitalGainsAdjustment) {
+    struct Case {
+        const char *line197, *line6787, *line127;
+        double line23, line24;
+    };
+    const Case cases[] = {
+        {"5000", "15000", "2000", -10000, -2000},
+        {"5000", "15000", "5000", -10000, -3000},
+        {"5000", "0", "5000", 5000, 1500},
+        {"-100", "0", "0", -100, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line197 + std::string(" ") + c.line6787 + " " + c.line127);
+        store("S3", "line197", c.line197);
+        store("T1", "line127", c.line127);
+        ASSERT_TRUE(type("T691", "line6787", c.line6787));
+        EXPECT_DOUBLE_EQ(num("line23"), c.line23);
+        EXPECT_DOUBLE_EQ(num("line24"), c.line24);
+        EXPECT_DOUBLE_EQ(num("line25") - num("line1"), c.line24);
+    }
+}
+
+// The carry-over claimed is the least of the balance, the room of line 123 and the amount chosen.
+TEST_F(MinimumTax, CarryOverClaimed) {
+    regularTax("2000");
+    store("CARRY", "AMT1", "3000");
+    struct Case {
+        const char* chosen;
+        double line124, line125;
+    };
+    for (const Case& c : {Case{"", 2000, 1000}, Case{"500", 500, 2500}, Case{"5000", 2000, 1000}}) {
+        SCOPED_TRACE(c.chosen);
+        ASSERT_TRUE(type("T691", "line124_1", c.chosen));
+        EXPECT_DOUBLE_EQ(num("line123"), 2000);
+        EXPECT_DOUBLE_EQ(num("line124"), c.line124);
+        EXPECT_DOUBLE_EQ(num("line125"), c.line125);
+        EXPECT_DOUBLE_EQ(num("line66"), 2000 - c.line124);
+        EXPECT_DOUBLE_EQ(f("S1", "line427")->numValue, c.line124);
+        EXPECT_DOUBLE_EQ(f("CARRY", "AMT2")->numValue, c.line124);
+    }
+    ASSERT_TRUE(type("T691", "line128", "400"));
+    EXPECT_DOUBLE_EQ(num("line129"), 600);
+    EXPECT_DOUBLE_EQ(f("CARRY", "AMT3")->numValue, 600);
+}
+
+TEST_F(MinimumTax, NetCapitalLossWorksheet) {
+    for (const char* f : {"capital_amount1_1", "capital_amount2_1", "capital_amount3_1", "capital_amount4_1",
+                          "capital_amount5_1"})
+        store("LOSS", f, "300");
+    EXPECT_DOUBLE_EQ(num("line133"), 600);
+    EXPECT_DOUBLE_EQ(num("line134"), 450);
+    EXPECT_DOUBLE_EQ(num("line135"), 400);
+    EXPECT_EQ(value("T691", "line136"), "0");  // no inclusion rate
+    EXPECT_DOUBLE_EQ(num("line138"), 2050);
+    store("CARRY", "IR", "50");
+    EXPECT_DOUBLE_EQ(num("line136"), 600);
+    EXPECT_DOUBLE_EQ(num("line148"), 2650);
+    ASSERT_TRUE(type("T691", "line140_1", "500"));
+    EXPECT_DOUBLE_EQ(num("line147"), 1000);
+    EXPECT_DOUBLE_EQ(num("line151"), 800);
+    EXPECT_DOUBLE_EQ(num("line152"), 800);
+    ASSERT_TRUE(type("T691", "line140_1", "3000"));
+    EXPECT_DOUBLE_EQ(num("line149"), 2650);  // line 148 limits it
+    EXPECT_DOUBLE_EQ(num("line151"), 2120);
+    EXPECT_DOUBLE_EQ(num("line152"), 2000);
+    EXPECT_EQ(print(), -1);
+    ASSERT_TRUE(type("T691", "line128", "1"));
+    EXPECT_EQ(print(), 0);
+}
+
+TEST_F(MinimumTax, EntriesAboveTheT1DeductionsAreRefused) {
+    store("T1", "line221", "600");
+    store("T1", "line232", "400");
+    EXPECT_FALSE(type("T691", "line2", "1500"));
+    EXPECT_EQ(lastMessage(), "Line 2 can't be greater than the sum of line 221 and 232 in form T1.");
+    EXPECT_TRUE(type("T691", "line2", "1000"));
+    EXPECT_FALSE(type("T691", "line12", "1001"));
+    EXPECT_EQ(lastMessage(), "Line 12 can't be greater than the sum of line 221, 224 and 232 in form T1.");
+    store("T1", "line224", "1");
+    EXPECT_TRUE(type("T691", "line12", "1001"));
+}
