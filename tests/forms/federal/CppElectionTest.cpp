@@ -101,3 +101,18 @@ TEST_F(CppElection, ShareOfTheYearAndBothPlans) {
     EXPECT_EQ(num("line6"), 2000);
     EXPECT_EQ(print(), -1);
 }
+
+TEST_F(CppElection, ScheduleEightReadsEachElectionLineItDeclares) {
+    const std::pair<const char*, const char*> reads[] = {
+        {"line373", "line10"}, {"line9_1", "line11"},  {"line10", "line10"},  {"line10", "line11"},
+        {"line6_QC", "line9"}, {"line6_QC", "line10"}, {"line6_QC", "line11"},
+    };
+    for (const auto& [line, election] : reads) {
+        FieldData* source = f("S8", line)->calculationLocal.srcField.find(std::string("CPT20+") + election);
+        EXPECT_EQ(source, f("CPT20", election)) << "S8 " << line << " reads CPT20 " << election;
+    }
+    // Elected earnings reach the contributions payable.
+    ASSERT_TRUE(type("CPT20", "tax_exempt_self_employment_earnings", "20000"));
+    ASSERT_TRUE(type("CPT20", "line10", "20000"));
+    EXPECT_NEAR(f("S8", "line10")->numValue, (20000 - 3500) * 0.099, 0.005);
+}
