@@ -60,14 +60,17 @@ function switchAndWait(page, form) {
     if (!cell) { reject(new Error('no row ' + form)); return; }
     const frame = () => document.querySelector('.editor-page iframe');
     const label = () => [...document.querySelectorAll('.label-slot .kit-label')].some((l) => l.textContent === form);
+    // The frame is kept and given the new address: the page is ready once the
+    // frame holds a new document, complete, with its bridge.
     const oldSrc = frame().src;
+    const oldDoc = frame().contentDocument;
     const t0 = performance.now();
     const channel = new MessageChannel();
     const deadline = t0 + 10000;
     channel.port1.onmessage = () => {
       const f = frame();
-      const ready = f && f.src !== oldSrc && f.contentWindow && f.contentWindow.quillmarkBridge &&
-        f.contentDocument.readyState === 'complete' && label();
+      const ready = f && f.src !== oldSrc && f.contentDocument && f.contentDocument !== oldDoc &&
+        f.contentWindow.quillmarkBridge && f.contentDocument.readyState === 'complete' && label();
       if (ready) resolve(performance.now() - t0);
       else if (performance.now() > deadline) reject(new Error('form ' + form + ' not shown'));
       else channel.port2.postMessage(0);

@@ -1,6 +1,7 @@
 // Saving and opening a tax file with both returns and every form in use: the
 // ordinary full file, and the same with 1 to 1,000 copies of the taxpayer's T4
-// (opening must grow in line with the copies).
+// (opening must grow in line with the copies), and clearing such a file, as
+// opening another file or a new one does first.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -66,6 +67,17 @@ void open(benchmark::State& state, int t4Copies) {
     fileSize(state, path);
 }
 
+void clear(benchmark::State& state, int t4Copies) {
+    const std::string& path = benchPath(t4Copies);
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearForms();
+        loadXML(path);
+        state.ResumeTiming();
+        clearForms();
+    }
+}
+
 void BM_SaveTaxFile(benchmark::State& state) { save(state, 3); }
 BENCHMARK(BM_SaveTaxFile)->Unit(benchmark::kMillisecond);
 
@@ -83,5 +95,11 @@ void BM_OpenWithT4Copies(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_OpenWithT4Copies)->Arg(1)->Arg(10)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_ClearWithT4Copies(benchmark::State& state) {
+    clear(state, static_cast<int>(state.range(0)));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ClearWithT4Copies)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace

@@ -9,16 +9,25 @@
   var elements = {};      // id -> DOM element drawn
   var frames = {};        // web view id -> {generation, ops: [], bridge}
   var seq = 0;
-  var sendChain = Promise.resolve();
+  var waiting = [];        // events held while the one before them travels
+  var sending = false;
   var quit = false;
 
   function post(ev) {
-    // One at a time, in order: the program sees events as they happened.
-    sendChain = sendChain.then(function () {
-      return fetch(base + 'api/event', { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify(ev) })
-        .catch(function () {});
-    });
-    return sendChain;
+    // In order: the program sees events as they happened. One request at a
+    // time; the events that happen meanwhile travel together in the next.
+    waiting.push(ev);
+    if (!sending) sendWaiting();
+  }
+  function sendWaiting() {
+    if (waiting.length === 0) { sending = false; return; }
+    sending = true;
+    var evs = waiting;
+    waiting = [];
+    fetch(base + 'api/event', { method: 'POST', headers: { 'Content-Type': 'application/json' },
+      body: JSON.stringify(evs.length === 1 ? evs[0] : evs) })
+      .catch(function () {})
+      .then(sendWaiting);
   }
   function controlEvent(id, event) { post({ type: 'control', id: id, event: event }); }
 

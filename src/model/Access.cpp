@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <cstring>
 
 #include "model/FormBase.h"
 #include "model/Globals.h"
@@ -60,7 +61,21 @@ void eachCopyField(const FormBase* type, std::string_view field, Fn fn) {
 // null, and a fault, when it did not.
 FieldData* declaredSource(std::string_view field, std::string_view form) {
     if (!currCalculationField) return nullptr;
-    FieldData* s = currCalculationField->calculationLocal.srcField.find(sourceKey(field, form));
+    // The key is put together on the stack: this runs for every source read.
+    char buffer[128];
+    std::string_view key = field;
+    std::string longKey;
+    if (!form.empty()) {
+        if (form.size() + 1 + field.size() <= sizeof buffer) {
+            std::memcpy(buffer, form.data(), form.size());
+            buffer[form.size()] = '+';
+            std::memcpy(buffer + form.size() + 1, field.data(), field.size());
+            key = std::string_view(buffer, form.size() + 1 + field.size());
+        } else {
+            key = longKey = sourceKey(field, form);
+        }
+    }
+    FieldData* s = currCalculationField->calculationLocal.srcField.find(key);
     if (!s)
         reportFault("undeclared source " + sourceKey(field, form) + " read by " +
                     (currCalculationField->parent ? currCalculationField->parent->formName() : std::string()) + " " +

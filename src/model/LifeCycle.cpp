@@ -309,16 +309,26 @@ void clearForms() {
         Taxpayer* tp = taxpayerAt(t);
         if (!tp) continue;
         currTaxpayer = last = t;
+        {
+            // Each field recalculates once from its cleared sources when the
+            // return's entries are all cleared, not once for every source: a
+            // total over a thousand copies would be summed a thousand times.
+            DeferredPush clearingInputs;
+            for (FormBase* type : tp->allForms.objectEnumerator()) {
+                if (type->isChild()) continue;
+                for (FormData* copy : std::vector<FormData*>(type->formDatas)) {
+                    for (const auto& f : copy->fields()) {
+                        if (f->dispValue.empty()) continue;
+                        bool input = f->calculationLocal.srcField.empty() && f->valueType != valueTypeDefault;
+                        if (f->spouse_field || input) f->setFieldValue("");
+                    }
+                }
+            }
+        }
+        // Then the child forms go, their links with them, once the fields that read them are current.
         for (FormBase* type : tp->allForms.objectEnumerator()) {
             if (type->isChild()) continue;
-            for (FormData* copy : std::vector<FormData*>(type->formDatas)) {
-                for (const auto& f : copy->fields()) {
-                    if (f->dispValue.empty()) continue;
-                    bool input = f->calculationLocal.srcField.empty() && f->valueType != valueTypeDefault;
-                    if (f->spouse_field || input) f->setFieldValue("");
-                }
-                removeChildren(copy);
-            }
+            for (FormData* copy : std::vector<FormData*>(type->formDatas)) removeChildren(copy);
         }
     }
 

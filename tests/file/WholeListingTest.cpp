@@ -1,8 +1,8 @@
-// The whole listing of a large file of both returns, kept beside this test: a
-// change to recalculation, field storage or reading that moves any figure of
-// any copy shows here as the first line that differs. Run the test with
-// QUILLMARK_WRITE_LISTINGS=1 to write the kept listings anew after a change
-// that is meant to move figures.
+// The whole listing of a large file of both returns, kept beside this test, as
+// typed, cleared and reopened: a change to recalculation, field storage, clearing or
+// reading that moves any figure of any copy shows here as the first line that differs.
+// Run the test with QUILLMARK_WRITE_LISTINGS=1 to write the kept listings anew after
+// a change that is meant to move figures.
 #include <cstdlib>
 #include <fstream>
 
@@ -47,6 +47,7 @@ TEST_F(WholeListing, LargeFileOfBothReturnsTypedSavedAndReopened) {
     std::string path = (dir / "large.X09").string();
     ASSERT_TRUE(writeXML(path));
     clearForms();
+    expectKept(listing(), "both-returns-cleared.listing");
     ASSERT_TRUE(loadXML(path));
     expectKept(listing(), "both-returns-reopened.listing");
     EXPECT_TRUE(modelFaults().empty());

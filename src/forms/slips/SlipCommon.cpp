@@ -1,5 +1,9 @@
 #include "forms/slips/SlipCommon.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "forms/FormHelpers.h"
 #include "model/Access.h"
 #include "model/FormBase.h"
@@ -48,16 +52,16 @@ void linkOtherInfoBoxes(FormBase& type, std::initializer_list<const char*> codes
 }
 
 void distributeNumericRows(FormData& copy, std::initializer_list<const char*> codes, int rows) {
+    // The rows' codes are typed, so they are read once.
+    std::vector<int> rowCodes;
+    for (int i = 1; i <= rows; ++i) rowCodes.push_back(fieldValue(rowCode(i)).intValue());
     // Step 1: a box whose code no row carries any more goes back to zero.
-    for (const char* c : codes) {
-        int code = intValue(c);
-        bool named = false;
-        for (int i = 1; i <= rows && !named; ++i) named = fieldValue(rowCode(i)).intValue() == code;
-        if (!named) zeroBox(copy.field(std::string("box") + c));
-    }
+    for (const char* c : codes)
+        if (std::find(rowCodes.begin(), rowCodes.end(), intValue(c)) == rowCodes.end())
+            zeroBox(copy.field(std::string("box") + c));
     // Step 2: rows in order; the later row of a repeated code stands.
     for (int i = 1; i <= rows; ++i) {
-        int code = fieldValue(rowCode(i)).intValue();
+        int code = rowCodes[static_cast<std::size_t>(i - 1)];
         if (code == 0) continue;
         if (FieldData* box = boxOf(copy, codes, std::to_string(code)))
             box->setFieldValue(formatF(val(rowAmount(i))));
@@ -65,14 +69,13 @@ void distributeNumericRows(FormData& copy, std::initializer_list<const char*> co
 }
 
 void distributeTextRows(FormData& copy, std::initializer_list<const char*> codes, int rows) {
-    for (const char* c : codes) {
-        bool named = false;
-        for (int i = 1; i <= rows && !named; ++i) named = fieldValue(rowCode(i)).stringValue() == c;
-        if (!named)
+    std::vector<std::string> rowCodes;
+    for (int i = 1; i <= rows; ++i) rowCodes.push_back(fieldValue(rowCode(i)).stringValue());
+    for (const char* c : codes)
+        if (std::find(rowCodes.begin(), rowCodes.end(), c) == rowCodes.end())
             if (FieldData* box = copy.field(std::string("box") + c)) box->setFieldValue(formatF0(0));
-    }
     for (int i = 1; i <= rows; ++i) {
-        std::string code = fieldValue(rowCode(i)).stringValue();
+        const std::string& code = rowCodes[static_cast<std::size_t>(i - 1)];
         if (code.empty()) continue;
         if (FieldData* box = boxOf(copy, codes, code))
             box->setFieldValue(formatF(val(rowAmount(i))));

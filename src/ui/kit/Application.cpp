@@ -27,7 +27,15 @@ Backend& Application::backend() { return *backend_; }
 void Application::post(std::function<void()> task) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        tasks_.push_back(std::move(task));
+        tasks_.push_back({std::move(task), false});
+    }
+    cv_.notify_all();
+}
+
+void Application::postJoined(std::function<void()> task) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        tasks_.push_back({std::move(task), true});
     }
     cv_.notify_all();
 }
@@ -42,14 +50,19 @@ int Application::processPending() {
             if (terminated_) break;
         }
         std::function<void()> task;
+        bool nextJoined = false;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             if (tasks_.empty()) break;
-            task = std::move(tasks_.front());
+            task = std::move(tasks_.front().run);
             tasks_.pop_front();
         }
         task();
-        flush();
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            nextJoined = !tasks_.empty() && tasks_.front().joined;
+        }
+        if (!nextJoined) flush();
         ++count;
         if (terminated_) break;
     }

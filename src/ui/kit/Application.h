@@ -84,6 +84,10 @@ public:
     // ----- run loop -----
     // Queue a task for the application thread (thread-safe).
     void post(std::function<void()> task);
+    // Queue a task whose changes go to the browser in one batch with those of
+    // the task running now, when it is the next one run (a page's load ending
+    // after the event that asked for it).
+    void postJoined(std::function<void()> task);
     // Run queued tasks (and timers that are due) until none is left; returns
     // the number of tasks run. Use from tests and from the application thread.
     int processPending();
@@ -152,7 +156,11 @@ private:
 
     mutable std::mutex mutex_;
     std::condition_variable cv_;
-    std::deque<std::function<void()>> tasks_;
+    struct Task {
+        std::function<void()> run;
+        bool joined = false;  // no batch goes out between the task before and this one
+    };
+    std::deque<Task> tasks_;
 
     std::vector<Timer> timers_;
     TimerId lastTimer_ = 0;

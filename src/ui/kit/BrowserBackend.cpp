@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -154,7 +156,9 @@ void addressOf(int sock, bool peer, std::string& ip, int& port) {
 // A connection's stream that gives each request a budget of bytes and of
 // time: a longer request line or headers, a larger body or a request that
 // trickles in too slowly ends the connection instead of taking memory or a
-// worker for ever.
+// worker for ever. What arrives is read in blocks and handed out from a buffer:
+// the library reads a request's head one byte at a time, and a wait and a
+// receive for every byte would cost more than the rest of the request.
 class LimitedStream : public httplib::Stream {
 public:
     explicit LimitedStream(int sock) : sock_(sock) {}
@@ -167,17 +171,29 @@ public:
         deadline_ = Clock::now() + kRequestTime;
     }
 
+    // Whether bytes of the next request have already been received.
+    bool hasBuffered() const { return bufferStart_ < bufferEnd_; }
+
     bool is_readable() const override { return Clock::now() < deadline_; }
     bool is_writable() const override { return waitFor(sock_, POLLOUT, Clock::now() + kWriteTime); }
 
     ssize_t read(char* ptr, size_t size) override {
         std::size_t& left = inHead_ ? headLeft_ : bodyLeft_;
-        if (left == 0 || !waitFor(sock_, POLLIN, deadline_)) return -1;
-        ssize_t n;
-        do n = ::recv(sock_, ptr, std::min(size, left), 0);
-        while (n < 0 && errno == EINTR);
-        if (n > 0) take(ptr, static_cast<std::size_t>(n));
-        return n;
+        if (left == 0) return -1;
+        if (!hasBuffered()) {
+            if (!waitFor(sock_, POLLIN, deadline_)) return -1;
+            ssize_t n;
+            do n = ::recv(sock_, buffer_, sizeof buffer_, 0);
+            while (n < 0 && errno == EINTR);
+            if (n <= 0) return n;
+            bufferStart_ = 0;
+            bufferEnd_ = static_cast<std::size_t>(n);
+        }
+        std::size_t n = std::min({size, left, bufferEnd_ - bufferStart_});
+        std::memcpy(ptr, buffer_ + bufferStart_, n);
+        bufferStart_ += n;
+        take(ptr, n);
+        return static_cast<ssize_t>(n);
     }
 
     ssize_t write(const char* ptr, size_t size) override {
@@ -212,6 +228,9 @@ private:
     bool inHead_ = true;
     std::uint32_t lastFour_ = 0;
     Clock::time_point deadline_;
+    char buffer_[4096];
+    std::size_t bufferStart_ = 0;
+    std::size_t bufferEnd_ = 0;
 };
 
 // The HTTP server with the limits above. The port is bound for this process
@@ -230,9 +249,14 @@ public:
 
 private:
     bool process_and_close_socket(int sock) override {
+        // An answer is written as its head and then its body: with small
+        // writes held back until the last is acknowledged, the body would wait
+        // for the browser's delayed acknowledgement (some 40 ms) on every answer.
+        int yes = 1;
+        ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
         LimitedStream stream(sock);
         for (std::size_t count = kRequestsPerConnection; count > 0 && svr_sock_ != INVALID_SOCKET; --count) {
-            if (!waitFor(sock, POLLIN, Clock::now() + kIdleTime)) break;
+            if (!stream.hasBuffered() && !waitFor(sock, POLLIN, Clock::now() + kIdleTime)) break;
             stream.startRequest();
             closeAfterThisRequest = false;
             bool closed = false;
@@ -357,7 +381,13 @@ std::string BrowserBackend::resolveServedPath(const std::string& rootFolder, con
 }
 
 std::string BrowserBackend::injectBridge(const std::string& html) const {
-    std::string tag = "<script src=\"/" + token_ + "/web/bridge.js\"></script>";
+    // The script is written into the page itself, so that showing a page costs
+    // one request and not two; by its address only if it cannot be.
+    std::string script;
+    std::string tag = qm::readWholeFile(resolveServedPath(opt_.webFolder, "bridge.js"), script) &&
+                              lower(script).find("</script") == std::string::npos
+                          ? "<script>" + script + "</script>"
+                          : "<script src=\"/" + token_ + "/web/bridge.js\"></script>";
     std::string low = lower(html.substr(0, std::min<size_t>(html.size(), 4096)));
     size_t head = low.find("<head");
     if (head != std::string::npos) {
@@ -463,15 +493,31 @@ void runEvent(const char* what, const std::function<void()>& work) {
 
 void BrowserBackend::handleEventRequest(const httplib::Request& req, httplib::Response& res) {
     std::string rel = req.path.substr(token_.size() + 2);
-    json ev = json::parse(req.body, nullptr, false);
-    const std::string type = ev.is_object() ? textField(ev, "type", "") : std::string();
-    if (rel != "api/event" || !ev.is_object() || !wellFormedEvent(ev, type)) {
-        std::clog << "Quillmark: refused a malformed event" << (type.empty() ? std::string() : " of type " + type)
+    json body = json::parse(req.body, nullptr, false);
+    // One event, or a list of at least one; every one of them well formed, or none is taken.
+    const json events = body.is_array() && !body.empty() ? body : json::array({body});
+    std::string refused;
+    bool ok = rel == "api/event";
+    for (const json& ev : events) {
+        const std::string type = ev.is_object() ? textField(ev, "type", "") : std::string();
+        if (!ok || !ev.is_object() || !wellFormedEvent(ev, type)) {
+            refused = type;
+            ok = false;
+            break;
+        }
+    }
+    if (!ok) {
+        std::clog << "Quillmark: refused a malformed event" << (refused.empty() ? std::string() : " of type " + refused)
                   << std::endl;
         res.status = 400;
         return;
     }
     res.status = 204;
+    for (const json& ev : events) dispatchEvent(ev);
+}
+
+void BrowserBackend::dispatchEvent(const json& ev) {
+    const std::string type = textField(ev, "type", "");
     if (type == "modal") {
         {
             std::lock_guard<std::mutex> lock(mutex_);

@@ -24,7 +24,9 @@
 //                          print-all page in the per-user folder)
 //   GET  api/state         everything shown now: {seq, controls, pages, modal}
 //   GET  api/poll?since=N  waits (up to 20 s) for batches after N: {seq, batches}
-//   POST api/event         a person's event (JSON):
+//   POST api/event         a person's event (JSON), or a list of events in the
+//                          order they happened (those the browser held while
+//                          the one before them travelled):
 //        {"type":"control","id":ID,"event":{...}}   -> Control::handleEvent
 //        {"type":"page","view":ID,...}              -> WebView::handlePageEvent
 //        {"type":"validateMenus"}                   -> MenuItem::validate for all
@@ -98,6 +100,7 @@ private:
     void handle(const httplib::Request& req, httplib::Response& res);
     void serveFile(const std::string& root, const std::string& rel, bool injectBridge, httplib::Response& res);
     void handleEventRequest(const httplib::Request& req, httplib::Response& res);
+    void dispatchEvent(const nlohmann::json& ev);
     void pushBatch(nlohmann::json batch);  // caller holds mutex_
     nlohmann::json waitForModal(std::uint64_t id, nlohmann::json modal);
     std::string injectBridge(const std::string& html) const;

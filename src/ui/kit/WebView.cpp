@@ -83,7 +83,9 @@ bool WebView::loadFile(const std::string& path) {
     // Moved into the task through a shared_ptr: std::function needs copyable state.
     auto shared = std::make_shared<std::unique_ptr<dom::Document>>(std::move(doc));
     std::shared_ptr<std::atomic<bool>> alive = alive_;
-    Application::shared().post([this, alive, n, shared, path, ok] {
+    // The load ends in a later task; its changes go out with those of the
+    // event that asked for it, so the browser asks for the page at once.
+    Application::shared().postJoined([this, alive, n, shared, path, ok] {
         if (!*alive) return;
         if (ok) commit(n, std::move(*shared), path);
         else fail(n, path);

@@ -33,6 +33,7 @@ protected:
         std::ofstream(base / "config/Forms/ID.htm") << "<html><head><title>ID</title></head><body><input name=\"a\"></body></html>";
         std::ofstream(base / "config/zoom.lst") << "T1 0 0\r\n";
         std::ofstream(base / "web/index.html") << "<html><body>shell</body></html>";
+        std::ofstream(base / "web/bridge.js") << "var bridge = 1;";
         std::ofstream(base / "secret.txt") << "secret";
         fs::create_symlink(base / "secret.txt", base / "config/link.txt");
         auto b = std::make_unique<kit::BrowserBackend>(
@@ -96,10 +97,10 @@ TEST_F(KitBrowser, ServesOnlyTheDataAndWebFolders) {
     EXPECT_EQ(backend->resolveServedPath((base / "config").string(), "zoom.lst"),
               fs::canonical(base / "config/zoom.lst").string());
 
-    // Pages of the data folder get the bridge script; the token never leaks in a Referer.
+    // Pages of the data folder get the bridge script written in; the token never leaks in a Referer.
     auto page = client->Get("/tok123/config/Forms/ID.htm");
     ASSERT_TRUE(page);
-    EXPECT_NE(page->body.find("<head><script src=\"/tok123/web/bridge.js\"></script>"), std::string::npos);
+    EXPECT_NE(page->body.find("<head><script>var bridge = 1;</script><title>"), std::string::npos);
     EXPECT_EQ(page->get_header_value("Referrer-Policy"), "no-referrer");
 
     // Answers travel uncompressed, whatever the browser accepts.
@@ -137,6 +138,26 @@ TEST_F(KitBrowser, EventsRunOnTheApplicationThreadAndChangesComeBackAsOneBatch) 
     auto poll = json::parse(client->Get(("/tok123/api/poll?since=" + std::to_string(seq)).c_str())->body);
     ASSERT_EQ(poll["batches"].size(), 1u);
     EXPECT_EQ(poll["batches"][0]["controls"].size(), 2u);
+}
+
+TEST_F(KitBrowser, ATaskPostedJoinedSendsItsChangesWithThoseOfTheTaskBefore) {
+    kit::TextField status("", false);
+    kit::TextField title("", false);
+    app.flush();
+    for (bool joined : {false, true}) {
+        SCOPED_TRACE(joined ? "joined" : "plain");
+        std::uint64_t seq = json::parse(client->Get("/tok123/api/state")->body)["seq"];
+        app.post([&] {
+            status.setStringValue(joined ? "a" : "b");
+            auto later = [&] { title.setStringValue(joined ? "c" : "d"); };
+            if (joined) app.postJoined(later);
+            else app.post(later);
+        });
+        app.processPending();
+        auto poll = json::parse(client->Get(("/tok123/api/poll?since=" + std::to_string(seq)).c_str())->body);
+        ASSERT_EQ(poll["batches"].size(), joined ? 1u : 2u) << poll.dump();
+        EXPECT_EQ(poll["batches"][0]["controls"].size(), joined ? 2u : 1u);
+    }
 }
 
 TEST_F(KitBrowser, ATimersChangesReachTheBrowserWhileItPolls) {
@@ -258,6 +279,10 @@ TEST_F(KitBrowser, MalformedEventsAreRefusedAndTheApplicationGoesOn) {
     const std::vector<Case> cases = {
         {"not JSON", "{\"type\":", 400},
         {"not an object", "[1,2]", 400},
+        {"an empty list", "[]", 400},
+        {"a list with one malformed event",
+         json::array({json{{"type", "control"}, {"id", p}, {"event", {{"type", "select"}, {"index", 1}}}},
+                      json{{"type", "control"}, {"id", "7"}}}).dump(), 400},
         {"type of another kind", R"({"type":5})", 400},
         {"unknown type", R"({"type":"format-disk"})", 400},
         {"control id as text", R"({"type":"control","id":"7","event":{"type":"click"}})", 400},
@@ -287,11 +312,18 @@ TEST_F(KitBrowser, MalformedEventsAreRefusedAndTheApplicationGoesOn) {
         EXPECT_FALSE(app.hasTerminated());
         EXPECT_EQ(popup.indexOfSelectedItem(), 0);
     }
-    // The application still takes a good event.
-    auto r = client->Post("/tok123/api/event",
-                          json{{"type", "control"}, {"id", p}, {"event", {{"type", "select"}, {"index", 1}}}}.dump(),
-                          "application/json");
+    // The application still takes good events, a list of them in its order.
+    auto select = [&](int index) { return json{{"type", "control"}, {"id", p}, {"event", {{"type", "select"}, {"index", index}}}}; };
+    auto r = client->Post("/tok123/api/event", select(1).dump(), "application/json");
     ASSERT_TRUE(r);
+    app.processPending();
+    EXPECT_EQ(popup.indexOfSelectedItem(), 1);
+    r = client->Post("/tok123/api/event", json::array({select(0), select(1), select(0)}).dump(), "application/json");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 204);
+    app.processPending();
+    EXPECT_EQ(popup.indexOfSelectedItem(), 0);
+    r = client->Post("/tok123/api/event", json::array({select(0), select(1)}).dump(), "application/json");
     app.processPending();
     EXPECT_EQ(popup.indexOfSelectedItem(), 1);
 }
@@ -357,6 +389,24 @@ TEST_F(KitBrowser, OversizedRequestsAreRefusedBeforeTheyTakeMemory) {
         }
     }
     EXPECT_EQ(status("/tok123/"), 200);
+}
+
+TEST_F(KitBrowser, RequestsThatArriveTogetherAreEachAnsweredInTurn) {
+    // Two requests in one packet: the second is read from what arrived with
+    // the first, not waited for on the connection.
+    const std::string host = "Host: 127.0.0.1:" + std::to_string(backend->port()) + "\r\n";
+    const std::string both = "GET /tok123/config/zoom.lst HTTP/1.1\r\n" + host + "\r\n" +
+                             "GET /tok123/web/index.html HTTP/1.1\r\n" + host + "Connection: close\r\n\r\n";
+    auto started = std::chrono::steady_clock::now();
+    std::string reply = exchange(backend->port(), both);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(900));
+    std::size_t first = reply.find("T1 0 0");
+    std::size_t second = reply.find("shell");
+    ASSERT_NE(first, std::string::npos) << reply;
+    ASSERT_NE(second, std::string::npos) << reply;
+    EXPECT_LT(first, second);
+    EXPECT_EQ(reply.rfind("HTTP/1.1 200", 0), 0u);
+    EXPECT_NE(reply.find("HTTP/1.1 200", first), std::string::npos);
 }
 
 TEST_F(KitBrowser, IdleAndTricklingClientsDoNotKeepThePageWaiting) {
