@@ -19,6 +19,20 @@ struct ProvincialChart {
     double maximum;  // the credit above the chart's top (political contributions)
 };
 
+// The basic provincial tax after line 6154, on lines the province numbers from
+// `first` (Ontario 45): first_1 the credits taken off the tax (the non-refundable
+// credits and lines 6152 to 6154), first its copy, first+1 the tax less them,
+// (first+2)_1 the minimum-tax amount of T691, first+2 the province's share of it
+// and first+3 the two added. A province without them leaves `first` at 0.
+struct BasicTaxLines {
+    int first = 0;
+    const char* minimumTax = nullptr;  // the T691 line: "line95" or "line117"
+    double minimumTaxShare = 0;
+    std::string line(int offset, const char* suffix = "") const {
+        return "line" + std::to_string(first + offset) + suffix;
+    }
+};
+
 // A credit line that takes a federal amount as it stands ("line5808", "S1 line301").
 struct CreditCopy {
     const char* line;
@@ -70,6 +84,7 @@ struct TaxFormFigures {
     // Taxable income, T1 line 260, and the lowest-rate field on the form.
     const char* incomeLine() const { return tax.chart ? tax.chart->amount : flatIncome; }
     const char* rateLine() const { return tax.chart ? "col1_line4" : flatRate; }
+    BasicTaxLines basicTax = {};
 };
 
 // The worksheet: age amount, eligible dependant, disability supplement, dividends.

@@ -48,6 +48,16 @@ private:
     const char* code_;
 };
 
+// One claim per couple: a non-zero claim entered on `field` while the spouse's
+// return claims the same line of the same form is set back to 0, with the message.
+void oneClaimPerCouple(FieldData* field);
+
+// A reduction left over in the spouse's return and one's own basic reduction
+// exclude each other: entering either while the other is claimed is refused with
+// `bothMessage`, and the left-over one is only for a spouse or common-law partner.
+bool validLeftover(FormData& copy, const FieldData* field, const char* claim, const char* leftover,
+                   const char* bothMessage);
+
 // The template's method table with the province's own names added, built once
 // per province and kind: `add` registers the names that depend on the figures.
 const MethodTable& provinceMethods(const char* kind, const std::string& code, const MethodTable& base,

@@ -107,6 +107,10 @@ void Form428::add_fields() {
     if (f.overseasShare != 0) money("line6153_1");
     money("line6154");
     money("line6154_1");
+    const BasicTaxLines& b = f.basicTax;
+    if (b.first != 0)
+        for (const std::string& line : {b.line(0), b.line(0, "_1"), b.line(1), b.line(2), b.line(2, "_1"), b.line(3)})
+            money(line);
 }
 
 // The full-year amounts shown before the first recalculation.
@@ -195,6 +199,15 @@ void Form428::declareLinks(FormBase& type, const TaxFormFigures& f) {
     }
     links(t, "line6154_1", {"S1 line427"});
     links(t, "line6154", {"line6154_1"});
+
+    const BasicTaxLines& b = f.basicTax;
+    if (b.first == 0) return;
+    links(t, b.line(0, "_1"), {"line6150_1", "line6152", "line6153", "line6154"});
+    links(t, b.line(0), {b.line(0, "_1")});
+    links(t, b.line(1), {f.splitTaxLine, b.line(0)});
+    linkIfPresent(t, b.line(2, "_1"), b.minimumTax, "T691");
+    links(t, b.line(2), {b.line(2, "_1")});
+    links(t, b.line(3), {b.line(1), b.line(2)});
 }
 
 void Form428::linkForeignTaxCredit(FormBase& type, const char* line) {
@@ -271,6 +284,14 @@ const MethodTable& Form428::methodsOf(const char* code) {
         if (f.tax.chart) f.tax.methods(t);
         for (const CreditCopy& copy : f.federalCopies)
             add(copy.line, [](FormData& c) { static_cast<Form428&>(c).federalCopy_cal(); });
+        const BasicTaxLines& b = f.basicTax;
+        if (b.first == 0) return;
+        add(b.line(0, "_1"), [](FormData& c) { static_cast<Form428&>(c).creditsOffTax_cal(); });
+        add(b.line(0), [](FormData& c) { static_cast<Form428&>(c).creditsOffTaxCopy_cal(); });
+        add(b.line(1), [](FormData& c) { static_cast<Form428&>(c).basicTax_cal(); });
+        add(b.line(2, "_1"), [](FormData& c) { static_cast<Form428&>(c).minimumTaxAmount_cal(); });
+        add(b.line(2), [](FormData& c) { static_cast<Form428&>(c).minimumTax_cal(); });
+        add(b.line(3), [](FormData& c) { static_cast<Form428&>(c).taxWithMinimumTax_cal(); });
     });
 }
 
@@ -496,5 +517,51 @@ void Form428::line6153_cal() {
 }
 void Form428::line6154_1_cal() { setResult(val("line427", "S1")); }
 void Form428::line6154_cal() { setResult(val("line6154_1") * figures.taxForm.carryOverShare); }
+
+// The basic provincial tax: the tax less the credits, with the province's share
+// of the additional tax for minimum tax purposes.
+void Form428::creditsOffTax_cal() {
+    setResult(val("line6150_1") + val("line6152") + val("line6153") + val("line6154"));
+}
+void Form428::creditsOffTaxCopy_cal() { setResult(val(figures.taxForm.basicTax.line(0, "_1"))); }
+void Form428::basicTax_cal() {
+    const TaxFormFigures& f = figures.taxForm;
+    setResult(pos(val(f.splitTaxLine) - val(f.basicTax.line(0))));
+}
+void Form428::minimumTaxAmount_cal() { setResult(linkedValue(figures.taxForm.basicTax.minimumTax, "T691")); }
+void Form428::minimumTax_cal() {
+    const BasicTaxLines& b = figures.taxForm.basicTax;
+    setResult(val(b.line(2, "_1")) * b.minimumTaxShare);
+}
+void Form428::taxWithMinimumTax_cal() {
+    const BasicTaxLines& b = figures.taxForm.basicTax;
+    setResult(val(b.line(1)) + val(b.line(2)));
+}
+
+namespace {
+constexpr int childRows = 5;
+}  // namespace
+
+void Form428::declareChildren(const ChildrenChart& chart) {
+    for (int row = 1; row <= childRows; ++row) {
+        const std::string child = "child" + std::to_string(row);
+        new_field(child + "_name", fieldTypeText);
+        new_field(child + "_relationship", fieldTypeText);
+        new_field(child + "_year", chart.datedFields ? fieldTypeYear : fieldTypeText);
+        new_field(child + "_month", chart.datedFields ? fieldTypeMonth : fieldTypeText);
+        new_field(child + "_day", chart.datedFields ? fieldTypeDay : fieldTypeText);
+        new_field(child + chart.months, fieldTypeMonth);
+    }
+    new_field(chart.total, fieldTypeNumber);
+}
+
+void Form428::linkChildren(FormBase& type, const ChildrenChart& chart) {
+    for (int row = 1; row <= childRows; ++row)
+        type.add_field_src(chart.total, "child" + std::to_string(row) + chart.months);
+}
+
+double Form428::childMonths(const ChildrenChart& chart) {
+    return sumRows((std::string("child%d") + chart.months).c_str(), 1, childRows);
+}
 
 }  // namespace qm

@@ -86,6 +86,23 @@ public:
     void line6153_cal();
     void line6154_1_cal();
     void line6154_cal();
+    void creditsOffTax_cal();
+    void creditsOffTaxCopy_cal();
+    void basicTax_cal();
+    void minimumTaxAmount_cal();
+    void minimumTax_cal();
+    void taxWithMinimumTax_cal();
+
+    // The chart of young children behind line 5823: five rows of name,
+    // relationship, date of birth and months ("child1<months>"), and their total.
+    struct ChildrenChart {
+        const char* months;  // the suffix of a row's months: "_months"
+        const char* total;
+        bool datedFields;    // the date of birth in year, month and day fields
+    };
+    void declareChildren(const ChildrenChart& chart);
+    static void linkChildren(FormBase& type, const ChildrenChart& chart);
+    static double childMonths(const ChildrenChart& chart);
 
 protected:
     // A province's own fields among its credit amounts (after line 5864), and
