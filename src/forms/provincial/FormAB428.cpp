@@ -6,7 +6,6 @@ namespace qm {
 
 namespace {
 constexpr double line6006Rate = 0.1;
-constexpr double minimumTaxShare = 0.35;
 }  // namespace
 
 void FormAB428::add_fields() {
@@ -15,8 +14,8 @@ void FormAB428::add_fields() {
     pageNum = 1;
     money("line5895", 0);  // gifts of the middle band of the donation table
     pageNum = 2;
-    for (const char* line : {"line37", "line37_1", "line38", "line39", "line39_1", "line40", "line41", "line42"})
-        money(line);
+    money("line41");
+    money("line42");
     money("line6003", 0);  // political contributions
     money("line44");
     money("line6004", 0);  // political contributions, second line
@@ -30,12 +29,6 @@ void FormAB428s::add_own_srcs() {
     links(t, "line5816_2", {"S5 chart2_claim305", "S5 chart1_net_income"});
     links(t, "line5816_3", {"line5816_1", "line5816_2"});
     links(t, "line5895", {"DONATION chart03_amount1", "DONATION chart03_amount2", "DONATION chart03_amount3", "S9 line344"});
-    links(t, "line37_1", {"line6150_1", "line6152", "line6153", "line6154"});
-    links(t, "line37", {"line37_1"});
-    links(t, "line38", {"line32", "line37"});
-    Form428::linkMinimumTaxBase(t, "line39_1");
-    links(t, "line39", {"line39_1"});
-    links(t, "line40", {"line38", "line39"});
     Form428::linkForeignTaxCredit(t, "line41");
     links(t, "line42", {"line40", "line41"});
     Form428::linkPoliticalCredit(t, "line44", "line6003", w.political);
@@ -52,12 +45,6 @@ QM_PROVINCE_METHODS_BEGIN(FormAB428, Form428, "AB")
     QM_CAL(line5816_2_cal)
     QM_CAL(line5816_3_cal)
     QM_CAL(line5895_cal)
-    QM_CAL(line37_1_cal)
-    QM_CAL(line37_cal)
-    QM_CAL(line38_cal)
-    QM_CAL(line39_1_cal)
-    QM_CAL(line39_cal)
-    QM_CAL(line40_cal)
     QM_CAL(line41_cal)
     QM_CAL(line42_cal)
     QM_CAL(line44_cal)
@@ -85,16 +72,6 @@ void FormAB428::line5895_cal() {
                         val("chart03_amount3", "DONATION");
     setResult(std::min(rows, val("line344", "S9")));
 }
-
-// Line 37: the credits taken off the tax; line 38 the tax less them.
-void FormAB428::line37_1_cal() { setResult(val("line6150_1") + val("line6152") + val("line6153") + val("line6154")); }
-void FormAB428::line37_cal() { setResult(val("line37_1")); }
-void FormAB428::line38_cal() { setResult(pos(val("line32") - val("line37"))); }
-
-// Line 39: Alberta additional tax for minimum tax purposes.
-void FormAB428::line39_1_cal() { setResult(minimumTaxBase()); }
-void FormAB428::line39_cal() { setResult(val("line39_1") * minimumTaxShare); }
-void FormAB428::line40_cal() { setResult(val("line38") + val("line39")); }
 
 // Line 41: provincial foreign tax credit (form T2036); line 42 the tax less it.
 void FormAB428::line41_cal() { setResult(foreignTaxCredit()); }

@@ -13,12 +13,6 @@ public:
     void line5816_2_cal();
     void line5816_3_cal();
     void line5895_cal();
-    void line37_1_cal();
-    void line37_cal();
-    void line38_cal();
-    void line39_1_cal();
-    void line39_cal();
-    void line40_cal();
     void line41_cal();
     void line42_cal();
     void line44_cal();

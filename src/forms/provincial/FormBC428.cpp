@@ -4,7 +4,6 @@
 namespace qm {
 
 namespace {
-constexpr double minimumTaxShare = 0.337;
 // The British Columbia tax reduction: the full reduction below the cut-off,
 // less 3.2 % of the net income above the threshold (line 53, rate on line 55).
 constexpr double reduction = 389;
@@ -16,8 +15,7 @@ void FormBC428::add_fields() {
     Form428::add_fields();
     auto money = [this](const char* name, int decimals = -1) { new_field(name, fieldTypeMoney, subTypeNone, decimals); };
     pageNum = 2;
-    for (const char* line : {"line45", "line45_1", "line46", "line47", "line47_1", "line48", "line49", "line50",
-                             "line51", "line52"})
+    for (const char* line : {"line49", "line50", "line51", "line52"})
         money(line);
     new_field("line53", fieldTypeMoney, subTypeNone, -1, "17285");
     money("line54");
@@ -36,12 +34,6 @@ void FormBC428::add_fields() {
 void FormBC428s::add_own_srcs() {
     FormBase& t = *this;
     links(t, "line6153", {"BC(WS) BC_overseas_employment_credit"});
-    links(t, "line45_1", {"line6150_1", "line6152", "line6153", "line6154"});
-    links(t, "line45", {"line45_1"});
-    links(t, "line46", {"line40", "line45"});
-    linkIfPresent(t, "line47_1", "line117", "T691");
-    links(t, "line47", {"line47_1"});
-    links(t, "line48", {"line46", "line47"});
     Form428::linkForeignTaxCredit(t, "line49");
     links(t, "line50", {"line48", "line49"});
     links(t, "line51", {"T1 line236"});
@@ -66,12 +58,6 @@ void FormBC428s::add_own_srcs() {
 
 QM_PROVINCE_METHODS_BEGIN(FormBC428, Form428, "BC")
     QM_CAL(line6153_cal)
-    QM_CAL(line45_1_cal)
-    QM_CAL(line45_cal)
-    QM_CAL(line46_cal)
-    QM_CAL(line47_1_cal)
-    QM_CAL(line47_cal)
-    QM_CAL(line48_cal)
     QM_CAL(line49_cal)
     QM_CAL(line50_cal)
     QM_CAL(line51_cal)
@@ -96,16 +82,6 @@ QM_METHODS_END
 
 // Line 6153: British Columbia overseas employment credit, from the worksheet.
 void FormBC428::line6153_cal() { setResult(val("BC_overseas_employment_credit", "BC(WS)")); }
-
-// Line 45: the credits taken off the tax; line 46 basic British Columbia tax.
-void FormBC428::line45_1_cal() { setResult(val("line6150_1") + val("line6152") + val("line6153") + val("line6154")); }
-void FormBC428::line45_cal() { setResult(val("line45_1")); }
-void FormBC428::line46_cal() { setResult(pos(val("line40") - val("line45"))); }
-
-// Line 47: British Columbia additional tax for minimum tax purposes.
-void FormBC428::line47_1_cal() { setResult(pos(linkedValue("line117", "T691"))); }
-void FormBC428::line47_cal() { setResult(val("line47_1") * minimumTaxShare); }
-void FormBC428::line48_cal() { setResult(val("line46") + val("line47")); }
 
 // Line 49: provincial foreign tax credit (form T2036); line 50 the tax less it.
 void FormBC428::line49_cal() { setResult(foreignTaxCredit()); }

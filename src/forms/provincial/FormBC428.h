@@ -10,12 +10,6 @@ public:
     int printNum() override { return 0; }
     // Calculation methods, in line order.
     void line6153_cal();
-    void line45_1_cal();
-    void line45_cal();
-    void line46_cal();
-    void line47_1_cal();
-    void line47_cal();
-    void line48_cal();
     void line49_cal();
     void line50_cal();
     void line51_cal();

@@ -6,7 +6,6 @@
 namespace qm {
 
 namespace {
-constexpr double minimumTaxShare = 0.5;
 constexpr double labourFundsCap = 1800;  // line 6080
 // The family tax reduction: 2,065 for the taxpayer and each of the amounts
 // below, 2,752 for a disability and each person counted, less 9 % of net income.
@@ -33,7 +32,6 @@ void FormMB428::add_fields() {
     auto money = [this](const char* name, int decimals = -1) { new_field(name, fieldTypeMoney, subTypeNone, decimals); };
     pageNum = 2;
     money("line6152_1");  // kept blank
-    for (const char* line : {"line47", "line47_1", "line48", "line49", "line49_1", "line50"}) money(line);
     money("line6140", 0);  // political contributions
     money("line52");
     money("line53");
@@ -64,12 +62,6 @@ void FormMB428s::add_own_srcs() {
     FormBase& t = *this;
     links(t, "line5838", {"ID married", "ID common_law", "S5 chart2_amount5838", "S1 line365"});
     links(t, "line6147", {"line12"});
-    links(t, "line47_1", {"line6150_1", "line6152", "line6153", "line6154"});
-    links(t, "line47", {"line47_1"});
-    links(t, "line48", {"line42", "line47"});
-    Form428::linkMinimumTaxBase(t, "line49_1");
-    links(t, "line49", {"line49_1"});
-    links(t, "line50", {"line48", "line49"});
     Form428::linkPoliticalCredit(t, "line52", "line6140", figuresOf("MB").worksheet.political);
     links(t, "line53", {"line50", "line52"});
     links(t, "line55", {"line53", "line6080"});
@@ -100,12 +92,6 @@ void FormMB428s::add_own_srcs() {
 QM_PROVINCE_METHODS_BEGIN(FormMB428, Form428, "MB")
     QM_CAL(line5838_cal)
     QM_CAL(line6147_cal)
-    QM_CAL(line47_1_cal)
-    QM_CAL(line47_cal)
-    QM_CAL(line48_cal)
-    QM_CAL(line49_1_cal)
-    QM_CAL(line49_cal)
-    QM_CAL(line50_cal)
     QM_CAL(line52_cal)
     QM_CAL(line53_cal)
     QM_CAL(line55_cal)
@@ -141,16 +127,6 @@ void FormMB428::line5838_cal() {
 }
 // Line 6147: family tax reduction, line 12 of page 3.
 void FormMB428::line6147_cal() { setResult(val("line12")); }
-
-// Line 47: the credits taken off the tax; line 48 basic Manitoba tax.
-void FormMB428::line47_1_cal() { setResult(val("line6150_1") + val("line6152") + val("line6153") + val("line6154")); }
-void FormMB428::line47_cal() { setResult(val("line47_1")); }
-void FormMB428::line48_cal() { setResult(pos(val("line42") - val("line47"))); }
-
-// Line 49: Manitoba additional tax for minimum tax purposes.
-void FormMB428::line49_1_cal() { setResult(minimumTaxBase()); }
-void FormMB428::line49_cal() { setResult(val("line49_1") * minimumTaxShare); }
-void FormMB428::line50_cal() { setResult(val("line48") + val("line49")); }
 
 // Line 52: political contribution tax credit.
 void FormMB428::line52_cal() { setResult(politicalCredit("line6140", figures.worksheet.political)); }

@@ -13,12 +13,6 @@ public:
     // Calculation methods, in line order.
     void line5838_cal();
     void line6147_cal();
-    void line47_1_cal();
-    void line47_cal();
-    void line48_cal();
-    void line49_1_cal();
-    void line49_cal();
-    void line50_cal();
     void line52_cal();
     void line53_cal();
     void line55_cal();

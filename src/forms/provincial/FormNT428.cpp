@@ -8,7 +8,7 @@ namespace qm {
 
 namespace {
 
-constexpr TerritorialLines shared{"line44", "line45", "line46", "line47", "line48", 0.45};
+constexpr TerritorialLines shared{"line48"};
 
 // Line 53: a credit of at most this.
 constexpr double line53Limit = 30000;

@@ -9,7 +9,7 @@ namespace qm {
 
 namespace {
 
-constexpr TerritorialLines shared{"line45", "line46", "line47", "line48", "line49", 0.45};
+constexpr TerritorialLines shared{"line49"};
 
 // Line 5823: the amount for each young child.
 constexpr double youngChildAmount = 1200;

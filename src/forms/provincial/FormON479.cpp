@@ -7,6 +7,7 @@
 #include "forms/provincial/FamilyIncome.h"
 #include "forms/provincial/ProvincialFigures.h"
 #include "forms/provincial/ProvincialSet.h"
+#include "forms/provincial/TaxForm428.h"
 #include "model/LifeCycle.h"
 #include "model/Services.h"
 
@@ -141,9 +142,7 @@ void FormON479s::add_internal_srcs() {
     links(t, "line26", {"line26_1", "line26_2", "line26_3"});
     links(t, "line27", {"line25", "line26"});
     links(t, "line28", {"WS line301_line1", "line27"});
-    const BracketChart& political = *figuresOf("ON").worksheet.political.chart;
-    t.add_field_src("line30", "line6310");
-    for (int k = 1; k <= political.columns(); ++k) t.add_field_src("line30", political.fieldName(k, 7), "ON(WS)");
+    Form428::linkPoliticalCredit(t, "line30", "line6310", figuresOf("ON").worksheet.political);
     linkIfPresent(t, "line6266", "line11", "T1221");
     links(t, "line6266_1", {"line6266"});
     links(t, "line32", {"line28", "line30", "line6266_1"});
@@ -277,14 +276,7 @@ void FormON479::line28_cal() { setResult(std::min(val("line27"), senior() ? seni
 
 // Line 30: the political contribution credit, from the worksheet's table or its maximum.
 void FormON479::line30_cal() {
-    const ProvincialChart& political = figuresOf("ON").worksheet.political;
-    if (val("line6310") > political.chart->figures.top) {
-        setResult(political.maximum);
-        return;
-    }
-    double credit = 0;
-    for (int k = 1; k <= political.chart->columns(); ++k) credit += val(political.chart->fieldName(k, 7), "ON(WS)");
-    setResult(credit);
+    setResult(Form428::politicalCredit("ON", "line6310", figuresOf("ON").worksheet.political));
 }
 
 // Lines 6266 to 35: the focused flow-through share credit and the totals.

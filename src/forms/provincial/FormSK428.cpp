@@ -8,7 +8,6 @@ namespace qm {
 namespace {
 constexpr double childAmount = 4915;     // line 5821, a child, not prorated
 constexpr double seniorSupplement = 1146;  // line 5822, not prorated
-constexpr double minimumTaxShare = 0.5;
 constexpr double line6374Cap = 1000;       // lines 60 and 61 each, and their sum
 constexpr int childRows = 5;
 struct CappedLine {
@@ -45,8 +44,7 @@ void FormSK428::add_fields() {
     pageNum = 0;
     money("line6152_1");  // kept blank: nothing calculates, reads or shows it
     pageNum = 2;
-    for (const char* line : {"line49", "line49_1", "line50", "line51", "line51_1", "line52", "line53", "line54",
-                             "line55", "line56"})
+    for (const char* line : {"line53", "line54", "line55", "line56"})
         money(line);
     money("line6368", 0);  // political contributions
     for (const char* line : {"line58", "line59", "line60", "line61", "line6374", "line6374_1", "line63"}) money(line);
@@ -63,12 +61,6 @@ void FormSK428s::add_own_srcs() {
     links(t, "line5822", {"WS line301_line1"});
     linkIfPresent(t, "line6355", "line32", "T1237");
     links(t, "line42", {"line40", "line6355"});
-    links(t, "line49_1", {"line6150_1", "line6152", "line6153", "line6154"});
-    links(t, "line49", {"line49_1"});
-    links(t, "line50", {"line44", "line49"});
-    Form428::linkMinimumTaxBase(t, "line51_1");
-    links(t, "line51", {"line51_1"});
-    links(t, "line52", {"line50", "line51"});
     Form428::linkForeignTaxCredit(t, "line53");
     links(t, "line54", {"line52", "line53"});
     links(t, "line56", {"line54", "line55"});
@@ -100,12 +92,6 @@ QM_PROVINCE_METHODS_BEGIN(FormSK428, Form428, "SK")
     QM_CAL(line5822_cal)
     QM_CAL(line6355_cal)
     QM_CAL(line42_cal)
-    QM_CAL(line49_1_cal)
-    QM_CAL(line49_cal)
-    QM_CAL(line50_cal)
-    QM_CAL(line51_1_cal)
-    QM_CAL(line51_cal)
-    QM_CAL(line52_cal)
     QM_CAL(line53_cal)
     QM_CAL(line54_cal)
     QM_CAL(line56_cal)
@@ -141,16 +127,6 @@ void FormSK428::line5822_cal() {
 // Line 6355: farm and small business capital gains tax credit (form T1237); line 42 the tax less it.
 void FormSK428::line6355_cal() { setResult(linkedValue("line32", "T1237")); }
 void FormSK428::line42_cal() { setResult(val("line40") - val("line6355")); }
-
-// Line 49: the credits taken off the tax; line 50 the tax less them.
-void FormSK428::line49_1_cal() { setResult(val("line6150_1") + val("line6152") + val("line6153") + val("line6154")); }
-void FormSK428::line49_cal() { setResult(val("line49_1")); }
-void FormSK428::line50_cal() { setResult(pos(val("line44") - val("line49"))); }
-
-// Line 51: Saskatchewan additional tax for minimum tax purposes.
-void FormSK428::line51_1_cal() { setResult(minimumTaxBase()); }
-void FormSK428::line51_cal() { setResult(val("line51_1") * minimumTaxShare); }
-void FormSK428::line52_cal() { setResult(val("line50") + val("line51")); }
 
 // Line 53: provincial foreign tax credit (form T2036).
 void FormSK428::line53_cal() { setResult(foreignTaxCredit()); }

@@ -14,12 +14,6 @@ public:
     void line5822_cal();
     void line6355_cal();
     void line42_cal();
-    void line49_1_cal();
-    void line49_cal();
-    void line50_cal();
-    void line51_1_cal();
-    void line51_cal();
-    void line52_cal();
     void line53_cal();
     void line54_cal();
     void line56_cal();

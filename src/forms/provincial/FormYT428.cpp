@@ -8,7 +8,7 @@ namespace qm {
 
 namespace {
 
-constexpr TerritorialLines shared{"line49", "line50", "line51", "line52", "line59", 0.44};
+constexpr TerritorialLines shared{"line59"};
 
 // Line 6384: the low-income family credit, for a net income up to the limit.
 constexpr double familyCredit = 300;

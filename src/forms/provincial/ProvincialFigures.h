@@ -26,8 +26,9 @@ struct ProvincialChart {
 // and first+3 the two added. A province without them leaves `first` at 0.
 struct BasicTaxLines {
     int first = 0;
-    const char* minimumTax = nullptr;  // the T691 line: "line95" or "line117"
+    const char* minimumTax = nullptr;  // the T691 line: "line95" or "line117"; null: line 108 less line 111
     double minimumTaxShare = 0;
+    bool minimumTaxFloored = false;    // the T691 amount taken no lower than 0
     std::string line(int offset, const char* suffix = "") const {
         return "line" + std::to_string(first + offset) + suffix;
     }

@@ -205,7 +205,10 @@ void Form428::declareLinks(FormBase& type, const TaxFormFigures& f) {
     links(t, b.line(0, "_1"), {"line6150_1", "line6152", "line6153", "line6154"});
     links(t, b.line(0), {b.line(0, "_1")});
     links(t, b.line(1), {f.splitTaxLine, b.line(0)});
-    linkIfPresent(t, b.line(2, "_1"), b.minimumTax, "T691");
+    if (b.minimumTax)
+        linkIfPresent(t, b.line(2, "_1"), b.minimumTax, "T691");
+    else
+        linkMinimumTaxBase(t, b.line(2, "_1").c_str());
     links(t, b.line(2), {b.line(2, "_1")});
     links(t, b.line(3), {b.line(1), b.line(2)});
 }
@@ -303,10 +306,11 @@ double Form428::foreignTaxCredit() {
     return x;
 }
 
-double Form428::politicalCredit(const char* contribution, const ProvincialChart& chart) {
+double Form428::politicalCredit(std::string_view province, const char* contribution, const ProvincialChart& chart) {
     if (val(contribution) > chart.chart->figures.top) return chart.maximum;
+    const std::string ws = std::string(province) + "(WS)";
     double credit = 0;
-    for (int k = 1; k <= chart.chart->columns(); ++k) credit += val(chart.chart->fieldName(k, 7), set("(WS)"));
+    for (int k = 1; k <= chart.chart->columns(); ++k) credit += val(chart.chart->fieldName(k, 7), ws);
     return credit;
 }
 
@@ -528,7 +532,15 @@ void Form428::basicTax_cal() {
     const TaxFormFigures& f = figures.taxForm;
     setResult(pos(val(f.splitTaxLine) - val(f.basicTax.line(0))));
 }
-void Form428::minimumTaxAmount_cal() { setResult(linkedValue(figures.taxForm.basicTax.minimumTax, "T691")); }
+void Form428::minimumTaxAmount_cal() {
+    const BasicTaxLines& b = figures.taxForm.basicTax;
+    if (!b.minimumTax) {
+        setResult(minimumTaxBase());
+        return;
+    }
+    const double amount = linkedValue(b.minimumTax, "T691");
+    setResult(b.minimumTaxFloored ? pos(amount) : amount);
+}
 void Form428::minimumTax_cal() {
     const BasicTaxLines& b = figures.taxForm.basicTax;
     setResult(val(b.line(2, "_1")) * b.minimumTaxShare);

@@ -36,6 +36,9 @@ public:
     // results of its table on the worksheet.
     static void linkPoliticalCredit(FormBase& type, const char* line, const char* contribution,
                                     const ProvincialChart& chart);
+    // A political contribution credit of the province's forms: the table's result on
+    // the province's worksheet, or the maximum above its top.
+    static double politicalCredit(std::string_view province, const char* contribution, const ProvincialChart& chart);
 
     // Calculation methods, in line order.
     void federalCopy_cal();
@@ -116,8 +119,9 @@ protected:
     static double foreignTaxCredit();
     // The minimum-tax base: T691 line 108 less line 111, never below 0.
     static double minimumTaxBase();
-    // A political contribution credit: the worksheet table's result, or the maximum above its top.
-    double politicalCredit(const char* contribution, const ProvincialChart& chart);
+    double politicalCredit(const char* contribution, const ProvincialChart& chart) {
+        return politicalCredit(province, contribution, chart);
+    }
 };
 
 // The type class of a province's tax form: the common links, then the province's own.
