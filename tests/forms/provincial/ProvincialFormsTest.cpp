@@ -1,6 +1,7 @@
 // The forms of a provincial set, written once per kind and parameterised by
 // province: the tax form's brackets and credits, the worksheet's tables, the
 // spouse and tuition schedules, and the switch of the set with the province.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -103,6 +104,44 @@ TEST_F(ProvincialForms, TaxOnTaxableIncomeWorkedByHand) {
     // A negative income stands in column 1 and is taxed nothing.
     EXPECT_EQ(num("NB428", "col1_line1"), -500);
     EXPECT_EQ(num("NB428", "col1_line3"), 0);
+}
+
+// The basic tax after line 6154: the credits taken off the tax, the tax less them
+// (never below 0) and the province's share of its minimum-tax base: T691 line 108
+// less line 111, never below 0, or for British Columbia line 117 floored at 0.
+TEST_F(ProvincialForms, BasicTaxWithTheMinimumTaxShare) {
+    struct Case {
+        const char* code;
+        int first;            // the number of the credits line
+        const char* taxLine;  // the tax with the tax on split income
+        double share;
+    };
+    for (const Case& c : {Case{"AB", 37, "line32", 0.35}, Case{"BC", 45, "line40", 0.337},
+                          Case{"MB", 47, "line42", 0.5}, Case{"SK", 49, "line44", 0.5}}) {
+        live(c.code);
+        const std::string tax = form(c.code, "428");
+        auto line = [&](int offset, const char* suffix = "") { return "line" + std::to_string(c.first + offset) + suffix; };
+        for (const char* income : {"60000", "5000"}) {
+            put("T1", "line260", income);
+            const double credits = num(tax, "line6150_1") + num(tax, "line6152") + num(tax, "line6153") + num(tax, "line6154");
+            EXPECT_NEAR(num(tax, line(0)), credits, 0.001) << c.code << " " << income;
+            EXPECT_NEAR(num(tax, line(1)), std::max(num(tax, c.taxLine) - credits, 0.0), 0.001) << c.code << " " << income;
+        }
+        EXPECT_EQ(num(tax, line(1)), 0) << c.code;  // the credits above the tax at 5,000
+        const bool bc = std::string(c.code) == "BC";
+        put("T691", "line108", "1000");
+        put("T691", "line111", "400");
+        put("T691", "line117", bc ? "600" : "0");
+        EXPECT_NEAR(num(tax, line(2, "_1")), 600, 0.001) << c.code;
+        EXPECT_NEAR(num(tax, line(2)), 600 * c.share, 0.001) << c.code;
+        EXPECT_NEAR(num(tax, line(3)), num(tax, line(1)) + 600 * c.share, 0.001) << c.code;
+        put("T691", "line111", "1500");
+        put("T691", "line117", bc ? "-500" : "0");
+        EXPECT_EQ(num(tax, line(2, "_1")), 0) << c.code;
+        put("T691", "line108", "0");
+        put("T691", "line111", "0");
+        put("T691", "line117", "0");
+    }
 }
 
 // Half a year's residence halves the basic, spouse and capped amounts, never the
