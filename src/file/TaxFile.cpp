@@ -264,8 +264,6 @@ struct Loader {
                 const std::string& letter = t->formList.getFormType(row);
                 if ((letter == "N" || letter == "P") && !t->formList.getFormUsed(row)) t->formList.setFormUsed(row, true);
             }
-            if (auto it = emptiedFirst.find(name); it != emptiedFirst.end()) setFieldValue("", it->second, name, 0);
-
             FormData* copy = nullptr;
             if (position == 0) {
                 copy = type->copy(0);
@@ -279,6 +277,10 @@ struct Loader {
                 calExternal(name, index);
             }
             if (!copy) throw DamagedFile("Form \"" + name + "\" cannot take another copy.");
+            // Each copy is emptied just before it is read, so that a later copy neither
+            // empties what copy 0 read nor keeps its own starting value.
+            if (auto it = emptiedFirst.find(name); it != emptiedFirst.end())
+                setFieldValue("", it->second, name, static_cast<int>(copy->copyIndex()));
 
             if (r == 1 && xmlHasAttr(data, "spouseForm")) {
                 int twin = check.copyOfIndex.at(name).at(smallIndex(xmlAttr(data, "spouseForm")));

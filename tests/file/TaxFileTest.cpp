@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <regex>
+#include <vector>
 
 #include "file/XmlFile.h"
 
@@ -109,6 +110,29 @@ TEST_F(TaxFile, SavedAndReopenedReturnHasTheSameInputsAndLines) {
     EXPECT_EQ(body(readFile(again)), std::regex_replace(body(readFile(path)),
                                                          std::regex("formData index=\"3\">(<field name=\"line5549\")"),
                                                          "formData index=\"2\">$1"));
+}
+
+// The claim box of Schedule 6 starts ticked; the file's text, or nothing, replaces that
+// start in every copy, and reading a later copy leaves the earlier copies as read.
+TEST_F(TaxFile, StartingClaimBoxTakesWhatEachCopySaved) {
+    struct Case {
+        std::vector<const char*> boxes;  // line391_yes of copies 0, 1, ... as saved
+    };
+    const Case cases[] = {{{"X"}}, {{""}}, {{"X", ""}}, {{"", "X"}}, {{"X", "X", ""}}};
+    for (const Case& c : cases) {
+        thisWorkBook->newTaxFile();
+        for (std::size_t k = 0; k < c.boxes.size(); ++k) {
+            if (k > 0) use("S6");
+            type("S6", "line391_yes", c.boxes[k], static_cast<int>(k));
+        }
+        std::string path = (dir / "claim.X09").string();
+        ASSERT_TRUE(writeXML(path));
+        thisWorkBook->newTaxFile();
+        ASSERT_TRUE(loadXML(path));
+        ASSERT_EQ(taxpayers[0]->form("S6")->copyCount(), c.boxes.size());
+        for (std::size_t k = 0; k < c.boxes.size(); ++k)
+            EXPECT_EQ(shown("S6", "line391_yes", static_cast<int>(k)), c.boxes[k]) << c.boxes.size() << " copies, copy " << k;
+    }
 }
 
 TEST_F(TaxFile, ReadsTheFixtureWithOneReturn) {
