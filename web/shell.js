@@ -283,7 +283,6 @@
   // ----- menus -----
   function drawMenus() {
     var bar = document.getElementById('menubar');
-    bar.innerHTML = '';
     var menus = {};
     var order = [];
     var app = { menu: 'Quillmark', items: [{ title: 'Quit Quillmark', enabled: true, quit: true, key: 'q' }] };
@@ -294,6 +293,14 @@
       if (!menus[s.menu]) { menus[s.menu] = { menu: s.menu, items: [] }; order.push(s.menu); }
       menus[s.menu].items.push(s);
     });
+    // A batch that changes no menu item leaves the bar as it is: rebuilding it
+    // under a click in progress would lose the click.
+    var shape = JSON.stringify(order.map(function (name) {
+      return [name, menus[name].items.map(function (s) { return [s.id, s.title, s.enabled, s.key]; })];
+    }));
+    if (shape === drawnMenus && bar.childElementCount) return;
+    drawnMenus = shape;
+    bar.innerHTML = '';
     order.forEach(function (name) {
       var m = el('div', 'menu');
       m.dataset.menu = name;
@@ -327,6 +334,7 @@
     });
   }
   var openMenu = null;
+  var drawnMenus = null;
   // "n" is Ctrl+N, "S" Shift+Ctrl+S.
   function keyLabel(key) {
     return (key !== key.toLowerCase() ? 'Shift+' : '') + 'Ctrl+' + key.toUpperCase();

@@ -47,7 +47,8 @@ inline void fillBothReturns(int t4Copies = 3) {
             const std::string& type = t->formList.getFormType(row);
             const std::string& name = t->formList.getForm(row);
             if (type == "C" || (type == "P" && name.compare(0, 2, "ON") != 0)) continue;
-            t->addForm(name);
+            // The forms every return has are in use already: adding one again would make a second copy.
+            if (type != "D") t->addForm(name);
             if (t->formList.getMulti(row) != "N" && type != "D") {
                 int copies = r == 0 && name == "T4" ? t4Copies : 3;
                 for (int k = 1; k < copies; ++k) t->addForm(name);
