@@ -20,6 +20,7 @@ std::pair<std::string_view, std::string_view> amountSource(std::string_view amou
 }  // namespace
 
 std::string BracketChart::fieldName(int column, int line) const {
+    line += firstLine - 1;
     if (columns() == 1) return std::string(prefix) + "line" + std::to_string(line);
     return std::string(prefix) + std::to_string(column) + "_line" + std::to_string(line);
 }

@@ -31,6 +31,8 @@ struct BracketChart {
     // The amount the chart gives at its first lower bound. A chart of one column
     // holds only the amounts above that bound (its form handles the rest).
     double base = 0;
+    // The number its line 1 carries on the form: a chart of lines 18 to 24 gives 18.
+    int firstLine = 1;
 
     constexpr int columns() const { return static_cast<int>(figures.lowerBounds.size()); }
     std::string fieldName(int column, int line) const;

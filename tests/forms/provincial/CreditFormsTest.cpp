@@ -1,0 +1,78 @@
+// The provincial and territorial credit forms: each credit from its form's own
+// lines, limited by its province's tax, and reaching its line of the tax form.
+#include <string>
+
+#include "forms/federal/IDTestModel.h"
+
+namespace qmtest {
+namespace {
+
+class CreditForms : public IDTestModel {
+protected:
+    void TearDown() override {
+        for (const std::string& fault : modelFaults())
+            for (const char* p : {" SK", " T1237"})
+                if (fault.find(p) != std::string::npos) ADD_FAILURE() << "model fault: " << fault;
+        clearModelFaults();
+        IDTestModel::TearDown();
+    }
+    static double num(const char* form, const char* field, int ret = 0) { return f(form, field, ret)->numValue; }
+    static void live(const char* code) { ASSERT_TRUE(type("ID", "dec31_province", code)); }
+    static int printed(const char* form) { return tp(0)->form(form)->copy(0)->printNum(); }
+};
+
+// Saskatchewan farm and small business gains: the gains left in taxable income
+// taxed at 11 % instead of in their brackets. A capital gains deduction as large
+// as the gains, or larger, leaves no credit.
+TEST_F(CreditForms, SaskatchewanCapitalGainsCredit) {
+    struct Case {
+        const char* name;
+        const char* province;
+        const char* gains;      // Schedule 3 line 107
+        const char* deduction;  // T1 line 254
+        const char* income;     // T1 line 260
+        double line17, line25, line28, credit;
+        int print;
+    };
+    const Case cases[] = {
+        {"no gains", "SK", "0", "0", "100000", 0, 0, 0, 0, -1},
+        {"gains left in income", "SK", "200000", "60000", "100000", 60000, 6997.31, 4400, 800, 0},
+        {"first bracket's top stays in it", "SK", "200000", "60000", "80113", 40113, 4412.43, 4400, 799.57, 0},
+        {"deduction equal to the gains", "SK", "200000", "100000", "100000", 0, 0, 0, 0, -1},
+        {"deduction above the gains", "SK", "200000", "120000", "100000", 0, 0, -2200, 0, -1},
+        {"another province", "ON", "200000", "60000", "100000", 60000, 6997.31, 4400, 800, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        live(c.province);
+        store("S3", "line107", c.gains);
+        store("T1", "line127", "100000");
+        store("T1", "line254", c.deduction);
+        store("T1", "line260", c.income);
+        EXPECT_NEAR(num("T1237", "line17"), c.line17, 0.001);
+        EXPECT_NEAR(num("T1237", "line25"), c.line25, 0.001);
+        EXPECT_NEAR(num("T1237", "line28"), c.line28, 0.001);
+        EXPECT_NEAR(num("T1237", "line32"), c.credit, 0.001);
+        EXPECT_EQ(printed("T1237"), c.print);
+        if (std::string(c.province) == "SK") {
+            EXPECT_NEAR(num("SK428", "line6355"), c.credit, 0.001);
+        }
+    }
+}
+
+// One cent above the first bracket's top is taxed in the second column.
+TEST_F(CreditForms, SaskatchewanCapitalGainsBracketBoundary) {
+    live("SK");
+    store("S3", "line107", "200000");
+    store("T1", "line127", "100000");
+    store("T1", "line254", "60000");
+    store("T1", "line260", "80113.01");
+    EXPECT_EQ(num("T1237", "col1_line24"), 0);
+    EXPECT_NEAR(num("T1237", "col2_line18"), 40113.01, 0.001);
+    EXPECT_NEAR(num("T1237", "col2_line24"), 4412, 0.01);
+    EXPECT_EQ(shown("T1237", "col2_line23"), "4,412.00");
+    EXPECT_EQ(shown("T1237", "col3_line19"), "114,610.00");
+}
+
+}  // namespace
+}  // namespace qmtest
