@@ -11,13 +11,24 @@ class CreditForms : public IDTestModel {
 protected:
     void TearDown() override {
         for (const std::string& fault : modelFaults())
-            for (const char* p : {" SK", " T1237"})
+            for (const char* p : {" SK", " BC", " T1231", " T1237"})
                 if (fault.find(p) != std::string::npos) ADD_FAILURE() << "model fault: " << fault;
         clearModelFaults();
         IDTestModel::TearDown();
     }
     static double num(const char* form, const char* field, int ret = 0) { return f(form, field, ret)->numValue; }
     static void live(const char* code) { ASSERT_TRUE(type("ID", "dec31_province", code)); }
+    // Types an entry and gives the message it raised ("" when accepted silently).
+    std::string entryMessage(const char* form, const char* field, const char* text) {
+        ui.alerts.clear();
+        type(form, field, text);
+        return lastMessage();
+    }
+    // Stores a box of copy k of a slip form, adding copies up to it.
+    static void slip(const char* form, std::size_t k, const char* box, const char* text) {
+        while (tp(0)->form(form)->copyCount() <= k) tp(0)->addForm(form);
+        tp(0)->form(form)->copy(k)->field(box)->setFieldValue(text);
+    }
     static int printed(const char* form) { return tp(0)->form(form)->copy(0)->printNum(); }
 };
 
@@ -72,6 +83,47 @@ TEST_F(CreditForms, SaskatchewanCapitalGainsBracketBoundary) {
     EXPECT_NEAR(num("T1237", "col2_line24"), 4412, 0.01);
     EXPECT_EQ(shown("T1237", "col2_line23"), "4,412.00");
     EXPECT_EQ(shown("T1237", "col3_line19"), "114,610.00");
+}
+
+// British Columbia mining flow-through shares: 20 % of box 141 of every slip,
+// limited by the tax of BC428 line 67 and by a lower amount claimed; a negative
+// slip amount gives no negative credit.
+TEST_F(CreditForms, BritishColumbiaMiningCredit) {
+    live("BC");
+    slip("T5013A", 0, "box141", "10000");
+    slip("T5013A", 1, "box141", "5000");
+    slip("T101", 0, "box141", "2500");
+    EXPECT_NEAR(num("T1231", "line1"), 17500, 0.001);
+    EXPECT_NEAR(num("T1231", "line6880"), 3500, 0.001);
+    EXPECT_EQ(printed("T1231"), 0);
+    store("T1", "line260", "60000");
+    const double tax = num("BC428", "line67");
+    ASSERT_GT(tax, 1000);
+    ASSERT_LT(tax, 3500);
+    EXPECT_NEAR(num("T1231", "line7"), tax, 0.001);
+    EXPECT_NEAR(num("T1231", "line9"), tax, 0.001);
+    EXPECT_NEAR(num("BC428", "line6881"), tax, 0.001);
+    EXPECT_NEAR(num("T1231", "line12"), 3500 - tax, 0.001);
+    ASSERT_TRUE(type("T1231", "line9_1", "400"));
+    EXPECT_NEAR(num("T1231", "line9"), 400, 0.001);
+    EXPECT_NEAR(num("T1231", "line12"), 3100, 0.001);
+    ASSERT_TRUE(type("T1231", "line9_1", "0"));
+    EXPECT_NEAR(num("T1231", "line9"), tax, 0.001);
+    ASSERT_TRUE(type("T1231", "line9_1", "1000"));
+    EXPECT_NEAR(num("T1231", "line12"), 2500, 0.001);
+
+    EXPECT_EQ(entryMessage("T1231", "line6882", "1000"), "");
+    EXPECT_EQ(entryMessage("T1231", "line6883", "1000"), "");
+    EXPECT_EQ(entryMessage("T1231", "line6884", "500"), "");
+    EXPECT_EQ(entryMessage("T1231", "line6884", "500.01"), "Total can't be more than line 12.");
+    EXPECT_NEAR(num("T1231", "line6884"), 500, 0.001);
+    EXPECT_EQ(num("T1231", "line17"), 0);
+
+    slip("T5013A", 0, "box141", "-30000");
+    EXPECT_EQ(num("T1231", "line6880"), 0);
+    EXPECT_EQ(num("T1231", "line9"), 0);
+    live("ON");
+    EXPECT_EQ(printed("T1231"), -1);
 }
 
 }  // namespace
