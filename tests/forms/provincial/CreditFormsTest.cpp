@@ -1,5 +1,6 @@
 // The provincial and territorial credit forms: each credit from its form's own
 // lines, limited by its province's tax, and reaching its line of the tax form.
+#include <algorithm>
 #include <string>
 
 #include "forms/federal/IDTestModel.h"
@@ -11,7 +12,7 @@ class CreditForms : public IDTestModel {
 protected:
     void TearDown() override {
         for (const std::string& fault : modelFaults())
-            for (const char* p : {" SK", " BC", " T1231", " T1237"})
+            for (const char* p : {" SK", " BC", " MB", " T1231", " T1237", " T1241"})
                 if (fault.find(p) != std::string::npos) ADD_FAILURE() << "model fault: " << fault;
         clearModelFaults();
         IDTestModel::TearDown();
@@ -124,6 +125,36 @@ TEST_F(CreditForms, BritishColumbiaMiningCredit) {
     EXPECT_EQ(num("T1231", "line9"), 0);
     live("ON");
     EXPECT_EQ(printed("T1231"), -1);
+}
+
+// Manitoba mineral exploration: 20 % of box 144 of every slip plus the amount
+// carried forward, limited by MB428 line 61; an entered 0 claims nothing, a
+// blank line 8_1 sets no limit, and a negative slip amount gives no negative credit.
+TEST_F(CreditForms, ManitobaMineralExplorationCredit) {
+    live("MB");
+    slip("T5013A", 0, "box144", "5000");
+    slip("T101", 0, "box144", "1000000");
+    store("T1", "line260", "60000");
+    const double tax = num("MB428", "line61");
+    ASSERT_GT(tax, 0);
+    EXPECT_NEAR(num("T1241", "line6885"), 201000, 0.001);
+    EXPECT_NEAR(num("T1241", "line8"), tax, 0.001);
+    EXPECT_NEAR(num("MB428", "line6083"), tax, 0.001);
+    EXPECT_EQ(printed("T1241"), 0);
+    ASSERT_TRUE(type("T1241", "line8_1", "0"));
+    EXPECT_EQ(num("T1241", "line8"), 0);
+    EXPECT_NEAR(num("T1241", "line11"), num("T1241", "line5"), 0.001);
+    ASSERT_TRUE(type("T1241", "line8_1", ""));
+    EXPECT_NEAR(num("T1241", "line8"), tax, 0.001);
+
+    slip("T5013A", 0, "box144", "-2000000");
+    ASSERT_TRUE(type("T1241", "line1", "100"));
+    EXPECT_EQ(num("T1241", "line6885"), 0);
+    EXPECT_NEAR(num("T1241", "line5"), 100, 0.001);
+    EXPECT_NEAR(num("T1241", "line8"), std::min(100.0, num("MB428", "line61")), 0.001);
+    slip("T5013A", 0, "box144", "5000");
+    live("SK");
+    EXPECT_EQ(printed("T1241"), -1);
 }
 
 }  // namespace
