@@ -12,7 +12,7 @@ class CreditForms : public IDTestModel {
 protected:
     void TearDown() override {
         for (const std::string& fault : modelFaults())
-            for (const char* p : {" SK", " BC", " MB", " T1231", " T1237", " T1241"})
+            for (const char* p : {" SK", " BC", " MB", " ON", " T1221", " T1231", " T1237", " T1241"})
                 if (fault.find(p) != std::string::npos) ADD_FAILURE() << "model fault: " << fault;
         clearModelFaults();
         IDTestModel::TearDown();
@@ -155,6 +155,42 @@ TEST_F(CreditForms, ManitobaMineralExplorationCredit) {
     slip("T5013A", 0, "box144", "5000");
     live("SK");
     EXPECT_EQ(printed("T1241"), -1);
+}
+
+// Ontario focused flow-through shares: a row per slip with a box 145 amount,
+// T101 slips first, each row with its own slip's identification number; the rows
+// move up when a slip's amount goes, and only ten count.
+TEST_F(CreditForms, OntarioFlowThroughRows) {
+    live("ON");
+    const char* t101[][2] = {{"TS1", "1000"}, {"TS2", "0"}, {"TS3", "2000"}};
+    for (std::size_t k = 0; k < 3; ++k) {
+        slip("T101", k, "id_number", t101[k][0]);
+        slip("T101", k, "box145", t101[k][1]);
+    }
+    slip("T5013A", 0, "box03", "TS4");
+    slip("T5013A", 0, "box145", "500");
+    slip("T5013A", 1, "box145", "700");
+    auto rows = [] {
+        std::string r;
+        for (int k = 1; k <= 5; ++k)
+            r += value("T1221", ("ID" + std::to_string(k)).c_str()) + "=" +
+                 std::to_string(static_cast<int>(num("T1221", ("line" + std::to_string(k)).c_str()))) + " ";
+        return r;
+    };
+    EXPECT_EQ(rows(), "TS1=1000 TS3=2000 TS4=500 =700 =0 ");
+    EXPECT_NEAR(num("T1221", "line11"), 4200, 0.001);
+    EXPECT_NEAR(num("ON479", "line6266"), 4200, 0.001);
+    EXPECT_EQ(printed("T1221"), 0);
+
+    slip("T101", 0, "box145", "0");
+    EXPECT_EQ(rows(), "TS3=2000 TS4=500 =700 =0 =0 ");
+    EXPECT_NEAR(num("T1221", "line11"), 3200, 0.001);
+
+    for (std::size_t k = 2; k < 11; ++k) slip("T5013A", k, "box145", "100");  // twelve slips with an amount
+    EXPECT_NEAR(num("T1221", "line10"), 100, 0.001);
+    EXPECT_NEAR(num("T1221", "line11"), 2000 + 500 + 700 + 7 * 100, 0.001);
+    live("MB");
+    EXPECT_EQ(printed("T1221"), -1);
 }
 
 }  // namespace
