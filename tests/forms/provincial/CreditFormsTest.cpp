@@ -12,7 +12,7 @@ class CreditForms : public IDTestModel {
 protected:
     void TearDown() override {
         for (const std::string& fault : modelFaults())
-            for (const char* p : {" SK", " BC", " MB", " ON", " T1221", " T1231", " T1237", " T1241"})
+            for (const char* p : {" SK", " BC", " MB", " ON", " T1005", " T1221", " T1231", " T1237", " T1241"})
                 if (fault.find(p) != std::string::npos) ADD_FAILURE() << "model fault: " << fault;
         clearModelFaults();
         IDTestModel::TearDown();
@@ -191,6 +191,43 @@ TEST_F(CreditForms, OntarioFlowThroughRows) {
     EXPECT_NEAR(num("T1221", "line11"), 2000 + 500 + 700 + 7 * 100, 0.001);
     live("MB");
     EXPECT_EQ(printed("T1221"), -1);
+}
+
+// Manitoba tuition rebate: 60 % of the fees within 25,000, 16.67 % of it at
+// most 2,500, within the pool and MB428 line 63; the year of line 6084.
+TEST_F(CreditForms, ManitobaTuitionRebate) {
+    live("MB");
+    use("T1005");
+    store("T1", "line260", "60000");
+    const double tax = num("MB428", "line63");
+    ASSERT_GT(tax, 1000.2);
+    ASSERT_TRUE(type("T1005", "line6087", "10000"));
+    EXPECT_NEAR(num("T1005", "line4"), 6000, 0.001);
+    EXPECT_NEAR(num("T1005", "line7"), 1000.2, 0.001);
+    EXPECT_NEAR(num("T1005", "line13"), 6000, 0.001);
+    EXPECT_NEAR(num("T1005", "line15"), 1000.2, 0.001);
+    EXPECT_NEAR(num("T1005", "line18"), 4999.8, 0.001);
+    EXPECT_NEAR(num("MB428", "line6086"), 1000.2, 0.001);
+    EXPECT_EQ(printed("T1005"), 0);
+    ASSERT_TRUE(type("T1005", "line6087", "50000"));
+    EXPECT_NEAR(num("T1005", "line5"), 25000, 0.001);
+    EXPECT_NEAR(num("T1005", "line7"), std::min(2500.0, tax), 0.001);
+    ASSERT_TRUE(type("T1005", "line1", "25000"));
+    ASSERT_TRUE(type("T1005", "line8", "300"));
+    EXPECT_EQ(num("T1005", "line12"), 0);
+    EXPECT_NEAR(num("T1005", "line13"), 300, 0.001);
+    EXPECT_NEAR(num("T1005", "line15"), 300, 0.001);
+
+    struct Year {
+        const char* text;
+        const char* message;
+    };
+    for (const Year& y : {Year{"06", "Line 6084 can't be prior to 2007."}, Year{"00", "Line 6084 can't be prior to 2007."},
+                          Year{"07", ""}, Year{"09", ""},
+                          Year{"10", "Line 6084 can't be greater than the current tax year."}, Year{"", ""}})
+        EXPECT_EQ(entryMessage("T1005", "line6084", y.text), y.message) << y.text;
+    live("SK");
+    EXPECT_EQ(printed("T1005"), -1);
 }
 
 }  // namespace
