@@ -72,5 +72,10 @@ inline double pos(double x) { return x > 0 ? x : 0; }
 double sumRows(const char* pattern, int first, int last);
 // The province of residence on December 31 is this one.
 inline bool province(const char* code) { return currProvince == code; }
+// The print decision of a provincial credit form: printed (0) for a resident of
+// its province when its key line is not 0, else left out (-1).
+inline int printInProvince(const char* code, double key) { return province(code) && key != 0 ? 0 : -1; }
+// A resource box over every T5013A and T101 slip of the return, inside a calculation.
+inline double resourceSlipTotal(std::string_view box) { return fieldSumValue(box, "T5013A") + fieldSumValue(box, "T101"); }
 
 }  // namespace qm

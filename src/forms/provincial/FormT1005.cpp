@@ -98,8 +98,8 @@ bool FormT1005::form_validate(FieldData* entry) {
 }
 
 int FormT1005::printNum() {
-    if (!parent || parent->internalField || !province("MB")) return -1;
-    return field("line13")->numValue != 0 ? 0 : -1;
+    if (!parent || parent->internalField) return -1;
+    return printInProvince("MB", field("line13")->numValue);
 }
 
 void FormT1005::line4_1_cal() { setResult(val("line6087") * val("line3")); }

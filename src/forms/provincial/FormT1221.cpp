@@ -57,10 +57,7 @@ QM_METHODS_BEGIN(FormT1221, FormData)
     for (int row = 1; row <= rows; ++row) addFilledByTrigger(t, {cell("ID", row), cell("line", row)});
 QM_METHODS_END
 
-int FormT1221::printNum() {
-    if (!province("ON")) return -1;
-    return field("line11")->numValue != 0 ? 0 : -1;
-}
+int FormT1221::printNum() { return printInProvince("ON", field("line11")->numValue); }
 
 // The rows: every slip with a box 145 amount, the T101 slips first, at most ten;
 // the rows after the last filled one are cleared. The trigger itself holds nothing.

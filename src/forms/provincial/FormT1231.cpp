@@ -73,13 +73,10 @@ bool FormT1231::form_validate(FieldData* entry) {
     return false;
 }
 
-int FormT1231::printNum() {
-    if (!province("BC")) return -1;
-    return field("line6")->numValue != 0 ? 0 : -1;
-}
+int FormT1231::printNum() { return printInProvince("BC", field("line6")->numValue); }
 
 // Line 1: flow-through mining expenditures of every slip.
-void FormT1231::line1_cal() { setResult(fieldSumValue("box141", "T5013A") + fieldSumValue("box141", "T101")); }
+void FormT1231::line1_cal() { setResult(resourceSlipTotal("box141")); }
 // Line 6880: the credit of the year, 20 % of line 1; negative slip amounts give no credit below 0.
 void FormT1231::line6880_cal() { setResult(pos(val("line1") * val("line2"))); }
 void FormT1231::line4_cal() { setResult(val("line6880")); }

@@ -96,10 +96,7 @@ QM_METHODS_BEGIN(FormT1237, FormData)
 QM_METHODS_END
 
 // Prints for a Saskatchewan resident with gains left in taxable income.
-int FormT1237::printNum() {
-    if (!province("SK")) return -1;
-    return field("line17")->numValue != 0 ? 0 : -1;
-}
+int FormT1237::printNum() { return printInProvince("SK", field("line17")->numValue); }
 
 void FormT1237::line1_cal() { setResult(val("line260", "T1")); }
 // Line 2: gains on qualified farm and small business property, over every Schedule 3 copy.

@@ -52,13 +52,10 @@ QM_METHODS_BEGIN(FormT1241, FormData)
     QM_CAL(line11_cal)
 QM_METHODS_END
 
-int FormT1241::printNum() {
-    if (!province("MB")) return -1;
-    return field("line5")->numValue != 0 ? 0 : -1;
-}
+int FormT1241::printNum() { return printInProvince("MB", field("line5")->numValue); }
 
 // Line 2: mineral exploration expenses of every slip.
-void FormT1241::line2_cal() { setResult(fieldSumValue("box144", "T5013A") + fieldSumValue("box144", "T101")); }
+void FormT1241::line2_cal() { setResult(resourceSlipTotal("box144")); }
 // Line 6885: the credit of the year, 20 % of line 2; negative slip amounts give no credit below 0.
 void FormT1241::line6885_cal() { setResult(pos(val("line2") * val("line3"))); }
 void FormT1241::line6885_1_cal() { setResult(val("line6885")); }
