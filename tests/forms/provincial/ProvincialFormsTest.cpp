@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "forms/federal/IDTestModel.h"
+#include "forms/provincial/ProvincialTestModel.h"
 #include "forms/provincial/ProvincialFigures.h"
 #include "model/LifeCycle.h"
 
@@ -15,25 +15,10 @@ namespace {
 // The provinces whose sets stand on the shared kinds.
 const char* const provinces[] = {"AB", "BC", "MB", "NB", "NL", "NS", "ON", "PE", "SK", "NT", "NU", "YT"};
 
-class ProvincialForms : public IDTestModel {
+class ProvincialForms : public ProvincialTestModel {
 protected:
-    void TearDown() override {
-        for (const std::string& fault : modelFaults())
-            for (const char* p : provinces)
-                if (fault.find(std::string(" ") + p) != std::string::npos) ADD_FAILURE() << "model fault: " << fault;
-        clearModelFaults();  // faults of other forms are their own tests' concern
-        IDTestModel::TearDown();
-    }
+    ProvincialForms() : ProvincialTestModel({std::begin(provinces), std::end(provinces)}) {}
     static std::string form(const std::string& code, const char* kind) { return code + kind; }
-    static double num(const std::string& form, const std::string& field, int ret = 0) {
-        FieldData* x = tp(ret)->form(form)->copy(0)->field(field);
-        EXPECT_NE(x, nullptr) << form << " " << field;
-        return x ? x->numValue : NAN;
-    }
-    static void put(const std::string& form, const std::string& field, const std::string& text, int ret = 0) {
-        tp(ret)->form(form)->copy(0)->field(field)->setFieldValue(text);
-    }
-    static void live(const char* code, int ret = 0) { ASSERT_TRUE(type("ID", "dec31_province", code, ret)); }
     // The column of the tax chart whose line 1 holds the taxable income (0: none).
     static int column(const std::string& code) {
         const BracketChart& chart = *figuresOf(code).taxForm.tax.chart;

@@ -5,38 +5,16 @@
 #include <cmath>
 #include <string>
 
-#include "forms/federal/IDTestModel.h"
+#include "forms/provincial/ProvincialTestModel.h"
 #include "forms/provincial/FormYT432.h"
 #include "model/LifeCycle.h"
 
 namespace qmtest {
 namespace {
 
-class Territories : public IDTestModel {
+class Territories : public ProvincialTestModel {
 protected:
-    void TearDown() override {
-        for (const std::string& fault : modelFaults())
-            for (const char* p : {" NT", " NU", " YT"})
-                if (fault.find(p) != std::string::npos) ADD_FAILURE() << "model fault: " << fault;
-        clearModelFaults();
-        IDTestModel::TearDown();
-    }
-    static double num(const std::string& form, const std::string& field, int ret = 0) {
-        FieldData* x = tp(ret)->form(form)->copy(0)->field(field);
-        EXPECT_NE(x, nullptr) << form << " " << field;
-        return x ? x->numValue : NAN;
-    }
-    static void put(const std::string& form, const std::string& field, const std::string& text, int ret = 0) {
-        tp(ret)->form(form)->copy(0)->field(field)->setFieldValue(text);
-    }
-    static void live(const char* code, int ret = 0) { ASSERT_TRUE(type("ID", "dec31_province", code, ret)); }
-    // Types an entry and tells the message it brought ("" when accepted).
-    std::string refusal(const char* form, const char* field, const char* text, int ret = 0) {
-        ui.alerts.clear();
-        const bool accepted = type(form, field, text, ret);
-        EXPECT_EQ(accepted, lastMessage().empty()) << form << " " << field << " " << text;
-        return lastMessage();
-    }
+    Territories() : ProvincialTestModel({"NT", "NU", "YT"}) {}
 };
 
 // The income on a bound stays in the lower column, whose rounded base tax the
