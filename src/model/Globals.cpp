@@ -37,6 +37,7 @@ std::string validValue;
 std::string currForm;
 int currFormIndex = 0;
 int currPageIndex = 1;
+int interviewFormIndex = kNoInterviewCopy;
 std::string currPrintForm;
 int version = 1, subVersion = 1, miniVersion = 1, packageCode = 3;
 

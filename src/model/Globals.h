@@ -31,6 +31,10 @@ extern std::string validValue;
 extern std::string currForm;
 extern int currFormIndex;
 extern int currPageIndex;
+// The copy of the current interview page's form the interview works on;
+// kNoInterviewCopy while none has been chosen (copy 0 is then read).
+constexpr int kNoInterviewCopy = 2147483647;
+extern int interviewFormIndex;
 extern std::string currPrintForm;
 extern int version, subVersion, miniVersion, packageCode;
 constexpr int currTaxYear = 2009;

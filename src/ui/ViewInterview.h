@@ -22,7 +22,6 @@ public:
     bool loadByNavigate = false;
     bool loadByGo = false;
     bool srcFieldSpouse = false;
-    int interviewFormIndex = 0;
     std::string pageShown;
 
     // Loads the interview page of that name unless it is shown already.

@@ -268,7 +268,7 @@ void ViewNavigate::cmbTaxpayer_click() {
     auto restartInterview = [this] {
         if (viewInterview) {
             viewInterview->loadByNavigate = true;
-            viewInterview->interviewFormIndex = 0;
+            interviewFormIndex = 0;
         }
         setInterview();
     };
