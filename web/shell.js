@@ -209,9 +209,9 @@
           }
         }
         td.appendChild(document.createTextNode(text));
+        td.onclick = function () { controlEvent(s.id, { type: 'select', row: r, column: c }); };
         tr.appendChild(td);
       });
-      tr.onclick = function () { controlEvent(s.id, { type: 'select', row: r }); };
       tr.ondblclick = function () { controlEvent(s.id, { type: 'doubleClick', row: r }); };
       t.appendChild(tr);
     });

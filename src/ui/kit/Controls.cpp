@@ -558,6 +558,7 @@ void TableView::handleEvent(const json& event) {
     if (!isEnabled() || isHidden()) return;
     std::string type = eventType(event);
     int row = intArg(event, "row", -1);
+    clickedColumn_ = intArg(event, "column", -1);
     if (type == "select") {
         selectRow(row);
         clicked_ = row;

@@ -351,6 +351,8 @@ public:
     int selectedRow() const { return selected_; }
     void selectRow(int row);   // out of range: none
     int clickedRow() const { return clicked_; }
+    // The column of the last click (-1 when the click named none).
+    int clickedColumn() const { return clickedColumn_; }
     void setDoubleAction(Action a) { doubleAction_ = std::move(a); }
     void handleEvent(const nlohmann::json& event) override;
 
@@ -361,6 +363,7 @@ protected:
     std::vector<std::vector<std::string>> cells_;
     int selected_ = -1;
     int clicked_ = -1;
+    int clickedColumn_ = -1;
     Action doubleAction_;
 
 private:
