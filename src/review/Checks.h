@@ -172,6 +172,8 @@ private:
     static bool married();
 
     void item(const std::string& text, int isError, std::string_view field, std::string_view form, int copy = 0);
+    // A "Review" item asking whether a self-employment line calls for another field too.
+    void askSelfEmployed(const std::string& line, const char* form, const char* field, const char* what);
     // Empties an answer box of APPENDIX; the page is rewritten when it shows APPENDIX.
     static void clearAppendix(std::string_view field, bool rewrite);
 };

@@ -105,48 +105,37 @@ bool Prescreen::EPSProvince(const std::string& line) {
     return true;
 }
 
+void Prescreen::askSelfEmployed(const std::string& line, const char* form, const char* field, const char* what) {
+    if (zero(form, field))
+        item("You entered field " + line + " as self-employment income.\nPlease check if you should enter field " + what,
+             0, field, form);
+}
+
 bool Prescreen::EPSF5507(const std::string& line) {
-    if (zero("APPENDIX", "line5507"))
-        item("You entered field " + line +
-                 " as self-employment income.\nPlease check if you should enter field 5507, Self-employment income that "
-                 "is not earned-income for calculating RRSP deduction limit, on form APPENDIX.",
-             0, "line5507", "APPENDIX");
+    askSelfEmployed(line, "APPENDIX", "line5507",
+                    "5507, Self-employment income that is not earned-income for calculating RRSP deduction limit, on "
+                    "form APPENDIX.");
     return true;
 }
 
 bool Prescreen::EPSF5345(const std::string& line) {
-    if (zero("APPENDIX", "line5345"))
-        item("You entered field " + line +
-                 " as self-employment income.\nPlease check if you should enter field 5345, Income with tax withheld, on "
-                 "form APPENDIX.",
-             0, "line5345", "APPENDIX");
+    askSelfEmployed(line, "APPENDIX", "line5345", "5345, Income with tax withheld, on form APPENDIX.");
     return true;
 }
 
 bool Prescreen::EPSF5480(const std::string& line) {
-    if (zero("APPENDIX", "line5480"))
-        item("You entered field " + line +
-                 " as self-employment income.\nPlease check if you should enter field 5480, E.I. Insurable earnings - non "
-                 "T4 and T4F slips, on form APPENDIX.",
-             0, "line5480", "APPENDIX");
+    askSelfEmployed(line, "APPENDIX", "line5480",
+                    "5480, E.I. Insurable earnings - non T4 and T4F slips, on form APPENDIX.");
     return true;
 }
 
 bool Prescreen::EPSF6808(const std::string& line) {
-    if (zero("T936", "line6808"))
-        item("You entered field " + line +
-                 " as self-employment income.\nPlease check if you should enter field 6808, other investment expenses, on "
-                 "form T936.",
-             0, "line6808", "T936");
+    askSelfEmployed(line, "T936", "line6808", "6808, other investment expenses, on form T936.");
     return true;
 }
 
 bool Prescreen::EPSF6810(const std::string& line) {
-    if (zero("T936", "line6810"))
-        item("You entered field " + line +
-                 " as self-employment income.\nPlease check if you should enter field 6810, other property income, on form "
-                 "T936.",
-             0, "line6810", "T936");
+    askSelfEmployed(line, "T936", "line6810", "6810, other property income, on form T936.");
     return true;
 }
 
