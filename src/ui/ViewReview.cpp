@@ -41,6 +41,7 @@ void ViewReview::awakeFromNib() {
     cmdDone.setAction([this](kit::Control&) { cmdDone_Click(); });
     cmdRefresh.setAction([this](kit::Control&) { cmdRefresh_Click(); });
     cmdRefresh.setEnabled(false);
+    window.setBecomeKeyHandler([this] { windowDidBecomeKey(); });
 }
 
 void ViewReview::close() { closeWindow(); }

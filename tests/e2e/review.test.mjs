@@ -77,6 +77,18 @@ test('review: errors first, ticks, opening a field, Done', { timeout: 180000 }, 
       }, r);
     }
 
+    // A change in the editor: clicking into the window shows the notice and
+    // enables Refresh, whose run forgets the ticks.
+    await enter(page, 'noIncome', '');
+    await enter(page, 'noIncome', 'X');
+    await reviewWindow(page).locator('.kit-label').click();
+    await reviewWindow(page).locator('.kit-label:has-text("Tax return has been changed. All reviewed items need to be checked again.")').waitFor();
+    await reviewWindow(page).locator('button:text-is("Refresh"):enabled').click();
+    await reviewWindow(page).locator('.kit-label:has-text("Error:  0      Review:  4")').waitFor();
+    assert.ok((await rows(page).locator('td:first-child').allTextContents()).every((t) => t.startsWith('\u2610')));
+    assert.ok(await reviewWindow(page).locator('button:text-is("Refresh")').isDisabled());
+    for (let r = 0; r < 4; r++) await tick(page, r);
+
     // Ticks survive a review run without a change; Done closes the window.
     await review(page);
     await reviewWindow(page).locator('.kit-label:has-text("Please click button Done")').waitFor();

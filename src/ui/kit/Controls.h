@@ -97,6 +97,8 @@ public:
     bool isMain() const { return main_; }
     bool isMiniaturized() const { return false; }
     void setCloseHandler(std::function<void()> h) { onClose_ = std::move(h); }
+    // Run when a click in the window makes it the key window (a window without one is not told).
+    void setBecomeKeyHandler(std::function<void()> h) { onBecomeKey_ = std::move(h); }
 
     // Places a control in this window at the named slot.
     void add(Control& control, const std::string& slot = {});
@@ -114,6 +116,7 @@ private:
     bool main_ = false;
     std::vector<Control*> contents_;
     std::function<void()> onClose_;
+    std::function<void()> onBecomeKey_;
 };
 
 // Push button or check box.
