@@ -12,7 +12,7 @@ namespace {
 
 class CarryBackCredits : public ProvincialTestModel {
 protected:
-    CarryBackCredits() : ProvincialTestModel({"NB4", "MB4", "NL4", "NS4", "T1258", "T1256", "T1272", "T1285", "T1297"}) {}
+    CarryBackCredits() : ProvincialTestModel({"NB4", "MB4", "NL4", "NS4", "T1258", "T1256", "T1272", "T1285", "T1297", "T4164"}) {}
     void SetUp() override {
         ProvincialTestModel::SetUp();
         ASSERT_TRUE(type("ID", "DOB_year", "1970"));
@@ -260,6 +260,34 @@ TEST_F(CarryBackCredits, DirectEquityCreditPrintsOnTheCreditClaimed) {
     EXPECT_EQ(printed("T1297"), 0);
     put("NL428", "line55", "100");
     EXPECT_EQ(printed("T1272"), 0);
+}
+
+// The odour-control credit: 10 % of the cost with the amount of line 1, within
+// the Manitoba tax left at MB428 line 65 raised by line 6133, to MB479.
+TEST_F(CarryBackCredits, OdourControlCredit) {
+    live("MB");
+    EXPECT_EQ(printed("T4164"), -1);
+    ASSERT_TRUE(type("T4164", "line6132", "20000"));
+    ASSERT_TRUE(type("T4164", "line1", "500"));
+    ASSERT_TRUE(type("T4164", "line6133", "700"));
+    put("MB428", "line65", "1000");
+    EXPECT_NEAR(num("T4164", "line4"), 2000, 0.001);
+    EXPECT_NEAR(num("T4164", "line5"), 2500, 0.001);
+    EXPECT_NEAR(num("T4164", "line9"), 1700, 0.001);
+    EXPECT_NEAR(num("T4164", "line10"), 1700, 0.001);
+    EXPECT_NEAR(num("MB479", "line6134"), 1700, 0.001);
+    EXPECT_NEAR(num("T4164", "line13"), 800, 0.001);
+    EXPECT_EQ(printed("T4164"), 0);
+    EXPECT_EQ(refusal("T4164", "line6127", "500"), "");
+    EXPECT_EQ(refusal("T4164", "line6129", "300.01"), "Total can't be more than line 13.");
+    EXPECT_EQ(refusal("T4164", "line6128", "300"), "");
+    EXPECT_EQ(refusal("T4164", "line6141", "5000"), "");
+    EXPECT_EQ(num("T4164", "line18"), 0);
+    put("MB428", "line65", "5000");
+    EXPECT_NEAR(num("T4164", "line10"), 2500, 0.001);
+    EXPECT_EQ(num("T4164", "line13"), 0);
+    live("SK");
+    EXPECT_EQ(printed("T4164"), -1);
 }
 
 }  // namespace
