@@ -33,7 +33,8 @@ struct CarryBackLine {
 bool carryBackWithin(FormData& copy, const FieldData* entry, std::span<const CarryBackLine> lines,
                      const char* limit);
 
-// What sets one form of the family apart.
+// What sets one form of the family apart; a form names only where it departs
+// from the defaults.
 struct CarryBackTerms {
     const char* province;    // the province whose residents print it
     const char* credit;      // line 1: the credit of the year, entered
@@ -42,14 +43,14 @@ struct CarryBackTerms {
     const char* taxForm;     // line 5: the province's tax left before this credit
     const char* taxLine;
     double annualCap;        // line 4 at most this
-    bool claimEntry;         // line 6_1: a lower claim, entered
-    double claimCap;         // line 6 at most this (0: no cap of its own)
-    double creditCap;        // the credit of the year may not be entered above this (0: no cap)
-    const char* creditMessage;
-    bool adultsOnly;         // the credit of the year needs a birth year 18 years before the tax year
-    std::span<const CarryBackLine> carryBacks;  // none: the form carries nothing back
-    const char* printKey;    // printed when this line is not 0
-    bool printBeforeSetUp;   // printed on its key line alone, set up or not
+    std::span<const CarryBackLine> carryBacks = {};  // none: the form carries nothing back
+    bool claimEntry = false;  // line 6_1: a lower claim, entered
+    double claimCap = 0;      // line 6 at most this (0: no cap of its own)
+    double creditCap = 0;     // the credit of the year may not be entered above this (0: no cap)
+    const char* creditMessage = nullptr;
+    bool adultsOnly = false;  // the credit of the year needs a birth year 18 years before the tax year
+    const char* printKey = "line3";  // printed when this line is not 0
+    bool printBeforeSetUp = false;   // printed on its key line alone, set up or not
 };
 
 class CarryBackCredit : public FormData {

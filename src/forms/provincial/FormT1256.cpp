@@ -20,14 +20,11 @@ const CarryBackTerms FormT1256::terms = {
     .taxForm = "MB428",
     .taxLine = "line57",
     .annualCap = 9000,
+    .carryBacks = carryBacks,
     .claimEntry = true,
     .claimCap = 9000,
     .creditCap = 9000,
     .creditMessage = "Can't be more than $9,000.00.",
-    .adultsOnly = false,
-    .carryBacks = carryBacks,
-    .printKey = "line3",
-    .printBeforeSetUp = false,
 };
 
 }  // namespace qm

@@ -20,10 +20,6 @@ const CarryBackTerms FormT1256_1::terms = {
     .claimCap = 45000,
     .creditCap = 135000,
     .creditMessage = "Can't be more than $135,000.00.",
-    .adultsOnly = false,
-    .carryBacks = {},
-    .printKey = "line3",
-    .printBeforeSetUp = false,
 };
 
 }  // namespace qm

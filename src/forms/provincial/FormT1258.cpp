@@ -20,14 +20,7 @@ const CarryBackTerms FormT1258::terms = {
     .taxForm = "NB428",
     .taxLine = "line75",
     .annualCap = 75000,
-    .claimEntry = false,
-    .claimCap = 0,
-    .creditCap = 0,
-    .creditMessage = nullptr,
-    .adultsOnly = false,
     .carryBacks = carryBacks,
-    .printKey = "line3",
-    .printBeforeSetUp = false,
 };
 
 }  // namespace qm

@@ -3,11 +3,8 @@ namespace qm {
 
 namespace {
 constexpr const char* startUp[] = {"line6177", "line6"};
-constexpr CarryBackLine carryBacks[] = {
-    {"line6178", 0, "Total can't be more than line 9."},
-    {"line6179", 0, "Total can't be more than line 9."},
-    {"line6180", 0, "Total can't be more than line 9."},
-};
+constexpr const char* message = "Total can't be more than line 9.";
+constexpr CarryBackLine carryBacks[] = {{"line6178", 0, message}, {"line6179", 0, message}, {"line6180", 0, message}};
 }  // namespace
 
 // Line 6177, for an adult, and line 2 within 50,000 a year, limited by the
@@ -21,12 +18,8 @@ const CarryBackTerms FormT1272::terms = {
     .taxForm = "NL428",
     .taxLine = "line55",
     .annualCap = 50000,
-    .claimEntry = false,
-    .claimCap = 0,
-    .creditCap = 0,
-    .creditMessage = nullptr,
-    .adultsOnly = true,
     .carryBacks = carryBacks,
+    .adultsOnly = true,
     .printKey = "line6",
     .printBeforeSetUp = true,
 };

@@ -20,14 +20,7 @@ const CarryBackTerms FormT1285::terms = {
     .taxForm = "NS428",
     .taxLine = "line76",
     .annualCap = 15000,
-    .claimEntry = false,
-    .claimCap = 0,
-    .creditCap = 0,
-    .creditMessage = nullptr,
-    .adultsOnly = false,
     .carryBacks = carryBacks,
-    .printKey = "line3",
-    .printBeforeSetUp = false,
 };
 
 }  // namespace qm

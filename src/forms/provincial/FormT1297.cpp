@@ -21,14 +21,8 @@ const CarryBackTerms FormT1297::terms = {
     .taxForm = "NL428",
     .taxLine = "line57",
     .annualCap = 50000,
-    .claimEntry = true,
-    .claimCap = 0,
-    .creditCap = 0,
-    .creditMessage = nullptr,
-    .adultsOnly = false,
     .carryBacks = carryBacks,
-    .printKey = "line3",
-    .printBeforeSetUp = false,
+    .claimEntry = true,
 };
 
 }  // namespace qm
