@@ -74,6 +74,19 @@ TEST_F(CarryBackCredits, CreditWithinItsCapAndTheProvincesTax) {
     }
 }
 
+// Each return has its own form, limited by its own tax form.
+TEST_F(CarryBackCredits, SpouseReturnHasItsOwnCredit) {
+    twoReturns("NB");
+    ASSERT_TRUE(type("T1258", "line6169", "3000", 1));
+    put("NB428", "line75", "2000", 1);
+    put("NB428", "line75", "9000", 0);
+    EXPECT_NEAR(num("T1258", "line5", 1), 2000, 0.001);
+    EXPECT_NEAR(num("NB428", "line76", 1), 2000, 0.001);
+    EXPECT_NEAR(num("T1258", "line9", 1), 1000, 0.001);
+    EXPECT_EQ(num("NB428", "line76", 0), 0);
+    EXPECT_EQ(num("T1258", "line3", 0), 0);
+}
+
 // The amounts carried back, typed in turn: each accepted or refused with its
 // message, a refused amount leaving the one before. A row with a new line 9
 // starts again with no amount carried back.
