@@ -172,6 +172,10 @@
       var fr = frames[s.id];
       if (fr.bridge) fr.bridge.defineObjects(s.objects);
     },
+    // A picture the program drew: SVG made from numbers and colour names only.
+    drawing: function (s, e) {
+      if (e._svg !== s.svg) { e.innerHTML = s.svg; e._svg = s.svg; }
+    },
     window: function () {},
     menuItem: function () {}
   };
