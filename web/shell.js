@@ -60,6 +60,7 @@
       }
     },
     textField: function (s, e) {
+      e.style.color = /^[a-z]*$/.test(s.color || '') ? (s.color || '') : '';
       if (!s.editable) { e.textContent = s.value; e.className = 'kit-label'; return; }
       var input = e.querySelector('input');
       if (!input) {

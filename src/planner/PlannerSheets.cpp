@@ -69,6 +69,14 @@ void showPlannerForm(const char* formName) {
 const char* const kDonationAmounts[4] = {"chart04_available", "chart03_amount1", "chart04_available_1",
                                          "chart03_amount1_1"};
 
+// Tells the windows when a command ends, however it ends.
+struct Notify {
+    const std::function<void()>& changed;
+    ~Notify() {
+        if (changed) changed();
+    }
+};
+
 void markUnsaved() {
     if (thisWorkBook) thisWorkBook->saved = false;
 }
@@ -76,6 +84,7 @@ void markUnsaved() {
 }  // namespace
 
 bool PlannerSheets::command(Planner p) {
+    Notify after(changed);
     if (!validateField()) return false;
     if (shown) return false;
     if (!checkID()) return false;
@@ -168,6 +177,7 @@ void PlannerSheets::donationPlanner() {
 }
 
 void PlannerSheets::slider(double value) {
+    Notify after(changed);
     PlannerChartView* v = shownView();
     if (!v) return;
     v->slider.setValue(value);
@@ -175,6 +185,7 @@ void PlannerSheets::slider(double value) {
 }
 
 void PlannerSheets::slider2(double value) {
+    Notify after(changed);
     if (shown != Planner::Donation) return;
     picture4.slider2.setValue(value);
     picture4.changeScroll2();
@@ -193,6 +204,7 @@ void PlannerSheets::showComputedResults(PlannerChartView& v, int shownReturn, in
 }
 
 void PlannerSheets::evaluate() {
+    Notify after(changed);
     if (!shown) return;
     switch (*shown) {
         case Planner::RRSP: {
@@ -230,6 +242,7 @@ void PlannerSheets::evaluate() {
 }
 
 void PlannerSheets::apply() {
+    Notify after(changed);
     if (!shown) return;
     switch (*shown) {
         case Planner::RRSP:
@@ -286,6 +299,7 @@ void PlannerSheets::apply() {
 }
 
 void PlannerSheets::best() {
+    Notify after(changed);
     if (!shown || *shown == Planner::RRSP) return;
     if (*shown == Planner::Donation) {
         Picture4& v = picture4;
@@ -340,6 +354,7 @@ void PlannerSheets::best() {
 }
 
 void PlannerSheets::close() {
+    Notify after(changed);
     if (!shown) return;
     switch (*shown) {
         case Planner::RRSP:

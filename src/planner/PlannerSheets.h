@@ -4,6 +4,7 @@
 // views' state (sliders, result fields, labels, chart).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ public:
     std::optional<Planner> shown;
     // The wait indicator of the pension, medical and donation sheets.
     bool waitShown = false;
+    // Run after each command that may have changed what a sheet shows, so the
+    // windows follow also when a command came from elsewhere (the interview).
+    std::function<void()> changed;
 
     PlannerChartView& view(Planner p);
     PlannerChartView* shownView();

@@ -37,8 +37,10 @@ void ViewChart::rePaint() {
     std::array<ChartLabel, 7> amounts;
     std::array<ChartLabel, 2> units;
     viewChart.setDrawing(chart.draw(amounts, units));
-    for (std::size_t i = 0; i < 7; ++i)
+    for (std::size_t i = 0; i < 7; ++i) {
         lblNumbers[i].setStringValue(amounts[i].text);
+        lblNumbers[i].setTextColor(amounts[i].red ? "red" : "blue");
+    }
     lblUnitNum1.setStringValue(units[1].text);
     ++repaints;
     mainWindowRefresh();

@@ -67,43 +67,35 @@ ViewPlanner::ViewPlanner() {
     sheets[1] = std::make_unique<Sheet>(Planner::Pension, "Pension Splitter", 7, 0, false);
     sheets[2] = std::make_unique<Sheet>(Planner::Medical, "Medical Expenses Planner", 8, 6, false);
     sheets[3] = std::make_unique<Sheet>(Planner::Donation, "Donation and Gift Planner", 8, 6, true);
+    PlannerSheets& core = plannerSheets();
     for (auto& s : sheets) {
         Sheet& sh = *s;
-        auto after = [this](auto fn) {
-            return [this, fn](kit::Control&) {
-                fn();
-                sync();
-            };
-        };
-        sh.slider1.setAction(after([&sh] { plannerSheets().slider(sh.slider1.doubleValue()); }));
-        if (sh.slider2) sh.slider2->setAction(after([&sh] { plannerSheets().slider2(sh.slider2->doubleValue()); }));
-        sh.cmdEvaluate.setAction(after([] { plannerSheets().evaluate(); }));
-        sh.cmdApply.setAction(after([] { plannerSheets().apply(); }));
-        sh.cmdBestValue.setAction(after([] { plannerSheets().best(); }));
-        sh.cmdClose.setAction(after([] { plannerSheets().close(); }));
-        sh.window.setCloseHandler([this] {
-            plannerSheets().close();
-            sync();
-        });
+        // The core tells the sheets when a command has ended (PlannerSheets::changed).
+        sh.slider1.setAction([&sh](kit::Control&) { plannerSheets().slider(sh.slider1.doubleValue()); });
+        if (sh.slider2)
+            sh.slider2->setAction([&sh](kit::Control&) { plannerSheets().slider2(sh.slider2->doubleValue()); });
+        sh.cmdEvaluate.setAction([](kit::Control&) { plannerSheets().evaluate(); });
+        sh.cmdApply.setAction([](kit::Control&) { plannerSheets().apply(); });
+        sh.cmdBestValue.setAction([](kit::Control&) { plannerSheets().best(); });
+        sh.cmdClose.setAction([](kit::Control&) { plannerSheets().close(); });
+        sh.window.setCloseHandler([] { plannerSheets().close(); });
         Planner p = sh.planner;
         sh.cmdHelp.setAction([this, p](kit::Control&) { help(p); });
     }
+    core.changed = [this] { sync(); };
     mnuRRSP.setAction([this](kit::Control&) { mnuRRSP_Click(); });
     mnuPension.setAction([this](kit::Control&) { mnuPension_Click(); });
     mnuMedical.setAction([this](kit::Control&) { mnuMedical_Click(); });
     mnuDonation.setAction([this](kit::Control&) { mnuDonation_Click(); });
 }
 
-ViewPlanner::~ViewPlanner() = default;
+ViewPlanner::~ViewPlanner() { plannerSheets().changed = nullptr; }
 
 void ViewPlanner::placeIn(kit::Window& mainWindow) {
     for (kit::MenuItem* m : {&mnuRRSP, &mnuPension, &mnuMedical, &mnuDonation}) mainWindow.add(*m);
 }
 
-void ViewPlanner::command(Planner p) {
-    plannerSheets().command(p);
-    sync();
-}
+void ViewPlanner::command(Planner p) { plannerSheets().command(p); }
 
 void ViewPlanner::help(Planner p) {
     if (viewEdit) viewEdit->showHelpPage(viewEdit->helpDir + plannerHelpPage(p));
@@ -128,8 +120,10 @@ void ViewPlanner::sync() {
             sh.slider2->setMaxValue(s2.maxValue);
             sh.slider2->setDoubleValue(s2.value);
         }
-        for (std::size_t f = 1; f < sh.texts.size() && f < v.text.size(); ++f)
+        for (std::size_t f = 1; f < sh.texts.size() && f < v.text.size(); ++f) {
             sh.texts[f]->setStringValue(v.text[f].text);
+            sh.texts[f]->setTextColor(v.text[f].red ? "red" : "");
+        }
         for (std::size_t l = 1; l < sh.labels.size() && l < v.label.size(); ++l) sh.labels[l]->setStringValue(v.label[l]);
         sh.wait.setHidden(!core.waitShown);
         sh.picture.setDrawing(v.draw());

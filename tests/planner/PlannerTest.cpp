@@ -7,6 +7,7 @@
 
 #include "model/Access.h"
 #include "planner/Chart.h"
+#include "model/WorkBook.h"
 #include "planner/PlannerSheets.h"
 #include "support/Entry.h"
 #include "support/ModelTest.h"
@@ -204,6 +205,98 @@ TEST_F(PlannerModelTest, RRSPCloseRestoresEmptyLinesAsEmpty) {
     EXPECT_EQ(findField("line3", "S7")->dispValue, "");
     EXPECT_TRUE(headless.hasEvent("restoreValue:"));
     EXPECT_TRUE(headless.hasEvent("refreshChart:"));
+}
+
+}  // namespace
+
+namespace {
+
+// The donation planner's allocation of a point, on amounts set by hand.
+TEST(DonationAllocation, CanadianDonationsCarriedAndTransferredByWhatEachMay) {
+    Picture4 v;
+    v.two = true;
+    v.transferAmount1 = {1000, 0, 0};
+    v.transferAmount2 = {200, 0, 0};
+    v.carryAmount1 = {1000, 0};
+    v.carryAmount2 = {200, 0};
+    v.maxValue = 600;  // half of the 1,200 the couple can claim
+    v.setVarValues(0, 300);
+    // The couple carries 600 forward, shared 5 to 1; R1 claims 300 and passes 200 to R2.
+    EXPECT_DOUBLE_EQ(v.vcarry1Amount1[0], 500);
+    EXPECT_DOUBLE_EQ(v.vcarry1Amount2[0], 100);
+    EXPECT_DOUBLE_EQ(v.vtoAmount1[0], 200);
+    EXPECT_DOUBLE_EQ(v.vtoAmount2[0], 0);
+    // The largest claim, all of it on R2: R1 passes everything it has.
+    v.setVarValues(600, 600);
+    EXPECT_DOUBLE_EQ(v.vcarry1Amount1[0], 0);
+    EXPECT_DOUBLE_EQ(v.vtoAmount1[0], 1000);
+    // R1 claiming more than it has left: it transfers nothing.
+    v.setVarValues(-600, 600);
+    EXPECT_DOUBLE_EQ(v.vtoAmount1[0], 0);
+}
+
+TEST(DonationAllocation, USDonationsAboveTheLimitsCarryTheExcess) {
+    Picture4 v;
+    v.two = true;
+    v.transferAmount1 = {0, 500, 0};
+    v.transferAmount2 = {0, 300, 0};
+    v.carryAmount1 = {0, 500};
+    v.carryAmount2 = {0, 300};
+    v.USLimit1 = v.USLimit2 = 200;
+    v.maxValueUS = 400;
+    v.USOverLimit1 = 250;  // the excess of 400 by what each may transfer
+    v.USOverLimit2 = 150;
+    v.maxValue = 200;
+    v.setVarValues(0, 200);
+    EXPECT_DOUBLE_EQ(v.vcarry1Amount1[1], 250);
+    EXPECT_DOUBLE_EQ(v.vcarry1Amount2[1], 150);
+    // R1 keeps 200 of its 250 and passes 50 so that R2 claims 200 too.
+    EXPECT_DOUBLE_EQ(v.vtoAmount1[1], 50);
+    EXPECT_DOUBLE_EQ(v.vtoAmount2[1], 0);
+}
+
+TEST(DonationAllocation, AmongEqualTotalsTheBestGridPointHasTheLowerLevel) {
+    Picture4 v;
+    for (std::size_t i = 0; i < 21; ++i) {
+        v.levels[i] = 10.0 * static_cast<double>(i);
+        for (std::size_t j = 0; j < 21; ++j) v.valueList[i][j] = {double(j), 5};
+    }
+    v.valueList[14][3].y = v.valueList[6][9].y = 1;
+    auto [split, level] = v.bestGridPoint();
+    EXPECT_EQ(level, 60);
+    EXPECT_EQ(split, 9);
+}
+
+TEST_F(PlannerModelTest, MedicalApplyAtTheReturnsOwnTotalMovesNothing) {
+    PlannerSheets& sheets = plannerSheets();
+    Picture3& v = sheets.picture3;
+    sheets.shown = Planner::Medical;
+    v.maxValue = 2000;
+    v.medicalTotal1 = 1500;
+    v.currValue = 500;  // the return shown claims 1,500: its own total
+    v.toAmount1 = v.toAmount2 = 99;
+    headless.answers.push_back(0);  // Yes
+    sheets.apply();
+    EXPECT_EQ(v.toAmount1, 0);
+    EXPECT_EQ(v.toAmount2, 0);
+    EXPECT_FALSE(thisWorkBook->saved);
+    // No changes nothing.
+    thisWorkBook->saved = true;
+    v.currValue = 0;
+    headless.answers.push_back(1);
+    sheets.apply();
+    EXPECT_EQ(v.toAmount1, 0);
+    EXPECT_TRUE(thisWorkBook->saved);
+    sheets.shown.reset();
+}
+
+TEST_F(PlannerModelTest, PensionBestWithEqualResultsIsZero) {
+    // One return in use: the split changes nothing on the other return's result.
+    Picture2 v;
+    v.shown = 0;
+    v.other = 1;
+    v.maxValue = 1000;
+    EXPECT_EQ(v.getBestInputValue(0, 1000, 0, 50), 0);
 }
 
 }  // namespace
