@@ -428,10 +428,7 @@ double Picture4::yValueBlended(double v) const {
 
 Drawing Picture4::draw() const {
     Drawing d;
-    d.push_back({Stroke::Kind::Rect, "white", 0, 0, 0, width, height});
-    const char* grey = "rgba(230,230,230,0.5)";
-    d.push_back({Stroke::Kind::Rect, grey, 0, 0, 0, 0.25 * width + 0.0225 * width, height});
-    d.push_back({Stroke::Kind::Rect, grey, 0, 0.75 * width - 0.0225 * width, 0, width, height});
+    drawGround(d, true);
     drawAxes(d);
     auto limitLine = [&](double at) {
         d.push_back({Stroke::Kind::Line, "cyan", 1, double(x(at)), 0.05 * height, double(x(at)), 0.9 * height});

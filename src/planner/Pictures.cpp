@@ -110,7 +110,7 @@ void Picture1::changeScroll() {
 
 Drawing Picture1::draw() const {
     Drawing d;
-    d.push_back({Stroke::Kind::Rect, "white", 0, 0, 0, width, height});
+    drawGround(d, false);
     drawAxes(d);
     drawCurve(d, valueList, "red");
     for (std::size_t i = 0; i < 20; ++i)
@@ -194,7 +194,7 @@ void Picture2::changeScroll() {
 
 Drawing Picture2::draw() const {
     Drawing d;
-    d.push_back({Stroke::Kind::Rect, "white", 0, 0, 0, width, height});
+    drawGround(d, false);
     drawCurves(d);
     d.push_back({Stroke::Kind::Line, "blue", 5, double(xbase), double(ybase), double(x(valueBuff)), double(ybase)});
     drawStem(d, valueBuff, yValue(valueBuff), "blue");
@@ -262,10 +262,7 @@ void Picture3::changeScroll() {
 
 Drawing Picture3::draw() const {
     Drawing d;
-    d.push_back({Stroke::Kind::Rect, "white", 0, 0, 0, width, height});
-    const char* grey = "rgba(230,230,230,0.5)";
-    d.push_back({Stroke::Kind::Rect, grey, 0, 0, 0, 0.25 * width + 0.0225 * width, height});
-    d.push_back({Stroke::Kind::Rect, grey, 0, 0.75 * width - 0.0225 * width, 0, width, height});
+    drawGround(d, true);
     drawCurves(d);
     d.push_back({Stroke::Kind::Line, "blue", 5, double(x(currValue - maxValue)), double(ybase),
                  double(x(currValue + maxValue)), double(ybase)});

@@ -126,6 +126,14 @@ double PlannerChartView::estimate(const SampleList& list, int k, double d, doubl
     return a.y + safeDiv(at - a.x, d) * (b.y - a.y);
 }
 
+void PlannerChartView::drawGround(Drawing& d, bool bands) const {
+    d.push_back({Stroke::Kind::Rect, "white", 0, 0, 0, width, height});
+    if (!bands) return;
+    const char* grey = "rgba(230,230,230,0.5)";
+    d.push_back({Stroke::Kind::Rect, grey, 0, 0, 0, 0.25 * width + 0.0225 * width, height});
+    d.push_back({Stroke::Kind::Rect, grey, 0, 0.75 * width - 0.0225 * width, 0, width, height});
+}
+
 void PlannerChartView::drawAxes(Drawing& d) const {
     d.push_back({Stroke::Kind::Line, "black", 1, double(xbase), 0.05 * height, double(xbase), 0.9 * height});
     d.push_back({Stroke::Kind::Line, "black", 1, 0.05 * width, double(ybase), 0.95 * width, double(ybase)});

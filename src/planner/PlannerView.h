@@ -136,6 +136,9 @@ protected:
     // The estimate between samples: at sample k (0 to 20) of step d, the
     // segment to the right of k, or the last sample for k = 20.
     static double estimate(const SampleList& list, int k, double d, double at);
+    // The white ground; with bands, the light grey that shades the horizontal
+    // axis beyond the samples of a view whose vertical axis stands in the middle.
+    void drawGround(Drawing& d, bool bands) const;
     // The axes, and a curve of 20 segments.
     void drawAxes(Drawing& d) const;
     void drawCurve(Drawing& d, const SampleList& list, const char* colour) const;
