@@ -97,9 +97,9 @@ test('the main window as a person uses it', { timeout: 240000 }, async () => {
       .querySelector('[name="foreign_property_no"]').value === 'X');
 
     // A form without a page: one message naming it, and the editor stays on the T1.
-    await page.locator('.navigation .ctl-popUpButton[title="Add a form"] select').selectOption({ label: 'T2042' });
+    await page.locator('.navigation .ctl-popUpButton[title="Add a form"] select').selectOption({ label: 'T89' });
     const message = await page.locator('.modal-message').textContent();
-    assert.match(message, /T2042/);
+    assert.match(message, /T89/);
     assert.doesNotMatch(message, /\//);
     await page.click('.modal-buttons button:text("OK")');
     await page.waitForSelector('.label-slot .kit-label:text-is("T1")');
