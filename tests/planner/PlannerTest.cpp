@@ -195,6 +195,7 @@ TEST_F(PlannerModelTest, DonationWithOneReturnAndNoRangeStaysFinite) {
 TEST_F(PlannerModelTest, RRSPCloseRestoresEmptyLinesAsEmpty) {
     qmtest::enter("T4", "box14", "40000");
     qmtest::enter("S7", "RRSPLimit", "5000");
+    thisWorkBook->saved = true;
     PlannerSheets& sheets = plannerSheets();
     ASSERT_TRUE(sheets.command(Planner::RRSP));
     sheets.slider(40);
@@ -203,6 +204,8 @@ TEST_F(PlannerModelTest, RRSPCloseRestoresEmptyLinesAsEmpty) {
     sheets.close();
     EXPECT_EQ(findField("line2", "S7")->dispValue, "");
     EXPECT_EQ(findField("line3", "S7")->dispValue, "");
+    // Only Apply marks the file unsaved.
+    EXPECT_TRUE(thisWorkBook->saved);
     EXPECT_TRUE(headless.hasEvent("restoreValue:"));
     EXPECT_TRUE(headless.hasEvent("refreshChart:"));
 }
