@@ -75,6 +75,10 @@ inline bool province(const char* code) { return currProvince == code; }
 // The print decision of a provincial credit form: printed (0) for a resident of
 // its province when its key line is not 0, else left out (-1).
 inline int printInProvince(const char* code, double key) { return province(code) && key != 0 ? 0 : -1; }
+// The same for a form set up on first use: left out while it is not set up.
+inline int printSetUpInProvince(const FormData& copy, const char* code, double key) {
+    return copy.parent && !copy.parent->internalField ? printInProvince(code, key) : -1;
+}
 // A resource box over every T5013A and T101 slip of the return, inside a calculation.
 inline double resourceSlipTotal(std::string_view box) { return fieldSumValue(box, "T5013A") + fieldSumValue(box, "T101"); }
 
