@@ -77,7 +77,7 @@ QM_METHODS_BEGIN(FormT1014, FormData)
     QM_CAL(line18_cal)
 QM_METHODS_END
 
-int FormT1014::printNum() { return printSetUpInProvince(*this, "BC", field("line18")->numValue); }
+int FormT1014::printNum() { return printSetUpInProvince(*this, "BC", {"line18"}); }
 
 // Line 6343: add lines 1 and 2.
 void FormT1014::line6343_cal() { setResult(val("line1") + val("line2")); }

@@ -1,4 +1,4 @@
-// T1014-1: British Columbia Training Tax Credit Employees.
+// T1014-1: British Columbia Training Tax Credit (Employers).
 #pragma once
 #include "model/FormBase.h"
 namespace qm {

@@ -91,12 +91,7 @@ QM_METHODS_BEGIN(FormT1014_1WS, FormData)
 QM_METHODS_END
 
 // Each worksheet prints when one of its results is not 0.
-int FormT1014_1WS::printNum() {
-    double key = 0;
-    for (const char* line : {"line3", "line10", "line19"})
-        if (field(line)->numValue != 0) key = 1;
-    return printSetUpInProvince(*this, "BC", key);
-}
+int FormT1014_1WS::printNum() { return printSetUpInProvince(*this, "BC", {"line3", "line10", "line19"}); }
 
 // Line 3: 15 % of line 1, at most 3,008.
 void FormT1014_1WS::line3_cal() { setCapped(line3); }
