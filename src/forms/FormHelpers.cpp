@@ -81,6 +81,29 @@ double sumRows(const char* pattern, int first, int last) {
     return total;
 }
 
+int printSetUpInProvince(const FormData& copy, const char* code, std::initializer_list<const char*> keys) {
+    if (!copy.parent || copy.parent->internalField) return -1;
+    for (const char* key : keys)
+        if (const FieldData* f = copy.field(key); f && f->numValue != 0) return printInProvince(code, f->numValue);
+    return -1;
+}
+
+void declareIdentification(FormData& copy, std::initializer_list<const char*> fields) {
+    for (const char* name : fields) copy.new_field(name, std::string_view(name) == "SIN" ? fieldTypeSIN : fieldTypeText);
+}
+
+void linkIdentification(FormBase& type) {
+    links(type, "name", {"ID first_name", "ID last_name"});
+    links(type, "SIN", {"ID SIN"});
+}
+
+void addIdentification(MethodTable& table) {
+    table.calc.emplace("name_cal", [](FormData&) {
+        setResultText(textOf("first_name", "ID") + " " + textOf("last_name", "ID"));
+    });
+    table.calc.emplace("SIN_cal", [](FormData&) { setResultText(textOf("SIN", "ID")); });
+}
+
 void lowerToCap(FormData& copy, const EntryCap& cap) {
     FieldData* entry = copy.field(cap.field);
     FieldData* limit = copy.field(cap.limit);

@@ -75,6 +75,17 @@ inline bool province(const char* code) { return currProvince == code; }
 // The print decision of a provincial credit form: printed (0) for a resident of
 // its province when its key line is not 0, else left out (-1).
 inline int printInProvince(const char* code, double key) { return province(code) && key != 0 ? 0 : -1; }
+// The same for a form set up on first use, printed when one of its key lines is
+// not 0: left out while it is not set up (its key lines may not exist yet).
+int printSetUpInProvince(const FormData& copy, const char* code, std::initializer_list<const char*> keys);
+// The identification part of a credit form: `name`, the first and last names of
+// the identification form with one blank between, and `SIN`, its social
+// insurance number. Declares the part's fields in the order given (`SIN` a social
+// insurance number, the others texts: "address", "business_name"), links the
+// two calculated ones, and registers their calculation methods.
+void declareIdentification(FormData& copy, std::initializer_list<const char*> fields);
+void linkIdentification(FormBase& type);
+void addIdentification(MethodTable& table);
 // A resource box over every T5013A and T101 slip of the return, inside a calculation.
 inline double resourceSlipTotal(std::string_view box) { return fieldSumValue(box, "T5013A") + fieldSumValue(box, "T101"); }
 

@@ -50,6 +50,9 @@ bool blanksAtZero(int type) {
 template <class Fn>
 void eachCopyTarget(FieldData& changed, FormBase& type, const std::string& name, Fn calculate) {
     FieldData* own = changed.parent->field(name);
+    // A copy whose fields are still being declared has no links yet: a default
+    // stored there does not calculate the copy's own fields, which read nothing yet.
+    if (own && own->parent == currInitForm) own = nullptr;
     const std::vector<FieldData*>* readers = type.readersOf(changed.fieldName);
     bool othersRead = false;
     if (readers)

@@ -97,10 +97,7 @@ bool FormT1005::form_validate(FieldData* entry) {
     return false;
 }
 
-int FormT1005::printNum() {
-    if (!parent || parent->internalField) return -1;
-    return printInProvince("MB", field("line13")->numValue);
-}
+int FormT1005::printNum() { return printSetUpInProvince(*this, "MB", {"line13"}); }
 
 void FormT1005::line4_1_cal() { setResult(val("line6087") * val("line3")); }
 void FormT1005::line4_cal() { setResult(val("line4_1")); }

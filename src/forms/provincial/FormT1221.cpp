@@ -27,9 +27,7 @@ void FormT1221::add_fields() {
     pageNum = 0;
     new_field("trigger", fieldTypeMoney);
     pageNum = 1;
-    new_field("name", fieldTypeText);
-    new_field("address", fieldTypeText);
-    new_field("SIN", fieldTypeSIN);
+    declareIdentification(*this, {"name", "address", "SIN"});
     for (int row = 1; row <= rows; ++row) {
         new_field(cell("ID", row), fieldTypeText);
         new_field(cell("line", row), fieldTypeMoney);
@@ -44,15 +42,13 @@ void FormT1221s::add_cal_srcs() {
         links(t, cell("ID", row), {"trigger"});
         links(t, cell("line", row), {"trigger"});
     }
-    links(t, "name", {"ID first_name", "ID last_name"});
-    links(t, "SIN", {"ID SIN"});
+    linkIdentification(t);
     for (int row = 1; row <= rows; ++row) links(t, "line11", {cell("line", row)});
 }
 
 QM_METHODS_BEGIN(FormT1221, FormData)
     QM_CAL(trigger_cal)
-    QM_CAL(name_cal)
-    QM_CAL(SIN_cal)
+    addIdentification(t);
     QM_CAL(line11_cal)
     for (int row = 1; row <= rows; ++row) addFilledByTrigger(t, {cell("ID", row), cell("line", row)});
 QM_METHODS_END
@@ -82,10 +78,6 @@ void FormT1221::setValues(const FormData& slip, const char* idField, int& filled
     field(cell("line", filled))->setFieldValue(formatF(amount->numValue));
 }
 
-void FormT1221::name_cal() {
-    setResultText(format("%@%@%@", textOf("first_name", "ID").c_str(), " ", textOf("last_name", "ID").c_str()));
-}
-void FormT1221::SIN_cal() { setResultText(textOf("SIN", "ID")); }
 // Line 11: the total of the rows, to line 6266 of form ON479.
 void FormT1221::line11_cal() { setResult(sumRows("line%i", 1, rows)); }
 

@@ -9,8 +9,6 @@ public:
     int printNum() override;
     // Calculation methods, in line order.
     void trigger_cal();
-    void name_cal();
-    void SIN_cal();
     void line11_cal();
     // Writes the next row from a slip with a box 145 amount: the slip's own
     // identification number (its field idField) and the amount.
