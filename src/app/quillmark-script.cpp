@@ -18,6 +18,9 @@
 //   carryforward PATH                     carry forward from last year's tax file
 //   spouse                                add the spouse's return as the return selector does (its
 //                                         question answered by "answer"); the spouse's return becomes current
+//   review                                review the current return: print each item of the list, in its
+//                                         order, as "Error: TEXT" or "Review: TEXT" (a line break as "\n"),
+//                                         then the counts
 //
 // A relative PATH of open, save and carryforward is taken from the script's folder.
 // "#" starts a comment; a value with blanks stands in double quotes. Copies and
@@ -43,6 +46,7 @@
 #include "model/Startup.h"
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
+#include "review/ReviewList.h"
 
 using namespace qm;
 
@@ -173,6 +177,9 @@ public:
         } else if (name == "expect-message") {
             arity(c, 2, "expect-message TEXT");
             expectMessage(lineBreaks(c.args[1]));
+        } else if (name == "review") {
+            arity(c, 1, "review");
+            review();
         } else if (name == "messages") {
             arity(c, 1, "messages");
             for (; shownMessages_ < headless_.alerts.size(); ++shownMessages_)
@@ -284,6 +291,23 @@ private:
         currFormIndex = c.copy;
         currPageIndex = field->pageNum > 0 ? field->pageNum : 1;
         enterValue(copy, field, c.args[3]);
+    }
+
+    // Runs the review and prints its list and counts.
+    static void review() {
+        thisWorkBook->review_return();
+        const ReviewList& list = reviewList();
+        const std::string request = reviewRequest;
+        for (const ReviewList::Row& row : list.rows) {
+            std::string text = row.text;
+            if (row.kind == "Review" && text.size() >= request.size() &&
+                text.compare(text.size() - request.size(), request.size(), request) == 0)
+                text.erase(text.size() - request.size());
+            std::string oneLine;
+            for (char ch : text) oneLine += ch == '\n' ? std::string("\\n") : std::string(1, ch);
+            std::printf("%s: %s\n", row.kind.c_str(), oneLine.c_str());
+        }
+        std::printf("Error:  %d      Review:  %d\n", thisWorkBook->errorNum, thisWorkBook->reviewNum);
     }
 
     // A new tax file: the returns cleared, one return in use, nothing unsaved.
