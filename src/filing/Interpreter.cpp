@@ -58,6 +58,17 @@ std::string trimBlanks(std::string_view s) {
     return b == std::string_view::npos ? std::string() : std::string(s.substr(b, e - b + 1));
 }
 
+// Upper case, also for the accented letters of Latin-1 (the letters the filing file can hold).
+std::string upperCaseLatin(std::string_view s) {
+    std::string out = upperCase(s);
+    for (std::size_t i = 0; i + 1 < out.size(); ++i) {
+        const unsigned char lead = static_cast<unsigned char>(out[i]), next = static_cast<unsigned char>(out[i + 1]);
+        // U+00E0 to U+00FE, without U+00F7 (the division sign), become U+00C0 to U+00DE.
+        if (lead == 0xC3 && next >= 0xA0 && next <= 0xBE && next != 0xB7) out[i + 1] = static_cast<char>(next - 0x20);
+    }
+    return out;
+}
+
 bool onlyWhiteSpace(std::string_view s) { return s.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
 // The trace entry of a row: its first `n` columns separated by blanks.
@@ -552,7 +563,7 @@ int WorkBook::parse_Group(int& row) {
                 value.clear();
             }
             if (!value.empty()) {
-                value = upperCase(value);
+                value = upperCaseLatin(value);
                 if (minimum < maximum && mark != "D" && !(mark == "S" && onlyWhiteSpace(value))) value = trim(value);
                 output_buff += tmpBuff + value;
                 tmpBuff.clear();

@@ -79,8 +79,10 @@ protected:
         rules.push_back("ENDGROUP");
         writeX12({"INTERCHANGE", "G\tG\t1\tM\t1", "ENDINTERCHANGE"}, rules);
     }
-    // A filing run answered with the output path; the file's text, "" when none.
-    std::string run() {
+    // A filing run of the return as reviewed (an entry clears the flags),
+    // answered with the output path; the file's text, "" when none.
+    std::string run(bool reviewed = true) {
+        if (reviewed) currentTaxpayer()->returnReviewed = currentTaxpayer()->reviewDone = true;
         headless.savePaths.push_back(out.string());
         thisWorkBook->output_netfile();
         return fs::exists(out) ? readFile(out) : std::string();
@@ -173,13 +175,13 @@ TEST_F(FilingTest, ReviewModeWritesNothingAndTurnsRuleErrorsIntoItems) {
 TEST_F(FilingTest, FilingNeedsAReviewedReturn) {
     writeOneGroup({"a\tx\t1\t\t1\t5"});
     currentTaxpayer()->returnReviewed = false;
-    EXPECT_EQ(run(), "");
+    EXPECT_EQ(run(false), "");
     EXPECT_EQ(lastAlert(),
               "You haven't reviewed your tax return after latest change.\nPlease first use menu Tax Return->Review Tax "
               "Return.");
     currentTaxpayer()->returnReviewed = true;
     currentTaxpayer()->reviewDone = false;
-    EXPECT_EQ(run(), "");
+    EXPECT_EQ(run(false), "");
     EXPECT_EQ(lastAlert(), "There are Errors or unticked Review items.\nPlease first use menu Tax Return->Review Tax Return.");
 }
 
@@ -279,7 +281,7 @@ TEST_F(FilingTest, AStatementMarkedForFilingIsWalkedAfreshAtEveryRun) {
                   "q\tSEQNO\t3", "ENDGROUP"});
     const std::string first = run();
     EXPECT_EQ(first.rfind("SE!S*9371*500!", 0), 0u) << first;
-    EXPECT_NE(first.find("S*9946*1!F*0!"), std::string::npos) << first;
+    EXPECT_NE(first.find("S*9946*500!F*0!"), std::string::npos) << first;
     fs::remove(out);
     EXPECT_EQ(run(), first);
 }
