@@ -21,6 +21,8 @@
 //   review                                review the current return: print each item of the list, in its
 //                                         order, as "Error: TEXT" or "Review: TEXT" (a line break as "\n"),
 //                                         then the counts
+//   netfile PATH                          write the filing file of the current return to PATH, or print
+//                                         the messages that tell why it cannot
 //   planner RRSP|pension|medical|donation open [return=N]   shows return N (0 when not given) and
 //                                         opens a planner on it as its command does (its questions
 //                                         answered by "answer")
@@ -29,7 +31,7 @@
 //   planner samples                       prints each sampled point and its value, one a line
 //   planner evaluate|apply|best|close     the sheet's buttons; best prints the value chosen
 //
-// A relative PATH of open, save and carryforward is taken from the script's folder.
+// A relative PATH of open, save, carryforward and netfile is taken from the script's folder.
 // "#" starts a comment; a value with blanks stands in double quotes. Copies and
 // returns count from 0. Exit status: 0 when every expect held, 1 when one failed,
 // 2 for a command that cannot run.
@@ -53,8 +55,8 @@
 #include "model/Startup.h"
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
-#include "planner/PlannerSheets.h"
 #include "review/ReviewList.h"
+#include "planner/PlannerSheets.h"
 
 using namespace qm;
 
@@ -188,6 +190,9 @@ public:
         } else if (name == "review") {
             arity(c, 1, "review");
             review();
+        } else if (name == "netfile") {
+            arity(c, 2, "netfile PATH");
+            netfile(scriptRelative(c.args[1]));
         } else if (name == "messages") {
             arity(c, 1, "messages");
             for (; shownMessages_ < headless_.alerts.size(); ++shownMessages_)
@@ -301,6 +306,21 @@ private:
         currFormIndex = c.copy;
         currPageIndex = field->pageNum > 0 ? field->pageNum : 1;
         enterValue(copy, field, c.args[3]);
+    }
+
+    // Writes the filing file with the save panel answered by the path; prints
+    // the messages shown on the way when nothing was written.
+    void netfile(const std::string& path) {
+        const std::size_t shown = headless_.alerts.size();
+        headless_.savePaths.push_back(path);
+        thisWorkBook->output_netfile();
+        headless_.savePaths.clear();
+        if (!thisWorkBook->netfilePath.empty()) {
+            std::printf("netfile: %s\n", path.c_str());
+            return;
+        }
+        for (std::size_t i = shown; i < headless_.alerts.size(); ++i)
+            std::printf("netfile not written: %s\n", headless_.alerts[i].message.c_str());
     }
 
     // Runs the review and prints its list and counts.

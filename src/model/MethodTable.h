@@ -24,6 +24,7 @@ class FormData;
 
 using TextFn = std::string (*)(FormData&);
 using BoolFn = bool (*)(FormData&);
+using TextArgFn = std::string (*)(FormData&, int);
 
 struct MethodTable {
     explicit MethodTable(const MethodTable* base_ = nullptr) : base(base_) {}
@@ -32,6 +33,7 @@ struct MethodTable {
     std::unordered_map<std::string, ChartFn, StringHash, std::equal_to<>> chart;
     std::unordered_map<std::string, TextFn, StringHash, std::equal_to<>> text;
     std::unordered_map<std::string, BoolFn, StringHash, std::equal_to<>> boolean;
+    std::unordered_map<std::string, TextArgFn, StringHash, std::equal_to<>> textArg;  // `name:` taking a number
 
     template <class Fn, class Map>
     static Fn lookup(const MethodTable* t, Map MethodTable::*map, std::string_view name) {
@@ -46,6 +48,7 @@ struct MethodTable {
     ChartFn findChart(std::string_view name) const { return lookup<ChartFn>(this, &MethodTable::chart, name); }
     TextFn findText(std::string_view name) const { return lookup<TextFn>(this, &MethodTable::text, name); }
     BoolFn findBool(std::string_view name) const { return lookup<BoolFn>(this, &MethodTable::boolean, name); }
+    TextArgFn findTextArg(std::string_view name) const { return lookup<TextArgFn>(this, &MethodTable::textArg, name); }
 };
 
 }  // namespace qm
@@ -68,6 +71,7 @@ private:
 #define QM_CAL(m) t.calc.emplace(#m, [](::qm::FormData& f) { static_cast<Self&>(f).m(); });
 #define QM_CHART(m) t.chart.emplace(#m, [](::qm::FormData& f, int row) { static_cast<Self&>(f).m(row); });
 #define QM_TEXT(m) t.text.emplace(#m, [](::qm::FormData& f) -> std::string { return static_cast<Self&>(f).m(); });
+#define QM_TEXT_ARG(m) t.textArg.emplace(#m, [](::qm::FormData& f, int n) -> std::string { return static_cast<Self&>(f).m(n); });
 #define QM_BOOL(m) t.boolean.emplace(#m, [](::qm::FormData& f) -> bool { return static_cast<Self&>(f).m(); });
 
 #define QM_METHODS_END \

@@ -45,6 +45,8 @@ public:
     virtual bool validateField() { return true; }
     virtual void closeReview() {}
     virtual void fillReview() {}
+    // The result sheet of a filing run that wrote its file: the person and the file's path.
+    virtual void showNetfileMsg(const std::string& name, const std::string& path) {}
     // Writes a line to the system log.
     virtual void log(const std::string& text) {}
 };
@@ -87,6 +89,9 @@ public:
     void refreshChart() override { events.push_back("refreshChart:"); }
     void closeReview() override { events.push_back("closeReview:"); }
     void fillReview() override { events.push_back("fillReview:"); }
+    void showNetfileMsg(const std::string& name, const std::string& path) override {
+        events.push_back("showNetfileMsg:" + name + "|" + path);
+    }
     void log(const std::string& text) override { events.push_back("log:" + text); }
     // Whether a notification "name:argument" (or just "name:") was recorded.
     bool hasEvent(const std::string& e) const;

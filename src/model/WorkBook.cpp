@@ -22,7 +22,7 @@ std::string startingDirectory() {
     return dir.empty() ? homeDirectory() : dir;
 }
 
-WorkBook::WorkBook() : rulesStruct(150), rules(2000) {
+WorkBook::WorkBook() {
     inBatch = false;
     currTaxpayer = 0;
     taxpayerNumber = 1;

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/Provinces.h"
@@ -71,21 +72,61 @@ public:
                           int copy = 0);
     void add_review_list2(const std::string& text, int isError, std::string_view field, FormData* copy);
 
-    // --- Electronic-filing interpreter state.
+    // --- Electronic-filing interpreter state (src/filing). The tables, the
+    // sheet list and the variables grow as rows are added: no fixed capacity.
     using Row8 = std::array<std::string, 8>;
     int X12ReadLine = 0;
-    std::vector<Row8> rulesStruct;  // 150 rows
-    std::vector<Row8> rules;        // 2,000 rows
+    std::vector<Row8> rulesStruct;  // the structure table of "X12"
+    std::vector<Row8> rules;        // the rule table of the current sheet
     int rulesCount = 0, rulesStructCount = 0, errorno = 0, level = 0;
     std::string output_buff, tmpBuff;
     std::array<std::string, 10> GV;
     int fieldCurr = 0, subFieldCurr = 0, in_field = 0;
     FormData* currRulesSheet = nullptr;
     FormData* currVarSheet = nullptr;
-    int currRuleRow = 0, currVarRow = 0, currMaxVarRow = 0;
-    std::array<Row8, 11> x12Array;
+    int currRuleRow = 0;
+    std::vector<Row8> x12Array;  // the sheet list of the run
     int currx12arraynum = 0;
-    std::array<std::array<std::string, 3>, 20> varArray;
+    std::vector<std::pair<std::string, std::string>> varArray;  // name, value
+    // Where the filing file is written until the run succeeds, and the path it
+    // then takes; why the last filing run failed ("" when it did not).
+    std::string netfileTempPath, netfilePath, netfileFailure;
+    // The person named on the result sheet of the last filing run that succeeded.
+    std::string netfileName;
+
+    // --- The filing interpreter (src/filing/Interpreter.cpp).
+    void parseRulesStruct();
+    void parseRules();
+    void clearRulesStructArray();
+    void clearRulesArray();
+    void clearX12Array();
+    void setCurr(int index);
+    void initVarArray();
+    void setVar(std::string_view name, int value);
+    int getVar(std::string_view name) const;
+    int find_interchange() const;
+    void extract_X12();
+    int parse_Rules(int row, int passThrough, int occurrence, const std::string& loopName);
+    int extract_Group(const std::string& start, const std::string& name, const std::string& mark, int occurrence);
+    int find_Group(const std::string& name, const std::string& mark, int occurrence);
+    int parse_Group(int& row);
+    int extract_Subgroup(const std::string& name);
+    int find_Subgroup(const std::string& name) const;
+    int parse_Subgroup(int& row);
+    void errorMsg(const std::string& text);
+    void errorexit();
+    void inputDebug(const std::string& text);
+    void parseDebug(const std::string& text);
+    void disp_rule(int row);
+    void disp_ruleStruct(int row);
+    // A rule failure: the run ends as failed, with the reason kept for its message.
+    void fail(const std::string& why);
+    // --- The walks over the filing field maps (src/filing/Walks.cpp).
+    int find_Variable(std::string_view name, std::string& out);
+    // --- The filing run (src/filing/FilingRun.cpp).
+    void output_netfile();
+    void setX12Array();
+    int openOutputFile(const std::string& path, int fileNumber);
 
     // Forms collected for printing the whole return.
     std::vector<FormData*> formCol;

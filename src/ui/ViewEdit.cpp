@@ -172,8 +172,8 @@ void ViewEdit::mnuFileCarryForward_Click() {
     if (validateField() && thisWorkBook) thisWorkBook->openCarryForward();
 }
 void ViewEdit::menuTaxReturnCreateNetfile_Click() {
-    // The filing file is written by the electronic-filing command.
-    validateField();
+    // The value being typed is committed first.
+    if (validateField()) thisWorkBook->output_netfile();
 }
 void ViewEdit::mnuTaxReturnReviewTaxReturn_Click() {
     // The review runs once the identification form is complete.

@@ -1,0 +1,231 @@
+// The filing run: the preconditions, the choice of the copies to file, the
+// filing file and the interpretation of the rule tables over them. The file
+// is written beside its final place and renamed there only when the run
+// succeeds, so a failed run leaves no partial file.
+#include <cstdio>
+#include <filesystem>
+#include <initializer_list>
+
+#include "filing/Filing.h"
+#include "model/Access.h"
+#include "model/FormBase.h"
+#include "model/FormData.h"
+#include "model/Globals.h"
+#include "model/Services.h"
+#include "model/Taxpayer.h"
+#include "model/WorkBook.h"
+#include "platform/Foundation.h"
+#include "platform/UserDefaults.h"
+#include "review/ReviewList.h"
+
+namespace qm {
+
+namespace {
+
+const char* const kSixSources =
+    "You aren't eligible to Netfile: more than 6 sources of self-employment and/or AgriStability and AgriInvest "
+    "Programs and/or rental income(loss) and/or employment expense.";
+const char* const kThreeCais =
+    "You aren't eligible to Netfile: more than 3 AgriStability and AgriInvest Programs Supplementary form SFD.";
+
+bool among(const std::string& form, std::initializer_list<const char*> forms) {
+    for (const char* f : forms)
+        if (form == f) return true;
+    return false;
+}
+
+std::string fieldText(FormData* copy, const char* name) {
+    FieldData* f = copy->field(name);
+    return f ? f->value : std::string();
+}
+
+// The copies of the statement, CAIS and employment sections of the sheet list.
+bool statementFiled(const std::string& form, FormData* copy) {
+    return among(form, {"T776", "T2124", "T2125", "T2032", "T2121", "T2042", "T1163", "T1164", "T1273", "T1274",
+                        "T5013", "T5013A"}) &&
+           fieldText(copy, "netfile") == "1";
+}
+bool caisFiled(const std::string& form, FormData* copy) {
+    return among(form, {"T1273", "T1274"}) && !fieldText(copy, "netfile").empty() && fieldText(copy, "CAIS") == "3";
+}
+bool employmentFiled(const std::string& form, FormData* copy) {
+    return among(form, {"T777", "TL2"}) && fieldText(copy, "netfile") == "2";
+}
+
+void rebuildMap(FormData* copy) {
+    if (auto* map = dynamic_cast<FormDataSFD*>(copy)) map->add_netfile_fields();
+}
+
+// The review ends with a run of the interpreter in review mode.
+[[maybe_unused]] const bool reviewRunInstalled = [] {
+    setReviewFilingRun([] { thisWorkBook->output_netfile(); });
+    return true;
+}();
+
+}  // namespace
+
+void WorkBook::setX12Array() {
+    Taxpayer* t = currentTaxpayer();
+    x12Array.clear();
+    auto entry = [&](const std::string& form, int copy, const char* cais) {
+        Row8 row;
+        row[0] = form;
+        row[1] = std::to_string(copy);
+        row[2] = cais;
+        x12Array.push_back(std::move(row));
+    };
+    entry("X12", 0, "");
+    if (!t) return;
+    for (const char* map : {"Field", "Sfield"})
+        if (FormBase* type = t->form(map)) rebuildMap(type->copy(0));
+    // One section of the list: the copies of the forms that `chosen` accepts, in the return's order.
+    int chosenTotal = 0;
+    using Choice = bool (*)(const std::string&, FormData*);
+    auto section = [&](Choice chosen, const char* cais, int limit, const char* limitMessage) {
+        int inSection = 0;
+        for (std::size_t i = 0; i < t->allForms.count(); ++i) {
+            FormBase* type = t->allForms.objectAtIndex(i);
+            if (type->internalField) continue;
+            for (std::size_t c = 0; c < type->copyCount(); ++c) {
+                FormData* copy = type->copy(c);
+                if (!chosen(type->formName, copy)) continue;
+                ++inSection;
+                ++chosenTotal;
+                if (inSection > limit) {
+                    MsgBox(limitMessage);
+                    errorno = -1;
+                    return false;
+                }
+                if (chosenTotal > 6) {
+                    MsgBox(kSixSources);
+                    errorno = -1;
+                    return false;
+                }
+                entry(type->formName, static_cast<int>(c), cais);
+                rebuildMap(copy);
+            }
+        }
+        x12Array.push_back(Row8{"X12GROUPMARK", "0"});
+        return true;
+    };
+    const bool ok = section(&statementFiled, "0", 6, kSixSources) && section(&caisFiled, "1", 3, kThreeCais) &&
+                    section(&employmentFiled, "0", 6, kSixSources);
+    if (ok) entry("X12", 0, "");
+}
+
+int WorkBook::openOutputFile(const std::string& path, int fileNumber) {
+    std::FILE** handle = fileNumber == 2 ? &file2 : fileNumber == 10 ? &file10 : fileNumber == 20 ? &file20 : nullptr;
+    if (!handle) {
+        MsgBox("Undefined file number");
+        return -1;
+    }
+    if (*handle) std::fclose(*handle);
+    *handle = std::fopen(path.c_str(), "wb");
+    if (!*handle) {
+        MsgBox("Unable to save to file " + path +
+               ". Please check file attributes for permissions.\nOr, you can use a different file name.");
+        return -1;
+    }
+    return 0;
+}
+
+void WorkBook::output_netfile() {
+    rulesCount = 0;
+    errorno = 0;
+    netfileFailure.clear();
+    netfilePath.clear();
+    netfileTempPath.clear();
+    // Every run walks the maps from their first rows.
+    fieldCurr = subFieldCurr = in_field = 0;
+    Taxpayer* t = currentTaxpayer();
+    if (!t) return;
+    if (!inReview) {
+        if (!t->returnReviewed) {
+            MsgBox("You haven't reviewed your tax return after latest change.\nPlease first use menu Tax "
+                   "Return->Review Tax Return.");
+            return;
+        }
+        if (!t->reviewDone) {
+            MsgBox("There are Errors or unticked Review items.\nPlease first use menu Tax Return->Review Tax Return.");
+            return;
+        }
+    }
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const std::string trace = filingTracePath();
+    if (fs::exists(trace, ec)) file10 = std::fopen(trace.c_str(), "r+b");
+    initVarArray();
+    clearX12Array();
+    setX12Array();
+
+    auto stop = [&] {
+        errorexit();
+        if (file2) std::fclose(file2);
+        file2 = nullptr;
+        if (!netfileTempPath.empty()) fs::remove(netfileTempPath, ec);
+        services().info("");
+    };
+    if (!inReview) {
+        if (errorno != 0) return stop();
+        services().info("Enter file name for your netfile");
+        const std::string path = services().savePanel(homeDirectory(), "", "TAX");
+        if (path.empty()) return stop();
+        // Written beside the chosen file, renamed over it once complete.
+        netfileTempPath = path + ".part";
+        if (fs::exists(netfileTempPath, ec)) {
+            MsgBox("Unable to save to file " + path +
+                   ". Please check file attributes for permissions.\nOr, you can use a different file name.");
+            netfileTempPath.clear();
+            return stop();
+        }
+        if (openOutputFile(netfileTempPath, 2) != 0) {
+            netfileTempPath.clear();
+            return stop();
+        }
+        netfilePath = path;
+        services().info("Generating netfile...");
+    }
+
+    clearRulesStructArray();
+    parseRulesStruct();
+    if (!inReview && errorno != 0) return stop();
+    inputDebug(std::to_string(rulesStructCount) + " rulesStruct read");
+    currx12arraynum = 0;
+    clearRulesArray();
+    setCurr(0);
+    parseRules();
+    if (!inReview && errorno != 0) return stop();
+    inputDebug(std::to_string(rulesCount) + " rules read");
+    extract_X12();
+    errorexit();
+
+    if (inReview) {
+        services().info("");
+        fs::remove(trace, ec);
+        return;
+    }
+    if (errorno != 0) {
+        const std::string path = netfilePath;
+        stop();
+        netfilePath.clear();
+        MsgBox("The netfile " + path + " was not written: " +
+               (netfileFailure.empty() ? std::string("the filing rules found an error.") : netfileFailure));
+        return;
+    }
+    fs::rename(netfileTempPath, netfilePath, ec);
+    if (ec) {
+        const std::string path = netfilePath;
+        stop();
+        netfilePath.clear();
+        MsgBox("Unable to save to file " + path +
+               ". Please check file attributes for permissions.\nOr, you can use a different file name.");
+        return;
+    }
+    netfileTempPath.clear();
+    fs::remove(trace, ec);
+    netfileName = getFieldValue("first_name", "ID").stringValue() + " " + getFieldValue("last_name", "ID").stringValue();
+    services().showNetfileMsg(netfileName, netfilePath);
+    services().info("");
+}
+
+}  // namespace qm
