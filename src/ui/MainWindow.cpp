@@ -3,6 +3,7 @@
 #include "model/Globals.h"
 #include "model/Services.h"
 #include "model/Validation.h"
+#include "ui/ViewReview.h"
 
 namespace qm {
 
@@ -41,6 +42,10 @@ void ShellServices::refreshChart() {
 bool ShellServices::validateField() {
     edit_.editForward->forceBlur();
     return !validationError;
+}
+
+void ShellServices::closeReview() {
+    if (viewReview) viewReview->close();
 }
 
 MainWindow::MainWindow(FormCatalogue forms) { edit = std::make_unique<ViewEdit>(forms); }

@@ -31,6 +31,7 @@ public:
     void refreshChart() override;
     // Makes the page give up the field being typed in; NO when it was refused.
     bool validateField() override;
+    void closeReview() override;
 
 private:
     ViewEdit& edit_;
