@@ -131,6 +131,9 @@
         e.appendChild(r);
       }
       r.min = s.min; r.max = s.max; r.value = s.value; r.disabled = !s.enabled;
+      // The frame the program gives it, when it moves or narrows the slider.
+      r.style.marginLeft = s.width ? s.left + 'px' : '';
+      r.style.width = s.width ? s.width + 'px' : '';
     },
     matrix: function (s, e) {
       e.innerHTML = '';
@@ -175,7 +178,14 @@
     },
     // A picture the program drew: SVG made from numbers and colour names only.
     drawing: function (s, e) {
-      if (e._svg !== s.svg) { e.innerHTML = s.svg; e._svg = s.svg; }
+      // The SVG has an element of its own: labels placed over the picture are
+      // children of the control's element and must outlive a redraw.
+      if (e._svg !== s.svg) {
+        var pic = e.querySelector(':scope > .picture');
+        if (!pic) { pic = el('div', 'picture'); e.insertBefore(pic, e.firstChild); }
+        pic.innerHTML = s.svg;
+        e._svg = s.svg;
+      }
     },
     window: function () {},
     menuItem: function () {}
@@ -261,8 +271,22 @@
     return w.querySelector('.window-body');
   }
 
+  // A control placed over another: absolutely, from the other's bottom left.
+  function placeOver(s, e) {
+    var a = elements[s.over.id];
+    if (!a) return false;
+    a.classList.add('anchor');
+    e.classList.add('placed');
+    e.style.left = s.over.x + 'px';
+    e.style.bottom = s.over.y + 'px';
+    e.style.height = e.style.lineHeight = s.over.height + 'px';
+    if (e.parentNode !== a) a.appendChild(e);
+    return true;
+  }
+
   function place(s, e) {
     if (s.kind === 'menuItem') return;
+    if (s.over && placeOver(s, e)) return;
     var win = controls[s.window];
     var container = windowBody(win);
     if (!container) { if (e.parentNode) e.parentNode.removeChild(e); return; }
@@ -288,6 +312,11 @@
     e.classList.toggle('hidden', !!s.hidden);
     if (s.toolTip) e.title = s.toolTip;
     place(s, e);
+    // Controls placed over this one that came before it.
+    Object.keys(controls).forEach(function (id) {
+      var c = controls[id];
+      if (c.over && c.over.id === s.id && elements[id] && elements[id].parentNode !== e) placeOver(c, elements[id]);
+    });
   }
 
   function remove(id) {

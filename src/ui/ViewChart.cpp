@@ -5,6 +5,11 @@
 
 namespace qm {
 
+namespace {
+// The scale labels' left edge over the chart, as the layout gives it.
+constexpr double kUnitLabelLeft = 2;
+}  // namespace
+
 ViewChart::ViewChart() {
     setViewChart(this);
     chart.width = viewChart.width();
@@ -16,8 +21,9 @@ ViewChart::~ViewChart() {
 }
 
 void ViewChart::placeIn(kit::Window& mainWindow) {
-    mainWindow.add(lblUnitNum1, "chart");
+    // The picture first: the zero and scale labels are placed over it.
     mainWindow.add(viewChart, "chart");
+    mainWindow.add(lblUnitNum1, "chart");
     mainWindow.add(lblUnitNum0, "chart");
     for (kit::TextField& l : lblNumbers) mainWindow.add(l, "chart");
 }
@@ -42,6 +48,10 @@ void ViewChart::rePaint() {
         lblNumbers[i].setTextColor(amounts[i].red ? "red" : "blue");
     }
     lblUnitNum1.setStringValue(units[1].text);
+    // The zero label's middle on the zero line; the scale label on the chart's
+    // top edge, or under its bottom edge when the top line is the zero line.
+    for (std::size_t u = 0; u < 2; ++u)
+        (u == 0 ? lblUnitNum0 : lblUnitNum1).placeOver(viewChart, kUnitLabelLeft, units[u].y, chart.labelHeight);
     ++repaints;
     mainWindowRefresh();
 }

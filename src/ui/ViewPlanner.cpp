@@ -114,6 +114,7 @@ void ViewPlanner::sync() {
         sh.slider1.setMinValue(v.slider.minValue);
         sh.slider1.setMaxValue(v.slider.maxValue);
         sh.slider1.setDoubleValue(v.slider.value);
+        sh.slider1.setFrame(v.slider.left, v.slider.width);
         if (sh.slider2) {
             const SliderState& s2 = core.picture4.slider2;
             sh.slider2->setMinValue(s2.minValue);

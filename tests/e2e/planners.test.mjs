@@ -1,10 +1,13 @@
-// The RRSP planner in a real browser: opened from the Tax Return menu, its
-// chart drawn, the slider moved, Evaluate changing the refund on the summary
-// chart, and Close putting the return back as it was.
+// The planners in a real browser. The RRSP planner: opened from the Tax Return
+// menu, its chart drawn, the slider moved, Evaluate changing the refund on the
+// summary chart, and Close putting the return back as it was. The donation
+// planner: its split slider moving and narrowing with the claim slider.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
-import { startProgram, launchBrowser, appPath, openMainWindow, enter, menu, toT1, quitWithoutSaving } from './launch.mjs';
+import {
+  startProgram, launchBrowser, appPath, openMainWindow, enter, menu, toT1, quitWithoutSaving, editorFrame,
+} from './launch.mjs';
 
 const sheet = '#windows .window:not(.hidden):has(.window-name:text-is("RRSP Planner"))';
 const refundLabel = (page) => page.locator('.chart [title="Refund/owing"]').textContent();
@@ -23,6 +26,19 @@ test('RRSP planner: chart, slider, Evaluate and Close', { timeout: 120000 }, asy
       return l && /50,000\.00/.test(l.textContent);
     });
     const before = await refundLabel(page);
+
+    // The scale label sits on the chart's top edge and the zero label's middle on a grid line.
+    const geo = await page.evaluate(() => {
+      const box = (sel) => document.querySelector(sel).getBoundingClientRect();
+      const svg = box('.chart svg');
+      const scale = box('.chart [title="Scale"]');
+      const zero = box('.chart [title="Zero line"]');
+      const grid = [...document.querySelectorAll('.chart svg line')].map((l) => l.getBoundingClientRect())
+        .filter((r) => r.height < 1).map((r) => r.top);
+      return { svgTop: svg.top, scaleBottom: scale.bottom, zeroMiddle: (zero.top + zero.bottom) / 2, grid };
+    });
+    assert.ok(Math.abs(geo.scaleBottom - geo.svgTop) < 1, JSON.stringify(geo));
+    assert.ok(geo.grid.some((y) => Math.abs(y - geo.zeroMiddle) < 1), JSON.stringify(geo));
 
     // No deduction limit on Schedule 7: the question, answered Yes.
     await menu(page, 'Tax Return', 'RRSP Planner...');
@@ -52,6 +68,60 @@ test('RRSP planner: chart, slider, Evaluate and Close', { timeout: 120000 }, asy
     assert.equal(await refundLabel(page), before);
     assert.equal(await page.locator(sheet).count(), 0);
 
+    assert.equal(await quitWithoutSaving(page, child), 0);
+  } finally {
+    await close();
+    if (child.exitCode === null) child.kill();
+  }
+});
+
+const donationSheet = '#windows .window:not(.hidden):has(.window-name:text-is("Donation and Gift Planner"))';
+// The split slider's frame as the page shows it: its left edge and width.
+const splitFrame = (page) => page.locator(`${donationSheet} input[type="range"]`).first().evaluate((r) => {
+  const box = r.getBoundingClientRect();
+  return { left: parseFloat(r.style.marginLeft), width: parseFloat(r.style.width), shown: box.width };
+});
+
+test('Donation planner: the split slider narrows with the claim', { timeout: 120000 }, async () => {
+  assert.ok(existsSync(appPath), `${appPath} not built (set QUILLMARK_BUILD)`);
+  const { child, address } = await startProgram(appPath, ['--no-browser']);
+  const { context, close } = await launchBrowser();
+  try {
+    const page = await openMainWindow(context, address);
+    await toT1(page);
+    await enter(page, 'line128', '60000');
+
+    // No donation yet: the planner asks for one and shows the donation form.
+    await menu(page, 'Tax Return', 'Donation and Gift Planner...');
+    await page.waitForSelector('.modal-message:has-text("Total donation and gift on tax return(s) are zero.")');
+    await page.click('.modal-buttons button:text("OK")');
+    await editorFrame(page).locator('input[name="chart03_amount2"]').waitFor();
+    await enter(page, 'chart03_amount2', '4000');
+
+    await menu(page, 'Tax Return', 'Donation and Gift Planner...');
+    await page.waitForSelector(donationSheet);
+    assert.ok(await page.locator(`${donationSheet} svg line`).count() > 20, 'the chart is drawn');
+
+    // One return at the largest claim: half the laid-out width, ending at its centre.
+    const opened = await splitFrame(page);
+    assert.ok(opened.width > 0 && opened.shown > 0, JSON.stringify(opened));
+
+    // The claim slider to its left end: the split slider narrows, still ending there.
+    await page.locator(`${donationSheet} input[type="range"]`).nth(1).evaluate((r) => {
+      r.value = r.min;
+      r.dispatchEvent(new Event('change'));
+    });
+    let narrowed = await splitFrame(page);
+    for (let tries = 0; tries < 50 && !(narrowed.width < opened.width); tries++) {
+      await page.waitForTimeout(100);
+      narrowed = await splitFrame(page);
+    }
+    assert.ok(narrowed.width < opened.width, `${JSON.stringify(narrowed)} after ${JSON.stringify(opened)}`);
+    assert.ok(narrowed.shown < opened.shown, 'the page shows it narrower');
+    assert.equal(narrowed.left + narrowed.width, opened.left + opened.width);
+
+    await page.click(`${donationSheet} button:text("Close")`);
+    await page.waitForSelector(donationSheet, { state: 'detached' });
     assert.equal(await quitWithoutSaving(page, child), 0);
   } finally {
     await close();

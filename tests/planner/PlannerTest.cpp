@@ -69,15 +69,16 @@ struct ScaleCase {
     int below;
     double bottom, top;
     const char* scaleLabel;
+    double zeroLabelY, scaleLabelY;  // bottom edges, in a 200 high chart with 16 high labels
 };
 
 TEST(ChartScale, LinesStepAndLabels) {
     const ScaleCase cases[] = {
-        {"a new return", {0, 0, 0, 0, 0, 0, 0}, 11, 0.1, 0, 0, 1, "1.00"},
-        {"a refund", {50000, 45000, 40000, 5000, 2000, 8000, -1000}, 12, 0.5, 1, -5000, 50000, "50000.00"},
-        {"a balance owing", {50000, 45000, 40000, 5000, 2000, 8000, 3000}, 11, 0.5, 0, 0, 50000, "50000.00"},
-        {"the negative side leads", {3000, 3000, 3000, 0, 0, 0, -50000}, 11, 0.5, 10, -50000, 0, "-50000.00"},
-        {"two units", {120000, 90000, 85000, 15000, 7000, 25000, -3000}, 12, 0.2, 1, -20000, 200000, "200000.00"},
+        {"a new return", {0, 0, 0, 0, 0, 0, 0}, 11, 0.1, 0, 0, 1, "1.00", -8, 200},
+        {"a refund", {50000, 45000, 40000, 5000, 2000, 8000, -1000}, 12, 0.5, 1, -5000, 50000, "50000.00", 10, 200},
+        {"a balance owing", {50000, 45000, 40000, 5000, 2000, 8000, 3000}, 11, 0.5, 0, 0, 50000, "50000.00", -8, 200},
+        {"the negative side leads", {3000, 3000, 3000, 0, 0, 0, -50000}, 11, 0.5, 10, -50000, 0, "-50000.00", 192, -16},
+        {"two units", {120000, 90000, 85000, 15000, 7000, 25000, -3000}, 12, 0.2, 1, -20000, 200000, "200000.00", 10, 200},
     };
     for (const ScaleCase& c : cases) {
         Chart chart;
@@ -92,6 +93,8 @@ TEST(ChartScale, LinesStepAndLabels) {
         std::array<ChartLabel, 2> units;
         Drawing d = chart.draw(amounts, units);
         EXPECT_EQ(units[1].text, c.scaleLabel) << c.what;
+        EXPECT_DOUBLE_EQ(units[0].y, c.zeroLabelY) << c.what;
+        EXPECT_DOUBLE_EQ(units[1].y, c.scaleLabelY) << c.what;
         // The background, one line per grid line and seven bars.
         EXPECT_EQ(d.size(), 1u + static_cast<std::size_t>(c.lines) + 7u) << c.what;
         for (const Stroke& st : d) EXPECT_TRUE(std::isfinite(st.y1) && std::isfinite(st.y2)) << c.what;

@@ -65,7 +65,17 @@ void Control::describe(json& out) const {
     out["hidden"] = hidden_;
     out["enabled"] = enabled_;
     if (!toolTip_.empty()) out["toolTip"] = toolTip_;
+    if (anchor_) out["over"] = {{"id", anchor_->id()}, {"x", anchorX_}, {"y", anchorY_}, {"height", anchorHeight_}};
     describeOwn(out);
+}
+
+void Control::placeOver(const Control& anchor, double x, double y, double height) {
+    if (anchor_ == &anchor && anchorX_ == x && anchorY_ == y && anchorHeight_ == height) return;
+    anchor_ = &anchor;
+    anchorX_ = x;
+    anchorY_ = y;
+    anchorHeight_ = height;
+    changed();
 }
 
 void Control::handleEvent(const json& event) {
@@ -384,10 +394,21 @@ void Slider::handleEvent(const json& event) {
     runAction();
 }
 
+void Slider::setFrame(double left, double width) {
+    if (left == left_ && width == width_) return;
+    left_ = left;
+    width_ = width;
+    changed();
+}
+
 void Slider::describeOwn(json& out) const {
     out["min"] = min_;
     out["max"] = max_;
     out["value"] = value_;
+    if (width_ > 0) {
+        out["left"] = left_;
+        out["width"] = width_;
+    }
 }
 
 // ----- Matrix -----

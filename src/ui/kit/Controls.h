@@ -50,6 +50,10 @@ public:
     void setTag(int tag) { tag_ = tag; }
     const std::string& toolTip() const { return toolTip_; }
     void setToolTip(const std::string& text);
+    // Places the control over another one (a label over a picture): its left
+    // edge x and bottom edge y from the other's bottom left corner, y upward,
+    // in a box of the given height. Until placed it flows in its slot.
+    void placeOver(const Control& anchor, double x, double y, double height);
 
     void setAction(Action action) { action_ = std::move(action); }
     bool hasAction() const { return static_cast<bool>(action_); }
@@ -78,6 +82,8 @@ private:
     bool enabled_ = true;
     int tag_ = 0;
     std::string toolTip_;
+    const Control* anchor_ = nullptr;
+    double anchorX_ = 0, anchorY_ = 0, anchorHeight_ = 0;
     Action action_;
 };
 
@@ -242,6 +248,10 @@ public:
     double doubleValue() const { return value_; }
     int intValue() const;
     void setDoubleValue(double v);  // kept within the range
+    // The frame the layout gives it: left edge and width within its row.
+    double left() const { return left_; }
+    double width() const { return width_; }
+    void setFrame(double left, double width);
     void handleEvent(const nlohmann::json& event) override;
 
 protected:
@@ -249,6 +259,7 @@ protected:
 
 private:
     double min_, max_, value_;
+    double left_ = 0, width_ = 0;  // a width of 0: the row's own
 };
 
 // Matrix of radio cells: rows x columns with titles; one selected cell.
