@@ -1,0 +1,502 @@
+// The AgriStability and AgriInvest programme statements: the income chain and
+// the restricted farm loss, the filing flags, the form's checks of typed codes,
+// the filing map and the rule accessors with their formats, and which accessor
+// names each statement answers.
+#include "forms/federal/IDTestModel.h"
+#include "forms/statements/ProgrammeStatement.h"
+#include "model/LifeCycle.h"
+
+using namespace qm;
+using namespace qmtest;
+
+namespace {
+
+class Programme : public IDTestModel {
+protected:
+    void SetUp() override {
+        IDTestModel::SetUp();
+        type("ID", "dec31_province", "BC");
+    }
+    void TearDown() override {
+        for (const std::string& fault : modelFaults())
+            for (const char* form : {" T1163 ", " T1164 ", " T1273 ", " T1274 "})
+                if ((fault + " ").find(form) != std::string::npos) ADD_FAILURE() << "model fault: " << fault;
+        clearModelFaults();
+        IDTestModel::TearDown();
+    }
+
+    static ProgrammeStatement* copy(const char* form, int k = 0) {
+        return dynamic_cast<ProgrammeStatement*>(tp(0)->form(form)->copy(static_cast<std::size_t>(k)));
+    }
+    static FieldData* at(const char* form, const char* field, int k = 0) {
+        FieldData* x = copy(form, k) ? copy(form, k)->field(field) : nullptr;
+        EXPECT_NE(x, nullptr) << form << " " << k << " " << field;
+        return x;
+    }
+    static double num(const char* form, const char* field, int k = 0) {
+        FieldData* x = at(form, field, k);
+        return x ? x->numValue : 0;
+    }
+    static std::string text(const char* form, const char* field, int k = 0) {
+        FieldData* x = at(form, field, k);
+        return x ? x->value : "";
+    }
+    static bool put(const char* form, const char* field, const char* value, int k = 0) {
+        return enter(form, field, value, k);
+    }
+    // A value written as a child form writes it into its parent copy.
+    static void write(const char* form, const char* field, const char* value, int k = 0) {
+        if (FieldData* x = at(form, field, k)) x->setFieldValue(value);
+    }
+    static std::string accessor(const char* form, const char* name, int k = 0) {
+        TextFn fn = copy(form, k)->methods().findText(name);
+        EXPECT_NE(fn, nullptr) << form << " " << name;
+        return fn ? fn(*copy(form, k)) : "<none>";
+    }
+    static bool test(const char* form, const char* name, int k = 0) {
+        BoolFn fn = copy(form, k)->methods().findBool(name);
+        EXPECT_NE(fn, nullptr) << form << " " << name;
+        return fn && fn(*copy(form, k));
+    }
+    static std::string accessorN(const char* form, const char* name, int n, int k = 0) {
+        TextNFn fn = copy(form, k)->methods().findTextN(std::string(name) + ":");
+        EXPECT_NE(fn, nullptr) << form << " " << name;
+        return fn ? fn(*copy(form, k), n) : "<none>";
+    }
+    static bool testN(const char* form, const char* name, int n, int k = 0) {
+        BoolNFn fn = copy(form, k)->methods().findBoolN(std::string(name) + ":");
+        EXPECT_NE(fn, nullptr) << form << " " << name;
+        return fn && fn(*copy(form, k), n);
+    }
+    // Whether a copy answers a rule accessor of that name, of any kind.
+    static bool answers(const char* form, const std::string& name) {
+        const MethodTable& m = copy(form)->methods();
+        return m.findText(name) || m.findBool(name) || m.findTextN(name) || m.findBoolN(name);
+    }
+    std::string lastAlert() const { return ui.alerts.empty() ? "" : ui.alerts.back().message; }
+};
+
+}  // namespace
+
+// Sales, other income, purchases and expenses, the inventory adjustments and the
+// participant's share reach line 9946 and T1 lines 141 and 168; the copy is filed and printed.
+TEST_F(Programme, HarmonizedIncomeChainReachesTheReturn) {
+    use("T1273");
+    EXPECT_EQ(text("T1273", "netfile"), "");
+    EXPECT_EQ(text("T1273", "CAIS"), "");
+    EXPECT_EQ(copy("T1273")->printNum(), -1);
+    ASSERT_TRUE(put("T1273", "commodity_sale_code1", "003"));
+    put("T1273", "commodity_sale_amount1", "30000");
+    put("T1273", "commodity_sale_amount2", "5000");
+    put("T1273", "line9540", "1000");
+    put("T1273", "other_farming_income_amount3", "500");
+    put("T1273", "commodity_purchase_amount1", "2000");
+    put("T1273", "line9661", "1500");
+    put("T1273", "line9760", "700");
+    put("T1273", "other_non_allowable_expenses_amount15", "300");
+    put("T1273", "line9940", "1000");
+    put("T1273", "line9941", "400");
+    put("T1273", "line9942", "100");
+    EXPECT_EQ(num("T1273", "line9950"), 35000);
+    EXPECT_EQ(num("T1273", "farming_income_totalB"), 1500);
+    EXPECT_EQ(num("T1273", "line9959"), 36500);
+    EXPECT_EQ(num("T1273", "total_expenses"), 4500);
+    EXPECT_EQ(num("T1273", "line9969"), 32000);
+    EXPECT_EQ(num("T1273", "subtotal2"), 31000);
+    EXPECT_EQ(num("T1273", "line_a"), 31500);
+    EXPECT_EQ(num("T1273", "line9946"), 31500);
+    put("T1273", "your_share", "50");
+    EXPECT_EQ(num("T1273", "line_b"), 15750);
+    EXPECT_EQ(num("T1273", "line9946"), 15750);
+    EXPECT_EQ(num("T1273", "line141"), 15750);
+    EXPECT_EQ(text("T1273", "line141_1"), "0");
+    EXPECT_EQ(num("T1273", "only_income"), 15750);
+    EXPECT_EQ(num("T1273", "earnedIncome"), 15750);
+    EXPECT_EQ(f("T1", "line141")->numValue, 15750);
+    EXPECT_EQ(f("T1", "line168")->numValue, 36500);
+    EXPECT_EQ(text("T1273", "netfile"), "1");
+    EXPECT_EQ(copy("T1273")->printNum(), 0);
+}
+
+// The restricted farm loss rule, through the form: the allowed loss on line 141,
+// the rest on line141_1, and line 5495 for a restricted loss.
+TEST_F(Programme, RestrictedFarmLossFollowsTheLossType) {
+    struct Case {
+        const char* loss;
+        const char* type;
+        double line141, line141_1, line5495;
+    } cases[] = {
+        {"2000", "P", -2000, 0, 2000},       {"2500", "P", -2500, 0, 2500},
+        {"10000", "P", -6250, -3750, 10000}, {"15000", "Prestricted", -8750, -6250, 15000},
+        {"30000", "P", -8750, -21250, 30000}, {"30000", "N", 0, 0, 0},
+        {"20000", "", -20000, 0, 0},          {"20000", "p", -20000, 0, 0},
+    };
+    use("T1273");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.loss) + " " + c.type);
+        store("T1273", "farm_loss_type", c.type);
+        put("T1273", "line9953", c.loss);
+        EXPECT_EQ(num("T1273", "line141"), c.line141);
+        EXPECT_EQ(num("T1273", "line141_1"), c.line141_1);
+        EXPECT_EQ(num("T1273", "line5495"), c.line5495);
+        EXPECT_EQ(text("T1273", "only_income"), "0");
+        EXPECT_EQ(num("T1273", "earnedIncome"), 0);
+    }
+}
+
+// With the fiscal period reconciled, line 141 follows the T1139 child's line E
+// for a period ending December 31, else its line J; line 5495 keeps line 9946.
+TEST_F(Programme, ReconciledIncomeTakesTheChildLines) {
+    use("T1273");
+    store("T1273", "farm_loss_type", "P");
+    put("T1273", "line9953", "4000");
+    put("T1273", "fiscal_to_month", "12");
+    put("T1273", "fiscal_to_day", "31");
+    put("T1273", "reconciliation", "X");
+    write("T1273", "T1139_lineE", "-1000");
+    write("T1273", "T1139_lineJ", "7000");
+    EXPECT_EQ(num("T1273", "line141"), -1000);
+    write("T1273", "fiscal_to_day", "30");
+    write("T1273", "T1139_lineJ", "7000");
+    EXPECT_EQ(num("T1273", "line141"), 7000);
+    EXPECT_EQ(num("T1273", "line5495"), 4000);
+}
+
+// The business-use-of-home expenses of the T1175 child bring a loss down to 0 at most.
+TEST_F(Programme, HomeExpensesNeverMakeALoss) {
+    use("T1273");
+    put("T1273", "line9953", "1000");
+    put("T1273", "cca", "X");
+    write("T1273", "home_expense", "600");
+    EXPECT_EQ(num("T1273", "line9896"), 600);
+    EXPECT_EQ(num("T1273", "line9944"), -1600);
+    EXPECT_EQ(num("T1273", "line9934"), 600);
+    EXPECT_EQ(num("T1273", "line9946"), -1000);
+    // Income of 500 against expenses of 1,000 and home expenses of 1,500: the
+    // home expenses bring the net income to 0, no lower.
+    put("T1273", "commodity_sale_amount1", "500");
+    write("T1273", "home_expense", "1500");
+    EXPECT_EQ(num("T1273", "line9944"), -2000);
+    EXPECT_EQ(num("T1273", "line9934"), 1500);
+    EXPECT_EQ(num("T1273", "line9946"), -500);
+    put("T1273", "line9953", "");
+    EXPECT_EQ(num("T1273", "line9944"), -1000);
+    EXPECT_EQ(num("T1273", "line9934"), 1000);
+    EXPECT_EQ(num("T1273", "line9946"), 0);
+    put("T1273", "cca", "");
+    EXPECT_EQ(num("T1273", "line9896"), 0);
+    EXPECT_EQ(text("T1273", "line9934"), "0");
+}
+
+// CAIS: a filed copy with a supplementary price or amount; quantities alone do not count.
+TEST_F(Programme, CaisFlagWantsAFiledCopyWithSupplementaryAmounts) {
+    use("T1273");
+    put("T1273", "section9_line104", "12");
+    EXPECT_EQ(text("T1273", "CAIS"), "") << "not filed";
+    put("T1273", "commodity_sale_amount1", "100");
+    EXPECT_EQ(text("T1273", "CAIS"), "3");
+    put("T1273", "section9_line104", "");
+    EXPECT_EQ(text("T1273", "CAIS"), "");
+    put("T1273", "section7_code1", "4001");
+    put("T1273", "section7_ending_inventory1", "40");
+    EXPECT_EQ(text("T1273", "CAIS"), "") << "a quantity without a price";
+    put("T1273", "section7_endofyear_price1", "2.50");
+    EXPECT_EQ(text("T1273", "CAIS"), "3");
+}
+
+// The form's checks of typed codes, with their messages; the province warning
+// outside the harmonized provinces refuses nothing by itself.
+TEST_F(Programme, TypedCodesAreCheckedAgainstTheirLists) {
+    struct Case {
+        const char* province;
+        const char* field;
+        const char* value;
+        bool accepted;
+        const char* message;  // the last alert, "" for none
+    } cases[] = {
+        {"BC", "industry_code", "111110", true, ""},
+        {"BC", "industry_code", "541110", false, "Not a valid industry code."},
+        {"BC", "commodity_sale_code2", "003", true, ""},
+        {"BC", "commodity_sale_code2", "999", false, "Not a valid commodity code."},
+        {"BC", "commodity_purchase_code3", "575", true, ""},
+        {"BC", "commodity_purchase_code3", "580", false, "Not a valid commodity code."},
+        {"MB", "section7_code1", "5368", true, ""},
+        {"BC", "section7_code1", "5368", false,
+         "Code can't be found in Inventory Code Lists A and B in Farming Income and the AgriStability and AgriInvest "
+         "Programs Harmonized Guide for current province."},
+        {"BC", "section7_code2", "4001", true, ""},
+        {"BC", "section7_code2", "4000", false,
+         "Code can't be found in Inventory Code Lists A and B in Farming Income and the AgriStability and AgriInvest "
+         "Programs Harmonized Guide for current province."},
+        {"BC", "section8_code2", "4000", true, ""},
+        {"BC", "section10_code1", "9661", true, ""},
+        {"BC", "section10_code1", "580", false,
+         "Code can't be found in Expense Code List and Commodity List in Farming Income and the AgriStability and "
+         "AgriInvest Programs Harmonized Guide."},
+        {"BC", "section11_code1", "580", true, ""},
+        {"BC", "section11_code1", "9661", false,
+         "Code can't be found in Commodity List and Program Payment Lists in Farming Income and the AgriStability and "
+         "AgriInvest Programs Harmonized Guide."},
+        {"BC", "section12_code8", "4004", true, ""},
+        {"BC", "section9_code6", "100", true, ""},
+        {"BC", "section9_code6", "4004", false,
+         "Code can't be found in Productive Capacity Inventory Codes List in Farming Income and the AgriStability and "
+         "AgriInvest Programs Harmonized Guide."},
+    };
+    use("T1273");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.province) + " " + c.field + " " + c.value);
+        store("ID", "dec31_province", c.province);
+        ui.alerts.clear();
+        EXPECT_EQ(put("T1273", c.field, c.value), c.accepted);
+        EXPECT_EQ(lastAlert(), c.message);
+    }
+    // Alberta: every entry warns, and the entry is stored all the same.
+    store("ID", "dec31_province", "AB");
+    ui.alerts.clear();
+    EXPECT_TRUE(put("T1273", "farm_name", "Prairie Acres"));
+    EXPECT_EQ(lastAlert(), "Designate your resident province on form ID. Otherwise, you can't input inventory valuation "
+                           "code for AgriStability and AgriInvest Programs.\nIf your province of residence is not BC, SK, "
+                           "MB, NB, NS, NL or YT, use form T1163 instead of T1273.");
+    EXPECT_EQ(text("T1273", "farm_name"), "Prairie Acres");
+    EXPECT_FALSE(put("T1273", "section7_code3", "5368")) << "no province: only the exempt codes";
+}
+
+// A perishable crop code empties its row's ending inventory and refuses a new one.
+TEST_F(Programme, PerishableCropsHaveNoEndingInventory) {
+    use("T1273");
+    put("T1273", "section8_ending_inventory4", "40");
+    ASSERT_TRUE(put("T1273", "section8_code4", "5000"));
+    EXPECT_EQ(text("T1273", "section8_ending_inventory4"), "0");
+    ui.alerts.clear();
+    EXPECT_FALSE(put("T1273", "section8_ending_inventory4", "12"));
+    EXPECT_EQ(lastAlert(), "Perishable crop inventory valuation codes can't have an ending inventory value.");
+    EXPECT_TRUE(put("T1273", "section8_ending_inventory5", "12")) << "a row without a code";
+}
+
+// The 120 rows of the filing map, built anew each time.
+TEST_F(Programme, FilingMapHas120RowsInOrder) {
+    use("T1273");
+    ProgrammeStatement* c = copy("T1273");
+    c->add_netfile_fields();
+    c->add_netfile_fields();
+    ASSERT_EQ(c->fieldCount, 120);
+    struct Row {
+        int row;
+        const char* code;
+        const char* source;
+    } rows[] = {{1, "9950", "(line9950)"},
+                {2, "(commodity_sale_code1)", "(commodity_sale_amount1)"},
+                {30, "(commodity_sale_code29)", "(commodity_sale_amount29)"},
+                {31, "9540", "(line9540)"},
+                {44, "9960", "(line9960)"},
+                {45, "(commodity_purchase_code1)", "(commodity_purchase_amount1)"},
+                {59, "9661", "(line9661)"},
+                {100, "9896", "(line9896)"},
+                {101, "9959", "$line9959"},
+                {103, "9969", "$line9969"},
+                {107, "9944", "$line9944"},
+                {109, "9946", "$line9946"},
+                {110, "9925", "(line9925)"},
+                {120, "9933", "(line9933)"}};
+    for (const Row& r : rows) {
+        EXPECT_EQ(c->getNetfileFieldName(r.row - 1), r.code) << r.row;
+        EXPECT_EQ(c->getNetfileFieldType(r.row - 1), "$") << r.row;
+        EXPECT_EQ(c->getNetfileFieldValueType(r.row - 1), r.source) << r.row;
+    }
+}
+
+// The formats of the identification, share, partner and map value accessors.
+TEST_F(Programme, IdentificationAccessorFormats) {
+    use("T1273");
+    EXPECT_EQ(accessor("T1273", "percentage_of_partnership"), "");
+    EXPECT_EQ(accessor("T1273", "period_from"), "");
+    EXPECT_EQ(accessor("T1273", "participant_id"), "00000000");
+    EXPECT_EQ(accessor("T1273", "line9959"), "1");
+    EXPECT_EQ(accessor("T1273", "line9969"), "0");
+    put("T1273", "your_share", "100");
+    EXPECT_EQ(accessor("T1273", "percentage_of_partnership"), "");
+    put("T1273", "your_share", "150");
+    EXPECT_EQ(accessor("T1273", "percentage_of_partnership"), "5000");
+    put("T1273", "your_share", "1.5");
+    EXPECT_EQ(accessor("T1273", "percentage_of_partnership"), "0150");
+    put("T1273", "fiscal_from_year", "2009");
+    put("T1273", "fiscal_from_month", "1");
+    EXPECT_EQ(accessor("T1273", "period_from"), "");
+    put("T1273", "fiscal_from_day", "1");
+    EXPECT_EQ(accessor("T1273", "period_from"), "20090101");
+    put("T1273", "farm_name", "Thirty characters exactly here");
+    EXPECT_EQ(accessor("T1273", "business_name"), "Thirty characters exactly here");
+    put("T1273", "farm_name", "Thirty-one characters, cut here");
+    EXPECT_EQ(accessor("T1273", "business_name"), "Thirty-one characters, cut her");
+    put("T1273", "address", "12 Range Road, Box 4");
+    EXPECT_EQ(accessor("T1273", "street_address"), "12 Range Road");
+    EXPECT_EQ(accessor("T1273", "business_address_long"), "12 Range Road, Box 4");
+    EXPECT_EQ(accessor("T1273", "partnership_id_number"), "00000000");
+    put("T1273", "number_of_years_farm", "5");
+    EXPECT_EQ(accessor("T1273", "number_of_years_farm"), "05");
+
+    // Partners: partner 1 is present in every partnership; partner 2 once named.
+    put("T1273", "partnership", "X");
+    EXPECT_EQ(accessor("T1273", "business_type"), "2");
+    EXPECT_TRUE(test("T1273", "IsPartner1"));
+    EXPECT_TRUE(test("T1273", "IsPercentageOfPartnership"));
+    EXPECT_FALSE(test("T1273", "IsPartner2"));
+    EXPECT_EQ(accessor("T1273", "partner1_PIN"), "00000000");
+    EXPECT_EQ(accessor("T1273", "partner2_PIN"), "");
+    put("T1273", "corporation2_name", "Bar Holdings Ltd");
+    EXPECT_TRUE(test("T1273", "IsPartner2PIN"));
+    EXPECT_EQ(accessor("T1273", "partner2_first_name"), " ");
+    EXPECT_EQ(accessor("T1273", "partner2_last_name"), "Bar Holdings Ltd");
+    put("T1273", "partner2_share", "50");
+    EXPECT_EQ(accessor("T1273", "partner2_percentage"), "500000");
+    put("T1273", "sole_proprietorship", "X");
+    EXPECT_EQ(text("T1273", "partnership"), "") << "exclusive boxes";
+    EXPECT_EQ(accessor("T1273", "partner2_PIN"), "00000000");
+
+    // Map values: an amount that rounds to 0 is filed as 1.
+    put("T1273", "commodity_sale_amount1", "0.40");
+    EXPECT_EQ(accessor("T1273", "line9959"), "1");
+    put("T1273", "commodity_sale_amount1", "1234");
+    EXPECT_EQ(accessor("T1273", "line9959"), "1234");
+    put("T1273", "line9953", "1234");
+    EXPECT_EQ(accessor("T1273", "line9969"), "1");
+}
+
+// The contact person and the programme answers.
+TEST_F(Programme, ContactAndProgrammeAnswers) {
+    use("T1273");
+    EXPECT_FALSE(test("T1273", "IsContact"));
+    EXPECT_EQ(accessor("T1273", "contact_person"), "2");
+    EXPECT_EQ(accessor("T1273", "cycle_once"), "");
+    EXPECT_EQ(accessor("T1273", "disaster"), "");
+    EXPECT_EQ(accessor("T1273", "member_of_feeder_association"), "0");
+    put("T1273", "contact_province", "BC");
+    EXPECT_TRUE(test("T1273", "IsContact"));
+    EXPECT_TRUE(test("T1273", "IsContactAddress1"));
+    put("T1273", "cycle_once_no", "X");
+    EXPECT_TRUE(test("T1273", "IsDisaster"));
+    EXPECT_EQ(accessor("T1273", "cycle_once"), "2");
+    put("T1273", "public_no", "X");
+    EXPECT_EQ(accessor("T1273", "public_servant"), "2");
+    put("T1273", "other_detail2", "Bank letter");
+    EXPECT_FALSE(test("T1273", "IsOtherDetail2"));
+    put("T1273", "other", "X");
+    EXPECT_TRUE(test("T1273", "IsOtherDetail2"));
+    EXPECT_EQ(accessor("T1273", "other"), "1");
+}
+
+// District, land location and the other operations of a combined operation.
+TEST_F(Programme, DistrictLandAndCombinedOperations) {
+    use("T1273");
+    store("ID", "dec31_province", "NL");
+    EXPECT_FALSE(test("T1273", "IsDistrictName"));
+    store("ID", "dec31_province", "YT");
+    EXPECT_TRUE(test("T1273", "IsDistrictNumber"));
+    put("T1273", "district_name", "Twenty-five characters xx");
+    EXPECT_EQ(accessor("T1273", "district_name"), "Twenty-five characters x");
+
+    const char* parts[] = {"IsMeridian", "IsQuarter", "IsRange", "IsSection", "IsTownship"};
+    store("ID", "dec31_province", "MB");
+    for (const char* p : parts) EXPECT_TRUE(test("T1273", p)) << p;
+    put("T1273", "township", "12");
+    for (const char* p : parts) EXPECT_EQ(test("T1273", p), std::string(p) == "IsTownship") << p;
+    store("ID", "dec31_province", "BC");
+    for (const char* p : parts) EXPECT_FALSE(test("T1273", p)) << p;
+
+    put("T1273", "combined_operation_yes", "X");
+    put("T1273", "other_PIN1", "12345678");
+    EXPECT_TRUE(test("T1273", "IsCombinedOperation"));
+    EXPECT_EQ(accessor("T1273", "combined_operation"), "1");
+    EXPECT_TRUE(testN("T1273", "IsOtherOperation", 1));
+    EXPECT_FALSE(testN("T1273", "IsOtherOperation", 2));
+    put("T1273", "remove2", "X");
+    EXPECT_TRUE(testN("T1273", "IsOtherOperation", 2));
+    EXPECT_EQ(accessorN("T1273", "pin_indicator", 2), "2");
+    put("T1273", "add2", "X");
+    EXPECT_EQ(text("T1273", "remove2"), "") << "exclusive boxes";
+    EXPECT_EQ(accessorN("T1273", "pin_indicator", 2), "1");
+}
+
+// The supplementary sections: group tests over rows 1 to 10 (8 for sections 10
+// to 12) and the row formats.
+TEST_F(Programme, SupplementarySectionFormats) {
+    use("T1273");
+    for (const char* g : {"IsSection7", "IsSection8", "IsSection9", "IsSection10", "IsSection11", "IsSection12"})
+        EXPECT_FALSE(test("T1273", g)) << g;
+    put("T1273", "section8_code12", "4000");
+    EXPECT_FALSE(test("T1273", "IsSection8"));
+    EXPECT_TRUE(testN("T1273", "IsSection8Code", 12));
+    put("T1273", "contract_number3", "C-77");
+    EXPECT_TRUE(test("T1273", "IsSection8"));
+    EXPECT_TRUE(testN("T1273", "IsContractNumber", 3));
+    EXPECT_FALSE(testN("T1273", "IsContractNumber", 7));
+
+    put("T1273", "section8_code3", "4000");
+    put("T1273", "section8_ending_inventory3", "40");
+    EXPECT_TRUE(testN("T1273", "IsSection8EndingInventory", 3));
+    EXPECT_EQ(accessorN("T1273", "section8_ending_inventory", 3), "40000");
+    EXPECT_FALSE(testN("T1273", "IsSection8EndofyearPrice", 3));
+    put("T1273", "section8_endofyear_price3", "3.25");
+    EXPECT_EQ(accessorN("T1273", "section8_endofyear_price", 3), "325");
+    put("T1273", "section8_unit3", "bushels");
+    EXPECT_FALSE(testN("T1273", "IsSection8Unit", 3));
+    EXPECT_EQ(accessorN("T1273", "section8_unit", 3), "0");
+    put("T1273", "section8_unit3", "12 tonnes");
+    EXPECT_TRUE(testN("T1273", "IsSection8Unit", 3));
+    EXPECT_EQ(accessorN("T1273", "section8_unit", 3), "12 tonnes");
+    put("T1273", "section8_pasture_acres", "12.5");
+    EXPECT_TRUE(test("T1273", "IsSection8PastureAcres"));
+    EXPECT_EQ(accessor("T1273", "section8_pasture_acres"), "12500");
+
+    EXPECT_EQ(accessorN("T1273", "section10_code", 1), "000");
+    put("T1273", "section10_code1", "4002");
+    put("T1273", "section10_endofyear_amount1", "100.50");
+    EXPECT_EQ(accessorN("T1273", "section10_code", 1), "4002");
+    EXPECT_EQ(accessorN("T1273", "section10_endofyear_amount", 1), "101");
+    EXPECT_TRUE(test("T1273", "IsSection10"));
+
+    put("T1273", "section9_line145", "3");
+    EXPECT_TRUE(testN("T1273", "IsSection9Line", 145));
+    EXPECT_EQ(accessorN("T1273", "section9_line", 145), "3000");
+    EXPECT_TRUE(test("T1273", "IsSection9"));
+}
+
+// Which accessor names each programme statement answers (names are matched
+// exactly, case included).
+TEST_F(Programme, EachStatementAnswersItsOwnAccessorNames) {
+    const std::vector<std::string> common = {
+        "BN", "IsBN", "IsPartnershipId", "partnership_id_number", "tax_shelter_id_number", "IsTaxShelterId",
+        "period_from", "period_to", "business_name", "IsBusinessAddress", "business_address_long",
+        "business_address", "street_address", "last_year_business", "IsLastYearBusiness",
+        "percentage_of_partnership", "IsPercentageOfPartnership", "business_type", "partner8_first_name",
+        "IsPartner8FirstName", "partner8_last_name", "IsPartner8LastName", "partner8_percentage",
+        "IsPartner8Percentage", "IsPartner8", "IsPartner8PIN", "partner8_PIN", "IsContact", "IsContactFirstName",
+        "IsContactLastName", "IsBusinessName", "IsContactAddress", "IsContactAddress1", "IsContactPerson",
+        "contact_person", "IsContactFax", "IsContactTelephoneDay", "member_of_feeder_association",
+        "corp_share_landlord", "corp_share_tenant", "number_of_years_farm", "cycle_once", "IsDisaster", "disaster",
+        "line9959", "line9969", "line9944", "line9946"};
+    const std::vector<std::string> harmonized = {
+        "IsLetter2Contact", "letter2contact", "participant_id", "IsFax", "IsTelephoneNight", "public_servant",
+        "IsDistrictName", "district_name", "IsDistrictNumber", "IsMeridian", "IsQuarter", "IsRange", "IsSection",
+        "IsTownship", "IsInformationWorksheet", "information_worksheet", "IsPINIndicator:", "pin_indicator:",
+        "IsCombinedOperation", "combined_operation", "IsOtherOperation:", "IsOther", "other", "IsOtherDetail5",
+        "IsReceipts", "receipts", "IsContractNumber:", "IsDisasterDecreaseCrops", "disaster_decrease_crops",
+        "IsDisasterDecreaseLivestock", "disaster_decrease_livestock", "IsSection7", "IsSection7Code:",
+        "section7_endofyear_price:", "IsSection8", "IsSection8Unit:", "section8_unit:", "IsSection8WastelandAcres",
+        "section8_wasteland_acres", "IsSection9", "IsSection9Line:", "section9_line:", "IsSection9Other:",
+        "section9_number:", "IsSection10", "IsSection10Line:", "section10_code:", "section10_endofyear_amount:",
+        "IsSection11", "IsSection11Line:", "section11_code:", "section11_ending_receivable:", "IsSection12",
+        "IsSection12Line:", "section12_code:", "section12_endofyear_amount:"};
+    // Names of the other statements, which no programme statement answers.
+    const std::vector<std::string> none = {"line8299", "line9369", "accounting_method", "IsPartner1SIN", "partner1_SIN",
+                                           "isSection7", "IsSection7Code"};
+    for (const char* form : {"T1273"}) {
+        SCOPED_TRACE(form);
+        for (const std::string& n : common) EXPECT_TRUE(answers(form, n)) << n;
+        for (const std::string& n : harmonized) EXPECT_TRUE(answers(form, n)) << n;
+        for (const std::string& n : none) EXPECT_FALSE(answers(form, n)) << n;
+        EXPECT_TRUE(answers(form, "IsPartner3FirstName"));
+        EXPECT_FALSE(answers(form, "Ispartner3FirstName"));
+    }
+}
