@@ -491,12 +491,52 @@ TEST_F(Programme, EachStatementAnswersItsOwnAccessorNames) {
     // Names of the other statements, which no programme statement answers.
     const std::vector<std::string> none = {"line8299", "line9369", "accounting_method", "IsPartner1SIN", "partner1_SIN",
                                            "isSection7", "IsSection7Code"};
-    for (const char* form : {"T1273"}) {
+    for (const char* form : {"T1273", "T1163"}) {
         SCOPED_TRACE(form);
+        const bool h = std::string(form) == "T1273" || std::string(form) == "T1274";
         for (const std::string& n : common) EXPECT_TRUE(answers(form, n)) << n;
-        for (const std::string& n : harmonized) EXPECT_TRUE(answers(form, n)) << n;
+        for (const std::string& n : harmonized) EXPECT_EQ(answers(form, n), h) << n;
         for (const std::string& n : none) EXPECT_FALSE(answers(form, n)) << n;
         EXPECT_TRUE(answers(form, "IsPartner3FirstName"));
         EXPECT_FALSE(answers(form, "Ispartner3FirstName"));
     }
+}
+
+// T1163: 14 fields from start-up and 372 once set up; the net income runs
+// through `subtotal`; no province warning and no supplementary sections.
+TEST_F(Programme, StatementAOfAlbertaOntarioAndPrinceEdwardIsland) {
+    type("ID", "dec31_province", "ON");
+    EXPECT_EQ(copy("T1163")->fields().size(), 14u);
+    EXPECT_EQ(copy("T1163")->printNum(), -1);
+    use("T1163");
+    ASSERT_EQ(copy("T1163")->fields().size(), 386u);
+    EXPECT_EQ(copy("T1163")->field("participant_id")->pageNum, 1);
+    EXPECT_EQ(copy("T1163")->field("section7_code1"), nullptr);
+    EXPECT_EQ(copy("T1163")->field("CAIS"), nullptr);
+    EXPECT_EQ(text("T1163", "commodity_purchase1"), "Point of Sale Adjustment");
+    EXPECT_EQ(text("T1163", "commodity_purchase_code1"), "575");
+    EXPECT_EQ(text("T1163", "fiscal_to_year"), "2009");
+
+    ui.alerts.clear();
+    EXPECT_TRUE(put("T1163", "farm_name", "Home Quarter"));
+    EXPECT_TRUE(ui.alerts.empty()) << "no province warning";
+    EXPECT_FALSE(put("T1163", "industry_code", "541110"));
+    EXPECT_EQ(lastAlert(), "Not a valid industry code.");
+    EXPECT_FALSE(put("T1163", "commodity_sale_code1", "12"));
+
+    put("T1163", "line9953", "5000");
+    put("T1163", "farm_loss_type", "P");
+    EXPECT_EQ(num("T1163", "subtotal"), -5000);
+    EXPECT_EQ(num("T1163", "line141"), -3750);
+    EXPECT_EQ(num("T1163", "line141_1"), -1250);
+    EXPECT_EQ(text("T1163", "netfile"), "1");
+    EXPECT_EQ(copy("T1163")->printNum(), 0);
+    EXPECT_EQ(f("T1", "line141")->numValue, -3750);
+
+    EXPECT_EQ(accessor("T1163", "cycle_once"), "1") << "neither box ticked";
+    EXPECT_EQ(accessor("T1163", "disaster"), "2") << "neither box ticked";
+    put("T1163", "partnership", "X");
+    EXPECT_EQ(accessor("T1163", "partner8_PIN"), "00000000") << "whatever the business type";
+    ASSERT_TRUE(put("T1163", "participant_id", "12345674"));
+    EXPECT_EQ(text("T1163", "your_PIN"), "12345674");
 }
