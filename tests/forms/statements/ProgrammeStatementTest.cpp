@@ -491,7 +491,7 @@ TEST_F(Programme, EachStatementAnswersItsOwnAccessorNames) {
     // Names of the other statements, which no programme statement answers.
     const std::vector<std::string> none = {"line8299", "line9369", "accounting_method", "IsPartner1SIN", "partner1_SIN",
                                            "isSection7", "IsSection7Code"};
-    for (const char* form : {"T1273", "T1163"}) {
+    for (const char* form : {"T1273", "T1163", "T1164"}) {
         SCOPED_TRACE(form);
         const bool h = std::string(form) == "T1273" || std::string(form) == "T1274";
         for (const std::string& n : common) EXPECT_TRUE(answers(form, n)) << n;
@@ -539,4 +539,52 @@ TEST_F(Programme, StatementAOfAlbertaOntarioAndPrinceEdwardIsland) {
     EXPECT_EQ(accessor("T1163", "partner8_PIN"), "00000000") << "whatever the business type";
     ASSERT_TRUE(put("T1163", "participant_id", "12345674"));
     EXPECT_EQ(text("T1163", "your_PIN"), "12345674");
+}
+
+// T1164 used before T1163: its copies still follow T1163's programme PIN and
+// filing flag, and file T1163's identification.
+TEST_F(Programme, StatementBFollowsItsStatementA) {
+    type("ID", "dec31_province", "AB");
+    EXPECT_EQ(copy("T1164")->fields().size(), 15u);
+    use("T1164");
+    ASSERT_EQ(copy("T1164")->fields().size(), 365u);
+    EXPECT_EQ(copy("T1164")->field("industry_code"), nullptr);
+    EXPECT_EQ(text("T1164", "commodity_purchase1"), "");
+    tp(0)->addForm("T1164");
+    tp(0)->addForm("T1164");
+    ASSERT_EQ(tp(0)->form("T1164")->copyCount(), 3u);
+
+    put("T1164", "commodity_sale_amount1", "800", 0);
+    put("T1164", "line9953", "300", 2);
+    EXPECT_EQ(text("T1164", "netfile1", 0), "1");
+    EXPECT_EQ(text("T1164", "netfile", 0), "") << "T1163 not filed";
+    EXPECT_EQ(text("T1164", "netfile1", 1), "");
+
+    ASSERT_TRUE(put("T1163", "participant_id", "12345674"));
+    put("T1163", "commodity_sale_amount1", "1000");
+    for (int k : {0, 1, 2}) EXPECT_EQ(text("T1164", "your_PIN", k), "12345674") << k;
+    EXPECT_EQ(text("T1164", "netfile", 0), "1");
+    EXPECT_EQ(text("T1164", "netfile", 1), "") << "no amounts of its own";
+    EXPECT_EQ(text("T1164", "netfile", 2), "1");
+    EXPECT_EQ(f("T1", "line141")->numValue, 1000 + 800 - 300);
+
+    put("T1164", "operation_number2", "2", 1);
+    EXPECT_EQ(text("T1164", "operation_number3", 1), "2");
+    EXPECT_EQ(text("T1164", "operation_number4", 1), "2");
+    EXPECT_EQ(text("T1164", "operation_number4", 0), "");
+
+    // The identification and programme answers are T1163's.
+    EXPECT_EQ(accessor("T1164", "cycle_once", 1), "1");
+    EXPECT_EQ(accessor("T1164", "disaster", 1), "2");
+    EXPECT_EQ(accessor("T1164", "last_year_business", 1), "2");
+    put("T1163", "contact_person", "X");
+    put("T1163", "last_year_farming_yes", "X");
+    put("T1163", "number_of_years_farm", "12");
+    EXPECT_TRUE(test("T1164", "IsContactPerson", 1));
+    EXPECT_EQ(accessor("T1164", "last_year_business", 1), "1");
+    EXPECT_EQ(accessor("T1164", "number_of_years_farm", 2), "12");
+    EXPECT_EQ(accessor("T1164", "period_to", 1), "") << "its own fiscal period";
+
+    EXPECT_TRUE(put("T1164", "farm_name", "North Quarter", 1)) << "no check of its own";
+    EXPECT_FALSE(put("T1164", "commodity_purchase_code2", "9999", 1));
 }
