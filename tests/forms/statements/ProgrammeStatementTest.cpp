@@ -491,14 +491,14 @@ TEST_F(Programme, EachStatementAnswersItsOwnAccessorNames) {
     // Names of the other statements, which no programme statement answers.
     const std::vector<std::string> none = {"line8299", "line9369", "accounting_method", "IsPartner1SIN", "partner1_SIN",
                                            "isSection7", "IsSection7Code"};
-    for (const char* form : {"T1273", "T1163", "T1164"}) {
+    for (const char* form : {"T1273", "T1163", "T1164", "T1274"}) {
         SCOPED_TRACE(form);
         const bool h = std::string(form) == "T1273" || std::string(form) == "T1274";
         for (const std::string& n : common) EXPECT_TRUE(answers(form, n)) << n;
         for (const std::string& n : harmonized) EXPECT_EQ(answers(form, n), h) << n;
         for (const std::string& n : none) EXPECT_FALSE(answers(form, n)) << n;
-        EXPECT_TRUE(answers(form, "IsPartner3FirstName"));
-        EXPECT_FALSE(answers(form, "Ispartner3FirstName"));
+        EXPECT_NE(answers(form, "IsPartner3FirstName"), std::string(form) == "T1274");
+        EXPECT_EQ(answers(form, "Ispartner3FirstName"), std::string(form) == "T1274");
     }
 }
 
@@ -587,4 +587,76 @@ TEST_F(Programme, StatementBFollowsItsStatementA) {
 
     EXPECT_TRUE(put("T1164", "farm_name", "North Quarter", 1)) << "no check of its own";
     EXPECT_FALSE(put("T1164", "commodity_purchase_code2", "9999", 1));
+}
+
+// T1274: its PINs and filing flag follow T1273, its identification accessors
+// read T1273, and its own rules for districts, land, shares, partners and sections.
+TEST_F(Programme, HarmonizedStatementBFollowsT1273) {
+    FormData* first = copy("T1274");
+    EXPECT_NE(first->field("netfile1"), nullptr);
+    EXPECT_NE(first->field("contract_number6"), nullptr);
+    EXPECT_EQ(first->field("participant_id"), nullptr);
+    use("T1274");
+    EXPECT_EQ(first->field("district_name"), nullptr);
+    EXPECT_EQ(at("T1274", "section10_endofyear_amount1")->fieldDec, 2);
+    EXPECT_EQ(at("T1274", "section7_ending_inventory1")->fieldDec, 0);
+    EXPECT_EQ(at("T1274", "section8_endofyear_price1")->fieldDec, 3);
+    tp(0)->addForm("T1274");
+
+    put("T1274", "line9953", "2000", 1);
+    put("T1274", "section9_number3", "2", 1);
+    EXPECT_EQ(text("T1274", "netfile1", 1), "1");
+    EXPECT_EQ(text("T1274", "netfile", 1), "");
+    EXPECT_EQ(text("T1274", "CAIS", 1), "");
+    put("T1273", "commodity_sale_amount1", "5000");
+    ASSERT_TRUE(put("T1273", "participant_id", "12345674"));
+    EXPECT_EQ(text("T1274", "netfile", 1), "1");
+    EXPECT_EQ(text("T1274", "CAIS", 1), "3");
+    EXPECT_EQ(text("T1274", "netfile", 0), "") << "no amounts of its own";
+    for (const char* pin : {"your_PIN", "PIN4", "PIN5"}) EXPECT_EQ(text("T1274", pin, 1), "12345674") << pin;
+    EXPECT_EQ(accessor("T1274", "participant_id", 0), "12345674");
+    put("T1274", "operation_num2", "7", 1);
+    put("T1274", "operation_number2", "B", 1);
+    EXPECT_EQ(text("T1274", "operation_num5", 1), "7");
+    EXPECT_EQ(text("T1274", "operation_number5", 1), "B");
+
+    // Districts and land by T1273's fields alone, in any province.
+    store("ID", "dec31_province", "ON");
+    EXPECT_FALSE(test("T1274", "IsDistrictName"));
+    put("T1273", "district_name", "Red River");
+    put("T1273", "meridian", "W1");
+    EXPECT_TRUE(test("T1274", "IsDistrictName"));
+    EXPECT_FALSE(test("T1274", "IsDistrictNumber"));
+    EXPECT_TRUE(test("T1274", "IsMeridian"));
+    EXPECT_FALSE(test("T1274", "IsTownship"));
+    put("T1273", "combined_operation_no", "X");
+    EXPECT_EQ(accessor("T1274", "combined_operation"), "2");
+    EXPECT_TRUE(testN("T1274", "IsOtherOperation", 1)) << "combined either way, no other PIN";
+
+    // Shares and partners.
+    put("T1274", "your_share", "100");
+    EXPECT_FALSE(test("T1274", "IsPercentageOfPartnership"));
+    put("T1274", "your_share", "0.001");
+    EXPECT_EQ(accessor("T1274", "percentage_of_partnership"), "0000");
+    EXPECT_FALSE(test("T1274", "IsPercentageOfPartnership"));
+    put("T1274", "partnership", "X");
+    EXPECT_EQ(accessor("T1274", "partner2_PIN"), "00000000");
+    EXPECT_TRUE(answers("T1274", "Ispartner3FirstName"));
+    EXPECT_TRUE(answers("T1274", "Ispartner3LastName"));
+    EXPECT_FALSE(answers("T1274", "IsPartner3FirstName"));
+
+    // Section rows: a code that reads as a number; section 11 with any code.
+    put("T1274", "section7_code2", "4001");
+    EXPECT_TRUE(testN("T1274", "IsSection7Code", 2));
+    EXPECT_FALSE(testN("T1274", "IsSection7Code", 3));
+    put("T1274", "section11_code4", "4003");
+    put("T1274", "section11_ending_receivable4", "12.34");
+    EXPECT_TRUE(testN("T1274", "IsSection11Line", 4));
+    EXPECT_EQ(accessorN("T1274", "section11_ending_receivable", 4), "12");
+
+    // Its own copy's perishable crops; the T1273 warning outside the harmonized provinces.
+    put("T1274", "section8_ending_inventory4", "40", 1);
+    store("ID", "dec31_province", "SK");
+    ASSERT_TRUE(put("T1274", "section8_code4", "5000", 1));
+    EXPECT_EQ(text("T1274", "section8_ending_inventory4", 1), "0");
 }
