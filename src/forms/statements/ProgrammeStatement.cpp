@@ -114,14 +114,6 @@ std::vector<std::string> caisSources() {
 
 }  // namespace
 
-double farmLossAllowed(double loss, std::string_view lossType) {
-    if (loss >= 0) return loss;
-    const char rule = lossType.empty() ? '\0' : lossType.front();
-    if (rule == 'N') return 0;
-    if (rule != 'P' || loss > -2500) return loss;
-    return std::max((loss + 2500) * 0.5 - 2500, -8750.0);
-}
-
 // ---------------------------------------------------------------- fields
 
 void ProgrammeStatement::add_fields() {
@@ -329,8 +321,7 @@ void ProgrammeStatement::add_internal_fields() {
 
 void linkProgrammeFlows(FormBase& type) {
     links(type, "only_income", {"line141"});
-    links(type, "line141", {"reconciliation", "line9946", "fiscal_to_month", "fiscal_to_day", "T1139_lineJ",
-                            "T1139_lineE", "farm_loss_type"});
+    linkRestrictedFarmIncome(type, "line141");
     links(type, "earnedIncome", {"line141"});
     links(type, "line5495", {"farm_loss_type", "line9946"});
 }
@@ -702,12 +693,7 @@ void ProgrammeStatement::line9934_cal() {
 void ProgrammeStatement::line9946_cal() { setResult(val("line9944") + val("line9934")); }
 // T1 line 141: the net income or the loss allowed this year, and in line141_1
 // the restricted farm loss left for later years.
-void ProgrammeStatement::line141_cal() {
-    const double loss = reconciledIncome();
-    const double allowed = farmLossAllowed(loss, textOf("farm_loss_type"));
-    setResult(allowed);
-    if (FieldData* restricted = field("line141_1")) restricted->setFieldValue(allowed >= 0 ? "0" : formatF(loss - allowed));
-}
+void ProgrammeStatement::line141_cal() { setRestrictedFarmIncome(); }
 void ProgrammeStatement::only_income_cal() { setPositiveResult(val("line141")); }
 void ProgrammeStatement::earnedIncome_cal() { setNonNegativeResult(val("line141")); }
 // Filing line 5495: a restricted farm loss, as a positive amount.

@@ -17,11 +17,6 @@
 
 namespace qm {
 
-// The loss allowed this year of a farm loss (the restricted farm loss rule):
-// a profit whole; a loss by the first letter of the loss type, "P" limited to
-// 2,500 and half the rest up to 8,750 in all, "N" nothing, any other whole.
-double farmLossAllowed(double loss, std::string_view lossType);
-
 struct ProgrammeKind {
     const char* alias;
     bool harmonized;          // T1273 and T1274
