@@ -2,61 +2,26 @@
 // the restricted farm loss, the filing flags, the form's checks of typed codes,
 // the filing map and the rule accessors with their formats, and which accessor
 // names each statement answers.
-#include "forms/federal/IDTestModel.h"
 #include "forms/statements/ProgrammeStatement.h"
-#include "model/LifeCycle.h"
+#include "forms/statements/StatementTestModel.h"
 
 using namespace qm;
 using namespace qmtest;
 
 namespace {
 
-class Programme : public IDTestModel {
+class Programme : public StatementTestModel {
 protected:
     void SetUp() override {
-        IDTestModel::SetUp();
+        StatementTestModel::SetUp();
         type("ID", "dec31_province", "BC");
     }
-    void TearDown() override {
-        for (const std::string& fault : modelFaults())
-            for (const char* form : {" T1163 ", " T1164 ", " T1273 ", " T1274 "})
-                if ((fault + " ").find(form) != std::string::npos) ADD_FAILURE() << "model fault: " << fault;
-        clearModelFaults();
-        IDTestModel::TearDown();
-    }
-
-    static ProgrammeStatement* copy(const char* form, int k = 0) {
-        return dynamic_cast<ProgrammeStatement*>(tp(0)->form(form)->copy(static_cast<std::size_t>(k)));
-    }
-    static FieldData* at(const char* form, const char* field, int k = 0) {
-        FieldData* x = copy(form, k) ? copy(form, k)->field(field) : nullptr;
-        EXPECT_NE(x, nullptr) << form << " " << k << " " << field;
-        return x;
-    }
-    static double num(const char* form, const char* field, int k = 0) {
-        FieldData* x = at(form, field, k);
-        return x ? x->numValue : 0;
-    }
-    static std::string text(const char* form, const char* field, int k = 0) {
-        FieldData* x = at(form, field, k);
-        return x ? x->value : "";
-    }
-    static bool put(const char* form, const char* field, const char* value, int k = 0) {
-        return enter(form, field, value, k);
+    static ProgrammeStatement* statement(const char* form, int k = 0) {
+        return dynamic_cast<ProgrammeStatement*>(copy(form, k));
     }
     // A value written as a child form writes it into its parent copy.
     static void write(const char* form, const char* field, const char* value, int k = 0) {
         if (FieldData* x = at(form, field, k)) x->setFieldValue(value);
-    }
-    static std::string accessor(const char* form, const char* name, int k = 0) {
-        TextFn fn = copy(form, k)->methods().findText(name);
-        EXPECT_NE(fn, nullptr) << form << " " << name;
-        return fn ? fn(*copy(form, k)) : "<none>";
-    }
-    static bool test(const char* form, const char* name, int k = 0) {
-        BoolFn fn = copy(form, k)->methods().findBool(name);
-        EXPECT_NE(fn, nullptr) << form << " " << name;
-        return fn && fn(*copy(form, k));
     }
     static std::string accessorN(const char* form, const char* name, int n, int k = 0) {
         TextNFn fn = copy(form, k)->methods().findTextN(std::string(name) + ":");
@@ -277,7 +242,7 @@ TEST_F(Programme, PerishableCropsHaveNoEndingInventory) {
 // The 120 rows of the filing map, built anew each time.
 TEST_F(Programme, FilingMapHas120RowsInOrder) {
     use("T1273");
-    ProgrammeStatement* c = copy("T1273");
+    ProgrammeStatement* c = statement("T1273");
     c->add_netfile_fields();
     c->add_netfile_fields();
     ASSERT_EQ(c->fieldCount, 120);
