@@ -79,7 +79,9 @@ std::string unfilableCharacter(std::string_view value) {
 std::optional<std::string> callTextAccessor(FormData& sheet, std::string_view source) {
     const auto [name, argument] = accessorName(source);
     if (argument) {
-        if (TextArgFn fn = sheet.methods().findTextArg(name)) return fn(sheet, *argument);
+        // Methods given a number are registered under their name with ":".
+        const std::string withColon = !name.empty() && name.back() == ':' ? name : name + ":";
+        if (TextNFn fn = sheet.methods().findTextN(withColon)) return fn(sheet, *argument);
         return std::nullopt;
     }
     if (TextFn fn = sheet.methods().findText(name)) return fn(sheet);

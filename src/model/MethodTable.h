@@ -5,6 +5,7 @@
 //     QM_CAL(line150_cal)      // `line150_cal`, computes line150
 //     QM_CHART(gain_cal)       // `gain_cal:`, takes the chart row
 //     QM_TEXT(line106_value)   // a filing value method returning text
+//     QM_TEXT_N(section7_code) // `section7_code:`, a filing value method given a row
 //   QM_METHODS_END
 //
 // and in the class declaration QM_FORM_METHODS(FormT1). A class's table chains
@@ -24,7 +25,9 @@ class FormData;
 
 using TextFn = std::string (*)(FormData&);
 using BoolFn = bool (*)(FormData&);
-using TextArgFn = std::string (*)(FormData&, int);
+// Filing methods given one whole number (a row, a line or an operation); their names end in ":".
+using TextNFn = std::string (*)(FormData&, int);
+using BoolNFn = bool (*)(FormData&, int);
 
 struct MethodTable {
     explicit MethodTable(const MethodTable* base_ = nullptr) : base(base_) {}
@@ -33,7 +36,8 @@ struct MethodTable {
     std::unordered_map<std::string, ChartFn, StringHash, std::equal_to<>> chart;
     std::unordered_map<std::string, TextFn, StringHash, std::equal_to<>> text;
     std::unordered_map<std::string, BoolFn, StringHash, std::equal_to<>> boolean;
-    std::unordered_map<std::string, TextArgFn, StringHash, std::equal_to<>> textArg;  // `name:` taking a number
+    std::unordered_map<std::string, TextNFn, StringHash, std::equal_to<>> textN;
+    std::unordered_map<std::string, BoolNFn, StringHash, std::equal_to<>> booleanN;
 
     template <class Fn, class Map>
     static Fn lookup(const MethodTable* t, Map MethodTable::*map, std::string_view name) {
@@ -48,7 +52,8 @@ struct MethodTable {
     ChartFn findChart(std::string_view name) const { return lookup<ChartFn>(this, &MethodTable::chart, name); }
     TextFn findText(std::string_view name) const { return lookup<TextFn>(this, &MethodTable::text, name); }
     BoolFn findBool(std::string_view name) const { return lookup<BoolFn>(this, &MethodTable::boolean, name); }
-    TextArgFn findTextArg(std::string_view name) const { return lookup<TextArgFn>(this, &MethodTable::textArg, name); }
+    TextNFn findTextN(std::string_view name) const { return lookup<TextNFn>(this, &MethodTable::textN, name); }
+    BoolNFn findBoolN(std::string_view name) const { return lookup<BoolNFn>(this, &MethodTable::booleanN, name); }
 };
 
 }  // namespace qm
@@ -71,8 +76,11 @@ private:
 #define QM_CAL(m) t.calc.emplace(#m, [](::qm::FormData& f) { static_cast<Self&>(f).m(); });
 #define QM_CHART(m) t.chart.emplace(#m, [](::qm::FormData& f, int row) { static_cast<Self&>(f).m(row); });
 #define QM_TEXT(m) t.text.emplace(#m, [](::qm::FormData& f) -> std::string { return static_cast<Self&>(f).m(); });
-#define QM_TEXT_ARG(m) t.textArg.emplace(#m, [](::qm::FormData& f, int n) -> std::string { return static_cast<Self&>(f).m(n); });
 #define QM_BOOL(m) t.boolean.emplace(#m, [](::qm::FormData& f) -> bool { return static_cast<Self&>(f).m(); });
+
+#define QM_TEXT_N(m) \
+    t.textN.emplace(#m ":", [](::qm::FormData& f, int n) -> std::string { return static_cast<Self&>(f).m(n); });
+#define QM_BOOL_N(m) t.booleanN.emplace(#m ":", [](::qm::FormData& f, int n) -> bool { return static_cast<Self&>(f).m(n); });
 
 #define QM_METHODS_END \
     return t;          \

@@ -1,26 +1,8 @@
 #include "forms/statements/FormT1163.h"
-#include "model/Globals.h"
 namespace qm {
 
-void FormT1163s::init() {
-    FormBase::init();
-    formAlias = "AgriStability and AgriInvest Programs Farming Activity";
-    internalField = !initAllForm;
-    add_formData();
-}
-
-void FormT1163::add_fields() {
-    FormDataSFD::add_fields();
-    hasChildForm = true;
-    pageNum = 1;
-    new_field("line9959", fieldTypeMoney);  // gross farming income
-    new_field("line141", fieldTypeMoney);  // net farming income
-    new_field("line141_1", fieldTypeMoney);  // restricted farm loss
-    new_field("earnedIncome", fieldTypeMoney);
-}
-
-void FormT1163::add_internal_fields() {}
-
-void FormT1163s::add_internal_srcs() {}
+QM_METHODS_BEGIN(FormT1163, ProgrammeStatement)
+    addProgrammePartners(t, false);
+QM_METHODS_END
 
 }  // namespace qm

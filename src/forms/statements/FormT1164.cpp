@@ -1,26 +1,23 @@
 #include "forms/statements/FormT1164.h"
-#include "model/Globals.h"
+
+#include "model/FormList.h"
+#include "model/Taxpayer.h"
+
 namespace qm {
 
-void FormT1164s::init() {
-    FormBase::init();
-    formAlias = "Additional AgriStability and AgriInvest Programs Farming Activity";
-    internalField = !initAllForm;
-    add_formData();
+QM_METHODS_BEGIN(FormT1164, ProgrammeStatement)
+    addProgrammePartners(t, false);
+QM_METHODS_END
+
+// your_PIN follows T1163's participant_id, which T1163 makes only when it is set
+// up: T1163 is set up first, so the link holds whichever form is used first.
+void FormT1164s::add_internal_srcs() {
+    if (FormBase* statementA = parent ? parent->form("T1163") : nullptr; statementA && statementA->internalField) {
+        const int linking = calculationFormIndex;
+        setUpDeferredForm(*statementA);
+        calculationFormIndex = linking;
+    }
+    ProgrammeStatementType<FormT1164>::add_internal_srcs();
 }
-
-void FormT1164::add_fields() {
-    FormDataSFD::add_fields();
-    hasChildForm = true;
-    pageNum = 1;
-    new_field("line9959", fieldTypeMoney);  // gross farming income
-    new_field("line141", fieldTypeMoney);  // net farming income
-    new_field("line141_1", fieldTypeMoney);  // restricted farm loss
-    new_field("earnedIncome", fieldTypeMoney);
-}
-
-void FormT1164::add_internal_fields() {}
-
-void FormT1164s::add_internal_srcs() {}
 
 }  // namespace qm

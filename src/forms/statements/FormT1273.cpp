@@ -1,26 +1,9 @@
 #include "forms/statements/FormT1273.h"
-#include "model/Globals.h"
 namespace qm {
 
-void FormT1273s::init() {
-    FormBase::init();
-    formAlias = "Harmonized AgriStability and AgriInvest Programs Farming Activity";
-    internalField = !initAllForm;
-    add_formData();
-}
-
-void FormT1273::add_fields() {
-    FormDataSFD::add_fields();
-    hasChildForm = true;
-    pageNum = 1;
-    new_field("line9959", fieldTypeMoney);  // gross farming income
-    new_field("line141", fieldTypeMoney);  // net farming income
-    new_field("line141_1", fieldTypeMoney);  // restricted farm loss
-    new_field("earnedIncome", fieldTypeMoney);
-}
-
-void FormT1273::add_internal_fields() {}
-
-void FormT1273s::add_internal_srcs() {}
+QM_METHODS_BEGIN(FormT1273, ProgrammeStatement)
+    addProgrammePartners(t, false);
+    addHarmonizedAccessors(t);
+QM_METHODS_END
 
 }  // namespace qm

@@ -1,15 +1,15 @@
-// T1273: Harmonized AgriStability and AgriInvest Statement A.
+// T1273: Harmonized AgriStability and AgriInvest Programs Farming Activity, the
+// statement A of British Columbia, Saskatchewan, Manitoba, New Brunswick, Nova
+// Scotia, Newfoundland and Labrador and Yukon.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/statements/ProgrammeStatement.h"
 namespace qm {
-class FormT1273 : public FormDataSFD {
+class FormT1273 : public ProgrammeStatement {
+    QM_FORM_METHODS(FormT1273)
 public:
-    void add_fields() override;
-    void add_internal_fields() override;
+    static constexpr ProgrammeKind programme{"Harmonized AgriStability and AgriInvest Programs Farming Activity", true,
+                                             nullptr, "Point of Sale Adjustments"};
+    const ProgrammeKind& kind() const override { return programme; }
 };
-class FormT1273s : public FormTypeOf<FormT1273> {
-public:
-    void init() override;
-    void add_internal_srcs() override;
-};
+class FormT1273s : public ProgrammeStatementType<FormT1273> {};
 }  // namespace qm

@@ -1,15 +1,16 @@
-// T1274: Harmonized AgriStability and AgriInvest Statement B.
+// T1274: Additional Harmonized AgriStability and AgriInvest Programs Farming
+// Activity, one copy per further farming operation of a T1273 filer, filed with
+// T1273's identification.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/statements/ProgrammeStatement.h"
 namespace qm {
-class FormT1274 : public FormDataSFD {
+class FormT1274 : public ProgrammeStatement {
+    QM_FORM_METHODS(FormT1274)
 public:
-    void add_fields() override;
-    void add_internal_fields() override;
+    static constexpr ProgrammeKind programme{
+        "Additional Harmonized AgriStability and AgriInvest Programs Farming Activity", true, "T1273",
+        "Point of Sale Adjustments"};
+    const ProgrammeKind& kind() const override { return programme; }
 };
-class FormT1274s : public FormTypeOf<FormT1274> {
-public:
-    void init() override;
-    void add_internal_srcs() override;
-};
+class FormT1274s : public ProgrammeStatementType<FormT1274> {};
 }  // namespace qm

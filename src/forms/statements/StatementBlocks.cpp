@@ -157,10 +157,10 @@ void detachChild(FormBaseChild& type, FormData* child, std::initializer_list<con
 
 // ---------------------------------------------------------------- filing texts
 
-std::string cut30(std::string_view text) {
+std::string cutChars(std::string_view text, int count) {
     // Whole characters: a cut never splits a letter written in several bytes.
     std::size_t bytes = 0;
-    for (int n = 0; n < 30 && bytes < text.size(); ++n) {
+    for (int n = 0; n < count && bytes < text.size(); ++n) {
         ++bytes;
         while (bytes < text.size() && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) ++bytes;
     }

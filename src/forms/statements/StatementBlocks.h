@@ -101,8 +101,10 @@ void detachChild(FormBaseChild& type, FormData* child, std::initializer_list<con
 
 // ---------------------------------------------------------------- filing texts
 
+// The first `count` characters of a text.
+std::string cutChars(std::string_view text, int count);
 // The first 30 characters of a text.
-std::string cut30(std::string_view text);
+inline std::string cut30(std::string_view text) { return cutChars(text, 30); }
 // A share as filed: its whole part dropped, "" when nothing is left, else the
 // fraction times `scale`, zero-padded to `width` digits (0: no padding).
 std::string shareText(double fraction, double scale, int width);

@@ -1,5 +1,5 @@
-// The whole model started headless for the tests of the self-employment
-// statements: their copies, fields and child forms by name, entries made as the
+// The whole model started headless for the tests of the self-employment,
+// farming and programme statements: their copies, fields and child forms by name, entries made as the
 // editor makes them, and the rule accessors sent by name as the filing run does.
 // A model fault of a statement or a child form fails the test.
 #pragma once
@@ -18,7 +18,7 @@ protected:
     void TearDown() override {
         for (const std::string& fault : modelFaults())
             for (const char* form : {" T2032 ", " T2042 ", " T2121 ", " T2124 ", " T2125 ", " T776 ", " T1139 ",
-                                     " T1175 ", " MOTOR "})
+                                     " T1175 ", " MOTOR ", " T1163 ", " T1164 ", " T1273 ", " T1274 "})
                 if ((fault + " ").find(form) != std::string::npos) ADD_FAILURE() << "model fault: " << fault;
         clearModelFaults();
         IDTestModel::TearDown();
