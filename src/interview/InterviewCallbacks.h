@@ -30,6 +30,7 @@ public:
     // Every name of each family, for the checks over the page tables.
     static std::vector<std::string> pageConditionNames();
     static std::vector<std::string> blockConditionNames();
+    static std::vector<std::string> pageBlockConditionNames();
     static std::vector<std::string> valueNames();
     static std::vector<std::string> buttonNames();
 };
