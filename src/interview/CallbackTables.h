@@ -39,6 +39,16 @@ bool Interview_callbacks::eitherFlag(InterviewPages*) {
     return flag(0, F.view()) || (taxpayerNumber == 2 && flag(1, F.view()));
 }
 
+// A field of a given copy as text or as a number; no copy, or a copy without
+// the field, reads as "" or 0.
+std::string copyText(FormData* copy, std::string_view field);
+double copyNumber(FormData* copy, std::string_view field);
+
+// An amount to print, "" when it is 0.
+inline std::string shownAmount(double amount) {
+    return amount == 0 ? std::string() : Interview_callbacks::amountText(amount);
+}
+
 // A number of a field of copy 0 of a form in the current return; a field that
 // a deferred form does not have yet reads as 0.
 double copy0Number(std::string_view form, std::string_view field);

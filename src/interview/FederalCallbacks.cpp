@@ -324,54 +324,41 @@ bool Interview_callbacks::flagOfReturn1(FormData*) {
     return taxpayerNumber == 2 && flag(1, F.view());
 }
 
-static std::string textOf(FormData* copy, std::string_view field) {
-    FieldData* f = copy ? copy->field(field) : nullptr;
-    return f ? f->fieldValue().stringValue() : std::string();
-}
-
-static double numberOf(FormData* copy, std::string_view field) {
-    FieldData* f = copy ? copy->field(field) : nullptr;
-    return f ? f->fieldValue().doubleValue() : 0;
-}
-
-// An amount to print, "" when it is 0.
-static std::string shownAmount(double amount) { return amount == 0 ? std::string() : CB::amountText(amount); }
-
 bool Interview_callbacks::Dec31(FormData* copy) {
-    return textOf(copy, "Dec31") == "True" && textOf(copy, "fiscalYearChange") == "True";
+    return copyText(copy, "Dec31") == "True" && copyText(copy, "fiscalYearChange") == "True";
 }
 
 bool Interview_callbacks::election(FormData* copy) {
-    return textOf(copy, "Dec31") != "True" && textOf(copy, "fiscalYearChange") != "True";
+    return copyText(copy, "Dec31") != "True" && copyText(copy, "fiscalYearChange") != "True";
 }
 
 std::string Interview_callbacks::childLineAmount(FormData* copy, std::string_view field) {
-    if (textOf(copy, "reconciliation").empty()) return "";
+    if (copyText(copy, "reconciliation").empty()) return "";
     FormData* child = copy->childForms[childSlotT1139 - 1];
-    return shownAmount(numberOf(child, field));
+    return shownAmount(copyNumber(child, field));
 }
 
 std::string Interview_callbacks::amountE(FormData* copy) { return childLineAmount(copy, "business1_lineE"); }
 std::string Interview_callbacks::amountJ(FormData* copy) { return childLineAmount(copy, "business1_lineJ"); }
 
 bool Interview_callbacks::RRSPOver(FormData* copy) {
-    const double limit = numberOf(copy, "RRSPLimit");
-    return limit != 0 && numberOf(copy, "line5") > limit + 2000;
+    const double limit = copyNumber(copy, "RRSPLimit");
+    return limit != 0 && copyNumber(copy, "line5") > limit + 2000;
 }
 
 std::string Interview_callbacks::overContribution(FormData* copy) {
     if (!RRSPOver(copy)) return "";
-    return shownAmount(numberOf(copy, "line5") - (numberOf(copy, "RRSPLimit") + 2000));
+    return shownAmount(copyNumber(copy, "line5") - (copyNumber(copy, "RRSPLimit") + 2000));
 }
 
 std::string Interview_callbacks::amountOver(FormData* copy, std::string_view more, std::string_view less) {
-    const double d = numberOf(copy, more) - numberOf(copy, less);
+    const double d = copyNumber(copy, more) - copyNumber(copy, less);
     return d > 0 ? shownAmount(d) : std::string();
 }
 
-bool Interview_callbacks::HBPIncome(FormData* copy) { return numberOf(copy, "line246_1") > numberOf(copy, "line246"); }
+bool Interview_callbacks::HBPIncome(FormData* copy) { return copyNumber(copy, "line246_1") > copyNumber(copy, "line246"); }
 std::string Interview_callbacks::HBPAmount(FormData* copy) { return amountOver(copy, "line246_1", "line246"); }
-bool Interview_callbacks::LLPIncome(FormData* copy) { return numberOf(copy, "line262_1") > numberOf(copy, "line262"); }
+bool Interview_callbacks::LLPIncome(FormData* copy) { return copyNumber(copy, "line262_1") > copyNumber(copy, "line262"); }
 std::string Interview_callbacks::LLPAmount(FormData* copy) { return amountOver(copy, "line262_1", "line262"); }
 
 bool Interview_callbacks::RPPIncome(FormData*) { return copy0Number("RPP", "line35") != 0; }

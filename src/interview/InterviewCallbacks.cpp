@@ -142,6 +142,16 @@ Value Interview_callbacks::fieldValue(std::string_view field, std::string_view f
     return fieldValue(field, form, kNoInterviewCopy);
 }
 
+std::string copyText(FormData* copy, std::string_view field) {
+    FieldData* f = copy ? copy->field(field) : nullptr;
+    return f ? f->fieldValue().stringValue() : std::string();
+}
+
+double copyNumber(FormData* copy, std::string_view field) {
+    FieldData* f = copy ? copy->field(field) : nullptr;
+    return f ? f->fieldValue().doubleValue() : 0;
+}
+
 double copy0Number(std::string_view form, std::string_view field) {
     Taxpayer* t = currentTaxpayer();
     FormBase* type = t ? t->form(form) : nullptr;

@@ -152,15 +152,8 @@ const CallbackEntries<CB::PageFn>& provincialPageConditions() {
 
 // ----- block conditions: dependants, Schedule 1 and the provincial schedules -----
 
-static bool ticked(FormData* copy, std::string_view box) {
-    FieldData* f = copy ? copy->field(box) : nullptr;
-    return f && !f->fieldValue().stringValue().empty();
-}
-
-static bool nonZero(FormData* copy, std::string_view amount) {
-    FieldData* f = copy ? copy->field(amount) : nullptr;
-    return f && f->fieldValue().doubleValue() != 0;
-}
+static bool ticked(FormData* copy, std::string_view box) { return !copyText(copy, box).empty(); }
+static bool nonZero(FormData* copy, std::string_view amount) { return copyNumber(copy, amount) != 0; }
 
 bool Interview_callbacks::dependantCredit(FormData* copy) {
     for (const char* box : {"chart2_claim305", "chart2_claim306", "chart2_claim315", "chart2_claim318", "chart2_claim331"})
@@ -195,8 +188,7 @@ bool Interview_callbacks::creditQuestion(FormData*) {
 
 template <CallbackName Form, CallbackName Field>
 std::string Interview_callbacks::creditAmount(FormData*) {
-    const double amount = copy0Number(Form.view(), Field.view());
-    return amount == 0 ? std::string() : amountText(amount);
+    return shownAmount(copy0Number(Form.view(), Field.view()));
 }
 
 const CallbackEntries<CB::BlockFn>& provincialBlockConditions() {
