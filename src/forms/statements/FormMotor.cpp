@@ -30,10 +30,7 @@ QM_METHODS_BEGIN(FormMotor, FormDataChild)
 QM_METHODS_END
 
 // Chart A line 15 into the statement's motor_expense (the field itself stays empty).
-void FormMotor::parent_motor_expense_cal() {
-    if (FieldData* f = parentForm ? parentForm->field("motor_expense") : nullptr)
-        f->setFieldValue(formatF(val("chartA_line15")));
-}
+void FormMotor::parent_motor_expense_cal() { storeInParent(*this, "motor_expense", val("chartA_line15")); }
 
 void FormMotor::writeParent() {
     if (FieldData* f = field("parent_motor_expense")) f->calculate();
@@ -46,15 +43,7 @@ int FormMotor::printNum() {
     return total && total->numValue != 0 ? 0 : -1;
 }
 
-// Detaching a child copy: the motor vehicle expenses it fed into its parent copy
-// go back to 0, and it leaves the shown copies. A copy not shown is left alone.
-void FormMotors::delete_formData(FormData* child) {
-    auto it = std::find(formDatas.begin(), formDatas.end(), child);
-    if (it == formDatas.end()) return;
-    auto* copy = dynamic_cast<FormDataChild*>(child);
-    if (FieldData* f = copy && copy->parentForm ? copy->parentForm->field("motor_expense") : nullptr)
-        f->setFieldValue(formatF0(0));
-    formDatas.erase(it);
-}
+// Detaching a child copy: the motor vehicle expenses it fed into its parent copy go back to 0.
+void FormMotors::delete_formData(FormData* child) { detachChild(*this, child, {"motor_expense"}); }
 
 }  // namespace qm

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
+#include "forms/statements/StatementBlocks.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/LifeCycle.h"
@@ -25,12 +26,6 @@ bool parentDate(const char* end, std::int64_t& day) {
     if (y == 0 || m == 0 || d == 0) return false;
     day = DateSerial(y, m, d);
     return true;
-}
-
-// Stores an amount of the child into a field of its parent copy.
-void storeInParent(FormData& copy, const char* field, double amount) {
-    auto& child = static_cast<FormDataChild&>(copy);
-    if (FieldData* f = child.parentForm ? child.parentForm->field(field) : nullptr) f->setFieldValue(formatF(amount));
 }
 
 }  // namespace
@@ -161,16 +156,7 @@ int FormT1139::printNum() {
     return amount("business1_lineE") != 0 || amount("business1_lineJ") != 0 ? 0 : -1;
 }
 
-// Detaching a child copy: the reconciled income it fed into its parent copy goes
-// back to 0, and it leaves the shown copies. A copy not shown is left alone.
-void FormT1139s::delete_formData(FormData* child) {
-    auto it = std::find(formDatas.begin(), formDatas.end(), child);
-    if (it == formDatas.end()) return;
-    auto* copy = dynamic_cast<FormDataChild*>(child);
-    if (copy && copy->parentForm)
-        for (const char* name : {"T1139_lineE", "T1139_lineJ"})
-            if (FieldData* f = copy->parentForm->field(name)) f->setFieldValue(formatF0(0));
-    formDatas.erase(it);
-}
+// Detaching a child copy: the reconciled income it fed into its parent copy goes back to 0.
+void FormT1139s::delete_formData(FormData* child) { detachChild(*this, child, {"T1139_lineE", "T1139_lineJ"}); }
 
 }  // namespace qm

@@ -111,6 +111,8 @@ void FormT2032s::add_internal_srcs() {
 }
 
 QM_METHODS_BEGIN(FormT2032, FormStatement)
+    QM_TEXT(line8299)
+    QM_TEXT(line9369)
     QM_CAL(line_b_3_cal)
     QM_CAL(line_b_cal)
     QM_CAL(income_subtotal_cal)

@@ -140,6 +140,8 @@ void FormT2121s::add_internal_srcs() {
 }
 
 QM_METHODS_BEGIN(FormT2121, FormStatement)
+    QM_TEXT(line8299)
+    QM_TEXT(line9369)
     QM_CAL(income1_1_cal)
     QM_CAL(line8299_cal)
     QM_CAL(line9281_cal)

@@ -131,6 +131,8 @@ void FormT2124s::add_internal_srcs() {
 }
 
 QM_METHODS_BEGIN(FormT2124, FormStatement)
+    QM_TEXT(line8299)
+    QM_TEXT(line9369)
     QM_CAL(line_b_3_cal)
     QM_CAL(line_b_cal)
     QM_CAL(line8000_cal)

@@ -159,6 +159,8 @@ void FormT2125s::add_internal_srcs() {
 }
 
 QM_METHODS_BEGIN(FormT2125, FormStatement)
+    QM_TEXT(line8299)
+    QM_TEXT(line9369)
     QM_CAL(line_B_3_cal)
     QM_CAL(line_B_cal)
     QM_CAL(line_C_cal)

@@ -131,6 +131,8 @@ void FormT776s::add_internal_srcs() {
 }
 
 QM_METHODS_BEGIN(FormT776, FormStatement)
+    QM_TEXT(line8299)
+    QM_TEXT(line9369)
     QM_CAL(line8141_cal)
     QM_CAL(line8299_cal)
     QM_CAL(line9281_cal)

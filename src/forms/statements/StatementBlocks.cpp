@@ -24,8 +24,6 @@ QM_METHODS_BEGIN(FormStatement, FormDataSFD)
     QM_CAL(SIN_cal)
     QM_CAL(net_income_cal)
     QM_CAL(capitalGain_deduction_cal)
-    QM_TEXT(line8299)
-    QM_TEXT(line9369)
     QM_TEXT(line9946)
     QM_TEXT(BN)
     QM_BOOL(IsBN)
@@ -140,6 +138,23 @@ std::string FormStatement::percentage_of_partnership() {
 }
 bool FormStatement::IsPercentageOfPartnership() { return !percentage_of_partnership().empty(); }
 
+// ---------------------------------------------------------------- child forms
+
+void storeInParent(FormData& child, std::string_view field, double amount) {
+    auto& copy = static_cast<FormDataChild&>(child);
+    if (FieldData* f = copy.parentForm ? copy.parentForm->field(field) : nullptr) f->setFieldValue(formatF(amount));
+}
+
+void detachChild(FormBaseChild& type, FormData* child, std::initializer_list<const char*> parentFields) {
+    auto it = std::find(type.formDatas.begin(), type.formDatas.end(), child);
+    if (it == type.formDatas.end()) return;
+    auto* copy = dynamic_cast<FormDataChild*>(child);
+    if (copy && copy->parentForm)
+        for (const char* name : parentFields)
+            if (FieldData* f = copy->parentForm->field(name)) f->setFieldValue(formatF0(0));
+    type.formDatas.erase(it);
+}
+
 // ---------------------------------------------------------------- filing texts
 
 std::string cut30(std::string_view text) {
@@ -184,6 +199,27 @@ double reconciledIncome() {
 
 void linkReconciledIncome(FormBase& type, std::string_view dest) {
     links(type, dest, {"line9946", "reconciliation", "fiscal_to_month", "fiscal_to_day", "T1139_lineE", "T1139_lineJ"});
+}
+
+double allowedFarmIncome(double income, std::string_view lossType) {
+    if (income >= 0) return income;
+    const char type = lossType.empty() ? '\0' : lossType.front();
+    if (type == 'N') return 0;
+    if (type != 'P' || income > -2500) return income;
+    return std::max((income + 2500) * 0.5 - 2500, -8750.0);
+}
+
+void setRestrictedFarmIncome() {
+    const double income = reconciledIncome();
+    const double allowed = allowedFarmIncome(income, textOf("farm_loss_type"));
+    setResult(allowed);
+    if (FieldData* notAllowed = currCalculationField->parent->field("line141_1"))
+        notAllowed->setFieldValue(allowed >= 0 ? formatF0(0) : formatF(income - allowed));
+}
+
+void linkRestrictedFarmIncome(FormBase& type, std::string_view dest) {
+    linkReconciledIncome(type, dest);
+    type.add_field_src(dest, "farm_loss_type");
 }
 
 double allowanceClaimed(const char* total) { return val(total) - val("personal_part") - val("home_expense11"); }
@@ -270,7 +306,7 @@ void CcaClassChart::declare(FormData& copy) const {
         copy.new_field(cell(classNumber, i), fieldTypeText, subTypeNone, -1, nullptr, true);
         for (const char* f : {startUcc, additions, proceeds, afterUcc, adjustment, baseAmount})
             copy.new_field(cell(f, i), fieldTypeMoney, subTypeNone, -1, nullptr, true);
-        copy.new_field(cell(rate, i), fieldTypePercent, subTypeNone, 2, nullptr, true);
+        copy.new_field(cell(rate, i), fieldTypePercent, subTypeNone, rateDecimals, nullptr, true);
         copy.new_field(cell(cca, i), fieldTypeMoney, subTypeNone, -1, nullptr, true);
         copy.new_field(cell(endUcc, i), fieldTypeMoney, subTypeNone, -1, nullptr, true);
     }

@@ -36,7 +36,8 @@ public:
     void net_income_cal();              // line 9946, for the T1139 child
     void capitalGain_deduction_cal();   // T1 line 254, for the T1139 child
 
-    // Map value methods: an amount that rounds to 0 is filed as 1.
+    // Map value methods: an amount that rounds to 0 is filed as 1. Every
+    // statement answers line9946; those with lines 8299 and 9369 register them.
     std::string line8299();
     std::string line9369();
     std::string line9946();
@@ -87,6 +88,17 @@ protected:
     std::string period(const char* end) const;
 };
 
+// ---------------------------------------------------------------- child forms
+
+// A child copy's result into a field of its parent copy, as "%f" text; nothing
+// when the child has no parent or the parent no such field.
+void storeInParent(FormData& child, std::string_view field, double amount);
+// Detaching a child copy (T1139, T1175, MOTOR): when it is among the attached
+// copies of its type, the parent fields it writes go back to "0" and it leaves
+// the attached copies; it stays among the hidden ones with its values. A copy
+// not attached is left alone.
+void detachChild(FormBaseChild& type, FormData* child, std::initializer_list<const char*> parentFields);
+
 // ---------------------------------------------------------------- filing texts
 
 // The first 30 characters of a text.
@@ -115,6 +127,18 @@ double total(std::initializer_list<const char*> sources);
 double reconciledIncome();
 // Links of a T1 line that takes reconciledIncome().
 void linkReconciledIncome(FormBase& type, std::string_view dest);
+// The restricted farm loss rule: the part of a farm income (loss) allowed this
+// year. A profit is allowed whole; a loss is allowed whole unless the loss type
+// starts with "P" (a loss above 2,500 is allowed for 2,500 and half the rest,
+// never more than 8,750) or "N" (nothing is allowed).
+double allowedFarmIncome(double income, std::string_view lossType);
+// Inside line 141's method of a farming statement (the sources of
+// linkReconciledIncome and farm_loss_type): the allowed part of the income the
+// T1 receives, with the part not allowed written into line141_1 ("0" when the
+// allowed part is not a loss).
+void setRestrictedFarmIncome();
+// Links of a line 141 that takes setRestrictedFarmIncome().
+void linkRestrictedFarmIncome(FormBase& type, std::string_view dest);
 // Inside line 9936's method: the class chart's total less the personal part and
 // less the part claimed among the home expenses.
 double allowanceClaimed(const char* total);
@@ -161,6 +185,7 @@ struct CcaClassChart {
     const char* cca;
     const char* endUcc;
     int rows;
+    int rateDecimals = 2;
 
     // The rows, all fields of row 1, then of row 2, ...
     void declare(FormData& copy) const;
