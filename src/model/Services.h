@@ -45,6 +45,9 @@ public:
     virtual bool validateField() { return true; }
     virtual void closeReview() {}
     virtual void fillReview() {}
+    // Runs a command of the main window's menus by its handler's name
+    // ("mnuFileCarryForward_Click"), as choosing the menu item does.
+    virtual void menuCommand(const std::string& command) {}
     // Writes a line to the system log.
     virtual void log(const std::string& text) {}
 };
@@ -87,6 +90,7 @@ public:
     void refreshChart() override { events.push_back("refreshChart:"); }
     void closeReview() override { events.push_back("closeReview:"); }
     void fillReview() override { events.push_back("fillReview:"); }
+    void menuCommand(const std::string& command) override { events.push_back("menuCommand:" + command); }
     void log(const std::string& text) override { events.push_back("log:" + text); }
     // Whether a notification "name:argument" (or just "name:") was recorded.
     bool hasEvent(const std::string& e) const;

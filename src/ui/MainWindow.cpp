@@ -43,6 +43,13 @@ bool ShellServices::validateField() {
     return !validationError;
 }
 
+void ShellServices::menuCommand(const std::string& command) {
+    // The planners' commands come with the planners.
+    if (command == "mnuFileCarryForward_Click") edit_.mnuFileCarryForward_Click();
+    else if (command == "mnuTaxReturnReviewTaxReturn_Click") edit_.mnuTaxReturnReviewTaxReturn_Click();
+    else if (command == "menuTaxReturnCreateNetfile_Click") edit_.menuTaxReturnCreateNetfile_Click();
+}
+
 MainWindow::MainWindow(FormCatalogue forms) { edit = std::make_unique<ViewEdit>(forms); }
 
 MainWindow::~MainWindow() {

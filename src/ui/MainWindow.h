@@ -30,6 +30,7 @@ public:
     void refreshChart() override;
     // Makes the page give up the field being typed in; NO when it was refused.
     bool validateField() override;
+    void menuCommand(const std::string& command) override;
 
 private:
     ViewEdit& edit_;
