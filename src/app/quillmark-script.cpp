@@ -315,8 +315,10 @@ private:
         const std::string& what = c.args[1];
         InterviewPages* root = currentTaxpayer()->interviewPages.get();
         if ((what == "next" || what == "back") && c.args.size() == 2) {
-            const std::string page = what == "next" ? root->nextPage(root->currPage) : root->priorPage(root->currPage);
-            if (page.empty()) throw ScriptError{"no interview page " + std::string(what == "next" ? "follows " : "precedes ") + root->currPage};
+            const bool forward = what == "next";
+            const std::string page = forward ? root->nextPage(root->currPage) : root->priorPage(root->currPage);
+            if (page.empty())
+                throw ScriptError{"no interview page " + std::string(forward ? "follows " : "precedes ") + root->currPage};
             currentTaxpayer()->interviewPages->setShowed(page);
             services().loadInterviewPage(page);
         } else if (what == "page" && c.args.size() <= 3) {
