@@ -5,9 +5,9 @@
 // page, and the help pages.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
 import {
   startProgram, launchBrowser, appPath, editorFrame, editorValue, editorFocus, enter, menu, openMainWindow, toT1,
   windowSizes,
@@ -96,15 +96,22 @@ test('the main window as a person uses it', { timeout: 240000 }, async () => {
     await page.waitForFunction(() => document.querySelector('.editor-page iframe').contentDocument
       .querySelector('[name="foreign_property_no"]').value === 'X');
 
-    // A form without a page: one message naming it, and the editor stays on the T1.
-    await page.locator('.navigation .ctl-popUpButton[title="Add a form"] select').selectOption({ label: 'T2042' });
-    const message = await page.locator('.modal-message').textContent();
-    assert.match(message, /T2042/);
-    assert.doesNotMatch(message, /\//);
-    await page.click('.modal-buttons button:text("OK")');
-    await page.waitForSelector('.label-slot .kit-label:text-is("T1")');
-    assert.doesNotMatch(await page.locator('.statusbar .status').textContent(), /Loading/);
-    assert.match(await page.evaluate(() => document.querySelector('.editor-page iframe').src), /T1\.htm/);
+    // A form without a page, while one is left: one message naming it, and the editor stays on the T1.
+    // (The message itself is checked headless; every form may have its page.)
+    const addForm = page.locator('.navigation .ctl-popUpButton[title="Add a form"] select');
+    const forms = await addForm.evaluate((s) => [...s.options].slice(1).map((o) => o.textContent));
+    const pageless = forms.find((f) => f && !readdirSync(join(dirname(appPath), 'config', 'Forms'))
+      .some((h) => h === `${f}.htm` || h.startsWith(`${f}-`)));
+    if (pageless) {
+      await addForm.selectOption({ label: pageless });
+      const message = await page.locator('.modal-message').textContent();
+      assert.ok(message.includes(pageless));
+      assert.doesNotMatch(message, /\//);
+      await page.click('.modal-buttons button:text("OK")');
+      await page.waitForSelector('.label-slot .kit-label:text-is("T1")');
+      assert.doesNotMatch(await page.locator('.statusbar .status').textContent(), /Loading/);
+      assert.match(await page.evaluate(() => document.querySelector('.editor-page iframe').src), /T1\.htm/);
+    }
 
     // Keys: a menu and a sheet close with Escape; Ctrl+F and Ctrl+P open theirs.
     await page.click('.menu[data-menu="File"] > button');

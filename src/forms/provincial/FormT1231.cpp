@@ -1,13 +1,15 @@
 #include "forms/provincial/FormT1231.h"
 #include <algorithm>
 #include "forms/FormHelpers.h"
+#include "forms/provincial/CarryBackCredit.h"
 #include "model/Globals.h"
 #include "model/Services.h"
 #include "platform/Foundation.h"
 namespace qm {
 
 namespace {
-constexpr const char* carryBacks[] = {"line6882", "line6883", "line6884"};
+constexpr const char* message = "Total can't be more than line 12.";
+constexpr CarryBackLine carryBacks[] = {{"line6882", 0, message}, {"line6883", 0, message}, {"line6884", 0, message}};
 }  // namespace
 
 void FormT1231s::init() {
@@ -24,7 +26,7 @@ void FormT1231::add_fields() {
     for (const char* line : {"line6880", "line4", "line5", "line6", "line7", "line8", "line9_1", "line9", "line10",
                              "line11", "line12"})
         money(line);
-    for (const char* line : carryBacks) money(line);
+    for (const CarryBackLine& line : carryBacks) money(line.field);
     for (const char* line : {"line16_1", "line16", "line17"}) money(line);
     for (const char* date : {"year", "month", "day"}) new_field(date, fieldTypeText);
 }
@@ -63,15 +65,7 @@ QM_METHODS_BEGIN(FormT1231, FormData)
 QM_METHODS_END
 
 // The three amounts carried back may not exceed, together, the credit not claimed this year.
-bool FormT1231::form_validate(FieldData* entry) {
-    if (std::find(std::begin(carryBacks), std::end(carryBacks), entry->fieldName) == std::end(carryBacks)) return true;
-    double total = doubleValue(validValue);
-    for (const char* line : carryBacks)
-        if (entry->fieldName != line) total += field(line)->numValue;
-    if (total <= field("line12")->numValue) return true;
-    setMsgBox("Total can't be more than line 12.");
-    return false;
-}
+bool FormT1231::form_validate(FieldData* entry) { return carryBackWithin(*this, entry, carryBacks, "line12"); }
 
 int FormT1231::printNum() { return printInProvince("BC", field("line6")->numValue); }
 

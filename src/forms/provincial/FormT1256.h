@@ -1,15 +1,11 @@
 // T1256: Manitoba Community Enterprise Development Tax Credit.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/CarryBackCredit.h"
 namespace qm {
-class FormT1256 : public FormData {
+class FormT1256 : public CarryBackCredit {
 public:
-    void add_fields() override;
-    void add_internal_fields() override;
+    FormT1256() : CarryBackCredit(terms) {}
+    static const CarryBackTerms terms;
 };
-class FormT1256s : public FormTypeOf<FormT1256> {
-public:
-    void init() override;
-    void add_internal_srcs() override;
-};
+class FormT1256s : public CarryBackCreditType<FormT1256> {};
 }  // namespace qm

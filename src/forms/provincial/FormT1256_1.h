@@ -1,15 +1,11 @@
-// T1256-1: Manitoba Small Business Venture Capital Tax Credit.
+// T1256-1: Manitoba Community Enterprise Investment Tax Credit.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/CarryBackCredit.h"
 namespace qm {
-class FormT1256_1 : public FormData {
+class FormT1256_1 : public CarryBackCredit {
 public:
-    void add_fields() override;
-    void add_internal_fields() override;
+    FormT1256_1() : CarryBackCredit(terms) {}
+    static const CarryBackTerms terms;
 };
-class FormT1256_1s : public FormTypeOf<FormT1256_1> {
-public:
-    void init() override;
-    void add_internal_srcs() override;
-};
+class FormT1256_1s : public CarryBackCreditType<FormT1256_1> {};
 }  // namespace qm

@@ -1,15 +1,11 @@
-// T1258: Nova Scotia Equity Tax Credit.
+// T1258: New Brunswick Small Business Investor Tax Credit.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/CarryBackCredit.h"
 namespace qm {
-class FormT1258 : public FormData {
+class FormT1258 : public CarryBackCredit {
 public:
-    void add_fields() override;
-    void add_internal_fields() override;
+    FormT1258() : CarryBackCredit(terms) {}
+    static const CarryBackTerms terms;
 };
-class FormT1258s : public FormTypeOf<FormT1258> {
-public:
-    void init() override;
-    void add_internal_srcs() override;
-};
+class FormT1258s : public CarryBackCreditType<FormT1258> {};
 }  // namespace qm

@@ -1,15 +1,11 @@
 // T1272: Newfoundland and Labrador Direct Equity Tax Credit.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/CarryBackCredit.h"
 namespace qm {
-class FormT1272 : public FormData {
+class FormT1272 : public CarryBackCredit {
 public:
-    void add_fields() override;
-    void add_internal_fields() override;
+    FormT1272() : CarryBackCredit(terms) {}
+    static const CarryBackTerms terms;
 };
-class FormT1272s : public FormTypeOf<FormT1272> {
-public:
-    void init() override;
-    void add_internal_srcs() override;
-};
+class FormT1272s : public CarryBackCreditType<FormT1272> {};
 }  // namespace qm

@@ -1,15 +1,11 @@
-// T1285: Nova Scotia Labour-Sponsored Venture Capital Tax Credit.
+// T1285: Nova Scotia Equity Tax Credit.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/CarryBackCredit.h"
 namespace qm {
-class FormT1285 : public FormData {
+class FormT1285 : public CarryBackCredit {
 public:
-    void add_fields() override;
-    void add_internal_fields() override;
+    FormT1285() : CarryBackCredit(terms) {}
+    static const CarryBackTerms terms;
 };
-class FormT1285s : public FormTypeOf<FormT1285> {
-public:
-    void init() override;
-    void add_internal_srcs() override;
-};
+class FormT1285s : public CarryBackCreditType<FormT1285> {};
 }  // namespace qm

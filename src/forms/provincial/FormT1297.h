@@ -1,15 +1,11 @@
-// T1297: Newfoundland and Labrador Venture Capital Tax Credit.
+// T1297: Newfoundland and Labrador Resort Property Investment Tax Credit.
 #pragma once
-#include "model/FormBase.h"
+#include "forms/provincial/CarryBackCredit.h"
 namespace qm {
-class FormT1297 : public FormData {
+class FormT1297 : public CarryBackCredit {
 public:
-    void add_fields() override;
-    void add_internal_fields() override;
+    FormT1297() : CarryBackCredit(terms) {}
+    static const CarryBackTerms terms;
 };
-class FormT1297s : public FormTypeOf<FormT1297> {
-public:
-    void init() override;
-    void add_internal_srcs() override;
-};
+class FormT1297s : public CarryBackCreditType<FormT1297> {};
 }  // namespace qm
