@@ -26,8 +26,6 @@ protected:
         flag("spouse_together")->flag = true;
         ASSERT_EQ(nextAt(), "I2mn1/1");
     }
-    // The page that links the province's pages into the walk has its callback.
-    static bool provinceLinking() { return Interview_callbacks::findPageCondition("I4mn36") != nullptr; }
     void go(const char* page, int ret = 0) {
         currTaxpayer = ret;
         pages(ret).currPage = page;
@@ -142,7 +140,6 @@ TEST_F(InterviewWalk, MultiCopyPagesAndArrivalOnAForm) {
 }
 
 TEST_F(InterviewWalk, ThePageAfterTheFederalCreditsIsTheProvincesTopicsPage) {
-    if (!provinceLinking()) GTEST_SKIP() << "the callback of I4mn36 is not there yet";
     identify("NS");
     go("I4mn30");
     EXPECT_EQ(nextAt(), "I4mn40NS/0");
@@ -154,7 +151,6 @@ TEST_F(InterviewWalk, ThePageAfterTheFederalCreditsIsTheProvincesTopicsPage) {
 }
 
 TEST_F(InterviewWalk, WithoutAProvinceLinkedTheSlotIsPassedBy) {
-    if (!provinceLinking()) GTEST_SKIP() << "the callback of I4mn36 is not there yet";
     identify("NS");
     go("I4mn36");
     EXPECT_EQ(nextAt(), "I5mn1/0");
@@ -223,17 +219,13 @@ TEST_F(InterviewWalk, EveryConditionalPageHasItsCallbackAndEveryCallbackItsPage)
         names.insert(topics->pageName);
         collect(*topics);
     }
-    // Callbacks still to come with the interview's callbacks: the capital gain
-    // paths and the province linking. Each is checked as soon as it is there.
-    const std::set<std::string> awaited = {"I3mn110", "I3mn115", "I3mn117", "I4mn36"};
     for (const std::string& name : conditional)
-        if (!awaited.count(name) || Interview_callbacks::findPageCondition(name)) {
-            EXPECT_NE(Interview_callbacks::findPageCondition(name), nullptr) << "no callback for page " << name;
-        }
-    // Every callback bears the name of a page, but those a group of pages shares
-    // and those that only templates name.
+        EXPECT_NE(Interview_callbacks::findPageCondition(name), nullptr) << "no callback for page " << name;
+    // Every callback bears the name of a page, but one that the Yukon set once
+    // had, three dependant questions no page asks and the two shared by the
+    // statement pages.
     std::set<std::string> without;
     for (const std::string& name : Interview_callbacks::pageConditionNames())
         if (!names.count(name)) without.insert(name);
-    EXPECT_EQ(without, (std::set<std::string>{"I4mn4", "I4mn44YT", "I4mn5", "I4mn6", "IfCCA", "IfMotor"}));
+    EXPECT_EQ(without, (std::set<std::string>{"I4mn44YT", "I4mn4", "I4mn5", "I4mn6", "IfCCA", "IfMotor"}));
 }

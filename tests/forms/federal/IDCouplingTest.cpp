@@ -2,7 +2,6 @@
 // the province, the marital status, the birth years, the name and the GST/HST
 // credit application.
 #include "forms/federal/IDTestModel.h"
-#include "interview/InterviewCallbacks.h"
 #include "platform/Foundation.h"
 
 using namespace qm;
@@ -67,7 +66,6 @@ TEST_F(IDCoupling, ProvinceChangeSwitchesProvincialFormsAndResetsTheWindows) {
 }
 
 TEST_F(IDCoupling, ProvinceChangeMovesTheInterviewOffAnotherProvincesPage) {
-    if (!Interview_callbacks::findPageCondition("I4mn36")) GTEST_SKIP() << "the callback of I4mn36 is not there yet";
     InterviewPages& pages = *tp(0)->interviewPages;
     type("single", "X");
     type("DOB_year", "1960");
