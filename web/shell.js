@@ -60,6 +60,7 @@
       }
     },
     textField: function (s, e) {
+      e.style.color = /^[a-z]*$/.test(s.color || '') ? (s.color || '') : '';
       if (!s.editable) { e.textContent = s.value; e.className = 'kit-label'; return; }
       var input = e.querySelector('input');
       if (!input) {
@@ -171,6 +172,10 @@
       f.style.zoom = String(Math.pow(1.2, s.textSize || 0));
       var fr = frames[s.id];
       if (fr.bridge) fr.bridge.defineObjects(s.objects);
+    },
+    // A picture the program drew: SVG made from numbers and colour names only.
+    drawing: function (s, e) {
+      if (e._svg !== s.svg) { e.innerHTML = s.svg; e._svg = s.svg; }
     },
     window: function () {},
     menuItem: function () {}

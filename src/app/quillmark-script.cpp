@@ -23,6 +23,13 @@
 //                                         NAME, expect that page
 //   flag NAME yes|no                      answer a flag of the current return (a suffix "_1", "_2"
 //                                         or "_3" chooses the return as the interview's pages do)
+//   planner RRSP|pension|medical|donation open [return=N]   shows return N (0 when not given) and
+//                                         opens a planner on it as its command does (its questions
+//                                         answered by "answer")
+//   planner slider POSITION [second=POSITION]    moves the planner's slider to a position (the donation
+//                                         planner's claim slider first, to the second position)
+//   planner samples                       prints each sampled point and its value, one a line
+//   planner evaluate|apply|best|close     the sheet's buttons; best prints the value chosen
 //
 // A relative PATH of open, save and carryforward is taken from the script's folder.
 // "#" starts a comment; a value with blanks stands in double quotes. Copies and
@@ -49,6 +56,7 @@
 #include "model/Startup.h"
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
+#include "planner/PlannerSheets.h"
 
 using namespace qm;
 
@@ -188,6 +196,8 @@ public:
             arity(c, 1, "messages");
             for (; shownMessages_ < headless_.alerts.size(); ++shownMessages_)
                 std::printf("message: %s\n", headless_.alerts[shownMessages_].message.c_str());
+        } else if (name == "planner") {
+            planner(c);
         } else {
             throw ScriptError{"unknown command " + name};
         }
@@ -305,8 +315,10 @@ private:
         const std::string& what = c.args[1];
         InterviewPages* root = currentTaxpayer()->interviewPages.get();
         if ((what == "next" || what == "back") && c.args.size() == 2) {
-            const std::string page = what == "next" ? root->nextPage(root->currPage) : root->priorPage(root->currPage);
-            if (page.empty()) throw ScriptError{"no interview page " + std::string(what == "next" ? "follows " : "precedes ") + root->currPage};
+            const bool forward = what == "next";
+            const std::string page = forward ? root->nextPage(root->currPage) : root->priorPage(root->currPage);
+            if (page.empty())
+                throw ScriptError{"no interview page " + std::string(forward ? "follows " : "precedes ") + root->currPage};
             currentTaxpayer()->interviewPages->setShowed(page);
             services().loadInterviewPage(page);
         } else if (what == "page" && c.args.size() <= 3) {
@@ -330,6 +342,60 @@ private:
         const std::string base = suffix ? name.substr(0, name.size() - 2) : name;
         if (!currentTaxpayer()->interviewFlags(base)) throw ScriptError{"unknown flag " + name};
         setFlag(name, answer == "yes");
+    }
+
+    // The planner commands.
+    static void planner(const Command& c) {
+        static const char* usage = "usage: planner NAME open | planner slider POSITION [second=POSITION] | planner "
+                                   "samples|evaluate|apply|best|close";
+        if (c.args.size() < 2) throw ScriptError{usage};
+        PlannerSheets& sheets = plannerSheets();
+        const std::string& what = c.args[1];
+        if (c.args.size() == 3 && c.args[2] == "open") {
+            std::optional<Planner> p = plannerNamed(what);
+            if (!p) throw ScriptError{"unknown planner " + what + " (RRSP, pension, medical or donation)"};
+            taxpayer(c.ret);
+            if (!sheets.shown) currTaxpayer = c.ret;
+            sheets.command(*p);
+            return;
+        }
+        if (what == "slider") {
+            if (c.args.size() < 3 || c.args.size() > 4) throw ScriptError{usage};
+            if (!sheets.shown) throw ScriptError{"no planner is open"};
+            if (c.args.size() == 4) {
+                if (c.args[3].rfind("second=", 0) != 0) throw ScriptError{usage};
+                sheets.slider2(doubleValue(c.args[3].substr(7)));
+            }
+            sheets.slider(doubleValue(c.args[2]));
+            return;
+        }
+        if (c.args.size() != 2) throw ScriptError{usage};
+        if (!sheets.shown) throw ScriptError{"no planner is open"};
+        if (what == "samples") {
+            if (*sheets.shown == Planner::Donation) {
+                const Picture4& v = sheets.picture4;
+                for (std::size_t i = 0; i < 21; ++i)
+                    for (const PlannerSample& s : v.valueList[i])
+                        std::printf("%.2f %.2f %.2f\n", v.levels[i], s.x, s.y);
+            } else {
+                for (const PlannerSample& s : sheets.shownView()->valueList) std::printf("%.2f %.2f\n", s.x, s.y);
+            }
+        } else if (what == "evaluate") {
+            sheets.evaluate();
+        } else if (what == "apply") {
+            sheets.apply();
+        } else if (what == "best") {
+            if (*sheets.shown == Planner::RRSP) throw ScriptError{"the RRSP planner has no best value"};
+            sheets.best();
+            if (*sheets.shown == Planner::Donation)
+                std::printf("best: %.2f %.2f\n", sheets.picture4.currValue, sheets.picture4.currMaxValue);
+            else
+                std::printf("best: %.2f\n", sheets.shownView()->currValue);
+        } else if (what == "close") {
+            sheets.close();
+        } else {
+            throw ScriptError{usage};
+        }
     }
 
     // A new tax file: the returns cleared, one return in use, nothing unsaved.

@@ -155,7 +155,27 @@ bool Interview_callbacks::I4mn31(InterviewPages*) { return false; }
 
 bool Interview_callbacks::I4mn35(InterviewPages*) { return getProvince().empty(); }
 
-/*I4MN36*/
+// The schedule page that a "GO_" link keyed "S3" leads to follows the path last taken.
+bool Interview_callbacks::jumpTo(std::string_view flagName, const char* schedulePage) {
+    if (!flag(currTaxpayer, flagName)) return false;
+    Taxpayer* t = currentTaxpayer();
+    if (t && t->interviewPages) t->interviewPages->goPageName["S3"] = schedulePage;
+    return true;
+}
+
+bool Interview_callbacks::I3mn110(InterviewPages*) { return jumpTo("Qualified", "I3mn112"); }
+
+bool Interview_callbacks::I3mn115(InterviewPages*) { return jumpTo("Stock", "I3mn116"); }
+
+// Links the province of residence into the walk of both returns; the walk
+// never shows this page itself.
+bool Interview_callbacks::I4mn36(InterviewPages* page) {
+    const int slot = page ? page->currIndex + 1 : 0;
+    const std::string province = getProvince();
+    linkProvPages(province, slot, 0);
+    linkProvPages(province, slot, 1);
+    return false;
+}
 
 const CallbackEntries<CB::PageFn>& federalPageConditions() {
     static const CallbackEntries<CB::PageFn> t = {
@@ -253,7 +273,7 @@ const CallbackEntries<CB::PageFn>& federalPageConditions() {
         {"I3mn0461", &CB::sameAs<&CB::I3mn0451>},
         {"I3mn0437", &CB::sameAs<&CB::IfMotor>},
         {"I3mn222", &CB::sameAs<&CB::IfMotor>},
-//I3mn117
+        {"I3mn117", &CB::sameAs<&CB::I3mn115>},
         {"I3mn304", &CB::sameAs<&CB::I3mn302>},
         {"I4mn03", &CB::sameAs<&CB::currentFlag<"AMT">>},
         {"I4mn04", &CB::sameAs<&CB::currentFlag<"AMT">>},
@@ -298,15 +318,15 @@ const CallbackEntries<CB::PageFn>& federalPageConditions() {
         {"I3mn042", &CB::I3mn042},
         {"I3mn044", &CB::I3mn044},
         {"I3mn043", &CB::I3mn043},
-//I3mn110
-//I3mn115
+        {"I3mn110", &CB::I3mn110},
+        {"I3mn115", &CB::I3mn115},
         {"I3mn119", &CB::I3mn119},
         {"I3mn301", &CB::I3mn301},
         {"I3mn302", &CB::I3mn302},
         {"I3mn312", &CB::I3mn312},
         {"I4mn31", &CB::I4mn31},
         {"I4mn35", &CB::I4mn35},
-//I4mn36
+        {"I4mn36", &CB::I4mn36},
         {"I3mn221", &CB::I3mn0436},
     };
     return t;

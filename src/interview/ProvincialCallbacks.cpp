@@ -2,6 +2,7 @@
 // walk, their conditions, the dependants' pages, the schedule questions and
 // the credits of the provincial credit forms.
 #include "interview/CallbackTables.h"
+#include "interview/Interview.h"
 #include "model/Provinces.h"
 
 namespace qm {
@@ -19,6 +20,10 @@ std::string Interview_callbacks::getProvince() {
     for (const Province& p : provinces)
         if (text == p.name) return p.code;
     return text;
+}
+
+void Interview_callbacks::linkProvPages(std::string_view province, int position, int taxpayer) {
+    qm::linkProvPages(province, position, taxpayer);
 }
 
 // ----- page conditions -----

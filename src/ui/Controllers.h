@@ -5,22 +5,13 @@
 #pragma once
 
 #include "model/Startup.h"
+#include "ui/ViewChart.h"
 
 namespace qm {
 
 // The toolkit's version, written to the log at start-up. The focus goes back
 // to a refused field by a 0.1 s timer from version 744 on.
 constexpr double kitVersionNumber = 1038.36;
-
-class ViewChart {
-public:
-    ViewChart();
-    ~ViewChart();
-    // Reads the summary values again; YES when one of them changed.
-    bool setValues();
-    void rePaint();
-    int repaints = 0;
-};
 
 class ViewQuickJump {
 public:

@@ -66,10 +66,14 @@ void MainWindow::awake() {
     window.add(interview.cmbScrZoom, "interview");
     window.add(interview.webView, "interview");
     edit->placeIn(window);
+    chart.placeIn(window);
+    planner.placeIn(window);
     services = std::make_unique<ShellServices>(*edit, window);
     setServices(services.get());
     window.makeKeyAndOrderFront();
     edit->awakeFromNib();
+    chart.setValues();
+    chart.awakeFromNib();
 }
 
 }  // namespace qm

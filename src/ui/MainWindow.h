@@ -9,6 +9,7 @@
 #include "ui/ViewEdit.h"
 #include "ui/ViewInterview.h"
 #include "ui/ViewNavigate.h"
+#include "ui/ViewPlanner.h"
 #include "ui/ViewPrint.h"
 #include "ui/ViewSearch.h"
 #include "ui/kit/Controls.h"
@@ -51,6 +52,7 @@ public:
     ViewInterview interview{&window};
     ViewNavigate navigate;
     ViewChart chart;
+    ViewPlanner planner;
     ViewQuickJump quickJump;
     ViewPrint print;
     ViewSearch search;

@@ -4,6 +4,7 @@
 // and amounts of the pages, and the button actions.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "interview/InterviewCallbacks.h"
@@ -132,7 +133,7 @@ TEST(InterviewCallbacks, EveryListedNameIsFound) {
         EXPECT_NE(Interview_callbacks::findButton(n), nullptr) << n;
     // 67 + 5 + 24 + 12 + 8 + 28 federal pages, 85 + 1 flagged provincial ones,
     // 6 summary pages and 8 dependant pages.
-    EXPECT_EQ(Interview_callbacks::pageConditionNames().size(), 240u);
+    EXPECT_EQ(Interview_callbacks::pageConditionNames().size(), 244u);
     EXPECT_EQ(Interview_callbacks::blockConditionNames().size(), 18u + 14u + 27u);
     EXPECT_EQ(Interview_callbacks::valueNames().size(), 6u + 34u);
     EXPECT_EQ(Interview_callbacks::buttonNames().size(), 7u);
@@ -597,4 +598,62 @@ TEST_F(Callbacks, ButtonsRunTheMenuCommands) {
         (interview_callbacks->*fn)();
         EXPECT_EQ(headless.events, std::vector<std::string>{std::string("menuCommand:") + command}) << button;
     }
+}
+
+// ----- the jump table and the province slot -----
+
+TEST_F(Callbacks, CapitalGainPagesChooseTheSchedulePageOfTheirPath) {
+    std::map<std::string, std::string>& go = tp(0)->interviewPages->goPageName;
+    ASSERT_EQ(go["S3"], "I3mn112");  // from the tables
+    flag("Qualified", false);
+    flag("Stock", true);
+    EXPECT_TRUE(page("I3mn117"));
+    EXPECT_EQ(go["S3"], "I3mn116");
+    EXPECT_FALSE(page("I3mn110"));  // not taken: left as it was
+    EXPECT_EQ(go["S3"], "I3mn116");
+    flag("Qualified", true);
+    EXPECT_TRUE(page("I3mn110"));
+    EXPECT_EQ(go["S3"], "I3mn112");
+}
+
+TEST_F(Callbacks, ProvincePageLinksTheProvinceIntoBothReturns) {
+    auto slotPage = [](int ret) {
+        InterviewPages* root = tp(ret)->interviewPages.get();
+        InterviewPages* linker = root->findPage2("I4mn36");
+        return linker ? root->children.objectAtIndex(static_cast<std::size_t>(linker->currIndex + 1))->pageName
+                      : std::string("<no I4mn36>");
+    };
+    InterviewPages* linker = tp(0)->interviewPages->findPage2("I4mn36");
+    ASSERT_NE(linker, nullptr);
+    const std::size_t pages = tp(0)->interviewPages->children.count();
+    const std::string placeholder = slotPage(0);
+    for (const char* stored : {"", "Yukon"}) {  // nothing chosen; not a province
+        copy("ID")->field("dec31_province")->dispValue = stored;
+        EXPECT_FALSE(page("I4mn36", linker)) << stored;
+        EXPECT_EQ(slotPage(0), placeholder) << stored;
+    }
+    copy("ID")->field("dec31_province")->dispValue = "Ontario";
+    EXPECT_FALSE(page("I4mn36", linker));  // the walk never shows it
+    EXPECT_EQ(slotPage(0), "I4mn40ON");
+    EXPECT_EQ(slotPage(1), "I4mn40ON");  // with one return in use too
+    copy("ID")->field("dec31_province")->dispValue = "MB";
+    EXPECT_FALSE(page("I4mn36", linker));
+    EXPECT_EQ(slotPage(0), "I4mn40MB");
+    EXPECT_EQ(tp(0)->interviewPages->children.count(), pages);
+}
+
+// Every flag that a callback reads or writes is in the flag tree of a fresh return.
+TEST_F(Callbacks, EveryCallbackFindsItsFlags) {
+    for (const std::string& n : Interview_callbacks::pageConditionNames()) {
+        if (n == "I4mn36") continue;  // relinks the province
+        for (int turn : {0, 1}) {
+            currTaxpayer = turn;
+            page(n.c_str(), tp(turn)->interviewPages->findPage2(n));
+        }
+    }
+    currTaxpayer = 0;
+    for (const std::string& n : Interview_callbacks::blockConditionNames()) block(n.c_str());
+    for (const std::string& n : Interview_callbacks::valueNames()) value(n.c_str());
+    for (const std::string& f : modelFaults()) EXPECT_EQ(f.rfind("no interview flag", 0), std::string::npos) << f;
+    clearModelFaults();
 }

@@ -221,9 +221,11 @@ TEST_F(InterviewWalk, EveryConditionalPageHasItsCallbackAndEveryCallbackItsPage)
     }
     for (const std::string& name : conditional)
         EXPECT_NE(Interview_callbacks::findPageCondition(name), nullptr) << "no callback for page " << name;
-    // Every callback bears the name of a page, but one that the Yukon set once had.
+    // Every callback bears the name of a page, but one that the Yukon set once
+    // had, three dependant questions no page asks and the two shared by the
+    // statement pages.
     std::set<std::string> without;
     for (const std::string& name : Interview_callbacks::pageConditionNames())
         if (!names.count(name)) without.insert(name);
-    EXPECT_EQ(without, (std::set<std::string>{"I4mn44YT"}));
+    EXPECT_EQ(without, (std::set<std::string>{"I4mn44YT", "I4mn4", "I4mn5", "I4mn6", "IfCCA", "IfMotor"}));
 }

@@ -200,8 +200,15 @@ void TextField::handleEvent(const json& event) {
     runAction();
 }
 
+void TextField::setTextColor(const std::string& color) {
+    if (color == color_) return;
+    color_ = color;
+    changed();
+}
+
 void TextField::describeOwn(json& out) const {
     out["value"] = value_;
+    out["color"] = color_;
     out["editable"] = editable_;
     out["continuous"] = continuous_;
 }

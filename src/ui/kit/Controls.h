@@ -151,6 +151,9 @@ public:
     // when the person leaves it (a search text narrowing a list as it is typed).
     bool isContinuous() const { return continuous_; }
     void setContinuous(bool c);
+    // The text's colour by name ("" the default, "red", "blue").
+    const std::string& textColor() const { return color_; }
+    void setTextColor(const std::string& color);
     void handleEvent(const nlohmann::json& event) override;
 
 protected:
@@ -160,6 +163,7 @@ private:
     std::string value_;
     bool editable_;
     bool continuous_ = false;
+    std::string color_;
 };
 
 // Pop-up button: a list of item titles and one selected item (-1: none).

@@ -1,0 +1,152 @@
+#include "planner/PlannerView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/Access.h"
+#include "model/FieldData.h"
+#include "platform/Foundation.h"
+
+namespace qm {
+
+int SliderState::intValue() const { return clampedInteger<int>(value); }
+
+void SliderState::setValue(double v) {
+    if (!std::isfinite(v)) v = minValue;
+    value = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue));
+}
+
+double amountOf(std::string_view field, std::string_view form, int taxpayer) {
+    return getFieldValue(field, form, 0, taxpayer).doubleValue();
+}
+
+void writeAmount(double amount, std::string_view field, std::string_view form, int taxpayer) {
+    setFieldValue(formatF(std::isfinite(amount) ? amount : 0), field, form, 0, taxpayer);
+}
+
+KeptText keepText(std::string_view field, std::string_view form, int taxpayer) {
+    FieldData* f = findField(field, form, 0, taxpayer);
+    return {std::string(field), std::string(form), taxpayer, f ? f->value : std::string(),
+            amountOf(field, form, taxpayer)};
+}
+
+void writeKept(double amount, const KeptText& kept) {
+    if (amount == kept.value)
+        setFieldValue(kept.text, kept.field, kept.form, 0, kept.taxpayer);
+    else
+        writeAmount(amount, kept.field, kept.form, kept.taxpayer);
+}
+
+double refundOf(int taxpayer) { return amountOf("line484_485", "T1", taxpayer); }
+
+std::string money(double amount) { return formatNumber(roundTo(std::isfinite(amount) ? amount : 0, 2), 2); }
+
+std::string percent(double ratio) { return money(ratio * 100) + "%"; }
+
+double roundWhole(double x) { return std::isfinite(x) ? std::round(x) : 0; }
+double truncWhole(double x) { return std::isfinite(x) ? std::trunc(x) : 0; }
+
+double safeDiv(double a, double b) {
+    if (b == 0) return 0;
+    double q = a / b;
+    return std::isfinite(q) ? q : 0;
+}
+
+double bestInputValue(double low, double high, double start, double step,
+                      const std::function<double(double)>& objective) {
+    if (!(step > 0) || !std::isfinite(step) || !std::isfinite(low) || !std::isfinite(high)) return start;
+    for (;;) {
+        // The window: one step on the inner side of a bound, one each side otherwise.
+        double a, u;
+        if (start == low) {
+            a = low;
+            u = step / 20;
+        } else if (start == high) {
+            a = high - step;
+            u = step / 20;
+        } else {
+            a = start - step;
+            u = step / 10;
+        }
+        double bestX = a, bestV = objective(a);
+        if (u >= 0.01) {
+            for (int j = 1; j <= 20; ++j) {
+                double x = a + u * j;
+                double v = objective(x);
+                if (v < bestV) bestX = x, bestV = v;
+            }
+            low = a;
+            high = a + u * 20;
+            start = bestX;
+            step = u;
+            continue;
+        }
+        // The last pass walks in cents up to the window's end, which it evaluates last.
+        double h = a + 20 * u;
+        for (int j = 1; j <= 25; ++j) {
+            double x = a + 0.01 * j;
+            if (x >= h) break;
+            double v = objective(x);
+            if (v < bestV) bestX = x, bestV = v;
+        }
+        return objective(h) < bestV ? h : bestX;
+    }
+}
+
+int bestSample(const SampleList& list) {
+    int best = 0;
+    for (int i = 1; i < 21; ++i)
+        if (list[static_cast<std::size_t>(i)].y < list[static_cast<std::size_t>(best)].y) best = i;
+    return best;
+}
+
+PlannerChartView::PlannerChartView(int resultFields, int labels)
+    : text(static_cast<std::size_t>(resultFields + 1)), label(static_cast<std::size_t>(labels + 1)) {}
+
+PlannerChartView::~PlannerChartView() = default;
+
+int PlannerChartView::x(double v) const { return clampedInteger<int>(xbase + v * xrate); }
+int PlannerChartView::y(double v) const { return clampedInteger<int>(ybase + v * yrate); }
+
+double PlannerChartView::yValue(double v) const {
+    int i = 0;
+    while (i < 21 && !(v <= valueList[static_cast<std::size_t>(i)].x)) ++i;
+    if (i >= 20) return valueList[20].y;
+    const PlannerSample& a = valueList[static_cast<std::size_t>(i)];
+    const PlannerSample& b = valueList[static_cast<std::size_t>(i + 1)];
+    if (b.y == a.y) return a.y;
+    return a.y + (b.y - a.y) * safeDiv(v - a.x, b.x - a.x);
+}
+
+double PlannerChartView::estimate(const SampleList& list, int k, double d, double at) {
+    if (k <= 0) k = 0;
+    if (k >= 20) return list[20].y;
+    const PlannerSample& a = list[static_cast<std::size_t>(k)];
+    const PlannerSample& b = list[static_cast<std::size_t>(k + 1)];
+    return a.y + safeDiv(at - a.x, d) * (b.y - a.y);
+}
+
+void PlannerChartView::drawGround(Drawing& d, bool bands) const {
+    d.push_back({Stroke::Kind::Rect, "white", 0, 0, 0, width, height});
+    if (!bands) return;
+    const char* grey = "rgba(230,230,230,0.5)";
+    d.push_back({Stroke::Kind::Rect, grey, 0, 0, 0, 0.25 * width + 0.0225 * width, height});
+    d.push_back({Stroke::Kind::Rect, grey, 0, 0.75 * width - 0.0225 * width, 0, width, height});
+}
+
+void PlannerChartView::drawAxes(Drawing& d) const {
+    d.push_back({Stroke::Kind::Line, "black", 1, double(xbase), 0.05 * height, double(xbase), 0.9 * height});
+    d.push_back({Stroke::Kind::Line, "black", 1, 0.05 * width, double(ybase), 0.95 * width, double(ybase)});
+}
+
+void PlannerChartView::drawCurve(Drawing& d, const SampleList& list, const char* colour) const {
+    for (std::size_t i = 0; i < 20; ++i)
+        d.push_back({Stroke::Kind::Line, colour, 1, double(x(list[i].x)), double(y(list[i].y)),
+                     double(x(list[i + 1].x)), double(y(list[i + 1].y))});
+}
+
+void PlannerChartView::drawStem(Drawing& d, double at, double result, const char* colour) const {
+    d.push_back({Stroke::Kind::Line, colour, 1, double(x(at)), double(ybase), double(x(at)), double(y(result))});
+}
+
+}  // namespace qm

@@ -1,0 +1,49 @@
+#include "ui/ViewChart.h"
+
+#include "model/Startup.h"
+#include "platform/Foundation.h"
+
+namespace qm {
+
+ViewChart::ViewChart() {
+    setViewChart(this);
+    chart.width = viewChart.width();
+    chart.height = viewChart.height();
+}
+
+ViewChart::~ViewChart() {
+    if (qm::viewChart == this) setViewChart(nullptr);
+}
+
+void ViewChart::placeIn(kit::Window& mainWindow) {
+    mainWindow.add(lblUnitNum1, "chart");
+    mainWindow.add(viewChart, "chart");
+    mainWindow.add(lblUnitNum0, "chart");
+    for (kit::TextField& l : lblNumbers) mainWindow.add(l, "chart");
+}
+
+void ViewChart::awakeFromNib() {
+    static const char* const names[7] = {"Total income", "Net income", "Taxable income", "Federal tax",
+                                         "Provincial tax", "Tax paid", "Refund/owing"};
+    for (std::size_t i = 0; i < 7; ++i) lblNumbers[i].setToolTip(names[i]);
+    lblUnitNum0.setToolTip("Zero line");
+    lblUnitNum1.setToolTip("Scale");
+    rePaint();
+}
+
+bool ViewChart::setValues() { return chart.setValues(); }
+
+void ViewChart::rePaint() {
+    std::array<ChartLabel, 7> amounts;
+    std::array<ChartLabel, 2> units;
+    viewChart.setDrawing(chart.draw(amounts, units));
+    for (std::size_t i = 0; i < 7; ++i) {
+        lblNumbers[i].setStringValue(amounts[i].text);
+        lblNumbers[i].setTextColor(amounts[i].red ? "red" : "blue");
+    }
+    lblUnitNum1.setStringValue(units[1].text);
+    ++repaints;
+    mainWindowRefresh();
+}
+
+}  // namespace qm

@@ -1,0 +1,134 @@
+#include "ui/ViewPlanner.h"
+
+#include "model/Startup.h"
+#include "ui/ViewEdit.h"
+
+namespace qm {
+
+namespace {
+
+// The captions of the result fields, by planner.
+std::vector<std::string> captionsOf(Planner p) {
+    switch (p) {
+        case Planner::RRSP:
+            return {"Marginal tax rate", "Average tax rate", "Over-contribution", "Tax saved", "RRSP contribution",
+                    "Estimated refund (-) or balance owing"};
+        case Planner::Pension:
+            return {"Estimate, both returns", "Estimate, this return", "Estimate, spouse's return",
+                    "Computed, both returns", "Computed, this return", "Computed, spouse's return",
+                    "Pension split to spouse"};
+        case Planner::Medical:
+            return {"Estimate, both returns", "Estimate, this return", "Estimate, spouse's return",
+                    "Computed, both returns", "Computed, this return", "Computed, spouse's return",
+                    "Claimed on this return", "Claimed on spouse's return"};
+        case Planner::Donation:
+            return {"Estimate, both returns", "Estimate, this return", "Estimate, spouse's return",
+                    "Computed, both returns", "Computed, this return", "Computed, spouse's return",
+                    "Claimed on this return", "Claimed on spouse's return"};
+    }
+    return {};
+}
+
+}  // namespace
+
+ViewPlanner::Sheet::Sheet(Planner p, const std::string& title, int results, int labelCount, bool second)
+    : planner(p), window(title) {
+    window.add(picture);
+    for (int l = 0; l <= labelCount; ++l) labels.push_back(std::make_unique<kit::TextField>("", false));
+    window.add(slider1);
+    if (second) {
+        slider2 = std::make_unique<kit::Slider>();
+        window.add(*slider2);
+    }
+    std::vector<std::string> names = captionsOf(p);
+    texts.push_back(nullptr);
+    for (int f = 1; f <= results; ++f) {
+        captions.push_back(std::make_unique<kit::TextField>(names[static_cast<std::size_t>(f - 1)], false));
+        texts.push_back(std::make_unique<kit::TextField>("", false));
+        window.add(*captions.back());
+        window.add(*texts.back());
+        texts.back()->setToolTip(names[static_cast<std::size_t>(f - 1)]);
+    }
+    for (int l = 1; l <= labelCount; ++l) window.add(*labels[static_cast<std::size_t>(l)]);
+    wait.setIndeterminate(true);
+    wait.setHidden(true);
+    window.add(wait);
+    window.add(cmdEvaluate);
+    if (p != Planner::RRSP) {
+        window.add(cmdApply);
+        window.add(cmdBestValue);
+    }
+    window.add(cmdClose);
+    window.add(cmdHelp);
+}
+
+ViewPlanner::ViewPlanner() {
+    sheets[0] = std::make_unique<Sheet>(Planner::RRSP, "RRSP Planner", 6, 0, false);
+    sheets[1] = std::make_unique<Sheet>(Planner::Pension, "Pension Splitter", 7, 0, false);
+    sheets[2] = std::make_unique<Sheet>(Planner::Medical, "Medical Expenses Planner", 8, 6, false);
+    sheets[3] = std::make_unique<Sheet>(Planner::Donation, "Donation and Gift Planner", 8, 6, true);
+    PlannerSheets& core = plannerSheets();
+    for (auto& s : sheets) {
+        Sheet& sh = *s;
+        // The core tells the sheets when a command has ended (PlannerSheets::changed).
+        sh.slider1.setAction([&sh](kit::Control&) { plannerSheets().slider(sh.slider1.doubleValue()); });
+        if (sh.slider2)
+            sh.slider2->setAction([&sh](kit::Control&) { plannerSheets().slider2(sh.slider2->doubleValue()); });
+        sh.cmdEvaluate.setAction([](kit::Control&) { plannerSheets().evaluate(); });
+        sh.cmdApply.setAction([](kit::Control&) { plannerSheets().apply(); });
+        sh.cmdBestValue.setAction([](kit::Control&) { plannerSheets().best(); });
+        sh.cmdClose.setAction([](kit::Control&) { plannerSheets().close(); });
+        sh.window.setCloseHandler([] { plannerSheets().close(); });
+        Planner p = sh.planner;
+        sh.cmdHelp.setAction([this, p](kit::Control&) { help(p); });
+    }
+    core.changed = [this] { sync(); };
+    mnuRRSP.setAction([this](kit::Control&) { mnuRRSP_Click(); });
+    mnuPension.setAction([this](kit::Control&) { mnuPension_Click(); });
+    mnuMedical.setAction([this](kit::Control&) { mnuMedical_Click(); });
+    mnuDonation.setAction([this](kit::Control&) { mnuDonation_Click(); });
+}
+
+ViewPlanner::~ViewPlanner() { plannerSheets().changed = nullptr; }
+
+void ViewPlanner::placeIn(kit::Window& mainWindow) {
+    for (kit::MenuItem* m : {&mnuRRSP, &mnuPension, &mnuMedical, &mnuDonation}) mainWindow.add(*m);
+}
+
+void ViewPlanner::command(Planner p) { plannerSheets().command(p); }
+
+void ViewPlanner::help(Planner p) {
+    if (viewEdit) viewEdit->showHelpPage(viewEdit->helpDir + plannerHelpPage(p));
+}
+
+void ViewPlanner::sync() {
+    PlannerSheets& core = plannerSheets();
+    for (auto& s : sheets) {
+        Sheet& sh = *s;
+        const bool shown = core.shown == sh.planner;
+        if (!shown) {
+            if (sh.window.isVisible()) sh.window.orderOut();
+            continue;
+        }
+        PlannerChartView& v = core.view(sh.planner);
+        sh.slider1.setMinValue(v.slider.minValue);
+        sh.slider1.setMaxValue(v.slider.maxValue);
+        sh.slider1.setDoubleValue(v.slider.value);
+        if (sh.slider2) {
+            const SliderState& s2 = core.picture4.slider2;
+            sh.slider2->setMinValue(s2.minValue);
+            sh.slider2->setMaxValue(s2.maxValue);
+            sh.slider2->setDoubleValue(s2.value);
+        }
+        for (std::size_t f = 1; f < sh.texts.size() && f < v.text.size(); ++f) {
+            sh.texts[f]->setStringValue(v.text[f].text);
+            sh.texts[f]->setTextColor(v.text[f].red ? "red" : "");
+        }
+        for (std::size_t l = 1; l < sh.labels.size() && l < v.label.size(); ++l) sh.labels[l]->setStringValue(v.label[l]);
+        sh.wait.setHidden(!core.waitShown);
+        sh.picture.setDrawing(v.draw());
+        if (!sh.window.isVisible()) sh.window.makeKeyAndOrderFront();
+    }
+}
+
+}  // namespace qm
