@@ -214,9 +214,9 @@
           }
         }
         td.appendChild(document.createTextNode(text));
+        td.onclick = function () { controlEvent(s.id, { type: 'select', row: r, column: c }); };
         tr.appendChild(td);
       });
-      tr.onclick = function () { controlEvent(s.id, { type: 'select', row: r }); };
       tr.ondblclick = function () { controlEvent(s.id, { type: 'doubleClick', row: r }); };
       t.appendChild(tr);
     });
@@ -224,6 +224,14 @@
   }
 
   // ----- windows and placement -----
+  // The window last clicked into (null: the main window).
+  var keyWindow = null;
+  document.addEventListener('mousedown', function (ev) {
+    if (!ev.target.closest || !ev.target.closest('.window')) keyWindow = null;
+  }, true);
+  // Focus gone into a page's frame: the main window is the key window.
+  window.addEventListener('blur', function () { keyWindow = null; });
+
   function windowBody(win) {
     if (!win) return null;
     if (win.main) return document.getElementById('main');
@@ -239,6 +247,13 @@
       title.appendChild(close);
       w.appendChild(title);
       w.appendChild(el('div', 'window-body'));
+      // A click that makes the window the key window tells a window that asked for it.
+      w.addEventListener('mousedown', function () {
+        if (keyWindow === win.id) return;
+        keyWindow = win.id;
+        var cur = controls[win.id];
+        if (cur && cur.notifiesKey) controlEvent(win.id, { type: 'becomeKey' });
+      }, true);
       document.getElementById('windows').appendChild(w);
     }
     w.querySelector('.window-name').textContent = win.title;

@@ -23,6 +23,9 @@
 //                                         NAME, expect that page
 //   flag NAME yes|no                      answer a flag of the current return (a suffix "_1", "_2"
 //                                         or "_3" chooses the return as the interview's pages do)
+//   review                                review the current return: print each item of the list, in its
+//                                         order, as "Error: TEXT" or "Review: TEXT" (a line break as "\n"),
+//                                         then the counts
 //   planner RRSP|pension|medical|donation open [return=N]   shows return N (0 when not given) and
 //                                         opens a planner on it as its command does (its questions
 //                                         answered by "answer")
@@ -57,6 +60,7 @@
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
 #include "planner/PlannerSheets.h"
+#include "review/ReviewList.h"
 
 using namespace qm;
 
@@ -192,6 +196,9 @@ public:
         } else if (name == "expect-message") {
             arity(c, 2, "expect-message TEXT");
             expectMessage(lineBreaks(c.args[1]));
+        } else if (name == "review") {
+            arity(c, 1, "review");
+            review();
         } else if (name == "messages") {
             arity(c, 1, "messages");
             for (; shownMessages_ < headless_.alerts.size(); ++shownMessages_)
@@ -342,6 +349,23 @@ private:
         const std::string base = suffix ? name.substr(0, name.size() - 2) : name;
         if (!currentTaxpayer()->interviewFlags(base)) throw ScriptError{"unknown flag " + name};
         setFlag(name, answer == "yes");
+    }
+
+    // Runs the review and prints its list and counts.
+    static void review() {
+        thisWorkBook->review_return();
+        const ReviewList& list = reviewList();
+        const std::string request = reviewRequest;
+        for (const ReviewList::Row& row : list.rows) {
+            std::string text = row.text;
+            if (row.kind == "Review" && text.size() >= request.size() &&
+                text.compare(text.size() - request.size(), request.size(), request) == 0)
+                text.erase(text.size() - request.size());
+            std::string oneLine;
+            for (char ch : text) oneLine += ch == '\n' ? std::string("\\n") : std::string(1, ch);
+            std::printf("%s: %s\n", row.kind.c_str(), oneLine.c_str());
+        }
+        std::printf("Error:  %d      Review:  %d\n", thisWorkBook->errorNum, thisWorkBook->reviewNum);
     }
 
     // The planner commands.

@@ -16,6 +16,8 @@
 
 namespace qm {
 
+struct EPSPeriodForm;
+class FieldData;
 class FormData;
 
 // The name of a tax file never written.
@@ -29,9 +31,9 @@ public:
     WorkBook& operator=(const WorkBook&) = delete;
 
     // --- Review state (filled and read by the review).
-    std::array<void*, 20> EPSPeriodFormList{};
+    std::array<EPSPeriodForm*, 20> EPSPeriodFormList{};
     int EPSPeriodFormCount = 0;
-    std::map<std::string, std::string> added_review_fields;
+    std::map<std::string, FieldData*> added_review_fields;
 
     // --- Files of an electronic-filing run.
     std::FILE* file10 = nullptr;
@@ -55,6 +57,19 @@ public:
     int errorNum = 0, reviewNum = 0, reviewIndex = 0;
     bool EPSPassed = false;
     bool inReview = false;
+
+    // --- The review run of the current return (src/review).
+    void review_return();
+    // The pre-screening checks and the eligibility checks for electronic filing, in their fixed order.
+    void EPS();
+    void EPS_netfile();
+    // Adds one item for a field of a copy (1-based; 0 also the first) of a form of the current return.
+    void add_review_list(const std::string& text, int isError, std::string_view field, std::string_view form,
+                         int copy = 0);
+    // The same once per form, field and copy during the filing run in review mode.
+    void add_review_list1(const std::string& text, int isError, std::string_view field, std::string_view form,
+                          int copy = 0);
+    void add_review_list2(const std::string& text, int isError, std::string_view field, FormData* copy);
 
     // --- Electronic-filing interpreter state.
     using Row8 = std::array<std::string, 8>;

@@ -7,9 +7,4 @@ ViewQuickJump::~ViewQuickJump() {
     if (viewQuickJump == this) setViewQuickJump(nullptr);
 }
 
-ViewReview::ViewReview() { setViewReview(this); }
-ViewReview::~ViewReview() {
-    if (viewReview == this) setViewReview(nullptr);
-}
-
 }  // namespace qm

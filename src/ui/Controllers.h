@@ -1,6 +1,6 @@
 // The smaller window controllers of the main window. Each registers itself in
 // its global when made, so all of them exist when the editor starts up. The
-// chart, quick-jump list and review are filled in by
+// chart and quick-jump list are filled in by
 // their own commands; here they hold what the shell and the editor ask of them.
 #pragma once
 
@@ -17,13 +17,6 @@ class ViewQuickJump {
 public:
     ViewQuickJump();
     ~ViewQuickJump();
-};
-
-class ViewReview {
-public:
-    ViewReview();
-    ~ViewReview();
-    void close() {}
 };
 
 }  // namespace qm

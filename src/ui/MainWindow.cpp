@@ -3,6 +3,7 @@
 #include "model/Globals.h"
 #include "model/Services.h"
 #include "model/Validation.h"
+#include "ui/ViewReview.h"
 
 namespace qm {
 
@@ -52,6 +53,10 @@ void ShellServices::menuCommand(const std::string& command) {
     else if (command == "mnuDonation_Click") planner->mnuDonation_Click();
     else if (command == "mnuRRSP_Click") planner->mnuRRSP_Click();
     else if (command == "mnuPension_Click") planner->mnuPension_Click();
+}
+
+void ShellServices::closeReview() {
+    if (viewReview) viewReview->close();
 }
 
 MainWindow::MainWindow(FormCatalogue forms) { edit = std::make_unique<ViewEdit>(forms); }

@@ -34,6 +34,7 @@ public:
     // The interview buttons' commands, run on the editor or the planners.
     void menuCommand(const std::string& command) override;
     ViewPlanner* planner = nullptr;
+    void closeReview() override;
 
 private:
     ViewEdit& edit_;

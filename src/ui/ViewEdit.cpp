@@ -23,6 +23,7 @@
 #include "ui/ViewHelp.h"
 #include "ui/ViewInterview.h"
 #include "ui/ViewNavigate.h"
+#include "ui/ViewReview.h"
 #include "ui/kit/Application.h"
 
 namespace qm {
@@ -84,6 +85,7 @@ ViewEdit::ViewEdit(FormCatalogue forms) : forms_(forms) {
 }
 
 ViewEdit::~ViewEdit() {
+    reviewWindow.reset();
     helpController.reset();
     editForward.reset();
     if (qm::viewEdit == this) setViewEdit(nullptr);
@@ -175,7 +177,9 @@ void ViewEdit::menuTaxReturnCreateNetfile_Click() {
 }
 void ViewEdit::mnuTaxReturnReviewTaxReturn_Click() {
     // The review runs once the identification form is complete.
-    if (validateField()) checkID();
+    if (!validateField() || !checkID() || !thisWorkBook) return;
+    if (!reviewWindow) reviewWindow = std::make_unique<ViewReview>();
+    thisWorkBook->review_return();
 }
 
 std::vector<kit::MenuItem*> ViewEdit::menuItems() {

@@ -61,7 +61,8 @@ public:
     // ----- state -----
     std::unique_ptr<EditForward> editForward;
     kit::WebView* webFrame = nullptr;
-    ViewReview* viewReview = nullptr;
+    // The review window, made by the first review.
+    std::unique_ptr<ViewReview> reviewWindow;
     std::string installDir, helpDir, formDir, stepDir, interviewDir, printDir;
     std::string curr_block;
     bool showBlockDelay = false;

@@ -127,13 +127,18 @@ void Window::remove(Control& control) {
 }
 
 void Window::handleEvent(const json& event) {
-    if (eventType(event) == "close") close();
+    const std::string type = eventType(event);
+    if (type == "close")
+        close();
+    else if (type == "becomeKey" && onBecomeKey_)
+        onBecomeKey_();
 }
 
 void Window::describeOwn(json& out) const {
     out["title"] = title_;
     out["visible"] = visible_;
     out["main"] = main_;
+    out["notifiesKey"] = static_cast<bool>(onBecomeKey_);
     json ids = json::array();
     for (const Control* c : contents_) ids.push_back(c->id());
     out["contents"] = ids;
@@ -565,6 +570,7 @@ void TableView::handleEvent(const json& event) {
     if (!isEnabled() || isHidden()) return;
     std::string type = eventType(event);
     int row = intArg(event, "row", -1);
+    clickedColumn_ = intArg(event, "column", -1);
     if (type == "select") {
         selectRow(row);
         clicked_ = row;

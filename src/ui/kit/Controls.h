@@ -97,6 +97,8 @@ public:
     bool isMain() const { return main_; }
     bool isMiniaturized() const { return false; }
     void setCloseHandler(std::function<void()> h) { onClose_ = std::move(h); }
+    // Run when a click in the window makes it the key window (a window without one is not told).
+    void setBecomeKeyHandler(std::function<void()> h) { onBecomeKey_ = std::move(h); }
 
     // Places a control in this window at the named slot.
     void add(Control& control, const std::string& slot = {});
@@ -114,6 +116,7 @@ private:
     bool main_ = false;
     std::vector<Control*> contents_;
     std::function<void()> onClose_;
+    std::function<void()> onBecomeKey_;
 };
 
 // Push button or check box.
@@ -355,6 +358,8 @@ public:
     int selectedRow() const { return selected_; }
     void selectRow(int row);   // out of range: none
     int clickedRow() const { return clicked_; }
+    // The column of the last click (-1 when the click named none).
+    int clickedColumn() const { return clickedColumn_; }
     void setDoubleAction(Action a) { doubleAction_ = std::move(a); }
     void handleEvent(const nlohmann::json& event) override;
 
@@ -365,6 +370,7 @@ protected:
     std::vector<std::vector<std::string>> cells_;
     int selected_ = -1;
     int clicked_ = -1;
+    int clickedColumn_ = -1;
     Action doubleAction_;
 
 private:

@@ -1,0 +1,114 @@
+// The order of the checks and the readers they share.
+#include "review/Checks.h"
+
+#include "model/Access.h"
+#include "model/FormBase.h"
+#include "model/FormData.h"
+#include "model/Globals.h"
+#include "model/Services.h"
+#include "model/Taxpayer.h"
+#include "model/WorkBook.h"
+
+namespace qm {
+
+const std::array<Prescreen::Check, 73> Prescreen::preScreening = {
+    &Prescreen::EPSOAS,        &Prescreen::EPSCPP,          &Prescreen::EPSSpouseName, &Prescreen::EPS121,
+    &Prescreen::EPSMarried,    &Prescreen::EPSSpouseIncome, &Prescreen::EPSSpouseUCCB, &Prescreen::EPSSpouseAmount,
+    &Prescreen::EPSGST,        &Prescreen::EPSRRSP,         &Prescreen::EPSF208,       &Prescreen::EPSDivorced,
+    &Prescreen::EPS240,        &Prescreen::EPS324,          &Prescreen::EPSS2,         &Prescreen::EPSS6,
+    &Prescreen::EPSBC479,      &Prescreen::EPSQC,           &Prescreen::EPSON428,      &Prescreen::EPSON479,
+    &Prescreen::EPSMB428,      &Prescreen::EPSMB479,        &Prescreen::EPSNS428,      &Prescreen::EPSNT479,
+    &Prescreen::EPSNU479,      &Prescreen::EPSPE_S2,        &Prescreen::EPSSK428,      &Prescreen::EPSSK479,
+    &Prescreen::EPSPeriod1,    &Prescreen::EPSSelfEmploy,   &Prescreen::EPSCAIS,       &Prescreen::EPSNoIncome,
+    &Prescreen::EPS6808,       &Prescreen::EPSF9922,        &Prescreen::EPST936,       &Prescreen::EPSF5354,
+    &Prescreen::EPSF318,       &Prescreen::EPSF232,         &Prescreen::EPST691,       &Prescreen::EPST1014_1,
+    &Prescreen::EPST1212,      &Prescreen::EPST1164,        &Prescreen::EPST1273,      &Prescreen::EPST1274,
+    &Prescreen::EPST2124,      &Prescreen::EPST2125,        &Prescreen::EPST4,         &Prescreen::EPST4A,
+    &Prescreen::EPSS11,        &Prescreen::EPSQCCPP,        &Prescreen::EPSF113,       &Prescreen::EPSF115,
+    &Prescreen::EPSF116,       &Prescreen::EPSF210,         &Prescreen::EPSF102,       &Prescreen::EPSF220,
+    &Prescreen::EPSF244,       &Prescreen::EPSF326,         &Prescreen::EPSF366,       &Prescreen::EPSF457,
+    &Prescreen::EPSF465,       &Prescreen::EPST1206,        &Prescreen::EPST1272,      &Prescreen::EPSNL428,
+    &Prescreen::EPSLogging,    &Prescreen::EPST1_DD,        &Prescreen::EPST1032,      &Prescreen::EPST1005,
+    &Prescreen::EPST4164,      &Prescreen::EPSRC267,        &Prescreen::EPSRC268,      &Prescreen::EPSRC269,
+    &Prescreen::EPSRCForms,
+};
+
+const std::array<Prescreen::Check, 9> Prescreen::eligibility = {
+    &Prescreen::EPSSIN,  &Prescreen::EPSProvince1, &Prescreen::EPST1170, &Prescreen::EPST626,     &Prescreen::EPST89,
+    &Prescreen::EPST1129, &Prescreen::EPST2209,    &Prescreen::EPSF141,  &Prescreen::EPSPartYear,
+};
+
+FieldData* Prescreen::fieldOf(std::string_view form, std::string_view field, int copy, int taxpayer) {
+    Taxpayer* t = taxpayerAt(taxpayer < 0 ? currTaxpayer : taxpayer);
+    FormBase* type = t ? t->form(form) : nullptr;
+    if (!type || type->internalField) return nullptr;
+    FormData* c = type->copy(static_cast<std::size_t>(copy < 0 ? 0 : copy));
+    return c ? c->field(field) : nullptr;
+}
+
+double Prescreen::num(std::string_view form, std::string_view field, int copy, int taxpayer) {
+    FieldData* f = fieldOf(form, field, copy, taxpayer);
+    return f ? f->fieldValue().doubleValue() : 0;
+}
+
+std::string Prescreen::text(std::string_view form, std::string_view field, int copy, int taxpayer) {
+    FieldData* f = fieldOf(form, field, copy, taxpayer);
+    return f ? f->value : std::string();
+}
+
+bool Prescreen::entered(std::string_view form, std::string_view field, int copy, int taxpayer) {
+    FieldData* f = fieldOf(form, field, copy, taxpayer);
+    return f && !f->dispValue.empty();
+}
+
+double Prescreen::sum(std::string_view form, std::string_view field) {
+    double total = 0;
+    for (int c = 0, n = copies(form); c < n; ++c) total += num(form, field, c);
+    return total;
+}
+
+double Prescreen::largest(std::string_view form, std::string_view field) {
+    double most = 0;
+    for (int c = 0, n = copies(form); c < n; ++c) {
+        const double v = num(form, field, c);
+        if (v > most) most = v;
+    }
+    return most;
+}
+
+int Prescreen::copies(std::string_view form) {
+    Taxpayer* t = currentTaxpayer();
+    FormBase* type = t ? t->form(form) : nullptr;
+    return type && !type->internalField ? static_cast<int>(type->copyCount()) : 0;
+}
+
+bool Prescreen::inUse(std::string_view form) {
+    Taxpayer* t = currentTaxpayer();
+    if (!t) return false;
+    for (int row = 0; row < t->formList.iFormcount(); ++row)
+        if (t->formList.getForm(row) == form && t->formList.getFormUsed(row)) return true;
+    return false;
+}
+
+bool Prescreen::listedUnused(std::string_view form) {
+    Taxpayer* t = currentTaxpayer();
+    if (!t) return false;
+    for (int row = 0; row < t->formList.iFormcount(); ++row)
+        if (t->formList.getForm(row) == form && !t->formList.getFormUsed(row)) return true;
+    return false;
+}
+
+bool Prescreen::married() { return filled("ID", "married") || filled("ID", "common_law"); }
+
+void Prescreen::item(const std::string& message, int isError, std::string_view field, std::string_view form,
+                     int copy) {
+    book_.add_review_list(message, isError, field, form, copy);
+}
+
+void Prescreen::clearAppendix(std::string_view field, bool rewrite) {
+    if (!fieldOf("APPENDIX", field)) return;
+    setFieldValue("", field, "APPENDIX");
+    if (rewrite && currForm == "APPENDIX") services().restoreValue();
+}
+
+}  // namespace qm

@@ -1,0 +1,200 @@
+// Checks of the T1 lines and the federal schedules against each other, the
+// slips and the federal forms that explain them.
+#include "model/Globals.h"
+#include "platform/Foundation.h"
+#include "review/Checks.h"
+
+namespace qm {
+
+bool Prescreen::EPSF208() {
+    const double born = num("ID", "DOB_year"), spouseBorn = num("ID", "spouse_DOB_year");
+    if (zero("T1", "line208") || born >= currTaxYear - 71) return true;
+    if (spouseBorn == 0)
+        item("You can't claim RRSP deduction on line 208 of form T1 since you are over 71 years old.", 1, "line208", "T1");
+    else if (spouseBorn < currTaxYear - 71)
+        item("You can't claim RRSP deduction on line 208 of form T1 since you and your spouse are both over 71 years old.",
+             1, "line208", "T1");
+    return true;
+}
+
+bool Prescreen::EPSF9922() {
+    if (!zero("T1", "line207") && zero("T1", "line206")) {
+        const bool t4 = sum("T4", "box20") != 0;
+        item("You entered line 207 (form T1), registered pension plan deduction.\nConfirm you have no pension adjustment "
+             "on line 206.\n(From box 52 of T4 slips and box 34 of T4A slips)",
+             0, t4 ? "box52" : "box34", t4 ? "T4" : "T4A");
+    }
+    return true;
+}
+
+bool Prescreen::EPST936() {
+    if (!zero("T1", "line130") && (zero("T936", "line6811") || zero("T936", "line6810")))
+        item("You entered line 130, other income. If the income includes a recovery of exploration and development "
+             "expenses (Field 6811 of Form T936) or other property income (Field 6810 of form T936), form T936 should be "
+             "completed.",
+             0, zero("T936", "line6811") ? "line6811" : "line6810", "T936");
+    return true;
+}
+
+bool Prescreen::EPSF5354() {
+    const double t5013 = sum("T5013", "box24"), t5013A = sum("T5013A", "box24");
+    const bool income = !zero("T1", "line122") || !zero("T1", "line126");
+    if (income && t5013 + t5013A == 0)
+        item("You entered line 122, net partnership income, or line 126, net rental income.\nConfirm that you have no "
+             "Limited Partnership Loss Available for Carryforward (Box 24 of form T5013/T5013A).",
+             0, "box24", "T5013");
+    if (!income && t5013 + t5013A != 0)
+        item("You entered Limited Partnership Loss Available for Carryforward (Box 24 of form T5013/T5013A).\nEnter line "
+             "122, net partnership income, or line 126, net rental income.",
+             1, "box24", t5013 != 0 ? "T5013" : "T5013A");
+    return true;
+}
+
+bool Prescreen::EPSF318() {
+    int dependants = 0;
+    for (int c = 0, n = copies("S5"); c < n; ++c) dependants += !zero("S5", "chart2_amount318", c);
+    if (dependants > 10)
+        item("You cannot make a claim on line 318 for more than 10 dependants.", 1, "chart2_amount318", "S5");
+    return true;
+}
+
+bool Prescreen::EPSF232() {
+    if (!zero("T1", "line232"))
+        item("You entered line 232, other deductions. Check all the fields on form APPENDIX related to field 232.", 0,
+             "line232_11", "APPENDIX");
+    return true;
+}
+
+// Alternative minimum tax: the deductions that may be tax-shelter or resource claims.
+bool Prescreen::EPST691() {
+    const bool l221or232 = !zero("T1", "line221") || !zero("T1", "line232");
+    if (!zero("T1", "line122") && zero("T691", "line6784"))
+        item("You entered line 122, limited partnership income.\nConfirm that you have no claim on tax shelters, limited "
+             "partnerships, and non-active partners (Field 6784 on form T691)",
+             0, "line6784", "T691");
+    if (l221or232 && zero("T691", "line6782"))
+        item("You entered line 221, carrying charges and interest expenses, or line 232, other deductions.\nConfirm that "
+             "you have no CCA and carrying charges claimed on certified film property acquired before March 1996 (Field "
+             "6782 on form T691)",
+             0, "line6782", "T691");
+    if (l221or232 && zero("T691", "line6784"))
+        item("You entered line 221, carrying charges and interest expenses, or line 232, other deductions.\nConfirm that "
+             "you have no claim on tax shelters, limited partnerships, and non-active partners (Field 6784 on form T691)",
+             0, "line6784", "T691");
+    if ((!zero("T1", "line160") || !zero("T1", "line126")) && zero("T691", "line6783"))
+        item("You claimed line 126, rental income. Check if you can claim capital cost allowance (CCA) and carrying "
+             "charges (Field 6783 on form T691).",
+             0, "line6783", "T691");
+    if ((l221or232 || !zero("T1", "line224")) && zero("T691", "line6786"))
+        item("You entered line 221 (carrying charges and interest expenses), line 224 (exploration and development "
+             "expenses) or line 232 (other deductions).\nConfirm that you have no net resource property/flow-through "
+             "shares expenditures, depletion allowances and carrying charges (Field 6786 on form T691)",
+             0, "line6786", "T691");
+    if (!zero("T1", "line249") && zero("T691", "line5571"))
+        item("You entered line 249 (Security options deductions).\nConfirm that you have no specified deductions included "
+             "on line 249 (Line 5571 on form T691)",
+             0, "line5571", "T691");
+    return true;
+}
+
+bool Prescreen::EPST1212() {
+    if (!zero("T1212", "line6521") && zero("S3", "line131") && zero("S3", "line132"))
+        item("You cannot make a claim at line 6521 on form T1212 without a value at line 132 on Schedule 3.", 1,
+             "line6521", "T1212");
+    return true;
+}
+
+bool Prescreen::EPSF113() {
+    if (!zero("T1", "line113") && num("ID", "DOB_year") > currTaxYear - 65)
+        item("You entered line 113, Old Age Security pension (box 18 on the T4A(OAS) slip), but you are younger than 65 "
+             "years old.",
+             1, "box18", "T4A(OAS)");
+    return true;
+}
+
+bool Prescreen::EPSF115() {
+    if (!zero("T1", "line115") && zero("APPENDIX", "line9907"))
+        item("You have pension income on line 115 of T1. Please also enter any annuity income reported on line 115 on "
+             "line 9907 of APPENDIX.",
+             0, "line9907", "APPENDIX");
+    return true;
+}
+
+bool Prescreen::EPSF116() {
+    if (!zero("T1", "line116") && !filled("ID", "spouse_SIN"))
+        item("You entered line 116, elected split-pension amount, on form T1. Please also enter SIN for your spouse on "
+             "form ID.",
+             1, "spouse_SIN", "ID");
+    return true;
+}
+
+bool Prescreen::EPSF210() {
+    if (!zero("T1", "line210") && !filled("ID", "spouse_SIN"))
+        item("You entered line 210, deduction for elected split-pension amount, on form T1. Please also enter SIN for "
+             "your spouse on form ID.",
+             1, "spouse_SIN", "ID");
+    return true;
+}
+
+bool Prescreen::EPSF102() {
+    if (num("T1", "line102") > num("T1", "line101"))
+        item("Line 102 on form T1 cannot be greater than line 101.", 1, "line102", "T1");
+    return true;
+}
+
+bool Prescreen::EPSF220() {
+    if (num("T1", "line220") > num("T1", "line230"))
+        item("Line 220 of form T1 can't be greater than line 230.", 1, "line220", "T1");
+    return true;
+}
+
+bool Prescreen::EPSF244() {
+    if (num("T1", "line244") > num("T1", "line101"))
+        item("Line 244 of form T1 can't be greater than line 101.", 1, "line244", "T1");
+    return true;
+}
+
+bool Prescreen::EPSF326() {
+    if (!zero("S2", "line10") && zero("S1", "line326"))
+        item(format("You entered spouse or common-law partner amount on schedule 2, but your marital status is not "
+                    "married or living common-law.\nYou must be married or living common-law at any time during %i. "
+                    "Please complete the section Marital Status Change on form APPENDIX.",
+                    currTaxYear),
+             1, "marriageChange", "APPENDIX");
+    return true;
+}
+
+bool Prescreen::EPSF457() {
+    if (!zero("T1", "line457"))
+        item("You do not qualify for GST/HST rebate on line 457 of form T1 if your employer is a listed financial "
+             "institution.\nFix it if you are employed by a financial institution.",
+             0, "line457", "T1");
+    return true;
+}
+
+bool Prescreen::EPSF465() {
+    const double line465 = num("T1", "line465");
+    if (line465 != 0 && line465 > num("T1", "ON_fund1") && currProvince == "ON")
+        item("Line 465 can't be greater than line 484 (form T1).", 1, "line465", "T1");
+    return true;
+}
+
+// Tax on split income.
+bool Prescreen::EPST1206() {
+    const double born = num("ID", "DOB_year");
+    const bool lines = !zero("T1206", "line6834") || !zero("T1206", "line6835") || !zero("T1206", "line6836") ||
+                       !zero("T1206", "line6837");
+    if (born <= currTaxYear - 18 && lines)
+        item("You entered line 6834, 6835, 6836 or 6837 on form T1206, but you are not under 18 years on Dec. 31, " +
+                 std::to_string(currTaxYear),
+             1, "DOB_year", "ID");
+    const double l6834 = num("T1206", "line6834"), l6835 = num("T1206", "line6835");
+    if (l6834 > l6835) item("Line 6834 on form T1206 can't be greater than line 6835.", 1, "line6834", "T1206");
+    if (l6834 > num("S4", "line180"))
+        item("Line 6834 on form T1206 can't be greater than line 180 on form S4.", 1, "line6834", "T1206");
+    if (l6835 > num("S4", "line120"))
+        item("Line 6835 on form T1206 can't be greater than line 120 on form S4.", 1, "line6835", "T1206");
+    return true;
+}
+
+}  // namespace qm

@@ -1,0 +1,135 @@
+// Checks of the business statements and the slips copy by copy, of the RRSP
+// schedule, the tuition transfers and Schedule 8 for a resident of Quebec.
+#include "model/Globals.h"
+#include "model/Taxpayer.h"
+#include "review/Checks.h"
+
+namespace qm {
+
+namespace {
+std::string copyText(const char* form, int number) { return std::string(form) + " (" + std::to_string(number) + ")"; }
+}  // namespace
+
+bool Prescreen::EPST2124() {
+    const char* f = "T2124";
+    if (listedUnused(f)) return true;
+    for (int c = 0, n = copies(f); c < n; ++c)
+        if (filled(f, "netfile", c) && !filled(f, "line_in_T1", c))
+            item("Designate in form " + copyText(f, c + 1) + " to which line of form T1 the result of the form is added.",
+                 1, "line_in_T1", f, c + 1);
+    return true;
+}
+
+bool Prescreen::EPST2125() {
+    const char* f = "T2125";
+    if (listedUnused(f)) return true;
+    const int n = copies(f);
+    for (int c = 0; c < n; ++c)
+        if (filled(f, "netfile", c) && filled(f, "part1", c) && !filled(f, "line_in_T1", c))
+            item("Designate in form " + copyText(f, c + 1) + " to which line of form T1 the result of the form is added.",
+                 1, "line_in_T1", f, c + 1);
+    for (int c = 0; c < n; ++c)
+        if ((!zero(f, "line_A", c) || !zero(f, "line_B_1", c) || !zero(f, "line_B_2", c)) && !filled(f, "part1", c))
+            item("Tick box in part 1 of form " + copyText(f, c + 1) + " if you have business income.", 1, "part1", f,
+                 c + 1);
+    for (int c = 0; c < n; ++c)
+        if ((!zero(f, "line_D", c) || !zero(f, "line_E_1", c) || !zero(f, "line_E_2", c)) && !filled(f, "part2", c))
+            item("Tick box in part 2 of form " + copyText(f, c + 1) + " if you have professional income.", 1, "part2", f,
+                 c + 1);
+    for (int c = 0; c < n; ++c)
+        if (!zero(f, "line9946", c) && !filled(f, "part1", c) && !filled(f, "part2", c))
+            item("Tick box in part 1 of form " + copyText(f, c + 1) + " if you have business income;\n" +
+                     "Tick box in part 2 of form " + copyText(f, c + 1) + " if you have professional income.",
+                 1, "part1", f, c + 1);
+    return true;
+}
+
+bool Prescreen::EPST4A() {
+    const char* f = "T4A";
+    if (listedUnused(f)) return true;
+    const int n = copies(f);
+    for (int c = 0; c < n; ++c)
+        if (!zero(f, "box28", c) && !filled(f, "box38", c))
+            item("Check if you should enter box 38, footnote codes, in form " + copyText(f, c + 1) +
+                     " since you have entered box 28, other income.",
+                 0, "box38", f, c + 1);
+    const bool statements = inUse("T2124") || inUse("T2125");
+    for (int c = 0; c < n; ++c)
+        if (!zero(f, "box20", c) && !statements)
+            item("You have entered box 20 of T4A (" + std::to_string(c + 1) +
+                     "). Please add form T2124/T2125 for the self-employment income.",
+                 0, "box20", f, c + 1);
+    return true;
+}
+
+bool Prescreen::EPST4() {
+    const char* f = "T4";
+    if (listedUnused(f)) return true;
+    bool statementFiled = false;
+    for (const char* s : {"T2124", "T2125"})
+        for (int c = 0, n = copies(s); c < n; ++c) statementFiled = statementFiled || filled(s, "netfile", c);
+    for (int c = 0, n = copies(f); c < n; ++c) {
+        const int number = c + 1;
+        const std::string code = text(f, "employment_code", c), province = text(f, "province", c);
+        const double box14 = num(f, "box14", c), box56 = num(f, "box56", c);
+        if (zero(f, "box81", c) && code == "11")
+            item("Enter the self-employed placement agency income in box 81 of form T4.", 1, "add_box1_num", f, number);
+        if (code == "11" && box14 == 0 && !zero(f, "box81", c) && !statementFiled)
+            item("You have entered the self-employed placement agency income in box 81 of form T4. You also need to use "
+                 "form T2124/T2125 to provide detail of the business income.",
+                 1, "add_box1_num", f, number);
+        if (box14 != 0 && currProvince == "QC" && province.empty())
+            item("Enter Province of employment on form T4.", 1, "province", f, number);
+        if (currProvince == "QC" && province == "QC" && zero(f, "box55", c) &&
+            (box56 > 2000 || (box56 == 0 && box14 > 2000)))
+            item("Enter employee's PPIP premiums on box 55 of form T4.", 1, "box55", f, number);
+    }
+    return true;
+}
+
+bool Prescreen::EPSRRSP() {
+    if (num("S7", "line8") > num("S7", "line5"))
+        item("The total of lines 246 and 262 is greater than line 5 (form S7). There is not enough RRSP contribution for "
+             "HBP/LLP repayment.",
+             0, zero("S7", "line246") ? "line262" : "line246", "S7");
+    if (sum("T4A", "box26") + sum("T3", "box22") + sum("T3", "box47") != 0 && zero("S7", "line240"))
+        item("You have eligible pension income (box 26 of T4A, box 22 and box 47 of T3) in this tax year. If you have "
+             "transferred some of the amounts to RRSP, please enter the transferred amount on line 240 of S7.",
+             0, "line240", "S7");
+    if (!zero("APPENDIX", "line115_1") || !zero("APPENDIX", "line256_0"))
+        for (int c = 0, n = copies("T2209"); c < n; ++c)
+            if (!zero("T2209", "line431", c) && zero("T2209", "included_in_line256", c))
+                item("You have claimed US and/or other foreign pension income deductions (under tax treaty) on line 256 "
+                     "of T1. Please check if you should also enter them on T2209 (" +
+                         std::to_string(c + 1) + ").",
+                     0, "included_in_line256", "T2209", c + 1);
+    return true;
+}
+
+// The federal and the provincial tuition transfer go to the same person.
+bool Prescreen::EPSS11() {
+    Taxpayer* t = currentTaxpayer();
+    const std::string schedule = currProvince + "(S11)";
+    if (!t || !t->form(schedule)) return true;
+    const bool federal = !zero("S11", "line327"), provincial = !zero(schedule, "line5920");
+    if (federal && !provincial)
+        item("You entered line 327, eligible transfer amount claimed by designated individual, on federal Schedule "
+             "11.\nConfirm that you have no eligible transfer amount on provincial Schedule 11.\n\nNote: you must "
+             "transfer both the federal and provincial amount to the same supporting person.\n\n",
+             0, "line5920", schedule);
+    if (!federal && provincial)
+        item("You entered line 5920, eligible transfer amount claimed by designated individual, on provincial Schedule "
+             "11.\nPlease confirm that you have no eligible transfer amount on federal Schedule 11.\n\nNote: you must "
+             "transfer both the federal and provincial amount to the same supporting person.",
+             0, "line327", "S11");
+    return true;
+}
+
+bool Prescreen::EPSQCCPP() {
+    if (!zero("S1", "line310") && currProvince == "QC")
+        item("Check Schedule 8 for CPP and QPP contribution on self-employment and other earnings.", 0, "wc445_line2",
+             "S8");
+    return true;
+}
+
+}  // namespace qm

@@ -1,0 +1,167 @@
+// Checks of federal lines and forms, slips and statements, direct deposit,
+// pension splitting, the RC forms and eligibility for electronic filing.
+#include "review/ReviewFixture.h"
+
+namespace qmtest {
+namespace {
+
+using P = qm::Prescreen;
+
+const std::string over71 = "You can't claim RRSP deduction on line 208 of form T1 since you are over 71 years old.";
+const std::string t936 =
+    "You entered line 130, other income. If the income includes a recovery of exploration and development expenses "
+    "(Field 6811 of Form T936) or other property income (Field 6810 of form T936), form T936 should be completed.";
+
+const std::vector<Case> federalCases = {
+    {"RrspBornIn1937", &P::EPSF208, {{"T1", "line208", "100"}, {"ID", "DOB_year", "1937"}},
+     {error("T1", "line208", over71)}},
+    {"RrspBornIn1938", &P::EPSF208, {{"T1", "line208", "100"}, {"ID", "DOB_year", "1938"}}, {}},
+    {"RrspYoungerSpouse", &P::EPSF208,
+     {{"T1", "line208", "100"}, {"ID", "DOB_year", "1937"}, {"ID", "spouse_DOB_year", "1950"}}, {}},
+    {"T936BothZero", &P::EPST936, {{"T1", "line130", "100"}}, {review("T936", "line6811", t936)}},
+    {"T936Only6811", &P::EPST936, {{"T1", "line130", "100"}, {"T936", "line6811", "5"}},
+     {review("T936", "line6810", t936)}},
+    {"PartnershipLossOnlyOnT5013A", &P::EPSF5354, {{"T5013A", "box24", "100"}},
+     {error("T5013A", "box24",
+            "You entered Limited Partnership Loss Available for Carryforward (Box 24 of form T5013/T5013A).\nEnter line "
+            "122, net partnership income, or line 126, net rental income.")}},
+    {"CarryingChargesAskThreeQuestions", &P::EPST691, {{"T1", "line221", "100"}, {"T1", "line232", "100"}},
+     {review("T691", "line6782",
+             "You entered line 221, carrying charges and interest expenses, or line 232, other deductions.\nConfirm "
+             "that you have no CCA and carrying charges claimed on certified film property acquired before March 1996 "
+             "(Field 6782 on form T691)"),
+      review("T691", "line6784",
+             "You entered line 221, carrying charges and interest expenses, or line 232, other deductions.\nConfirm "
+             "that you have no claim on tax shelters, limited partnerships, and non-active partners (Field 6784 on form "
+             "T691)"),
+      review("T691", "line6786",
+             "You entered line 221 (carrying charges and interest expenses), line 224 (exploration and development "
+             "expenses) or line 232 (other deductions).\nConfirm that you have no net resource property/flow-through "
+             "shares expenditures, depletion allowances and carrying charges (Field 6786 on form T691)")}},
+    {"OasBornIn1945", &P::EPSF113, {{"T1", "line113", "100"}, {"ID", "DOB_year", "1945"}},
+     {error("T4A(OAS)", "box18",
+            "You entered line 113, Old Age Security pension (box 18 on the T4A(OAS) slip), but you are younger than 65 "
+            "years old.")}},
+    {"Line102Equal101", &P::EPSF102, {{"T1", "line101", "100"}, {"T1", "line102", "100"}}, {}},
+    {"Line102Above101", &P::EPSF102, {{"T1", "line101", "100"}, {"T1", "line102", "100.01"}},
+     {error("T1", "line102", "Line 102 on form T1 cannot be greater than line 101.")}},
+    {"SplitIncomeAdult", &P::EPST1206, {{"ID", "DOB_year", "1991"}, {"T1206", "line6836", "100"}},
+     {error("ID", "DOB_year",
+            "You entered line 6834, 6835, 6836 or 6837 on form T1206, but you are not under 18 years on Dec. 31, 2009")}},
+    {"SplitIncomeMinor", &P::EPST1206, {{"ID", "DOB_year", "1992"}, {"T1206", "line6836", "100"}}, {}},
+    {"Line465OutsideOntario", &P::EPSF465, {{"T1", "line465", "100"}}, {}, "MB"},
+    // Slips and statements.
+    {"T2125TwoCopiesWithoutT1Line", &P::EPST2125,
+     {{"T2125", "part1", "X"}, {"T2125", "line9946", "100"}, {"T2125", "line_in_T1", ""},
+      {"T2125", "part1", "X", 1}, {"T2125", "line9946", "100", 1}, {"T2125", "part1", "X", 2},
+      {"T2125", "line9946", "100", 2}, {"T2125", "line_in_T1", "", 2}},
+     {error("T2125", "line_in_T1",
+            "Designate in form T2125 (1) to which line of form T1 the result of the form is added.", 0),
+      error("T2125", "line_in_T1",
+            "Designate in form T2125 (3) to which line of form T1 the result of the form is added.", 2)}},
+    {"T4AOtherIncomeWithoutFootnote", &P::EPST4A, {{"T4A", "box28", "100"}, {"T2124", "line_in_T1", "135"}},
+     {review("T4A", "box38",
+             "Check if you should enter box 38, footnote codes, in form T4A (1) since you have entered box 28, other "
+             "income.")}},
+    {"QuebecPpipAt2000", &P::EPST4, {{"T4", "province", "QC"}, {"T4", "box56", "2000"}, {"T4", "box14", "2500"}}, {}, "QC"},
+    {"HomeBuyersRepaymentOnLine262", &P::EPSRRSP, {{"S7", "line262", "100"}},
+     {review("S7", "line262",
+             "The total of lines 246 and 262 is greater than line 5 (form S7). There is not enough RRSP contribution "
+             "for HBP/LLP repayment.")}},
+    {"ProvincialTuitionTransferOnly", &P::EPSS11, {{"ON(S11)", "line5920", "100"}},
+     {review("S11", "line327",
+             "You entered line 5920, eligible transfer amount claimed by designated individual, on provincial Schedule "
+             "11.\nPlease confirm that you have no eligible transfer amount on federal Schedule 11.\n\nNote: you must "
+             "transfer both the federal and provincial amount to the same supporting person.")},
+     "ON"},
+    // Direct deposit, pension splitting, logging and the RC forms.
+    {"DepositSameAccountMissingBranch", &P::EPST1_DD, {{"T1-DD", "line463_same_account", "X"}, {"T1-DD", "line461", "001"}},
+     {error("T1-DD", "line460", "You entered line 463 in form T1-DD. You must also enter lines 460, 461 and 462.")}},
+    {"DepositBothSameAccountBoxes", &P::EPST1_DD,
+     {{"T1-DD", "line491_same_GST_account", "X"}, {"T1-DD", "line492_same_CCTB_account", "X"}},
+     {error("T1-DD", "line460", "You entered line 491 in form T1-DD. You must also enter lines 460, 461 and 462."),
+      error("T1-DD", "line492_same_CCTB_account",
+            "You entered line 491 in form T1-DD. You can't enter lines 492, 493, 494 and 495."),
+      error("T1-DD", "line471", "You entered line 492 in form T1-DD. You must also enter lines 471, 472 and 473."),
+      error("T1-DD", "line491_same_GST_account",
+            "You entered line 492 in form T1-DD. You can't enter lines 491, 493, 494 and 495.")}},
+    {"SplitPensionBothWays", &P::EPST1032, {{"T1", "line116", "100"}, {"T1", "line210", "100"}},
+     {error("T1", "line116", "You can't claim both line 116 and line 210 on form T1.")}},
+    {"LoggingTaxAboveIncome", &P::EPSLogging, {{"APPENDIX", "BCLoggingTax", "100"}, {"APPENDIX", "BCLoggingIncome", "50"}},
+     {error("APPENDIX", "BCLoggingTax", "BC logging tax can't be greater than BC logging income. (form APPENDIX)")}},
+    {"RC268PartTwoTypedZero", &P::EPSRC268, {{"RC268", "line5125", "100"}, {"RC268", "line5123", "10"},
+                                             {"RC268", "part2_line4", "0"}},
+     {}},
+    {"RC269ContributionAboveEarnings", &P::EPSRC269,
+     {{"RC269", "line5118", "1000"}, {"RC269", "line5119", "1200"}, {"RC269", "line5120", "1100"}},
+     {error("RC269", "line5119", "Line 5119 cannot be greater than line 5118 on form RC269."),
+      error("RC269", "line5122", "Line 5119 is greater than line 5120 on form RC269. You must enter line 5122 on form "
+                                 "RC269.")}},
+    // Eligibility for electronic filing.
+    {"OverseasEmployment", &P::EPST626, {{"T626", "line6774", "100"}},
+     {error("T626", "line6774",
+            "You are not eligible to NETFILE since you are claiming form T626.  Please print out your tax return and "
+            "mail it to CRA.")}},
+    {"AlbertaStockSavingsOutsideAlberta", &P::EPST89, {{"T89", "line3", "100"}}, {}, "ON"},
+    {"ForeignTaxCountrySlot0Only", &P::EPST2209, {{"T2209", "amountCountry0", "100"}}, {}},
+    {"ForeignTaxSecondCountry", &P::EPST2209, {{"T2209", "amountCountry2", "100", 1}},
+     {error("T2209", "line10",
+            "You are not eligible to NETFILE since you are claiming form T2209 for more than one country.  Please print "
+            "out your tax return and mail it to CRA.\nIf you claim foreign taxes paid to only one country and no "
+            "business foreign tax credit(s), don't select foreign county number in form T2209.")}},
+    {"RestrictedFarmLossEqualsIncome", &P::EPSF141, {{"LOSS", "restrictFarm_thisyear", "100"}, {"T1", "line141", "100"}},
+     {}},
+    {"TwentyThreeChildren", &P::EPSF366, {{"S1", "line366", "23"}},
+     {error("S1", "line366",
+            "You are not eligible to NETFILE since you are claiming more than 22 children at line 366 on form S1.  "
+            "Please print out your tax return and mail it to CRA.")}},
+    {"TwentyTwoChildren", &P::EPSF366, {{"S1", "line366", "22"}}, {}},
+};
+
+
+class FederalChecks : public CheckTable {};
+TEST_P(FederalChecks, Finds) { runCase(); }
+INSTANTIATE_TEST_SUITE_P(Federal, FederalChecks,
+                         ::testing::Combine(::testing::ValuesIn(federalCases), ::testing::Values(1, 2)), caseName);
+
+// A form the list marks as not in use is not checked copy by copy.
+TEST_F(ReviewTest, SlipsOfAFormNotInUseAreNotChecked) {
+    qm::currProvince = "QC";
+    put({{"T4", "box14", "100"}});
+    EXPECT_EQ(check(&P::EPST4).size(), 1u);
+    qm::Taxpayer* t = qm::currentTaxpayer();
+    t->formList.setFormUsed(t->formList.indexOf("T4"), false);
+    EXPECT_TRUE(check(&P::EPST4).empty());
+}
+
+// Pension splitting reads both returns: only the spouse has pension and
+// neither splits, so each return's review asks; once one splits, neither does.
+TEST_F(ReviewTest, PensionSplittingLooksAtBothReturns) {
+    qm::taxpayerNumber = 2;
+    put({"WS", "line314_lineA", "5000", 0, 1});
+    const Item ask = review("T1032", "lineE",
+                            "You and/or your spouse have pension income in this tax year. Please check if either of you "
+                            "can split pension amount to the other person.");
+    EXPECT_EQ(check(&P::EPST1032), std::vector<Item>{ask});
+    qm::currTaxpayer = 1;
+    EXPECT_EQ(check(&P::EPST1032), std::vector<Item>{ask});
+    put({{"T1032", "lineD", "5000", 0, 1}, {"T1032", "lineE", "1000", 0, 1}, {"ID", "married", "X", 0, 1}});
+    EXPECT_TRUE(check(&P::EPST1032).empty());
+    qm::currTaxpayer = 0;
+    EXPECT_TRUE(check(&P::EPST1032).empty());
+}
+
+// Two of the three RC forms in use: the item names the later one of the form list.
+TEST_F(ReviewTest, OnlyOneRetirementPlanForm) {
+    qm::Taxpayer* t = qm::currentTaxpayer();
+    const int rc267 = t->formList.indexOf("RC267"), rc269 = t->formList.indexOf("RC269");
+    t->formList.setFormUsed(rc267, true);
+    EXPECT_TRUE(check(&P::EPSRCForms).empty());
+    t->formList.setFormUsed(rc269, true);
+    const char* later = rc269 > rc267 ? "RC269" : "RC267";
+    EXPECT_EQ(check(&P::EPSRCForms),
+              std::vector<Item>{error(later, "line5123", "You can only use one of the three forms: RC267, RC268, RC269.")});
+}
+
+}  // namespace
+}  // namespace qmtest
