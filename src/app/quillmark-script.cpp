@@ -18,6 +18,11 @@
 //   carryforward PATH                     carry forward from last year's tax file
 //   spouse                                add the spouse's return as the return selector does (its
 //                                         question answered by "answer"); the spouse's return becomes current
+//   interview next|back                   walk the interview forward or back from its current page
+//   interview page [NAME]                 print the current interview page's name and title; with
+//                                         NAME, expect that page
+//   flag NAME yes|no                      answer a flag of the current return (a suffix "_1", "_2"
+//                                         or "_3" chooses the return as the interview's pages do)
 //   review                                review the current return: print each item of the list, in its
 //                                         order, as "Error: TEXT" or "Review: TEXT" (a line break as "\n"),
 //                                         then the counts
@@ -49,6 +54,7 @@
 #include "model/FormCommands.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
+#include "model/InterviewFlags.h"
 #include "model/LifeCycle.h"
 #include "model/Services.h"
 #include "model/SpouseReturn.h"
@@ -184,6 +190,11 @@ public:
             arity(c, 1, "spouse");
             if (taxpayerNumber != 1) throw ScriptError{"the spouse's return is in use already"};
             addSpouseReturn();
+        } else if (name == "interview") {
+            interview(c);
+        } else if (name == "flag") {
+            arity(c, 3, "flag NAME yes|no");
+            flag(c.args[1], c.args[2]);
         } else if (name == "expect-message") {
             arity(c, 2, "expect-message TEXT");
             expectMessage(lineBreaks(c.args[1]));
@@ -321,6 +332,43 @@ private:
         }
         for (std::size_t i = shown; i < headless_.alerts.size(); ++i)
             std::printf("netfile not written: %s\n", headless_.alerts[i].message.c_str());
+    }
+
+    // The interview of the current return: a step of the walk, the page shown
+    // marked as the interview panel marks it, or the current page.
+    void interview(const Command& c) {
+        const std::string usage = "interview next|back|page [NAME]";
+        if (c.args.size() < 2) throw ScriptError{"usage: " + usage};
+        const std::string& what = c.args[1];
+        InterviewPages* root = currentTaxpayer()->interviewPages.get();
+        if ((what == "next" || what == "back") && c.args.size() == 2) {
+            const bool forward = what == "next";
+            const std::string page = forward ? root->nextPage(root->currPage) : root->priorPage(root->currPage);
+            if (page.empty())
+                throw ScriptError{"no interview page " + std::string(forward ? "follows " : "precedes ") + root->currPage};
+            currentTaxpayer()->interviewPages->setShowed(page);
+            services().loadInterviewPage(page);
+        } else if (what == "page" && c.args.size() <= 3) {
+            InterviewPages* page = root->currPageNode();
+            const std::string title = page ? page->title : "";
+            std::printf("interview page %s (return %d): %s\n", root->currPage.c_str(), currTaxpayer, title.c_str());
+            if (c.args.size() == 3 && c.args[2] != root->currPage) {
+                failed = true;
+                std::printf("%s: interview page: expected %s, got %s\n", where_.c_str(), c.args[2].c_str(),
+                            root->currPage.c_str());
+            }
+        } else {
+            throw ScriptError{"usage: " + usage};
+        }
+    }
+
+    // Sets or clears an answer flag by its name, as a page's box does.
+    static void flag(const std::string& name, const std::string& answer) {
+        if (answer != "yes" && answer != "no") throw ScriptError{"usage: flag NAME yes|no"};
+        const bool suffix = name.size() > 2 && name[name.size() - 2] == '_';
+        const std::string base = suffix ? name.substr(0, name.size() - 2) : name;
+        if (!currentTaxpayer()->interviewFlags(base)) throw ScriptError{"unknown flag " + name};
+        setFlag(name, answer == "yes");
     }
 
     // Runs the review and prints its list and counts.

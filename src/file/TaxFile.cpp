@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "file/XmlFile.h"
+#include "interview/Interview.h"
 #include "model/Access.h"
 #include "model/FormBase.h"
 #include "model/FormSetUp.h"
@@ -28,7 +29,10 @@ namespace qm {
 std::string fileDecimalSep;
 std::string fileGroupSep;
 bool convSep = false;
-std::function<void(std::string_view, int, int)> linkProvPagesHandler;
+std::function<void(std::string_view, int, int)> linkProvPagesHandler = [](std::string_view province, int position,
+                                                                          int taxpayer) {
+    linkProvPages(province, position, taxpayer);
+};
 
 namespace {
 
@@ -329,10 +333,7 @@ struct Loader {
 
     static void linkProvincePages(const std::string& province, Taxpayer* t) {
         if (!linkProvPagesHandler || !t->interviewPages) return;
-        int position = -1;
-        const auto& top = t->interviewPages->children;
-        for (std::size_t i = 0; i < top.size(); ++i)
-            if (top[i]->pageName == "I4mn36") position = static_cast<int>(i) + 1;
+        const int position = provinceSlot(t->index());
         if (position < 0) return;
         linkProvPagesHandler(province, position, 0);
         linkProvPagesHandler(province, position, 1);
@@ -401,9 +402,9 @@ void appendFlags(xmlNodePtr parent, const InterviewFlags* node, int depth) {
 // The page tree four levels deep below its root, each page before its children.
 void appendPages(xmlNodePtr parent, const InterviewPages* node, int depth) {
     if (depth > 4) return;
-    for (const auto& c : node->children) {
-        if (c->showed) getPageNode(parent, c.get());
-        appendPages(parent, c.get(), depth + 1);
+    for (const InterviewPages* c : node->children) {
+        if (c->showed) getPageNode(parent, c);
+        appendPages(parent, c, depth + 1);
     }
 }
 

@@ -38,6 +38,7 @@ std::string currForm;
 int currFormIndex = 0;
 int currPageIndex = 1;
 int interviewFormIndex = kNoInterviewCopy;
+bool pageIndexChanged = false;
 std::string currPrintForm;
 int version = 1, subVersion = 1, miniVersion = 1, packageCode = 3;
 

@@ -35,6 +35,8 @@ extern int currPageIndex;
 // kNoInterviewCopy while none has been chosen (copy 0 is then read).
 constexpr int kNoInterviewCopy = 2147483647;
 extern int interviewFormIndex;
+// Set when the interview's walk moved the editor back to the first page of a form.
+extern bool pageIndexChanged;
 extern std::string currPrintForm;
 extern int version, subVersion, miniVersion, packageCode;
 constexpr int currTaxYear = 2009;

@@ -68,6 +68,9 @@ public:
         std::stable_sort(array_.begin(), array_.end(), [&](T* a, T* b) { return compare(*a, *b) < 0; });
     }
     const std::vector<T*>& array() const { return array_; }
+    // The objects by position.
+    typename std::vector<T*>::const_iterator begin() const { return array_.begin(); }
+    typename std::vector<T*>::const_iterator end() const { return array_.end(); }
 
 private:
     std::unordered_map<std::string, T*, StringHash, std::equal_to<>> dictionary_;

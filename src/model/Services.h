@@ -47,6 +47,9 @@ public:
     virtual void fillReview() {}
     // The result sheet of a filing run that wrote its file: the person and the file's path.
     virtual void showNetfileMsg(const std::string& name, const std::string& path) {}
+    // Runs a command of the main window's menus by its handler's name
+    // ("mnuFileCarryForward_Click"), as choosing the menu item does.
+    virtual void menuCommand(const std::string& command) {}
     // Writes a line to the system log.
     virtual void log(const std::string& text) {}
 };
@@ -92,6 +95,7 @@ public:
     void showNetfileMsg(const std::string& name, const std::string& path) override {
         events.push_back("showNetfileMsg:" + name + "|" + path);
     }
+    void menuCommand(const std::string& command) override { events.push_back("menuCommand:" + command); }
     void log(const std::string& text) override { events.push_back("log:" + text); }
     // Whether a notification "name:argument" (or just "name:") was recorded.
     bool hasEvent(const std::string& e) const;

@@ -92,7 +92,11 @@ SpouseReturnResult addSpouseReturn(const std::function<void()>& restartInterview
     if (getMsgBox("To use spouse return, you and your spouse or common-law partner need to reside in the same "
                   "province or territory on December 31. \n\nPlease confirm you want to add spouse return.") != 1)
         return SpouseReturnResult::Declined;
+    joinSpouseReturn(restartInterview);
+    return SpouseReturnResult::Added;
+}
 
+void joinSpouseReturn(const std::function<void()>& restartInterview) {
     BatchScope batch;
     // Spouse amount: claimed when the spouse has no net income.
     if (getFieldValue("spouse_net_income", "ID", 0, kTaxpayer).doubleValue() == 0 &&
@@ -145,7 +149,6 @@ SpouseReturnResult addSpouseReturn(const std::function<void()>& restartInterview
         if (InterviewFlags* f = t->interviewFlags("spouse_together")) f->disabled = true;
         if (InterviewFlags* f = t->interviewFlags("only_person")) f->flag = false;
     }
-    return SpouseReturnResult::Added;
 }
 
 }  // namespace qm

@@ -26,6 +26,10 @@ enum class SpouseReturnResult {
 // The window-side steps (closing the review window, the return selector's
 // items) are the caller's.
 SpouseReturnResult addSpouseReturn(const std::function<void()>& restartInterview = {});
+// The steps of the addition after its checks and question, which the
+// interview's walk also takes once the taxpayer said the spouse files too:
+// two returns in use, the spouse's return current and set up.
+void joinSpouseReturn(const std::function<void()>& restartInterview = {});
 
 // The interview page tree of a return restarts at the identification page
 // "I2mn1": it becomes the current page and is marked shown.

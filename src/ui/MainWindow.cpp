@@ -44,6 +44,17 @@ bool ShellServices::validateField() {
     return !validationError;
 }
 
+void ShellServices::menuCommand(const std::string& command) {
+    if (command == "mnuFileCarryForward_Click") edit_.mnuFileCarryForward_Click();
+    else if (command == "mnuTaxReturnReviewTaxReturn_Click") edit_.mnuTaxReturnReviewTaxReturn_Click();
+    else if (command == "menuTaxReturnCreateNetfile_Click") edit_.menuTaxReturnCreateNetfile_Click();
+    else if (!planner) return;
+    else if (command == "mnuMedical_Click") planner->mnuMedical_Click();
+    else if (command == "mnuDonation_Click") planner->mnuDonation_Click();
+    else if (command == "mnuRRSP_Click") planner->mnuRRSP_Click();
+    else if (command == "mnuPension_Click") planner->mnuPension_Click();
+}
+
 void ShellServices::closeReview() {
     if (viewReview) viewReview->close();
 }
@@ -67,6 +78,7 @@ void MainWindow::awake() {
     chart.placeIn(window);
     planner.placeIn(window);
     services = std::make_unique<ShellServices>(*edit, window);
+    services->planner = &planner;
     setServices(services.get());
     window.makeKeyAndOrderFront();
     edit->awakeFromNib();

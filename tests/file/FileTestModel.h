@@ -54,14 +54,12 @@ protected:
         setServices(&ui);
         startModel(returnForms());
         thisWorkBook->Workbook_Open();
-        // The answer flags and interview pages the fixtures name.
+        // The answer flags and interview pages the fixtures name besides the interview's own.
         for (auto& t : taxpayers) {
-            InterviewFlags* spouse = t->interviewFlagsTree->addChild("spouse_together");
-            spouse->addChild("spouse_slips");
-            t->interviewFlagsTree->addChild("only_person")->addChild("only_child");
+            t->interviewFlags("spouse_together")->addChild("spouse_slips");
+            t->interviewFlags("only_person")->addChild("only_child");
             t->interviewFlagsTree->addChild("employment")->addChild("T4_slip")->addChild("T4_many");
-            for (const char* p : {"I1mn2", "I2mn1", "I4mn36", "I5mn1"}) t->interviewPages->addChild(p);
-            t->interviewPages->children.back()->addChild("I5mn2");
+            t->interviewPages->findPage2("I5mn1")->addChild("I5mn2");
         }
         clearModelFaults();
     }

@@ -31,7 +31,11 @@ TEST_F(TaxFile, TemplateAndAFreshReturnValidate) {
     std::string xml = readFile(path);
     EXPECT_EQ(xml.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0), 0u);
     EXPECT_NE(xml.find("<!DOCTYPE file ["), std::string::npos);
-    EXPECT_EQ(body(xml).rfind("\n<file decimalSep=\".\" groupSep=\",\"><return><interviewFlag/><interviewPage/><form name=\"ID\">", 0), 0u);
+    // A fresh interview has shown its identification page.
+    EXPECT_EQ(body(xml).rfind("\n<file decimalSep=\".\" groupSep=\",\"><return><interviewFlag/><interviewPage>"
+                              "<page name=\"I2mn1\" showed=\"-1\"/></interviewPage><form name=\"ID\">",
+                              0),
+              0u);
     EXPECT_TRUE(loadXML(path));
     EXPECT_TRUE(ui.alerts.empty());
 }
@@ -51,7 +55,9 @@ TEST_F(TaxFile, WritesInputsCalculatedValuesFlagsAndPagesAsShown) {
     EXPECT_NE(xml.find("<interviewFlag><flag name=\"only_person\" set=\"0\" disabled=\"-1\"/>"
                        "<flag name=\"T4_slip\" set=\"-1\" disabled=\"0\"/></interviewFlag>"),
               std::string::npos);
-    EXPECT_NE(xml.find("<interviewPage><page name=\"I5mn2\" showed=\"-1\"/></interviewPage>"), std::string::npos);
+    EXPECT_NE(xml.find("<interviewPage><page name=\"I2mn1\" showed=\"-1\"/><page name=\"I5mn2\" showed=\"-1\"/>"
+                       "</interviewPage>"),
+              std::string::npos);
     EXPECT_NE(xml.find("<form name=\"T4\"><formData index=\"1\">"), std::string::npos);
     EXPECT_NE(xml.find("<field name=\"box14\" type=\"0\">12,345.50</field>"), std::string::npos);
     EXPECT_NE(xml.find("<field name=\"first_name\" type=\"0\">Ben &amp; &lt;Jerry&gt;</field>"), std::string::npos);
@@ -204,6 +210,7 @@ TEST_F(TaxFile, SpouseCouplingSurvivesSaveAndReopenWithEmptyCopies) {
 
 TEST_F(TaxFile, ProvincePageBringsItsPagesInBothReturnsAndUnknownPagesAreSkipped) {
     std::vector<std::string> linked;
+    auto linking = linkProvPagesHandler;
     linkProvPagesHandler = [&](std::string_view province, int position, int taxpayer) {
         linked.push_back(format("%@ %d %d", std::string(province), position, taxpayer));
     };
@@ -213,10 +220,10 @@ TEST_F(TaxFile, ProvincePageBringsItsPagesInBothReturnsAndUnknownPagesAreSkipped
                                "<page name=\"nowhere\" showed=\"-1\"/><page name=\"I5mn2\" showed=\"-1\"/>"
                                "</interviewPage></return></file>");
     bool ok = loadXML(path);
-    linkProvPagesHandler = nullptr;
+    linkProvPagesHandler = linking;
     ASSERT_TRUE(ok) << (ui.alerts.empty() ? "" : ui.alerts[0].message);
-    // I4mn36 is the third top-level page: the province's pages go in at position 3.
-    EXPECT_EQ(linked, (std::vector<std::string>{"ON 3 0", "ON 3 1"}));
+    // The province's pages go in right after I4mn36, the root's 19th page.
+    EXPECT_EQ(linked, (std::vector<std::string>{"ON 19 0", "ON 19 1"}));
     EXPECT_TRUE(taxpayers[0]->interviewPages->findPage2("I5mn2")->showed);
 }
 

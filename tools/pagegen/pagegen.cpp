@@ -46,6 +46,32 @@
 //   slip TEXT                 the slip box that holds it
 //   q TEXT / a TEXT           a question and its answer
 //   TEXT                      a paragraph
+//
+// Interview pages: every *.iv file of the descriptions folder's "interview"
+// folder holds question pages, written into the data folder's "Interview/"
+// (a page marked "template" into "Interview/templat/", with CR LF line ends,
+// for the program to fill before each load). Every page gets the couple
+// heading, its title and the back, forward and quick-jump icons; its script
+// is the data folder's Interview/interview.js. Interview description lines:
+//   page NAME | TITLE         a page NAME.htm with its heading
+//   template                  the page is a template of a generated page
+//   p TEXT                    a paragraph
+//   q FLAG | TEXT             a question answered Yes or No (radio pair FLAGYes, FLAGNo)
+//   x FLAG | TEXT             a question answered by a check box (id FLAG)
+//   both FLAG | TEXT          a check box for each return (FLAG_1, and FLAG_2 on a
+//                             row shown only when the file has two returns)
+//   go KEY | TEXT             the go icon of the pages of form KEY (title go_KEY)
+//   error ID | TEXT           a link to a block of a form (id FORM_BLOCK[_PAGE])
+//   copies FORM | TEXT        the list of copies of FORM, its add icon and the bin
+//   amount FIELD | TEXT       TEXT and the display text of FIELD of the page's form
+//   value NAME | TEXT         TEXT and the text of the value callback NAME
+//   button ID | TEXT          a button running the action ID
+//   link URL | TEXT           a link opened in the web browser (http or https)
+//   second TEXT               a row shown only when the file has two returns
+//   if field|function|pagefunction NAME ... end
+//                             a block shown only when the field is not 0, or
+//                             the callback answers yes ("pagefunction" only in
+//                             templates)
 #include <unistd.h>
 
 #include <algorithm>
@@ -659,6 +685,165 @@ void writeHelpPages(const fs::path& src, const fs::path& dataFolder) {
             if (!made.emplace(rel, p.string()).second) throw Error{p.string() + ": help page " + rel + " is also made by " + made[rel]};
 }
 
+// ---- Interview pages
+
+const char* kInterviewStyle =
+    "body { font-family: Arial, sans-serif; font-size: 13px; margin: 12px; }\n"
+    "h1 { font-size: 17px; margin: 4px 0 10px; }\n"
+    "p { margin: 6px 0; line-height: 1.4; }\n"
+    "p.who { color: #555; margin: 0; }\n"
+    "p.q label { margin-right: 14px; }\n"
+    "p.nav { margin-top: 18px; }\n"
+    "p.nav img, li img { cursor: pointer; }\n"
+    "#bin { border: 1px dashed #999; padding: 6px; margin: 6px 0; color: #555; }\n";
+
+// Flag, form and callback names: letters, digits and "_-()" ("T4A(OAS)").
+bool validId(const std::string& s) {
+    if (s.empty()) return false;
+    return std::all_of(s.begin(), s.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '(' || c == ')';
+    });
+}
+
+// "KEY | TEXT" of an interview line, the key checked.
+std::pair<std::string, std::string> keyed(const std::string& rest, const char* what) {
+    auto parts = split(rest, '|');
+    if (parts.size() != 2 || !validId(parts[0])) throw Error{std::string(what) + " | TEXT"};
+    return {parts[0], parts[1]};
+}
+
+// Writes the interview pages of one description file; returns the files
+// written (relative to the data folder).
+std::vector<std::string> writeInterview(const fs::path& path, const fs::path& dataFolder) {
+    std::vector<std::string> written;
+    std::string name, title, block;  // block: the id of the open "if" span
+    bool isTemplate = false;
+    std::vector<std::string> body;   // the lines of the page
+    auto flush = [&] {
+        if (name.empty()) return;
+        if (!block.empty()) throw Error{"page " + name + ": block " + block + " has no end"};
+        std::string rel = std::string("Interview/") + (isTemplate ? "templat/" : "") + name + ".htm";
+        std::vector<std::string> lines;
+        std::istringstream head(pageHead(title, kInterviewStyle) +
+                                "<script type=\"text/javascript\" src=\"interview.js\"></script>\n</head>\n<body>\n"
+                                "<p class=\"who\"><span id=\"couple\"></span></p>\n<h1>" + escape(title) + "</h1>\n");
+        for (std::string l; std::getline(head, l);) lines.push_back(l);
+        lines.insert(lines.end(), body.begin(), body.end());
+        lines.push_back("<p class=\"nav\"><a href=\"#\"><img src=\"images/back.bmp\" title=\"BACK\" alt=\"Back\"></a>&nbsp;"
+                        "<a href=\"#\"><img src=\"images/forward.bmp\" title=\"FORWARD\" alt=\"Next\"></a>&nbsp;"
+                        "<a href=\"#\"><img src=\"images/jump.bmp\" title=\"QUICK JUMP\" alt=\"Pages visited\"></a></p>");
+        lines.push_back("</body>");
+        lines.push_back("</html>");
+        std::string text;
+        for (const std::string& l : lines) text += l + (isTemplate ? "\r\n" : "\n");
+        fs::create_directories(dataFolder / fs::path(rel).parent_path());
+        write(dataFolder / rel, text);
+        written.push_back(rel);
+        body.clear();
+        name.clear();
+        isTemplate = false;
+    };
+    for (const auto& [n, t] : descriptionLines(path)) {
+        try {
+            size_t sp = t.find(' ');
+            std::string key = t.substr(0, sp);
+            std::string rest = sp == std::string::npos ? "" : trim(t.substr(sp + 1));
+            if (key == "page") {
+                flush();
+                auto parts = split(rest, '|');
+                if (parts.size() != 2 || parts[1].empty() || !validName(parts[0])) throw Error{"page NAME | TITLE"};
+                name = parts[0];
+                title = parts[1];
+                continue;
+            }
+            if (name.empty()) throw Error{"text before the first page"};
+            if (key == "template") {
+                isTemplate = true;
+            } else if (key == "p") {
+                body.push_back("<p>" + escape(rest) + "</p>");
+            } else if (key == "q") {
+                auto [flag, text] = keyed(rest, "q FLAG");
+                body.push_back("<p class=\"q\">" + escape(text) + "<br>");
+                body.push_back("<label><input type=\"radio\" name=\"" + flag + "\" id=\"" + flag + "Yes\"> Yes</label>"
+                               "<label><input type=\"radio\" name=\"" + flag + "\" id=\"" + flag + "No\"> No</label></p>");
+            } else if (key == "x") {
+                auto [flag, text] = keyed(rest, "x FLAG");
+                body.push_back("<p><label><input type=\"checkbox\" id=\"" + flag + "\"> " + escape(text) + "</label></p>");
+            } else if (key == "both") {
+                auto [flag, text] = keyed(rest, "both FLAG");
+                body.push_back("<table><tr><td><input type=\"checkbox\" id=\"" + flag + "_1\"></td><td>" + escape(text) +
+                               " (<span id=\"couple1\">you</span>)</td></tr>");
+                body.push_back("<tr id=\"second\"><td><input type=\"checkbox\" id=\"" + flag + "_2\"></td><td>" + escape(text) +
+                               " (<span id=\"couple2\">your spouse</span>)</td></tr></table>");
+            } else if (key == "go") {
+                auto [form, text] = keyed(rest, "go KEY");
+                body.push_back("<p><a href=\"#\"><img border=\"0\" src=\"images/circle3.bmp\" title=\"go_" + form +
+                               "\" alt=\"Go\" align=\"absmiddle\"></a>&nbsp;" + escape(text) + "</p>");
+            } else if (key == "error") {
+                auto [id, text] = keyed(rest, "error ID");
+                if (split(id, '_').size() < 2 || split(id, '_').size() > 3) throw Error{"error id FORM_BLOCK[_PAGE]"};
+                body.push_back("<p><a href=\"error.htm\" id=\"" + id + "\">" + escape(text) + "</a></p>");
+            } else if (key == "copies") {
+                auto [form, text] = keyed(rest, "copies FORM");
+                body.push_back("<p>" + escape(text) + "&nbsp;<a href=\"#\"><img border=\"0\" src=\"images/add.bmp\" id=\"frm_" + form +
+                               "\" title=\"Add a copy\" alt=\"Add\" align=\"absmiddle\"></a></p>");
+                body.push_back("<ul id=\"form_" + form + "\"></ul>");
+                body.push_back("<div id=\"bin\">To delete a copy, drag it here.</div>");
+            } else if (key == "amount" || key == "value") {
+                auto [id, text] = keyed(rest, key == "amount" ? "amount FIELD" : "value NAME");
+                body.push_back("<p>" + escape(text) + " <b><span id=\"" + (key == "amount" ? "fieldvalue_" : "functionvalue_") + id +
+                               "\"></span></b></p>");
+            } else if (key == "button") {
+                auto [id, text] = keyed(rest, "button ID");
+                body.push_back("<p><button id=\"" + id + "\">" + escape(text) + "</button></p>");
+            } else if (key == "link") {
+                auto parts = split(rest, '|');
+                if (parts.size() != 2 || !(parts[0].rfind("https://", 0) == 0 || parts[0].rfind("http://", 0) == 0) ||
+                    parts[0].find_first_of("\"<> ") != std::string::npos)
+                    throw Error{"link http(s)://ADDRESS | TEXT"};
+                body.push_back("<p><a href=\"" + parts[0] + "\" target=\"_blank\">" + escape(parts[1]) + "</a></p>");
+            } else if (key == "second") {
+                body.push_back("<table><tr id=\"second\"><td>" + escape(rest) + "</td></tr></table>");
+            } else if (key == "if") {
+                std::istringstream ss(rest);
+                std::string kind, callback;
+                ss >> kind >> callback;
+                if (!validId(callback) || (kind != "field" && kind != "function" && kind != "pagefunction"))
+                    throw Error{"if field|function|pagefunction NAME"};
+                if (kind == "pagefunction" && !isTemplate) throw Error{"pagefunction blocks are only in templates"};
+                if (!block.empty()) throw Error{"blocks do not nest"};
+                block = "show" + kind + "_" + callback;
+                // A template's marker line is the span alone; a page's span hides its children.
+                body.push_back("<span id=\"" + block + "\">");
+                if (!isTemplate) body.push_back("<div>");
+            } else if (key == "end") {
+                if (block.empty()) throw Error{"end without if"};
+                if (!isTemplate) body.push_back("</div>");
+                body.push_back("</span>");
+                block.clear();
+            } else {
+                throw Error{"unknown line \"" + key + "\""};
+            }
+        } catch (const Error& e) {
+            throw Error{path.string() + ":" + std::to_string(n) + ": " + e.text};
+        }
+    }
+    flush();
+    return written;
+}
+
+// Writes the interview pages of every *.iv file of a folder.
+void writeInterviewPages(const fs::path& src, const fs::path& dataFolder) {
+    std::vector<fs::path> paths;
+    for (const auto& e : fs::directory_iterator(src))
+        if (e.path().extension() == ".iv") paths.push_back(e.path());
+    std::sort(paths.begin(), paths.end());
+    std::map<std::string, std::string> made;  // page -> description
+    for (const fs::path& p : paths)
+        for (const std::string& rel : writeInterview(p, dataFolder))
+            if (!made.emplace(rel, p.string()).second) throw Error{p.string() + ": interview page " + rel + " is also made by " + made[rel]};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -706,6 +891,11 @@ int main(int argc, char** argv) {
             fs::path pagesFolder = fs::absolute(dst).lexically_normal();
             if (!pagesFolder.has_filename()) pagesFolder = pagesFolder.parent_path();
             writeHelpPages(src / "help", pagesFolder.parent_path());
+        }
+        if (fs::is_directory(src / "interview")) {
+            fs::path pagesFolder = fs::absolute(dst).lexically_normal();
+            if (!pagesFolder.has_filename()) pagesFolder = pagesFolder.parent_path();
+            writeInterviewPages(src / "interview", pagesFolder.parent_path());
         }
     } catch (const Error& e) {
         std::cerr << "pagegen: " << e.text << "\n";

@@ -83,17 +83,6 @@ bool isProvincialPage(const std::string& page) {
            page.rfind("I5", 0) == 0 || page.rfind("I6", 0) == 0;
 }
 
-// The page that follows a page in the interview's page list (its next sibling), or "".
-std::string nextInterviewPage(InterviewPages* node, std::string_view name) {
-    for (std::size_t i = 0; i < node->children.size(); ++i) {
-        if (node->children[i]->pageName == name)
-            return i + 1 < node->children.size() ? node->children[i + 1]->pageName : std::string();
-        std::string found = nextInterviewPage(node->children[i].get(), name);
-        if (!found.empty()) return found;
-    }
-    return {};
-}
-
 }  // namespace
 
 void FormIDs::init() {
@@ -415,9 +404,8 @@ void FormID::provinceChanged() {
         const bool otherProvince = page.size() < 2 || page.substr(page.size() - 2) != currProvince ||
                                    page.rfind("I5", 0) == 0 || page.rfind("I6", 0) == 0;
         if (isProvincialPage(page) && otherProvince) {
-            const std::string next = nextInterviewPage(t->interviewPages.get(), "I4mn30");
+            const std::string next = t->interviewPages->nextPage("I4mn30");
             if (!next.empty()) {
-                t->interviewPages->currPage = next;
                 services().loadInterviewPage(next);
                 t->interviewPages->setShowed(next);
                 services().markInterviewPageVisited(next);

@@ -67,14 +67,17 @@ TEST_F(IDCoupling, ProvinceChangeSwitchesProvincialFormsAndResetsTheWindows) {
 
 TEST_F(IDCoupling, ProvinceChangeMovesTheInterviewOffAnotherProvincesPage) {
     InterviewPages& pages = *tp(0)->interviewPages;
-    for (const char* p : {"I3mn1", "I4mn30", "I4mn40", "I4mn50"}) pages.addChild(p);
+    type("single", "X");
+    type("DOB_year", "1960");
     type("dec31_province", "AB");
 
+    // The walk from the federal credits summary links the new province's pages.
     pages.currPage = "I4mn41AB";
     type("dec31_province", "BC");
-    EXPECT_EQ(pages.currPage, "I4mn40");
-    EXPECT_EQ(lastEvent("loadInterviewPage:"), "loadInterviewPage:I4mn40");
-    EXPECT_TRUE(pages.findPage2("I4mn40")->showed);
+    EXPECT_EQ(pages.currPage, "I4mn40BC");
+    EXPECT_EQ(lastEvent("loadInterviewPage:"), "loadInterviewPage:I4mn40BC");
+    EXPECT_TRUE(pages.getShowed("I4mn40BC"));
+    EXPECT_EQ(tp(1)->interviewPages->findPage2("I4mn40BC"), tp(1)->interviewPages->BCPages.objectAtIndex(0));
 
     ui.events.clear();
     pages.currPage = "I3mn1";
@@ -87,9 +90,9 @@ TEST_F(IDCoupling, ProvinceChangeMovesTheInterviewOffAnotherProvincesPage) {
     pages.currPage = "I4mn41AB";
     type("dec31_province", "AB");
     EXPECT_EQ(pages.currPage, "I4mn41AB");
-    pages.currPage = "I5mn1BC";
+    pages.currPage = "I5mn1";
     type("dec31_province", "BC");
-    EXPECT_EQ(pages.currPage, "I4mn40");
+    EXPECT_EQ(pages.currPage, "I4mn40BC");
 }
 
 TEST_F(IDCoupling, MarriageTicksTheSpouseAmountAndSingleClearsSpouseClaims) {

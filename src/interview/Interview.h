@@ -1,0 +1,24 @@
+// The interview's model: the walk over the page trees of the returns, the
+// province slot and the quick-jump list, without the panel that shows pages.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+class InterviewPages;
+
+// Asks the condition callback named after a conditional page; a page without
+// a name (the province slot's placeholder) answers NO.
+bool askPageCondition(InterviewPages* page);
+
+// Puts the page set of a province into the province slot at `position` of a
+// return's page tree. A code that is not one of the thirteen changes nothing
+// and answers false.
+bool linkProvPages(std::string_view code, int position, int taxpayer);
+// The position of the province slot in a return's page tree: the position of
+// "I4mn36" plus one; -1 when the tree has no such page.
+int provinceSlot(int taxpayer);
+
+}  // namespace qm
