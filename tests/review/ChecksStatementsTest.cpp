@@ -87,7 +87,7 @@ const std::vector<Case> statementCases = {
      {error("ID", "dec31_province", "Use form T1163 instead of T1273 to claim AgriStability and AgriInvest Programs income.")},
      "AB"},
     {"SupplementaryDataOnSecondCopy", &P::EPSCAIS,
-     {{"T1273", "netfile", "1"}, {"T1273", "CAIS", "3"}, {"T1273", "netfile", "1", 1}},
+     {{"T1273", "netfile", "1"}, {"T1273", "section7_endofyear_price1", "5"}, {"T1273", "netfile", "1", 1}},
      {error("T1273", "PIN5",
             "Enter AgriStability and AgriInvest Programs supplementary information in page 5-7 of form T1273.", 1)},
      "MB"},
