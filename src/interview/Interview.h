@@ -21,4 +21,9 @@ bool linkProvPages(std::string_view code, int position, int taxpayer);
 // "I4mn36" plus one; -1 when the tree has no such page.
 int provinceSlot(int taxpayer);
 
+// The file the interview panel loads for a page: the generated copy in the
+// user's folder of generated pages for a `dynamic` page, the page of the data
+// folder's interview folder otherwise.
+std::string interviewPageFile(std::string_view name);
+
 }  // namespace qm

@@ -107,6 +107,11 @@ public:
     InterviewPages* forwardStep(InterviewPages* page);
     InterviewPages* backwardStep(InterviewPages* page);
 
+    // Writes the page of that name (a `dynamic` page) from its template for
+    // the current return, into the folder of generated pages (defined with
+    // the interview).
+    void genPage(const std::string& name);
+
 private:
     std::vector<std::unique_ptr<InterviewPages>> owned_;  // the pages this node made
 };

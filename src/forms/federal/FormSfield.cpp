@@ -13,4 +13,8 @@ void FormSfield::add_fields() {
     new_field("QC_qualifier", fieldTypeNumber);
 }
 
+QM_METHODS_BEGIN(FormSfield, FormDataSFD)
+    addUpperAccessors(t);
+QM_METHODS_END
+
 }  // namespace qm
