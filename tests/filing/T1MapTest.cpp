@@ -296,15 +296,15 @@ protected:
                 if (FieldData* f = copy->field("netfile")) f->setFieldValue("");
         setFieldValue("X", foreignProperty, "T1");
     }
-    // The filing file of return r: the T1 codes it holds, and those the return's lines give.
-    void checkFile(int r) {
+    // The filing file of return r holds the T1 codes that the return's lines give, in map order.
+    // Answers the codes written.
+    std::vector<std::string> checkFile(int r) {
         currTaxpayer = r;
         Taxpayer* t = currentTaxpayer();
         t->returnReviewed = t->reviewDone = true;
         headless.savePaths.push_back(out.string());
         thisWorkBook->output_netfile();
-        ASSERT_TRUE(fs::exists(out)) << thisWorkBook->netfileFailure
-                                     << (headless.alerts.empty() ? "" : headless.alerts.back().message);
+        EXPECT_TRUE(fs::exists(out)) << thisWorkBook->netfileFailure;
         const std::vector<std::string> written = t1Codes(readFile(out));
         fs::remove(out);
 
@@ -331,15 +331,28 @@ protected:
         }
         EXPECT_EQ(written, expected);
         EXPECT_GT(written.size(), 100u);
+        std::vector<std::string> codes;
+        for (const std::string& w : written) codes.push_back(w.substr(0, 3));
+        return codes;
     }
 };
 
+bool holds(const std::vector<std::string>& codes, const char* code) {
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+// Spouse transfers on S2 are sent for a couple only; an Ontario resident's
+// file holds the Ontario lines and none of Quebec or Yukon.
 TEST_F(T1FileTest, TheFileOfASinglePersonHoldsTheReturnsLines) {
     qmtest::fillReturn(0);
     prepare(0, "foreign_property_no");
     setFieldValue("X", "single", "ID");
+    setFieldValue("250", "line10", "S2");
     ASSERT_EQ(currProvince, "ON");
-    checkFile(0);
+    const std::vector<std::string> codes = checkFile(0);
+    for (const char* code : {"351", "353", "355", "357", "360", "361", "223", "375", "441", "460"})
+        EXPECT_FALSE(holds(codes, code)) << code;
+    for (const char* code : {"101", "266", "465", "490"}) EXPECT_TRUE(holds(codes, code)) << code;
 }
 
 TEST_F(T1FileTest, TheFilesOfACoupleHoldEachReturnsLines) {
@@ -348,9 +361,12 @@ TEST_F(T1FileTest, TheFilesOfACoupleHoldEachReturnsLines) {
         prepare(r, r == 0 ? "foreign_property_yes" : "foreign_property_no");
         setFieldValue("X", "married", "ID");
     }
+    currTaxpayer = 0;
+    setFieldValue("250", "line10", "S2");
     for (int r = 0; r < 2; ++r) {
         SCOPED_TRACE(r);
-        checkFile(r);
+        const std::vector<std::string> codes = checkFile(r);
+        EXPECT_EQ(holds(codes, "351"), r == 0);
     }
 }
 
