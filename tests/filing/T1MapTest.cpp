@@ -370,4 +370,18 @@ TEST_F(T1FileTest, TheFilesOfACoupleHoldEachReturnsLines) {
     }
 }
 
+// The foreign property question unanswered: no file, and an error at the question.
+TEST_F(T1FileTest, AFileWithoutTheForeignPropertyAnswerIsRefused) {
+    setFieldValue("1200", "line101", "T1");
+    currentTaxpayer()->returnReviewed = currentTaxpayer()->reviewDone = true;
+    headless.savePaths.push_back(out.string());
+    thisWorkBook->output_netfile();
+    EXPECT_FALSE(fs::exists(out));
+    ASSERT_FALSE(headless.alerts.empty());
+    EXPECT_EQ(headless.alerts.back().message, "The netfile " + out.string() +
+                                                  " was not written: Mandatory field is missing: Field 266 at top of "
+                                                  "form T1");
+    EXPECT_EQ(thisWorkBook->added_review_fields.count("T1+foreign_property_yes+0"), 1u);
+}
+
 }  // namespace
