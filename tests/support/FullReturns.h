@@ -60,9 +60,10 @@ inline void fillReturn(int r, int t4Copies = 3) {
 
 // Expects a started model with its work book open; leaves return 0 current.
 inline void fillBothReturns(int t4Copies = 3) {
-    qm::taxpayerNumber = 2;
+    using namespace qm;
+    taxpayerNumber = 2;
     for (int r = 0; r < 2; ++r) fillReturn(r, t4Copies);
-    qm::currTaxpayer = 0;
+    currTaxpayer = 0;
 }
 
 }  // namespace qmtest
