@@ -250,16 +250,14 @@ std::string FormField::quebecOr(const char* field) const {
     return amountText(amount(currProvince == "QC" ? (std::string(field) + "_QC").c_str() : field, "T1"));
 }
 
-// A claim that rests on a base amount: "0" without the base, "1" for a base
-// without a claim, else the claim.
+// A claim that rests on a base amount: "0" without the base, "1" for a base without a claim, else the claim.
 std::string FormField::claimedOver(double base, const char* field, const char* form) const {
     if (base == 0) return "0";
     const double claim = amount(field, form);
     return claim == 0 ? "1" : amountText(claim);
 }
 
-// Amounts transferred from the spouse are sent for a couple, or after a change
-// of status, with an amount on S2 line 10.
+// Amounts transferred from the spouse are sent for a couple, or after a change of status, with an amount on S2 line 10.
 bool FormField::spouseTransfer() const {
     return (filled("married", "ID") || filled("common_law", "ID") || filled("marriageChange", "APPENDIX")) &&
            amount("line10", "S2") != 0;
@@ -269,8 +267,7 @@ std::string FormField::spouseLine(const char* field) const {
     return spouseTransfer() ? amountText(amount(field, "S2")) : "0";
 }
 
-// The Working Income Tax Benefit lines are sent when Schedule 6 has an amount
-// on line 28 or line 42.
+// The Working Income Tax Benefit lines are sent when Schedule 6 has an amount on line 28 or line 42.
 bool FormField::workingIncome() const { return amount("line28", "S6") != 0 || amount("line42", "S6") != 0; }
 
 std::string FormField::workingIncomeLine(const char* field) const {
@@ -283,61 +280,49 @@ std::string FormField::workingIncomeAnswer(const char* yes, const char* no) cons
 
 // ---- The accessors, in code order
 
-// Lines 106 and 107: security options deductions and the benefit, each shown by
-// the other.
+// Lines 106 and 107: qualified small business corporation shares, the proceeds and the gain, each shown by the other.
 std::string FormField::line106() { return paired("line106", "S3", {{"line107", "S3"}}); }
 std::string FormField::line107() { return paired("line107", "S3", {{"line106", "S3"}}); }
-// Lines 109 and 110: qualified farm property, the gross proceeds and the gain.
+// Lines 109 and 110: qualified farm property, the proceeds and the gain.
 std::string FormField::line109() { return paired("line109", "S3", {{"line110", "S3"}}); }
 std::string FormField::line110() { return paired("line110", "S3", {{"line109", "S3"}}); }
-// Lines 123 and 124: qualified fishing property, the gross proceeds and the
-// gain.
+// Lines 123 and 124: mortgage foreclosures and conditional sales repossessions of qualified farm property.
 std::string FormField::line123() { return paired("line123", "S3", {{"line124", "S3"}}); }
 std::string FormField::line124() { return paired("line124", "S3", {{"line123", "S3"}}); }
-// Line 126: net rental income, shown by gross rents or a rental statement
-// filed.
+// Line 126: net rental income, shown by gross rents or a rental statement filed.
 std::string FormField::line126() { return paired("line126", "T1", {{"line160", "T1"}}, kRentalStatements); }
-// Lines 131 and 132: shares of small business corporations, and the reserves of
-// T1170.
+// Lines 131 and 132: shares and mutual fund units, and their gifts on T1170.
 std::string FormField::line131() { return paired("line131", "S3", {{"line132", "S3"}, {"line6822", "T1170"}}); }
 std::string FormField::line132() { return paired("line132", "S3", {{"line131", "S3"}, {"line6822", "T1170"}}); }
-// Line 135: net business income, shown by gross business income or a business
-// statement filed.
+// Line 135: net business income, shown by gross business income or a business statement filed.
 std::string FormField::line135() { return paired("line135", "T1", {{"line162", "T1"}}, kBusinessStatements); }
-// Lines 136 and 138: real estate, the gross proceeds and the gain.
+// Lines 136 and 138: real estate and depreciable property, the proceeds and the gain.
 std::string FormField::line136() { return paired("line136", "S3", {{"line138", "S3"}}); }
-// Line 137: net professional income, shown by gross professional income or a
-// professional statement filed.
+// Line 137: net professional income, shown by gross professional income or a professional statement filed.
 std::string FormField::line137() { return paired("line137", "T1", {{"line164", "T1"}}, kProfessionalStatements); }
 std::string FormField::line138() { return paired("line138", "S3", {{"line136", "S3"}}); }
-// Line 139: net commission income, shown by gross commissions or a commission
-// statement filed.
+// Line 139: net commission income, shown by gross commissions or a commission statement filed.
 std::string FormField::line139() { return paired("line139", "T1", {{"line166", "T1"}}, kCommissionStatements); }
-// Line 141: net farming income, shown by gross farming income or a programme
-// statement filed.
+// Line 141: net farming income, shown by gross farming income or a programme statement filed.
 std::string FormField::line141() { return paired("line141", "T1", {{"line168", "T1"}}, kFarmingStatements); }
-// Line 143: net fishing income, shown by gross fishing income or a fishing
-// statement filed.
+// Line 143: net fishing income, shown by gross fishing income or a fishing statement filed.
 std::string FormField::line143() { return paired("line143", "T1", {{"line170", "T1"}}, kFishingStatements); }
-// Lines 151 and 153: other mortgages and loans, and the reserves of T1170.
+// Lines 151 and 153: bonds, debentures and promissory notes, and their gifts on T1170.
 std::string FormField::line151() { return paired("line151", "S3", {{"line153", "S3"}, {"line6824", "T1170"}}); }
 std::string FormField::line153() { return paired("line153", "S3", {{"line151", "S3"}, {"line6824", "T1170"}}); }
-// Lines 154 and 155: personal-use property, the gross proceeds and the gain.
+// Lines 154 and 155: other mortgage foreclosures and conditional sales repossessions.
 std::string FormField::line154() { return paired("line154", "S3", {{"line155", "S3"}}); }
 std::string FormField::line155() { return paired("line155", "S3", {{"line154", "S3"}}); }
-// Lines 160 to 170: the gross incomes, each shown by its net income or a
-// statement filed.
+// Lines 160 to 170: the gross incomes, each shown by its net income or a statement filed.
 std::string FormField::line160() { return paired("line160", "T1", {{"line126", "T1"}}, kRentalStatements); }
 std::string FormField::line162() { return paired("line162", "T1", {{"line135", "T1"}}, kBusinessStatements); }
 std::string FormField::line164() { return paired("line164", "T1", {{"line137", "T1"}}, kProfessionalStatements); }
 std::string FormField::line166() { return paired("line166", "T1", {{"line139", "T1"}}, kCommissionStatements); }
 std::string FormField::line168() { return paired("line168", "T1", {{"line141", "T1"}}, kFarmingStatements); }
 std::string FormField::line170() { return paired("line170", "T1", {{"line143", "T1"}}, kFishingStatements); }
-// Line 223: the deduction for provincial parental insurance premiums, a
-// resident of Quebec only.
+// Line 223: the deduction for provincial parental insurance premiums, a resident of Quebec only.
 std::string FormField::line223() { return onlyIn("QC", "line223", "T1"); }
-// Line 252: non-capital losses of other years, less the farm losses and the
-// line 232 part, never below zero.
+// Line 252: non-capital losses of other years, less the farm losses and the line 232 part, never below zero.
 std::string FormField::line252() {
     const double rest = amount("line252", "T1") - amount("line115_1", "APPENDIX") - amount("line232_1", "APPENDIX") -
                         amount("restrictFarm_thisyear", "LOSS") - amount("farm_thisyear", "LOSS");
@@ -348,18 +333,16 @@ std::string FormField::line259() { return filled("line259", "S7") ? "1" : "0"; }
 std::string FormField::line264() { return filled("line264", "S7") ? "1" : "0"; }
 // Line 266: foreign property of more than $100,000, yes or no.
 std::string FormField::line266() { return answer("foreign_property_yes", "foreign_property_no", "T1"); }
-// Line 308: CPP or QPP contributions on self-employment, when no slip shows a
-// contribution.
+// Line 308: CPP contributions through employment as T2204 works them out, when no slip shows a QPP contribution.
 std::string FormField::line308() {
     if (currProvince == "QC" || getFieldSumValue("box17", "T4") != 0) return "0";
     if (getRoundValue("QC_qualifier", "Sfield") == 1)
         return amountText(std::min(amount("part1_line12", "T2204"), amount("part1_line13", "T2204")));
     return amountText(std::min(amount("part1_line4", "T2204"), amount("part1_line5", "T2204")));
 }
-// Line 310: CPP or QPP on self-employment, outside Quebec.
+// Line 310: CPP or QPP contributions on self-employment, outside Quebec.
 std::string FormField::line310() { return currProvince == "QC" ? "0" : amountText(amount("line310", "S1")); }
-// Line 312: employment insurance premiums; outside Quebec not sent when a slip
-// shows parental insurance premiums.
+// Line 312: employment insurance premiums; outside Quebec, not sent when a slip shows parental insurance premiums.
 std::string FormField::line312() {
     if (currProvince != "QC" && getFieldSumValue("box55", "T4") != 0) return "0";
     return amountText(amount("line312", "S1"));
@@ -391,8 +374,7 @@ std::string FormField::line371() {
 }
 // Line 373: the Schedule 8 line of the province of residence.
 std::string FormField::line373() { return amountText(amount(currProvince == "QC" ? "line373_QC" : "line373", "S8")); }
-// Lines 375 to 378: provincial parental insurance premiums, a resident of
-// Quebec only, at most the year's maximum.
+// Lines 375 to 378: provincial parental insurance premiums, a resident of Quebec only, at most the year's maximum.
 std::string FormField::line375() {
     return currProvince == "QC" ? amountText(std::min(year::parentalMaximum, getFieldSumValue("box55", "T4"))) : "0";
 }
@@ -401,8 +383,7 @@ std::string FormField::line376() {
 }
 std::string FormField::line377() { return onlyIn("QC", "line377", "S10"); }
 std::string FormField::line378() { return onlyIn("QC", "line378", "S1"); }
-// Line 379: for a resident of Quebec with a Quebec pension contribution, the
-// amount of S10, at least 1.00.
+// Line 379: for a resident of Quebec with a Quebec pension contribution, the amount of S10, at least 1.00.
 std::string FormField::line379() {
     if (currProvince != "QC" || std::none_of(std::begin(kQuebecPensionBoxes), std::end(kQuebecPensionBoxes),
                                              [&](const char* box) { return amount(box, "S8") != 0; }))
@@ -433,8 +414,7 @@ std::string FormField::line390() { return workingIncomeLine("line390"); }
 std::string FormField::line391() { return workingIncomeAnswer("line391_yes", "line391_no"); }
 std::string FormField::line392() { return workingIncomeAnswer("line392_yes", "line392_no"); }
 std::string FormField::line394() { return workingIncomeAnswer("line394_yes", "line394_no"); }
-// Lines 431 and 433: foreign tax credits, over the copies of T2209 (one per
-// country).
+// Lines 431 and 433: foreign tax credits, over the copies of T2209 (one per country).
 std::string FormField::line431() { return amountText(getFieldSumValue("line431", "T2209")); }
 std::string FormField::line433() { return amountText(getFieldSumValue("line433", "T2209")); }
 // Lines 437 to 479: the lines that follow the province of residence.
@@ -448,16 +428,14 @@ std::string FormField::line452() { return quebecOr("line452"); }
 std::string FormField::line454() { return quebecOr("line454"); }
 std::string FormField::line456() { return quebecOr("line456"); }
 std::string FormField::line457() { return quebecOr("line457"); }
-// Lines 465 and 466: the Ontario Opportunities Fund, and the part from the
-// refund.
+// Lines 465 and 466: the Ontario Opportunities Fund, and the part from the refund.
 std::string FormField::line465() { return onlyIn("ON", "line465", "T1"); }
 std::string FormField::line466() {
     return currProvince == "ON" ? claimedOver(amount("line465", "T1"), "line466", "T1") : "0";
 }
 std::string FormField::line476() { return quebecOr("line476"); }
 std::string FormField::line479() { return currProvince == "QC" ? "0" : amountText(amount("line479", "T1")); }
-// Lines 487 and 488: the volunteer box and the refund carried to next year, as
-// codes.
+// Lines 487 and 488: the volunteer box and the refund carried to next year, as codes.
 std::string FormField::line487() { return filled("volunteer", "APPENDIX") ? "1" : "0"; }
 std::string FormField::line488() { return filled("refundCarry", "APPENDIX") ? "1" : "0"; }
 
