@@ -220,6 +220,18 @@ TEST_F(SfieldTest, TheQualifierAndTheBothPlansEarnings) {
     }
 }
 
+TEST_F(SfieldTest, TheQualifierFollowsAMoveOfTheProvinceOfResidence) {
+    enter({"ID", "dec31_province", "ON"});
+    enter({"ID", "DOB_year", "1930"});
+    enter({"T4", "box17", "200"});
+    enter({"T1", "line143", "50"});
+    EXPECT_EQ(own("QC_qualifier"), "1");  // QPP contributions and self-employment outside Quebec
+    enter({"ID", "dec31_province", "QC"});
+    EXPECT_EQ(own("QC_qualifier"), "0");
+    enter({"ID", "dec31_province", "ON"});
+    EXPECT_EQ(own("QC_qualifier"), "1");
+}
+
 TEST_F(SfieldTest, TheBothPlansEarningsAreLiveSourcesOfScheduleEightAndT2204) {
     // Under 70 with a retirement pension: the year's maximum is not prorated.
     enter({"ID", "DOB_year", "1960"});
