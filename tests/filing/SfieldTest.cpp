@@ -25,6 +25,12 @@ using namespace qm;
 
 namespace {
 
+// Walks of the four-digit map alone: the T1 map, walked first, is left empty.
+void skipT1Map() {
+    if (FormDataSFD* t1 = filingMap("Field")) t1->fieldCount = 0;
+    thisWorkBook->in_field = 0;
+}
+
 struct Entry {
     const char* form;
     const char* field;
@@ -150,6 +156,7 @@ TEST_F(SfieldTest, RebuildingTheMapAfterAWalkRestoresItsSources) {
     FormSfield& s = sheet();
     const std::vector<FormDataSFD::Row> built(s.netfileFields.begin(), s.netfileFields.begin() + s.fieldCount);
     plant({"T4", "line5033", "250"});
+    skipT1Map();
     WorkBook& wb = *thisWorkBook;
     wb.subFieldCurr = 0;
     std::string code;
@@ -159,6 +166,52 @@ TEST_F(SfieldTest, RebuildingTheMapAfterAWalkRestoresItsSources) {
     s.add_netfile_fields();
     EXPECT_EQ(s.fieldCount, 407);
     EXPECT_TRUE(std::equal(built.begin(), built.end(), s.netfileFields.begin()));
+}
+
+// The walk over one row of the map: the code's amount as filed, "" when the row is passed over.
+std::string walkedRow(const std::string& code, std::string* message = nullptr) {
+    WorkBook& wb = *thisWorkBook;
+    skipT1Map();
+    FormDataSFD& s = *filingMap("Sfield");
+    s.add_netfile_fields();
+    int row = 0;
+    while (row < s.fieldCount && s.getNetfileFieldName(row) != code) ++row;
+    s.fieldCount = row + 1;
+    wb.subFieldCurr = row;
+    std::string found, amount;
+    if (wb.find_Variable("TIA_3_817", found) != 0) return "";
+    EXPECT_EQ(found, code);
+    EXPECT_EQ(wb.find_Variable("TIA_3_782", amount), 0);
+    if (message) *message = s.getNetfileFieldMsg(row);
+    return amount;
+}
+
+TEST_F(SfieldTest, ProvinceSourcesTakeTheFormOfTheProvinceOfResidence) {
+    struct Case {
+        const char* code;
+        const char* province;
+        std::vector<Entry> lines;
+        const char* filed;
+        const char* message;
+    } cases[] = {
+        {"5821", "SK", {{"SK428", "line5821", "300"}}, "300", "line5821 in form SK428"},
+        {"5821", "ON", {{"SK428", "line5821", "300"}}, "", ""},
+        {"5823", "NU", {{"NS428", "line5823", "30"}, {"NU428", "line5823", "40"}}, "40", "line5823 in form NU428"},
+        {"5823", "SK", {{"NU428", "line5823", "40"}}, "", ""},
+        {"5804", "YT", {{"AB428", "line5804", "10"}, {"YT428", "line5804", "11"}}, "11", "line5804 in form YT428"},
+        {"5914", "ON", {{"ON(S11)", "line5914", "70"}, {"SK(S11)", "line5914", "80"}}, "70", "line5914 in form ON(S11)"},
+        {"6033", "ON", {{"BC479", "line6033", "5"}, {"ON479", "line6033", "6"}}, "6", "line6033 in form ON479"},
+        {"5970", "SK", {{"SK479", "line5970", "3"}}, "*3", "line5970 in form SK479"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.province);
+        currProvince = c.province;
+        for (const Entry& e : c.lines) plant(e);
+        std::string message;
+        EXPECT_EQ(walkedRow(c.code, &message), c.filed);
+        EXPECT_EQ(message, c.message);
+        for (const Entry& e : c.lines) plant({e.form, e.field, ""});
+    }
 }
 
 // ---- The calculated fields
@@ -432,9 +485,7 @@ TEST_F(SfieldTest, TheLowerCodesOfAFilledReturnCarryItsValues) {
     thisWorkBook->Workbook_Open();
     qmtest::fillBothReturns();
     currProvince = "ON";
-    // The T1 map is passed over: only the four-digit map is walked here.
-    thisWorkBook->in_field = 0;
-    if (FormDataSFD* t1 = filingMap("Field")) t1->fieldCount = 0;
+    skipT1Map();
     const std::map<std::string, std::string> walked = walkedLowerCodes();
     auto sum = [](const char* form, const char* field) { return getFieldSumValue(field, form); };
     auto one = [](const char* form, const char* field) { return getFieldValue(field, form).doubleValue(); };
