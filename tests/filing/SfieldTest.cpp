@@ -70,9 +70,10 @@ protected:
     static void plant(const Entry& e) {
         FieldData* f = type(e.form).copy(0)->field(e.field);
         ASSERT_TRUE(f) << e.form << " " << e.field;
+        const bool linked = calculation_inited;
         calculation_inited = false;
         f->setFieldValue(e.value);
-        calculation_inited = true;
+        calculation_inited = linked;
     }
     static std::string accessor(const std::string& code) {
         auto v = callTextAccessor(sheet(), "$line" + code);
