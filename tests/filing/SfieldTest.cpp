@@ -200,7 +200,8 @@ TEST_F(SfieldTest, ProvinceSourcesTakeTheFormOfTheProvinceOfResidence) {
         {"5823", "NU", {{"NS428", "line5823", "30"}, {"NU428", "line5823", "40"}}, "40", "line5823 in form NU428"},
         {"5823", "SK", {{"NU428", "line5823", "40"}}, "", ""},
         {"5804", "YT", {{"AB428", "line5804", "10"}, {"YT428", "line5804", "11"}}, "11", "line5804 in form YT428"},
-        {"5914", "ON", {{"ON(S11)", "line5914", "70"}, {"SK(S11)", "line5914", "80"}}, "70", "line5914 in form ON(S11)"},
+        {"5914", "ON", {{"ON(S11)", "line5914", "70"}, {"SK(S11)", "line5914", "80"}}, "70",
+         "line5914 in form ON(S11)"},
         {"6033", "ON", {{"BC479", "line6033", "5"}, {"ON479", "line6033", "6"}}, "6", "line6033 in form ON479"},
         {"5970", "SK", {{"SK479", "line5970", "3"}}, "*3", "line5970 in form SK479"},
     };
@@ -486,70 +487,76 @@ TEST_F(SfieldTest, TheLowerCodesOfAFilledReturnCarryItsValues) {
     thisWorkBook->Workbook_Open();
     qmtest::fillBothReturns();
     currProvince = "ON";
-    skipT1Map();
-    const std::map<std::string, std::string> walked = walkedLowerCodes();
-    auto sum = [](const char* form, const char* field) { return getFieldSumValue(field, form); };
-    auto one = [](const char* form, const char* field) { return getFieldValue(field, form).doubleValue(); };
-    auto dollars = [](double x) { return formatF0(x); };
-    auto cents = [](double x) { return formatF0(x * 100); };
-    const bool ei = one("S1", "line312") != 0 || one("T1", "line450") != 0;
-    const std::map<std::string, std::string> expected = [&] {
-        std::map<std::string, std::string> e = {
-            {"5027", ei ? cents(sum("T4", "box55")) : ""},
-            {"5028", ei ? cents(sum("T4", "box18") + sum("T4F", "EIpremium")) : ""},
-            {"5033", cents(sum("T4", "line5033"))},
-            {"5034", cents(sum("T4", "line5034"))},
-            {"5117", "*" + dollars(one("T929", "line8_1"))},
-            {"5118", dollars(one("RC269", "line5118"))},
-            {"5121", dollars(one("RC269", "line5121"))},
-            {"5122", dollars(one("RC267", "line5122") + one("RC269", "line5122"))},
-            {"5123", dollars(one("RC267", "line5123") + one("RC268", "line5123") + one("RC269", "line5123"))},
-            {"5124", dollars(one("RC267", "line5124"))},
-            {"5125", dollars(one("RC268", "line5125"))},
-            {"5337", dollars(one("APPENDIX", "line232_2"))},
-            {"5345", dollars(sum("T4", "line5345") + sum("T4A", "line5345") + sum("T4F", "line5345") +
-                             sum("T4RIF", "line5345") + sum("APPENDIX", "line5345"))},
-            {"5347", dollars(sum("T4", "line5347") + one("APPENDIX", "line5347"))},
-            {"5349", cents(sum("RL-1", "line5349"))},
-            {"5350", dollars(sum("RL-1", "line5350"))},
-            {"5351", dollars(one("T4A(OAS)", "box20") + one("APPENDIX", "line232_11"))},
-            {"5353", dollars(one("LOSS", "limit_amount8687"))},
-            {"5359", dollars(one("APPENDIX", "line232_1"))},
-            {"5363", dollars(sum("T4", "box71"))},
-            {"5478", dollars(std::min(sum("T4", "line5478"), 42300.0))},
-            {"5554", dollars(std::min(sum("T4", "line5554") + sum("T4", "line5554_1"),
-                                      one("S8", "CPPContributionLimit")))},
-            {"5555", "*" + dollars(getFieldMaxValue("exemptMonth", "T4A(P)"))},
-            {"5378", dollars(sum("T4E", "box18") + sum("APPENDIX", "line232_22"))},
-            {"5479", dollars(sum("T4E", "box30") + one("APPENDIX", "line232_21"))},
-            {"5492", dollars(one("LOSS", "farm_thisyear"))},
-            {"5495", dollars(sum("T2042", "line5495") + one("T1163", "line5495") + sum("T1164", "line5495") +
-                             one("T1273", "line5495") + sum("T1274", "line5495"))},
-            {"5507", dollars(one("APPENDIX", "line5507"))},
-            {"5536", dollars(one("APPENDIX", "line232_23"))},
-            {"5566", dollars(sum("T4A(P)", "box14"))},
-            // Ontario, single, nothing ticked: the other provinces' codes and the couple codes are not filed.
-            {"5029", ""}, {"5032", ""}, {"5230", ""}, {"5308", ""}, {"5321", ""}, {"5335", ""},
-            {"5367", ""}, {"5522", ""}, {"5527", ""}, {"5529", ""}, {"5537", ""}, {"5538", ""},
-        };
-        for (const char* gate : {"5530:T1:line214:T778", "5569:T691:line95:T691", "5570:T1:line249:T691",
-                                 "5571:T1:line249:T691"}) {
-            std::vector<std::string> p = splitText(gate, ":");
-            const double value = one(p[3].c_str(), ("line" + p[0]).c_str());
-            e[p[0]] = one(p[1].c_str(), p[2].c_str()) != 0 && value != 0 ? dollars(value) : "";
+    // Each return is walked over its own map, as its filing run does.
+    for (int r : {0, 1}) {
+        SCOPED_TRACE(r == 0 ? "taxpayer" : "spouse");
+        currTaxpayer = r;
+        skipT1Map();
+        const std::map<std::string, std::string> walked = walkedLowerCodes();
+        auto sum = [](const char* form, const char* field) { return getFieldSumValue(field, form); };
+        auto one = [](const char* form, const char* field) { return getFieldValue(field, form).doubleValue(); };
+        auto dollars = [](double x) { return formatF0(x); };
+        auto cents = [](double x) { return formatF0(x * 100); };
+        const bool ei = one("S1", "line312") != 0 || one("T1", "line450") != 0;
+        const std::map<std::string, std::string> expected = [&] {
+            std::map<std::string, std::string> e = {
+                {"5027", ei ? cents(sum("T4", "box55")) : ""},
+                {"5028", ei ? cents(sum("T4", "box18") + sum("T4F", "EIpremium")) : ""},
+                {"5033", cents(sum("T4", "line5033"))},
+                {"5034", cents(sum("T4", "line5034"))},
+                {"5117", "*" + dollars(one("T929", "line8_1"))},
+                {"5118", dollars(one("RC269", "line5118"))},
+                {"5121", dollars(one("RC269", "line5121"))},
+                {"5122", dollars(one("RC267", "line5122") + one("RC269", "line5122"))},
+                {"5123", dollars(one("RC267", "line5123") + one("RC268", "line5123") + one("RC269", "line5123"))},
+                {"5124", dollars(one("RC267", "line5124"))},
+                {"5125", dollars(one("RC268", "line5125"))},
+                {"5337", dollars(one("APPENDIX", "line232_2"))},
+                {"5345", dollars(sum("T4", "line5345") + sum("T4A", "line5345") + sum("T4F", "line5345") +
+                                 sum("T4RIF", "line5345") + sum("APPENDIX", "line5345"))},
+                {"5347", dollars(sum("T4", "line5347") + one("APPENDIX", "line5347"))},
+                {"5349", cents(sum("RL-1", "line5349"))},
+                {"5350", dollars(sum("RL-1", "line5350"))},
+                {"5351", dollars(one("T4A(OAS)", "box20") + one("APPENDIX", "line232_11"))},
+                {"5353", dollars(one("LOSS", "limit_amount8687"))},
+                {"5359", dollars(one("APPENDIX", "line232_1"))},
+                {"5363", dollars(sum("T4", "box71"))},
+                {"5478", dollars(std::min(sum("T4", "line5478"), 42300.0))},
+                {"5554", dollars(std::min(sum("T4", "line5554") + sum("T4", "line5554_1"),
+                                          one("S8", "CPPContributionLimit")))},
+                {"5555", "*" + dollars(getFieldMaxValue("exemptMonth", "T4A(P)"))},
+                {"5378", dollars(sum("T4E", "box18") + sum("APPENDIX", "line232_22"))},
+                {"5479", dollars(sum("T4E", "box30") + one("APPENDIX", "line232_21"))},
+                {"5492", dollars(one("LOSS", "farm_thisyear"))},
+                {"5495", dollars(sum("T2042", "line5495") + one("T1163", "line5495") + sum("T1164", "line5495") +
+                                 one("T1273", "line5495") + sum("T1274", "line5495"))},
+                {"5507", dollars(one("APPENDIX", "line5507"))},
+                {"5536", dollars(one("APPENDIX", "line232_23"))},
+                {"5566", dollars(sum("T4A(P)", "box14"))},
+                // Ontario, single, nothing ticked: the other provinces' codes and the couple codes are not filed.
+                {"5029", ""}, {"5032", ""}, {"5230", ""}, {"5308", ""}, {"5321", ""}, {"5335", ""},
+                {"5367", ""}, {"5522", ""}, {"5527", ""}, {"5529", ""}, {"5537", ""}, {"5538", ""},
+            };
+            for (const char* gate : {"5530:T1:line214:T778", "5569:T691:line95:T691", "5570:T1:line249:T691",
+                                     "5571:T1:line249:T691"}) {
+                std::vector<std::string> p = splitText(gate, ":");
+                const double value = one(p[3].c_str(), ("line" + p[0]).c_str());
+                e[p[0]] = one(p[1].c_str(), p[2].c_str()) != 0 && value != 0 ? dollars(value) : "";
+            }
+            return e;
+        }();
+        for (auto [code, amount] : expected) {
+            if (amount == "0" || amount == "*0") amount.clear();  // a zero is not filed
+            auto it = walked.find(code);
+            EXPECT_EQ(it == walked.end() ? "" : it->second, amount) << "code " << code;
         }
-        return e;
-    }();
-    for (auto [code, amount] : expected) {
-        if (amount == "0" || amount == "*0") amount.clear();  // a zero is not filed
-        auto it = walked.find(code);
-        EXPECT_EQ(it == walked.end() ? "" : it->second, amount) << "code " << code;
+        // Every code walked lies between 5026 and 5571 and holds an amount.
+        for (const auto& [code, amount] : walked) {
+            EXPECT_TRUE(code >= "5026" && code <= "5571") << code;
+            EXPECT_FALSE(amount.empty() || amount == "0" || amount == "*0") << code;
+        }
     }
-    // Every code walked lies between 5026 and 5571 and holds an amount.
-    for (const auto& [code, amount] : walked) {
-        EXPECT_TRUE(code >= "5026" && code <= "5571") << code;
-        EXPECT_FALSE(amount.empty() || amount == "0" || amount == "*0") << code;
-    }
+    currTaxpayer = 0;
 }
 
 }  // namespace
