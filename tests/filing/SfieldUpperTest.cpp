@@ -9,18 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "filing/SfieldSupport.h"
 #include "forms/federal/IDTestModel.h"
+#include "platform/Foundation.h"
+#include "support/ModelTest.h"
 
 namespace {
 
 using namespace qm;
 
-// A line stored before a call: form, field, text.
-struct Line {
-    const char* form;
-    const char* field;
-    const char* text;
-};
+using qmtest::Planted;
 
 class SfieldUpperTest : public qmtest::IDTestModel {
 protected:
@@ -38,21 +36,13 @@ protected:
         EXPECT_NE(fn, nullptr);
         return fn && fn(*sheet);
     }
-    // Stores a line as it stands, without recalculating its readers; a form
-    // not set up yet is put in use first.
+    // Stores a line as it stands, without recalculating its readers.
     static void put(const char* form, const char* field, const char* text, int ret = 0) {
-        FormBase* type = tp(ret)->form(form);
-        ASSERT_NE(type, nullptr) << form;
-        if (type->internalField) use(form, ret);
-        FieldData* x = type->copy(0)->field(field);
-        ASSERT_NE(x, nullptr) << form << " " << field;
-        const bool linked = calculation_inited;
-        calculation_inited = false;
-        x->setFieldValue(text);
-        calculation_inited = linked;
+        TaxpayerScope owner(ret);
+        qmtest::plant({form, field, text});
     }
-    static void put(const std::vector<Line>& lines, int ret = 0) {
-        for (const Line& l : lines) put(l.form, l.field, l.text, ret);
+    static void put(const std::vector<Planted>& lines, int ret = 0) {
+        for (const Planted& l : lines) put(l.form, l.field, l.value, ret);
     }
     void live(const char* province) { ASSERT_TRUE(type("ID", "dec31_province", province)); }
 };
@@ -61,9 +51,9 @@ protected:
 
 TEST_F(SfieldUpperTest, MarriedIsTheFirstOfMarriedCommonLawAndAChangeOfStatus) {
     EXPECT_FALSE(married());
-    for (const Line& box : std::vector<Line>{{"ID", "married", "X"}, {"ID", "common_law", "X"},
+    for (const Planted& box : std::vector<Planted>{{"ID", "married", "X"}, {"ID", "common_law", "X"},
                                              {"APPENDIX", "marriageChange", "X"}}) {
-        put(box.form, box.field, box.text);
+        put(box.form, box.field, box.value);
         EXPECT_TRUE(married()) << box.field;
         put(box.form, box.field, "");
         EXPECT_FALSE(married()) << box.field;
@@ -74,7 +64,7 @@ TEST_F(SfieldUpperTest, MarriedIsTheFirstOfMarriedCommonLawAndAChangeOfStatus) {
 
 // Every province's schedule, with its own test and base line: the codes of
 // one province go to that province only, the others to every province.
-TEST_F(SfieldUpperTest, SpouseScheduleAmountsFollowTheTestLineOfEachProvince) {
+TEST_F(SfieldUpperTest, SpouseScheduleAmountsFollowTheTestEntryOfEachProvince) {
     struct Schedule {
         const char* province;
         const char* test;
@@ -96,9 +86,7 @@ TEST_F(SfieldUpperTest, SpouseScheduleAmountsFollowTheTestLineOfEachProvince) {
     for (const Schedule& s : schedules) {
         live(s.province);
         const std::string form = std::string(s.province) + "(S2)";
-        FormBase* type = tp(0)->form(form);
-        ASSERT_NE(type, nullptr) << form;
-        if (type->internalField) use(form.c_str());
+        FormBase* type = &qmtest::setUpForm(form.c_str());
         put(form.c_str(), s.test, "900");
         put(form.c_str(), s.base, "50");
         for (const auto& [code, text] : amounts) {
@@ -135,7 +123,7 @@ TEST_F(SfieldUpperTest, SpouseScheduleAmountsNeedAMarriedTaxpayerInAProvinceOfTh
 
 // Saskatchewan's codes 5905, 5909 and 5912 are also sent on line 9, the others
 // only on line 11.
-TEST_F(SfieldUpperTest, SaskatchewanAlsoSendsOnLine9) {
+TEST_F(SfieldUpperTest, SaskatchewanAlsoSendsOnEntry9) {
     put("ID", "married", "X");
     live("SK");
     put({{"SK(S2)", "line9", "400"},   {"SK(S2)", "line5902", "12"}, {"SK(S2)", "line5905", "15"},
@@ -150,7 +138,7 @@ TEST_F(SfieldUpperTest, SaskatchewanAlsoSendsOnLine9) {
     EXPECT_EQ(call("line5912"), "30.00");
 }
 
-TEST_F(SfieldUpperTest, Code5912IsOneWhenTheBaseLineHoldsAndLine5912IsZero) {
+TEST_F(SfieldUpperTest, Code5912IsOneWhenTheBaseEntryHoldsAndEntry5912IsZero) {
     put("ID", "married", "X");
     live("ON");
     struct Case {
@@ -168,9 +156,9 @@ TEST_F(SfieldUpperTest, Code5912IsOneWhenTheBaseLineHoldsAndLine5912IsZero) {
 
 TEST_F(SfieldUpperTest, ElectionAmountsComeFromTheSpouseWhenThisReturnReceivesTheSplit) {
     twoReturns();
-    const std::vector<Line> spouse = {{"T1032", "line6802", "3000"}, {"T1032", "line6803", "7"},
+    const std::vector<Planted> spouse = {{"T1032", "line6802", "3000"}, {"T1032", "line6803", "7"},
                                       {"T1032", "line6804", "44.5"}, {"T1032", "line6805", "55"}};
-    const std::vector<Line> own = {{"T1032", "line6802", "1000"}, {"T1032", "line6803", "4"},
+    const std::vector<Planted> own = {{"T1032", "line6802", "1000"}, {"T1032", "line6803", "4"},
                                    {"T1032", "line6804", "11"},   {"T1032", "line6805", "22.25"}};
     put(spouse, 1);
     put(own);
@@ -225,7 +213,7 @@ TEST_F(SfieldUpperTest, Code6327IsOntariosTextCutAfterNineCharacters) {
 
 struct AmountCase {
     const char* province;
-    std::vector<Line> lines;
+    std::vector<Planted> lines;
     const char* code;
     const char* expected;
 };
@@ -241,9 +229,9 @@ TEST_P(SfieldUpperAmounts, GiveTheirText) {
     EXPECT_EQ(call(c.code), c.expected);
 }
 
-const std::vector<Line> t1005 = {{"T1005", "line15", "100"},   {"T1005", "line6084", "3"},
+const std::vector<Planted> t1005 = {{"T1005", "line15", "100"},   {"T1005", "line6084", "3"},
                                  {"T1005", "line6087", "250"}, {"T1005", "line6088", "X"}};
-const std::vector<Line> incomes = {{"ID", "married", "X"}, {"T1", "line236", "30000"}, {"ON428", "line6097", "80"},
+const std::vector<Planted> incomes = {{"ID", "married", "X"}, {"T1", "line236", "30000"}, {"ON428", "line6097", "80"},
                                    {"ON428", "line6269", "90"}};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -400,6 +388,94 @@ TEST_F(SfieldUpperTest, CopiedAmountsAddEveryCopy) {
     slips->copy(1)->field("box16")->setFieldValue("200");
     EXPECT_EQ(call("line9908"), "300.25");
     EXPECT_EQ(call("line9900"), "0.00");
+}
+
+// ------------------------------------------------------- the map and the walk
+
+class SfieldUpperMap : public qmtest::ModelTest {};
+
+TEST_F(SfieldUpperMap, EveryAccessorRowFromCode5900FindsItsAccessor) {
+    FormDataSFD& s = *filingMap("Sfield");
+    std::vector<std::string> missing;
+    int rows = 0;
+    for (int row = 0; row < s.fieldCount; ++row) {
+        const std::string source = s.getNetfileFieldValueType(row);
+        if (s.getNetfileFieldName(row) < "5900" || source[0] != '$') continue;
+        ++rows;
+        if (!callTextAccessor(s, source)) missing.push_back(source);
+    }
+    EXPECT_EQ(rows, 101);
+    EXPECT_EQ(missing, std::vector<std::string>{});
+}
+
+// Each return of a filled Ontario file walked over its own map: every code
+// from 5900 carries the amount its lines give, written by its value type, or
+// is left out.
+TEST_F(SfieldUpperMap, TheUpperCodesOfAFilledReturnCarryItsValues) {
+    qmtest::walkFilledOntarioFile("5900", "9972", [](const std::map<std::string, std::string>& walked) {
+        auto one = [](const char* form, const char* field) { return getFieldValue(field, form).doubleValue(); };
+        auto sum = [](const char* form, const char* field) { return getFieldSumValue(field, form); };
+        auto dollars = [](double x) { return formatF0(x); };
+        auto cents = [](double x) { return formatF0(x * 100); };
+        auto count = [](double x) { return "*" + formatF0(x); };
+        auto gated = [](bool gate, const std::string& amount) { return gate ? amount : std::string(); };
+        const bool childCare = one("T1", "line214") != 0;
+        const bool ontario479 = one("ON479", "line6116") != 0;
+        const bool investment = one("S4", "line121") != 0;
+        // The pension-splitting election: the spouse's when this return receives the split amount.
+        auto election = [&](const char* line) {
+            if (one("T1", "line116") != 0) return getFieldValue(line, "T1032", 0, getSpouse()).doubleValue();
+            return one("T1032", "lineE") != 0 ? one("T1032", line) : 0.0;
+        };
+        std::map<std::string, std::string> expected = {
+            {"6097", count(one("ON428", "line6097"))},
+            {"6112", gated(ontario479, dollars(one("ON479", "line6112")))},
+            {"6114", gated(ontario479, dollars(one("ON479", "line6114")))},
+            {"6269", count(one("ON428", "line6269"))},
+            {"6521", gated(one("S3", "line131") != 0 || one("S3", "line132") != 0, dollars(one("T1212", "line6521")))},
+            {"6791", gated(one("T691", "line95") != 0, dollars(one("T691", "line6791")))},
+            {"6795", gated(childCare, dollars(one("T778", "line6795")))},
+            {"6796", gated(childCare, dollars(one("T778", "line6796")))},
+            {"6798", gated(childCare, dollars(one("T778", "line6798")))},
+            {"6801", gated(childCare, dollars(one("T778", "line6801")))},
+            {"6802", dollars(election("line6802"))},
+            {"6803", count(election("line6803"))},
+            {"6804", cents(election("line6804"))},
+            {"6805", cents(election("line6805"))},
+            {"6808", gated(one("T1", "line141") != 0 || one("T1", "line143") != 0 || one("T1", "line232") != 0,
+                           dollars(one("T936", "line6808")))},
+            {"6810", gated(one("T1", "line115") != 0 || one("T1", "line130") != 0 || one("T1", "line141") != 0 ||
+                               one("T1", "line143") != 0 || one("T1", "line251") != 0,
+                           dollars(one("T936", "line6810")))},
+            {"6811", gated(one("T1", "line130") != 0, dollars(one("T936", "line6811")))},
+            {"9902", gated(childCare, count(one("T778", "line1_1")))},
+            {"9903", gated(childCare, dollars(one("T778", "line9903")))},
+            {"9904", gated(childCare, count(one("T778", "line3_1")))},
+            {"9906", gated(one("CPT20", "line11") != 0 || one("CPT20", "line10") != 0, "*7")},
+            {"9908", dollars(sum("T4RSP", "box16"))},
+            {"9909", gated(investment, dollars(one("S4", "bank_interest")))},
+            {"9910", gated(investment, dollars(one("S4", "bond_interest")))},
+            {"9911", gated(investment, dollars(one("S4", "trust_interest")))},
+            {"9912", gated(investment, dollars(one("S4", "mortgage_interest")))},
+            {"9919", gated(investment, dollars(one("S4", "joint_account")))},
+            {"9921", gated(childCare, count(one("T778", "line6796_1")))},
+            {"9922", gated(one("T1", "line207") != 0 && one("T1", "line206") == 0, "*7")},
+            {"9971", gated(childCare, dollars(one("T778", "line9971")))},
+            {"9972", gated(childCare, dollars(one("T778", "line9972")))},
+        };
+        // A single Ontario resident with nothing ticked and no date or year entered:
+        // the spouse schedules, the other provinces' codes and the indicators are left out.
+        for (const char* code : {"5900", "5901", "5902", "5903", "5904", "5905", "5907", "5909", "5912", "6054",
+                                 "6084", "6087", "6088", "6089", "6093", "6113", "6130", "6132", "6133", "6134",
+                                 "6169", "6170", "6171", "6172", "6174", "6177", "6178", "6179", "6180", "6183",
+                                 "6184", "6185", "6248", "6326", "6327", "6343", "6344", "6345", "6346", "6347",
+                                 "6348", "6349", "6378", "6509", "6834", "6835", "6836", "6837", "6838", "6846",
+                                 "6847", "6848", "6849", "6880", "6882", "6883", "6884", "6885", "8001", "9905",
+                                 "9914", "9915", "9917", "9918"})
+            expected[code] = "";
+        // The filled return files its amounts, not only zeros.
+        EXPECT_GE(qmtest::expectWalked(expected, walked), 10);
+    });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Sfield: Supplementary Filing Map.
 #pragma once
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -139,6 +140,33 @@ public:
     std::string line9900(), line9901(), line9902(), line9903(), line9904(), line9905(), line9906(), line9908(),
         line9909(), line9910(), line9911(), line9912(), line9914(), line9915(), line9917(), line9918(), line9919(),
         line9921(), line9922(), line9971(), line9972();
+
+private:
+    // What the codes 5900 to 9972 add to the reads and answers above: a
+    // field's rounded amount in copy 0 of the form in the other return, one of
+    // the fields not 0, an amount when a gate holds and an indicator.
+    double spouseAmountOf(std::string_view form, std::string_view field) const;
+    bool anyNotZero(std::string_view form, std::initializer_list<const char*> fields) const;
+    static std::string amountIf(bool holds, double x);
+    static std::string indicator(bool holds, double constant);
+    // The provincial spouse schedule of a married taxpayer's province, the
+    // base line that goes with the test it passes, and its lines.
+    struct SpouseSchedule;
+    const SpouseSchedule* marriedSchedule();
+    const char* transferBase(const SpouseSchedule& schedule) const;
+    std::string transferred(const char* line, const char* onlyIn = nullptr);
+    std::string transferredOnAnyTest(const char* line);
+    // The gates that several codes share.
+    std::string ontarioHigherIncome(const char* field) const;
+    std::string manitobaOrOntario(const char* field) const;
+    bool manitobaTuition() const;
+    std::string bcTraining(const char* field) const;
+    std::string bcTrainingEmployer(const char* field) const;
+    std::string childCare(const char* field) const;
+    std::string underEighteen(const char* field) const;
+    std::string investmentIncome(const char* field) const;
+    // The pension-splitting election's line, of this return or the spouse's, or none.
+    std::optional<double> election(const char* line) const;
 };
 class FormSfields : public FormTypeOf<FormSfield> {
 public:
