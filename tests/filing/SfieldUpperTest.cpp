@@ -374,6 +374,12 @@ INSTANTIATE_TEST_SUITE_P(
         AmountCase{"ON", {{"ID", "common_law", "X"}, {"ID", "spouse_net_income", ""}}, "line9918", "0"},
         AmountCase{"ON", {{"ID", "married", "X"}, {"APPENDIX", "spouseNoIncome", "X"}}, "line9918", "7"},
         AmountCase{"ON", {{"ID", "spouse_net_income", "0"}, {"APPENDIX", "spouseNoIncome", "X"}}, "line9918", "0"},
+        // Not in a couple on the identification form, but married in the year (code 5522).
+        AmountCase{"ON",
+                   {{"APPENDIX", "marriageChange", "X"}, {"APPENDIX", "marriedThisYear", "X"}, {"S1", "line303", "100"},
+                    {"APPENDIX", "spouseNoIncome", "X"}},
+                   "line9918", "7"},
+        AmountCase{"ON", {{"APPENDIX", "marriageChange", "X"}, {"APPENDIX", "spouseNoIncome", "X"}}, "line9918", "0"},
         AmountCase{"ON", {{"T1", "line207", "1"}}, "line9922", "7"},
         AmountCase{"ON", {{"T1", "line207", "1"}, {"T1", "line206", "1"}}, "line9922", "0"}));
 
