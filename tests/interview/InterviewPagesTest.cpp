@@ -200,6 +200,12 @@ TEST_F(InterviewPagesCheck, PagesNameOnlyWhatTheProgramFinds) {
         }
         ++checked;
         checkPage(*p, html);
+        // A page of a province that works on a form leads into it: a link to
+        // its lines or an amount it works out, not only words.
+        const bool provincial = p->parent && !p->parent->pageName.empty() && p->parent->pageName.rfind("I4mn40", 0) == 0;
+        if (provincial && !p->formName.empty() && html.find("href=\"error.htm\"") == std::string::npos &&
+            html.find("id=\"fieldvalue_") == std::string::npos && html.find("id=\"functionvalue_") == std::string::npos)
+            fault(*p, "no link into its form and no amount of it");
         if (p->dynamic && html.find("\r\n") == std::string::npos) fault(*p, "template without CR LF line ends");
     }
     namespace fs = std::filesystem;
