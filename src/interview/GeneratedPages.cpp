@@ -75,22 +75,15 @@ bool fieldKeeps(FormData* copy, const std::string& name) {
     return v.isNumber() ? v.doubleValue() != 0 : !v.text().empty();
 }
 
-bool blockKeeps(FormData* copy, const std::string& name) {
-    auto fn = Interview_callbacks::findBlockCondition(name);
+// The answer of a block condition (of the page's copy or of the current page);
+// a name that no callback has drops the block.
+template <class Fn, class Arg>
+bool conditionKeeps(Fn fn, Arg* arg, std::string_view kind, const std::string& name) {
     if (!fn || !interview_callbacks) {
-        reportFault("no block condition " + name);
+        reportFault("no " + std::string(kind) + " " + name);
         return false;
     }
-    return (interview_callbacks->*fn)(copy);
-}
-
-bool pageBlockKeeps(InterviewPages* current, const std::string& name) {
-    auto fn = Interview_callbacks::findPageBlockCondition(name);
-    if (!fn || !interview_callbacks) {
-        reportFault("no page block condition " + name);
-        return false;
-    }
-    return (interview_callbacks->*fn)(current);
+    return (interview_callbacks->*fn)(arg);
 }
 
 }  // namespace
@@ -129,9 +122,11 @@ void InterviewPages::genPage(const std::string& name) {
         if (isMarkerLine(t) && t.find("showfield") != std::string_view::npos) {
             keep = fieldKeeps(copy, markerName(t));
         } else if (isMarkerLine(t) && t.find("showfunction") != std::string_view::npos) {
-            keep = blockKeeps(copy, markerName(t));
+            const std::string callback = markerName(t);
+            keep = conditionKeeps(Interview_callbacks::findBlockCondition(callback), copy, "block condition", callback);
         } else if (isMarkerLine(t) && t.find("showpagefunction") != std::string_view::npos) {
-            keep = pageBlockKeeps(current, markerName(t));
+            const std::string callback = markerName(t);
+            keep = conditionKeeps(Interview_callbacks::findPageBlockCondition(callback), current, "page block condition", callback);
         } else {
             // Any other line, a span without a marker among them, is text.
             out += lines[i] + "\r\n";
