@@ -13,6 +13,9 @@
 // the data folder (which may be read-only and is shared by every user). So
 // that the page still finds its script and images, a <base> naming the data
 // folder's interview folder is written after the template's <head> line.
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -103,8 +106,11 @@ void InterviewPages::genPage(const std::string& name) {
         copy = type ? type->copy(static_cast<std::size_t>(index)) : nullptr;
     }
 
+    // A page that cannot be made anew is not left as it was: the panel would show it as current.
+    const std::string path = generatedPagesFolder() + name + ".htm";
     std::string text;
     if (!readWholeFile(dataFolder() + "Interview/templat/" + name + ".htm", text)) {
+        std::remove(path.c_str());
         reportFault("no template of the interview page " + name);
         return;
     }
@@ -142,14 +148,19 @@ void InterviewPages::genPage(const std::string& name) {
     }
 
     std::string error;
-    if (!writeFileAtomically(generatedPagesFolder() + name + ".htm", out, error))
+    if (!writeFileAtomically(path, out, error)) {
+        std::remove(path.c_str());
         reportFault("the interview page " + name + " cannot be written: " + error);
+    }
 }
 
 std::string interviewPageFile(std::string_view name) {
+    // Page names are letters and digits: nothing else ever names a file here.
+    if (name.empty() || !std::all_of(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+        return {};
     Taxpayer* t = currentTaxpayer();
     InterviewPages* page = t && t->interviewPages ? t->interviewPages->findPage2(name) : nullptr;
-    if (page && page->dynamic && !name.empty()) return generatedPagesFolder() + std::string(name) + ".htm";
+    if (page && page->dynamic) return generatedPagesFolder() + std::string(name) + ".htm";
     return dataFolder() + "Interview/" + std::string(name) + ".htm";
 }
 

@@ -26,7 +26,8 @@ int provinceSlot(int taxpayer);
 // `dynamic` (written by genPage of that tree's root just before the load), the
 // page of the data folder's interview folder otherwise. A generated page names
 // the data folder's interview folder in its <base>, so its script and images
-// load from there.
+// load from there (the panel's web view must be allowed to read that folder
+// too). "" for a name that is not a page name (letters and digits only).
 std::string interviewPageFile(std::string_view name);
 // The user's folder of generated pages, ending in "/Interview/":
 // $XDG_CACHE_HOME/quillmark/Interview/ or ~/.cache/quillmark/Interview/.

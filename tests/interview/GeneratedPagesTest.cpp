@@ -179,10 +179,22 @@ TEST_F(GeneratedPages, PagesGoToTheUsersFolderAndFindTheirScriptInTheDataFolder)
         EnvScope home("HOME", (tmp / "home").string());
         EXPECT_EQ(generatedPagesFolder(), (tmp / "home").string() + "/.cache/quillmark/Interview/");
     }
-    // A name outside the tree writes nothing.
+    // A name outside the tree writes nothing, and names no file to load.
     pages(0).genPage("../I3mn28");
     pages(0).genPage("");
     EXPECT_FALSE(fs::exists(tmp / "cache/quillmark/I3mn28.htm"));
+    EXPECT_EQ(interviewPageFile("../I3mn7"), "");
+    EXPECT_EQ(interviewPageFile(""), "");
+
+    // A page that cannot be made anew is not left stale.
+    fs::remove(tmp / "data/Interview/templat/I3mn28.htm");
+    setDataFolder((tmp / "data").string());
+    pages(0).genPage("I3mn28");
+    setDataFolder(realData);
+    EXPECT_FALSE(fs::exists(generatedPagesFolder() + "I3mn28.htm"));
+    ASSERT_EQ(modelFaults().size(), 1u);
+    EXPECT_EQ(modelFaults()[0], "no template of the interview page I3mn28");
+    clearModelFaults();
 }
 
 // Every generated page of the tree comes from its real template: its blocks
