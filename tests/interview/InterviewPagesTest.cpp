@@ -200,12 +200,16 @@ TEST_F(InterviewPagesCheck, PagesNameOnlyWhatTheProgramFinds) {
         }
         ++checked;
         checkPage(*p, html);
-        // A page of a province that works on a form leads into it: a link to
-        // its lines or an amount it works out, not only words.
-        const bool provincial = p->parent && !p->parent->pageName.empty() && p->parent->pageName.rfind("I4mn40", 0) == 0;
-        if (provincial && !p->formName.empty() && html.find("href=\"error.htm\"") == std::string::npos &&
-            html.find("id=\"fieldvalue_") == std::string::npos && html.find("id=\"functionvalue_") == std::string::npos)
-            fault(*p, "no link into its form and no amount of it");
+        // A page of a province or of the programme statements that works on a
+        // form asks a question or leads into the form (a link to its lines or
+        // an amount it works out), not only words.
+        const std::string parent = p->parent ? p->parent->pageName : "";
+        const bool provincial = parent.rfind("I4mn40", 0) == 0 && parent.size() == 8;
+        const bool programme = parent == "I3mn042" || parent == "I3mn044";
+        auto holds = [&](const char* text) { return html.find(text) != std::string::npos; };
+        if ((provincial || programme) && !formsOf(*p).empty() && !holds("href=\"error.htm\"") &&
+            !holds("id=\"fieldvalue_") && !holds("id=\"functionvalue_") && !holds("<input type=\""))
+            fault(*p, "no question, no link into its form and no amount of it");
         if (p->dynamic && html.find("\r\n") == std::string::npos) fault(*p, "template without CR LF line ends");
     }
     namespace fs = std::filesystem;
