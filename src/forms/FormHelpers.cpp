@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/Services.h"
+#include "platform/Foundation.h"
 #include "model/Taxpayer.h"
 
 namespace qm {
@@ -131,6 +132,11 @@ double linkedSum(std::string_view field, std::string_view form) {
 std::string filingDate(double year, double month, double day) {
     if (year == 0 || month == 0 || day == 0) return "";
     return zeroPad(year, 4) + zeroPad(month, 2) + zeroPad(day, 2);
+}
+
+std::string filingAmount(double amount) {
+    const double rounded = roundTo(amount, 2);
+    return formatFixed(rounded == 0 ? 0.0 : rounded, 2);
 }
 
 double linkedMax(std::string_view field, std::string_view form) {

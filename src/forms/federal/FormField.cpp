@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forms/FormHelpers.h"
 #include "forms/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
@@ -9,12 +10,6 @@
 namespace qm {
 
 namespace {
-
-// An amount as the map sends it: two decimals, no grouping, never "-0.00".
-std::string amountText(double amount) {
-    const double rounded = roundTo(amount, 2);
-    return formatFixed(rounded == 0 ? 0.0 : rounded, 2);
-}
 
 // The statements filed with the return for each kind of self-employment:
 // a copy marked for filing shows the activity even when its lines are zero.
@@ -227,12 +222,12 @@ bool FormField::filled(const char* field, const char* form) const { return !getS
 std::string FormField::paired(const char* field, const char* form, std::initializer_list<Trigger> lines,
                               std::span<const Trigger> statements) const {
     const double own = amount(field, form);
-    if (own != 0) return amountText(own);
+    if (own != 0) return filingAmount(own);
     const bool line =
         std::any_of(lines.begin(), lines.end(), [&](const Trigger& t) { return amount(t.field, t.form) != 0; });
     const bool filed = std::any_of(statements.begin(), statements.end(),
                                    [](const Trigger& t) { return getFieldCountValue(t.field, t.form) != 0; });
-    return line || filed ? "1" : amountText(own);
+    return line || filed ? "1" : filingAmount(own);
 }
 
 // A yes/no question as a code: "1" yes, "2" no, "0" unanswered.
@@ -242,19 +237,19 @@ std::string FormField::answer(const char* yes, const char* no, const char* form)
 
 // A line sent only for a resident of one province.
 std::string FormField::onlyIn(const char* province, const char* field, const char* form) const {
-    return currProvince == province ? amountText(amount(field, form)) : "0";
+    return currProvince == province ? filingAmount(amount(field, form)) : "0";
 }
 
 // A T1 line whose Quebec variant is sent for a resident of Quebec.
 std::string FormField::quebecOr(const char* field) const {
-    return amountText(amount(currProvince == "QC" ? (std::string(field) + "_QC").c_str() : field, "T1"));
+    return filingAmount(amount(currProvince == "QC" ? (std::string(field) + "_QC").c_str() : field, "T1"));
 }
 
 // A claim that rests on a base amount: "0" without the base, "1" for a base without a claim, else the claim.
 std::string FormField::claimedOver(double base, const char* field, const char* form) const {
     if (base == 0) return "0";
     const double claim = amount(field, form);
-    return claim == 0 ? "1" : amountText(claim);
+    return claim == 0 ? "1" : filingAmount(claim);
 }
 
 // Amounts transferred from the spouse are sent for a couple, or after a change of status, with an amount on S2 line 10.
@@ -264,14 +259,14 @@ bool FormField::spouseTransfer() const {
 }
 
 std::string FormField::spouseLine(const char* field) const {
-    return spouseTransfer() ? amountText(amount(field, "S2")) : "0";
+    return spouseTransfer() ? filingAmount(amount(field, "S2")) : "0";
 }
 
 // The Working Income Tax Benefit lines are sent when Schedule 6 has an amount on line 28 or line 42.
 bool FormField::workingIncome() const { return amount("line28", "S6") != 0 || amount("line42", "S6") != 0; }
 
 std::string FormField::workingIncomeLine(const char* field) const {
-    return workingIncome() ? amountText(amount(field, "S6")) : "0";
+    return workingIncome() ? filingAmount(amount(field, "S6")) : "0";
 }
 
 std::string FormField::workingIncomeAnswer(const char* yes, const char* no) const {
@@ -326,7 +321,7 @@ std::string FormField::line223() { return onlyIn("QC", "line223", "T1"); }
 std::string FormField::line252() {
     const double rest = amount("line252", "T1") - amount("line115_1", "APPENDIX") - amount("line232_1", "APPENDIX") -
                         amount("restrictFarm_thisyear", "LOSS") - amount("farm_thisyear", "LOSS");
-    return amountText(std::max(0.0, rest));
+    return filingAmount(std::max(0.0, rest));
 }
 // Lines 259 and 264: the boxes of Schedule 7 as codes.
 std::string FormField::line259() { return filled("line259", "S7") ? "1" : "0"; }
@@ -337,20 +332,20 @@ std::string FormField::line266() { return answer("foreign_property_yes", "foreig
 std::string FormField::line308() {
     if (currProvince == "QC" || getFieldSumValue("box17", "T4") != 0) return "0";
     if (getRoundValue("QC_qualifier", "Sfield") == 1)
-        return amountText(std::min(amount("part1_line12", "T2204"), amount("part1_line13", "T2204")));
-    return amountText(std::min(amount("part1_line4", "T2204"), amount("part1_line5", "T2204")));
+        return filingAmount(std::min(amount("part1_line12", "T2204"), amount("part1_line13", "T2204")));
+    return filingAmount(std::min(amount("part1_line4", "T2204"), amount("part1_line5", "T2204")));
 }
 // Line 310: CPP or QPP contributions on self-employment, outside Quebec.
-std::string FormField::line310() { return currProvince == "QC" ? "0" : amountText(amount("line310", "S1")); }
+std::string FormField::line310() { return currProvince == "QC" ? "0" : filingAmount(amount("line310", "S1")); }
 // Line 312: employment insurance premiums; outside Quebec, not sent when a slip shows parental insurance premiums.
 std::string FormField::line312() {
     if (currProvince != "QC" && getFieldSumValue("box55", "T4") != 0) return "0";
-    return amountText(amount("line312", "S1"));
+    return filingAmount(amount("line312", "S1"));
 }
 // Lines 351 to 361: amounts transferred from the spouse (Schedule 2).
 std::string FormField::line351() {
     if (!spouseTransfer()) return "0";
-    if (amount("line351", "S2") != 0) return amountText(amount("line351", "S2"));
+    if (amount("line351", "S2") != 0) return filingAmount(amount("line351", "S2"));
     return amount("line6", "S2") != 0 ? "1" : "0";
 }
 std::string FormField::line353() { return spouseLine("line353"); }
@@ -366,20 +361,20 @@ std::string FormField::line371() {
         return line1 != 0 && line1 == slips ? "1" : "0";
     }
     const double quebec = amount("line371_QC", "S8");
-    if (quebec != 0) return quebec == slips ? "1" : amountText(quebec);
+    if (quebec != 0) return quebec == slips ? "1" : filingAmount(quebec);
     const bool contributions = std::any_of(std::begin(kQuebecPensionBoxes), std::end(kQuebecPensionBoxes),
                                            [&](const char* box) { return amount(box, "S8") != 0; }) ||
                                amount("partnership_income1", "S4") != 0 || amount("partnership_income11", "S4") != 0;
     return contributions ? "1" : "0";
 }
 // Line 373: the Schedule 8 line of the province of residence.
-std::string FormField::line373() { return amountText(amount(currProvince == "QC" ? "line373_QC" : "line373", "S8")); }
+std::string FormField::line373() { return filingAmount(amount(currProvince == "QC" ? "line373_QC" : "line373", "S8")); }
 // Lines 375 to 378: provincial parental insurance premiums, a resident of Quebec only, at most the year's maximum.
 std::string FormField::line375() {
-    return currProvince == "QC" ? amountText(std::min(year::parentalMaximum, getFieldSumValue("box55", "T4"))) : "0";
+    return currProvince == "QC" ? filingAmount(std::min(year::parentalMaximum, getFieldSumValue("box55", "T4"))) : "0";
 }
 std::string FormField::line376() {
-    return currProvince == "QC" ? amountText(std::min(year::parentalMaximum, amount("line16", "S10"))) : "0";
+    return currProvince == "QC" ? filingAmount(std::min(year::parentalMaximum, amount("line16", "S10"))) : "0";
 }
 std::string FormField::line377() { return onlyIn("QC", "line377", "S10"); }
 std::string FormField::line378() { return onlyIn("QC", "line378", "S1"); }
@@ -389,7 +384,7 @@ std::string FormField::line379() {
                                              [&](const char* box) { return amount(box, "S8") != 0; }))
         return "0";
     const double line379 = amount("line379", "S10");
-    return amountText(line379 > 0 ? line379 : 1);
+    return filingAmount(line379 > 0 ? line379 : 1);
 }
 // Line 380: for a resident of Quebec with employment income, the amount of S10.
 std::string FormField::line380() {
@@ -406,7 +401,7 @@ std::string FormField::line386() { return workingIncomeLine("line386"); }
 std::string FormField::line387() {
     if (!workingIncome()) return "0";
     const double line387 = amount("line387", "S6");
-    return filled("line382_yes", "S6") && line387 == 0 ? "1" : amountText(line387);
+    return filled("line382_yes", "S6") && line387 == 0 ? "1" : filingAmount(line387);
 }
 std::string FormField::line388() { return workingIncomeLine("line388"); }
 std::string FormField::line389() { return workingIncomeLine("line389"); }
@@ -415,14 +410,14 @@ std::string FormField::line391() { return workingIncomeAnswer("line391_yes", "li
 std::string FormField::line392() { return workingIncomeAnswer("line392_yes", "line392_no"); }
 std::string FormField::line394() { return workingIncomeAnswer("line394_yes", "line394_no"); }
 // Lines 431 and 433: foreign tax credits, over the copies of T2209 (one per country).
-std::string FormField::line431() { return amountText(getFieldSumValue("line431", "T2209")); }
-std::string FormField::line433() { return amountText(getFieldSumValue("line433", "T2209")); }
+std::string FormField::line431() { return filingAmount(getFieldSumValue("line431", "T2209")); }
+std::string FormField::line433() { return filingAmount(getFieldSumValue("line433", "T2209")); }
 // Lines 437 to 479: the lines that follow the province of residence.
 std::string FormField::line437() { return quebecOr("line437"); }
 std::string FormField::line438() { return onlyIn("QC", "line438_QC", "T1"); }
 std::string FormField::line440() { return onlyIn("QC", "line440_QC", "T1"); }
 std::string FormField::line441() { return onlyIn("YT", "line441", "T1"); }
-std::string FormField::line448() { return currProvince == "QC" ? "0" : amountText(amount("line448", "T1")); }
+std::string FormField::line448() { return currProvince == "QC" ? "0" : filingAmount(amount("line448", "T1")); }
 std::string FormField::line450() { return quebecOr("line450"); }
 std::string FormField::line452() { return quebecOr("line452"); }
 std::string FormField::line454() { return quebecOr("line454"); }
@@ -434,7 +429,7 @@ std::string FormField::line466() {
     return currProvince == "ON" ? claimedOver(amount("line465", "T1"), "line466", "T1") : "0";
 }
 std::string FormField::line476() { return quebecOr("line476"); }
-std::string FormField::line479() { return currProvince == "QC" ? "0" : amountText(amount("line479", "T1")); }
+std::string FormField::line479() { return currProvince == "QC" ? "0" : filingAmount(amount("line479", "T1")); }
 // Lines 487 and 488: the volunteer box and the refund carried to next year, as codes.
 std::string FormField::line487() { return filled("volunteer", "APPENDIX") ? "1" : "0"; }
 std::string FormField::line488() { return filled("refundCarry", "APPENDIX") ? "1" : "0"; }

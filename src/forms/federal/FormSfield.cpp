@@ -392,7 +392,7 @@ double FormSfield::own(std::string_view name) const {
 }
 bool FormSfield::resident(std::string_view code) { return currProvince == code; }
 bool FormSfield::inCouple() { return tickedOn("ID", "married") || tickedOn("ID", "common_law"); }
-std::string FormSfield::amount(double x) { return formatFixed(x, 2); }
+std::string FormSfield::amount(double x) { return filingAmount(x); }
 std::string FormSfield::notFiled() { return formatF0(0); }
 std::string FormSfield::whole(double x) { return formatF0(x); }
 
