@@ -12,8 +12,8 @@
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
+#include "review/ReviewFixture.h"
 #include "support/FullReturns.h"
-#include "support/ModelTest.h"
 
 namespace fs = std::filesystem;
 using namespace qm;
@@ -23,6 +23,14 @@ namespace {
 const char* const kSixSources =
     "You aren't eligible to Netfile: more than 6 sources of self-employment and/or AgriStability and AgriInvest "
     "Programs and/or rental income(loss) and/or employment expense.";
+const char* const kThreeCais =
+    "You aren't eligible to Netfile: more than 3 AgriStability and AgriInvest Programs Supplementary form SFD.";
+const char* const kNotReviewed =
+    "You haven't reviewed your tax return after latest change.\nPlease first use menu Tax Return->Review Tax Return.";
+const char* const kUnsettled =
+    "There are Errors or unticked Review items.\nPlease first use menu Tax Return->Review Tax Return.";
+const char* const kNoIncome =
+    "There is no income from line 101 to line 150 of form T1. Please confirm this at line 9915 in form APPENDIX.";
 
 // The groups of a filing file, each cut into its start text and elements.
 using Group = std::vector<std::string>;
@@ -39,12 +47,12 @@ std::vector<Group> groupsOf(const std::string& file) {
     return groups;
 }
 
-class FilingRunTest : public qmtest::ModelTest {
+class FilingRunTest : public qmtest::ReviewTest {
 protected:
     fs::path dir;
 
     void SetUp() override {
-        ModelTest::SetUp();
+        ReviewTest::SetUp();
         thisWorkBook->Workbook_Open();
         dir = fs::temp_directory_path() / ("qm-filing-run-" + std::to_string(::getpid()) + "-" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -54,7 +62,7 @@ protected:
     }
     void TearDown() override {
         fs::remove_all(dir);
-        ModelTest::TearDown();
+        ReviewTest::TearDown();
     }
 
     // A filing run of the current return, marked as reviewed and done unless
@@ -62,7 +70,7 @@ protected:
     // text, "" when the run left none.
     std::string file(bool reviewed = true) {
         if (reviewed) currentTaxpayer()->returnReviewed = currentTaxpayer()->reviewDone = true;
-        const fs::path out = dir / ("return" + std::to_string(currTaxpayer) + ".tax");
+        const fs::path out = path();
         fs::remove(out);
         headless.savePaths = {out.string()};
         thisWorkBook->output_netfile();
@@ -74,6 +82,7 @@ protected:
         s << in.rdbuf();
         return s.str();
     }
+    fs::path path() const { return dir / ("return" + std::to_string(currTaxpayer) + ".tax"); }
     std::vector<std::string> alertTexts() const {
         std::vector<std::string> texts;
         for (const auto& a : headless.alerts) texts.push_back(a.message);
@@ -107,6 +116,96 @@ TEST_F(FilingRunTest, BothFilledReturnsAreFiledWithTheMostCopiesAFileCarries) {
         EXPECT_TRUE(headless.hasEvent("showNetfileMsg:Name Name|" + (dir / ("return" + std::to_string(r) + ".tax")).string()));
     }
     currTaxpayer = 0;
+}
+
+// A copy of a filed form with its filing marks set as they stand, whatever
+// its amounts would make of them: the selection reads the marks alone.
+void markCopy(const char* form, int copy, const char* netfile, const char* cais = nullptr) {
+    Taxpayer* t = currentTaxpayer();
+    t->addForm(form);
+    FormBase* type = t->form(form);
+    while (static_cast<int>(type->copyCount()) <= copy) type->add_formData();
+    type->copy(static_cast<std::size_t>(copy))->field("netfile")->setFieldValue(netfile);
+    if (cais) type->copy(static_cast<std::size_t>(copy))->field("CAIS")->setFieldValue(cais);
+}
+
+// Every refusal of the filing run: the alerts it shows, in order, and no file
+// left behind; a refusal before the save panel asks for no file at all. The
+// eligibility checks refuse through the review: their item is an error, and
+// a return whose review lists an error is not filed.
+TEST_F(FilingRunTest, EveryRefusalSaysWhyAndLeavesNoFile) {
+    const std::string notEligible = "You are not eligible to NETFILE since you are claiming ";
+    const std::string mailIt = "  Please print out your tax return and mail it to CRA.";
+    struct Case {
+        const char* name;
+        std::vector<qmtest::Entry> entries;
+        enum { Unreviewed, Reviewed, Done } state;
+        std::string reviewError;           // an error item the review lists
+        std::vector<std::string> alerts;   // the filing run's
+        void (*marks)() = nullptr;         // filing marks set by hand
+    } cases[] = {
+        {"not reviewed", {}, Case::Unreviewed, "", {kNotReviewed}},
+        {"review with an error", {}, Case::Reviewed, kNoIncome, {kUnsettled}},
+        {"gift of capital property without its eligible amount",
+         {{"T1170", "line6822", "500"}},
+         Case::Reviewed,
+         "You entered line 6822 on form T1170. Please designate eligible amount of gift in column 6.",
+         {kUnsettled}},
+        {"overseas employment credit", {{"T626", "line6774", "100"}}, Case::Reviewed,
+         notEligible + "form T626." + mailIt, {kUnsettled}},
+        {"Alberta stock savings credit", {{"ID", "dec31_province", "AB"}, {"T89", "line3", "100"}}, Case::Reviewed,
+         notEligible + "form T89." + mailIt, {kUnsettled}},
+        {"Newfoundland and Labrador research credit", {{"ID", "dec31_province", "NL"}, {"T1129", "line6", "100"}},
+         Case::Reviewed, notEligible + "form T1129." + mailIt, {kUnsettled}},
+        {"foreign tax credit of a second country", {{"T2209", "amountCountry2", "100", 1}}, Case::Reviewed,
+         notEligible + "form T2209 for more than one country." + mailIt +
+             "\nIf you claim foreign taxes paid to only one country and no business foreign tax credit(s), don't "
+             "select foreign county number in form T2209.",
+         {kUnsettled}},
+        {"restricted farm loss above farming income", {{"LOSS", "restrictFarm_thisyear", "100"}}, Case::Reviewed,
+         "Restricted farm loss of previous years in form LOSS, cannot exceed line 141 in form T1, net farming income.",
+         {kUnsettled}},
+        {"more than 22 children", {{"S1", "line366", "23"}}, Case::Reviewed,
+         notEligible + "more than 22 children at line 366 on form S1." + mailIt, {kUnsettled}},
+        {"seven statements", {}, Case::Done, "", {kSixSources},
+         [] { for (int c = 0; c < 7; ++c) markCopy("T2125", c, "1"); }},
+        {"seven copies over the three sections", {}, Case::Done, "", {kSixSources},
+         [] {
+             markCopy("T776", 0, "1");
+             markCopy("T1273", 0, "1", "3");  // a statement and a programme copy: counted twice
+             for (int c = 0; c < 4; ++c) markCopy("TL2", c, "2");
+         }},
+        {"four programme copies of the CAIS group", {}, Case::Done, "", {kThreeCais},
+         [] { for (int c = 0; c < 4; ++c) markCopy("T1274", c, "2", "3"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (&c != &cases[0]) {
+            TearDown();
+            SetUp();
+        }
+        headless.alerts.clear();
+        headless.events.clear();
+        put({"APPENDIX", "noIncome", c.reviewError == kNoIncome ? "" : "X"});
+        for (const qmtest::Entry& e : c.entries) put(e);
+        if (c.marks) c.marks();
+        if (c.state == Case::Reviewed) {
+            thisWorkBook->review_return();
+            std::vector<std::string> errors;
+            for (const ReviewList::Row& r : reviewList().rows)
+                if (r.kind == "Error") errors.push_back(r.text);
+            EXPECT_NE(std::find(errors.begin(), errors.end(), c.reviewError), errors.end())
+                << (errors.empty() ? "no error" : errors.front());
+        }
+        if (c.state == Case::Done) currentTaxpayer()->returnReviewed = currentTaxpayer()->reviewDone = true;
+        headless.alerts.clear();
+        headless.savePaths = {path().string()};
+        thisWorkBook->output_netfile();
+        EXPECT_EQ(alertTexts(), c.alerts);
+        EXPECT_EQ(headless.savePaths.size(), 1u) << "a file was asked for";
+        EXPECT_TRUE(fs::is_empty(dir));
+        EXPECT_FALSE(headless.hasEvent("showNetfileMsg:"));
+    }
 }
 
 }  // namespace
