@@ -208,4 +208,80 @@ TEST_F(FilingRunTest, EveryRefusalSaysWhyAndLeavesNoFile) {
     }
 }
 
+// A return with a business, a rental loss, a farm and a harmonized programme
+// statement with supplementary information, filed: each record of the file
+// holds the codes of the amounts the person entered and the lines they make,
+// with the amounts of the return's fields.
+TEST_F(FilingRunTest, TheFilingFileOfAReturnWithStatementsHoldsItsFields) {
+    for (const qmtest::Entry& e : std::vector<qmtest::Entry>{
+             {"ID", "first_name", "Ann"}, {"ID", "last_name", "Lee"}, {"ID", "single", "X"},
+             {"ID", "SIN", "130692544"}, {"ID", "DOB_year", "1970"}, {"ID", "DOB_month", "5"}, {"ID", "DOB_day", "17"},
+             {"ID", "street", "12 Main St"}, {"ID", "city", "Winnipeg"}, {"ID", "prov", "MB"},
+             {"ID", "postal_code", "R3C 1A1"}, {"ID", "dec31_province", "MB"}, {"ID", "self_employ_province", "MB"},
+             {"T2125", "business_name", "Lee Design"}, {"T2125", "part1", "X"}, {"T2125", "line8000", "50000"},
+             {"T2125", "line8810", "1200.40"},
+             {"T776", "line8141", "12000"}, {"T776", "line8710", "15000"},
+             {"T2042", "line9371", "8000"}, {"T2042", "line9790", "2000"},
+             {"T1273", "commodity_sale_code1", "003"}, {"T1273", "commodity_sale_amount1", "12000"},
+             {"T1273", "line9661", "4000"}, {"T1273", "section9_line104", "12"},
+         })
+        put(e);
+    thisWorkBook->review_return();
+    for (const ReviewList::Row& r : reviewList().rows) EXPECT_EQ(r.kind, "Review") << r.text;
+    const std::vector<Group> groups = groupsOf(file());
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{});
+    ASSERT_GT(groups.size(), 2u);
+
+    // The identification.
+    const Group id = groups[1];
+    ASSERT_EQ(id[0], "ID");
+    ASSERT_GE(id.size(), 16u);
+    const std::vector<std::string> identification = {"130692544", "ANN", "LEE", "12 MAIN ST", "", "", "WINNIPEG", "MB",
+                                                     "R3C 1A1", "MB", "", "1970", "5", "17", "6"};
+    EXPECT_EQ(Group(id.begin() + 1, id.begin() + 16), identification);
+
+    // The records: the form's code and amount groups, each amount its field's.
+    struct Record {
+        std::string form;
+        std::vector<std::pair<std::string, std::string>> amounts;
+        Group header;
+    };
+    std::vector<Record> records;
+    for (const Group& g : groups) {
+        if (g[0] == "SFD") records.push_back({g.size() > 2 ? g[2] : "", {}, g});
+        if (g[0] == "SFA" && !records.empty()) records.back().amounts.emplace_back(g[1], g.size() > 2 ? g[2] : "");
+    }
+    using Amounts = std::vector<std::pair<std::string, std::string>>;
+    const Amounts programme = {{"9950", "12000"}, {"003", "12000"}, {"9661", "4000"}, {"9959", "12000"},
+                               {"9968", "4000"},  {"9969", "8000"},  {"9944", "8000"}, {"9946", "8000"}};
+    const std::vector<std::pair<std::string, Amounts>> expected = {
+        {"T1273", programme},
+        {"T2042", {{"9371", "8000"}, {"9659", "8000"}, {"9790", "2000"}, {"9898", "2000"}, {"9899", "6000"},
+                   {"9946", "6000"}}},
+        {"T2125", {{"8000", "50000"}, {"8299", "50000"}, {"8519", "50000"}, {"8810", "1200"}, {"9368", "1200"},
+                   {"9369", "48800"}, {"9946", "48800"}}},
+        {"T776", {{"8141", "12000"}, {"8299", "12000"}, {"8710", "15000"}, {"9369", "-3000"}, {"9946", "-3000"}}},
+        // The programme statement again, in the group of supplementary information: its
+        // second walk of the map stops at the first commodity row the first walk left without a code.
+        {"CAIS", {{"9950", "12000"}, {"003", "12000"}}},
+    };
+    ASSERT_EQ(records.size(), expected.size());
+    for (std::size_t r = 0; r < records.size(); ++r) {
+        SCOPED_TRACE(expected[r].first);
+        EXPECT_EQ(records[r].form, expected[r].first);
+        EXPECT_EQ(records[r].amounts, expected[r].second);
+        const std::string form = records[r].form == "CAIS" ? "T1273" : records[r].form;
+        for (const auto& [code, amount] : records[r].amounts) {
+            if (FieldData* f = currentTaxpayer()->form(form)->copy(0)->field("line" + code)) {
+                EXPECT_EQ(amount, formatF0(f->fieldRoundValue().doubleValue())) << code;
+            }
+        }
+    }
+    // The business's record is headed by its name.
+    ASSERT_GE(records[2].header.size(), 4u);
+    EXPECT_EQ(records[2].header[3], "LEE DESIGN");
+    // The closing group counts the records.
+    EXPECT_EQ(groups.back()[2], std::to_string(records.size()));
+}
+
 }  // namespace
