@@ -53,11 +53,12 @@ test('netfile: a reviewed return is written and the sheet shows who and where', 
     await review.locator('button:text-is("Done")').click();
     await review.waitFor({ state: 'hidden' });
 
-    // The save panel asks for the name; the file is written and the sheet shown.
+    // The save panel asks for the name, which takes the file type; the file
+    // is written and the sheet shown.
     await menu(page, 'Tax Return', 'Create Netfile');
     const name = page.locator('.modal-box .panel-name');
     await name.waitFor();
-    await name.fill('ann.TAX');
+    await name.fill('ann');
     await page.click('.modal-buttons button:text-is("Save")');
     const sheet = windowNamed(page, 'Netfile');
     await sheet.waitFor({ state: 'visible' });
