@@ -208,6 +208,20 @@ TEST_F(FilingRunTest, EveryRefusalSaysWhyAndLeavesNoFile) {
     }
 }
 
+// The review's run of the filing rules goes on after a refusal of the copies
+// to file; the refusal stops the rules at their first check, and nothing is
+// asked for or written.
+TEST_F(FilingRunTest, InTheReviewARefusalIsShownAndStopsTheRules) {
+    for (int c = 0; c < 7; ++c) markCopy("T2125", c, "1");
+    headless.savePaths = {path().string()};
+    thisWorkBook->inReview = true;
+    thisWorkBook->output_netfile();
+    thisWorkBook->inReview = false;
+    EXPECT_EQ(alertTexts(), (std::vector<std::string>{kSixSources, "Error number:-1"}));
+    EXPECT_EQ(headless.savePaths.size(), 1u);
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
 // A return with a business, a rental loss, a farm and a harmonized programme
 // statement with supplementary information, filed: each record of the file
 // holds the codes of the amounts the person entered and the lines they make,
