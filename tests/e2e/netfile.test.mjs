@@ -41,6 +41,12 @@ test('netfile: a reviewed return is written and the sheet shows who and where', 
     await page.waitForSelector('.modal-message:has-text("You haven\'t reviewed your tax return after latest change.")');
     await page.click('.modal-buttons button:text("OK")');
 
+    // The T1's foreign property question, which the filing file requires answered.
+    await page.dblclick('.navigation td:text-is("T1")');
+    await page.waitForSelector('.label-slot .kit-label:text-is("T1")');
+    await editorFrame(page).locator('input[name="foreign_property_no"]').waitFor();
+    await enter(page, 'foreign_property_no', 'X');
+
     // The review's one error (no income) is confirmed on its field, then Done.
     const review = windowNamed(page, 'Review');
     await menu(page, 'Tax Return', 'Review Tax Return');

@@ -187,6 +187,7 @@ TEST_F(FilingRunTest, EveryRefusalSaysWhyAndLeavesNoFile) {
         headless.alerts.clear();
         headless.events.clear();
         put({"APPENDIX", "noIncome", c.reviewError == kNoIncome ? "" : "X"});
+        put({"T1", "foreign_property_no", "X"});
         for (const qmtest::Entry& e : c.entries) put(e);
         if (c.marks) c.marks();
         if (c.state == Case::Reviewed) {
@@ -232,6 +233,7 @@ TEST_F(FilingRunTest, TheFilingFileOfAReturnWithStatementsHoldsItsFields) {
              {"ID", "SIN", "130692544"}, {"ID", "DOB_year", "1970"}, {"ID", "DOB_month", "5"}, {"ID", "DOB_day", "17"},
              {"ID", "street", "12 Main St"}, {"ID", "city", "Winnipeg"}, {"ID", "prov", "MB"},
              {"ID", "postal_code", "R3C 1A1"}, {"ID", "dec31_province", "MB"}, {"ID", "self_employ_province", "MB"},
+             {"T1", "foreign_property_no", "X"},
              {"T2125", "business_name", "Lee Design"}, {"T2125", "part1", "X"}, {"T2125", "line8000", "50000"},
              {"T2125", "line8810", "1200.40"},
              {"T776", "line8141", "12000"}, {"T776", "line8710", "15000"},

@@ -64,8 +64,9 @@ inline void fillBothReturns(int t4Copies = 3) {
 }
 
 // Makes both filled returns ready to file, as the review would leave them:
-// each gets its social insurance number (which the filing file carries and a
-// filled return lacks), and is trimmed to what one filing file can carry.
+// each gets its social insurance number and its answer to the foreign property
+// question (which the filing file carries and a filled return lacks), and is
+// trimmed to what one filing file can carry.
 // Filled in full, every statement, programme and employment-expense copy is
 // to be filed, and the filing refuses a return with more than 6 of them. Each
 // return keeps copy 0 of T2125, T776, T777, T1273 (filed twice: as a
@@ -77,6 +78,7 @@ inline void readyForFiling() {
     for (int r = 0; r < 2; ++r) {
         currTaxpayer = r;
         setFieldValue(r == 0 ? "130692544" : "193456787", "SIN", "ID");
+        setFieldValue("X", "foreign_property_no", "T1");
         for (const char* form : {"T5013", "T5013A", "T1163", "T1164", "T1273", "T1274", "T2032", "T2042", "T2121",
                                  "T2124", "T2125", "T776", "T777", "TL2"}) {
             const std::string name = form;

@@ -15,8 +15,10 @@ namespace {
 
 class NetfileSheet : public EditorTest {
 protected:
-    // The return reviewed and every item settled, as Done in the review window leaves it.
+    // The return reviewed and every item settled, as Done in the review window
+    // leaves it, with the foreign property question the filing file requires answered.
     void reviewed() {
+        enter("T1", "foreign_property_no", "X");
         qm::currentTaxpayer()->returnReviewed = true;
         qm::currentTaxpayer()->reviewDone = true;
     }
