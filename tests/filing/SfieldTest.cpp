@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "filing/Filing.h"
+#include "filing/SfieldSupport.h"
 #include "forms/federal/FormSfield.h"
 #include "model/Access.h"
 #include "model/FormBase.h"
@@ -25,17 +26,9 @@ using namespace qm;
 
 namespace {
 
-// Walks of the four-digit map alone: the T1 map, walked first, is left empty.
-void skipT1Map() {
-    if (FormDataSFD* t1 = filingMap("Field")) t1->fieldCount = 0;
-    thisWorkBook->in_field = 0;
-}
-
-struct Entry {
-    const char* form;
-    const char* field;
-    const char* value;
-};
+using Entry = qmtest::Planted;
+using qmtest::plant;
+using qmtest::skipT1Map;
 
 class SfieldTest : public qmtest::ModelTest {
 protected:
@@ -54,26 +47,11 @@ protected:
     static FormSfield& sheet(int taxpayer = 0) {
         return *static_cast<FormSfield*>(taxpayerAt(taxpayer)->form("Sfield")->copy(0));
     }
-    static FormBase& type(const char* form) {
-        FormBase* t = currentTaxpayer()->form(form);
-        EXPECT_TRUE(t) << form;
-        if (t->internalField) setUpDeferredForm(*t);
-        return *t;
-    }
+    static FormBase& type(const char* form) { return qmtest::setUpForm(form); }
     // An entry through the engine: the sheet's fields recalculate.
     static void enter(const Entry& e) {
         type(e.form);
         setFieldValue(e.value, e.field, e.form);
-    }
-    // A value stored as it stands, nothing recalculated (for the lines the
-    // accessors read, calculated or not).
-    static void plant(const Entry& e) {
-        FieldData* f = type(e.form).copy(0)->field(e.field);
-        ASSERT_TRUE(f) << e.form << " " << e.field;
-        const bool linked = calculation_inited;
-        calculation_inited = false;
-        f->setFieldValue(e.value);
-        calculation_inited = linked;
     }
     static std::string accessor(const std::string& code) {
         auto v = callTextAccessor(sheet(), "$line" + code);
@@ -466,33 +444,8 @@ TEST_F(SfieldTest, PartnershipIndicator) {
 
 // ---- The walk over a filled return
 
-// The codes 5026 to 5571 as the filing file writes them ("code*amount"),
-// walked over the return's map until its provincial codes begin.
-std::map<std::string, std::string> walkedLowerCodes() {
-    WorkBook& wb = *thisWorkBook;
-    FormSfield& s = *static_cast<FormSfield*>(currentTaxpayer()->form("Sfield")->copy(0));
-    s.add_netfile_fields();
-    wb.subFieldCurr = 0;
-    std::map<std::string, std::string> out;
-    std::string code, amount;
-    while (s.getNetfileFieldName(wb.subFieldCurr) < "5804" && wb.find_Variable("TIA_3_817", code) == 0 &&
-           code < "5804") {
-        EXPECT_EQ(wb.find_Variable("TIA_3_782", amount), 0) << code;
-        out[code] = amount;
-    }
-    return out;
-}
-
 TEST_F(SfieldTest, TheLowerCodesOfAFilledReturnCarryItsValues) {
-    thisWorkBook->Workbook_Open();
-    qmtest::fillBothReturns();
-    currProvince = "ON";
-    // Each return is walked over its own map, as its filing run does.
-    for (int r : {0, 1}) {
-        SCOPED_TRACE(r == 0 ? "taxpayer" : "spouse");
-        currTaxpayer = r;
-        skipT1Map();
-        const std::map<std::string, std::string> walked = walkedLowerCodes();
+    qmtest::walkFilledOntarioFile("5026", "5571", [](const std::map<std::string, std::string>& walked) {
         auto sum = [](const char* form, const char* field) { return getFieldSumValue(field, form); };
         auto one = [](const char* form, const char* field) { return getFieldValue(field, form).doubleValue(); };
         auto dollars = [](double x) { return formatF0(x); };
@@ -545,18 +498,13 @@ TEST_F(SfieldTest, TheLowerCodesOfAFilledReturnCarryItsValues) {
             }
             return e;
         }();
-        for (auto [code, amount] : expected) {
-            if (amount == "0" || amount == "*0") amount.clear();  // a zero is not filed
-            auto it = walked.find(code);
-            EXPECT_EQ(it == walked.end() ? "" : it->second, amount) << "code " << code;
-        }
+        qmtest::expectWalked(expected, walked);
         // Every code walked lies between 5026 and 5571 and holds an amount.
         for (const auto& [code, amount] : walked) {
             EXPECT_TRUE(code >= "5026" && code <= "5571") << code;
             EXPECT_FALSE(amount.empty() || amount == "0" || amount == "*0") << code;
         }
-    }
-    currTaxpayer = 0;
+    });
 }
 
 }  // namespace
