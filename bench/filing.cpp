@@ -1,6 +1,7 @@
 // The filing file of a full two-return tax file: every form in use and an
-// entry in every input, two statements of each return marked for filing; one
-// iteration writes the filing file of each return.
+// entry in every input, each return filing the most statement, programme and
+// employment-expense copies a filing file can carry (6); one iteration writes
+// the filing file of each return.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -21,22 +22,21 @@ void BM_FilingFileOfTwoReturns(benchmark::State& state) {
     startModel(returnForms());
     thisWorkBook->Workbook_Open();
     qmtest::fillBothReturns();
-    for (int r = 0; r < 2; ++r) {
-        setFieldValue("1", "netfile", "T2125", 0, r);
-        setFieldValue("1", "netfile", "T776", 0, r);
-        taxpayers[static_cast<std::size_t>(r)]->returnReviewed = true;
-        taxpayers[static_cast<std::size_t>(r)]->reviewDone = true;
-    }
+    qmtest::readyForFiling();
     const std::string path = "/tmp/quillmark-bench-filing-" + std::to_string(::getpid()) + ".tax";
+    int written = 0;
     for (auto _ : state) {
+        written = 0;
         for (int r = 0; r < 2; ++r) {
             currTaxpayer = r;
             ui.savePaths.push_back(path);
             thisWorkBook->output_netfile();
+            if (!thisWorkBook->netfilePath.empty()) ++written;
         }
         currTaxpayer = 0;
     }
-    state.counters["written"] = thisWorkBook->netfilePath.empty() ? 0 : 1;
+    // The returns whose filing file was written: 2 when both were filed.
+    state.counters["written"] = written;
     std::remove(path.c_str());
     setServices(nullptr);
 }

@@ -268,7 +268,31 @@
     }
     w.querySelector('.window-name').textContent = win.title;
     w.classList.toggle('hidden', !win.visible);
+    w.classList.toggle('sheet', !!win.sheet);
+    showSheetBackdrop();
     return w.querySelector('.window-body');
+  }
+
+  // While a sheet is shown, a backdrop takes the clicks meant for the windows behind it.
+  function sheetShown() { return !!document.querySelector('#windows .window.sheet:not(.hidden)'); }
+  function showSheetBackdrop() {
+    var b = document.getElementById('sheet-backdrop');
+    if (!b) { b = el('div', 'sheet-backdrop'); b.id = 'sheet-backdrop'; document.body.appendChild(b); }
+    b.classList.toggle('hidden', !sheetShown());
+  }
+
+  // The general pasteboard: the text becomes the browser's clipboard.
+  function copyText(text) {
+    function fallback() {
+      var t = el('textarea');
+      t.value = text;
+      document.body.appendChild(t);
+      t.select();
+      try { document.execCommand('copy'); } catch (e) { /* no clipboard */ }
+      t.parentNode.removeChild(t);
+    }
+    if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(text).catch(fallback);
+    else fallback();
   }
 
   // A control placed over another: absolutely, from the other's bottom left.
@@ -405,7 +429,7 @@
   function handleKey(ev) {
     var modalShown = !document.getElementById('modal').classList.contains('hidden');
     // While an alert or a panel waits for its answer the menus take no keys.
-    var item = modalShown ? null : menuItemForKey(ev);
+    var item = modalShown || sheetShown() ? null : menuItemForKey(ev);
     if (item) {
       closeMenus();
       if (!item.enabled) return true;
@@ -571,6 +595,7 @@
     if ('modal' in b) showModal(b.modal);
     if (b.modalDone) showModal(null);
     if (b.controls) drawMenus();
+    if ('pasteboard' in b) copyText(b.pasteboard);
     if (b.quit) showQuit();
   }
   function showQuit() {

@@ -59,6 +59,12 @@ void ShellServices::closeReview() {
     if (viewReview) viewReview->close();
 }
 
+void ShellServices::showNetfileMsg(const std::string& name, const std::string& path) {
+    edit_.netfileName.setStringValue(name);
+    edit_.netfilePath.setStringValue(path);
+    edit_.showNetfileMsg();
+}
+
 MainWindow::MainWindow(FormCatalogue forms) { edit = std::make_unique<ViewEdit>(forms); }
 
 MainWindow::~MainWindow() {

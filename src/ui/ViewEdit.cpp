@@ -82,6 +82,7 @@ ViewEdit::ViewEdit(FormCatalogue forms) : forms_(forms) {
     viewSource.add(List1);
     viewSource.add(cmdOK);
     viewSource.add(cmdCancel);
+    initNetfileMsg();
     ProgressBar1.setHidden(true);
 }
 

@@ -57,6 +57,15 @@ public:
     kit::MenuItem mnuTaxReturnCreateNetfile{"Tax Return", "Create Netfile"};
     kit::MenuItem mnuHelpFAQ{"Help", "Frequently Asked Questions"};
     kit::MenuItem mnuUpdates{"Help", "Check for Updates..."};
+    // The filing result sheet: who the filing file is for and where it was written.
+    kit::Window netfileMsg{"Netfile"};
+    kit::TextField netfileDone{"Your netfile has been created for:", false};
+    kit::TextField netfileName{"", false};
+    kit::TextField netfileWhere{"It was saved as:", false};
+    kit::TextField netfilePath{"", false};
+    kit::Button cmdNetfileOK{"OK"};
+    kit::Button cmdNetfileHTMLLink{"NETFILE Information"};
+    kit::Button cmdNetfileClipboard{"Copy Path"};
 
     // ----- state -----
     std::unique_ptr<EditForward> editForward;
@@ -117,6 +126,14 @@ public:
     void mnuFilePrintAll_Click();
     void showViewPrint();
 
+    // ----- the filing result sheet (NetfileSheet.cpp) -----
+    // The government's NETFILE information page.
+    static const char* const netfileInformationPage;
+    void showNetfileMsg();
+    void cmdNetfileOK_Click();
+    void cmdNetfileHTMLLink_Click();
+    void cmdNetfileClipboard_Click();
+
     // ----- help and updates -----
     void mnuHelpFAQ_Click();
     void cmdHelp_Click();
@@ -176,6 +193,7 @@ public:
 private:
     FormCatalogue forms_;
     void labelTabs();
+    void initNetfileMsg();
     // Back to the form copy and page last shown, after a page that did not load.
     void backToShownForm();
     struct Shown {

@@ -10,6 +10,7 @@
 #include "model/Access.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
+#include "model/LifeCycle.h"
 #include "model/Startup.h"
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
@@ -63,6 +64,34 @@ inline void fillBothReturns(int t4Copies = 3) {
     using namespace qm;
     taxpayerNumber = 2;
     for (int r = 0; r < 2; ++r) fillReturn(r, t4Copies);
+    currTaxpayer = 0;
+}
+
+// Makes both filled returns ready to file, as the review would leave them:
+// each gets its social insurance number and its answer to the foreign property
+// question (which the filing file carries and a filled return lacks), and is
+// trimmed to what one filing file can carry.
+// Filled in full, every statement, programme and employment-expense copy is
+// to be filed, and the filing refuses a return with more than 6 of them. Each
+// return keeps copy 0 of T2125, T776, T777, T1273 (filed twice: as a
+// statement and in the CAIS group) and T2121 (whose fishing income from the
+// slips files it even once deleted); the other copies of the filed forms are
+// deleted. Leaves return 0 current.
+inline void readyForFiling() {
+    using namespace qm;
+    for (int r = 0; r < 2; ++r) {
+        currTaxpayer = r;
+        setFieldValue(r == 0 ? "130692544" : "193456787", "SIN", "ID");
+        setFieldValue("X", "foreign_property_no", "T1");
+        for (const char* form : {"T5013", "T5013A", "T1163", "T1164", "T1273", "T1274", "T2032", "T2042", "T2121",
+                                 "T2124", "T2125", "T776", "T777", "TL2"}) {
+            const std::string name = form;
+            const bool kept = name == "T2125" || name == "T776" || name == "T2121" || name == "T777" || name == "T1273";
+            FormBase* type = currentTaxpayer()->form(name);
+            for (int c = static_cast<int>(type->copyCount()) - 1; c >= (kept ? 1 : 0); --c) deleForm(name, c);
+        }
+        currentTaxpayer()->returnReviewed = currentTaxpayer()->reviewDone = true;
+    }
     currTaxpayer = 0;
 }
 

@@ -167,6 +167,11 @@ bool Application::openURL(const std::string& url) {
     return backend_->openURL(url);
 }
 
+void Application::setPasteboardString(const std::string& text) {
+    pasteboard_ = text;
+    backend_->pasteboardChanged(text);
+}
+
 // ----- registry -----
 
 void Application::registerControl(Control* c) { controls_[c->id()] = c; }
@@ -214,6 +219,7 @@ void Application::reset() {
     }
     timers_.clear();
     modalDepth_ = 0;
+    pasteboard_.clear();
     delegate_ = nullptr;
     backend_ = std::make_unique<HeadlessBackend>();
     useManualClock(true);

@@ -121,6 +121,11 @@ public:
     // Returns false when the address is refused or no browser could start.
     bool openURL(const std::string& url);
 
+    // The general pasteboard, as plain text: replacing it also replaces the
+    // browser's clipboard.
+    void setPasteboardString(const std::string& text);
+    const std::string& pasteboardString() const { return pasteboard_; }
+
     // ----- registry of windows, controls and web views (used by back ends) -----
     void registerControl(Control* c);
     void unregisterControl(Control* c);
@@ -170,6 +175,7 @@ private:
     bool running_ = false;
     bool terminated_ = false;
     int modalDepth_ = 0;
+    std::string pasteboard_;
 
     std::uint64_t lastId_ = 0;
     std::map<std::uint64_t, Control*> controls_;
@@ -196,6 +202,8 @@ public:
     virtual int runAlert(const AlertRequest& request) = 0;
     virtual std::optional<std::string> runPanel(const PanelRequest& request) = 0;
     virtual bool openURL(const std::string& url) = 0;
+    // The general pasteboard now holds this text.
+    virtual void pasteboardChanged(const std::string& text) {}
     // Page function called by the program (WebView::callScript).
     virtual void scriptCalled(WebView& view, const std::string& function,
                               const std::vector<std::string>& args) = 0;

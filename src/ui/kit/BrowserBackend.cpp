@@ -759,6 +759,11 @@ std::optional<std::string> BrowserBackend::runPanel(const PanelRequest& request)
 
 bool BrowserBackend::openURL(const std::string& url) { return launchBrowser(url); }
 
+void BrowserBackend::pasteboardChanged(const std::string& text) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    pushBatch({{"pasteboard", text}});
+}
+
 void BrowserBackend::terminated() {
     std::lock_guard<std::mutex> lock(mutex_);
     quit_ = true;

@@ -87,6 +87,7 @@ public:
     int runAlert(const AlertRequest& request) override;
     std::optional<std::string> runPanel(const PanelRequest& request) override;
     bool openURL(const std::string& url) override;
+    void pasteboardChanged(const std::string& text) override;
     void scriptCalled(WebView& view, const std::string& function, const std::vector<std::string>& args) override {}
     void flush() override;
     void terminated() override;

@@ -102,6 +102,12 @@ void Window::makeKeyAndOrderFront() {
     changed();  // also brings it to the front in the browser
 }
 
+void Window::setSheet(bool sheet) {
+    if (sheet_ == sheet) return;
+    sheet_ = sheet;
+    changed();
+}
+
 void Window::orderOut() {
     if (!visible_) return;
     visible_ = false;
@@ -148,6 +154,7 @@ void Window::describeOwn(json& out) const {
     out["title"] = title_;
     out["visible"] = visible_;
     out["main"] = main_;
+    out["sheet"] = sheet_;
     out["notifiesKey"] = static_cast<bool>(onBecomeKey_);
     json ids = json::array();
     for (const Control* c : contents_) ids.push_back(c->id());

@@ -102,6 +102,9 @@ public:
     void close();      // hides it; runs the close handler
     bool isMain() const { return main_; }
     bool isMiniaturized() const { return false; }
+    // A sheet: while it is shown, the windows behind it take no input.
+    bool isSheet() const { return sheet_; }
+    void setSheet(bool sheet);
     void setCloseHandler(std::function<void()> h) { onClose_ = std::move(h); }
     // Run when a click in the window makes it the key window (a window without one is not told).
     void setBecomeKeyHandler(std::function<void()> h) { onBecomeKey_ = std::move(h); }
@@ -120,6 +123,7 @@ private:
     std::string title_;
     bool visible_ = false;
     bool main_ = false;
+    bool sheet_ = false;
     std::vector<Control*> contents_;
     std::function<void()> onClose_;
     std::function<void()> onBecomeKey_;

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <optional>
 
+#include "platform/Foundation.h"
 #include "ui/kit/Alert.h"
 #include "ui/kit/Controls.h"
 
@@ -44,6 +45,9 @@ std::string KitServices::savePanel(const std::string& directory, const std::stri
         if (!type.empty()) panel.setFileTypes({type});
         std::optional<std::string> path = panel.runModal();
         if (!path) return "";
+        // A name without the required type gets it, as a save panel with a required file type gives it.
+        const std::string extension = fs::path(*path).extension().string();
+        if (!type.empty() && !qm::equalsIgnoreCase(extension, "." + type)) *path += "." + type;
         std::error_code ec;
         if (!fs::exists(*path, ec)) return *path;
         // Replacing a file is asked first; Cancel goes back to the panel.

@@ -60,6 +60,17 @@ TEST(KitServices, SavingOverAFileAsksFirst) {
     hb.answerPanels({(dir / "jones.X09").string()});
     EXPECT_EQ(s.savePanel(dir.string(), "newtaxfile.X09", "X09"), (dir / "jones.X09").string());
     EXPECT_TRUE(hb.alerts().empty());
+
+    // A name without the required type gets it, and is asked about when that file is there.
+    hb.answerPanels({(dir / "jones").string(), (dir / "jones.x09").string(), (dir / "smith.txt").string(),
+                     (dir / "smith").string()});
+    hb.answerAlerts({"Replace"});
+    EXPECT_EQ(s.savePanel(dir.string(), "", "X09"), (dir / "jones.X09").string());
+    EXPECT_EQ(s.savePanel(dir.string(), "", "X09"), (dir / "jones.x09").string());
+    EXPECT_EQ(s.savePanel(dir.string(), "", "X09"), (dir / "smith.txt.X09").string());
+    EXPECT_TRUE(hb.alerts().empty());
+    EXPECT_EQ(s.savePanel(dir.string(), "", "X09"), existing);
+    ASSERT_EQ(hb.alerts().size(), 1u);
     std::filesystem::remove_all(dir);
 }
 
