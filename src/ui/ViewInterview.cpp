@@ -78,6 +78,10 @@ void ViewInterview::loadPage1(const std::string& page) {
             t->interviewPages->genPage(page);
     std::string file = interviewPageFile(page);
     if (!file.empty() && file[0] != '/') file = dataFolder() + file;
+    // A generated page that could not be written shows its template as it stands.
+    std::error_code ec;
+    const std::string templateFile = dataFolder() + "Interview/templat/" + page + ".htm";
+    if (!std::filesystem::exists(file, ec) && std::filesystem::exists(templateFile, ec)) file = templateFile;
     webView.loadFile(file);
 }
 

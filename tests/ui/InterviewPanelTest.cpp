@@ -99,8 +99,7 @@ TEST_F(InterviewPanel, EveryPageLoadsAndIsFilledForEitherReturn) {
             const std::size_t calls = hb->scriptCalls().size();
             open(p->pageName);
             if (shownPage() != p->pageName) {
-                // A generated page is written by the program before it loads.
-                EXPECT_TRUE(p->dynamic) << p->pageName << " did not load";
+                ADD_FAILURE() << p->pageName << " did not load";
                 continue;
             }
             bool registered = false;
@@ -111,7 +110,7 @@ TEST_F(InterviewPanel, EveryPageLoadsAndIsFilledForEitherReturn) {
             ++filled;
         }
     }
-    EXPECT_GT(filled, 550);
+    EXPECT_EQ(filled, static_cast<int>(2 * pages.size()));
     for (const std::string& f : qm::modelFaults()) ADD_FAILURE() << f;
     for (const auto& a : hb->alerts()) ADD_FAILURE() << "alert: " << a.message;
 }
