@@ -6,6 +6,23 @@ function interviewObject() {
   return window.InterviewForward || null;
 }
 
+// An element goes to the program as its tag and its index among the page's
+// elements of that tag (a text node as its parent element).
+function elementAddress(el) {
+  if (el && el.nodeType !== 1) el = el.parentNode;
+  if (!el || !el.tagName) return null;
+  var list = document.getElementsByTagName(el.tagName);
+  for (var i = 0; i < list.length; i++) if (list[i] === el) return [el.tagName.toLowerCase(), String(i)];
+  return null;
+}
+
+function send(method, el, extra) {
+  var forward = interviewObject();
+  var address = elementAddress(el);
+  if (!forward || !address) return;
+  forward[method](address[0], address[1], extra || "");
+}
+
 function registerEventHandler() {
   var forward = interviewObject();
   if (!forward || document.body.getAttribute("data-registered") === "1") return;
@@ -18,19 +35,20 @@ function registerEventHandler() {
       var link = el.nodeType === 1 && tag === "IMG" ? el.parentNode : (tag === "A" ? (el.nodeType === 1 ? el : el.parentNode) : null);
       if (!(link && link.getAttribute("href") === "javascript:history.back()")) e.preventDefault();
     }
-    if (tag === "A" || tag === "IMG" || tag === "INPUT" || tag === "BUTTON") forward.eventLinkClick(el);
+    if (tag === "A" || tag === "IMG" || tag === "INPUT" || tag === "BUTTON")
+      send("eventLinkClick", el, el.checked ? "1" : "0");
   }, true);
   document.addEventListener("dragstart", function (e) {
     var el = e.target;
     if (e.dataTransfer) e.dataTransfer.setData("text/plain", el.textContent || "");
-    forward.eventDragStart(el);
+    send("eventDragStart", el);
   }, true);
   document.addEventListener("dragover", function (e) {
     if (e.target && e.target.id === "bin") e.preventDefault();
   }, true);
   document.addEventListener("drop", function (e) {
     e.preventDefault();
-    forward.eventDrop(e.target);
+    send("eventDrop", e.target);
   }, true);
   document.addEventListener("focusin", function () {
     forward.setFocus();

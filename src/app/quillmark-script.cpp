@@ -49,6 +49,7 @@
 #include <vector>
 
 #include "forms/FormFactory.h"
+#include "interview/LinkProtocol.h"
 #include "model/Access.h"
 #include "model/Entry.h"
 #include "model/FormCommands.h"
@@ -343,11 +344,11 @@ private:
         InterviewPages* root = currentTaxpayer()->interviewPages.get();
         if ((what == "next" || what == "back") && c.args.size() == 2) {
             const bool forward = what == "next";
-            const std::string page = forward ? root->nextPage(root->currPage) : root->priorPage(root->currPage);
-            if (page.empty())
-                throw ScriptError{"no interview page " + std::string(forward ? "follows " : "precedes ") + root->currPage};
-            currentTaxpayer()->interviewPages->setShowed(page);
-            services().loadInterviewPage(page);
+            const std::string from = root->currPage;
+            const WalkStep step = forward ? walkForward(from) : walkBack(from);
+            if (step.page.empty())
+                throw ScriptError{"no interview page " + std::string(forward ? "follows " : "precedes ") + from};
+            services().loadInterviewPage(step.page);
         } else if (what == "page" && c.args.size() <= 3) {
             InterviewPages* page = root->currPageNode();
             const std::string title = page ? page->title : "";

@@ -82,6 +82,7 @@ void WorkBook::becomeNewFile(bool clear) {
     services().generateFormList();
     if (Taxpayer* t = taxpayerAt(0); t && t->interviewPages) t->interviewPages->currPage = "I2mn1";
     markFirstPagesShown(0);
+    interviewFormIndex = 0;
     services().loadInterviewPage("I2mn1");
     services().showForm("ID", 0, 1);
     services().setTaxpayerItem(1, "Taxpayer 1");

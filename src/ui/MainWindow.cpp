@@ -32,7 +32,9 @@ void ShellServices::setTaxpayerItem(int item, const std::string& title) {
 }
 
 void ShellServices::loadInterviewPage(const std::string& page) {
-    if (viewInterview) viewInterview->loadPage1(page);
+    if (!viewInterview) return;
+    viewInterview->noEditReload = false;
+    viewInterview->loadPage1(page);
 }
 
 void ShellServices::refreshChart() {
@@ -79,6 +81,9 @@ void MainWindow::awake() {
     window.add(navigate.lstTaxReturn, "navigation");
     navigate.awakeFromNib();
     window.add(interview.cmbScrZoom, "interview");
+    window.add(interview.tbsInterview, "interview");
+    window.add(interview.cmbUp, "interview");
+    window.add(interview.cmbDown, "interview");
     window.add(interview.webView, "interview");
     edit->placeIn(window);
     chart.placeIn(window);

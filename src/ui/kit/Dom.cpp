@@ -177,6 +177,27 @@ std::string Element::innerHTML() const {
     return out;
 }
 
+// The HTML parser puts text that stands outside a block into a paragraph of
+// its own ("Ann Lee" in a SPAN becomes <p>Ann Lee</p>), which the browser
+// does not: such paragraphs, when the text held none, give way to their content.
+static void unwrapImpliedParagraphs(xmlNode* parent, const std::string& html) {
+    std::string lower = html;
+    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    if (lower.find("<p") != std::string::npos) return;
+    for (xmlNode* c = parent->children; c;) {
+        xmlNode* next = c->next;
+        if (c->type == XML_ELEMENT_NODE && xmlStrcasecmp(c->name, BAD_CAST "p") == 0) {
+            while (xmlNode* inner = c->children) {
+                xmlUnlinkNode(inner);
+                xmlAddPrevSibling(c, inner);
+            }
+            xmlUnlinkNode(c);
+            xmlFreeNode(c);
+        }
+        c = next;
+    }
+}
+
 void Element::setInnerHTML(const std::string& html) {
     if (!node_) return;
     // Forget the values and frames of the nodes about to go.
@@ -195,11 +216,16 @@ void Element::setInnerHTML(const std::string& html) {
     }
     if (!html.empty()) {
         xmlNode* list = nullptr;
+        // Repeated ids (the interview's copy lists have them) are no error to report.
+        xmlStructuredErrorFunc quiet = [](void*, auto*) {};
+        xmlSetStructuredErrorFunc(nullptr, quiet);
         xmlParserErrors err = xmlParseInNodeContext(node_, html.c_str(), static_cast<int>(html.size()),
                                                     HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET,
                                                     &list);
+        xmlSetStructuredErrorFunc(nullptr, nullptr);
         if (err == XML_ERR_OK && list) {
             xmlAddChildList(node_, list);
+            unwrapImpliedParagraphs(node_, html);
         } else {
             if (list) xmlFreeNodeList(list);
             xmlNodeAddContentLen(node_, X(html), static_cast<int>(html.size()));

@@ -115,6 +115,12 @@ TEST(Dom, InnerHtmlReplacesChildrenAndKeepsIndexesRight) {
     EXPECT_EQ(doc->elementAt("INPUT", 2).name(), "a");
     holder.setInnerHTML("");
     EXPECT_TRUE(holder.children().empty());
+    // Plain text stays text, as in the browser; a paragraph written by the program stays one.
+    holder.setInnerHTML("Ann &amp; Lee");
+    EXPECT_TRUE(holder.children().empty());
+    EXPECT_EQ(holder.textContent(), "Ann & Lee");
+    holder.setInnerHTML("<p>one</p>");
+    EXPECT_EQ(holder.innerHTML(), "<p>one</p>");
 }
 
 TEST(Dom, SloppyOrEmptyInputStillGivesADocument) {

@@ -1,0 +1,115 @@
+// The interview as a person goes through it with a spouse: from the first
+// page through the identification of both returns to the income pages,
+// adding a T4 from the slips page's copy list, and following an error link
+// into the editor and back.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { existsSync } from 'node:fs';
+import { startProgram, launchBrowser, appPath, editorFrame, enter, openMainWindow, windowSizes } from './launch.mjs';
+
+const interview = (page) => page.frameLocator('.interview iframe');
+const interviewSrc = (page) => page.evaluate(() => document.querySelector('.interview iframe').src);
+const editorSrc = (page) => page.evaluate(() => document.querySelector('.editor-page iframe').src);
+const title = (page) => interview(page).locator('h1').textContent();
+const modalShown = (page) => page.evaluate(() => !!document.querySelector('#modal:not(.hidden)'));
+
+// Clicks an element of the interview page and waits for the page that the click loads.
+async function clickAndLoad(page, locator, timeout = 30000) {
+  const before = await interviewSrc(page);
+  await locator.click();
+  await page.waitForFunction((b) => {
+    const f = document.querySelector('.interview iframe');
+    return (f.src !== b && f.contentDocument && f.contentDocument.readyState === 'complete' &&
+      f.contentWindow.InterviewForward) || !!document.querySelector('#modal:not(.hidden)');
+  }, before, { timeout });
+  if (await modalShown(page)) assert.fail(`message: ${await page.locator('.modal-message').textContent()}`);
+  // The page's handlers are attached once the program has filled it.
+  await page.waitForFunction(() => {
+    const d = document.querySelector('.interview iframe').contentDocument;
+    return d && d.body && d.body.getAttribute('data-registered') === '1';
+  });
+}
+const forward = (page, timeout) => clickAndLoad(page, interview(page).locator('img[title="FORWARD"]'), timeout);
+const pageName = async (page) => (await interviewSrc(page)).match(/([^/]+)\.htm/)[1];
+
+// Walks forward until the page `name` (in the return shown by the background), at most `limit` steps.
+async function forwardTo(page, name, limit = 200) {
+  for (let i = 0; i < limit; i++) {
+    const at = await pageName(page);
+    if (at === name) return;
+    await forward(page).catch((e) => { throw new Error(`no page after ${at}: ${e.message}`); });
+  }
+  assert.fail(`page ${name} not reached; at ${await pageName(page)}`);
+}
+
+test('the interview with a spouse, a T4 and an error link', { timeout: 600000 }, async () => {
+  assert.ok(existsSync(appPath), `${appPath} not built (set QUILLMARK_BUILD)`);
+  const { child, address } = await startProgram(appPath, ['--no-browser']);
+  const { context, close } = await launchBrowser();
+  try {
+    const page = await openMainWindow(context, address, windowSizes[0]);
+    await page.waitForFunction(() => /I1mn1\.htm/.test(document.querySelector('.interview iframe').src));
+    await page.waitForFunction(() => {
+      const d = document.querySelector('.interview iframe').contentDocument;
+      return d && d.body && d.body.getAttribute('data-registered') === '1';
+    });
+    assert.equal(await title(page), 'Start');
+
+    // The start pages, then the identification of the taxpayer, married, in Ontario.
+    await forward(page);
+    assert.equal(await title(page), 'Introduction');
+    await forward(page);
+    assert.equal(await pageName(page), 'I2mn1');
+    assert.match(await editorSrc(page), /ID(-ON)?\.htm/);
+    await enter(page, 'first_name', 'Ann');
+    await enter(page, 'last_name', 'Lee');
+    await enter(page, 'married', 'X');
+    await enter(page, 'DOB_year', '1960');
+    await editorFrame(page).locator('select[name="dec31_province"]').selectOption('ON');
+    await page.waitForFunction(() => /ID-ON\.htm/.test(document.querySelector('.editor-page iframe').src));
+
+    // The spouse's return is prepared too: the walk adds it and asks for the spouse's identification.
+    await forward(page);
+    assert.equal(await pageName(page), 'I2mn2');
+    await clickAndLoad(page, interview(page).locator('#spouse_togetherYes'));
+    assert.ok(await interview(page).locator('#spouse_togetherYes').isChecked());
+    await forward(page);
+    assert.equal(await pageName(page), 'I2mn1');
+    assert.equal(await interview(page).locator('#couple').textContent(), 'Taxpayer 2');
+    assert.match(await interview(page).locator('body').getAttribute('style'), /background:#FFFFC0/);
+    await page.waitForSelector('.navigation select >> option:text-is("Taxpayer 2")', { state: 'attached' });
+    await enter(page, 'first_name', 'Bob');
+    await enter(page, 'last_name', 'Lee');
+    await enter(page, 'DOB_year', '1961');
+
+    // The slips page lists the copies of each slip: a T4 added from it, opened from its list and typed in.
+    await forwardTo(page, 'I3mn002');
+    await interview(page).locator('#frm_T4').click();
+    const t4 = interview(page).locator('ul#form_T4 a:text-is("T4 (1)")');
+    await t4.waitFor();
+    await t4.click();
+    await page.waitForSelector('.label-slot .kit-label:text-is("T4 (1)")');
+    await enter(page, 'box14', '45000');
+    await enter(page, 'box22', '9000');
+
+    // An error link into the editor and back: from the T1 the user opened, the
+    // identification page's link shows the ID form; the walk then goes on.
+    await clickAndLoad(page, interview(page).locator('img[title="BACK"]'));
+    await clickAndLoad(page, interview(page).locator('img[title="BACK"]'));
+    await clickAndLoad(page, interview(page).locator('img[title="BACK"]'));
+    assert.equal(await pageName(page), 'I2mn3');
+    await page.dblclick('.navigation td:text-is("T1")');
+    await page.waitForFunction(() => /\/T1\.htm/.test(document.querySelector('.editor-page iframe').src));
+    await interview(page).locator('a#ID_SIN').click();
+    await page.waitForFunction(() => /\/ID(-ON)?\.htm/.test(document.querySelector('.editor-page iframe').src));
+    await forwardTo(page, 'I3mn002');
+    assert.equal(await interview(page).locator('ul#form_T4 a:text-is("T4 (1)")').count(), 1);
+
+    // On through the income pages, each page filled and answered.
+    await forwardTo(page, 'I3mn24');
+    assert.equal(await modalShown(page), false);
+  } finally {
+    await close();
+    child.kill();
+  }
+});

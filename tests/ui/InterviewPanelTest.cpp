@@ -1,0 +1,278 @@
+// The interview panel on the headless kit with the real interview and form
+// pages: every page loads and is filled without a fault, what the filling
+// writes into a page, and what the page's clicks, drags and drops do.
+#include <functional>
+
+#include "EditorFixture.h"
+#include "interview/Interview.h"
+#include "model/Access.h"
+#include "model/FormBase.h"
+#include "model/InterviewFlags.h"
+#include "model/Provinces.h"
+#include "model/SpouseReturn.h"
+#include "model/Validation.h"
+#include "ui/InterviewForward.h"
+#include "ui/ViewInterview.h"
+
+namespace qmtest {
+namespace {
+
+class InterviewPanel : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        // The real interview and form pages, beside the fixture's.
+        const fs::path real(savedDataFolder);
+        fs::copy(real / "Interview", dir / "config/Interview", fs::copy_options::recursive);
+        fs::copy(real / "Forms", dir / "config/Forms",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        qm::clearModelFaults();
+    }
+    void TearDown() override {
+        qm::interviewFormIndex = qm::kNoInterviewCopy;
+        qm::validationError = false;
+        EditorTest::TearDown();
+    }
+
+    qm::ViewInterview& iv() { return main->interview; }
+    kit::WebView& page() { return iv().webView; }
+    qm::InterviewPages& root(int r = 0) { return *qm::taxpayerAt(r)->interviewPages; }
+
+    // The interview on a page, as the walk leaves it: the current page node and the page loaded.
+    void open(const std::string& name) {
+        root(qm::currTaxpayer).currPage = name;
+        iv().loadPage1(name);
+        settle();
+    }
+    kit::dom::Element byId(const std::string& tag, const std::string& id) {
+        for (const auto& e : page().document()->getElementsByTagName(tag))
+            if (e.idName() == id) return e;
+        return {};
+    }
+    kit::dom::Element iconTitled(const std::string& title) {
+        for (const auto& e : page().document()->getElementsByTagName("img"))
+            if (e.getAttribute("title") == title) return e;
+        return {};
+    }
+    // The page hands a click on an element to its script object.
+    void click(const kit::dom::Element& e, bool ticked = false) {
+        ASSERT_TRUE(e);
+        page().simulateCall("InterviewForward", "eventLinkClick",
+                            {e.localName(), std::to_string(page().document()->indexOf(e)), ticked ? "1" : "0"});
+        settle();
+    }
+    std::string shownPage() { return iv().getUrl(); }
+    void writePage(const std::string& name, const std::string& html) {
+        std::ofstream(dir / "config/Interview" / (name + ".htm")) << html;
+    }
+    // Every page of the taxpayer's tree and of the thirteen province sets.
+    std::vector<qm::InterviewPages*> allPages() {
+        std::vector<qm::InterviewPages*> out;
+        std::function<void(qm::InterviewPages&)> walk = [&](qm::InterviewPages& node) {
+            for (qm::InterviewPages* c : node.children) {
+                if (!c->pageName.empty()) out.push_back(c);
+                walk(*c);
+            }
+        };
+        walk(root());
+        for (const qm::Province& p : qm::provinces) {
+            qm::InterviewPages* topics = root().provincePages(p.code)->objectAtIndex(0);
+            out.push_back(topics);
+            walk(*topics);
+        }
+        return out;
+    }
+};
+
+TEST_F(InterviewPanel, EveryPageLoadsAndIsFilledForEitherReturn) {
+    completeID("ON");
+    enter("ID", "first_name", "Ann");
+    qm::joinSpouseReturn();
+    settle();
+    ASSERT_EQ(qm::taxpayerNumber, 2);
+    const std::vector<qm::InterviewPages*> pages = allPages();
+    ASSERT_GT(pages.size(), 300u);
+    int filled = 0;
+    for (int r = 0; r < 2; ++r) {
+        qm::currTaxpayer = r;
+        for (qm::InterviewPages* p : pages) {
+            const std::size_t calls = hb->scriptCalls().size();
+            open(p->pageName);
+            if (shownPage() != p->pageName) {
+                ADD_FAILURE() << p->pageName << " did not load";
+                continue;
+            }
+            bool registered = false;
+            for (std::size_t i = calls; i < hb->scriptCalls().size(); ++i)
+                registered |= hb->scriptCalls()[i].function == "registerEventHandler";
+            EXPECT_TRUE(registered) << p->pageName << " (return " << r << ")";
+            EXPECT_EQ(page().scriptObject("InterviewForward"), iv().interviewForward.get());
+            ++filled;
+        }
+    }
+    EXPECT_EQ(filled, static_cast<int>(2 * pages.size()));
+    for (const std::string& f : qm::modelFaults()) ADD_FAILURE() << f;
+    for (const auto& a : hb->alerts()) ADD_FAILURE() << "alert: " << a.message;
+}
+
+TEST_F(InterviewPanel, TheFillingOfOnePage) {
+    const std::string html =
+        "<html><head></head><body style=\"margin:0\">"
+        "<p><span id=\"couple\">who</span> <span id=\"couple1\">you</span> <span id=\"couple2\">spouse</span>"
+        " <span id=\"formAlias\">form</span></p>"
+        "<span id=\"showfield_line150\"><b>income</b>text</span>"
+        "<span id=\"showfield_line101\"><b>employment</b></span>"
+        "<span id=\"fieldvalue_line101\">kept</span><span id=\"fieldvalue_line128\">kept</span>"
+        "<ul id=\"form_T4\"></ul><ul id=\"form_T5\"></ul><ul id=\"form_S3A\"></ul>"
+        "<a id=\"couple\" href=\"#\">both</a><table><tr id=\"second\"><td>x</td></tr></table>"
+        "<input type=\"radio\" id=\"spouse_togetherYes\"/><input type=\"radio\" id=\"spouse_togetherNo\"/>"
+        "<input type=\"checkbox\" id=\"maritalStatus\"/>"
+        "</body></html>";
+    writePage("I3mnT1", html);
+    root().newPage("I3mnT1", "T1", "Test", {});
+    completeID("ON");
+    enter("ID", "first_name", "Ann");
+    enter("ID", "last_name", "Lee");
+    enter("T1", "line101", "0.50");
+    qm::taxpayerAt(0)->addForm("T4");
+    qm::taxpayerAt(0)->addForm("T4");
+    qm::taxpayerAt(0)->interviewFlags("maritalStatus")->flag = true;
+    qm::taxpayerAt(0)->interviewFlags("maritalStatus")->disabled = true;
+    qm::interviewFormIndex = 0;
+    open("I3mnT1");
+    ASSERT_EQ(shownPage(), "I3mnT1");
+    // One return: the couple rows are hidden, only the taxpayer named.
+    EXPECT_EQ(byId("span", "couple").innerHTML(), "who");
+    EXPECT_EQ(byId("span", "couple1").innerHTML(), "Ann Lee");
+    EXPECT_EQ(byId("span", "couple1").style(), ";color:#00FF00");
+    EXPECT_EQ(byId("span", "couple2").innerHTML(), "spouse");
+    EXPECT_EQ(byId("span", "formAlias").innerHTML(), "(T11)");
+    EXPECT_EQ(byId("a", "couple").style(), ";display:none");
+    EXPECT_EQ(byId("tr", "second").style(), ";display:none");
+    EXPECT_EQ(page().document()->body().style(), "margin:0");
+    // Blocks: an empty line and one of 0.50 hide their children; a field's text fills its span.
+    EXPECT_EQ(byId("span", "showfield_line150").children()[0].style(), ";display:none");
+    EXPECT_EQ(byId("span", "showfield_line101").children()[0].style(), ";display:none");
+    EXPECT_EQ(byId("span", "fieldvalue_line128").innerHTML(), "kept");
+    EXPECT_EQ(byId("span", "fieldvalue_line101").innerHTML(), "0.50");
+    // Copy lists: a slip without go icons, an empty list of a form not in use left alone.
+    const std::string t4 = byId("ul", "form_T4").innerHTML();
+    EXPECT_NE(t4.find("T4 (2)"), std::string::npos) << t4;
+    EXPECT_EQ(t4.find("circle3"), std::string::npos) << t4;
+    EXPECT_EQ(byId("ul", "form_T5").innerHTML(), "");
+    // Questions.
+    EXPECT_TRUE(byId("input", "spouse_togetherNo").hasAttribute("checked"));
+    EXPECT_FALSE(byId("input", "spouse_togetherYes").hasAttribute("checked"));
+    EXPECT_TRUE(byId("input", "maritalStatus").hasAttribute("checked"));
+    EXPECT_TRUE(byId("input", "maritalStatus").hasAttribute("disabled"));
+    EXPECT_EQ(iv().tbsInterview.selectedSegment(), 2);
+
+    // Two returns, the spouse's turn: the spouse named in blue on a pale yellow page, split icons on T5.
+    qm::joinSpouseReturn();
+    enter("T1", "line101", "1.00");
+    qm::taxpayerAt(1)->addForm("T5");
+    qm::taxpayerAt(1)->addForm("T5");
+    qm::currTaxpayer = 1;
+    root(1).newPage("I3mnT1", "T1", "Test", {});
+    open("I3mnT1");
+    EXPECT_EQ(byId("span", "couple").innerHTML(), "Taxpayer 2");
+    EXPECT_EQ(byId("span", "couple").style(), ";color:#0000FF");
+    EXPECT_EQ(byId("span", "formAlias").style(), ";color:#0000FF");
+    EXPECT_EQ(page().document()->body().style(), "margin:0;background:#FFFFC0");
+    EXPECT_EQ(byId("a", "couple").style(), "");
+    const std::string t5 = byId("ul", "form_T5").innerHTML();
+    EXPECT_NE(t5.find("split_T5_2"), std::string::npos) << t5;
+    EXPECT_NE(t5.find("opacity:.3;"), std::string::npos) << t5;
+}
+
+TEST_F(InterviewPanel, ValueSpansOnAPageWithoutAFormAreSkipped) {
+    writePage("I3mnT2",
+              "<html><head></head><body><span id=\"fieldvalue_line150\">kept</span>"
+              "<span id=\"couple1\">you</span><input type=\"checkbox\" id=\"maritalStatus\"/></body></html>");
+    root().newPage("I3mnT2", "", "Test", {});
+    qm::taxpayerAt(0)->interviewFlags("maritalStatus")->flag = true;
+    open("I3mnT2");
+    EXPECT_EQ(byId("span", "fieldvalue_line150").innerHTML(), "kept");
+    // The rest of the page is filled and the page's script object given.
+    EXPECT_EQ(byId("span", "couple1").innerHTML(), "Taxpayer 1");
+    EXPECT_TRUE(byId("input", "maritalStatus").hasAttribute("checked"));
+    EXPECT_EQ(page().scriptObject("InterviewForward"), iv().interviewForward.get());
+}
+
+TEST_F(InterviewPanel, APageWithoutABodyIsLoadedOnceMore) {
+    writePage("I1mn2", "<html><head><title>x</title></head></html>");
+    ASSERT_FALSE(kit::dom::Document::parse("<html><head><title>x</title></head></html>")->body());
+    open("I1mn2");
+    const auto generation = page().generation();
+    for (int i = 0; i < 5; ++i) settle();
+    EXPECT_LE(page().generation(), generation + 1);
+}
+
+TEST_F(InterviewPanel, ArrowsWalkAndTheEditorFollows) {
+    completeID("ON");
+    open("I1mn1");
+    ASSERT_EQ(shownPage(), "I1mn1");
+    click(iconTitled("FORWARD"));
+    EXPECT_EQ(shownPage(), "I1mn2");
+    EXPECT_TRUE(iv().loadByNavigate);
+    click(iconTitled("FORWARD"));
+    EXPECT_EQ(shownPage(), "I2mn1");
+    EXPECT_EQ(qm::currForm, "ID");
+    click(iconTitled("BACK"));
+    EXPECT_EQ(shownPage(), "I1mn2");
+    // While the editor holds a refused value the page does nothing.
+    qm::validationError = true;
+    click(iconTitled("FORWARD"));
+    EXPECT_EQ(shownPage(), "I1mn2");
+}
+
+TEST_F(InterviewPanel, LinksQuestionsAndCopies) {
+    completeID("ON");
+    open("I2mn1");
+    // An error link opens the form and highlights its block once the page has loaded.
+    click(byId("a", "ID_SIN"));
+    EXPECT_EQ(qm::currForm, "ID");
+    // A text node inside a link counts as the link.
+    show("T1");
+    iv().interviewForward->eventLinkClick(byId("a", "ID_SIN").firstChild(), false);
+    settle();
+    EXPECT_EQ(qm::currForm, "ID");
+
+    // A question's radio button sets its flag and the page is filled again.
+    enter("ID", "married", "X");
+    open("I2mn2");
+    ASSERT_EQ(shownPage(), "I2mn2");
+    click(byId("input", "spouse_togetherYes"), true);
+    EXPECT_TRUE(qm::taxpayerAt(0)->interviewFlags("spouse_together")->flag);
+    EXPECT_TRUE(byId("input", "spouse_togetherYes").hasAttribute("checked"));
+
+    // Links for the web browser: only web addresses, never anything else.
+    writePage("I1mn2", "<html><head></head><body><a href=\"https://example.ca/x\" target=\"_blank\">a</a>"
+                       "<a href=\"file:///etc/passwd\" target=\"_blank\">b</a></body></html>");
+    open("I1mn2");
+    click(page().document()->getElementsByTagName("a")[0]);
+    click(page().document()->getElementsByTagName("a")[1]);
+    EXPECT_EQ(hb->openedURLs(), std::vector<std::string>{"https://example.ca/x"});
+
+    // Adding a copy from a slip page, then dropping it on the bin.
+    open("I3mn002");
+    ASSERT_EQ(shownPage(), "I3mn002");
+    click(byId("img", "frm_T4"));
+    click(byId("img", "frm_T4"));
+    EXPECT_EQ(qm::taxpayerAt(0)->form("T4")->copyCount(), 2u);
+    ASSERT_NE(byId("ul", "form_T4").innerHTML().find("T4 (2)"), std::string::npos);
+    kit::dom::Element second = byId("ul", "form_T4").getElementsByTagName("a")[1];
+    auto& forward = *iv().interviewForward;
+    forward.eventDragStart(second);
+    hb->answerAlerts({"Yes"});
+    forward.eventDrop(byId("div", "bin"));
+    settle();
+    EXPECT_EQ(qm::taxpayerAt(0)->form("T4")->copyCount(), 1u);
+    // A second drop without a new drag does nothing.
+    const std::size_t alerts = hb->alerts().size();
+    forward.eventDrop(byId("div", "bin"));
+    EXPECT_EQ(hb->alerts().size(), alerts);
+}
+
+}  // namespace
+}  // namespace qmtest
