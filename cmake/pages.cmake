@@ -32,9 +32,18 @@ add_custom_target(form_pages ALL
   VERBATIM)
 add_dependencies(form_pages app_folder)
 
+# The icons of the interview pages, drawn by icongen into config/Interview/images/.
+add_executable(icongen ${CMAKE_SOURCE_DIR}/tools/icongen/icongen.cpp)
+add_custom_target(interview_icons ALL
+  COMMAND icongen ${QUILLMARK_APP_DIR}/config/Interview/images
+  DEPENDS icongen
+  COMMENT "Drawing the icons of the interview pages"
+  VERBATIM)
+add_dependencies(interview_icons app_folder)
+
 # The program and the tests read the pages from the data folder.
 foreach(t quillmark quillmark-script core_tests ui_tests)
   if(TARGET ${t})
-    add_dependencies(${t} form_pages)
+    add_dependencies(${t} form_pages interview_icons)
   endif()
 endforeach()

@@ -53,11 +53,7 @@ std::string frameSource(const std::string& line) {
 
 }  // namespace
 
-std::string userPrintFolder() {
-    const char* cache = std::getenv("XDG_CACHE_HOME");
-    std::string base = cache && *cache == '/' ? std::string(cache) : homeDirectory() + "/.cache";
-    return withSlash(base) + "quillmark/Print/";
-}
+std::string userPrintFolder() { return userCacheFolder() + "Print/"; }
 
 std::string WorkBook::printAllFolder() const {
     return withSlash(printOutDir.empty() ? userPrintFolder() : printOutDir);

@@ -128,6 +128,11 @@ double linkedSum(std::string_view field, std::string_view form) {
     return linked(field, form) ? fieldSumValue(field, form) : 0;
 }
 
+std::string filingDate(double year, double month, double day) {
+    if (year == 0 || month == 0 || day == 0) return "";
+    return zeroPad(year, 4) + zeroPad(month, 2) + zeroPad(day, 2);
+}
+
 double linkedMax(std::string_view field, std::string_view form) {
     return linked(field, form) ? fieldMaxValue(field, form) : 0;
 }

@@ -67,6 +67,9 @@ bool withinCountries(const FieldData* field);
 void setShare(double part, double whole, double amount);
 // An amount, never below 0.
 inline double pos(double x) { return x > 0 ? x : 0; }
+// A date as filed: eight digits, the year, the month and the day ("20090131");
+// "" when one of the three is 0.
+std::string filingDate(double year, double month, double day);
 // The total of the declared sources of rows first to last, named by a pattern
 // with the row number ("amount%i", "chart03_amount%i_1").
 double sumRows(const char* pattern, int first, int last);

@@ -22,8 +22,15 @@ bool linkProvPages(std::string_view code, int position, int taxpayer);
 int provinceSlot(int taxpayer);
 
 // The file the interview panel loads for a page: the generated copy in the
-// user's folder of generated pages for a `dynamic` page, the page of the data
-// folder's interview folder otherwise.
+// user's folder of generated pages for a page the current return's tree marks
+// `dynamic` (written by genPage of that tree's root just before the load), the
+// page of the data folder's interview folder otherwise. A generated page names
+// the data folder's interview folder in its <base>, so its script and images
+// load from there (the panel's web view must be allowed to read that folder
+// too). "" for a name that is not a page name (letters and digits only).
 std::string interviewPageFile(std::string_view name);
+// The user's folder of generated pages, ending in "/Interview/":
+// $XDG_CACHE_HOME/quillmark/Interview/ or ~/.cache/quillmark/Interview/.
+std::string generatedPagesFolder();
 
 }  // namespace qm

@@ -1,12 +1,17 @@
 #include "interview/QuickJump.h"
 
+#include <map>
+
 #include "interview/Interview.h"
 #include "interview/InterviewCallbacks.h"
 #include "model/Globals.h"
 #include "model/InterviewFlags.h"
 #include "model/Services.h"
 #include "model/Taxpayer.h"
+#include "model/Startup.h"
 #include "model/Validation.h"
+#include "platform/Files.h"
+#include "platform/Foundation.h"
 
 namespace qm {
 
@@ -33,7 +38,7 @@ bool provinceAllows(const std::string& name) {
 }
 
 std::unique_ptr<QuickJumpPages> entryOf(const InterviewPages* page) {
-    return QuickJumpPages::new_page(page->pageName, page->title, page->noJump);
+    return QuickJumpPages::new_page(page->pageName, jumpTitle(*page), page->noJump);
 }
 
 void listBelow(const InterviewPages* page, QuickJumpPages* entry, int levels) {
@@ -53,6 +58,31 @@ int positionOf(const QuickJumpPages* parent, const std::string& name) {
 }
 
 }  // namespace
+
+const std::string& describedTitle(std::string_view pageName) {
+    // Read once for each data folder (tests switch folders).
+    static std::string folder;
+    static std::map<std::string, std::string, std::less<>> titles;
+    if (folder != dataFolder()) {
+        folder = dataFolder();
+        titles.clear();
+        std::string text;
+        readWholeFile(folder + "Interview/titles.lst", text);
+        for (const std::string& line : splitText(text, "\n")) {
+            std::size_t tab = line.find('\t');
+            if (tab != std::string::npos) titles.emplace(line.substr(0, tab), line.substr(tab + 1));
+        }
+    }
+    static const std::string none;
+    auto it = titles.find(pageName);
+    return it == titles.end() ? none : it->second;
+}
+
+std::string jumpTitle(const InterviewPages& page) {
+    if (!page.title.empty()) return page.title;
+    const std::string& described = describedTitle(page.pageName);
+    return described.empty() ? page.pageName : described;
+}
 
 std::unique_ptr<QuickJumpPages> QuickJumpPages::new_page(std::string_view pageName, std::string_view title,
                                                          bool noJump) {

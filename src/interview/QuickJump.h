@@ -26,6 +26,14 @@ public:
     QuickJumpPages* findPage(std::string_view name);
 };
 
+// The text of a page's entry: its title in the page tree or, for the pages the
+// tree leaves untitled, the title its page shows (the data folder's
+// "Interview/titles.lst": a page name, a tab and the title on each line),
+// else its page name, so that no entry is empty.
+std::string jumpTitle(const InterviewPages& page);
+// The title a page shows, from that list; "" for a page it does not hold.
+const std::string& describedTitle(std::string_view pageName);
+
 // The root entry of the list (no page name, no title), replaced at each rebuild.
 extern std::unique_ptr<QuickJumpPages> quickJumpPages;
 

@@ -69,6 +69,13 @@ std::string homeDirectory() {
     return "/";
 }
 
+std::string userCacheFolder() {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    std::string base = cache && *cache == '/' ? std::string(cache) : homeDirectory() + "/.cache";
+    if (base.back() != '/') base += '/';
+    return base + "quillmark/";
+}
+
 std::string UserDefaults::path() { return configFolder() + "/defaults"; }
 
 std::string UserDefaults::stringForKey(std::string_view key) {

@@ -22,4 +22,9 @@ public:
 // The user's home folder ($HOME, or the password database's entry).
 std::string homeDirectory();
 
+// The per-user folder of the files the application writes for itself and can
+// make again (generated pages), ending in a slash: $XDG_CACHE_HOME/quillmark/,
+// or ~/.cache/quillmark/ when XDG_CACHE_HOME is not set to an absolute path.
+std::string userCacheFolder();
+
 }  // namespace qm

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "interview/Interview.h"
 #include "model/Access.h"
 #include "model/FormBase.h"
 #include "model/FormCommands.h"
@@ -133,7 +134,10 @@ void ViewEdit::awakeFromNib() {
     interviewDir = installDir + "Interview/";
     printDir = installDir + "Print/";
     viewEdit.setRootFolder(installDir);
-    if (viewInterview) viewInterview->webView.setRootFolder(installDir);
+    if (viewInterview) {
+        viewInterview->webView.setRootFolder(installDir);
+        viewInterview->webView.setOtherFolder(generatedPagesFolder());
+    }
     readZoomRate();
     initWindows();
     currPageIndex = 1;

@@ -38,12 +38,14 @@ test('review: errors first, ticks, opening a field, Done', { timeout: 180000 }, 
     await editorFrame(page).locator('select[name="dec31_province"]').selectOption('ON');
     await page.waitForFunction(() => /ID-ON\.htm/.test(document.querySelector('.editor-page iframe').src));
 
-    // Married and alone in the file, no income: two errors, then four items to confirm.
+    // Married and alone in the file, no income, the foreign property question
+    // unanswered: three errors (the last from the trial filing run), then four
+    // items to confirm.
     await review(page);
-    await reviewWindow(page).locator('.kit-label:has-text("Error:  2      Review:  4")').waitFor();
-    assert.deepEqual(await kinds(page), ['Error', 'Error', 'Review', 'Review', 'Review', 'Review']);
+    await reviewWindow(page).locator('.kit-label:has-text("Error:  3      Review:  4")').waitFor();
+    assert.deepEqual(await kinds(page), ['Error', 'Error', 'Error', 'Review', 'Review', 'Review', 'Review']);
     const numbers = await rows(page).locator('td:first-child').allTextContents();
-    assert.deepEqual(numbers.map((t) => t.slice(2)), ['3', '6', '1', '2', '4', '5']);
+    assert.deepEqual(numbers.map((t) => t.slice(2)), ['3', '6', '7', '1', '2', '4', '5']);
 
     // An error is never ticked.
     await tick(page, 0);
@@ -55,8 +57,13 @@ test('review: errors first, ticks, opening a field, Done', { timeout: 180000 }, 
     });
 
     // A click on a row's text shows it whole in the text area.
-    await rows(page).nth(2).locator('td').nth(2).click();
+    await rows(page).nth(3).locator('td').nth(2).click();
     await reviewWindow(page).locator('.kit-label:has-text("name is missing in form ID. Please review this item.")').waitFor();
+
+    // The missing answer of the filing file opens the foreign property question of the T1.
+    await rows(page).nth(2).locator('td').nth(2).dblclick();
+    await page.waitForFunction(() => /\/T1\.htm/.test(document.querySelector('.editor-page iframe').src));
+    await enter(page, 'foreign_property_no', 'X');
 
     // A double-click on the first error opens its field: APPENDIX's nil-income confirmation.
     await rows(page).nth(0).locator('td').nth(2).dblclick();

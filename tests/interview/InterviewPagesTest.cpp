@@ -39,7 +39,7 @@ std::string interviewFile(const InterviewPages& p) {
 
 // Every value of an attribute in the page text, with the tag it stands in.
 struct Attr {
-    std::string tag, type, id, title, href;
+    std::string tag, type, id, title, href, src;
 };
 
 std::vector<Attr> elements(const std::string& html) {
@@ -56,6 +56,7 @@ std::vector<Attr> elements(const std::string& html) {
             if (k == "id") a.id = v;
             if (k == "title") a.title = v;
             if (k == "href") a.href = v;
+            if (k == "src") a.src = v;
         }
         out.push_back(a);
     }
@@ -109,6 +110,13 @@ protected:
 
     bool isForm(const std::string& form) { return tp(0)->formList.indexOf(form) >= 0; }
 
+    // A file the page names (an image, its script) beside it in the interview
+    // folder; an image is a bitmap.
+    static bool isImage(const std::string& src) {
+        std::string data = readFile(dataFolder() + "Interview/" + src);
+        return !data.empty() && (!src.ends_with(".bmp") || data.rfind("BM", 0) == 0);
+    }
+
     // An error link FORM_BLOCK[_PAGE] (the program splits the id at every
     // "_"): the form's page holds the block or a field of that name.
     void checkErrorLink(const InterviewPages& p, const std::string& id) {
@@ -135,6 +143,7 @@ protected:
         std::set<std::string> forms = formsOf(p);
         for (const Attr& e : elements(html)) {
             std::string name;
+            if (!e.src.empty() && !isImage(e.src)) fault(p, e.tag + " " + e.src + " is not in the interview folder");
             if (e.tag == "input" && e.type == "checkbox") {
                 std::string flagName = e.id.size() > 2 && e.id[e.id.size() - 2] == '_' ? e.id.substr(0, e.id.size() - 2) : e.id;
                 if (!flag(flagName.c_str())) fault(p, "check box " + e.id + " is no flag");
@@ -191,6 +200,16 @@ TEST_F(InterviewPagesCheck, PagesNameOnlyWhatTheProgramFinds) {
         }
         ++checked;
         checkPage(*p, html);
+        // A page of a province or of the programme statements that works on a
+        // form asks a question or leads into the form (a link to its lines or
+        // an amount it works out), not only words.
+        const std::string parent = p->parent ? p->parent->pageName : "";
+        const bool provincial = parent.rfind("I4mn40", 0) == 0 && parent.size() == 8;
+        const bool programme = parent == "I3mn042" || parent == "I3mn044";
+        auto holds = [&](const char* text) { return html.find(text) != std::string::npos; };
+        if ((provincial || programme) && !formsOf(*p).empty() && !holds("href=\"error.htm\"") &&
+            !holds("id=\"fieldvalue_") && !holds("id=\"functionvalue_") && !holds("<input type=\""))
+            fault(*p, "no question, no link into its form and no amount of it");
         if (p->dynamic && html.find("\r\n") == std::string::npos) fault(*p, "template without CR LF line ends");
     }
     namespace fs = std::filesystem;
@@ -199,6 +218,9 @@ TEST_F(InterviewPagesCheck, PagesNameOnlyWhatTheProgramFinds) {
             if (e.path().extension() == ".htm" && !known.count(std::string(folder) + e.path().filename().string()))
                 faults.push_back(std::string(folder) + e.path().filename().string() + ": no page of the tree");
     EXPECT_GT(checked, 0);
+    // The icons the program writes into the copy lists.
+    for (const char* icon : {"images/circle3.bmp", "images/couple6.bmp"})
+        if (!isImage(icon)) faults.push_back(std::string(icon) + ": missing");
     for (const std::string& f : faults) ADD_FAILURE() << f;
 }
 

@@ -204,6 +204,45 @@ TEST_F(InterviewWalk, QuickJumpListsVisitedPagesAndJumpsToTheirReturn) {
     EXPECT_EQ(pages(0).currPage, "I3mn122");
 }
 
+// Every page has a text in the quick-jump list: the tree's title where the
+// page tables give one, else the title its page shows; no row is empty.
+TEST_F(InterviewWalk, EveryPageOfTheQuickJumpListHasAText) {
+    std::vector<InterviewPages*> all;
+    std::function<void(InterviewPages&)> collect = [&](InterviewPages& node) {
+        for (InterviewPages* c : node.children) {
+            if (!c->pageName.empty()) all.push_back(c);
+            collect(*c);
+        }
+    };
+    collect(pages(0));
+    for (const Province& p : provinces) {
+        all.push_back(pages(0).provincePages(p.code)->objectAtIndex(0));
+        collect(*all.back());
+    }
+    for (const InterviewPages* p : all) {
+        EXPECT_FALSE(describedTitle(p->pageName).empty()) << p->pageName << " shows no title";
+        EXPECT_NE(jumpTitle(*p), p->pageName) << p->pageName;
+    }
+    EXPECT_EQ(jumpTitle(*pages(0).findPage2("I3mn7")), "Other employment income");
+    EXPECT_EQ(jumpTitle(*pages(0).findPage2("I3mn01")), "Employment Topics");
+
+    identify("ON");
+    linkProvPages("ON", provinceSlot(0), 0);
+    for (InterviewPages* p : all) p->showed = true;
+    jumplist1();
+    int rows = 0;
+    std::function<void(const QuickJumpPages&)> check = [&](const QuickJumpPages& entry) {
+        for (const auto& c : entry.children) {
+            ++rows;
+            EXPECT_NE(c->title, "") << c->pageName;
+            EXPECT_NE(c->title, c->pageName);
+            check(*c);
+        }
+    };
+    check(*quickJumpPages);
+    EXPECT_GT(rows, 150);
+}
+
 TEST_F(InterviewWalk, EveryConditionalPageHasItsCallbackAndEveryCallbackItsPage) {
     std::set<std::string> names, conditional;
     std::function<void(InterviewPages&)> collect = [&](InterviewPages& node) {

@@ -23,8 +23,9 @@ protected:
         qm::setFieldOpener(nullptr);
     }
     static void thisWorkBookReview() { qm::thisWorkBook->review_return(); }
-    // The fields that quiet every check of a new return.
-    static void quietReturn() { put({{"APPENDIX", "noIncome", "X"}}); }
+    // The fields that quiet every check of a new return: no income, and the
+    // foreign property question that the filing file requires answered.
+    static void quietReturn() { put({{"APPENDIX", "noIncome", "X"}, {"T1", "foreign_property_no", "X"}}); }
     int rowOf(const std::string& kind, int from = 0) {
         for (int r = from; r < list.numberOfRows(); ++r)
             if (list.rows[static_cast<std::size_t>(r)].kind == kind) return r;

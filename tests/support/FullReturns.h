@@ -35,30 +35,34 @@ inline void fillInputs(qm::FormData* copy) {
     }
 }
 
+// Fills return `r` (an Ontario resident) as described above and leaves it current.
+inline void fillReturn(int r, int t4Copies = 3) {
+    using namespace qm;
+    currTaxpayer = r;
+    Taxpayer* t = taxpayers[static_cast<std::size_t>(r)].get();
+    setFieldValue("ON", "dec31_province", "ID");
+    for (int row = 0; row < t->formList.iFormcount(); ++row) {
+        const std::string& type = t->formList.getFormType(row);
+        const std::string& name = t->formList.getForm(row);
+        if (type == "C" || (type == "P" && name.compare(0, 2, "ON") != 0)) continue;
+        // The forms every return has are in use already: adding one again would make a second copy.
+        if (type != "D") t->addForm(name);
+        if (t->formList.getMulti(row) != "N" && type != "D") {
+            int copies = r == 0 && name == "T4" ? t4Copies : 3;
+            for (int k = 1; k < copies; ++k) t->addForm(name);
+        }
+    }
+    for (FormBase* type : t->allForms.array()) {
+        if (type->isChild()) continue;
+        for (FormData* copy : type->formDatas) fillInputs(copy);
+    }
+}
+
 // Expects a started model with its work book open; leaves return 0 current.
 inline void fillBothReturns(int t4Copies = 3) {
     using namespace qm;
     taxpayerNumber = 2;
-    for (int r = 0; r < 2; ++r) {
-        currTaxpayer = r;
-        Taxpayer* t = taxpayers[static_cast<std::size_t>(r)].get();
-        setFieldValue("ON", "dec31_province", "ID");
-        for (int row = 0; row < t->formList.iFormcount(); ++row) {
-            const std::string& type = t->formList.getFormType(row);
-            const std::string& name = t->formList.getForm(row);
-            if (type == "C" || (type == "P" && name.compare(0, 2, "ON") != 0)) continue;
-            // The forms every return has are in use already: adding one again would make a second copy.
-            if (type != "D") t->addForm(name);
-            if (t->formList.getMulti(row) != "N" && type != "D") {
-                int copies = r == 0 && name == "T4" ? t4Copies : 3;
-                for (int k = 1; k < copies; ++k) t->addForm(name);
-            }
-        }
-        for (FormBase* type : t->allForms.array()) {
-            if (type->isChild()) continue;
-            for (FormData* copy : type->formDatas) fillInputs(copy);
-        }
-    }
+    for (int r = 0; r < 2; ++r) fillReturn(r, t4Copies);
     currTaxpayer = 0;
 }
 

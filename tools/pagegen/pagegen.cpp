@@ -50,7 +50,9 @@
 // Interview pages: every *.iv file of the descriptions folder's "interview"
 // folder holds question pages, written into the data folder's "Interview/"
 // (a page marked "template" into "Interview/templat/", with CR LF line ends,
-// for the program to fill before each load). Every page gets the couple
+// for the program to fill before each load), and their titles into
+// "Interview/titles.lst" (a page name, a tab and the title on each line),
+// which the list of visited pages shows. Every page gets the couple
 // heading, its title and the back, forward and quick-jump icons; its script
 // is the data folder's Interview/interview.js. Interview description lines:
 //   page NAME | TITLE         a page NAME.htm with its heading
@@ -713,8 +715,9 @@ std::pair<std::string, std::string> keyed(const std::string& rest, const char* w
 }
 
 // Writes the interview pages of one description file; returns the files
-// written (relative to the data folder).
-std::vector<std::string> writeInterview(const fs::path& path, const fs::path& dataFolder) {
+// written (relative to the data folder). Each page's title goes into `titles`.
+std::vector<std::string> writeInterview(const fs::path& path, const fs::path& dataFolder,
+                                        std::map<std::string, std::string>& titles) {
     std::vector<std::string> written;
     std::string name, title, block;  // block: the id of the open "if" span
     bool isTemplate = false;
@@ -739,6 +742,7 @@ std::vector<std::string> writeInterview(const fs::path& path, const fs::path& da
         fs::create_directories(dataFolder / fs::path(rel).parent_path());
         write(dataFolder / rel, text);
         written.push_back(rel);
+        titles[name] = title;
         body.clear();
         name.clear();
         isTemplate = false;
@@ -839,9 +843,13 @@ void writeInterviewPages(const fs::path& src, const fs::path& dataFolder) {
         if (e.path().extension() == ".iv") paths.push_back(e.path());
     std::sort(paths.begin(), paths.end());
     std::map<std::string, std::string> made;  // page -> description
+    std::map<std::string, std::string> titles;  // page name -> title
     for (const fs::path& p : paths)
-        for (const std::string& rel : writeInterview(p, dataFolder))
+        for (const std::string& rel : writeInterview(p, dataFolder, titles))
             if (!made.emplace(rel, p.string()).second) throw Error{p.string() + ": interview page " + rel + " is also made by " + made[rel]};
+    std::string list;
+    for (const auto& [name, title] : titles) list += name + "\t" + title + "\n";
+    write(dataFolder / "Interview/titles.lst", list);
 }
 
 }  // namespace

@@ -258,19 +258,13 @@ bool FormT5013::IsPartnershipId() { return !(partnership_id_number().empty() && 
 
 bool FormT5013::IsTaxShelterId() { return !(tax_shelter_id_number().empty() && !partnership_id_number().empty()); }
 
-namespace {
-std::string period(double y, double m, double d) {
-    if (y == 0 || m == 0 || d == 0) return "";
-    return zeroPad(y, 4) + zeroPad(m, 2) + zeroPad(d, 2);
-}
-}  // namespace
 
 std::string FormT5013::period_from() {
-    return period(box("fiscal_start_year"), box("fiscal_start_month"), box("fiscal_start_day"));
+    return filingDate(box("fiscal_start_year"), box("fiscal_start_month"), box("fiscal_start_day"));
 }
 
 std::string FormT5013::period_to() {
-    return period(box("fiscal_end_year"), box("fiscal_end_month"), box("fiscal_end_day"));
+    return filingDate(box("fiscal_end_year"), box("fiscal_end_month"), box("fiscal_end_day"));
 }
 
 std::string FormT5013::business_name() { return cut30(text("partnership_name")); }

@@ -105,9 +105,7 @@ std::string FormStatement::line9946() { return mapAmount("line9946"); }
 
 std::string FormStatement::period(const char* end) const {
     const std::string p = std::string(names().period) + end;
-    const double y = number(p + "_year"), m = number(p + "_month"), d = number(p + "_day");
-    if (y == 0 || m == 0 || d == 0) return "";
-    return zeroPad(y, 4) + zeroPad(m, 2) + zeroPad(d, 2);
+    return filingDate(number(p + "_year"), number(p + "_month"), number(p + "_day"));
 }
 
 std::string FormStatement::BN() { return text("business_number"); }

@@ -19,6 +19,7 @@
 #include <sstream>
 
 #include "platform/Files.h"
+#include "platform/Html.h"
 #include "ui/kit/Browser.h"
 #include "ui/kit/Controls.h"
 #include "ui/kit/EventFields.h"
@@ -384,7 +385,28 @@ std::string BrowserBackend::resolveServedPath(const std::string& rootFolder, con
     return full.string();
 }
 
-std::string BrowserBackend::injectBridge(const std::string& html) const {
+std::string BrowserBackend::servedBase(const std::string& html) const {
+    // A page written outside the data folder (a generated interview page) names
+    // the data folder's folder it belongs to by its file address in <base>.
+    // The browser cannot read file addresses from a served page: it gets the
+    // folder's served address instead. Any other base is left alone.
+    std::string low = lower(html.substr(0, std::min<size_t>(html.size(), 4096)));
+    const std::string tag = "<base href=\"file://";
+    size_t at = low.find(tag);
+    if (at == std::string::npos || opt_.dataFolder.empty()) return html;
+    size_t from = at + tag.size() - 7, end = html.find('"', from);
+    if (end == std::string::npos) return html;
+    std::string path = qm::pathOfFileAddress(html.substr(from, end - from));
+    if (path.empty()) return html;
+    std::error_code ec;
+    fs::path rel = fs::weakly_canonical(path, ec).lexically_relative(opt_.dataFolder);
+    if (ec || rel.empty() || *rel.begin() == ".." || !fs::is_directory(path, ec)) return html;
+    std::string served = "/" + token_ + "/config/" + (rel == "." ? std::string() : rel.generic_string() + "/");
+    return html.substr(0, from) + served + html.substr(end);
+}
+
+std::string BrowserBackend::injectBridge(const std::string& page) const {
+    const std::string html = servedBase(page);
     // The script is written into the page itself, so that showing a page costs
     // one request and not two; by its address only if it cannot be.
     std::string script;

@@ -104,6 +104,7 @@ private:
     void pushBatch(nlohmann::json batch);  // caller holds mutex_
     nlohmann::json waitForModal(std::uint64_t id, nlohmann::json modal);
     std::string injectBridge(const std::string& html) const;
+    std::string servedBase(const std::string& html) const;
     std::string servedAddress(const WebView& view);
     void keepForReload(const std::string& view, const nlohmann::json& op);  // caller holds mutex_
     void startReloadLog(const std::string& view, const nlohmann::json& generation);  // caller holds mutex_

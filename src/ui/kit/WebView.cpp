@@ -47,13 +47,22 @@ void WebView::setRootFolder(const std::string& folder) {
     root_ = folder.empty() ? std::string() : fs::weakly_canonical(folder, ec).string();
 }
 
+void WebView::setOtherFolder(const std::string& folder) {
+    std::error_code ec;
+    other_ = folder.empty() ? std::string() : fs::weakly_canonical(folder, ec).string();
+}
+
 bool WebView::insideRoot(const std::string& path) const {
     if (root_.empty()) return true;
     std::error_code ec;
     fs::path p = fs::weakly_canonical(path, ec);
     if (ec) return false;
-    fs::path rel = p.lexically_relative(root_);
-    return !rel.empty() && *rel.begin() != ".." && rel.is_relative();
+    auto inside = [&](const std::string& folder) {
+        if (folder.empty()) return false;
+        fs::path rel = p.lexically_relative(folder);
+        return !rel.empty() && *rel.begin() != ".." && rel.is_relative();
+    };
+    return inside(root_) || inside(other_);
 }
 
 std::unique_ptr<dom::Document> WebView::readPage(const std::string& path, int depth) {

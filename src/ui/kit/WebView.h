@@ -84,6 +84,10 @@ public:
     // folder); a page outside it fails to load. Empty: no limit.
     void setRootFolder(const std::string& folder);
     const std::string& rootFolder() const { return root_; }
+    // One more folder pages may be read from besides the root folder (pages
+    // the program writes for itself, such as the generated interview pages).
+    // Empty: none.
+    void setOtherFolder(const std::string& folder);
 
     // Loads an HTML file of the root folder. False when it cannot be read (the
     // failure is also reported to the delegate as a later event).
@@ -147,6 +151,7 @@ private:
 
     WebViewDelegate* delegate_ = nullptr;
     std::string root_;
+    std::string other_;
     std::string url_;
     std::uint64_t generation_ = 0;
     std::uint64_t loadNumber_ = 0;  // latest load asked for

@@ -90,15 +90,19 @@ TEST_F(CppEiOverpayment, BothPlansMoveTheCalculationToTheSecondColumn) {
     ASSERT_TRUE(type("T4", "box14", "50000"));
     ASSERT_TRUE(type("T4", "box16", "1000"));
     ASSERT_TRUE(type("T4", "box17", "1500"));
-    store("Sfield", "QC_qualifier", "1");
+    ASSERT_TRUE(type("T4A(P)", "box20", "1000"));
+    ASSERT_TRUE(type("T4A(P)", "box14", "1000"));  // a retirement pension: under both plans
     for (const char* f : {"part1_line1", "part1_line2", "part1_line3", "part1_line4", "part1_line5", "part1_line6"})
         EXPECT_EQ(num(f), 0) << f;
-    EXPECT_EQ(num("part1_line7"), 0) << "no CPP earnings on the filing map";
-    EXPECT_EQ(num("part1_line9"), 0);
+    // The slip's earnings outside Quebec, at the year's maximum, on the filing map.
+    EXPECT_EQ(num("part1_line7"), 46300);
+    EXPECT_EQ(num("part1_line9"), 46300);
     EXPECT_EQ(num("part1_line10"), 3500);
+    EXPECT_EQ(num("part1_line11"), 42800);
     EXPECT_EQ(num("part1_line12"), 2500);
-    EXPECT_EQ(num("part1_line14"), 2500);
-    EXPECT_EQ(f("T1", "line448")->numValue, 2500);
+    EXPECT_DOUBLE_EQ(num("part1_line13"), 2118.6);
+    EXPECT_NEAR(num("part1_line14"), 381.4, 1e-9);
+    EXPECT_NEAR(f("T1", "line448")->numValue, 381.4, 1e-9);
 }
 
 TEST_F(CppEiOverpayment, SelfEmploymentLossLowersNoSlipEarnings) {

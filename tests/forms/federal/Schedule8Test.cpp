@@ -74,10 +74,16 @@ TEST_F(Schedule8, ContributionsOnSelfEmployment) {
     EXPECT_NEAR(num("line6"), 3500 * 0.583333, 0.005);
     EXPECT_NEAR(num("line7"), 42800 * 0.583333, 0.005);
 
-    // Under both plans the maximum, the exemption and the contributory limit are not prorated.
-    store("Sfield", "QC_qualifier", "1");
+    // Under both plans (a retirement pension and QPP contributions beside
+    // self-employment outside Quebec) the maximum, the exemption and the
+    // contributory limit are not prorated.
+    ASSERT_TRUE(type("T4A(P)", "box20", "1000"));
+    ASSERT_TRUE(type("T4A(P)", "box14", "1000"));
+    ASSERT_TRUE(type("T4", "box14", "1000"));
+    ASSERT_TRUE(type("T4", "box17", "50"));
     selfEmployed("100000");
-    EXPECT_EQ(num("line4"), 0);
+    ASSERT_EQ(value("Sfield", "QC_qualifier"), "1");
+    EXPECT_EQ(num("line4"), 1000);  // the slip's pensionable earnings outside Quebec
     EXPECT_EQ(num("line5"), 46300);
     EXPECT_EQ(num("line6"), 3500);
     EXPECT_EQ(num("line7"), 42800);

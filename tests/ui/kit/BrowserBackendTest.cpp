@@ -10,6 +10,7 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/Html.h"
 #include "ui/kit/Alert.h"
 #include "ui/kit/Browser.h"
 #include "ui/kit/BrowserBackend.h"
@@ -228,6 +229,38 @@ TEST_F(KitBrowser, PageEventsReachTheWebViewWithTheirGeneration) {
     client->Post("/tok123/api/event", ev.dump(), "application/json");
     app.processPending();
     EXPECT_EQ(got, "a=42");
+}
+
+// A page written outside the data folder (a generated interview page) that
+// names a folder of the data folder as its base by file address is shown with
+// that folder's served address as base, so its script and images load; a
+// base outside the data folder is left as the page has it.
+TEST_F(KitBrowser, AFileBaseInTheDataFolderBecomesItsServedAddress) {
+    fs::create_directories(base / "config/Interview");
+    std::ofstream(base / "config/Interview/interview.js") << "function registerEventHandler() {}";
+    fs::create_directories(base / "cache dir");
+    struct Case {
+        std::string href, served;
+    };
+    const std::string inside = qm::fileAddress(fs::canonical(base / "config/Interview").string() + "/");
+    const Case cases[] = {
+        {inside, "/tok123/config/Interview/"},
+        {qm::fileAddress((base / "cache dir").string() + "/"), qm::fileAddress((base / "cache dir").string() + "/")},
+        {"file:///%zz/", "file:///%zz/"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(base / "cache dir/I3mn28.htm")
+            << "<html><head><base href=\"" + c.href + "\"><title>g</title></head><body>g</body></html>";
+        kit::WebView view;
+        view.loadFile((base / "cache dir/I3mn28.htm").string());
+        app.processPending();
+        auto st = json::parse(client->Get("/tok123/api/state")->body);
+        std::string src = st["controls"][std::to_string(view.id())]["src"];
+        auto page = client->Get(("/tok123/" + src).c_str());
+        ASSERT_TRUE(page) << src;
+        EXPECT_NE(page->body.find("<base href=\"" + c.served + "\">"), std::string::npos) << page->body;
+    }
+    EXPECT_EQ(status("/tok123/config/Interview/interview.js"), 200);
 }
 
 TEST_F(KitBrowser, TheReloadLogKeepsTheLatestChangeOfEachTarget) {

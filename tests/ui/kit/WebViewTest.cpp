@@ -83,6 +83,20 @@ TEST_F(KitWebView, MissingOrOutsidePagesFailWithoutChangingThePage) {
     EXPECT_EQ(fs::path(view.url()).filename(), "T4.htm");
 }
 
+// Pages of the one other folder a view is given load too; its neighbours do not.
+TEST_F(KitWebView, TheOtherFolderIsReadableAndNothingBeside) {
+    fs::create_directories(root.parent_path() / "kit-webview-other");
+    std::ofstream(root.parent_path() / "kit-webview-other/I3mn28.htm") << "<html><body>made</body></html>";
+    EXPECT_FALSE(view.loadFile((root.parent_path() / "kit-webview-other/I3mn28.htm").string()));
+    view.setOtherFolder((root.parent_path() / "kit-webview-other").string());
+    EXPECT_TRUE(view.loadFile((root.parent_path() / "kit-webview-other/I3mn28.htm").string()));
+    EXPECT_FALSE(view.loadFile((root.parent_path() / "kit-webview-other/../outside.htm").string()));
+    EXPECT_TRUE(view.loadFile(page("Forms/S1.htm")));
+    app.processPending();
+    EXPECT_EQ(rec.events.back(), "finish S1.htm");
+    fs::remove_all(root.parent_path() / "kit-webview-other");
+}
+
 TEST_F(KitWebView, PageCallsReachTheScriptObjectWithThePagesValues) {
     std::vector<std::string> seen;
     kit::ScriptObjectTable editForward;
