@@ -194,12 +194,12 @@
   function drawTable(s, e, outline) {
     // When only the selection changed, keep the rows: rebuilding them between
     // the two clicks of a double-click would lose the double-click.
-    var key = JSON.stringify([s.columns, s.rows, s.levels, s.expand]);
+    var key = JSON.stringify([s.columns, s.rows, s.levels, s.expand, s.dimmed, s.indent]);
     var kept = e._tableKey === key && e.querySelector('table');
     if (kept) {
       var trs = kept.querySelectorAll('tr');
       var offset = trs.length - s.rows.length;
-      for (var i = 0; i < s.rows.length; i++) trs[i + offset].className = i === s.selected ? 'selected' : '';
+      for (var i = 0; i < s.rows.length; i++) trs[i + offset].classList.toggle('selected', i === s.selected);
       return;
     }
     e._tableKey = key;
@@ -212,10 +212,11 @@
     }
     s.rows.forEach(function (cells, r) {
       var tr = el('tr', r === s.selected ? 'selected' : '');
+      if (outline && s.dimmed && s.dimmed[r]) tr.classList.add('dimmed');
       cells.forEach(function (text, c) {
         var td = el('td');
         if (outline && c === 0) {
-          td.style.paddingLeft = (6 + 14 * (s.levels[r] || 0)) + 'px';
+          td.style.paddingLeft = (6 + (s.indent === undefined ? 14 : s.indent) * (s.levels[r] || 0)) + 'px';
           var mark = s.expand[r] === 1 ? '\u25b8 ' : (s.expand[r] === 2 ? '\u25be ' : '');
           if (mark) {
             var m = el('span', 'disclosure', mark);

@@ -11,6 +11,7 @@
 #include "model/Taxpayer.h"
 #include "model/Validation.h"
 #include "platform/Foundation.h"
+#include "ui/Controllers.h"
 #include "ui/EditForward.h"
 #include "ui/ViewEdit.h"
 #include "ui/ViewInterview.h"
@@ -25,6 +26,14 @@ kit::dom::Element elementOf(const kit::dom::Node& node) {
     if (!node) return {};
     if (node.isElement()) return kit::dom::Element::from(node);
     return kit::dom::Element::from(node.parentNode());
+}
+
+// A page reached while the quick-jump drawer is open joins its list.
+void addToQuickJump(const std::string& page) {
+    if (!viewQuickJump || !viewQuickJump->showed) return;
+    add_point(page);
+    viewQuickJump->setDataSource(nullptr);
+    viewQuickJump->setDataSource(quickJumpPages.get());
 }
 
 std::string currentPageName() {
@@ -132,13 +141,18 @@ void InterviewForward::clickIcon(kit::dom::Element img) {
         const std::string target = goLink(title);
         if (target.empty()) return;
         viewInterview->loadPage(target);
-        if (quickJumpPages && !quickJumpPages->children.empty()) add_point(target);
+        addToQuickJump(target);
         viewInterview->loadByNavigate = false;
         viewInterview->loadByGo = true;
     } else if (upper == "BACK") {
         walk(false);
     } else if (upper == "QUICK JUMP") {
         jumplist1();
+        if (viewQuickJump) {
+            viewQuickJump->setDataSource(quickJumpPages.get());
+            viewQuickJump->showView();
+            viewQuickJump->reloadQJTree();
+        }
     } else if (id.rfind("frm_", 0) == 0) {
         const std::string form = id.substr(4);
         viewInterview->loadByNavigate = false;
@@ -160,7 +174,7 @@ void InterviewForward::walk(bool forward) {
     const WalkStep step = forward ? walkForward(viewInterview->getUrl()) : walkBack(viewInterview->getUrl());
     if (step.page.empty()) return;
     follow(step.page, step.returnChanged);
-    if (forward && quickJumpPages && !quickJumpPages->children.empty()) add_point(step.page);
+    if (forward) addToQuickJump(step.page);
 }
 
 void InterviewForward::follow(const std::string& page, bool returnChanged) {

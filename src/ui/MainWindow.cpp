@@ -61,6 +61,10 @@ void ShellServices::closeReview() {
     if (viewReview) viewReview->close();
 }
 
+void ShellServices::hideQuickJump() {
+    if (viewQuickJump) viewQuickJump->hideView();
+}
+
 void ShellServices::showNetfileMsg(const std::string& name, const std::string& path) {
     edit_.netfileName.setStringValue(name);
     edit_.netfilePath.setStringValue(path);
@@ -88,6 +92,7 @@ void MainWindow::awake() {
     edit->placeIn(window);
     chart.placeIn(window);
     planner.placeIn(window);
+    quickJump.placeIn(window);
     services = std::make_unique<ShellServices>(*edit, window);
     services->planner = &planner;
     setServices(services.get());

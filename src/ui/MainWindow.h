@@ -35,6 +35,7 @@ public:
     void menuCommand(const std::string& command) override;
     ViewPlanner* planner = nullptr;
     void closeReview() override;
+    void hideQuickJump() override;
     void showNetfileMsg(const std::string& name, const std::string& path) override;
 
 private:

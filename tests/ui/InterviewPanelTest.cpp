@@ -5,13 +5,17 @@
 
 #include "EditorFixture.h"
 #include "interview/Interview.h"
+#include "interview/QuickJump.h"
 #include "model/Access.h"
 #include "model/FormBase.h"
 #include "model/InterviewFlags.h"
+#include "model/LifeCycle.h"
 #include "model/Provinces.h"
 #include "model/SpouseReturn.h"
 #include "model/Validation.h"
+#include "ui/Controllers.h"
 #include "ui/InterviewForward.h"
+#include "ui/ViewNavigate.h"
 #include "ui/ViewInterview.h"
 
 namespace qmtest {
@@ -272,6 +276,93 @@ TEST_F(InterviewPanel, LinksQuestionsAndCopies) {
     const std::size_t alerts = hb->alerts().size();
     forward.eventDrop(byId("div", "bin"));
     EXPECT_EQ(hb->alerts().size(), alerts);
+}
+
+TEST_F(InterviewPanel, TheQuickJumpDrawer) {
+    completeID("ON");
+    qm::ViewQuickJump& qj = main->quickJump;
+    kit::OutlineView& tree = qj.treeViewJump;
+    const std::string icons = "<html><head></head><body><img title=\"FORWARD\"><img title=\"Quick Jump\"></body></html>";
+    writePage("I2mn1", icons);
+    open("I1mn1");
+    click(iconTitled("FORWARD"));
+    click(iconTitled("FORWARD"));
+    ASSERT_EQ(shownPage(), "I2mn1");
+    EXPECT_FALSE(qj.showed);
+    EXPECT_TRUE(tree.isHidden());
+
+    // The icon rebuilds the list and opens the drawer, the title row expanded.
+    click(iconTitled("Quick Jump"));
+    EXPECT_TRUE(qj.showed);
+    EXPECT_FALSE(tree.isHidden());
+    ASSERT_GE(tree.numberOfRows(), 3);
+    EXPECT_EQ(tree.cellText(0, 0), "Interview Pages (visited)");
+    EXPECT_EQ(tree.levelForRow(1), 1);
+    EXPECT_EQ(tree.indentationPerLevel(), 10);
+    // The row of a page's entry, every entry expanded.
+    auto rowOf = [&](const std::string& name) {
+        for (int r = 0; r < tree.numberOfRows(); ++r) tree.expandItem(tree.itemAtRow(r));
+        return tree.rowForItem(qm::quickJumpPages->findPage(name));
+    };
+    EXPECT_EQ(rowOf("I1mn1"), -1);  // the start page
+    EXPECT_EQ(rowOf("I1mn2"), 1);
+
+    // A page reached while the drawer is open shows at once.
+    const std::string next = root().nextPage("I2mn1");
+    ASSERT_FALSE(next.empty());
+    ASSERT_EQ(rowOf(next), -1);
+    click(iconTitled("FORWARD"));
+    ASSERT_EQ(shownPage(), next);
+    EXPECT_GE(rowOf(next), 0);
+
+    // A click on the title row does nothing; one on an entry jumps there.
+    tree.handleEvent({{"type", "select"}, {"row", 0}});
+    settle();
+    EXPECT_EQ(shownPage(), next);
+    tree.handleEvent({{"type", "select"}, {"row", rowOf("I1mn2")}});
+    settle();
+    EXPECT_EQ(shownPage(), "I1mn2");
+    EXPECT_EQ(root().currPage, "I1mn2");
+
+    // A greyed entry is drawn dimmed and goes nowhere.
+    root().findPage2("I2mn1")->noJump = true;
+    open("I2mn1");
+    click(iconTitled("Quick Jump"));
+    open("I1mn2");
+    ASSERT_GE(rowOf("I2mn1"), 1);
+    EXPECT_TRUE(tree.isRowDimmed(rowOf("I2mn1")));
+    EXPECT_FALSE(tree.isRowDimmed(rowOf("I1mn2")));
+    tree.handleEvent({{"type", "select"}, {"row", rowOf("I2mn1")}});
+    settle();
+    EXPECT_EQ(shownPage(), "I1mn2");
+    root().findPage2("I2mn1")->noJump = false;
+
+    // A change of the identification closes the drawer.
+    enter("ID", "dec31_province", "NS");
+    EXPECT_FALSE(qj.showed);
+    EXPECT_TRUE(tree.isHidden());
+
+    // A page shown only in the spouse's return opens there, the selector following.
+    qm::joinSpouseReturn();
+    settle();
+    ASSERT_EQ(qm::taxpayerNumber, 2);
+    qm::currTaxpayer = 0;
+    const std::string spouseOnly = root().nextPage(next);
+    ASSERT_FALSE(spouseOnly.empty());
+    root(1).findPage2(spouseOnly)->showed = true;
+    open("I2mn1");
+    click(iconTitled("Quick Jump"));
+    ASSERT_GE(rowOf(spouseOnly), 0);
+    tree.handleEvent({{"type", "select"}, {"row", rowOf(spouseOnly)}});
+    settle();
+    EXPECT_EQ(qm::currTaxpayer, 1);
+    EXPECT_EQ(main->navigate.cmbTaxpayer.indexOfSelectedItem(), 2);
+    EXPECT_EQ(shownPage(), spouseOnly);
+    EXPECT_EQ(root(1).currPage, spouseOnly);
+
+    // A new file closes the drawer.
+    qm::clearForms();
+    EXPECT_FALSE(qj.showed);
 }
 
 }  // namespace

@@ -633,6 +633,7 @@ void OutlineView::addRows(OutlineItem parent, int level) {
         items_.push_back(item);
         levels_.push_back(level);
         expandable_.push_back(expandable);
+        dimmed_.push_back(outlineSource_->isItemDimmed(*this, item));
         if (expandable && isItemExpanded(item)) addRows(item, level + 1);
     }
 }
@@ -642,6 +643,7 @@ void OutlineView::reloadData() {
     items_.clear();
     levels_.clear();
     expandable_.clear();
+    dimmed_.clear();
     if (outlineSource_) addRows(nullptr, 0);
     if (selected_ >= numberOfRows()) selected_ = -1;
     changed();
@@ -677,6 +679,15 @@ int OutlineView::levelForRow(int row) const {
     return (row >= 0 && row < static_cast<int>(levels_.size())) ? levels_[static_cast<size_t>(row)] : -1;
 }
 
+bool OutlineView::isRowDimmed(int row) const {
+    return row >= 0 && row < static_cast<int>(dimmed_.size()) && dimmed_[static_cast<size_t>(row)];
+}
+
+void OutlineView::setIndentationPerLevel(double points) {
+    indentation_ = points;
+    changed();
+}
+
 void OutlineView::handleEvent(const json& event) {
     std::string type = eventType(event);
     if (type == "expand" || type == "collapse") {
@@ -697,6 +708,8 @@ void OutlineView::describeOwn(json& out) const {
         exp.push_back(!expandable_[i] ? 0 : (isItemExpanded(items_[i]) ? 2 : 1));
     }
     out["expand"] = exp;  // 0 leaf, 1 collapsed, 2 expanded
+    out["dimmed"] = dimmed_;
+    out["indent"] = indentation_;
 }
 
 }  // namespace kit

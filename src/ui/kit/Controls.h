@@ -403,6 +403,8 @@ public:
     virtual OutlineItem child(OutlineView& view, int index, OutlineItem item) = 0;
     virtual bool isItemExpandable(OutlineView& view, OutlineItem item) = 0;
     virtual std::string objectValue(OutlineView& view, const TableColumn& column, OutlineItem item) = 0;
+    // An item drawn in light grey text.
+    virtual bool isItemDimmed(OutlineView&, OutlineItem) { return false; }
 };
 
 // Outline view: a table whose rows are the visible items of a tree; an
@@ -418,6 +420,9 @@ public:
     OutlineItem itemAtRow(int row) const;
     int rowForItem(OutlineItem item) const;
     int levelForRow(int row) const;
+    bool isRowDimmed(int row) const;
+    double indentationPerLevel() const { return indentation_; }
+    void setIndentationPerLevel(double points);
     void handleEvent(const nlohmann::json& event) override;
 
 protected:
@@ -429,7 +434,9 @@ private:
     std::vector<OutlineItem> items_;
     std::vector<int> levels_;
     std::vector<bool> expandable_;
+    std::vector<bool> dimmed_;
     std::vector<OutlineItem> expanded_;
+    double indentation_ = 14;
 };
 
 }  // namespace kit
