@@ -148,12 +148,13 @@ Value fieldValue1_Call(FormData* copy, std::string_view field, std::string_view 
     return fieldValue1_Call(type ? type->copy(0) : nullptr, field);
 }
 
+// The result's text is put together on the stack: this runs for every recalculated field.
 void setResult(double number) {
-    if (currCalculationField) currCalculationField->setFieldValue(formatF(number));
+    if (currCalculationField) currCalculationField->setFieldValue(FixedText(number, 6).view());
 }
 
 void setResult0(double number) {
-    if (currCalculationField) currCalculationField->setFieldValue(formatF0(number));
+    if (currCalculationField) currCalculationField->setFieldValue(FixedText(number, 0).view());
 }
 
 void setResultText(std::string_view text) {

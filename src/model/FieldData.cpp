@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 #include <vector>
 
 #include "model/Access.h"
@@ -17,14 +16,14 @@ namespace qm {
 
 namespace {
 
-// The fields whose push waits, in the order they changed (see beginDeferredPush).
+// The fields whose push waits, in the order they changed (see beginDeferredPush);
+// each of them has pushWaits set.
 struct DeferredPushes {
     int depth = 0;
     std::vector<FieldData*> fields;
-    std::unordered_set<FieldData*> seen;
-    // While the queue drains: the fields waiting for their recalculation.
+    // While the queue drains: the fields waiting for their recalculation
+    // (recalculationWaits set).
     std::vector<FieldData*> targets;
-    std::unordered_set<FieldData*> targetSeen;
 } deferred;
 
 bool isPercentageSubType(int subType) { return subType == subTypePercentage || subType == subTypePercentageNegative; }
@@ -121,17 +120,24 @@ bool isNumericType(int type) {
 
 std::string FieldData::formatNumber(double number, int numberDec) { return qm::formatNumber(number, numberDec); }
 
+// The texts are written over the field's own (value.assign, formatNumberInto,
+// stripInPlace): a recalculation stores a result into storage the field already
+// has, with the same text as a fresh copy would hold.
 void FieldData::store(std::string_view text) {
+    const bool blank = text.empty();
     // The unscaled number, used by the blank rule of a percentage-scaled amount.
     double unscaled = 0;
     switch (fieldType) {
         case fieldTypeMoney: {
-            value = strip(strip(text, groupSep), "$");
+            value.assign(text);
+            stripInPlace(value, groupSep);
+            stripInPlace(value, "$");
             double n = doubleValue(value);
             unscaled = roundTo(n, 2);
             numValue = unscaled;
             roundValue = roundTo(n, fieldDec);
-            dispValue = fieldSubType == subTypeDecimals ? formatNumber(roundValue, fieldDec) : formatNumber(numValue, 2);
+            if (fieldSubType == subTypeDecimals) formatNumberInto(dispValue, roundValue, fieldDec);
+            else formatNumberInto(dispValue, numValue, 2);
             if (isPercentageSubType(fieldSubType)) {
                 double p = 0;
                 if (FieldData* pct = parent ? parent->field("percentage_internal") : nullptr)
@@ -144,17 +150,21 @@ void FieldData::store(std::string_view text) {
             break;
         }
         case fieldTypeNumber:
-            value = strip(text, groupSep);
+            value.assign(text);
+            stripInPlace(value, groupSep);
             numValue = roundTo(doubleValue(value), fieldDec);
-            dispValue = formatNumber(numValue, fieldDec);
+            formatNumberInto(dispValue, numValue, fieldDec);
             break;
         case fieldTypePercent:
-            value = strip(strip(text, "%"), groupSep);
+            value.assign(text);
+            stripInPlace(value, "%");
+            stripInPlace(value, groupSep);
             numValue = roundTo(doubleValue(value) / 100.0, fieldDec + 2);
-            dispValue = formatNumber(roundTo(numValue * 100.0, fieldDec), fieldDec) + "%";
+            formatNumberInto(dispValue, roundTo(numValue * 100.0, fieldDec), fieldDec);
+            dispValue += '%';
             break;
         case fieldTypeString:
-            value = std::string(text);
+            value.assign(text);
             numValue = 0;
             dispValue = value;
             break;
@@ -168,14 +178,14 @@ void FieldData::store(std::string_view text) {
             break;
         }
         case fieldTypeYear:
-            value = std::string(text);
+            value.assign(text);
             numValue = roundTo(doubleValue(value), 0);
             dispValue = zeroPad(numValue, 4);
             break;
         case fieldTypeYear2d:
         case fieldTypeMonth:
         case fieldTypeDay:
-            value = std::string(text);
+            value.assign(text);
             numValue = roundTo(doubleValue(value), 0);
             dispValue = zeroPad(numValue, 2);
             break;
@@ -194,14 +204,14 @@ void FieldData::store(std::string_view text) {
             dispValue = zeroPad(numValue, 8);
             break;
         default:  // text, partnership numbers
-            value = std::string(text);
+            value.assign(text);
             dispValue = value;
             break;
     }
     // Blank rule. A percentage-scaled amount is judged by the amount entered, so that
     // a copy whose percentage is 0 keeps its entry instead of losing it on the next pass.
     double shown = (fieldType == fieldTypeMoney && isPercentageSubType(fieldSubType)) ? unscaled : numValue;
-    if (text.empty() || (blanksAtZero(fieldType) && shown == 0 && (!noAutoClear || clearing))) dispValue.clear();
+    if (blank || (blanksAtZero(fieldType) && shown == 0 && (!noAutoClear || clearing))) dispValue.clear();
 }
 
 void FieldData::setFieldValue(std::string_view text) {
@@ -217,7 +227,10 @@ void FieldData::setFieldValue(std::string_view text) {
         bool changed = noAutoClear || (changesByText(fieldType) ? value != oldValue : numValue != oldNum);
         if (changed) {
             if (deferred.depth > 0) {
-                if (deferred.seen.insert(this).second) deferred.fields.push_back(this);
+                if (!pushWaits) {
+                    pushWaits = true;
+                    deferred.fields.push_back(this);
+                }
             } else {
                 push();
             }
@@ -247,26 +260,31 @@ void endDeferredPush() {
     // destination whose source changes after its recalculation, waits again, so
     // every field ends up recalculated from the final values of its sources.
     struct Drain {
+        std::size_t nextPush = 0, nextTarget = 0;
         Drain() { ++deferred.depth; }
         ~Drain() {
+            // Those still waiting when a recalculation failed wait no more.
+            for (std::size_t i = nextPush; i < deferred.fields.size(); ++i) deferred.fields[i]->pushWaits = false;
+            for (std::size_t i = nextTarget; i < deferred.targets.size(); ++i)
+                deferred.targets[i]->recalculationWaits = false;
             deferred.fields.clear();
-            deferred.seen.clear();
             deferred.targets.clear();
-            deferred.targetSeen.clear();
             --deferred.depth;
         }
     } drain;
-    std::size_t nextPush = 0, nextTarget = 0;
     for (;;) {
-        if (nextPush < deferred.fields.size()) {
-            FieldData* f = deferred.fields[nextPush++];
-            deferred.seen.erase(f);
+        if (drain.nextPush < deferred.fields.size()) {
+            FieldData* f = deferred.fields[drain.nextPush++];
+            f->pushWaits = false;
             eachPushTarget(*f, [](FieldData* e) {
-                if (deferred.targetSeen.insert(e).second) deferred.targets.push_back(e);
+                if (!e->recalculationWaits) {
+                    e->recalculationWaits = true;
+                    deferred.targets.push_back(e);
+                }
             });
-        } else if (nextTarget < deferred.targets.size()) {
-            FieldData* e = deferred.targets[nextTarget++];
-            deferred.targetSeen.erase(e);
+        } else if (drain.nextTarget < deferred.targets.size()) {
+            FieldData* e = deferred.targets[drain.nextTarget++];
+            e->recalculationWaits = false;
             e->calculate();
         } else {
             break;

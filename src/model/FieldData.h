@@ -105,6 +105,12 @@ public:
     // Recalculates the destinations (the push of a changed value).
     void push();
 
+    // Bookkeeping of a deferred push (beginDeferredPush): the field waits for
+    // its push, or for its recalculation. Marks on the field itself, so that
+    // queueing costs no lookup.
+    bool pushWaits = false;
+    bool recalculationWaits = false;
+
 private:
     void store(std::string_view text);
 };

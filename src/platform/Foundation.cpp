@@ -56,15 +56,18 @@ int intValue(std::string_view t) {
     return static_cast<int>(v);
 }
 
-std::string formatFixed(double x, int decimals) {
-    if (std::isnan(x)) return "nan";
-    if (std::isinf(x)) return x < 0 ? "-inf" : "inf";
-    char buf[400];
-    auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, decimals < 0 ? 0 : decimals);
-    std::string s(buf, res.ptr);
-    // printf prints a negative zero as "-0"; keep that behaviour.
-    return s;
+FixedText::FixedText(double x, int decimals) {
+    std::string_view special = std::isnan(x) ? "nan" : !std::isinf(x) ? "" : x < 0 ? "-inf" : "inf";
+    if (!special.empty()) {
+        size_ = special.copy(text_, special.size());
+        return;
+    }
+    // printf prints a negative zero as "-0"; so does this.
+    auto res = std::to_chars(text_, text_ + sizeof text_, x, std::chars_format::fixed, decimals < 0 ? 0 : decimals);
+    size_ = res.ec == std::errc() ? static_cast<std::size_t>(res.ptr - text_) : 0;
 }
+
+std::string formatFixed(double x, int decimals) { return std::string(FixedText(x, decimals).view()); }
 
 std::string formatF(double x) { return formatFixed(x, 6); }
 
@@ -102,13 +105,14 @@ void NumberFormatter::setFormat(std::string_view pattern) {
     decimals_ = dot == std::string_view::npos ? 0 : static_cast<int>(pattern.size() - dot - 1);
 }
 
-// The number with `decimals` decimals, its whole part grouped by threes.
-static std::string groupedNumber(double x, int decimals) {
-    const std::string s = formatFixed(std::fabs(x), decimals);
+// The number with `decimals` decimals, its whole part grouped by threes, written over `out`.
+static void groupedNumber(std::string& out, double x, int decimals) {
+    const FixedText fixed(std::fabs(x), decimals);
+    const std::string_view s = fixed.view();
     const auto dot = s.find('.');
-    const std::size_t whole = dot == std::string::npos ? s.size() : dot;
+    const std::size_t whole = dot == std::string_view::npos ? s.size() : dot;
     const bool negative = x < 0 && roundTo(std::fabs(x), decimals) != 0;
-    std::string out;
+    out.clear();
     out.reserve(s.size() + (whole / 3) * groupSep.size() + decimalSep.size() + 1);
     if (negative) out += '-';
     for (std::size_t i = 0; i < whole; ++i) {
@@ -117,14 +121,23 @@ static std::string groupedNumber(double x, int decimals) {
     }
     if (decimals > 0) {
         out += decimalSep;
-        if (dot != std::string::npos) out.append(s, dot + 1, std::string::npos);
+        if (dot != std::string_view::npos) out.append(s.substr(dot + 1));
     }
+}
+
+std::string NumberFormatter::stringFromNumber(double x) const {
+    std::string out;
+    groupedNumber(out, x, decimals_);
     return out;
 }
 
-std::string NumberFormatter::stringFromNumber(double x) const { return groupedNumber(x, decimals_); }
+std::string formatNumber(double x, int decimals) {
+    std::string out;
+    formatNumberInto(out, x, decimals);
+    return out;
+}
 
-std::string formatNumber(double x, int decimals) { return groupedNumber(x, decimals <= 0 ? 0 : decimals); }
+void formatNumberInto(std::string& out, double x, int decimals) { groupedNumber(out, x, decimals <= 0 ? 0 : decimals); }
 
 static char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -143,10 +156,14 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b) { return caseInsen
 
 std::string strip(std::string_view text, std::string_view what) {
     std::string out(text);
-    if (what.empty()) return out;
-    std::size_t pos = 0;
-    while ((pos = out.find(what, pos)) != std::string::npos) out.erase(pos, what.size());
+    stripInPlace(out, what);
     return out;
+}
+
+void stripInPlace(std::string& text, std::string_view what) {
+    if (what.empty()) return;
+    std::size_t pos = 0;
+    while ((pos = text.find(what, pos)) != std::string::npos) text.erase(pos, what.size());
 }
 
 std::string trim(std::string_view t) {

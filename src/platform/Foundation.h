@@ -32,6 +32,17 @@ int intValue(std::string_view text);
 std::string formatF(double x);
 // "%.Nf" for N decimals, "." as the decimal point.
 std::string formatFixed(double x, int decimals);
+// The same text as formatFixed, held in the object itself: for the paths that
+// run for every recalculated field and must not allocate.
+class FixedText {
+public:
+    FixedText(double x, int decimals);
+    std::string_view view() const { return {text_, size_}; }
+
+private:
+    char text_[400];
+    std::size_t size_ = 0;
+};
 // "%.0f".
 inline std::string formatF0(double x) { return formatFixed(x, 0); }
 // A number as a number object describes itself: shortest text that reads back
@@ -64,6 +75,8 @@ private:
 
 // "#,##0" when decimals <= 0, else "#,##0." and `decimals` zeros.
 std::string formatNumber(double x, int decimals);
+// formatNumber written over `out`, reusing its storage.
+void formatNumberInto(std::string& out, double x, int decimals);
 
 // Case-insensitive comparison of ASCII letters (other bytes compare as is).
 int caseInsensitiveCompare(std::string_view a, std::string_view b);
@@ -71,6 +84,8 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b);
 
 // Removes every occurrence of `what` from `text`.
 std::string strip(std::string_view text, std::string_view what);
+// strip in place.
+void stripInPlace(std::string& text, std::string_view what);
 // The parts of a text between separators, empty parts kept ("a,,b" gives
 // "a", "", "b"; a text without the separator gives itself).
 std::vector<std::string> splitText(std::string_view text, std::string_view separator);

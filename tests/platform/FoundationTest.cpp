@@ -33,6 +33,10 @@ TEST(Foundation, FormattingIgnoresTheProcessLocale) {
     EXPECT_EQ(formatF0(2.5), "2");  // the C library rounds halves to even when printing
     EXPECT_EQ(formatF0(3.5), "4");
     EXPECT_EQ(formatFixed(-0.125, 2), "-0.12");
+    // The text kept on the stack is the same text, the odd values included.
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double x : {1234.5, -0.0, 1e20, -inf, inf, std::nan("")})
+        EXPECT_EQ(FixedText(x, 6).view(), formatF(x)) << x;
     std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
@@ -48,7 +52,13 @@ TEST(Foundation, NumberFormatterPatterns) {
         {1234567.5, 2, "1,234,567.50"}, {0, 2, "0.00"}, {-0.5, 2, "-0.50"}, {999, 0, "999"}, {1000, 0, "1,000"},
         {-1234.5, 1, "-1,234.5"}, {12.5, 3, "12.500"}, {-0.0, 2, "0.00"},
     };
-    for (const auto& c : cases) EXPECT_EQ(formatNumber(c.x, c.dec), c.expected) << c.x;
+    for (const auto& c : cases) {
+        EXPECT_EQ(formatNumber(c.x, c.dec), c.expected) << c.x;
+        // Written over a longer text, nothing of it is left.
+        std::string over = "a longer text held before, 99,999.99";
+        formatNumberInto(over, c.x, c.dec);
+        EXPECT_EQ(over, c.expected) << c.x;
+    }
     NumberFormatter f;
     f.setFormat("#,##0.00");
     EXPECT_EQ(f.stringFromNumber(1000), "1,000.00");
@@ -105,6 +115,11 @@ TEST(Foundation, NumbersBecomeIntegersWithoutOverflow) {
 TEST(Foundation, TextHelpers) {
     EXPECT_EQ(charCount("Émilie"), 6u);
     EXPECT_EQ(strip("$1,234,567", ","), "$1234567");
+    std::string amount = "$1,,234,567";
+    stripInPlace(amount, ",");
+    EXPECT_EQ(amount, "$1234567");
+    stripInPlace(amount, "");
+    EXPECT_EQ(amount, "$1234567");
     EXPECT_EQ(trim("  a b \r\n"), "a b");
     EXPECT_TRUE(equalsIgnoreCase("Ontario", "ONTARIO"));
     EXPECT_LT(caseInsensitiveCompare("abc", "ABD"), 0);

@@ -33,7 +33,11 @@ using nlohmann::json;
 
 namespace {
 
-constexpr std::size_t kKeptBatches = 1000;
+// Batches kept for a browser that polls late. The browser asks again as soon
+// as an answer arrives, so it is seldom more than a batch or two behind; one
+// further behind than this fetches the whole state instead. Kept as sent
+// (text), so a long session holds a few of them and never more.
+constexpr std::size_t kKeptBatches = 64;
 constexpr auto kPollWait = std::chrono::seconds(20);
 
 std::string randomToken() {
@@ -473,16 +477,21 @@ void BrowserBackend::handle(const httplib::Request& req, httplib::Response& res)
         std::uint64_t since = std::strtoull(req.get_param_value("since").c_str(), nullptr, 10);
         std::unique_lock<std::mutex> lock(mutex_);
         cv_.wait_for(lock, kPollWait, [&] { return seq_ > since || stopping_; });
-        json out = {{"seq", seq_}};
+        std::string out = "{\"seq\":" + std::to_string(seq_);
         if (!outbox_.empty() && outbox_.front().first > since + 1) {
-            out["reset"] = true;  // batches were dropped: fetch the state again
+            out += ",\"reset\":true}";  // batches were dropped: fetch the state again
         } else {
-            json batches = json::array();
-            for (const auto& [n, b] : outbox_)
-                if (n > since) batches.push_back(b);
-            out["batches"] = batches;
+            out += ",\"batches\":[";
+            bool first = true;
+            for (const auto& [n, b] : outbox_) {
+                if (n <= since) continue;
+                if (!first) out += ',';
+                out += b;
+                first = false;
+            }
+            out += "]}";
         }
-        res.set_content(out.dump(), "application/json");
+        res.set_content(out, "application/json");
         return;
     }
     res.status = 404;
@@ -575,7 +584,7 @@ void BrowserBackend::dispatchEvent(const json& ev) {
 }
 
 void BrowserBackend::pushBatch(json batch) {
-    outbox_.emplace_back(++seq_, std::move(batch));
+    outbox_.emplace_back(++seq_, batch.dump());
     while (outbox_.size() > kKeptBatches) outbox_.pop_front();
     cv_.notify_all();
 }

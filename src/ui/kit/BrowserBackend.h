@@ -120,7 +120,7 @@ private:
     std::mutex mutex_;
     std::condition_variable cv_;
     std::uint64_t seq_ = 0;
-    std::deque<std::pair<std::uint64_t, nlohmann::json>> outbox_;
+    std::deque<std::pair<std::uint64_t, std::string>> outbox_;  // the batches as sent
     nlohmann::json controls_ = nlohmann::json::object();  // id -> state
     nlohmann::json pages_ = nlohmann::json::object();     // view id -> {generation, src, ops}
     // view id -> the target of each operation kept in its ops, and the operation's place

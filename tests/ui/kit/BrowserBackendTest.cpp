@@ -269,6 +269,8 @@ TEST_F(KitBrowser, TheReloadLogKeepsTheLatestChangeOfEachTarget) {
     view.loadFile((base / "config/Forms/ID.htm").string());
     app.processPending();
     auto input = [&] { return view.document()->getElementsByName("a")[0]; };
+    app.flush();
+    const std::uint64_t before = json::parse(client->Get("/tok123/api/state")->body)["seq"];
     for (int i = 0; i < 300; ++i) {
         input().setValue(std::to_string(i));
         input().setAttribute("style", i % 2 ? "color:red" : "color:blue");
@@ -283,6 +285,16 @@ TEST_F(KitBrowser, TheReloadLogKeepsTheLatestChangeOfEachTarget) {
     EXPECT_EQ(ops[1]["op"], "attr");
     EXPECT_EQ(ops[1]["value"], "color:red");
     EXPECT_EQ(ops[2]["op"], "call");
+
+    // Only the latest batches are kept: a browser that fell far behind fetches
+    // the state again; one a batch behind is sent that batch.
+    auto poll = [&](std::uint64_t since) {
+        return json::parse(client->Get(("/tok123/api/poll?since=" + std::to_string(since)).c_str())->body);
+    };
+    EXPECT_EQ(poll(before).value("reset", false), true);
+    json recent = poll(st["seq"].get<std::uint64_t>() - 1);
+    ASSERT_EQ(recent["batches"].size(), 1u);
+    EXPECT_EQ(recent["batches"][0]["pages"][0]["ops"][0]["value"], "299");
 
     // A change of structure keeps what came before it in its place.
     input().setValue("after");
