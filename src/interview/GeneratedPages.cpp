@@ -93,10 +93,10 @@ bool conditionKeeps(Fn fn, Arg* arg, std::string_view kind, const std::string& n
 
 std::string generatedPagesFolder() { return userCacheFolder() + "Interview/"; }
 
-void InterviewPages::genPage(const std::string& name) {
+std::string InterviewPages::genPage(const std::string& name) {
     // Only pages of the tree: a name from a request never builds another path.
     InterviewPages* page = findPage2(name);
-    if (!page || name.empty()) return;
+    if (!page || name.empty()) return {};
     InterviewPages* current = currPageNode();
     const int index = copyIndexFor(current, page);
     FormData* copy = nullptr;
@@ -112,7 +112,7 @@ void InterviewPages::genPage(const std::string& name) {
     if (!readWholeFile(dataFolder() + "Interview/templat/" + name + ".htm", text)) {
         std::remove(path.c_str());
         reportFault("no template of the interview page " + name);
-        return;
+        return {};
     }
     const std::string base = "<base href=\"" +
                              escapeHTML(fileAddress(std::filesystem::absolute(dataFolder() + "Interview/").string())) +
@@ -152,6 +152,7 @@ void InterviewPages::genPage(const std::string& name) {
         std::remove(path.c_str());
         reportFault("the interview page " + name + " cannot be written: " + error);
     }
+    return out;
 }
 
 std::string interviewPageFile(std::string_view name) {

@@ -109,8 +109,9 @@ public:
 
     // Writes the page of that name (a `dynamic` page) from its template for
     // the current return, into the folder of generated pages (defined with
-    // the interview).
-    void genPage(const std::string& name);
+    // the interview). Returns the page's text (empty when there is no page
+    // of that name or no template), which shows the page when it cannot be written.
+    std::string genPage(const std::string& name);
 
 private:
     std::vector<std::unique_ptr<InterviewPages>> owned_;  // the pages this node made

@@ -73,16 +73,16 @@ void ViewInterview::loadPage(const std::string& page) {
 void ViewInterview::loadPage1(const std::string& page) {
     pageShown = page;
     // A generated page is written anew from its template before it loads.
+    std::string generated;
     if (Taxpayer* t = currentTaxpayer(); t && t->interviewPages)
         if (InterviewPages* node = t->interviewPages->findPage2(page); node && node->dynamic)
-            t->interviewPages->genPage(page);
-    std::string file = interviewPageFile(page);
-    if (!file.empty() && file[0] != '/') file = dataFolder() + file;
-    // A generated page that could not be written shows its template as it stands.
+            generated = t->interviewPages->genPage(page);
+    const std::string file = interviewPageFile(page);
+    // A generated page that could not be written (the user's folder is not
+    // writable) is shown from its text, under its own address, so the walk goes on.
     std::error_code ec;
-    const std::string templateFile = dataFolder() + "Interview/templat/" + page + ".htm";
-    if (!std::filesystem::exists(file, ec) && std::filesystem::exists(templateFile, ec)) file = templateFile;
-    webView.loadFile(file);
+    if (!generated.empty() && !std::filesystem::exists(file, ec)) webView.loadHTML(generated, file);
+    else webView.loadFile(file);
 }
 
 void ViewInterview::refresh() {

@@ -1,10 +1,12 @@
 // The interview as a person goes through it with a spouse: from the first
-// page through the identification of both returns to the income pages,
-// adding a T4 from the slips page's copy list, and following an error link
-// into the editor and back.
+// page through the identification of both returns and both returns' turns to
+// the last page, adding a T4 from the slips page's copy list, claiming an
+// Ontario credit, and following error links into the editor and back.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync } from 'node:fs';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { startProgram, launchBrowser, appPath, editorFrame, enter, openMainWindow, windowSizes } from './launch.mjs';
 
 const interview = (page) => page.frameLocator('.interview iframe');
@@ -30,20 +32,31 @@ async function clickAndLoad(page, locator, timeout = 30000) {
   });
 }
 const forward = (page, timeout) => clickAndLoad(page, interview(page).locator('img[title="FORWARD"]'), timeout);
-const pageName = async (page) => (await interviewSrc(page)).match(/([^/]+)\.htm/)[1];
+// A page by its file name; a generated page, served from memory, by its title.
+const pageName = async (page) => {
+  const m = (await interviewSrc(page)).match(/([^/]+)\.htm/);
+  return m ? m[1] : title(page);
+};
+const who = (page) => interview(page).locator('#couple').textContent();
 
-// Walks forward until the page `name` (in the return shown by the background), at most `limit` steps.
+// Walks forward until the page `name` (in the return shown by the background),
+// at most `limit` steps; resolves with the pages passed, as "page/whose".
 async function forwardTo(page, name, limit = 200) {
+  const passed = [];
   for (let i = 0; i < limit; i++) {
     const at = await pageName(page);
-    if (at === name) return;
+    if (at === name) return passed;
+    passed.push(`${at}/${await who(page)}`);
     await forward(page).catch((e) => { throw new Error(`no page after ${at}: ${e.message}`); });
   }
   assert.fail(`page ${name} not reached; at ${await pageName(page)}`);
 }
 
-test('the interview with a spouse, a T4 and an error link', { timeout: 600000 }, async () => {
+test('the interview with a spouse, a T4, an Ontario credit and error links', { timeout: 600000 }, async () => {
   assert.ok(existsSync(appPath), `${appPath} not built (set QUILLMARK_BUILD)`);
+  // The generated pages go to a folder of the test's own.
+  const cache = mkdtempSync(join(tmpdir(), 'qm-cache-'));
+  process.env.XDG_CACHE_HOME = cache;
   const { child, address } = await startProgram(appPath, ['--no-browser']);
   const { context, close } = await launchBrowser();
   try {
@@ -107,9 +120,38 @@ test('the interview with a spouse, a T4 and an error link', { timeout: 600000 },
 
     // On through the income pages, each page filled and answered.
     await forwardTo(page, 'I3mn24');
+
+    // The Ontario topics: the political contributions ticked, their page asks for
+    // the amount through its error link into the form, and the walk comes back to it.
+    await forwardTo(page, 'I4mn40ON');
+    await clickAndLoad(page, interview(page).locator('#ONPolitical'));
+    assert.ok(await interview(page).locator('#ONPolitical').isChecked());
+    await forwardTo(page, 'I4mn43ON');
+    assert.equal(await who(page), 'Ann Lee');
+    await interview(page).locator('a#ON479_line6310_2').click();
+    await page.waitForFunction(() => /\/ON479-2\.htm/.test(document.querySelector('.editor-page iframe').src));
+    await enter(page, 'line6310', '200');
+    await page.waitForFunction(() => {
+      const d = document.querySelector('.editor-page iframe').contentDocument;
+      const i = d && d.querySelector('[name="line30"]');
+      return i && i.value === '150.00';
+    });
+    assert.equal(await pageName(page), 'I4mn43ON');
+    // The summary, a page generated for the return, shows the credit.
+    const toSummary = await forwardTo(page, 'Ontario Summary');
+    assert.ok(!toSummary.some((p) => p.startsWith('I4mn43ON/Bob')), 'the spouse did not claim it');
+    assert.match(await interview(page).locator('body').textContent(), /Ontario political contribution credit:\s*150\.00/);
+
+    // To the last page, each closing page in both returns' turns.
+    const closing = await forwardTo(page, 'I6mn3');
+    for (const p of ['I5mn10', 'I6mn1', 'I6mn2']) {
+      assert.ok(closing.includes(`${p}/Ann Lee`) && closing.includes(`${p}/Bob Lee`), `${p}: ${closing.join(' ')}`);
+    }
+    assert.equal(await title(page), 'Thank You');
     assert.equal(await modalShown(page), false);
   } finally {
     await close();
     child.kill();
+    rmSync(cache, { recursive: true, force: true });
   }
 });

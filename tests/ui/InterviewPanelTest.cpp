@@ -1,7 +1,9 @@
 // The interview panel on the headless kit with the real interview and form
 // pages: every page loads and is filled without a fault, what the filling
 // writes into a page, and what the page's clicks, drags and drops do.
+#include <cctype>
 #include <functional>
+#include <optional>
 
 #include "EditorFixture.h"
 #include "interview/Interview.h"
@@ -31,12 +33,20 @@ protected:
         fs::copy(real / "Forms", dir / "config/Forms",
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         qm::clearModelFaults();
+        // Generated pages go to the test's own folder, never the user's.
+        if (const char* old = std::getenv("XDG_CACHE_HOME")) oldCache = old;
+        ::setenv("XDG_CACHE_HOME", (dir / "cache").c_str(), 1);
+        page().setOtherFolder(qm::generatedPagesFolder());  // as the program does at its start
     }
     void TearDown() override {
+        if (oldCache) ::setenv("XDG_CACHE_HOME", oldCache->c_str(), 1);
+        else ::unsetenv("XDG_CACHE_HOME");
         qm::interviewFormIndex = qm::kNoInterviewCopy;
         qm::validationError = false;
         EditorTest::TearDown();
     }
+
+    std::optional<std::string> oldCache;
 
     qm::ViewInterview& iv() { return main->interview; }
     kit::WebView& page() { return iv().webView; }
@@ -100,6 +110,11 @@ TEST_F(InterviewPanel, EveryPageLoadsAndIsFilledForEitherReturn) {
     for (int r = 0; r < 2; ++r) {
         qm::currTaxpayer = r;
         for (qm::InterviewPages* p : pages) {
+            // A province's pages are in the walk once its set is in the province slot.
+            const std::string& name = p->pageName;
+            if (std::isalpha(static_cast<unsigned char>(name.back()))) {
+                ASSERT_TRUE(qm::linkProvPages(name.substr(name.size() - 2), qm::provinceSlot(r), r)) << name;
+            }
             const std::size_t calls = hb->scriptCalls().size();
             open(p->pageName);
             if (shownPage() != p->pageName) {
@@ -210,6 +225,32 @@ TEST_F(InterviewPanel, APageWithoutABodyIsLoadedOnceMore) {
     const auto generation = page().generation();
     for (int i = 0; i < 5; ++i) settle();
     EXPECT_LE(page().generation(), generation + 1);
+}
+
+TEST_F(InterviewPanel, AGeneratedPageThatCannotBeWrittenIsShownFromItsText) {
+    // A file stands where the user's folder of generated pages would be made.
+    std::ofstream(dir / "blocked") << "x";
+    ::setenv("XDG_CACHE_HOME", (dir / "blocked").c_str(), 1);
+    completeID("ON");
+    ASSERT_TRUE(root().findPage2("I3mn28")->dynamic);
+    const std::size_t calls = hb->scriptCalls().size();
+    open("I3mn28");
+    ASSERT_EQ(shownPage(), "I3mn28");
+    EXPECT_FALSE(fs::exists(qm::interviewPageFile("I3mn28")));
+    // Made for the return (its blocks resolved), finding its script in the data folder, and filled.
+    const std::string html = page().document()->serialize();
+    EXPECT_EQ(html.find("showfield_"), std::string::npos);
+    const auto bases = page().document()->getElementsByTagName("base");
+    ASSERT_EQ(bases.size(), 1u);
+    EXPECT_NE(bases[0].getAttribute("href").find("/config/Interview/"), std::string::npos);
+    bool registered = false;
+    for (std::size_t i = calls; i < hb->scriptCalls().size(); ++i)
+        registered |= hb->scriptCalls()[i].function == "registerEventHandler";
+    EXPECT_TRUE(registered);
+    // The walk goes on from it.
+    click(iconTitled("FORWARD"));
+    EXPECT_NE(shownPage(), "I3mn28");
+    EXPECT_FALSE(shownPage().empty());
 }
 
 TEST_F(InterviewPanel, ArrowsWalkAndTheEditorFollows) {
