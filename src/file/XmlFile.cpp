@@ -1,6 +1,7 @@
 #include "file/XmlFile.h"
 
 #include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 #include <libxml/valid.h>
 #include <libxml/xmlIO.h>
 
@@ -86,6 +87,33 @@ bool tagWithTooManyAttributes(std::string_view text) {
     return false;
 }
 
+// What xmlCtxtReadMemory does, with one difference: attributes are not looked
+// up in the file's own declarations as they are read, to register IDs and
+// references (two table look-ups for every attribute). Our document types
+// declare neither, and a file's own declarations play no part in reading it.
+xmlDocPtr parseInMemory(xmlParserCtxtPtr ctxt, const std::string& data, const std::string& path) {
+    xmlCtxtReset(ctxt);
+    xmlParserInputBufferPtr buffer =
+        xmlParserInputBufferCreateMem(data.data(), static_cast<int>(data.size()), XML_CHAR_ENCODING_NONE);
+    if (!buffer) return nullptr;
+    xmlParserInputPtr input = xmlNewIOInputStream(ctxt, buffer, XML_CHAR_ENCODING_NONE);
+    if (!input) {
+        xmlFreeParserInputBuffer(buffer);
+        return nullptr;
+    }
+    if (inputPush(ctxt, input) < 0) return nullptr;  // the input is freed by the failed push
+    // No XML_PARSE_NOENT, DTDLOAD, DTDATTR or DTDVALID: nothing is substituted or loaded.
+    // Short texts are kept inside their nodes (XML_PARSE_COMPACT), sparing an allocation each.
+    xmlCtxtUseOptions(ctxt, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA |
+                                XML_PARSE_COMPACT);
+    ctxt->loadsubset |= XML_SKIP_IDS;
+    if (!ctxt->input->filename) ctxt->input->filename = reinterpret_cast<char*>(xmlStrdup(xc(path.c_str())));
+    xmlParseDocument(ctxt);
+    xmlDocPtr doc = ctxt->myDoc;
+    ctxt->myDoc = nullptr;
+    return doc;
+}
+
 }  // namespace
 
 xmlDocPtr parseXmlFileSafely(xmlParserCtxtPtr ctxt, const std::string& path, XmlParseError& error) {
@@ -121,9 +149,7 @@ xmlDocPtr parseXmlFileSafely(xmlParserCtxtPtr ctxt, const std::string& path, Xml
         return nullptr;
     }
     ExternalLoaderGuard guard;
-    // No XML_PARSE_NOENT, DTDLOAD, DTDATTR or DTDVALID: nothing is substituted or loaded.
-    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA;
-    xmlDocPtr doc = xmlCtxtReadMemory(ctxt, data.data(), static_cast<int>(data.size()), path.c_str(), nullptr, options);
+    xmlDocPtr doc = parseInMemory(ctxt, data, path);
     if (!doc || !ctxt->wellFormed) {
         if (doc) xmlFreeDoc(doc);
         error = XmlParseError::NotWellFormed;
