@@ -16,15 +16,69 @@ namespace qm {
 
 namespace {
 
+// A field waiting for its recalculation while the deferred pushes drain: the
+// one of lowest rank goes first, and of equal ranks the one that waited first.
+struct Waiting {
+    int rank;
+    std::size_t order;
+    FieldData* field;
+    // The heap's "less": the one that goes later.
+    bool operator<(const Waiting& o) const { return rank != o.rank ? rank > o.rank : order > o.order; }
+};
+
 // The fields whose push waits, in the order they changed (see beginDeferredPush);
 // each of them has pushWaits set.
 struct DeferredPushes {
     int depth = 0;
     std::vector<FieldData*> fields;
     // While the queue drains: the fields waiting for their recalculation
-    // (recalculationWaits set).
-    std::vector<FieldData*> targets;
+    // (recalculationWaits set), as a heap.
+    std::vector<Waiting> targets;
+    std::size_t waited = 0;
+    // The number of the drain under way, which the ranks it found carry.
+    unsigned drain = 0;
 } deferred;
+
+// The rank of a field: 0 when it reads no field, else one more than the
+// highest rank among its sources, so that a field ranks above everything it
+// depends on. A source that depends on the field itself (a loop) is passed
+// over. Found once in a drain for each field, by a walk down the sources.
+int rankOf(FieldData* field) {
+    const unsigned drain = deferred.drain;
+    if (field->rankDrain == drain) return field->rank < 0 ? 0 : field->rank;
+    struct Step {
+        FieldData* field;
+        std::size_t next;
+        int rank;
+    };
+    static std::vector<Step> walk;
+    walk.clear();
+    auto enter = [&](FieldData* f) {
+        f->rankDrain = drain;
+        f->rank = -1;
+        walk.push_back({f, 0, 0});
+    };
+    enter(field);
+    while (!walk.empty()) {
+        Step& top = walk.back();
+        const LinkTable& sources = top.field->calculationLocal.srcField;
+        if (top.next < sources.size()) {
+            FieldData* s = sources.at(top.next++).second;
+            if (!s || s == top.field) continue;
+            if (s->rankDrain != drain) {
+                enter(s);  // `top` is not used again before the source is done
+            } else if (s->rank >= 0) {
+                top.rank = std::max(top.rank, s->rank + 1);
+            }
+            continue;
+        }
+        FieldData* done = top.field;
+        done->rank = top.rank;
+        walk.pop_back();
+        if (!walk.empty()) walk.back().rank = std::max(walk.back().rank, done->rank + 1);
+    }
+    return field->rank;
+}
 
 bool isPercentageSubType(int subType) { return subType == subTypePercentage || subType == subTypePercentageNegative; }
 
@@ -259,14 +313,20 @@ void endDeferredPush() {
     // of pushes the same way. A field that changes again after its turn, or a
     // destination whose source changes after its recalculation, waits again, so
     // every field ends up recalculated from the final values of its sources.
+    // The waiting destinations go lowest rank first: a field is recalculated
+    // after the sources it waits on, mostly once, instead of once for every
+    // source that reaches it first.
     struct Drain {
-        std::size_t nextPush = 0, nextTarget = 0;
-        Drain() { ++deferred.depth; }
+        std::size_t nextPush = 0;
+        Drain() {
+            ++deferred.depth;
+            ++deferred.drain;
+            deferred.waited = 0;
+        }
         ~Drain() {
             // Those still waiting when a recalculation failed wait no more.
             for (std::size_t i = nextPush; i < deferred.fields.size(); ++i) deferred.fields[i]->pushWaits = false;
-            for (std::size_t i = nextTarget; i < deferred.targets.size(); ++i)
-                deferred.targets[i]->recalculationWaits = false;
+            for (const Waiting& w : deferred.targets) w.field->recalculationWaits = false;
             deferred.fields.clear();
             deferred.targets.clear();
             --deferred.depth;
@@ -279,11 +339,14 @@ void endDeferredPush() {
             eachPushTarget(*f, [](FieldData* e) {
                 if (!e->recalculationWaits) {
                     e->recalculationWaits = true;
-                    deferred.targets.push_back(e);
+                    deferred.targets.push_back({rankOf(e), deferred.waited++, e});
+                    std::push_heap(deferred.targets.begin(), deferred.targets.end());
                 }
             });
-        } else if (drain.nextTarget < deferred.targets.size()) {
-            FieldData* e = deferred.targets[drain.nextTarget++];
+        } else if (!deferred.targets.empty()) {
+            std::pop_heap(deferred.targets.begin(), deferred.targets.end());
+            FieldData* e = deferred.targets.back().field;
+            deferred.targets.pop_back();
             e->recalculationWaits = false;
             e->calculate();
         } else {

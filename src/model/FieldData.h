@@ -110,6 +110,10 @@ public:
     // queueing costs no lookup.
     bool pushWaits = false;
     bool recalculationWaits = false;
+    // The field's depth below its sources, as the drain numbered rankDrain
+    // found it (-1 while that drain is still looking at its sources).
+    unsigned rankDrain = 0;
+    int rank = 0;
 
 private:
     void store(std::string_view text);
