@@ -20,9 +20,7 @@ void FormBase::init() {
 }
 
 void FormBase::setSource(FieldData* D, const std::string& key, FieldData* S) {
-    LinkTable& sources = D->calculationLocal.srcField;
-    const bool fresh = !sources.find(key);
-    sources.set(key, S);
+    const bool fresh = D->calculationLocal.srcField.set(key, S);
     const bool byFormName = key.find('+') != std::string::npos && key.compare(0, 7, "parent+") != 0;
     if (fresh && byFormName && !isChild() && S->parent && S->parent->parent == this)
         copyReaders_[S->fieldName].push_back(D);
@@ -79,6 +77,14 @@ void FormBase::add_formData() {
     }
     formDatas.push_back(copy);
     adopt(std::move(tmpForm));
+    // A later copy gets the links of copy 0: room for them at once.
+    if (FormData* copy0 = formDatas.front(); copy0 != copy) {
+        const auto& mine = copy->fields();
+        const auto& first = copy0->fields();
+        for (std::size_t i = 0; i < mine.size() && i < first.size(); ++i)
+            if (mine[i]->fieldName == first[i]->fieldName)
+                mine[i]->calculationLocal.srcField.reserve(first[i]->calculationLocal.srcField.size());
+    }
 }
 
 namespace {
@@ -134,9 +140,10 @@ void FormBase::add_field_src(std::string_view dest, std::string_view src, std::s
     setSource(D, srcKey, S);
 
     const std::string& sFormName = S->parent->formName();
-    const bool sameFormName = sFormName == formName;
-    std::string destKey = sameFormName ? std::string(dest) : formName + "+" + std::string(dest);
+    // The key a destination set names D by, made only where one is set.
+    auto destKeyOf = [&] { return sFormName == formName ? std::string(dest) : formName + "+" + std::string(dest); };
     if (!calculation_inited || internalField) {
+        const std::string destKey = destKeyOf();
         if (S->calculation) S->calculation->destField.set(destKey, D);
         if (S->fieldSubType == subTypePercentage || S->fieldSubType == subTypePercentageNegative) {
             FieldData* P = S->parent->field("percentage_internal");
@@ -150,7 +157,7 @@ void FormBase::add_field_src(std::string_view dest, std::string_view src, std::s
     } else {
         FormBase* sType = S->parent->parent;
         if (form == "parent" || (sameForm && sType && sType->formType == "C")) {
-            if (S->calculation) S->calculation->destField.set(destKey, D);
+            if (S->calculation) S->calculation->destField.set(destKeyOf(), D);
         }
     }
 }

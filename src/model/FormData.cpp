@@ -7,6 +7,28 @@
 
 namespace qm {
 
+namespace {
+
+// A later copy declares its fields as copy 0 did: a field declared in the same
+// place under the same name and kind, by a copy of the same class, takes the
+// calculation method that copy 0's field resolved instead of looking it up again.
+bool methodOfFirstCopy(FieldData& field, const FormData& owner) {
+    const FormBase* type = owner.parent;
+    const FormData* first = type && !type->formDatas.empty() ? type->formDatas.front() : nullptr;
+    if (!first || first == &owner || &first->methods() != &owner.methods()) return false;
+    const std::size_t place = owner.fields().size();
+    if (place >= first->fields().size()) return false;
+    const FieldData& model = *first->fields()[place];
+    if (model.fieldName != field.fieldName || model.inChart != field.inChart) return false;
+    field.calcMethod = model.calcMethod;
+    field.chartMethod = model.chartMethod;
+    field.chartRow = model.chartRow;
+    field.chartBase = model.chartBase;
+    return true;
+}
+
+}  // namespace
+
 FormData::~FormData() = default;
 
 const MethodTable& FormData::methodTable() {
@@ -38,7 +60,7 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
     field->inChart = inChart;
     field->spouse_field = spouse;
     if (spouse) owner->spouseField = true;
-    field->resolveMethod();
+    if (!methodOfFirstCopy(*field, *owner)) field->resolveMethod();
 
     FormBase* type_ = owner->parent;
     if (type_ && type_->formType != "C") {

@@ -9,25 +9,25 @@ constexpr std::size_t linearLimit = 8;
 
 }  // namespace
 
-void LinkTable::set(std::string_view key, FieldData* field) {
+bool LinkTable::set(std::string_view key, FieldData* field) {
     if (index_.empty()) {
         for (auto& e : entries_)
             if (e.first == key) {
                 e.second = field;
-                return;
+                return false;
             }
         entries_.emplace_back(std::string(key), field);
         if (entries_.size() > linearLimit)
             for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
-        return;
+        return true;
     }
-    auto it = index_.find(key);
-    if (it != index_.end()) {
+    auto [it, fresh] = index_.try_emplace(std::string(key), entries_.size());
+    if (!fresh) {
         entries_[it->second].second = field;
-        return;
+        return false;
     }
-    index_.emplace(std::string(key), entries_.size());
     entries_.emplace_back(std::string(key), field);
+    return true;
 }
 
 FieldData* LinkTable::find(std::string_view key) const {

@@ -20,7 +20,10 @@ class FieldData;
 // setting an existing key replaces its field in place.
 class LinkTable {
 public:
-    void set(std::string_view key, FieldData* field);
+    // True when the key was new.
+    bool set(std::string_view key, FieldData* field);
+    // Room for this many entries, set without growing the table on the way.
+    void reserve(std::size_t count) { entries_.reserve(count); }
     FieldData* find(std::string_view key) const;
     // Removes the entry of a key; NO when there was none.
     bool erase(std::string_view key);
