@@ -45,6 +45,25 @@ TEST_F(Recalc, DeferredPushesRecalculateEachDestinationOnceFromTheFinalValues) {
     EXPECT_TRUE(modelFaults().empty());
 }
 
+TEST_F(Recalc, DeferredPushesRecalculateAFieldAfterTheSourcesItWaitsOn) {
+    // A change of a lists net before sum, and net reads sum as well: net waits
+    // until sum is recalculated, and is recalculated once, from the new sum.
+    model.f("TA", "b")->setFieldValue("30");
+    beginDeferredPush();
+    model.f("TA", "a")->setFieldValue("100");
+    netCount = 0;
+    calcCount = 0;
+    endDeferredPush();
+    EXPECT_EQ(calcCount, 1);
+    EXPECT_EQ(netCount, 1);
+    EXPECT_EQ(model.f("TA", "net")->dispValue, "30.00");
+    // Immediate pushes reach the same values.
+    model.f("TA", "a")->setFieldValue("50");
+    EXPECT_EQ(model.f("TA", "sum")->dispValue, "80.00");
+    EXPECT_EQ(model.f("TA", "net")->dispValue, "30.00");
+    EXPECT_TRUE(modelFaults().empty());
+}
+
 TEST_F(Recalc, AnUnchangedValueDoesNotPush) {
     model.f("TA", "a")->setFieldValue("1000");
     calcCount = 0;

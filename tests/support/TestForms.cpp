@@ -8,6 +8,7 @@ QM_METHODS_BEGIN(FormTA, FormData)
     QM_CAL(slips_cal)
     QM_CHART(gain_cal)
     QM_CAL(z_count_cal)
+    QM_CAL(net_cal)
 QM_METHODS_END
 
 QM_METHODS_BEGIN(FormTS, FormData)

@@ -23,6 +23,7 @@ using namespace qm;
 
 inline int calcCount = 0;
 inline int destCount = 0;  // calculations of TM dest, in any copy
+inline int netCount = 0;   // calculations of TA net
 
 class FormTA : public FormData {
     QM_FORM_METHODS(FormTA)
@@ -39,12 +40,15 @@ public:
         for (const char* g : {"gain1", "gain2", "gain12"}) new_field(g, fieldTypeMoney, 0, -1, nullptr, true);
         new_field("z", fieldTypeMoney);
         new_field("z_count", fieldTypeNumber);
+        new_field("net", fieldTypeMoney);
     }
     void sum_cal() { ++calcCount; setResult(fieldValue("a").doubleValue() + fieldValue("b").doubleValue()); }
     void spouse_a_cal() { setResult(fieldValue("a").doubleValue()); }
     void slips_cal() { setResult(fieldSumValue("amt", "TS")); }
     void gain_cal(int row) { setResult(row * 100 + fieldValue("a").doubleValue()); }
     void z_count_cal() { setResult(fieldValue("z").doubleValue() + 1); }
+    // Reads a and sum, which reads a too: net ranks above sum.
+    void net_cal() { ++netCount; setResult(fieldValue("sum").doubleValue() - fieldValue("a").doubleValue()); }
 };
 
 class FormTAs : public FormTypeOf<FormTA> {
@@ -55,6 +59,9 @@ public:
         add_formData();
     }
     void add_cal_srcs() override {
+        // Declared first, so that a change of a lists net before sum.
+        add_field_src("net", "a");
+        add_field_src("net", "sum");
         add_field_src("sum", "a");
         add_field_src("sum", "b");
         add_field_src("spouse_a", "a");
