@@ -123,7 +123,7 @@ constexpr auto kRequestTime = std::chrono::seconds(5);
 constexpr auto kIdleTime = std::chrono::seconds(1);
 constexpr auto kWriteTime = std::chrono::seconds(5);
 constexpr std::size_t kRequestsPerConnection = 100;
-// Workers serving connections; the long poll holds one of them.
+// At most this many workers serve connections at once; the long poll holds one of them.
 constexpr std::size_t kWorkers = 32;
 
 using Clock = std::chrono::steady_clock;
@@ -238,13 +238,91 @@ private:
     std::size_t bufferEnd_ = 0;
 };
 
+// The workers serving connections. A worker is started only when a connection
+// finds none idle, up to kWorkers, and the worker idle for the shortest time
+// takes the next connection. One browser keeps a few connections open at a
+// time, so a long session keeps using the same few workers: the others, which
+// could each hold a stack and an allocator arena of their own, are never
+// started. A burst of connections (a page with many files, a client holding
+// connections open) still finds the whole pool, and waits in turn past it.
+class WorkerPool : public httplib::TaskQueue {
+public:
+    explicit WorkerPool(std::size_t limit) : limit_(limit) {}
+    ~WorkerPool() override { shutdown(); }
+
+    void enqueue(std::function<void()> job) override {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!idle_.empty()) {
+            Worker* w = idle_.back();
+            idle_.pop_back();
+            w->job = std::move(job);
+            w->wake.notify_one();
+        } else if (workers_.size() < limit_) {
+            auto w = std::make_unique<Worker>();
+            w->job = std::move(job);
+            w->thread = std::thread(&WorkerPool::run, this, w.get());
+            workers_.push_back(std::move(w));
+        } else {
+            waiting_.push_back(std::move(job));
+        }
+    }
+
+    // Finishes the connections taken and those waiting, then ends the workers.
+    void shutdown() override {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+            for (Worker* w : idle_) w->wake.notify_one();
+        }
+        for (auto& w : workers_)
+            if (w->thread.joinable()) w->thread.join();
+    }
+
+private:
+    struct Worker {
+        std::thread thread;
+        std::function<void()> job;
+        std::condition_variable wake;
+    };
+
+    void run(Worker* w) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            if (!w->job && !waiting_.empty()) {
+                w->job = std::move(waiting_.front());
+                waiting_.pop_front();
+            }
+            if (w->job) {
+                std::function<void()> job = std::move(w->job);
+                w->job = nullptr;
+                lock.unlock();
+                job();
+                job = nullptr;  // what the job holds is let go outside the lock
+                lock.lock();
+                continue;
+            }
+            if (stopping_) return;
+            idle_.push_back(w);
+            w->wake.wait(lock, [&] { return w->job || stopping_; });
+            if (!w->job) idle_.erase(std::find(idle_.begin(), idle_.end(), w));
+        }
+    }
+
+    const std::size_t limit_;
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<Worker>> workers_;
+    std::vector<Worker*> idle_;  // the most recently idle last
+    std::deque<std::function<void()>> waiting_;
+    bool stopping_ = false;
+};
+
 // The HTTP server with the limits above. The port is bound for this process
 // alone: a second instance on the same port fails to start instead of taking
 // half of the requests.
 class GuardedServer : public httplib::Server {
 public:
     GuardedServer() {
-        new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+        new_task_queue = [] { return new WorkerPool(kWorkers); };
         set_payload_max_length(kMaxRequestBody);
         set_socket_options([](int sock) {
             int yes = 1;
