@@ -482,6 +482,39 @@ TEST_F(KitBrowser, IdleAndTricklingClientsDoNotKeepThePageWaiting) {
     }
 }
 
+std::size_t threadsOfThisProcess() {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator()));
+}
+
+TEST_F(KitBrowser, OneBrowserKeepsUsingTheSameFewWorkers) {
+    // A server of its own, so that its workers are counted from its start.
+    const std::size_t before = threadsOfThisProcess();
+    kit::BrowserBackend server({(base / "config").string(), (base / "web").string(), 0, "tok789"});
+    ASSERT_TRUE(server.start());
+    httplib::Client keptOpen("127.0.0.1", server.port());
+    keptOpen.set_keep_alive(true);
+    const auto seq = json::parse(keptOpen.Get("/tok789/api/state")->body)["seq"].get<std::uint64_t>();
+    // A long poll waits while the page's requests come and go, as a browser's do.
+    std::thread poll([&] {
+        httplib::Client("127.0.0.1", server.port()).Get(("/tok789/api/poll?since=" + std::to_string(seq)).c_str());
+    });
+    for (int i = 0; i < 60; ++i) {
+        SCOPED_TRACE(i);
+        auto r = i % 2 ? keptOpen.Get("/tok789/config/zoom.lst")
+                       : httplib::Client("127.0.0.1", server.port()).Get("/tok789/web/index.html");
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, 200);
+    }
+    // The listening thread, the poll's thread and worker, the open
+    // connection's worker and a few more for a connection that came while
+    // another was closing: not a worker for each connection there was.
+    EXPECT_LE(threadsOfThisProcess(), before + 8);
+    server.pasteboardChanged("answered");
+    poll.join();
+    keptOpen.stop();
+    server.stop();
+}
+
 TEST_F(KitBrowser, ThePortIsBoundForOneInstanceOnly) {
     kit::BrowserBackend second({(base / "config").string(), (base / "web").string(), backend->port(), "tok456"});
     EXPECT_FALSE(second.start());
