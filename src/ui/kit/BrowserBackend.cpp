@@ -721,6 +721,8 @@ void BrowserBackend::flush() {
         controls_.erase(std::to_string(id.get<std::uint64_t>()));
         pages_.erase(std::to_string(id.get<std::uint64_t>()));
         reloadPlaces_.erase(std::to_string(id.get<std::uint64_t>()));
+        inlinePages_.erase(id.get<std::uint64_t>());
+        viewRoots_.erase(id.get<std::uint64_t>());
     }
     // The state keeps each page's operations since it loaded, so a browser
     // that reloads the shell can rebuild the page as shown.

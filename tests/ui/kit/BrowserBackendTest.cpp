@@ -263,6 +263,30 @@ TEST_F(KitBrowser, AFileBaseInTheDataFolderBecomesItsServedAddress) {
     EXPECT_EQ(status("/tok123/config/Interview/interview.js"), 200);
 }
 
+TEST_F(KitBrowser, APageIsServedOnlyWhileItsViewLives) {
+    fs::create_directories(base / "own");
+    std::ofstream(base / "own/all.htm") << "<html><head><title>all</title></head><body>all pages</body></html>";
+    for (bool ownFolder : {false, true}) {
+        SCOPED_TRACE(ownFolder ? "a file of the view's own folder" : "a page given as text");
+        std::string src;
+        {
+            kit::WebView view;
+            if (ownFolder) {
+                view.setRootFolder((base / "own").string());
+                view.loadFile((base / "own/all.htm").string());
+            } else {
+                view.loadHTML("<html><head><title>t</title></head><body>all pages</body></html>", (base / "own/made.htm").string());
+            }
+            app.processPending();
+            src = json::parse(client->Get("/tok123/api/state")->body)["controls"][std::to_string(view.id())]["src"];
+            EXPECT_EQ(src.rfind(ownFolder ? "view/" : "page/", 0), 0u) << src;
+            EXPECT_EQ(status("/tok123/" + src), 200);
+        }
+        app.flush();
+        EXPECT_EQ(status("/tok123/" + src), 404);
+    }
+}
+
 TEST_F(KitBrowser, TheReloadLogKeepsTheLatestChangeOfEachTarget) {
     kit::WebView view;
     view.setRootFolder((base / "config").string());
