@@ -2,7 +2,8 @@
 // - an amount typed on the T1 (line 128) until line 150 shows the new total,
 //   timed inside the page from leaving the box to the change being applied;
 // - a form switch from the navigation list until the new page is ready;
-// - the program's memory and the size of its kept state over 1,000 entries.
+// - the program's memory, its threads and the size of its kept state over
+//   1,000 entries (ENTRIES=2000 to see whether a growth levels off).
 // Run from the source folder after a build:
 //   node bench/browser.mjs            (QUILLMARK_BUILD or build/ for the program)
 import { readFileSync } from 'node:fs';
@@ -17,8 +18,8 @@ function median(xs) {
 const ms = (x) => x.toFixed(1) + ' ms';
 const mib = (kb) => (kb / 1024).toFixed(1) + ' MiB';
 
-function rssKb(pid) {
-  const m = readFileSync(`/proc/${pid}/status`, 'utf8').match(/VmRSS:\s+(\d+)/);
+function status(pid, key) {
+  const m = readFileSync(`/proc/${pid}/status`, 'utf8').match(new RegExp(`${key}:\\s+(\\d+)`));
   return m ? Number(m[1]) : 0;
 }
 
@@ -100,17 +101,19 @@ try {
   await editorFrame(page).locator('input[name="line128"]').waitFor();
 
   const typed = [];
-  const memory = [[0, rssKb(child.pid), await stateBytes(page)]];
+  const sample = async (n) => [n, status(child.pid, 'VmRSS'), await stateBytes(page), status(child.pid, 'Threads')];
+  const memory = [await sample(0)];
   for (let i = 1; i <= entries; ++i) {
     typed.push(await typeAndWait(page, String(1000 + (i % 2 ? i : 2 * i))));
-    if (i % (entries / 4) === 0) memory.push([i, rssKb(child.pid), await stateBytes(page)]);
+    if (i % (entries / 4) === 0) memory.push(await sample(i));
   }
 
   const first = typed.slice(0, 50);
   console.log(`typed amount to line 150: median ${ms(median(typed))}, max ${ms(Math.max(...typed))}, ` +
     `first 50 median ${ms(median(first))}, last 50 median ${ms(median(typed.slice(-50)))} (${typed.length} entries)`);
   console.log(`form switch T1/ID: median ${ms(median(switches))}, max ${ms(Math.max(...switches))} (${switches.length} switches)`);
-  for (const [n, kb, bytes] of memory) console.log(`after ${n} entries: memory ${mib(kb)}, kept state ${(bytes / 1024).toFixed(1)} KB`);
+  for (const [n, kb, bytes, threads] of memory)
+    console.log(`after ${n} entries: memory ${mib(kb)}, kept state ${(bytes / 1024).toFixed(1)} KB, ${threads} threads`);
   await quitWithoutSaving(page, child);
 } finally {
   await close();
