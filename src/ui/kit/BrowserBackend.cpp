@@ -17,6 +17,7 @@
 #include <iostream>
 #include <random>
 #include <sstream>
+#include <system_error>
 
 #include "platform/Files.h"
 #include "platform/Html.h"
@@ -251,20 +252,32 @@ public:
     ~WorkerPool() override { shutdown(); }
 
     void enqueue(std::function<void()> job) override {
-        std::lock_guard<std::mutex> lock(mutex_);
+        std::unique_lock<std::mutex> lock(mutex_);
         if (!idle_.empty()) {
             Worker* w = idle_.back();
             idle_.pop_back();
             w->job = std::move(job);
             w->wake.notify_one();
-        } else if (workers_.size() < limit_) {
-            auto w = std::make_unique<Worker>();
-            w->job = std::move(job);
-            w->thread = std::thread(&WorkerPool::run, this, w.get());
-            workers_.push_back(std::move(w));
-        } else {
-            waiting_.push_back(std::move(job));
+            return;
         }
+        if (workers_.size() < limit_) {
+            // The new worker takes the job once this call lets go of the lock.
+            auto w = std::make_unique<Worker>();
+            try {
+                w->thread = std::thread(&WorkerPool::run, this, w.get());
+                w->job = std::move(job);
+                workers_.push_back(std::move(w));
+                return;
+            } catch (const std::system_error&) {
+                // No thread to be had now: a running worker takes the connection in turn.
+            }
+        }
+        if (workers_.empty()) {
+            lock.unlock();
+            job();  // nor any worker: the connection is served here rather than never
+            return;
+        }
+        waiting_.push_back(std::move(job));
     }
 
     // Finishes the connections taken and those waiting, then ends the workers.
