@@ -175,9 +175,9 @@
   // Another page of the same kind shown in this document: a page with the
   // same scripts (its functions are this window's already), no frames and no
   // load handler takes the place of the shown one at once, with no new
-  // document to build. Resolves true when shown, false when the page must be
-  // loaded as a new document instead, null when a later page was asked for
-  // meanwhile.
+  // document to build. The page's text is asked for when not given. Resolves
+  // true when shown, false when the page must be loaded as a new document
+  // instead, null when a later page was asked for meanwhile.
   function scriptKey(s) {
     return s ? (s.getAttribute('src') || '') + '\u0001' + s.text : null;
   }
@@ -190,34 +190,46 @@
     }
     return out.join('\u0002');
   }
-  function sameKind(doc) {
-    return doc.compatMode === document.compatMode && doc.body && !doc.body.hasAttribute('onload') &&
+  function folderOf(address) {
+    var path = new URL(address, window.location.href).pathname;
+    return path.slice(0, path.lastIndexOf('/') + 1);
+  }
+  // Same folder too, so that the page's relative addresses lead where they
+  // would from its own address.
+  function sameKind(doc, address) {
+    return folderOf(address) === folderOf(window.location.href) &&
+      doc.compatMode === document.compatMode && doc.body && !doc.body.hasAttribute('onload') &&
       doc.getElementsByTagName('iframe').length === 0 && document.getElementsByTagName('iframe').length === 0 &&
       scriptsOf(doc) === scriptsOf(document);
   }
   var showing = 0;
-  function show(address, newGeneration) {
+  function show(address, newGeneration, text) {
     var n = ++showing;
-    return fetch(address, { credentials: 'same-origin' }).then(function (r) {
+    var page = typeof text === 'string' ? Promise.resolve(text) : fetch(address, { credentials: 'same-origin' }).then(function (r) {
       if (!r.ok) throw new Error('page ' + r.status);
       return r.text();
-    }).then(function (html) {
+    });
+    return page.then(function (html) {
       if (n !== showing) return null;
       var doc = new DOMParser().parseFromString(html, 'text/html');
-      if (!sameKind(doc)) return false;
+      if (!sameKind(doc, address)) return false;
       // The box being left sends nothing: its page is no longer shown. The
-      // address and the scroll are set while the shown page is laid out, so
-      // that only the new page is laid out, once, with the program's changes.
+      // scroll is set while the shown page is laid out, so that only the new
+      // page is laid out, once, with the program's changes.
       quiet++;
       try {
         var active = document.activeElement;
         if (active && active !== document.body && active.blur) active.blur();
         window.scrollTo(0, 0);
-        history.replaceState(null, '', address);
         document.replaceChild(document.adoptNode(doc.documentElement), document.documentElement);
       } finally { quiet--; }
       generation = newGeneration;
       window.quillmarkBridge.generation = newGeneration;
+      // The frame's address follows once the page is drawn: a history entry
+      // costs the browser more than the rest of the switch.
+      requestAnimationFrame(function () {
+        setTimeout(function () { if (n === showing) history.replaceState(null, '', address); }, 0);
+      });
       return true;
     }).catch(function () { return n === showing ? false : null; });
   }

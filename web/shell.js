@@ -547,16 +547,19 @@
 
   // ----- pages in web views -----
   // A view that reuses its document shows the next page in the document its
-  // frame holds, when the page allows it; else the frame loads the page.
+  // frame holds, when the page allows it; else the frame loads the page. The
+  // program sends the text of such a page with the batch that shows it.
   function showPage(s, f) {
     var address = base + s.src + '?kv=' + s.id + '&kg=' + s.generation;
     var bridge = s.reusesDocument ? shown[s.id] : null;
+    var text = s.page;
+    delete s.page;
     if (!bridge || !bridge.show) {
       delete shown[s.id];
       f.src = address;
       return;
     }
-    bridge.show(address, s.generation).then(function (done) {
+    bridge.show(address, s.generation, text).then(function (done) {
       var fr = frames[s.id];
       if (done === null || !fr || fr.generation !== s.generation) return;
       if (done) { window.quillmarkShell.frameReady(s.id, s.generation, bridge); return; }
