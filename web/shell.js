@@ -306,6 +306,10 @@
     e.style.left = s.over.x + 'px';
     e.style.bottom = s.over.y + 'px';
     e.style.height = e.style.lineHeight = s.over.height + 'px';
+    // A label may sit just outside the picture's top or bottom edge: keep that
+    // much room free around the picture, so it never covers its neighbours.
+    var room = Math.max(parseFloat(a.style.marginTop) || 0, s.over.height) + 'px';
+    a.style.marginTop = a.style.marginBottom = room;
     if (e.parentNode !== a) a.appendChild(e);
     return true;
   }
