@@ -6,7 +6,12 @@
 // - the program's memory and the size of its kept state over 1,000 entries.
 // Run from the source folder after a build:
 //   node bench/browser.mjs            (QUILLMARK_BUILD or build/ for the program)
-import { readFileSync } from 'node:fs';
+//   TRACE=switch.json node bench/browser.mjs
+//                                     also writes Chromium's trace of the T1/ID
+//                                     switches (each marked "switch-FORM"), to
+//                                     open in the browser's performance panel
+//   QUILLMARK_APP=other/quillmark ... another build, to compare
+import { readFileSync, writeFileSync } from 'node:fs';
 import { startProgram, launchBrowser, appPath, openMainWindow, editorFrame, enter, quitWithoutSaving } from '../tests/e2e/launch.mjs';
 
 const entries = Number(process.env.ENTRIES || 1000);
@@ -78,8 +83,28 @@ function switchAndWait(page, form) {
       requestAnimationFrame(() => channel.port2.postMessage(0));
     };
     t0 = performance.now();
+    performance.mark('switch-' + form);
     cell.dispatchEvent(new MouseEvent('dblclick', { bubbles: true }));
   }), form);
+}
+
+// Records Chromium's trace (main thread work, layout, painting, loading) while
+// `work` runs, into the file named.
+async function traced(context, page, file, work) {
+  const cdp = await context.newCDPSession(page);
+  const events = [];
+  cdp.on('Tracing.dataCollected', (d) => events.push(...d.value));
+  const complete = new Promise((resolve) => cdp.once('Tracing.tracingComplete', resolve));
+  await cdp.send('Tracing.start', {
+    categories: 'devtools.timeline,disabled-by-default-devtools.timeline,blink.user_timing,loading,v8.execute',
+    transferMode: 'ReportEvents',
+  });
+  const result = await work();
+  await cdp.send('Tracing.end');
+  await complete;
+  writeFileSync(file, JSON.stringify({ traceEvents: events }));
+  await cdp.detach();
+  return result;
 }
 
 // The size of the state the program keeps for a reload of the window.
@@ -101,7 +126,11 @@ try {
   for (const form of ['T1', 'WS', 'S1', 'S2', 'S4', 'S6', 'S7', 'S8', 'S9', 'S11', 'S12', 'ON428', 'ON479'])
     walk.push(await switchAndWait(page, form));
   const switches = [];
-  for (let i = 0; i < 20; ++i) switches.push(await switchAndWait(page, i % 2 ? 'ID' : 'T1'));
+  const backAndForth = async () => {
+    for (let i = 0; i < 20; ++i) switches.push(await switchAndWait(page, i % 2 ? 'ID' : 'T1'));
+  };
+  if (process.env.TRACE) await traced(context, page, process.env.TRACE, backAndForth);
+  else await backAndForth();
   await switchAndWait(page, 'T1');
   await editorFrame(page).locator('input[name="line128"]').waitFor();
 
