@@ -558,7 +558,9 @@
     var bridge = s.reusesDocument ? shown[s.id] : null;
     var text = s.page;
     delete s.page;
-    if (!bridge || !bridge.show) {
+    var current = null;
+    try { current = f.contentWindow && f.contentWindow.quillmarkBridge; } catch (e) { current = null; }
+    if (!bridge || !bridge.show || bridge !== current) {
       delete shown[s.id];
       f.src = address;
       return;
