@@ -1,8 +1,9 @@
 // The window as the user sees it, measured in headless Chromium (not a test):
 // - an amount typed on the T1 (line 128) until line 150 shows the new total,
 //   timed inside the page from leaving the box to the change being applied;
-// - a form switch from the navigation list until the new page is ready, back
-//   and forth between two forms and over forms not shown before;
+// - a form switch from the navigation list until the new page, with the
+//   program's changes, has been drawn: back and forth between two forms, and
+//   over forms not shown before;
 // - the program's memory and the size of its kept state over 1,000 entries.
 // Run from the source folder after a build:
 //   node bench/browser.mjs            (QUILLMARK_BUILD or build/ for the program)
