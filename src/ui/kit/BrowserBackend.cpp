@@ -705,6 +705,7 @@ void BrowserBackend::flush() {
     json controls = json::array();
     std::map<std::uint64_t, std::string> newInline;
     std::map<std::uint64_t, std::string> newRoots;
+    std::map<std::uint64_t, std::string> pageTexts;
     for (std::uint64_t id : app.takeChangedControls()) {
         Control* c = app.controlById(id);
         if (!c) continue;
@@ -715,6 +716,10 @@ void BrowserBackend::flush() {
             state["src"] = src;
             if (src.rfind("page/", 0) == 0 && v->document()) newInline[v->id()] = v->document()->serialize();
             if (src.rfind("view/", 0) == 0) newRoots[v->id()] = v->rootFolder();
+            std::string text;
+            if (v->reusesDocument() && src.rfind("config/", 0) == 0 &&
+                qm::readWholeFile(resolveServedPath(opt_.dataFolder, src.substr(7)), text))
+                pageTexts[v->id()] = servedBase(text);
         }
         controls.push_back(std::move(state));
     }
@@ -739,10 +744,15 @@ void BrowserBackend::flush() {
     }
     // The state keeps each page's operations since it loaded, so a browser
     // that reloads the shell can rebuild the page as shown.
-    for (const auto& c : controls) {
+    // A new page of a view that reuses its document goes with the batch (and
+    // is not kept), so that the browser shows it without asking for it.
+    for (auto& c : controls) {
         if (c["kind"] != "webView") continue;
         std::string key = std::to_string(c["id"].get<std::uint64_t>());
-        if (!pages_.contains(key) || pages_[key]["generation"] != c["generation"]) startReloadLog(key, c["generation"]);
+        if (pages_.contains(key) && pages_[key]["generation"] == c["generation"]) continue;
+        startReloadLog(key, c["generation"]);
+        if (auto text = pageTexts.find(c["id"].get<std::uint64_t>()); text != pageTexts.end())
+            c["page"] = std::move(text->second);
     }
     for (const auto& p : pages) {
         std::string key = std::to_string(p["view"].get<std::uint64_t>());

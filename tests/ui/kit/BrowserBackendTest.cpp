@@ -287,6 +287,45 @@ TEST_F(KitBrowser, APageIsServedOnlyWhileItsViewLives) {
     }
 }
 
+// A view that reuses its document gets each new page's text with the batch
+// that shows it (the browser then shows it without asking for it); other
+// changes of the view, other views and the kept state carry no page text.
+TEST_F(KitBrowser, ANewPageOfAViewThatReusesItsDocumentComesWithItsBatch) {
+    std::ofstream(base / "config/Forms/T1.htm") << "<html><head><title>T1</title></head><body>T1</body></html>";
+    kit::WebView reusing, other;
+    for (kit::WebView* v : {&reusing, &other}) v->setRootFolder((base / "config").string());
+    reusing.setReusesDocument(true);
+    auto pageSent = [&](const std::function<void()>& change) {
+        app.flush();
+        const std::uint64_t seq = json::parse(client->Get("/tok123/api/state")->body)["seq"];
+        change();
+        app.processPending();
+        app.flush();
+        json sent = json::object();
+        auto polled = json::parse(client->Get(("/tok123/api/poll?since=" + std::to_string(seq)).c_str())->body);
+        for (const json& batch : polled["batches"])
+            for (const json& c : batch.value("controls", json::array()))
+                if (c.contains("page")) sent[std::to_string(c["id"].get<std::uint64_t>())] = c["page"];
+        return sent;
+    };
+    const std::string reusingId = std::to_string(reusing.id()), otherId = std::to_string(other.id());
+
+    json sent = pageSent([&] {
+        reusing.loadFile((base / "config/Forms/ID.htm").string());
+        other.loadFile((base / "config/Forms/ID.htm").string());
+    });
+    EXPECT_EQ(sent.size(), 1u) << sent.dump();
+    EXPECT_EQ(sent.value(reusingId, ""), "<html><head><title>ID</title></head><body><input name=\"a\"></body></html>");
+    sent = pageSent([&] { reusing.loadFile((base / "config/Forms/T1.htm").string()); });
+    EXPECT_EQ(sent.value(reusingId, ""), "<html><head><title>T1</title></head><body>T1</body></html>");
+    EXPECT_TRUE(pageSent([&] { reusing.makeTextLarger(); }).empty());
+
+    auto st = json::parse(client->Get("/tok123/api/state")->body);
+    EXPECT_FALSE(st["controls"][reusingId].contains("page"));
+    EXPECT_EQ(st["controls"][reusingId]["src"], "config/Forms/T1.htm");
+    EXPECT_FALSE(st["controls"][otherId].contains("page"));
+}
+
 TEST_F(KitBrowser, TheReloadLogKeepsTheLatestChangeOfEachTarget) {
     kit::WebView view;
     view.setRootFolder((base / "config").string());
