@@ -163,15 +163,29 @@ bool writeFixed(char* out, std::size_t& size, std::optional<double>& reading, do
         const double back = static_cast<double>(n) / exactPowersOfTen[decimals];
         reading = bits >> 63 ? -back : back;
     }
-    // Digits from the right: the decimals (zero-padded), the point, the integer part.
+    // Digits from the right, two at a time: the decimals (zero-padded), the point, the integer part.
+    static constexpr char pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
     char digits[32];
     char* p = digits + sizeof digits;
-    for (int k = 0; k < decimals; ++k, n /= 10) *--p = static_cast<char>('0' + n % 10);
-    if (decimals > 0) *--p = '.';
-    do {
+    auto pair = [&] {
+        p -= 2;
+        std::memcpy(p, pairs + 2 * (n % 100), 2);
+        n /= 100;
+    };
+    auto single = [&] {
         *--p = static_cast<char>('0' + n % 10);
         n /= 10;
-    } while (n != 0);
+    };
+    int k = decimals;
+    for (; k >= 2; k -= 2) pair();
+    if (k == 1) single();
+    if (decimals > 0) *--p = '.';
+    while (n >= 100) pair();
+    if (n >= 10) pair();
+    else single();
     if (bits >> 63) *--p = '-';  // printf keeps the sign of a negative that rounds to zero
     size = static_cast<std::size_t>(digits + sizeof digits - p);
     std::memcpy(out, p, size);
