@@ -129,7 +129,8 @@ namespace {
 // amount): the double's exact value times 10^N, rounded half to even as
 // printf rounds, in 128-bit integer arithmetic; with the double the text reads
 // back as. NO when out of that range.
-bool writeFixed(char* out, std::size_t& size, std::optional<double>& reading, double x, int decimals) {
+bool writeFixed(char (&out)[400], std::size_t& start, std::size_t& size, std::optional<double>& reading, double x,
+                int decimals) {
     if (decimals < 0 || decimals > 9) return false;
     std::uint64_t bits;
     std::memcpy(&bits, &x, sizeof bits);
@@ -163,13 +164,13 @@ bool writeFixed(char* out, std::size_t& size, std::optional<double>& reading, do
         const double back = static_cast<double>(n) / exactPowersOfTen[decimals];
         reading = bits >> 63 ? -back : back;
     }
-    // Digits from the right, two at a time: the decimals (zero-padded), the point, the integer part.
+    // Digits from the right, two at a time: the decimals (zero-padded), the point, the integer part;
+    // written where they end up, at the end of the first 32 characters.
     static constexpr char pairs[] =
         "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
         "8081828384858687888990919293949596979899";
-    char digits[32];
-    char* p = digits + sizeof digits;
+    char* p = out + 32;  // at most 22 characters: 20 digits, the point and the sign
     auto pair = [&] {
         p -= 2;
         std::memcpy(p, pairs + 2 * (n % 100), 2);
@@ -187,15 +188,15 @@ bool writeFixed(char* out, std::size_t& size, std::optional<double>& reading, do
     if (n >= 10) pair();
     else single();
     if (bits >> 63) *--p = '-';  // printf keeps the sign of a negative that rounds to zero
-    size = static_cast<std::size_t>(digits + sizeof digits - p);
-    std::memcpy(out, p, size);
+    start = static_cast<std::size_t>(p - out);
+    size = 32 - start;
     return true;
 }
 
 }  // namespace
 
 FixedText::FixedText(double x, int decimals) {
-    if (writeFixed(text_, size_, reading_, x, decimals)) return;
+    if (writeFixed(text_, start_, size_, reading_, x, decimals)) return;
     std::string_view special = std::isnan(x) ? "nan" : !std::isinf(x) ? "" : x < 0 ? "-inf" : "inf";
     if (!special.empty()) {
         size_ = special.copy(text_, special.size());
