@@ -1,11 +1,19 @@
 // The window as the user sees it, measured in headless Chromium (not a test):
 // - an amount typed on the T1 (line 128) until line 150 shows the new total,
 //   timed inside the page from leaving the box to the change being applied;
-// - a form switch from the navigation list until the new page is ready;
-// - the program's memory and the size of its kept state over 1,000 entries.
+// - a form switch from the navigation list until the new page, with the
+//   program's changes, has been drawn: back and forth between two forms, and
+//   over forms not shown before;
+// - the program's memory, its threads and the size of its kept state over
+//   1,000 entries (ENTRIES=2000 to see whether a growth levels off).
 // Run from the source folder after a build:
 //   node bench/browser.mjs            (QUILLMARK_BUILD or build/ for the program)
-import { readFileSync } from 'node:fs';
+//   TRACE=switch.json node bench/browser.mjs
+//                                     also writes Chromium's trace of the T1/ID
+//                                     switches (each marked "switch-FORM"), to
+//                                     open in the browser's performance panel
+//   QUILLMARK_APP=other/quillmark ... another build, to compare
+import { readFileSync, writeFileSync } from 'node:fs';
 import { startProgram, launchBrowser, appPath, openMainWindow, editorFrame, enter, quitWithoutSaving } from '../tests/e2e/launch.mjs';
 
 const entries = Number(process.env.ENTRIES || 1000);
@@ -17,8 +25,8 @@ function median(xs) {
 const ms = (x) => x.toFixed(1) + ' ms';
 const mib = (kb) => (kb / 1024).toFixed(1) + ' MiB';
 
-function rssKb(pid) {
-  const m = readFileSync(`/proc/${pid}/status`, 'utf8').match(/VmRSS:\s+(\d+)/);
+function status(pid, key) {
+  const m = readFileSync(`/proc/${pid}/status`, 'utf8').match(new RegExp(`${key}:\\s+(\\d+)`));
   return m ? Number(m[1]) : 0;
 }
 
@@ -53,31 +61,52 @@ function typeAndWait(page, amount) {
 }
 
 // Double-clicks a row of the navigation list inside the page and resolves with
-// the milliseconds until the form's page has loaded and its bridge is ready.
+// the milliseconds until the form's page is on screen: the frame's page of the
+// new load has taken the program's changes (its boxes have their handlers),
+// the form's name is the editor's label, and the window has been drawn since.
 function switchAndWait(page, form) {
   return page.evaluate((form) => new Promise((resolve, reject) => {
     const cell = [...document.querySelectorAll('.navigation td')].find((td) => td.textContent === form);
     if (!cell) { reject(new Error('no row ' + form)); return; }
     const frame = () => document.querySelector('.editor-page iframe');
     const label = () => [...document.querySelectorAll('.label-slot .kit-label')].some((l) => l.textContent === form);
-    // The frame is kept and given the new address: the page is ready once the
-    // frame holds a new document, complete, with its bridge.
-    const oldSrc = frame().src;
-    const oldDoc = frame().contentDocument;
-    const t0 = performance.now();
-    const channel = new MessageChannel();
-    const deadline = t0 + 10000;
-    channel.port1.onmessage = () => {
-      const f = frame();
-      const ready = f && f.src !== oldSrc && f.contentDocument && f.contentDocument !== oldDoc &&
-        f.contentWindow.quillmarkBridge && f.contentDocument.readyState === 'complete' && label();
-      if (ready) resolve(performance.now() - t0);
-      else if (performance.now() > deadline) reject(new Error('form ' + form + ' not shown'));
-      else channel.port2.postMessage(0);
+    const shell = window.quillmarkShell;
+    const frameReady = shell.frameReady;
+    const oldGeneration = frame().contentWindow.quillmarkBridge.generation;
+    const timer = setTimeout(() => { shell.frameReady = frameReady; reject(new Error('form ' + form + ' not shown')); }, 10000);
+    let t0 = 0;
+    shell.frameReady = function (view, generation, bridge) {
+      frameReady.apply(this, arguments);
+      if (bridge !== frame().contentWindow.quillmarkBridge || generation === oldGeneration || !label()) return;
+      shell.frameReady = frameReady;
+      clearTimeout(timer);
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => resolve(performance.now() - t0);
+      requestAnimationFrame(() => channel.port2.postMessage(0));
     };
+    t0 = performance.now();
+    performance.mark('switch-' + form);
     cell.dispatchEvent(new MouseEvent('dblclick', { bubbles: true }));
-    channel.port2.postMessage(0);
   }), form);
+}
+
+// Records Chromium's trace (main thread work, layout, painting, loading) while
+// `work` runs, into the file named.
+async function traced(context, page, file, work) {
+  const cdp = await context.newCDPSession(page);
+  const events = [];
+  cdp.on('Tracing.dataCollected', (d) => events.push(...d.value));
+  const complete = new Promise((resolve) => cdp.once('Tracing.tracingComplete', resolve));
+  await cdp.send('Tracing.start', {
+    categories: 'devtools.timeline,disabled-by-default-devtools.timeline,blink.user_timing,loading,v8.execute',
+    transferMode: 'ReportEvents',
+  });
+  const result = await work();
+  await cdp.send('Tracing.end');
+  await complete;
+  writeFileSync(file, JSON.stringify({ traceEvents: events }));
+  await cdp.detach();
+  return result;
 }
 
 // The size of the state the program keeps for a reload of the window.
@@ -92,25 +121,37 @@ try {
   await enter(page, 'married', 'X');
   await enter(page, 'DOB_year', '1970');
   await editorFrame(page).locator('select[name="dec31_province"]').selectOption('ON');
-  await page.waitForFunction(() => /ID-ON\.htm/.test(document.querySelector('.editor-page iframe').src));
+  await page.waitForFunction(() => /ID-ON\.htm/.test(document.querySelector('.editor-page iframe').contentWindow.location.href));
 
+  // Forms not shown before, each once, in the order of the navigation list.
+  const walk = [];
+  for (const form of ['T1', 'WS', 'S1', 'S2', 'S4', 'S6', 'S7', 'S8', 'S9', 'S11', 'S12', 'ON428', 'ON479'])
+    walk.push(await switchAndWait(page, form));
   const switches = [];
-  for (let i = 0; i < 20; ++i) switches.push(await switchAndWait(page, i % 2 ? 'ID' : 'T1'));
+  const backAndForth = async () => {
+    for (let i = 0; i < 20; ++i) switches.push(await switchAndWait(page, i % 2 ? 'ID' : 'T1'));
+  };
+  if (process.env.TRACE) await traced(context, page, process.env.TRACE, backAndForth);
+  else await backAndForth();
   await switchAndWait(page, 'T1');
   await editorFrame(page).locator('input[name="line128"]').waitFor();
 
   const typed = [];
-  const memory = [[0, rssKb(child.pid), await stateBytes(page)]];
+  const sample = async (n) => [n, status(child.pid, 'VmRSS'), await stateBytes(page), status(child.pid, 'Threads')];
+  const memory = [await sample(0)];
   for (let i = 1; i <= entries; ++i) {
     typed.push(await typeAndWait(page, String(1000 + (i % 2 ? i : 2 * i))));
-    if (i % (entries / 4) === 0) memory.push([i, rssKb(child.pid), await stateBytes(page)]);
+    if (i % (entries / 4) === 0) memory.push(await sample(i));
   }
 
   const first = typed.slice(0, 50);
   console.log(`typed amount to line 150: median ${ms(median(typed))}, max ${ms(Math.max(...typed))}, ` +
     `first 50 median ${ms(median(first))}, last 50 median ${ms(median(typed.slice(-50)))} (${typed.length} entries)`);
   console.log(`form switch T1/ID: median ${ms(median(switches))}, max ${ms(Math.max(...switches))} (${switches.length} switches)`);
-  for (const [n, kb, bytes] of memory) console.log(`after ${n} entries: memory ${mib(kb)}, kept state ${(bytes / 1024).toFixed(1)} KB`);
+  console.log(`form switch to a form not shown before: median ${ms(median(walk))}, max ${ms(Math.max(...walk))} ` +
+    `(${walk.length} forms)`);
+  for (const [n, kb, bytes, threads] of memory)
+    console.log(`after ${n} entries: memory ${mib(kb)}, kept state ${(bytes / 1024).toFixed(1)} KB, ${threads} threads`);
   await quitWithoutSaving(page, child);
 } finally {
   await close();

@@ -10,6 +10,8 @@
   var shell = null;
   try { shell = window.parent && window.parent !== window ? window.parent.quillmarkShell : null; } catch (e) { shell = null; }
   var suppress = 0;
+  var quiet = 0;  // while the shown page is taken down: nothing is sent
+  var ownScript = scriptKey(document.currentScript);
 
   function indexOf(el) {
     var list = document.getElementsByTagName(el.tagName);
@@ -32,7 +34,7 @@
     return isField(el) ? { tag: el.tagName.toLowerCase(), index: indexOf(el) } : null;
   }
   function send(ev) {
-    if (!shell || !view) return;
+    if (!shell || !view || quiet > 0) return;
     ev.type = 'page';
     ev.view = view;
     ev.generation = generation;
@@ -170,7 +172,69 @@
     return null;
   };
 
-  window.quillmarkBridge = { apply: apply, defineObjects: defineObjects, view: view, generation: generation };
+  // Another page of the same kind shown in this document: a page with the
+  // same scripts (its functions are this window's already), no frames and no
+  // load handler takes the place of the shown one at once, with no new
+  // document to build. The page's text is asked for when not given. Resolves
+  // true when shown, false when the page must be loaded as a new document
+  // instead, null when a later page was asked for meanwhile.
+  function scriptKey(s) {
+    return s ? (s.getAttribute('src') || '') + '\u0001' + s.text : null;
+  }
+  function scriptsOf(doc) {
+    var out = [];
+    var list = doc.getElementsByTagName('script');
+    for (var i = 0; i < list.length; i++) {
+      var key = scriptKey(list[i]);
+      if (key !== ownScript) out.push(key);
+    }
+    return out.join('\u0002');
+  }
+  function folderOf(address) {
+    var path = new URL(address, window.location.href).pathname;
+    return path.slice(0, path.lastIndexOf('/') + 1);
+  }
+  // Same folder too, so that the page's relative addresses lead where they
+  // would from its own address.
+  function sameKind(doc, address) {
+    return folderOf(address) === folderOf(window.location.href) &&
+      doc.compatMode === document.compatMode && doc.body && !doc.body.hasAttribute('onload') &&
+      doc.getElementsByTagName('iframe').length === 0 && document.getElementsByTagName('iframe').length === 0 &&
+      scriptsOf(doc) === scriptsOf(document);
+  }
+  var showing = 0;
+  function show(address, newGeneration, text) {
+    var n = ++showing;
+    var page = typeof text === 'string' ? Promise.resolve(text) : fetch(address, { credentials: 'same-origin' }).then(function (r) {
+      if (!r.ok) throw new Error('page ' + r.status);
+      return r.text();
+    });
+    return page.then(function (html) {
+      if (n !== showing) return null;
+      var doc = new DOMParser().parseFromString(html, 'text/html');
+      if (!sameKind(doc, address)) return false;
+      // The box being left sends nothing: its page is no longer shown. The
+      // scroll is set while the shown page is laid out, so that only the new
+      // page is laid out, once, with the program's changes.
+      quiet++;
+      try {
+        var active = document.activeElement;
+        if (active && active !== document.body && active.blur) active.blur();
+        window.scrollTo(0, 0);
+        document.replaceChild(document.adoptNode(doc.documentElement), document.documentElement);
+      } finally { quiet--; }
+      generation = newGeneration;
+      window.quillmarkBridge.generation = newGeneration;
+      // The frame's address follows once the page is drawn: a history entry
+      // costs the browser more than the rest of the switch.
+      requestAnimationFrame(function () {
+        setTimeout(function () { if (n === showing) history.replaceState(null, '', address); }, 0);
+      });
+      return true;
+    }).catch(function () { return n === showing ? false : null; });
+  }
+
+  window.quillmarkBridge = { apply: apply, defineObjects: defineObjects, show: show, view: view, generation: generation };
   function ready() { if (shell) shell.frameReady(view, generation, window.quillmarkBridge); }
   // A page with frames (the print pages) takes the program's changes once its
   // frames have loaded their documents.

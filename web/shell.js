@@ -8,6 +8,7 @@
   var controls = {};      // id -> state
   var elements = {};      // id -> DOM element drawn
   var frames = {};        // web view id -> {generation, ops: [], bridge}
+  var shown = {};         // web view id -> the bridge of the document its frame holds, once ready
   var seq = 0;
   var waiting = [];        // events held while the one before them travels
   var sending = false;
@@ -170,7 +171,7 @@
       var known = frames[s.id];
       if (!known || known.generation !== s.generation) {
         frames[s.id] = { generation: s.generation, ops: known && known.generation === s.generation ? known.ops : [], bridge: null };
-        if (s.src) f.src = base + s.src + '?kv=' + s.id + '&kg=' + s.generation;
+        if (s.src) showPage(s, f);
       }
       f.style.zoom = String(Math.pow(1.2, s.textSize || 0));
       var fr = frames[s.id];
@@ -305,6 +306,10 @@
     e.style.left = s.over.x + 'px';
     e.style.bottom = s.over.y + 'px';
     e.style.height = e.style.lineHeight = s.over.height + 'px';
+    // A label may sit just outside the picture's top or bottom edge: keep that
+    // much room free around the picture, so it never covers its neighbours.
+    var room = Math.max(parseFloat(a.style.marginTop) || 0, s.over.height) + 'px';
+    a.style.marginTop = a.style.marginBottom = room;
     if (e.parentNode !== a) a.appendChild(e);
     return true;
   }
@@ -350,6 +355,7 @@
     delete elements[id];
     delete controls[id];
     delete frames[id];
+    delete shown[id];
     var w = document.getElementById('win-' + id);
     if (w) w.parentNode.removeChild(w);
   }
@@ -544,6 +550,30 @@
   }
 
   // ----- pages in web views -----
+  // A view that reuses its document shows the next page in the document its
+  // frame holds, when the page allows it; else the frame loads the page. The
+  // program sends the text of such a page with the batch that shows it.
+  function showPage(s, f) {
+    var address = base + s.src + '?kv=' + s.id + '&kg=' + s.generation;
+    var bridge = s.reusesDocument ? shown[s.id] : null;
+    var text = s.page;
+    delete s.page;
+    var current = null;
+    try { current = f.contentWindow && f.contentWindow.quillmarkBridge; } catch (e) { current = null; }
+    if (!bridge || !bridge.show || bridge !== current) {
+      delete shown[s.id];
+      f.src = address;
+      return;
+    }
+    bridge.show(address, s.generation, text).then(function (done) {
+      var fr = frames[s.id];
+      if (done === null || !fr || fr.generation !== s.generation) return;
+      if (done) { window.quillmarkShell.frameReady(s.id, s.generation, bridge); return; }
+      delete shown[s.id];
+      f.src = address;
+    });
+  }
+
   function applyPage(p) {
     var fr = frames[p.view];
     if (!fr || fr.generation !== p.generation) {
@@ -577,6 +607,7 @@
       var fr = frames[view];
       if (!fr || fr.generation !== generation) return;
       fr.bridge = bridge;
+      shown[view] = bridge;
       var s = controls[view];
       if (s) bridge.defineObjects(s.objects);
       var ops = fr.ops;

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <string>
 #include <thread>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "forms/FormFactory.h"
@@ -41,6 +42,10 @@ void usage() { std::fprintf(stderr, "usage: quillmark [--port N] [--no-browser]\
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Two allocator arenas: the application thread's and one the server's
+    // workers share. An arena of each worker's own would keep the most that
+    // worker ever held, and a long session would go on growing by their sum.
+    mallopt(M_ARENA_MAX, 2);
     int port = 0;
     bool openBrowser = true;
     for (int i = 1; i < argc; ++i) {

@@ -144,6 +144,7 @@ void ViewEdit::awakeFromNib() {
     currPageIndex = 1;
     loadID();
     viewEdit.setMaintainsBackForwardList(false);
+    viewEdit.setReusesDocument(true);
 }
 
 void ViewEdit::init_windows() {

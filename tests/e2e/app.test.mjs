@@ -48,7 +48,7 @@ test('quillmark: identification form, a T1 amount, a refused amount, page tabs a
     await enter(page, 'married', 'X');
     await enter(page, 'DOB_year', '1970');
     await editorFrame(page).locator('select[name="dec31_province"]').selectOption('ON');
-    await page.waitForFunction(() => /ID-ON\.htm/.test(document.querySelector('.editor-page iframe').src));
+    await page.waitForFunction(() => /ID-ON\.htm/.test(document.querySelector('.editor-page iframe').contentWindow.location.href));
 
     // To the T1 through the navigation list (a double-click opens a row).
     await page.dblclick('.navigation td:text-is("T1")');
@@ -87,7 +87,7 @@ test('quillmark: identification form, a T1 amount, a refused amount, page tabs a
     await page.waitForSelector('.segmented button.selected:text-is("Page2")');
     await page.waitForFunction(() => {
       const f = document.querySelector('.editor-page iframe');
-      return f && /T1-2\.htm/.test(f.src);
+      return f && /T1-2\.htm/.test(f.contentWindow.location.href);
     });
 
     // Quit: the unsaved change is asked about; No quits without saving.

@@ -11,7 +11,7 @@ import { startProgram, launchBrowser, appPath, editorFrame, enter, openMainWindo
 
 const interview = (page) => page.frameLocator('.interview iframe');
 const interviewSrc = (page) => page.evaluate(() => document.querySelector('.interview iframe').src);
-const editorSrc = (page) => page.evaluate(() => document.querySelector('.editor-page iframe').src);
+const editorSrc = (page) => page.evaluate(() => document.querySelector('.editor-page iframe').contentWindow.location.href);
 const title = (page) => interview(page).locator('h1').textContent();
 const modalShown = (page) => page.evaluate(() => !!document.querySelector('#modal:not(.hidden)'));
 
@@ -79,7 +79,7 @@ test('the interview with a spouse, a T4, an Ontario credit and error links', { t
     await enter(page, 'married', 'X');
     await enter(page, 'DOB_year', '1960');
     await editorFrame(page).locator('select[name="dec31_province"]').selectOption('ON');
-    await page.waitForFunction(() => /ID-ON\.htm/.test(document.querySelector('.editor-page iframe').src));
+    await page.waitForFunction(() => /ID-ON\.htm/.test(document.querySelector('.editor-page iframe').contentWindow.location.href));
 
     // The spouse's return is prepared too: the walk adds it and asks for the spouse's identification.
     await forward(page);
@@ -112,9 +112,9 @@ test('the interview with a spouse, a T4, an Ontario credit and error links', { t
     await clickAndLoad(page, interview(page).locator('img[title="BACK"]'));
     assert.equal(await pageName(page), 'I2mn3');
     await page.dblclick('.navigation td:text-is("T1")');
-    await page.waitForFunction(() => /\/T1\.htm/.test(document.querySelector('.editor-page iframe').src));
+    await page.waitForFunction(() => /\/T1\.htm/.test(document.querySelector('.editor-page iframe').contentWindow.location.href));
     await interview(page).locator('a#ID_SIN').click();
-    await page.waitForFunction(() => /\/ID(-ON)?\.htm/.test(document.querySelector('.editor-page iframe').src));
+    await page.waitForFunction(() => /\/ID(-ON)?\.htm/.test(document.querySelector('.editor-page iframe').contentWindow.location.href));
     await forwardTo(page, 'I3mn002');
     assert.equal(await interview(page).locator('ul#form_T4 a:text-is("T4 (1)")').count(), 1);
 
@@ -129,7 +129,7 @@ test('the interview with a spouse, a T4, an Ontario credit and error links', { t
     await forwardTo(page, 'I4mn43ON');
     assert.equal(await who(page), 'Ann Lee');
     await interview(page).locator('a#ON479_line6310_2').click();
-    await page.waitForFunction(() => /\/ON479-2\.htm/.test(document.querySelector('.editor-page iframe').src));
+    await page.waitForFunction(() => /\/ON479-2\.htm/.test(document.querySelector('.editor-page iframe').contentWindow.location.href));
     await enter(page, 'line6310', '200');
     await page.waitForFunction(() => {
       const d = document.querySelector('.editor-page iframe').contentDocument;

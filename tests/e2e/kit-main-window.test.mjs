@@ -1,5 +1,6 @@
 // The kit in a real browser: the main window appears, a form page's field
-// reaches C++ through the bridge, a menu command shows a modal alert whose
+// reaches C++ through the bridge, the next form page is shown in the frame's
+// document when it can be, a menu command shows a modal alert whose
 // answer comes back, requests without the token are refused, and Quit ends
 // the program.
 import { test } from 'node:test';
@@ -42,6 +43,30 @@ test('kit main window: page bridge, alert, token check and quit', { timeout: 900
     await frame.locator('input[name="firstName"]').fill('Marie');
     await last.click();
     await page.waitForSelector('.status .kit-label:text("firstName=Marie")');
+
+    // The next page of the same kind takes the place of the shown one in the
+    // frame's document, with the program's changes, and its boxes reach C++;
+    // a page with other scripts is loaded as a document of its own.
+    const mark = () => page.evaluate(() => document.querySelector('.editor-page iframe').contentWindow.kitMark);
+    await page.evaluate(() => { document.querySelector('.editor-page iframe').contentWindow.kitMark = 'first document'; });
+    await page.dblclick('.navigation td:text("T1")');
+    await frame.locator('h3:text("Total income")').waitFor();
+    await page.waitForFunction(() => {
+      const i = document.querySelector('.editor-page iframe').contentDocument.querySelector('input[name="lastName"]');
+      return i && i.value === 'Tremblay' && /width:\s*127px/.test(i.getAttribute('style') || '');
+    });
+    assert.equal(await mark(), 'first document');
+    await page.waitForFunction(() =>
+      /\/Forms\/T1\.htm\?/.test(document.querySelector('.editor-page iframe').contentWindow.location.href));
+    await frame.locator('input[name="line101"]').fill('5000');
+    await frame.locator('input[name="lastName"]').click();
+    await page.waitForSelector('.status .kit-label:text("line101=5000")');
+    await page.dblclick('.navigation td:text("T4")');
+    await frame.locator('h3:text("T4 slip")').waitFor();
+    assert.equal(await mark(), undefined);
+    await frame.locator('input[name="box14"]').fill('12');
+    await frame.locator('input[name="box14"]').blur();
+    await page.waitForSelector('.status .kit-label:text("box14=12")');
 
     // A disabled menu item, and a menu command with a modal alert.
     await page.click('.menu[data-menu="Form"] > button');

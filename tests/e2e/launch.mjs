@@ -116,7 +116,7 @@ export async function toT1(page, province = 'ON') {
   await enter(page, 'married', 'X');
   await enter(page, 'DOB_year', '1970');
   await id.locator('select[name="dec31_province"]').selectOption(province);
-  await page.waitForFunction((p) => new RegExp(`ID-${p}\\.htm`).test(document.querySelector('.editor-page iframe').src), province);
+  await page.waitForFunction((p) => new RegExp(`ID-${p}\\.htm`).test(document.querySelector('.editor-page iframe').contentWindow.location.href), province);
   await page.dblclick('.navigation td:text-is("T1")');
   await page.waitForSelector('.label-slot .kit-label:text-is("T1")');
   await editorFrame(page).locator('input[name="line101"]').waitFor();

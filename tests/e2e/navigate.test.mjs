@@ -39,7 +39,7 @@ test('navigation panel: slips, double-click, spouse return, switching and deleti
     await enter(page, 'DOB_year', '1970');
     await enter(page, 'spouse_first_name', 'Marie');
     await editorFrame(page).locator('select[name="dec31_province"]').selectOption('ON');
-    await page.waitForFunction(() => /ID-ON\.htm/.test(document.querySelector('.editor-page iframe').src));
+    await page.waitForFunction(() => /ID-ON\.htm/.test(document.querySelector('.editor-page iframe').contentWindow.location.href));
     await editorFrame(page).locator('input[name="spouse_first_name"]').waitFor();
 
     // A T4 from the slip pop-up: switched on, shown and selected.

@@ -34,7 +34,7 @@ test('netfile: a reviewed return is written and the sheet shows who and where', 
     await enter(page, 'single', 'X');
     await enter(page, 'DOB_year', '1970');
     await editorFrame(page).locator('select[name="dec31_province"]').selectOption('ON');
-    await page.waitForFunction(() => /ID-ON\.htm/.test(document.querySelector('.editor-page iframe').src));
+    await page.waitForFunction(() => /ID-ON\.htm/.test(document.querySelector('.editor-page iframe').contentWindow.location.href));
 
     // Not reviewed yet: refused, no save panel.
     await menu(page, 'Tax Return', 'Create Netfile');

@@ -35,9 +35,14 @@ test('RRSP planner: chart, slider, Evaluate and Close', { timeout: 120000 }, asy
       const zero = box('.chart [title="Zero line"]');
       const grid = [...document.querySelectorAll('.chart svg line')].map((l) => l.getBoundingClientRect())
         .filter((r) => r.height < 1).map((r) => r.top);
-      return { svgTop: svg.top, scaleBottom: scale.bottom, zeroMiddle: (zero.top + zero.bottom) / 2, grid };
+      // The amount labels above the picture, which the scale label must not cover.
+      const amounts = [...document.querySelectorAll('.chart .kit-label:not(.placed)')]
+        .map((e) => e.getBoundingClientRect()).filter((r) => r.height > 0);
+      const covered = amounts.some((r) => r.bottom > scale.top + 0.5 && r.top < scale.bottom - 0.5);
+      return { svgTop: svg.top, scaleBottom: scale.bottom, zeroMiddle: (zero.top + zero.bottom) / 2, grid, covered };
     });
     assert.ok(Math.abs(geo.scaleBottom - geo.svgTop) < 1, JSON.stringify(geo));
+    assert.equal(geo.covered, false, 'the scale label covers an amount label');
     assert.ok(geo.grid.some((y) => Math.abs(y - geo.zeroMiddle) < 1), JSON.stringify(geo));
 
     // No deduction limit on Schedule 7: the question, answered Yes.

@@ -36,7 +36,7 @@ test('review: errors first, ticks, opening a field, Done', { timeout: 180000 }, 
     await enter(page, 'married', 'X');
     await enter(page, 'DOB_year', '1970');
     await editorFrame(page).locator('select[name="dec31_province"]').selectOption('ON');
-    await page.waitForFunction(() => /ID-ON\.htm/.test(document.querySelector('.editor-page iframe').src));
+    await page.waitForFunction(() => /ID-ON\.htm/.test(document.querySelector('.editor-page iframe').contentWindow.location.href));
 
     // Married and alone in the file, no income, the foreign property question
     // unanswered: three errors (the last from the trial filing run), then four
@@ -62,12 +62,12 @@ test('review: errors first, ticks, opening a field, Done', { timeout: 180000 }, 
 
     // The missing answer of the filing file opens the foreign property question of the T1.
     await rows(page).nth(2).locator('td').nth(2).dblclick();
-    await page.waitForFunction(() => /\/T1\.htm/.test(document.querySelector('.editor-page iframe').src));
+    await page.waitForFunction(() => /\/T1\.htm/.test(document.querySelector('.editor-page iframe').contentWindow.location.href));
     await enter(page, 'foreign_property_no', 'X');
 
     // A double-click on the first error opens its field: APPENDIX's nil-income confirmation.
     await rows(page).nth(0).locator('td').nth(2).dblclick();
-    await page.waitForFunction(() => /APPENDIX/.test(document.querySelector('.editor-page iframe').src));
+    await page.waitForFunction(() => /APPENDIX/.test(document.querySelector('.editor-page iframe').contentWindow.location.href));
     await editorFrame(page).locator('input[name="spouseNoIncome"]').waitFor();
     await enter(page, 'spouseNoIncome', 'X');
     await enter(page, 'noIncome', 'X');

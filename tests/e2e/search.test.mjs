@@ -35,7 +35,7 @@ test('form search: the sheet, narrowing, a refusal and opening a form', { timeou
     await enter(page, 'married', 'X');
     await enter(page, 'DOB_year', '1970');
     await editorFrame(page).locator('select[name="dec31_province"]').selectOption('ON');
-    await page.waitForFunction(() => /ID-ON\.htm/.test(document.querySelector('.editor-page iframe').src));
+    await page.waitForFunction(() => /ID-ON\.htm/.test(document.querySelector('.editor-page iframe').contentWindow.location.href));
 
     // The whole list: Ontario's forms, not Alberta's.
     await openSearch(page);

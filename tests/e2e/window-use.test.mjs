@@ -110,7 +110,7 @@ test('the main window as a person uses it', { timeout: 240000 }, async () => {
       await page.click('.modal-buttons button:text("OK")');
       await page.waitForSelector('.label-slot .kit-label:text-is("T1")');
       assert.doesNotMatch(await page.locator('.statusbar .status').textContent(), /Loading/);
-      assert.match(await page.evaluate(() => document.querySelector('.editor-page iframe').src), /T1\.htm/);
+      assert.match(await page.evaluate(() => document.querySelector('.editor-page iframe').contentWindow.location.href), /T1\.htm/);
     }
 
     // Keys: a menu and a sheet close with Escape; Ctrl+F and Ctrl+P open theirs.

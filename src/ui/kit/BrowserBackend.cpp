@@ -17,6 +17,7 @@
 #include <iostream>
 #include <random>
 #include <sstream>
+#include <system_error>
 
 #include "platform/Files.h"
 #include "platform/Html.h"
@@ -123,7 +124,7 @@ constexpr auto kRequestTime = std::chrono::seconds(5);
 constexpr auto kIdleTime = std::chrono::seconds(1);
 constexpr auto kWriteTime = std::chrono::seconds(5);
 constexpr std::size_t kRequestsPerConnection = 100;
-// Workers serving connections; the long poll holds one of them.
+// At most this many workers serve connections at once; the long poll holds one of them.
 constexpr std::size_t kWorkers = 32;
 
 using Clock = std::chrono::steady_clock;
@@ -238,13 +239,103 @@ private:
     std::size_t bufferEnd_ = 0;
 };
 
+// The workers serving connections. A worker is started only when a connection
+// finds none idle, up to kWorkers, and the worker idle for the shortest time
+// takes the next connection. One browser keeps a few connections open at a
+// time, so a long session keeps using the same few workers: the others, which
+// could each hold a stack and an allocator arena of their own, are never
+// started. A burst of connections (a page with many files, a client holding
+// connections open) still finds the whole pool, and waits in turn past it.
+class WorkerPool : public httplib::TaskQueue {
+public:
+    explicit WorkerPool(std::size_t limit) : limit_(limit) {}
+    ~WorkerPool() override { shutdown(); }
+
+    void enqueue(std::function<void()> job) override {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (!idle_.empty()) {
+            Worker* w = idle_.back();
+            idle_.pop_back();
+            w->job = std::move(job);
+            w->wake.notify_one();
+            return;
+        }
+        if (workers_.size() < limit_) {
+            // The new worker takes the job once this call lets go of the lock.
+            auto w = std::make_unique<Worker>();
+            try {
+                w->thread = std::thread(&WorkerPool::run, this, w.get());
+                w->job = std::move(job);
+                workers_.push_back(std::move(w));
+                return;
+            } catch (const std::system_error&) {
+                // No thread to be had now: a running worker takes the connection in turn.
+            }
+        }
+        if (workers_.empty()) {
+            lock.unlock();
+            job();  // nor any worker: the connection is served here rather than never
+            return;
+        }
+        waiting_.push_back(std::move(job));
+    }
+
+    // Finishes the connections taken and those waiting, then ends the workers.
+    void shutdown() override {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+            for (Worker* w : idle_) w->wake.notify_one();
+        }
+        for (auto& w : workers_)
+            if (w->thread.joinable()) w->thread.join();
+    }
+
+private:
+    struct Worker {
+        std::thread thread;
+        std::function<void()> job;
+        std::condition_variable wake;
+    };
+
+    void run(Worker* w) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            if (!w->job && !waiting_.empty()) {
+                w->job = std::move(waiting_.front());
+                waiting_.pop_front();
+            }
+            if (w->job) {
+                std::function<void()> job = std::move(w->job);
+                w->job = nullptr;
+                lock.unlock();
+                job();
+                job = nullptr;  // what the job holds is let go outside the lock
+                lock.lock();
+                continue;
+            }
+            if (stopping_) return;
+            idle_.push_back(w);
+            w->wake.wait(lock, [&] { return w->job || stopping_; });
+            if (!w->job) idle_.erase(std::find(idle_.begin(), idle_.end(), w));
+        }
+    }
+
+    const std::size_t limit_;
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<Worker>> workers_;
+    std::vector<Worker*> idle_;  // the most recently idle last
+    std::deque<std::function<void()>> waiting_;
+    bool stopping_ = false;
+};
+
 // The HTTP server with the limits above. The port is bound for this process
 // alone: a second instance on the same port fails to start instead of taking
 // half of the requests.
 class GuardedServer : public httplib::Server {
 public:
     GuardedServer() {
-        new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+        new_task_queue = [] { return new WorkerPool(kWorkers); };
         set_payload_max_length(kMaxRequestBody);
         set_socket_options([](int sock) {
             int yes = 1;
@@ -614,6 +705,7 @@ void BrowserBackend::flush() {
     json controls = json::array();
     std::map<std::uint64_t, std::string> newInline;
     std::map<std::uint64_t, std::string> newRoots;
+    std::map<std::uint64_t, std::string> pageTexts;
     for (std::uint64_t id : app.takeChangedControls()) {
         Control* c = app.controlById(id);
         if (!c) continue;
@@ -624,6 +716,10 @@ void BrowserBackend::flush() {
             state["src"] = src;
             if (src.rfind("page/", 0) == 0 && v->document()) newInline[v->id()] = v->document()->serialize();
             if (src.rfind("view/", 0) == 0) newRoots[v->id()] = v->rootFolder();
+            std::string text;
+            if (v->reusesDocument() && src.rfind("config/", 0) == 0 &&
+                qm::readWholeFile(resolveServedPath(opt_.dataFolder, src.substr(7)), text))
+                pageTexts[v->id()] = servedBase(text);
         }
         controls.push_back(std::move(state));
     }
@@ -643,13 +739,20 @@ void BrowserBackend::flush() {
         controls_.erase(std::to_string(id.get<std::uint64_t>()));
         pages_.erase(std::to_string(id.get<std::uint64_t>()));
         reloadPlaces_.erase(std::to_string(id.get<std::uint64_t>()));
+        inlinePages_.erase(id.get<std::uint64_t>());
+        viewRoots_.erase(id.get<std::uint64_t>());
     }
     // The state keeps each page's operations since it loaded, so a browser
     // that reloads the shell can rebuild the page as shown.
-    for (const auto& c : controls) {
+    // A new page of a view that reuses its document goes with the batch (and
+    // is not kept), so that the browser shows it without asking for it.
+    for (auto& c : controls) {
         if (c["kind"] != "webView") continue;
         std::string key = std::to_string(c["id"].get<std::uint64_t>());
-        if (!pages_.contains(key) || pages_[key]["generation"] != c["generation"]) startReloadLog(key, c["generation"]);
+        if (pages_.contains(key) && pages_[key]["generation"] == c["generation"]) continue;
+        startReloadLog(key, c["generation"]);
+        if (auto text = pageTexts.find(c["id"].get<std::uint64_t>()); text != pageTexts.end())
+            c["page"] = std::move(text->second);
     }
     for (const auto& p : pages) {
         std::string key = std::to_string(p["view"].get<std::uint64_t>());

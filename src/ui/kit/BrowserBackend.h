@@ -10,9 +10,11 @@
 // Referrer-Policy: no-referrer so the token never leaves in a Referer.
 // The port is bound for this process alone. A request may hold a 16 KB
 // request line and headers and a 1 MB body and must arrive within 5 s;
-// connections idle for a second are closed; a fixed pool of workers serves
-// them. Every field of an event is read with its type checked: a malformed
-// event is refused (400) and logged.
+// connections idle for a second are closed; a pool of up to 32 workers serves
+// them, started as needed, the most recently idle one first, so one browser
+// keeps a few of them busy and the rest are never started. Every field of an
+// event is read with its type checked: a malformed event is refused (400) and
+// logged.
 //
 // Protocol (all under /TOKEN/):
 //   GET  ""                the main window shell (web/index.html)

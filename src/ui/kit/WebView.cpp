@@ -223,6 +223,11 @@ bool WebView::hasOperations() const {
     return !ops_.empty() || (document_ && document_->hasChanges());
 }
 
+void WebView::setReusesDocument(bool reuse) {
+    reusesDocument_ = reuse;
+    changed();
+}
+
 void WebView::makeTextLarger() {
     ++textSize_;
     changed();
@@ -314,6 +319,7 @@ void WebView::describeOwn(json& out) const {
     out["address"] = url_;
     out["generation"] = generation_;
     out["textSize"] = textSize_;
+    if (reusesDocument_) out["reusesDocument"] = true;
     json objects = json::object();
     for (const auto& [name, obj] : objects_) objects[name] = obj->scriptMethods();
     out["objects"] = objects;

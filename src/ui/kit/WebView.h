@@ -116,6 +116,13 @@ public:
     void makeTextSmaller();
     int textSizeStep() const { return textSize_; }
     void setMaintainsBackForwardList(bool) {}
+    // The browser may show the next page in the document that shows this one
+    // when both pages carry the same scripts and no frames (the form pages):
+    // no new document is built, which makes a page switch several times
+    // faster. The page's content, address and load generation are those of a
+    // load; only the scripts' window stays. Off by default.
+    void setReusesDocument(bool reuse);
+    bool reusesDocument() const { return reusesDocument_; }
 
     dom::Element focusedElement() const;
 
@@ -160,6 +167,7 @@ private:
     std::map<std::string, ScriptObject*> objects_;
     nlohmann::json ops_ = nlohmann::json::array();
     int textSize_ = 0;
+    bool reusesDocument_ = false;
     std::string focusTag_;
     int focusIndex_ = -1;
     std::shared_ptr<std::atomic<bool>> alive_;

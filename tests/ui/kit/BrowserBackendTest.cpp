@@ -263,6 +263,69 @@ TEST_F(KitBrowser, AFileBaseInTheDataFolderBecomesItsServedAddress) {
     EXPECT_EQ(status("/tok123/config/Interview/interview.js"), 200);
 }
 
+TEST_F(KitBrowser, APageIsServedOnlyWhileItsViewLives) {
+    fs::create_directories(base / "own");
+    std::ofstream(base / "own/all.htm") << "<html><head><title>all</title></head><body>all pages</body></html>";
+    for (bool ownFolder : {false, true}) {
+        SCOPED_TRACE(ownFolder ? "a file of the view's own folder" : "a page given as text");
+        std::string src;
+        {
+            kit::WebView view;
+            if (ownFolder) {
+                view.setRootFolder((base / "own").string());
+                view.loadFile((base / "own/all.htm").string());
+            } else {
+                view.loadHTML("<html><head><title>t</title></head><body>all pages</body></html>", (base / "own/made.htm").string());
+            }
+            app.processPending();
+            src = json::parse(client->Get("/tok123/api/state")->body)["controls"][std::to_string(view.id())]["src"];
+            EXPECT_EQ(src.rfind(ownFolder ? "view/" : "page/", 0), 0u) << src;
+            EXPECT_EQ(status("/tok123/" + src), 200);
+        }
+        app.flush();
+        EXPECT_EQ(status("/tok123/" + src), 404);
+    }
+}
+
+// A view that reuses its document gets each new page's text with the batch
+// that shows it (the browser then shows it without asking for it); other
+// changes of the view, other views and the kept state carry no page text.
+TEST_F(KitBrowser, ANewPageOfAViewThatReusesItsDocumentComesWithItsBatch) {
+    std::ofstream(base / "config/Forms/T1.htm") << "<html><head><title>T1</title></head><body>T1</body></html>";
+    kit::WebView reusing, other;
+    for (kit::WebView* v : {&reusing, &other}) v->setRootFolder((base / "config").string());
+    reusing.setReusesDocument(true);
+    auto pageSent = [&](const std::function<void()>& change) {
+        app.flush();
+        const std::uint64_t seq = json::parse(client->Get("/tok123/api/state")->body)["seq"];
+        change();
+        app.processPending();
+        app.flush();
+        json sent = json::object();
+        auto polled = json::parse(client->Get(("/tok123/api/poll?since=" + std::to_string(seq)).c_str())->body);
+        for (const json& batch : polled["batches"])
+            for (const json& c : batch.value("controls", json::array()))
+                if (c.contains("page")) sent[std::to_string(c["id"].get<std::uint64_t>())] = c["page"];
+        return sent;
+    };
+    const std::string reusingId = std::to_string(reusing.id()), otherId = std::to_string(other.id());
+
+    json sent = pageSent([&] {
+        reusing.loadFile((base / "config/Forms/ID.htm").string());
+        other.loadFile((base / "config/Forms/ID.htm").string());
+    });
+    EXPECT_EQ(sent.size(), 1u) << sent.dump();
+    EXPECT_EQ(sent.value(reusingId, ""), "<html><head><title>ID</title></head><body><input name=\"a\"></body></html>");
+    sent = pageSent([&] { reusing.loadFile((base / "config/Forms/T1.htm").string()); });
+    EXPECT_EQ(sent.value(reusingId, ""), "<html><head><title>T1</title></head><body>T1</body></html>");
+    EXPECT_TRUE(pageSent([&] { reusing.makeTextLarger(); }).empty());
+
+    auto st = json::parse(client->Get("/tok123/api/state")->body);
+    EXPECT_FALSE(st["controls"][reusingId].contains("page"));
+    EXPECT_EQ(st["controls"][reusingId]["src"], "config/Forms/T1.htm");
+    EXPECT_FALSE(st["controls"][otherId].contains("page"));
+}
+
 TEST_F(KitBrowser, TheReloadLogKeepsTheLatestChangeOfEachTarget) {
     kit::WebView view;
     view.setRootFolder((base / "config").string());
@@ -480,6 +543,39 @@ TEST_F(KitBrowser, IdleAndTricklingClientsDoNotKeepThePageWaiting) {
         EXPECT_EQ(n, 0) << "still open";
         ::close(s);
     }
+}
+
+std::size_t threadsOfThisProcess() {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator()));
+}
+
+TEST_F(KitBrowser, OneBrowserKeepsUsingTheSameFewWorkers) {
+    // A server of its own, so that its workers are counted from its start.
+    const std::size_t before = threadsOfThisProcess();
+    kit::BrowserBackend server({(base / "config").string(), (base / "web").string(), 0, "tok789"});
+    ASSERT_TRUE(server.start());
+    httplib::Client keptOpen("127.0.0.1", server.port());
+    keptOpen.set_keep_alive(true);
+    const auto seq = json::parse(keptOpen.Get("/tok789/api/state")->body)["seq"].get<std::uint64_t>();
+    // A long poll waits while the page's requests come and go, as a browser's do.
+    std::thread poll([&] {
+        httplib::Client("127.0.0.1", server.port()).Get(("/tok789/api/poll?since=" + std::to_string(seq)).c_str());
+    });
+    for (int i = 0; i < 60; ++i) {
+        SCOPED_TRACE(i);
+        auto r = i % 2 ? keptOpen.Get("/tok789/config/zoom.lst")
+                       : httplib::Client("127.0.0.1", server.port()).Get("/tok789/web/index.html");
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, 200);
+    }
+    // The listening thread, the poll's thread and worker, the open
+    // connection's worker and a few more for a connection that came while
+    // another was closing: not a worker for each connection there was.
+    EXPECT_LE(threadsOfThisProcess(), before + 8);
+    server.pasteboardChanged("answered");
+    poll.join();
+    keptOpen.stop();
+    server.stop();
 }
 
 TEST_F(KitBrowser, ThePortIsBoundForOneInstanceOnly) {

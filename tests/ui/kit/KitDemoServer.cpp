@@ -27,15 +27,29 @@ struct Names : kit::TableDataSource {
 TEST(DISABLED_KitDemo, Serve) {
     fs::path data = fs::temp_directory_path() / ("kit-demo-" + std::to_string(::getpid()));
     fs::create_directories(data / "Forms");
+    // ID and T1 carry the same script, so the editor's frame shows one in the
+    // place of the other; T4's differs and is loaded as a document of its own.
+    const std::string script =
+        "<script>"
+        "function registerEventHandler(){var l=document.getElementsByTagName('input');"
+        "for(var i=0;i<l.length;i++){l[i].onblur=function(){EditForward.eventBlur(this.name);};}}"
+        "function forceBlur(){if(document.activeElement)document.activeElement.blur();}"
+        "function setInputElementFocus(n){document.getElementsByName(n)[0].focus();}"
+        "</script>";
     std::ofstream(data / "Forms/ID.htm")
-        << "<html><head><title>ID</title><script>"
-           "function registerEventHandler(){var l=document.getElementsByTagName('input');"
-           "for(var i=0;i<l.length;i++){l[i].onblur=function(){EditForward.eventBlur(this.name);};}}"
-           "function forceBlur(){if(document.activeElement)document.activeElement.blur();}"
-           "function setInputElementFocus(n){document.getElementsByName(n)[0].focus();}"
-           "</script></head><body style=\"font-family: Arial\"><h3>Identification</h3><table><tr>"
-           "<td>First name</td><td><input name=\"firstName\" size=\"20\"></td></tr><tr>"
-           "<td>Last name</td><td><input name=\"lastName\" size=\"20\"></td></tr></table></body></html>";
+        << "<html><head><title>ID</title>" + script +
+               "</head><body style=\"font-family: Arial\"><h3>Identification</h3><table><tr>"
+               "<td>First name</td><td><input name=\"firstName\" size=\"20\"></td></tr><tr>"
+               "<td>Last name</td><td><input name=\"lastName\" size=\"20\"></td></tr></table></body></html>";
+    std::ofstream(data / "Forms/T1.htm")
+        << "<html><head><title>T1</title>" + script +
+               "</head><body style=\"font-family: Arial\"><h3>Total income</h3><table><tr>"
+               "<td>Line 101</td><td><input name=\"line101\" size=\"14\"></td></tr><tr>"
+               "<td>Last name</td><td><input name=\"lastName\" size=\"20\"></td></tr></table></body></html>";
+    std::ofstream(data / "Forms/T4.htm")
+        << "<html><head><title>T4</title>" + script +
+               "<script>var t4 = 1;</script></head><body style=\"font-family: Arial\"><h3>T4 slip</h3>"
+               "<table><tr><td>Box 14</td><td><input name=\"box14\" size=\"14\"></td></tr></table></body></html>";
 
     kit::Application& app = kit::Application::shared();
     kit::BrowserBackend::Options opt{data.string(), fs::path(QUILLMARK_SOURCE_DIR "/web").string(), 0, ""};
@@ -82,13 +96,18 @@ TEST(DISABLED_KitDemo, Serve) {
             for (auto& in : v.document()->getElementsByTagName("input"))
                 in.setStyle(in.style() + "; width:" + std::to_string(static_cast<int>(in.size() * 4.95 + 28)) + "px");
             v.callScript("registerEventHandler");
-            v.document()->getElementsByName("lastName")[0].setValue("Tremblay");
+            for (auto& last : v.document()->getElementsByName("lastName")) last.setValue("Tremblay");
         }
     } setup;
     setup.obj = &editForward;
     page.setDelegate(&setup);
     page.setRootFolder(data.string());
+    page.setReusesDocument(true);
     page.loadFile((data / "Forms/ID.htm").string());
+    nav.setDoubleAction([&](kit::Control&) {
+        label.setStringValue(names.rows.at(static_cast<size_t>(nav.clickedRow())));
+        page.loadFile((data / "Forms" / (label.stringValue() + ".htm")).string());
+    });
 
     hello.setAction([&](kit::Control&) {
         int b = kit::Alert(" ", "Hello from Quillmark.", {"Yes", "No"}).runModal();
