@@ -66,6 +66,9 @@ Model& theModel(int copies) {
 
 void run(benchmark::State& state, Model& model, FieldData* check) {
     // Alternate between two amounts in different brackets so that every store changes the chain.
+    // With one copy the return's income crosses a bracket at each store, so more of the return
+    // moves (about 320 fields recalculated against 250 with ten copies, whose other copies keep
+    // the income in the top bracket): that, not a cold path, is why one copy costs the most.
     const std::string amounts[] = {"52000", "87500.25"};
     for (FieldData* reached : {model.refund, check}) {
         enterValue(model.t4, model.box14, amounts[0]);

@@ -2,7 +2,6 @@
 
 #include <climits>
 #include <cstdint>
-#include <cstring>
 
 #include "model/FormBase.h"
 #include "model/Globals.h"
@@ -61,21 +60,7 @@ void eachCopyField(const FormBase* type, std::string_view field, Fn fn) {
 // null, and a fault, when it did not.
 FieldData* declaredSource(std::string_view field, std::string_view form) {
     if (!currCalculationField) return nullptr;
-    // The key is put together on the stack: this runs for every source read.
-    char buffer[128];
-    std::string_view key = field;
-    std::string longKey;
-    if (!form.empty()) {
-        if (form.size() + 1 + field.size() <= sizeof buffer) {
-            std::memcpy(buffer, form.data(), form.size());
-            buffer[form.size()] = '+';
-            std::memcpy(buffer + form.size() + 1, field.data(), field.size());
-            key = std::string_view(buffer, form.size() + 1 + field.size());
-        } else {
-            key = longKey = sourceKey(field, form);
-        }
-    }
-    FieldData* s = currCalculationField->calculationLocal.srcField.find(key);
+    FieldData* s = currCalculationField->calculationLocal.srcField.find(form, field);
     if (!s)
         reportFault("undeclared source " + sourceKey(field, form) + " read by " +
                     (currCalculationField->parent ? currCalculationField->parent->formName() : std::string()) + " " +
@@ -150,11 +135,11 @@ Value fieldValue1_Call(FormData* copy, std::string_view field, std::string_view 
 
 // The result's text is put together on the stack: this runs for every recalculated field.
 void setResult(double number) {
-    if (currCalculationField) currCalculationField->setFieldValue(FixedText(number, 6).view());
+    if (currCalculationField) currCalculationField->setFieldValue(FixedText(number, 6));
 }
 
 void setResult0(double number) {
-    if (currCalculationField) currCalculationField->setFieldValue(FixedText(number, 0).view());
+    if (currCalculationField) currCalculationField->setFieldValue(FixedText(number, 0));
 }
 
 void setResultText(std::string_view text) {

@@ -177,8 +177,10 @@ std::string FieldData::formatNumber(double number, int numberDec) { return qm::f
 // The texts are written over the field's own (value.assign, formatNumberInto,
 // stripInPlace): a recalculation stores a result into storage the field already
 // has, with the same text as a fresh copy would hold.
-void FieldData::store(std::string_view text) {
+void FieldData::store(std::string_view text, std::optional<double> reading) {
     const bool blank = text.empty();
+    // The number of the stripped text: the known reading when stripping left the text as it was.
+    auto number = [&] { return reading && value.size() == text.size() ? *reading : doubleValue(value); };
     // The unscaled number, used by the blank rule of a percentage-scaled amount.
     double unscaled = 0;
     switch (fieldType) {
@@ -186,7 +188,7 @@ void FieldData::store(std::string_view text) {
             value.assign(text);
             stripInPlace(value, groupSep);
             stripInPlace(value, "$");
-            double n = doubleValue(value);
+            double n = number();
             unscaled = roundTo(n, 2);
             numValue = unscaled;
             roundValue = roundTo(n, fieldDec);
@@ -206,7 +208,7 @@ void FieldData::store(std::string_view text) {
         case fieldTypeNumber:
             value.assign(text);
             stripInPlace(value, groupSep);
-            numValue = roundTo(doubleValue(value), fieldDec);
+            numValue = roundTo(number(), fieldDec);
             formatNumberInto(dispValue, numValue, fieldDec);
             break;
         case fieldTypePercent:
@@ -268,14 +270,18 @@ void FieldData::store(std::string_view text) {
     if (blank || (blanksAtZero(fieldType) && shown == 0 && (!noAutoClear || clearing))) dispValue.clear();
 }
 
-void FieldData::setFieldValue(std::string_view text) {
+void FieldData::setFieldValue(std::string_view text) { update(text, std::nullopt); }
+
+void FieldData::setFieldValue(const FixedText& number) { update(number.view(), number.reading()); }
+
+void FieldData::update(std::string_view text, std::optional<double> reading) {
     if (counter++ == 0 && initDone && !inBatch) services().info("Calculating...");
     const double oldNum = numValue;
     const bool keepText = !isNumericType(fieldType);
     std::string oldValue;
     if (keepText) oldValue = value;
 
-    store(text);
+    store(text, reading);
 
     if (calculation_inited) {
         bool changed = noAutoClear || (changesByText(fieldType) ? value != oldValue : numValue != oldNum);

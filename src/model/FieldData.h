@@ -1,6 +1,7 @@
 // One named field of one form copy: its stored text, numbers, display text and links.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -83,6 +84,8 @@ public:
     // Stores the text: clean, parse, round and format by type, then push to
     // the dependants when the value changed.
     void setFieldValue(std::string_view text);
+    // The same for a number's text, read back without parsing it again.
+    void setFieldValue(const FixedText& number);
     // The value as the form code reads it by name.
     Value fieldValue() const;
     // The value as the filing helpers read it.
@@ -116,7 +119,9 @@ public:
     int rank = 0;
 
 private:
-    void store(std::string_view text);
+    // `reading`: the double the text reads as, when the caller knows it.
+    void update(std::string_view text, std::optional<double> reading);
+    void store(std::string_view text, std::optional<double> reading);
 };
 
 }  // namespace qm

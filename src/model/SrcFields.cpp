@@ -40,6 +40,49 @@ FieldData* LinkTable::find(std::string_view key) const {
     return it == index_.end() ? nullptr : entries_[it->second].second;
 }
 
+namespace {
+
+// Whether a key is "form+field" (or "field" when the form is empty).
+bool isKeyOf(std::string_view key, std::string_view form, std::string_view field) {
+    if (form.empty()) return key == field;
+    return key.size() == form.size() + 1 + field.size() && key[form.size()] == '+' &&
+           key.compare(0, form.size(), form) == 0 && key.compare(form.size() + 1, field.size(), field) == 0;
+}
+
+}  // namespace
+
+FieldData* LinkTable::find(std::string_view form, std::string_view field) const {
+    const std::size_t count = entries_.size();
+    auto found = [&](std::size_t i) {
+        next_ = i + 1 < count ? i + 1 : 0;
+        return entries_[i].second;
+    };
+    if (next_ < count && isKeyOf(entries_[next_].first, form, field)) return found(next_);
+    if (index_.empty()) {
+        for (std::size_t i = 0; i < count; ++i)
+            if (isKeyOf(entries_[i].first, form, field)) return found(i);
+        return nullptr;
+    }
+    // The key is put together on the stack for the hash index.
+    char buffer[128];
+    std::string longKey;
+    std::string_view key = field;
+    if (!form.empty()) {
+        const std::size_t size = form.size() + 1 + field.size();
+        char* out = buffer;
+        if (size > sizeof buffer) {
+            longKey.resize(size);
+            out = longKey.data();
+        }
+        form.copy(out, form.size());
+        out[form.size()] = '+';
+        field.copy(out + form.size() + 1, field.size());
+        key = std::string_view(out, size);
+    }
+    auto it = index_.find(key);
+    return it == index_.end() ? nullptr : found(it->second);
+}
+
 bool LinkTable::erase(std::string_view key) {
     if (index_.empty()) {
         for (auto e = entries_.begin(); e != entries_.end(); ++e)

@@ -25,6 +25,11 @@ public:
     // Room for this many entries, set without growing the table on the way.
     void reserve(std::size_t count) { entries_.reserve(count); }
     FieldData* find(std::string_view key) const;
+    // find("FORM+field"), or find("field") when the form is empty, without
+    // putting the key together. The entry after the one found last is tried
+    // first: a calculation reads its sources in about the order it declared
+    // them, so most reads cost one comparison of the key's parts.
+    FieldData* find(std::string_view form, std::string_view field) const;
     // Removes the entry of a key; NO when there was none.
     bool erase(std::string_view key);
     std::size_t size() const { return entries_.size(); }
@@ -39,6 +44,7 @@ public:
 private:
     std::vector<std::pair<std::string, FieldData*>> entries_;
     std::unordered_map<std::string, std::size_t, StringHash, std::equal_to<>> index_;
+    mutable std::size_t next_ = 0;  // where find(form, field) looks first
 };
 
 class SrcFields {

@@ -1,5 +1,6 @@
 #include "platform/Foundation.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <climits>
@@ -11,27 +12,92 @@ namespace qm {
 std::string groupSep = ",";
 std::string decimalSep = ".";
 
+namespace {
+
+// The powers of ten a double holds exactly.
+constexpr double exactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+constexpr std::uint64_t wholePowersOfTen[] = {1ULL,
+                                              10ULL,
+                                              100ULL,
+                                              1000ULL,
+                                              10000ULL,
+                                              100000ULL,
+                                              1000000ULL,
+                                              10000000ULL,
+                                              100000000ULL,
+                                              1000000000ULL,
+                                              10000000000ULL,
+                                              100000000000ULL,
+                                              1000000000000ULL,
+                                              10000000000000ULL,
+                                              100000000000000ULL,
+                                              1000000000000000ULL,
+                                              10000000000000000ULL,
+                                              100000000000000000ULL,
+                                              1000000000000000000ULL};
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+// One pass over the text gathers its digits as a whole number and counts its
+// decimals (trailing zeros of the decimals change nothing and are left out).
+// Where that number is at most 2^53 and there are at most 22 decimals, both it
+// and the power of ten are exact doubles, so one division gives the correctly
+// rounded value: the same double the general parser gives, which reads the rest.
 double doubleValue(std::string_view t) {
-    std::size_t i = 0, n = t.size();
-    while (i < n && (t[i] == ' ' || t[i] == '\t' || t[i] == '\n' || t[i] == '\r')) ++i;
-    std::size_t start = i;
-    if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
+    const char* p = t.data();
+    const char* const end = p + t.size();
+    while (p < end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r')) ++p;
+    const char* const start = p;
+    const bool negative = p < end && *p == '-';
+    if (p < end && (*p == '+' || *p == '-')) ++p;
+    std::uint64_t whole = 0;
+    int significant = 0, decimals = 0, zeros = 0;
+    bool plain = true;
     std::size_t digits = 0;
-    while (i < n && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
-    if (i < n && t[i] == '.') {
-        ++i;
-        while (i < n && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
+    // A digit joins the whole number after the zeros held back before it.
+    auto take = [&](int d) {
+        if (whole == 0) {
+            whole = static_cast<std::uint64_t>(d);
+            significant = d != 0 ? 1 : 0;
+        } else if ((significant += zeros + 1) > 18) {
+            plain = false;
+        } else {
+            whole = whole * wholePowersOfTen[zeros + 1] + static_cast<std::uint64_t>(d);
+        }
+    };
+    for (; p < end && isDigit(*p); ++p, ++digits) take(*p - '0');
+    if (p < end && *p == '.') {
+        for (++p; p < end && isDigit(*p); ++p, ++digits) {
+            if (*p == '0') {
+                ++zeros;
+                continue;
+            }
+            take(*p - '0');
+            decimals += zeros + 1;
+            zeros = 0;
+        }
     }
     if (digits == 0) return 0.0;
-    if (i < n && (t[i] == 'e' || t[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < n && (t[j] == '+' || t[j] == '-')) ++j;
-        std::size_t expDigits = 0;
-        while (j < n && t[j] >= '0' && t[j] <= '9') ++j, ++expDigits;
-        if (expDigits > 0) i = j;
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        const char* q = p + 1;
+        if (q < end && (*q == '+' || *q == '-')) ++q;
+        const char* const expStart = q;
+        while (q < end && isDigit(*q)) ++q;
+        if (q > expStart) {
+            p = q;
+            plain = false;
+        }
     }
-    std::string_view num = t.substr(start, i - start);
-    if (!num.empty() && num[0] == '+') num.remove_prefix(1);
+    if (plain && whole <= (std::uint64_t{1} << 53) && decimals <= 22) {
+        const double v = static_cast<double>(whole) / exactPowersOfTen[decimals];
+        return negative ? -v : v;
+    }
+    std::string_view num(start, static_cast<std::size_t>(p - start));
+    if (num[0] == '+') num.remove_prefix(1);
     double v = 0;
     auto res = std::from_chars(num.data(), num.data() + num.size(), v, std::chars_format::general);
     if (res.ec == std::errc::result_out_of_range) {
@@ -56,7 +122,81 @@ int intValue(std::string_view t) {
     return static_cast<int>(v);
 }
 
+namespace {
+
+// The "%.Nf" text of a finite double written without the general formatter,
+// for up to 9 decimals and texts whose digits make at most a 64-bit number (every
+// amount): the double's exact value times 10^N, rounded half to even as
+// printf rounds, in 128-bit integer arithmetic; with the double the text reads
+// back as. NO when out of that range.
+bool writeFixed(char (&out)[400], std::size_t& start, std::size_t& size, std::optional<double>& reading, double x,
+                int decimals) {
+    if (decimals < 0 || decimals > 9) return false;
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+    if (biased == 0x7FF) return false;
+    int exponent = -1074;  // |x| = mantissa * 2^exponent
+    if (biased != 0) {
+        mantissa |= std::uint64_t{1} << 52;
+        exponent = biased - 1075;
+    }
+    if (exponent > 0) return false;  // 2^53 and more: the general formatter
+    __extension__ using Wide = unsigned __int128;
+    static constexpr std::uint32_t powers[] = {1,      10,      100,      1000,      10000,
+                                               100000, 1000000, 10000000, 100000000, 1000000000};
+    const Wide scaled = static_cast<Wide>(mantissa) * powers[decimals];
+    Wide whole = 0;
+    if (exponent > -128) {
+        const int shift = -exponent;
+        whole = scaled >> shift;
+        if (shift > 0) {
+            const Wide rest = scaled - (whole << shift);
+            const Wide half = static_cast<Wide>(1) << (shift - 1);
+            if (rest > half || (rest == half && (whole & 1) != 0)) ++whole;
+        }
+    }  // else below 2^-55: rounds to 0
+    if (whole >> 64) return false;
+    std::uint64_t n = static_cast<std::uint64_t>(whole);
+    // The text reads back as n / 10^N, correctly rounded: one division of two exact doubles.
+    if (n <= (std::uint64_t{1} << 53)) {
+        const double back = static_cast<double>(n) / exactPowersOfTen[decimals];
+        reading = bits >> 63 ? -back : back;
+    }
+    // Digits from the right, two at a time: the decimals (zero-padded), the point, the integer part;
+    // written where they end up, at the end of the first 32 characters.
+    static constexpr char pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    char* p = out + 32;  // at most 22 characters: 20 digits, the point and the sign
+    auto pair = [&] {
+        p -= 2;
+        std::memcpy(p, pairs + 2 * (n % 100), 2);
+        n /= 100;
+    };
+    auto single = [&] {
+        *--p = static_cast<char>('0' + n % 10);
+        n /= 10;
+    };
+    int k = decimals;
+    for (; k >= 2; k -= 2) pair();
+    if (k == 1) single();
+    if (decimals > 0) *--p = '.';
+    while (n >= 100) pair();
+    if (n >= 10) pair();
+    else single();
+    if (bits >> 63) *--p = '-';  // printf keeps the sign of a negative that rounds to zero
+    start = static_cast<std::size_t>(p - out);
+    size = 32 - start;
+    return true;
+}
+
+}  // namespace
+
 FixedText::FixedText(double x, int decimals) {
+    if (writeFixed(text_, start_, size_, reading_, x, decimals)) return;
     std::string_view special = std::isnan(x) ? "nan" : !std::isinf(x) ? "" : x < 0 ? "-inf" : "inf";
     if (!special.empty()) {
         size_ = special.copy(text_, special.size());
@@ -112,16 +252,20 @@ static void groupedNumber(std::string& out, double x, int decimals) {
     const auto dot = s.find('.');
     const std::size_t whole = dot == std::string_view::npos ? s.size() : dot;
     const bool negative = x < 0 && roundTo(std::fabs(x), decimals) != 0;
-    out.clear();
-    out.reserve(s.size() + (whole / 3) * groupSep.size() + decimalSep.size() + 1);
-    if (negative) out += '-';
+    const std::string_view fraction = dot == std::string_view::npos ? std::string_view() : s.substr(dot + 1);
+    const std::size_t groups = whole == 0 ? 0 : (whole - 1) / 3;
+    // Sized once and written in place: the text reuses the storage it has.
+    out.resize((negative ? 1 : 0) + whole + groups * groupSep.size() +
+               (decimals > 0 ? decimalSep.size() + fraction.size() : 0));
+    char* p = out.data();
+    if (negative) *p++ = '-';
     for (std::size_t i = 0; i < whole; ++i) {
-        if (i > 0 && (whole - i) % 3 == 0) out += groupSep;
-        out += s[i];
+        if (i > 0 && (whole - i) % 3 == 0) p = std::copy(groupSep.begin(), groupSep.end(), p);
+        *p++ = s[i];
     }
     if (decimals > 0) {
-        out += decimalSep;
-        if (dot != std::string_view::npos) out.append(s.substr(dot + 1));
+        p = std::copy(decimalSep.begin(), decimalSep.end(), p);
+        std::copy(fraction.begin(), fraction.end(), p);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,11 +38,15 @@ std::string formatFixed(double x, int decimals);
 class FixedText {
 public:
     FixedText(double x, int decimals);
-    std::string_view view() const { return {text_, size_}; }
+    std::string_view view() const { return {text_ + start_, size_}; }
+    // The double the text reads back as (doubleValue of it), when it was known
+    // while writing the text, so a reader need not parse the text again.
+    std::optional<double> reading() const { return reading_; }
 
 private:
     char text_[400];
-    std::size_t size_ = 0;
+    std::size_t start_ = 0, size_ = 0;
+    std::optional<double> reading_;
 };
 // "%.0f".
 inline std::string formatF0(double x) { return formatFixed(x, 0); }

@@ -247,3 +247,53 @@ TEST_F(Recalc, LaterCopiesReadCopyZeroOfOtherForms) {
     FormData* c2 = model.addCopy("TM");
     EXPECT_EQ(c2->field("dest")->calculationLocal.srcField.find("TA+a"), model.f("TA", "a"));
 }
+
+// A calculation reads its sources by name in any order and as often as it
+// likes; each read finds the field the links name at that moment, also after
+// a source is declared, re-pointed (a new copy, the spouse's return) or removed.
+TEST_F(Recalc, SourcesAreFoundByNameInAnyOrderAndAsTheLinksChange) {
+    FormBase* ta = taxpayers[0]->form("TA");
+    calculationFormIndex = 0;
+    ta->add_field_src("slips", "a");
+    ta->add_field_src("slips", "b");
+    model.f("TA", "a")->setFieldValue("3");
+    model.f("TA", "b")->setFieldValue("5");
+    model.f("TS", "amt")->setFieldValue("7");
+    model.f("TS", "box")->setFieldValue("4");
+    currCalculationField = model.f("TA", "slips");  // declared TS+amt, then a and b
+    auto read = [](const char* field, const char* form = "") { return fieldValue(field, form).doubleValue(); };
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(read("amt", "TS") + 10 * read("a") + 100 * read("b"), 537);
+        EXPECT_EQ(read("b") + 10 * read("a") + 100 * read("amt", "TS") + 1000 * read("b"), 5735);
+    }
+    EXPECT_TRUE(modelFaults().empty());
+    EXPECT_EQ(read("box", "TS"), 0) << "not declared yet";
+    ta->add_field_src("slips", "box", "TS");
+    EXPECT_EQ(read("box", "TS"), 4);
+    EXPECT_EQ(read("box"), 0) << "the bare name is another source";
+    EXPECT_EQ(modelFaults().size(), 2u);
+
+    // Past eight sources the table keeps an index; every one is still found, in any order.
+    const char* own[] = {"z_count", "gain12", "sum", "gain1", "z", "spouse_a", "gain2"};
+    for (const char* name : own) ta->add_field_src("slips", name);
+    model.f("TA", "z")->setFieldValue("11");
+    currCalculationField = model.f("TA", "slips");
+    for (int round = 0; round < 2; ++round)
+        for (const char* name : {"gain2", "a", "z", "sum", "z_count", "b", "gain1", "spouse_a", "gain12"})
+            EXPECT_EQ(read(name), model.f("TA", name)->numValue) << name;
+    EXPECT_EQ(read("z_count"), 12);
+
+    // Re-pointed to a new copy and to the spouse's return, removed: the reads follow.
+    LinkTable& sources = currCalculationField->calculationLocal.srcField;
+    model.addCopy("TS")->field("box")->setFieldValue("9");
+    currCalculationField = model.f("TA", "slips");
+    sources.set("TS+box", model.f("TS", "box", 1));
+    EXPECT_EQ(read("box", "TS"), 9);
+    model.f("TA", "b", 0, 1)->setFieldValue("6");
+    currCalculationField = model.f("TA", "slips");
+    sources.set("b", model.f("TA", "b", 0, 1));
+    EXPECT_EQ(read("b"), 6);
+    sources.erase("a");
+    EXPECT_EQ(read("b") + read("a") + read("z"), 17);
+    EXPECT_EQ(modelFaults().size(), 3u) << "a is no source any more";
+}

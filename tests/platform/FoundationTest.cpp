@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <climits>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "platform/Foundation.h"
 
@@ -38,6 +43,57 @@ TEST(Foundation, FormattingIgnoresTheProcessLocale) {
     for (double x : {1234.5, -0.0, 1e20, -inf, inf, std::nan("")})
         EXPECT_EQ(FixedText(x, 6).view(), formatF(x)) << x;
     std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+// The number texts are written and read without the general formatter and
+// parser where that is exact; they must give the very texts and doubles that
+// printf and the general parser give, the halves printf rounds to even included.
+TEST(Foundation, NumberTextsMatchTheGeneralFormatterAndParser) {
+    auto printed = [](double x, int decimals) {
+        char buf[512];
+        std::snprintf(buf, sizeof buf, "%.*f", decimals, x);
+        return std::string(buf);
+    };
+    auto parsed = [](const std::string& text) {
+        double v = 0;
+        std::string_view s = text;
+        if (!s.empty() && s[0] == '+') s.remove_prefix(1);
+        std::from_chars(s.data(), s.data() + s.size(), v);
+        return v;
+    };
+    std::vector<double> values = {
+        0.0, -0.0, 2.5, 3.5, -2.5, 0.125, -0.125, 1.0 / 128, 0.0000005, 0.0000015, 1234.5, 0.1, 0.7, 123.565,
+        52000, 87500.25, -1e-9, 5e-324, 1e-300, 9007199254740992.0, 9007199254740991.0, 4503599627370495.5,
+        18446744073709.551615, 18446744073709.552, 9999999999999.99, -9999999999999.99, 1e15, 1e20, 1e300,
+    };
+    std::mt19937_64 random(2009);
+    for (int i = 0; i < 20000; ++i) {
+        const double cents = static_cast<double>(static_cast<long long>(random() % 2000000000000ULL) - 1000000000000LL);
+        values.push_back(cents / 100);                        // amounts to the cent
+        values.push_back(cents / 1e6);                        // six-decimal results
+        values.push_back(static_cast<double>(random() % 100000) / 128 - 300);  // binary fractions: exact halves
+        values.push_back(std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 140) - 120));
+    }
+    for (double x : values) {
+        for (int decimals : {0, 1, 2, 3, 6, 9, 10}) {
+            const std::string text = printed(x, decimals);
+            const FixedText fixed(x, decimals);
+            ASSERT_EQ(fixed.view(), text) << x << " to " << decimals;
+            // The reading it hands on is the text's own.
+            if (auto reading = fixed.reading()) {
+                ASSERT_EQ(*reading, parsed(text)) << text;
+                ASSERT_EQ(std::signbit(*reading), std::signbit(parsed(text))) << text;
+            }
+            ASSERT_EQ(std::signbit(doubleValue(text)), std::signbit(parsed(text))) << text;
+            ASSERT_EQ(doubleValue(text), parsed(text)) << text;
+        }
+    }
+    // Texts as typed: leading and trailing zeros, long digit runs, a point at either end.
+    for (const char* text : {"000123.4500", "-0", "-0.000000", "0.000000000000000000001", "12345678901234567890",
+                             "1234567890123456.7", "9007199254740993", "-.5", "7.", "0.1000000000000000055511151231257827"}) {
+        EXPECT_EQ(doubleValue(text), parsed(text)) << text;
+        EXPECT_EQ(std::signbit(doubleValue(text)), std::signbit(parsed(text))) << text;
+    }
 }
 
 TEST(Foundation, RoundingHalvesAwayFromZero) {
