@@ -14,6 +14,7 @@ FormBase::~FormBase() = default;
 void FormBase::init() {
     formDatas.clear();
     calculation.clear();
+    calculationOfCopy0 = true;
     copyReaders_.clear();
     formType.clear();
     formMultiFormData = false;

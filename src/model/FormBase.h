@@ -35,6 +35,9 @@ public:
     bool internalField = false;  // a deferred form not yet set up
     std::vector<FormData*> formDatas;  // the copies, copy 0 first
     std::unordered_map<std::string, SrcFields*, StringHash, std::equal_to<>> calculation;
+    // Every set in `calculation` is the one copy 0's field of that name has: a
+    // later copy takes its field's set from copy 0 without looking the name up.
+    bool calculationOfCopy0 = true;
     bool calculation_init = false;
     std::unique_ptr<FormData> tmpForm;
     FormData* calculationForm = nullptr;  // a copy 0 kept alive after it was removed from the list

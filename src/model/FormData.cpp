@@ -12,18 +12,12 @@ namespace {
 // A later copy declares its fields as copy 0 did: a field declared in the same
 // place under the same name and kind, by a copy of the same class, takes the
 // calculation method that copy 0's field resolved instead of looking it up again.
-bool methodOfFirstCopy(FieldData& field, const FormData& owner) {
-    const FormBase* type = owner.parent;
-    const FormData* first = type && !type->formDatas.empty() ? type->formDatas.front() : nullptr;
-    if (!first || first == &owner || &first->methods() != &owner.methods()) return false;
-    const std::size_t place = owner.fields().size();
-    if (place >= first->fields().size()) return false;
-    const FieldData& model = *first->fields()[place];
-    if (model.fieldName != field.fieldName || model.inChart != field.inChart) return false;
-    field.calcMethod = model.calcMethod;
-    field.chartMethod = model.chartMethod;
-    field.chartRow = model.chartRow;
-    field.chartBase = model.chartBase;
+bool methodOfFirstCopy(FieldData& field, const FieldData* model, const FormData& owner) {
+    if (!model || &model->parent->methods() != &owner.methods() || model->inChart != field.inChart) return false;
+    field.calcMethod = model->calcMethod;
+    field.chartMethod = model->chartMethod;
+    field.chartRow = model->chartRow;
+    field.chartBase = model->chartBase;
     return true;
 }
 
@@ -42,8 +36,41 @@ void FormData::add_fields() {
 }
 
 void FormData::clearFieldDatas() {
+    // The layout stays: the names come again in the same order.
     fieldList_.clear();
-    fieldDatas_.clear();
+}
+
+const FieldData* FormData::fieldOfFirstCopy(std::string_view name) const {
+    const FormBase* type = parent;
+    const FormData* first = type && !type->formDatas.empty() ? type->formDatas.front() : nullptr;
+    if (!first || first == this) return nullptr;
+    const std::size_t place = fieldList_.size();
+    if (place >= first->fieldList_.size()) return nullptr;
+    const FieldData* model = first->fieldList_[place].get();
+    return model->fieldName == name ? model : nullptr;
+}
+
+void FormData::appendName(std::string_view name) {
+    const std::size_t place = fieldList_.size();
+    if (!layout_) {
+        // A later copy starts from copy 0's names.
+        const FormData* first = parent && !parent->formDatas.empty() ? parent->formDatas.front() : nullptr;
+        layout_ = first && first != this && first->layout_ ? first->layout_ : std::make_shared<FieldLayout>();
+    }
+    if (place < layout_->names.size()) {
+        if (*layout_->names[place] == name) return;
+        // The copy goes its own way from here: its own names, the shared ones before this place.
+        auto own = std::make_shared<FieldLayout>();
+        own->names.reserve(place + 1);
+        for (std::size_t i = 0; i < place; ++i) {
+            auto it = own->places.emplace(*layout_->names[i], i).first;
+            own->names.push_back(&it->first);
+        }
+        layout_ = std::move(own);
+    }
+    // A copy that shares the layout and has fewer fields does not see the name.
+    auto it = layout_->places.emplace(std::string(name), place).first;
+    layout_->names.push_back(&it->first);
 }
 
 FieldData* FormData::new_field(std::string_view name, int type, int subType, int decimals, const char* defaultValue,
@@ -60,17 +87,24 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
     field->inChart = inChart;
     field->spouse_field = spouse;
     if (spouse) owner->spouseField = true;
-    if (!methodOfFirstCopy(*field, *owner)) field->resolveMethod();
+    const FieldData* model = owner->fieldOfFirstCopy(name);
+    if (!methodOfFirstCopy(*field, model, *owner)) field->resolveMethod();
 
     FormBase* type_ = owner->parent;
     if (type_ && type_->formType != "C") {
-        auto it = type_->calculation.find(name);
-        if (!type_->calculationInited || type_->internalField || it == type_->calculation.end()) {
-            SrcFields* s = type_->newSrcFields();
-            type_->calculation[field->fieldName] = s;
-            field->calculation = s;
+        if (model && type_->calculationInited && !type_->internalField && type_->calculationOfCopy0) {
+            // The set copy 0's field of the same name has, without looking the name up.
+            field->calculation = model->calculation;
         } else {
-            field->calculation = it->second;
+            auto it = type_->calculation.find(name);
+            if (!type_->calculationInited || type_->internalField || it == type_->calculation.end()) {
+                SrcFields* s = type_->newSrcFields();
+                if (!type_->formDatas.empty() && type_->formDatas.front() != owner) type_->calculationOfCopy0 = false;
+                type_->calculation[field->fieldName] = s;
+                field->calculation = s;
+            } else {
+                field->calculation = it->second;
+            }
         }
     } else {
         field->calculation = &field->calculationLocal;
@@ -78,13 +112,13 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
 
     // Put the field in place before its default is stored, so that the store can
     // read the copy's other fields (the percentage of a scaled amount).
-    auto existing = owner->fieldDatas_.find(name);
-    if (existing != owner->fieldDatas_.end()) {
+    // A copy that follows copy 0's names has none of that name yet.
+    const bool fresh = model && (!owner->layout_ || owner->layout_ == model->parent->layout_);
+    if (FieldData* existing = fresh ? nullptr : owner->field(name)) {
         for (auto& p : owner->fieldList_)
-            if (p.get() == existing->second) p = std::move(f);
-        existing->second = field;
+            if (p.get() == existing) p = std::move(f);
     } else {
-        owner->fieldDatas_.emplace(field->fieldName, field);
+        owner->appendName(name);
         owner->fieldList_.push_back(std::move(f));
     }
 
@@ -96,8 +130,9 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
 }
 
 FieldData* FormData::field(std::string_view name) const {
-    auto it = fieldDatas_.find(name);
-    return it == fieldDatas_.end() ? nullptr : it->second;
+    if (!layout_) return nullptr;
+    auto it = layout_->places.find(name);
+    return it == layout_->places.end() || it->second >= fieldList_.size() ? nullptr : fieldList_[it->second].get();
 }
 
 Taxpayer* FormData::taxpayer() const { return parent ? parent->parent : nullptr; }

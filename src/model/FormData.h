@@ -62,8 +62,23 @@ public:
     int copyIndex() const;
 
 private:
+    // The names of a copy's fields in declaration order, with the place of each.
+    // The first copy of a form makes one; a later copy shares it for as long as
+    // it declares the same names in the same order, so that its fields cost no
+    // map of their own. A copy's names are always the first ones of its layout:
+    // a name past the copy's own count is not one of its fields.
+    struct FieldLayout {
+        std::vector<const std::string*> names;  // the keys of `places`
+        std::unordered_map<std::string, std::size_t, StringHash, std::equal_to<>> places;
+    };
+    // Puts a new name at the end of the copy's names.
+    void appendName(std::string_view name);
+    // The field of copy 0 of the type declared at the place the copy's next
+    // field takes, when it has this name; null otherwise.
+    const FieldData* fieldOfFirstCopy(std::string_view name) const;
+
     std::vector<std::unique_ptr<FieldData>> fieldList_;
-    std::unordered_map<std::string, FieldData*, StringHash, std::equal_to<>> fieldDatas_;
+    std::shared_ptr<FieldLayout> layout_;
 };
 
 // A copy that also carries its electronic-filing field table.
