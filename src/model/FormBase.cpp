@@ -34,13 +34,21 @@ const std::vector<FieldData*>* FormBase::readersOf(std::string_view fieldName) c
 }
 
 void FormBase::forgetReaders(const FormData* copy) {
+    FormData* const one[] = {const_cast<FormData*>(copy)};
+    forgetReaders(one);
+}
+
+void FormBase::forgetReaders(std::span<FormData* const> copies) {
+    if (copyReaders_.empty() || copies.empty()) return;
+    std::vector<const FormData*> gone(copies.begin(), copies.end());
+    std::sort(gone.begin(), gone.end());
     for (auto& [name, readers] : copyReaders_)
-        readers.erase(std::remove_if(readers.begin(), readers.end(), [&](FieldData* f) { return f->parent == copy; }),
-                      readers.end());
+        std::erase_if(readers, [&](FieldData* f) { return std::binary_search(gone.begin(), gone.end(), f->parent); });
 }
 
 FormData* FormBase::adopt(std::unique_ptr<FormData> copy) {
     FormData* raw = copy.get();
+    raw->ownedSlot_ = ownedCopies_.size();
     ownedCopies_.push_back(std::move(copy));
     return raw;
 }
@@ -48,11 +56,17 @@ FormData* FormBase::adopt(std::unique_ptr<FormData> copy) {
 void FormBase::release(FormData* copy) {
     if (!copy || copy == calculationForm) return;
     if (currInitForm == copy) currInitForm = nullptr;
-    for (auto it = ownedCopies_.begin(); it != ownedCopies_.end(); ++it)
-        if (it->get() == copy) {
-            ownedCopies_.erase(it);
-            return;
-        }
+    // The last owned copy takes its slot.
+    const std::size_t slot = copy->ownedSlot_;
+    if (slot >= ownedCopies_.size() || ownedCopies_[slot].get() != copy) return;
+    std::swap(ownedCopies_[slot], ownedCopies_.back());
+    ownedCopies_[slot]->ownedSlot_ = slot;
+    ownedCopies_.pop_back();
+}
+
+void FormBase::release(std::span<FormData* const> copies) {
+    forgetReaders(copies);
+    for (FormData* copy : copies) release(copy);
 }
 
 SrcFields* FormBase::newSrcFields() {

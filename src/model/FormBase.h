@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -63,6 +64,8 @@ public:
     // Frees a copy that no list holds any more and that no link table names
     // (a copy added after start-up, dropped when the returns are cleared).
     void release(FormData* copy);
+    // Frees such copies, forgetting their readers first.
+    void release(std::span<FormData* const> copies);
     std::size_t ownedCopyCount() const { return ownedCopies_.size(); }
     // A new destination set for a field name, owned by this type.
     SrcFields* newSrcFields();
@@ -74,6 +77,7 @@ public:
     const std::vector<FieldData*>* readersOf(std::string_view fieldName) const;
     // Forgets the readers of a copy taken out of the list.
     void forgetReaders(const FormData* copy);
+    void forgetReaders(std::span<FormData* const> copies);
 
 private:
     std::unordered_map<std::string, std::vector<FieldData*>, StringHash, std::equal_to<>> copyReaders_;

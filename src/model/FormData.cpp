@@ -1,5 +1,7 @@
 #include "model/FormData.h"
 
+#include <algorithm>
+
 #include "model/Access.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
@@ -40,6 +42,18 @@ void FormData::clearFieldDatas() {
     fieldList_.clear();
 }
 
+FieldData* FormData::makeField() {
+    if (blockFree_ == 0) {
+        const FormData* first = parent && !parent->formDatas.empty() ? parent->formDatas.front() : nullptr;
+        std::size_t count = std::max<std::size_t>(16, fieldList_.size());
+        if (first && first != this && first->fieldList_.size() > fieldList_.size())
+            count = std::max<std::size_t>(4, first->fieldList_.size() - fieldList_.size());
+        fieldBlocks_.push_back(std::make_unique<FieldData[]>(count));
+        blockSize_ = blockFree_ = count;
+    }
+    return &fieldBlocks_.back()[blockSize_ - blockFree_--];
+}
+
 const FieldData* FormData::fieldOfFirstCopy(std::string_view name) const {
     const FormBase* type = parent;
     const FormData* first = type && !type->formDatas.empty() ? type->formDatas.front() : nullptr;
@@ -76,7 +90,7 @@ void FormData::appendName(std::string_view name) {
 FieldData* FormData::new_field(std::string_view name, int type, int subType, int decimals, const char* defaultValue,
                                bool inChart, bool spouse) {
     FormData* owner = currInitForm ? currInitForm : this;
-    auto f = std::make_unique<FieldData>();
+    FieldPtr f(owner->makeField());
     FieldData* field = f.get();
     field->parent = owner;
     field->pageNum = owner->pageNum;

@@ -20,6 +20,13 @@ class Taxpayer;
 // Child slots of a statement copy.
 enum : int { childSlotT1139 = 1, childSlotT1175 = 2, childSlotMotor = 3 };
 
+// A copy's fields live in blocks the copy owns and go with the copy: the
+// pointers of its field list own nothing.
+struct KeptByCopy {
+    void operator()(FieldData*) const noexcept {}
+};
+using FieldPtr = std::unique_ptr<FieldData, KeptByCopy>;
+
 class FormData {
 public:
     FormData() = default;
@@ -52,7 +59,7 @@ public:
 
     // The copy's fields, in declaration order, and lookup by name.
     FieldData* field(std::string_view name) const;
-    const std::vector<std::unique_ptr<FieldData>>& fields() const { return fieldList_; }
+    const std::vector<FieldPtr>& fields() const { return fieldList_; }
     void clearFieldDatas();
 
     // The return that holds this copy, its form name and its index among the copies (-1 when not listed).
@@ -62,6 +69,9 @@ public:
     int copyIndex() const;
 
 private:
+    friend class FormBase;
+    std::size_t ownedSlot_ = 0;  // its place among the copies its type owns
+
     // The names of a copy's fields in declaration order, with the place of each.
     // The first copy of a form makes one; a later copy shares it for as long as
     // it declares the same names in the same order, so that its fields cost no
@@ -77,7 +87,14 @@ private:
     // field takes, when it has this name; null otherwise.
     const FieldData* fieldOfFirstCopy(std::string_view name) const;
 
-    std::vector<std::unique_ptr<FieldData>> fieldList_;
+    // A fresh field from the copy's blocks: a later copy takes one block for
+    // as many fields as copy 0 has.
+    FieldData* makeField();
+
+    std::vector<std::unique_ptr<FieldData[]>> fieldBlocks_;
+    std::size_t blockSize_ = 0;
+    std::size_t blockFree_ = 0;  // the fields of the last block not yet given out
+    std::vector<FieldPtr> fieldList_;
     std::shared_ptr<FieldLayout> layout_;
 };
 

@@ -347,10 +347,7 @@ void clearForms() {
                 // names their fields, so they are freed with the list entry.
                 std::vector<FormData*> dropped(type->formDatas.begin() + 1, type->formDatas.end());
                 type->formDatas.resize(1);
-                for (FormData* copy : dropped) {
-                    type->forgetReaders(copy);
-                    type->release(copy);
-                }
+                type->release(dropped);
             }
             if (FormData* copy0 = type->copy(0); copy0 && !type->internalField) copy0->init_value();
             int row = tp->formList.indexOf(type->formName);
