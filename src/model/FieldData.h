@@ -66,6 +66,7 @@ public:
     double numValue = 0;
     double roundValue = 0;
     FormData* parent = nullptr;
+    std::size_t place = 0;  // its index among the fields of its copy
     bool inChart = false;
     int pageNum = 0;
     bool noAutoClear = false;

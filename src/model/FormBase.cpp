@@ -56,6 +56,7 @@ FormData* FormBase::adopt(std::unique_ptr<FormData> copy) {
 void FormBase::release(FormData* copy) {
     if (!copy || copy == calculationForm) return;
     if (currInitForm == copy) currInitForm = nullptr;
+    if (lastDest_ && lastDest_->parent == copy) lastDest_ = nullptr;
     // The last owned copy takes its slot.
     const std::size_t slot = copy->ownedSlot_;
     if (slot >= ownedCopies_.size() || ownedCopies_[slot].get() != copy) return;
@@ -111,17 +112,56 @@ Taxpayer* otherReturn(Taxpayer* t) {
 
 }  // namespace
 
+FieldData* FormBase::destOfLink(FormData* copy, std::string_view dest) {
+    // The links of one destination come one after the other.
+    if (lastDest_ && lastDest_->parent == copy && lastDest_->fieldName == dest && lastDest_->place < copy->fields().size() &&
+        copy->fields()[lastDest_->place].get() == lastDest_)
+        return lastDest_;
+    lastDest_ = copy->field(dest);
+    return lastDest_;
+}
+
+FieldData* FormBase::sourceAsCopy0(FormData* copy, FieldData* D, std::string_view src, std::string_view form,
+                                   const std::string*& key) const {
+    FormData* first = formDatas.empty() ? nullptr : formDatas.front();
+    if (!first || first == copy || form == "parent") return nullptr;
+    const FieldData* D0 = first->samePlaceIn(*copy, *D);
+    if (!D0 || D0->spouse_field != D->spouse_field) return nullptr;
+    const LinkTable& declared = D0->calculationLocal.srcField;
+    const std::size_t next = D->calculationLocal.srcField.size();
+    if (next >= declared.size()) return nullptr;
+    const auto& [key0, S0] = declared.at(next);
+    if (!S0 || !S0->parent || !LinkTable::isKeyOf(key0, form, src)) return nullptr;
+    const FormData* from = S0->parent;
+    FieldData* S = nullptr;
+    if (form.empty() && !D->spouse_field) {
+        // A field of the copy itself, in the place copy 0's source has.
+        if (from == first) S = copy->samePlaceIn(*first, *S0);
+    } else if (from->parent && from->parent->copy(0) == from) {
+        // A field of copy 0 of a form named (or of the spouse's return): the same for every copy.
+        S = S0;
+    }
+    if (S) key = &key0;
+    return S;
+}
+
 void FormBase::add_field_src(std::string_view dest, std::string_view src, std::string_view form) {
     FormData* copy = this->copy(static_cast<std::size_t>(calculationFormIndex < 0 ? 0 : calculationFormIndex));
-    FieldData* D = copy ? copy->field(dest) : nullptr;
+    FieldData* D = copy ? destOfLink(copy, dest) : nullptr;
     if (!D) {
         reportFault("link to a missing field " + formName + " " + std::string(dest));
         return;
     }
-    FieldData* S = nullptr;
-    std::string srcKey;
     const bool sameForm = form.empty();
-    if (form == "parent") {
+    // A later copy declares the links copy 0 declared, in the same order: the
+    // link copy 0 has at this point gives the key and the source, without
+    // putting the key together or looking the names up again.
+    const std::string* key = nullptr;
+    FieldData* S = sourceAsCopy0(copy, D, src, form, key);
+    std::string srcKey;
+    if (S) {
+        // Taken from copy 0.
+    } else if (form == "parent") {
         auto* child = dynamic_cast<FormDataChild*>(copy);
         FormData* parentCopy = child ? child->parentForm : nullptr;
         S = parentCopy ? parentCopy->field(src) : nullptr;
@@ -143,6 +183,7 @@ void FormBase::add_field_src(std::string_view dest, std::string_view src, std::s
         }
         srcKey = std::string(src);
     }
+    if (!key) key = &srcKey;
     if (!S) {
         reportFault("link from a missing field " + std::string(form.empty() ? formName : form) + " " +
                     std::string(src) + " to " + formName + " " + std::string(dest));
@@ -152,7 +193,7 @@ void FormBase::add_field_src(std::string_view dest, std::string_view src, std::s
         reportFault("no calculation method for " + formName + " " + std::string(dest));
     }
 
-    setSource(D, srcKey, S);
+    setSource(D, *key, S);
 
     const std::string& sFormName = S->parent->formName();
     // The key a destination set names D by, made only where one is set.

@@ -80,6 +80,14 @@ public:
     void forgetReaders(std::span<FormData* const> copies);
 
 private:
+    // The destination of the link declared last (a field of one of this type's copies).
+    FieldData* destOfLink(FormData* copy, std::string_view dest);
+    // For a later copy, the source of the link copy 0 declared at the same
+    // point, when it is the one named, and its key; null otherwise.
+    FieldData* sourceAsCopy0(FormData* copy, FieldData* D, std::string_view src, std::string_view form,
+                             const std::string*& key) const;
+
+    FieldData* lastDest_ = nullptr;
     std::unordered_map<std::string, std::vector<FieldData*>, StringHash, std::equal_to<>> copyReaders_;
     std::vector<std::unique_ptr<FormData>> ownedCopies_;
     std::vector<std::unique_ptr<SrcFields>> ownedSrcFields_;

@@ -129,9 +129,11 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
     // A copy that follows copy 0's names has none of that name yet.
     const bool fresh = model && (!owner->layout_ || owner->layout_ == model->parent->layout_);
     if (FieldData* existing = fresh ? nullptr : owner->field(name)) {
-        for (auto& p : owner->fieldList_)
-            if (p.get() == existing) p = std::move(f);
+        // The field it replaces stays in the copy's block until the copy goes.
+        field->place = existing->place;
+        owner->fieldList_[existing->place] = std::move(f);
     } else {
+        field->place = owner->fieldList_.size();
         owner->appendName(name);
         owner->fieldList_.push_back(std::move(f));
     }
@@ -141,6 +143,11 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
         field->valueType = valueTypeDefault;
     }
     return field;
+}
+
+FieldData* FormData::samePlaceIn(const FormData& other, const FieldData& field) const {
+    if (!layout_ || layout_ != other.layout_ || field.place >= fieldList_.size()) return nullptr;
+    return fieldList_[field.place].get();
 }
 
 FieldData* FormData::field(std::string_view name) const {

@@ -59,6 +59,9 @@ public:
 
     // The copy's fields, in declaration order, and lookup by name.
     FieldData* field(std::string_view name) const;
+    // The field of this copy named as `field` of `other` is, when both copies
+    // follow one list of names; null otherwise.
+    FieldData* samePlaceIn(const FormData& other, const FieldData& field) const;
     const std::vector<FieldPtr>& fields() const { return fieldList_; }
     void clearFieldDatas();
 

@@ -40,16 +40,11 @@ FieldData* LinkTable::find(std::string_view key) const {
     return it == index_.end() ? nullptr : entries_[it->second].second;
 }
 
-namespace {
-
-// Whether a key is "form+field" (or "field" when the form is empty).
-bool isKeyOf(std::string_view key, std::string_view form, std::string_view field) {
+bool LinkTable::isKeyOf(std::string_view key, std::string_view form, std::string_view field) {
     if (form.empty()) return key == field;
     return key.size() == form.size() + 1 + field.size() && key[form.size()] == '+' &&
            key.compare(0, form.size(), form) == 0 && key.compare(form.size() + 1, field.size(), field) == 0;
 }
-
-}  // namespace
 
 FieldData* LinkTable::find(std::string_view form, std::string_view field) const {
     const std::size_t count = entries_.size();

@@ -30,6 +30,8 @@ public:
     // first: a calculation reads its sources in about the order it declared
     // them, so most reads cost one comparison of the key's parts.
     FieldData* find(std::string_view form, std::string_view field) const;
+    // Whether a key is "form+field", or "field" when the form is empty.
+    static bool isKeyOf(std::string_view key, std::string_view form, std::string_view field);
     // Removes the entry of a key; NO when there was none.
     bool erase(std::string_view key);
     std::size_t size() const { return entries_.size(); }
