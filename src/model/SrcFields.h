@@ -51,7 +51,6 @@ private:
 
 class SrcFields {
 public:
-    std::string fieldName;  // never set
     LinkTable srcField;
     LinkTable destField;
 };
