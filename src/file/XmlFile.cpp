@@ -71,13 +71,11 @@ bool tagWithTooManyAttributes(std::string_view text) {
             ++i;  // a declaration of the document type: it names attributes but holds none
         } else {
             int count = 0;
-            char quote = 0;
             for (++i; i < text.size(); ++i) {
                 const char c = text[i];
-                if (quote) {
-                    if (c == quote) quote = 0;
-                } else if (c == '"' || c == '\'') {
-                    quote = c;
+                if (c == '"' || c == '\'') {
+                    i = text.find(c, i + 1);  // past the quoted value
+                    if (i == std::string_view::npos) return false;
                 } else if (c == '=') {
                     if (++count > maxAttributes) return true;
                 } else if (c == '>') {
@@ -132,10 +130,12 @@ XmlParseError readPlainFile(const std::string& path, std::string& data) {
     if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return XmlParseError::NotWellFormed;
     if (st.st_size > maxXmlFileSize) return XmlParseError::TooLarge;
     std::ifstream in(path, std::ios::binary);
-    data.clear();
-    data.reserve(static_cast<std::size_t>(st.st_size));
+    // Read whole into place; a file that grew since it was measured is read on to its end.
+    data.resize(static_cast<std::size_t>(st.st_size));
+    in.read(data.data(), static_cast<std::streamsize>(data.size()));
+    data.resize(static_cast<std::size_t>(in.gcount()));
     char chunk[65536];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) data.append(chunk, static_cast<std::size_t>(in.gcount()));
+    while (in && (in.read(chunk, sizeof chunk) || in.gcount() > 0)) data.append(chunk, static_cast<std::size_t>(in.gcount()));
     if (!in.eof()) return XmlParseError::NotWellFormed;
     if (tagWithTooManyAttributes(data)) return XmlParseError::NotWellFormed;
     return XmlParseError::None;
@@ -387,6 +387,7 @@ public:
         tree_ = XmlTree();
         tree_.type_ = std::move(type);
         refused_ = !type_;
+        if (type_) attributeIds_.resize(type_->elements().size());
     }
     ~XmlTreeReader() { closeAll(); }
     XmlTreeReader(const XmlTreeReader&) = delete;
@@ -472,10 +473,47 @@ private:
         return true;
     }
 
+    // ASCII with no character the validator escapes.
+    static bool plainText(std::string_view value) {
+        for (char c : value)
+            if (static_cast<unsigned char>(c) >= 0x80 || c == '&' || c == '<' || c == '>' || c == '\r') return false;
+        return true;
+    }
+
+    // The element type of a name, and the attribute of an element type: names
+    // come from the parser's dictionary, so each is looked up by its text once
+    // and then known by its address.
+    int elementId(const xmlChar* name) {
+        for (const auto& [known, id] : elementIds_)
+            if (known == name) return id;
+        const int id = type_->find(reinterpret_cast<const char*>(name));
+        if (xmlDictOwns(ctxt_->dict, name) == 1) elementIds_.emplace_back(name, id);
+        return id;
+    }
+    int attributeId(int element, const xmlChar* name) {
+        auto& ids = attributeIds_[static_cast<std::size_t>(element)];
+        for (const auto& [known, id] : ids)
+            if (known == name) return id;
+        const auto& declared = type_->elements()[static_cast<std::size_t>(element)].attributes;
+        int id = 0;
+        while (id < static_cast<int>(declared.size()) && declared[static_cast<std::size_t>(id)].name != reinterpret_cast<const char*>(name))
+            ++id;
+        if (id == static_cast<int>(declared.size())) id = -1;
+        if (xmlDictOwns(ctxt_->dict, name) == 1) ids.emplace_back(name, id);
+        return id;
+    }
+
     // Whether a value is valid for a declared attribute, as the validator sees
     // it: with '&', '<', '>' and CR escaped, and characters beyond ASCII as
     // character references unless the document names its encoding.
     bool validValue(const ElementType& element, const XmlDocumentType::Attribute& attribute, std::string_view value) {
+        const xmlAttributePtr decl = attribute.decl;
+        if (decl->atype == XML_ATTRIBUTE_ENUMERATION && decl->def != XML_ATTRIBUTE_FIXED && plainText(value)) {
+            // Seen as it is; a value among the declared names is a valid name token.
+            for (xmlEnumerationPtr e = decl->tree; e; e = e->next)
+                if (value == reinterpret_cast<const char*>(e->name)) return true;
+            return false;
+        }
         std::string seen;
         seen.reserve(value.size());
         bool ascii = true;
@@ -490,7 +528,6 @@ private:
                 seen += c;
             }
         }
-        const xmlAttributePtr decl = attribute.decl;
         if (!ascii) {
             if (!namedEncoding_) return false;  // a character reference is no valid value
             return validBeyondAscii(element, attribute, seen);
@@ -535,7 +572,7 @@ private:
     void start(const xmlChar* localname, const xmlChar* prefix, int namespaces, int attributes,
                const xmlChar** values) {
         if (prefix || namespaces > 0) return refuse();
-        const int t = type_->find(reinterpret_cast<const char*>(localname));
+        const int t = elementId(localname);
         if (t < 0) return refuse();
         const ElementType& element = type_->elements()[static_cast<std::size_t>(t)];
         if (open_.empty()) {
@@ -550,10 +587,9 @@ private:
         for (int k = 0; k < attributes; ++k) {
             const xmlChar** a = values + 5 * k;  // name, prefix, URI, value, end of value
             if (a[1]) return refuse();
-            const auto name = reinterpret_cast<const char*>(a[0]);
-            std::size_t at = 0;
-            while (at < element.attributes.size() && element.attributes[at].name != name) ++at;
-            if (at == element.attributes.size()) return refuse();
+            const int found = attributeId(t, a[0]);
+            if (found < 0) return refuse();
+            const auto at = static_cast<std::size_t>(found);
             const auto begin = static_cast<Index>(tree_.texts_.size());
             if (!appendValue(reinterpret_cast<const char*>(a[3]), reinterpret_cast<const char*>(a[4]))) {
                 entities_ = true;
@@ -664,6 +700,8 @@ private:
     const XmlDocumentType* type_;
     xmlParserCtxtPtr ctxt_;
     std::vector<Open> open_;
+    std::vector<std::pair<const xmlChar*, int>> elementIds_;
+    std::vector<std::vector<std::pair<const xmlChar*, int>>> attributeIds_;
     bool refused_ = false;
     bool entities_ = false;
     bool entityDeclared_ = false;
