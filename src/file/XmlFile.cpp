@@ -6,6 +6,7 @@
 #include <libxml/xmlIO.h>
 #include <libxml/xmlregexp.h>
 
+#include <array>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -54,6 +55,11 @@ void silent(void*, const char*, ...) {}
 // declarations and processing instructions are passed over.
 bool tagWithTooManyAttributes(std::string_view text) {
     constexpr int maxAttributes = 64;
+    static constexpr auto inTag = [] {  // the characters that matter inside a tag
+        std::array<bool, 256> marks{};
+        for (unsigned char c : {'"', '\'', '=', '>'}) marks[c] = true;
+        return marks;
+    }();
     std::size_t i = 0;
     auto skipPast = [&](std::string_view end) {
         std::size_t e = text.find(end, i);
@@ -73,13 +79,13 @@ bool tagWithTooManyAttributes(std::string_view text) {
             int count = 0;
             for (++i; i < text.size(); ++i) {
                 const char c = text[i];
-                if (c == '"' || c == '\'') {
+                if (!inTag[static_cast<unsigned char>(c)]) continue;
+                if (c == '>') break;
+                if (c == '=') {
+                    if (++count > maxAttributes) return true;
+                } else {
                     i = text.find(c, i + 1);  // past the quoted value
                     if (i == std::string_view::npos) return false;
-                } else if (c == '=') {
-                    if (++count > maxAttributes) return true;
-                } else if (c == '>') {
-                    break;
                 }
             }
         }
@@ -343,25 +349,20 @@ std::string_view XmlTree::Element::name() const {
     return i_ == none ? std::string_view() : std::string_view(tree_->typeOf(tree_->nodes_[i_]).name);
 }
 
-std::string_view XmlTree::Element::attr(std::string_view n) const {
-    if (i_ == none) return {};
+const XmlTree::Attr* XmlTree::Element::find(std::string_view n) const {
+    if (i_ == none) return nullptr;
     const Node& node = tree_->nodes_[i_];
-    const auto& declared = tree_->typeOf(node).attributes;
-    for (Index k = node.firstAttr, end = node.firstAttr + node.attrCount; k < end; ++k) {
-        const Attr& a = tree_->attrs_[k];
-        if (declared[a.name].name == n) return tree_->slice(a.begin, a.size);
-    }
-    return {};
+    for (Index k = node.firstAttr, end = node.firstAttr + node.attrCount; k < end; ++k)
+        if (*tree_->attrs_[k].name == n) return &tree_->attrs_[k];
+    return nullptr;
 }
 
-bool XmlTree::Element::has(std::string_view n) const {
-    if (i_ == none) return false;
-    const Node& node = tree_->nodes_[i_];
-    const auto& declared = tree_->typeOf(node).attributes;
-    for (Index k = node.firstAttr, end = node.firstAttr + node.attrCount; k < end; ++k)
-        if (declared[tree_->attrs_[k].name].name == n) return true;
-    return false;
+std::string_view XmlTree::Element::attr(std::string_view n) const {
+    const Attr* a = find(n);
+    return a ? tree_->slice(a->begin, a->size) : std::string_view();
 }
+
+bool XmlTree::Element::has(std::string_view n) const { return find(n) != nullptr; }
 
 std::string_view XmlTree::Element::text() const {
     if (i_ == none) return {};
@@ -599,7 +600,7 @@ private:
             const auto& attribute = element.attributes[at];
             if (!attribute.anyText && !validValue(element, attribute, tree_.slice(begin, size))) return refuse();
             required += attribute.required ? 1 : 0;
-            tree_.attrs_.push_back({static_cast<std::uint32_t>(at), begin, size});
+            tree_.attrs_.push_back({&attribute.name, begin, size});
         }
         if (required < element.required) return refuse();
         node.attrCount = static_cast<std::uint16_t>(attributes);

@@ -74,6 +74,8 @@ private:
 // of the elements whose content may be text. Texts are as the parser gives
 // them: UTF-8, references decoded, CDATA sections as text, white space kept.
 class XmlTree {
+    struct Attr;
+
 public:
     using Index = std::uint32_t;
     static constexpr Index none = ~Index{0};
@@ -97,6 +99,7 @@ public:
         }
 
     private:
+        const Attr* find(std::string_view n) const;
         const XmlTree* tree_ = nullptr;
         Index i_ = none;
     };
@@ -115,7 +118,7 @@ private:
         Index textSize = 0;
     };
     struct Attr {
-        std::uint32_t name;  // in its element type's attributes
+        const std::string* name;  // as the document type declares it
         Index begin;
         Index size;
     };
