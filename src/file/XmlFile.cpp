@@ -141,7 +141,8 @@ XmlParseError readPlainFile(const std::string& path, std::string& data) {
     in.read(data.data(), static_cast<std::streamsize>(data.size()));
     data.resize(static_cast<std::size_t>(in.gcount()));
     char chunk[65536];
-    while (in && (in.read(chunk, sizeof chunk) || in.gcount() > 0)) data.append(chunk, static_cast<std::size_t>(in.gcount()));
+    while (in && (in.read(chunk, sizeof chunk) || in.gcount() > 0))
+        data.append(chunk, static_cast<std::size_t>(in.gcount()));
     if (!in.eof()) return XmlParseError::NotWellFormed;
     if (tagWithTooManyAttributes(data)) return XmlParseError::NotWellFormed;
     return XmlParseError::None;
@@ -149,7 +150,8 @@ XmlParseError readPlainFile(const std::string& path, std::string& data) {
 
 // Parses a file's text into a tree, refusing what is not well-formed and any
 // entity declared or referred to.
-xmlDocPtr parseTextSafely(xmlParserCtxtPtr ctxt, const std::string& data, const std::string& path, XmlParseError& error) {
+xmlDocPtr parseTextSafely(xmlParserCtxtPtr ctxt, const std::string& data, const std::string& path,
+                          XmlParseError& error) {
     ExternalLoaderGuard guard;
     xmlDocPtr doc = parseInMemory(ctxt, data, path);
     if (!doc || !ctxt->wellFormed) {
@@ -496,10 +498,9 @@ private:
         for (const auto& [known, id] : ids)
             if (known == name) return id;
         const auto& declared = type_->elements()[static_cast<std::size_t>(element)].attributes;
-        int id = 0;
-        while (id < static_cast<int>(declared.size()) && declared[static_cast<std::size_t>(id)].name != reinterpret_cast<const char*>(name))
-            ++id;
-        if (id == static_cast<int>(declared.size())) id = -1;
+        int id = -1;
+        for (std::size_t k = 0; k < declared.size() && id < 0; ++k)
+            if (declared[k].name == reinterpret_cast<const char*>(name)) id = static_cast<int>(k);
         if (xmlDictOwns(ctxt_->dict, name) == 1) ids.emplace_back(name, id);
         return id;
     }
