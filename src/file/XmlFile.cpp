@@ -212,18 +212,6 @@ std::string xmlAttr(xmlNodePtr node, const char* name) {
     return s;
 }
 
-std::string_view xmlAttrView(xmlNodePtr node, const char* name, std::string& spare) {
-    for (xmlAttrPtr a = node ? node->properties : nullptr; a; a = a->next) {
-        if (a->ns || !xmlStrEqual(a->name, xc(name))) continue;
-        xmlNodePtr c = a->children;
-        if (c && !c->next && (c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE))
-            return c->content ? std::string_view(reinterpret_cast<const char*>(c->content)) : std::string_view();
-        break;
-    }
-    spare = xmlAttr(node, name);
-    return spare;
-}
-
 bool xmlHasAttr(xmlNodePtr node, const char* name) { return xmlHasNsProp(node, xc(name), nullptr) != nullptr; }
 
 std::string xmlText(xmlNodePtr node) {
@@ -232,15 +220,6 @@ std::string xmlText(xmlNodePtr node) {
         if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) && c->content)
             s += reinterpret_cast<const char*>(c->content);
     return s;
-}
-
-std::string_view xmlTextView(xmlNodePtr node, std::string& spare) {
-    xmlNodePtr c = node ? node->children : nullptr;
-    if (!c) return {};
-    if (!c->next && (c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE))
-        return c->content ? std::string_view(reinterpret_cast<const char*>(c->content)) : std::string_view();
-    spare = xmlText(node);
-    return spare;
 }
 
 std::string xmlSafeText(std::string_view text) {
@@ -354,8 +333,10 @@ std::string_view XmlTree::Element::name() const {
 const XmlTree::Attr* XmlTree::Element::find(std::string_view n) const {
     if (i_ == none) return nullptr;
     const Node& node = tree_->nodes_[i_];
-    for (Index k = node.firstAttr, end = node.firstAttr + node.attrCount; k < end; ++k)
-        if (*tree_->attrs_[k].name == n) return &tree_->attrs_[k];
+    for (Index k = node.firstAttr, end = node.firstAttr + node.attrCount; k < end; ++k) {
+        const std::string& name = *tree_->attrs_[k].name;  // never empty
+        if (name.size() == n.size() && name[0] == n[0] && name == n) return &tree_->attrs_[k];
+    }
     return nullptr;
 }
 

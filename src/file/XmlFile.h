@@ -141,13 +141,8 @@ XmlParseError readXmlFileChecked(const std::string& path, std::shared_ptr<const 
 // An attribute's text, "" when absent; whether the attribute is present.
 std::string xmlAttr(xmlNodePtr node, const char* name);
 bool xmlHasAttr(xmlNodePtr node, const char* name);
-// The same texts without copying them when the document holds them in one
-// piece; otherwise they are put together in `spare`, which the view then shows.
-// The view lasts as long as the document and `spare` stay unchanged.
-std::string_view xmlAttrView(xmlNodePtr node, const char* name, std::string& spare);
 // The element's text content.
 std::string xmlText(xmlNodePtr node);
-std::string_view xmlTextView(xmlNodePtr node, std::string& spare);
 // Whether an element has that name.
 inline bool xmlIs(xmlNodePtr node, const char* name) {
     return node && node->type == XML_ELEMENT_NODE && xmlStrEqual(node->name, reinterpret_cast<const xmlChar*>(name));
