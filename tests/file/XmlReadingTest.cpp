@@ -256,6 +256,19 @@ TEST_F(XmlReading, TakesAndRefusesWhatTheTreeAndItsValidationDid) {
     }
 }
 
+TEST_F(XmlReading, KeptFixturesAndTheTemplateReadAsTheTreeReadThem) {
+    const std::string fixtures = std::string(QUILLMARK_SOURCE_DIR) + "/tests/file/fixtures/";
+    for (const std::string& path : {fixtures + "one-return.X09", fixtures + "two-returns.X09",
+                                    fixtures + "comma-decimals.X09", fixtures + "lastyear-two.X08",
+                                    std::string(QUILLMARK_SOURCE_DIR) + "/config/HelpFiles/return.xml"}) {
+        SCOPED_TRACE(path);
+        std::string before, after;
+        EXPECT_EQ(readAsTree(path, before), Verdict::Taken);
+        EXPECT_EQ(readStreaming(path, after), Verdict::Taken);
+        EXPECT_EQ(after, before);
+    }
+}
+
 TEST_F(XmlReading, TextsAndValuesArriveDecoded) {
     const std::string path = scratch(
         "<file decimalSep=\"a&amp;b&#38;c&lt;\"><return><form name=\"T4\"><formData index=\"1\">"
