@@ -578,7 +578,10 @@ bool readTaxFileTree(const std::string& path, XmlTree& tree) {
 
 bool loadXML(const std::string& path) {
     services().info("Opening file...");
-    XmlTree tree;
+    static XmlTree tree;  // its storage serves the next file opened
+    struct ClearAfter {
+        ~ClearAfter() { tree.clear(); }
+    } clearAfter;
     if (!readTaxFileTree(path, tree)) {
         if (thisWorkBook) thisWorkBook->becomeNewFile(false);
         return false;

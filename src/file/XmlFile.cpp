@@ -347,6 +347,21 @@ std::string_view XmlTree::Element::attr(std::string_view n) const {
 
 bool XmlTree::Element::has(std::string_view n) const { return find(n) != nullptr; }
 
+void XmlTree::clear() {
+    constexpr std::size_t kept = 16 * 1024 * 1024;
+    const std::size_t held = nodes_.capacity() * sizeof(Node) + attrs_.capacity() * sizeof(Attr) +
+                             texts_.capacity() + source_.capacity();
+    if (held > kept) {
+        *this = XmlTree();
+        return;
+    }
+    type_.reset();
+    nodes_.clear();
+    attrs_.clear();
+    texts_.clear();
+    source_.clear();
+}
+
 std::string_view XmlTree::Element::text() const {
     if (i_ == none) return {};
     const Node& node = tree_->nodes_[i_];
@@ -368,7 +383,6 @@ class XmlTreeReader {
 public:
     XmlTreeReader(XmlTree& tree, std::shared_ptr<const XmlDocumentType> type, xmlParserCtxtPtr ctxt)
         : tree_(tree), type_(type.get()), ctxt_(ctxt) {
-        tree_ = XmlTree();
         tree_.type_ = std::move(type);
         refused_ = !type_;
         if (type_) attributeIds_.resize(type_->elements().size());
@@ -693,7 +707,8 @@ private:
 };
 
 XmlParseError readXmlFileChecked(const std::string& path, std::shared_ptr<const XmlDocumentType> type, XmlTree& tree) {
-    std::string data;
+    tree.clear();
+    std::string& data = tree.source_;
     XmlParseError error = readPlainFile(path, data);
     if (error != XmlParseError::None) return error;
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
@@ -725,7 +740,10 @@ XmlParseError readXmlFileChecked(const std::string& path, std::shared_ptr<const 
         xmlFreeParserCtxt(whole);
         error = wholeError == XmlParseError::NotWellFormed ? wholeError : XmlParseError::Entities;
     }
-    if (error != XmlParseError::None) tree = XmlTree();
+    if (error != XmlParseError::None)
+        tree.clear();
+    else
+        data.clear();
     return error;
 }
 

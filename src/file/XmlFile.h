@@ -106,8 +106,16 @@ public:
 
     Element root() const { return {this, nodes_.empty() ? none : 0}; }
 
+    // Empties the tree. Its storage, and that of the file's text read into it,
+    // is kept for the next file read into the same tree, so that opening one
+    // file after another does not map fresh memory each time; unless it has
+    // grown beyond what the largest ordinary tax file needs.
+    void clear();
+
 private:
     friend class XmlTreeReader;
+    friend XmlParseError readXmlFileChecked(const std::string& path, std::shared_ptr<const XmlDocumentType> type,
+                                            XmlTree& tree);
     struct Node {
         std::uint16_t type;       // in the document type's elements
         std::uint16_t attrCount;
@@ -129,6 +137,7 @@ private:
     std::vector<Node> nodes_;
     std::vector<Attr> attrs_;
     std::string texts_;
+    std::string source_;  // the file's text while it is read
 };
 
 // Reads a file in one streaming pass into `tree`, checking it against the
