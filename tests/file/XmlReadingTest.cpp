@@ -287,6 +287,19 @@ TEST_F(XmlReading, TextsAndValuesArriveDecoded) {
     EXPECT_FALSE(field.next());
 }
 
+TEST_F(XmlReading, ATreeReadAgainHoldsOnlyTheLastFile) {
+    XmlTree tree;
+    ASSERT_EQ(readXmlFileChecked(scratch("<file decimalSep=\",\"><return><form name=\"T4\"/></return><return/></file>"),
+                                 shipped(), tree),
+              XmlParseError::None);
+    ASSERT_EQ(readXmlFileChecked(scratch("<file><return/></file>"), shipped(), tree), XmlParseError::None);
+    EXPECT_EQ(dumpTree(tree.root()), "file {return {}}");
+    EXPECT_EQ(readXmlFileChecked(scratch("<file><extra/></file>"), shipped(), tree), XmlParseError::Invalid);
+    EXPECT_FALSE(tree.root());
+    tree.clear();
+    EXPECT_FALSE(tree.root());
+}
+
 TEST_F(XmlReading, RefusedUnreadAsTheTreeParseRefused) {
     XmlTree tree;
     EXPECT_EQ(readXmlFileChecked((dir / "missing.X09").string(), shipped(), tree), XmlParseError::NotWellFormed);
