@@ -259,17 +259,14 @@ XmlDocumentType::~XmlDocumentType() {
 
 namespace {
 
+std::string declaredName(const xmlChar* prefix, const xmlChar* name);
+
+// Every element a mixed content names, however its choices nest.
 void collectMixedChildren(xmlElementContentPtr c, std::vector<std::string>& names) {
-    for (; c; c = c->c2) {
-        if (c->type == XML_ELEMENT_CONTENT_ELEMENT) {
-            names.push_back(c->prefix ? std::string(reinterpret_cast<const char*>(c->prefix)) + ":" +
-                                            reinterpret_cast<const char*>(c->name)
-                                      : std::string(reinterpret_cast<const char*>(c->name)));
-            return;
-        }
-        if (c->type != XML_ELEMENT_CONTENT_OR) return;
-        collectMixedChildren(c->c1, names);
-    }
+    if (!c) return;
+    if (c->type == XML_ELEMENT_CONTENT_ELEMENT) names.push_back(declaredName(c->prefix, c->name));
+    collectMixedChildren(c->c1, names);
+    collectMixedChildren(c->c2, names);
 }
 
 std::string declaredName(const xmlChar* prefix, const xmlChar* name) {
@@ -303,7 +300,7 @@ std::shared_ptr<const XmlDocumentType> XmlDocumentType::load(const std::string& 
             built = false;
         if (decl->etype == XML_ELEMENT_TYPE_MIXED) {
             e.textOnly = decl->content && decl->content->type == XML_ELEMENT_CONTENT_PCDATA;
-            if (decl->content && !e.textOnly) collectMixedChildren(decl->content->c2, e.mixedChildren);
+            if (!e.textOnly) collectMixedChildren(decl->content, e.mixedChildren);
         }
         for (xmlAttributePtr a = decl->attributes; a; a = a->nexth) {
             const bool required = a->def == XML_ATTRIBUTE_REQUIRED;

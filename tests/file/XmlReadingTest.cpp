@@ -256,6 +256,40 @@ TEST_F(XmlReading, TakesAndRefusesWhatTheTreeAndItsValidationDid) {
     }
 }
 
+// A document type of other shapes than the shipped one: mixed content naming
+// elements, content of any kind, fixed values and a list of name tokens.
+TEST_F(XmlReading, OtherDocumentTypesAreCheckedAsTheValidatorChecksThem) {
+    const std::string templatePath = (dir / "type.xml").string();
+    std::ofstream(templatePath) << "<!DOCTYPE file [<!ELEMENT file (#PCDATA|a|b|c)*><!ELEMENT a ANY><!ELEMENT b EMPTY>"
+                                   "<!ELEMENT c (b+)><!ATTLIST b f CDATA #FIXED \"x&amp;y\" g CDATA #FIXED \"z\""
+                                   " t NMTOKENS #IMPLIED>]><file/>";
+    const auto type = XmlDocumentType::load(templatePath);
+    ASSERT_TRUE(type);
+    struct Case {
+        std::string xml;
+        bool valid;
+    };
+    const std::vector<Case> cases = {
+        {"<file>t<a/>u<b/><c><b/></c>v</file>", true}, {"<file><a>any <b/> thing<file/></a></file>", true},
+        {"<file><d/></file>", false},                  {"<file><c/></file>", false},
+        {"<file><b g=\"z\"/></file>", true},           {"<file><b g=\"w\"/></file>", false},
+        {"<file><b f=\"x&amp;y\"/></file>", false},    {"<file><b t=\"p q\"/></file>", true},
+        {"<file><b t=\"p &lt;\"/></file>", false},     {"<file><a><d/></a></file>", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xml);
+        const std::string path = scratch(c.xml);
+        xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+        XmlParseError error;
+        xmlDocPtr doc = parseXmlFileSafely(ctxt, path, error);
+        xmlFreeParserCtxt(ctxt);
+        ASSERT_TRUE(doc);
+        EXPECT_EQ(validateXmlAgainst(doc, type->dtd()), c.valid);
+        xmlFreeDoc(doc);
+        XmlTree tree;
+        EXPECT_EQ(readXmlFileChecked(path, type, tree), c.valid ? XmlParseError::None : XmlParseError::Invalid);
+    }
+}
+
 TEST_F(XmlReading, KeptFixturesAndTheTemplateReadAsTheTreeReadThem) {
     const std::string fixtures = std::string(QUILLMARK_SOURCE_DIR) + "/tests/file/fixtures/";
     for (const std::string& path : {fixtures + "one-return.X09", fixtures + "two-returns.X09",
