@@ -1,7 +1,7 @@
 // Saving and opening a tax file with both returns and every form in use: the
 // ordinary full file, and the same with 1 to 1,000 copies of the taxpayer's T4
-// (opening must grow in line with the copies), and clearing such a file, as
-// opening another file or a new one does first.
+// (opening must grow in line with the copies), the XML side of opening alone,
+// and clearing such a file, as opening another file or a new one does first.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "file/TaxFile.h"
+#include "file/XmlFile.h"
 #include "forms/FormFactory.h"
 #include "model/LifeCycle.h"
 #include "model/Services.h"
@@ -67,6 +68,16 @@ void open(benchmark::State& state, int t4Copies) {
     fileSize(state, path);
 }
 
+// The XML side of opening alone: the file read, checked against the shipped
+// document type and held in the compact tree the loader walks.
+void readTree(benchmark::State& state, int t4Copies) {
+    const std::string& path = benchPath(t4Copies);
+    static const auto type = XmlDocumentType::load(taxFileTemplatePath());
+    XmlTree tree;
+    for (auto _ : state) benchmark::DoNotOptimize(readXmlFileChecked(path, type, tree));
+    fileSize(state, path);
+}
+
 void clear(benchmark::State& state, int t4Copies) {
     const std::string& path = benchPath(t4Copies);
     for (auto _ : state) {
@@ -95,6 +106,12 @@ void BM_OpenWithT4Copies(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_OpenWithT4Copies)->Arg(1)->Arg(10)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_ReadTaxFileXml(benchmark::State& state) {
+    readTree(state, static_cast<int>(state.range(0)));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ReadTaxFileXml)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_ClearWithT4Copies(benchmark::State& state) {
     clear(state, static_cast<int>(state.range(0)));

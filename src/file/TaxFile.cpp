@@ -51,11 +51,12 @@ xmlNodePtr firstElement(xmlNodePtr node) {
     while (node && node->type != XML_ELEMENT_NODE) node = node->next;
     return node;
 }
-xmlNodePtr nextElement(xmlNodePtr node) { return firstElement(node ? node->next : nullptr); }
+
+using XmlElement = XmlTree::Element;
 
 template <class Fn>
-void eachElement(xmlNodePtr parent, Fn fn) {
-    for (xmlNodePtr c = firstElement(parent ? parent->children : nullptr); c; c = nextElement(c)) fn(c);
+void eachElement(XmlElement parent, Fn fn) {
+    parent.eachChild(fn);
 }
 
 bool isChildFormType(FormBase* type) { return type && (type->isChild() || dynamic_cast<FormBaseChild*>(type)); }
@@ -75,40 +76,48 @@ const char* writtenType(const FieldData& f, bool childCopy) {
     return "1";
 }
 
-xmlDtdPtr shippedDtd(xmlDocPtr& holder) {
-    holder = nullptr;
-    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
-    XmlParseError err;
-    holder = parseXmlFileSafely(ctxt, taxFileTemplatePath(), err);
-    if (ctxt) xmlFreeParserCtxt(ctxt);
-    return holder ? holder->intSubset : nullptr;
+// The document type of the template, read once and kept (again only when the
+// data folder moves); null when the template cannot be read.
+std::shared_ptr<const XmlDocumentType> shippedType() {
+    static std::shared_ptr<const XmlDocumentType> type;
+    static std::string readFrom;
+    const std::string path = taxFileTemplatePath();
+    if (!type || readFrom != path) {
+        type = XmlDocumentType::load(path);
+        readFrom = path;
+    }
+    return type;
 }
 
 // A decimal number of 1 to 6 digits, or -1.
-int smallIndex(const std::string& text) {
+int smallIndex(std::string_view text) {
     if (text.empty() || text.size() > 6) return -1;
-    for (char c : text)
+    int n = 0;
+    for (char c : text) {
         if (c < '0' || c > '9') return -1;
-    return std::stoi(text);
+        n = n * 10 + (c - '0');
+    }
+    return n;
 }
 
 // ---- Checking the file before anything is stored.
 
 struct FileCheck {
     int returns = 0;
+    double inputs = 0;  // the fields typed in, for the progress shown while they are stored
     // Per form of return 0: the written copy index to the copy it becomes.
     std::map<std::string, std::map<int, int>> copyOfIndex;
 };
 
-std::string modelFormName(const std::string& written) {
-    return written.compare(0, 5, "Relev") == 0 ? std::string("RL-1") : written;
+std::string modelFormName(std::string_view written) {
+    return std::string(written.starts_with("Relev") ? std::string_view("RL-1") : written);
 }
 
-void checkFile(xmlNodePtr root, FileCheck& check) {
-    if (!xmlIs(root, "file")) throw DamagedFile("The file holds no tax return.");
-    std::vector<xmlNodePtr> returns;
-    eachElement(root, [&](xmlNodePtr r) {
-        if (!xmlIs(r, "return")) throw DamagedFile("Unexpected element in the file.");
+void checkFile(XmlElement root, FileCheck& check) {
+    if (!root.is("file")) throw DamagedFile("The file holds no tax return.");
+    std::vector<XmlElement> returns;
+    eachElement(root, [&](XmlElement r) {
+        if (!r.is("return")) throw DamagedFile("Unexpected element in the file.");
         returns.push_back(r);
     });
     if (returns.empty() || returns.size() > 2) throw DamagedFile("The file must hold one or two returns.");
@@ -119,14 +128,14 @@ void checkFile(xmlNodePtr root, FileCheck& check) {
         Taxpayer* t = taxpayerAt(static_cast<int>(r));
         if (!t) throw DamagedFile("The returns are not built.");
         std::set<std::string> formsSeen;
-        eachElement(returns[r], [&](xmlNodePtr part) {
-            if (xmlIs(part, "interviewFlag")) {
-                eachElement(part, [&](xmlNodePtr flag) {
-                    std::string name = xmlAttr(flag, "name");
+        eachElement(returns[r], [&](XmlElement part) {
+            if (part.is("interviewFlag")) {
+                eachElement(part, [&](XmlElement flag) {
+                    const std::string name(flag.attr("name"));
                     if (!t->interviewFlags(name)) throw DamagedFile("Unknown answer flag \"" + name + "\".");
                 });
-            } else if (xmlIs(part, "form")) {
-                const std::string written = xmlAttr(part, "name");
+            } else if (part.is("form")) {
+                const std::string written(part.attr("name"));
                 const std::string name = modelFormName(written);
                 FormBase* type = t->form(name);
                 if (!type || isChildFormType(type) || type->formDatas.empty())
@@ -134,36 +143,37 @@ void checkFile(xmlNodePtr root, FileCheck& check) {
                 if (!formsSeen.insert(name).second) throw DamagedFile("Form \"" + written + "\" appears twice.");
                 std::set<int> indexes;
                 int position = 0;
-                eachElement(part, [&](xmlNodePtr data) {
-                    int index = smallIndex(xmlAttr(data, "index"));
+                eachElement(part, [&](XmlElement data) {
+                    int index = smallIndex(data.attr("index"));
                     if (index < 1 || !indexes.insert(index).second)
                         throw DamagedFile("Form \"" + written + "\" has a wrong copy number.");
                     if (r == 0) check.copyOfIndex[name][index] = position;
-                    if (xmlHasAttr(data, "spouseForm")) {
+                    if (data.has("spouseForm")) {
                         if (r == 0) throw DamagedFile("Form \"" + written + "\" couples a copy in the wrong return.");
-                        int twin = smallIndex(xmlAttr(data, "spouseForm"));
+                        int twin = smallIndex(data.attr("spouseForm"));
                         auto& copies = check.copyOfIndex[name];
                         if (twin < 1 || !copies.count(twin) || !coupled[name].insert(twin).second)
                             throw DamagedFile("Form \"" + written + "\" couples a copy that does not exist.");
                     }
-                    std::string spare;
-                    eachElement(data, [&](xmlNodePtr item) {
-                        if (xmlIs(item, "field")) {
-                            if (xmlAttrView(item, "name", spare).empty()) throw DamagedFile("A field has no name.");
+                    eachElement(data, [&](XmlElement item) {
+                        if (item.is("field")) {
+                            if (item.attr("name").empty()) throw DamagedFile("A field has no name.");
+                            if (item.attr("type") == "0") ++check.inputs;
                             return;
                         }
                         // The child forms of the copy.
-                        if (xmlAttr(item, "name") != "child") throw DamagedFile("Unexpected form inside a copy.");
+                        if (item.attr("name") != "child") throw DamagedFile("Unexpected form inside a copy.");
                         std::set<int> slots;
-                        eachElement(item, [&](xmlNodePtr childData) {
-                            int slot = smallIndex(xmlAttr(childData, "index"));
+                        eachElement(item, [&](XmlElement childData) {
+                            int slot = smallIndex(childData.attr("index"));
                             if (slot < 1 || slot > 3 || !slots.insert(slot).second)
                                 throw DamagedFile("Form \"" + written + "\" has a wrong child form number.");
-                            if (xmlHasAttr(childData, "spouseForm"))
+                            if (childData.has("spouseForm"))
                                 throw DamagedFile("A child form cannot be coupled with the spouse.");
-                            eachElement(childData, [&](xmlNodePtr f) {
-                                if (!xmlIs(f, "field") || xmlAttrView(f, "name", spare).empty())
+                            eachElement(childData, [&](XmlElement f) {
+                                if (!f.is("field") || f.attr("name").empty())
                                     throw DamagedFile("Unexpected element inside a child form.");
+                                if (f.attr("type") == "0") ++check.inputs;
                             });
                         });
                     });
@@ -201,15 +211,14 @@ struct Loader {
         advance();
     }
 
-    void readFields(FormData* copy, xmlNodePtr data, bool childCopy) {
-        std::string nameSpare, typeSpare, textSpare;
-        eachElement(data, [&](xmlNodePtr item) {
-            if (!xmlIs(item, "field")) return;
-            const std::string_view name = xmlAttrView(item, "name", nameSpare);
+    void readFields(FormData* copy, XmlElement data, bool childCopy) {
+        eachElement(data, [&](XmlElement item) {
+            if (!item.is("field")) return;
+            const std::string_view name = item.attr("name");
             FieldData* field = copy->field(name);
             if (!field)
                 throw DamagedFile("Form \"" + copy->formName() + "\" has no field \"" + std::string(name) + "\".");
-            if (xmlAttrView(item, "type", typeSpare) != "0") return;
+            if (item.attr("type") != "0") return;
             if (!field->calculationLocal.srcField.empty() && !field->spouse_field) {
                 // Two inputs of T2038(IND) are kept in other fields of copy 0.
                 const char* target = nullptr;
@@ -218,20 +227,20 @@ struct Loader {
                 FieldData* moved = nullptr;
                 if (target)
                     if (FormData* copy0 = copy->parent->copy(0)) moved = copy0->field(target);
-                if (moved) storeField(copy0Of(copy), moved, xmlTextView(item, textSpare));
+                if (moved) storeField(copy0Of(copy), moved, item.text());
                 return;
             }
-            storeField(copy, field, xmlTextView(item, textSpare));
+            storeField(copy, field, item.text());
         });
     }
 
     static FormData* copy0Of(FormData* copy) { return copy->parent->copy(0); }
 
-    void readChildren(FormData* copy, xmlNodePtr childForm) {
+    void readChildren(FormData* copy, XmlElement childForm) {
         static const char* const childNames[] = {"T1139", "T1175", "MOTOR"};
         Taxpayer* t = currentTaxpayer();
-        eachElement(childForm, [&](xmlNodePtr childData) {
-            int slot = smallIndex(xmlAttr(childData, "index"));
+        eachElement(childForm, [&](XmlElement childData) {
+            int slot = smallIndex(childData.attr("index"));
             if (!copy->hasChildForm)
                 throw DamagedFile("Form \"" + copy->formName() + "\" cannot hold child forms.");
             auto* childType = dynamic_cast<FormBaseChild*>(t->form(childNames[slot - 1]));
@@ -251,9 +260,9 @@ struct Loader {
         });
     }
 
-    void readForm(int r, xmlNodePtr form) {
+    void readForm(int r, XmlElement form) {
         Taxpayer* t = currentTaxpayer();
-        const std::string name = modelFormName(xmlAttr(form, "name"));
+        const std::string name = modelFormName(form.attr("name"));
         FormBase* type = t->form(name);
         // Clearing in these forms empties a field that holds a starting value.
         static const std::map<std::string, const char*, std::less<>> emptiedFirst = {
@@ -262,7 +271,7 @@ struct Loader {
             {"PE428", "line6339"},
         };
         int position = 0;
-        eachElement(form, [&](xmlNodePtr data) {
+        eachElement(form, [&](XmlElement data) {
             int row = t->formList.indexOf(name);
             if (row >= 0) {
                 const std::string& letter = t->formList.getFormType(row);
@@ -286,8 +295,8 @@ struct Loader {
             if (auto it = emptiedFirst.find(name); it != emptiedFirst.end())
                 setFieldValue("", it->second, name, static_cast<int>(copy->copyIndex()));
 
-            if (r == 1 && xmlHasAttr(data, "spouseForm")) {
-                int twin = check.copyOfIndex.at(name).at(smallIndex(xmlAttr(data, "spouseForm")));
+            if (r == 1 && data.has("spouseForm")) {
+                int twin = check.copyOfIndex.at(name).at(smallIndex(data.attr("spouseForm")));
                 FormBase* twinType = taxpayerAt(0)->form(name);
                 FormData* other = twinType ? twinType->copy(static_cast<std::size_t>(twin)) : nullptr;
                 if (other) {
@@ -296,36 +305,36 @@ struct Loader {
                 }
             }
             readFields(copy, data, false);
-            eachElement(data, [&](xmlNodePtr item) {
-                if (xmlIs(item, "form")) readChildren(copy, item);
+            eachElement(data, [&](XmlElement item) {
+                if (item.is("form")) readChildren(copy, item);
             });
             ++position;
         });
     }
 
-    void readReturn(int r, xmlNodePtr ret) {
+    void readReturn(int r, XmlElement ret) {
         currTaxpayer = r;
         Taxpayer* t = currentTaxpayer();
-        eachElement(ret, [&](xmlNodePtr part) {
-            if (xmlIs(part, "interviewFlag")) {
-                eachElement(part, [&](xmlNodePtr flag) {
-                    const std::string name = xmlAttr(flag, "name");
-                    if (xmlHasAttr(flag, "set") && xmlAttr(flag, "set") != "0") setFlagChild(r, name, true);
-                    if (xmlHasAttr(flag, "disabled") && xmlAttr(flag, "disabled") != "0")
+        eachElement(ret, [&](XmlElement part) {
+            if (part.is("interviewFlag")) {
+                eachElement(part, [&](XmlElement flag) {
+                    const std::string name(flag.attr("name"));
+                    if (flag.has("set") && flag.attr("set") != "0") setFlagChild(r, name, true);
+                    if (flag.has("disabled") && flag.attr("disabled") != "0")
                         if (InterviewFlags* node = t->interviewFlags(name)) node->disabled = true;
                 });
-            } else if (xmlIs(part, "interviewPage")) {
-                eachElement(part, [&](xmlNodePtr page) {
+            } else if (part.is("interviewPage")) {
+                eachElement(part, [&](XmlElement page) {
                     // A page the interview does not have is skipped; only a real
                     // province code brings that province's pages in.
-                    const std::string name = xmlAttr(page, "name");
+                    const std::string name(page.attr("name"));
                     if (name.size() > 6 && name.compare(0, 6, "I4mn40") == 0) {
                         if (!isProvinceCode(name.substr(6))) return;
                         linkProvincePages(name.substr(6), t);
                     }
                     if (t->interviewPages) t->interviewPages->setShowed(name);
                 });
-            } else if (xmlIs(part, "form")) {
+            } else if (part.is("form")) {
                 readForm(r, part);
             }
         });
@@ -339,30 +348,6 @@ struct Loader {
         linkProvPagesHandler(province, position, 1);
     }
 };
-
-double countInputs(xmlNodePtr root) {
-    double count = 0;
-    std::string spare;
-    eachElement(root, [&](xmlNodePtr ret) {
-        eachElement(ret, [&](xmlNodePtr form) {
-            if (!xmlIs(form, "form")) return;
-            eachElement(form, [&](xmlNodePtr data) {
-                eachElement(data, [&](xmlNodePtr item) {
-                    if (xmlIs(item, "field")) {
-                        if (xmlAttrView(item, "type", spare) == "0") ++count;
-                    } else {
-                        eachElement(item, [&](xmlNodePtr childData) {
-                            eachElement(childData, [&](xmlNodePtr f) {
-                                if (xmlAttrView(f, "type", spare) == "0") ++count;
-                            });
-                        });
-                    }
-                });
-            });
-        });
-    });
-    return count;
-}
 
 // The name shown for a return in the return selector, or "" when it has none.
 std::string returnTitle(int taxpayer) {
@@ -509,11 +494,8 @@ bool createXMLDocumentFromFile(const std::string& path) {
         cleanupXML();
         return false;
     }
-    xmlDocPtr dtdHolder = nullptr;
-    xmlDtdPtr dtd = shippedDtd(dtdHolder);
-    bool valid = doc && validateXmlAgainst(doc, dtd);
-    if (dtdHolder) xmlFreeDoc(dtdHolder);
-    if (!valid) {
+    const auto type = shippedType();
+    if (!doc || !type || !validateXmlAgainst(doc, type->dtd())) {
         if (doc) xmlFreeDoc(doc);
         MsgBox("Failed to validate " + literalText(path));
         cleanupXML();
@@ -569,32 +551,60 @@ bool writeXML(const std::string& path) {
     return true;
 }
 
+namespace {
+
+// Reads a tax file into a tree, checked against the shipped document type; on
+// failure shows the message createXMLDocumentFromFile shows and answers false.
+bool readTaxFileTree(const std::string& path, XmlTree& tree) {
+    switch (readXmlFileChecked(path, shippedType(), tree)) {
+    case XmlParseError::None:
+        return true;
+    case XmlParseError::NoContext:
+        MsgBox("Failed to allocate parser context\n");
+        return false;
+    case XmlParseError::TooLarge:
+        MsgBox(tooLargeMessage(path));
+        return false;
+    case XmlParseError::NotWellFormed:
+        MsgBox("Failed to parse " + literalText(path) + "\n");
+        return false;
+    default:
+        MsgBox("Failed to validate " + literalText(path));
+        return false;
+    }
+}
+
+}  // namespace
+
 bool loadXML(const std::string& path) {
     services().info("Opening file...");
-    if (!createXMLDocumentFromFile(path)) {
+    static XmlTree tree;  // its storage serves the next file opened
+    struct ClearAfter {
+        ~ClearAfter() { tree.clear(); }
+    } clearAfter;
+    if (!readTaxFileTree(path, tree)) {
         if (thisWorkBook) thisWorkBook->becomeNewFile(false);
         return false;
     }
-    rootElement = xmlDocGetRootElement(xmlDoc1);
+    const XmlElement root = tree.root();
 
     FileCheck check;
     try {
-        checkFile(rootElement, check);
+        checkFile(root, check);
     } catch (const DamagedFile& e) {
-        cleanupXML();
         MsgBox("Failed to read " + literalText(path) + "\n" + literalText(e.what()));
         if (thisWorkBook) thisWorkBook->becomeNewFile(false);
         return false;
     }
 
     convSep = false;
-    fileDecimalSep = xmlHasAttr(rootElement, "decimalSep") ? xmlAttr(rootElement, "decimalSep") : decimalSep;
-    fileGroupSep = xmlHasAttr(rootElement, "groupSep") ? xmlAttr(rootElement, "groupSep") : groupSep;
+    fileDecimalSep = root.has("decimalSep") ? std::string(root.attr("decimalSep")) : decimalSep;
+    fileGroupSep = root.has("groupSep") ? std::string(root.attr("groupSep")) : groupSep;
     convSep = fileDecimalSep != decimalSep || fileGroupSep != groupSep;
 
     Loader loader{check, check.returns == 2};
     taxpayerNumber = check.returns;
-    loader.progressMax = countInputs(rootElement);
+    loader.progressMax = check.inputs;
     services().progress(true, 0, loader.progressMax, 0);
 
     BatchScope batch;
@@ -602,9 +612,8 @@ bool loadXML(const std::string& path) {
     try {
         DeferredPush readingInputs;
         int r = 0;
-        eachElement(rootElement, [&](xmlNodePtr ret) { loader.readReturn(r++, ret); });
+        eachElement(root, [&](XmlElement ret) { loader.readReturn(r++, ret); });
     } catch (const DamagedFile& e) {
-        cleanupXML();
         services().progress(false, 0, loader.progressMax, loader.progressMax);
         MsgBox("Failed to read " + literalText(path) + "\n" + literalText(e.what()));
         if (thisWorkBook) thisWorkBook->becomeNewFile(true);
@@ -655,7 +664,6 @@ bool loadXML(const std::string& path) {
     services().restoreValue();
     services().refreshChart();
     services().progress(false, 0, loader.progressMax, loader.progressMax);
-    cleanupXML();
     return true;
 }
 

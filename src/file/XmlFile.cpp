@@ -4,7 +4,10 @@
 #include <libxml/parserInternals.h>
 #include <libxml/valid.h>
 #include <libxml/xmlIO.h>
+#include <libxml/xmlregexp.h>
 
+#include <array>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string_view>
@@ -52,6 +55,11 @@ void silent(void*, const char*, ...) {}
 // declarations and processing instructions are passed over.
 bool tagWithTooManyAttributes(std::string_view text) {
     constexpr int maxAttributes = 64;
+    static constexpr auto inTag = [] {  // the characters that matter inside a tag
+        std::array<bool, 256> marks{};
+        for (unsigned char c : {'"', '\'', '=', '>'}) marks[c] = true;
+        return marks;
+    }();
     std::size_t i = 0;
     auto skipPast = [&](std::string_view end) {
         std::size_t e = text.find(end, i);
@@ -69,17 +77,15 @@ bool tagWithTooManyAttributes(std::string_view text) {
             ++i;  // a declaration of the document type: it names attributes but holds none
         } else {
             int count = 0;
-            char quote = 0;
             for (++i; i < text.size(); ++i) {
                 const char c = text[i];
-                if (quote) {
-                    if (c == quote) quote = 0;
-                } else if (c == '"' || c == '\'') {
-                    quote = c;
-                } else if (c == '=') {
+                if (!inTag[static_cast<unsigned char>(c)]) continue;
+                if (c == '>') break;
+                if (c == '=') {
                     if (++count > maxAttributes) return true;
-                } else if (c == '>') {
-                    break;
+                } else {
+                    i = text.find(c, i + 1);  // past the quoted value
+                    if (i == std::string_view::npos) return false;
                 }
             }
         }
@@ -87,67 +93,65 @@ bool tagWithTooManyAttributes(std::string_view text) {
     return false;
 }
 
-// What xmlCtxtReadMemory does, with one difference: attributes are not looked
-// up in the file's own declarations as they are read, to register IDs and
-// references (two table look-ups for every attribute). Our document types
-// declare neither, and a file's own declarations play no part in reading it.
-xmlDocPtr parseInMemory(xmlParserCtxtPtr ctxt, const std::string& data, const std::string& path) {
+// What xmlCtxtReadMemory does up to the parse itself, with one difference:
+// attributes are not looked up in the file's own declarations as they are
+// read, to register IDs and references (two table look-ups for every
+// attribute). Our document types declare neither, and a file's own
+// declarations play no part in reading it. The handlers in the context's SAX
+// block are kept, less those the options turn off.
+bool prepareInMemory(xmlParserCtxtPtr ctxt, const std::string& data, const std::string& path) {
     xmlCtxtReset(ctxt);
     xmlParserInputBufferPtr buffer =
         xmlParserInputBufferCreateMem(data.data(), static_cast<int>(data.size()), XML_CHAR_ENCODING_NONE);
-    if (!buffer) return nullptr;
+    if (!buffer) return false;
     xmlParserInputPtr input = xmlNewIOInputStream(ctxt, buffer, XML_CHAR_ENCODING_NONE);
     if (!input) {
         xmlFreeParserInputBuffer(buffer);
-        return nullptr;
+        return false;
     }
-    if (inputPush(ctxt, input) < 0) return nullptr;  // the input is freed by the failed push
+    if (inputPush(ctxt, input) < 0) return false;  // the input is freed by the failed push
     // No XML_PARSE_NOENT, DTDLOAD, DTDATTR or DTDVALID: nothing is substituted or loaded.
     // Short texts are kept inside their nodes (XML_PARSE_COMPACT), sparing an allocation each.
     xmlCtxtUseOptions(ctxt, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA |
                                 XML_PARSE_COMPACT);
     ctxt->loadsubset |= XML_SKIP_IDS;
     if (!ctxt->input->filename) ctxt->input->filename = reinterpret_cast<char*>(xmlStrdup(xc(path.c_str())));
+    return true;
+}
+
+xmlDocPtr parseInMemory(xmlParserCtxtPtr ctxt, const std::string& data, const std::string& path) {
+    if (!prepareInMemory(ctxt, data, path)) return nullptr;
     xmlParseDocument(ctxt);
     xmlDocPtr doc = ctxt->myDoc;
     ctxt->myDoc = nullptr;
     return doc;
 }
 
-}  // namespace
-
-xmlDocPtr parseXmlFileSafely(xmlParserCtxtPtr ctxt, const std::string& path, XmlParseError& error) {
-    error = XmlParseError::None;
-    if (!ctxt) {
-        error = XmlParseError::NoContext;
-        return nullptr;
-    }
-    // The file is read here, as a plain file: never a URL, a pipe or a compressed stream.
-    // It must not be opened by the parser itself (xmlCtxtReadFile and the like):
-    // the parser loads the document through the external entity loader, which
-    // refuses everything below, so every file would fail to parse.
+// The file read here, as a plain file: never a URL, a pipe or a compressed
+// stream. It must not be opened by the parser itself (xmlCtxtReadFile and the
+// like): the parser loads the document through the external entity loader,
+// which refuses everything, so every file would fail to parse.
+XmlParseError readPlainFile(const std::string& path, std::string& data) {
     struct stat st {};
-    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        error = XmlParseError::NotWellFormed;
-        return nullptr;
-    }
-    if (st.st_size > maxXmlFileSize) {
-        error = XmlParseError::TooLarge;
-        return nullptr;
-    }
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return XmlParseError::NotWellFormed;
+    if (st.st_size > maxXmlFileSize) return XmlParseError::TooLarge;
     std::ifstream in(path, std::ios::binary);
-    std::string data;
-    data.reserve(static_cast<std::size_t>(st.st_size));
+    // Read whole into place; a file that grew since it was measured is read on to its end.
+    data.resize(static_cast<std::size_t>(st.st_size));
+    in.read(data.data(), static_cast<std::streamsize>(data.size()));
+    data.resize(static_cast<std::size_t>(in.gcount()));
     char chunk[65536];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) data.append(chunk, static_cast<std::size_t>(in.gcount()));
-    if (!in.eof()) {
-        error = XmlParseError::NotWellFormed;
-        return nullptr;
-    }
-    if (tagWithTooManyAttributes(data)) {
-        error = XmlParseError::NotWellFormed;
-        return nullptr;
-    }
+    while (in && (in.read(chunk, sizeof chunk) || in.gcount() > 0))
+        data.append(chunk, static_cast<std::size_t>(in.gcount()));
+    if (!in.eof()) return XmlParseError::NotWellFormed;
+    if (tagWithTooManyAttributes(data)) return XmlParseError::NotWellFormed;
+    return XmlParseError::None;
+}
+
+// Parses a file's text into a tree, refusing what is not well-formed and any
+// entity declared or referred to.
+xmlDocPtr parseTextSafely(xmlParserCtxtPtr ctxt, const std::string& data, const std::string& path,
+                          XmlParseError& error) {
     ExternalLoaderGuard guard;
     xmlDocPtr doc = parseInMemory(ctxt, data, path);
     if (!doc || !ctxt->wellFormed) {
@@ -161,6 +165,20 @@ xmlDocPtr parseXmlFileSafely(xmlParserCtxtPtr ctxt, const std::string& path, Xml
         return nullptr;
     }
     return doc;
+}
+
+}  // namespace
+
+xmlDocPtr parseXmlFileSafely(xmlParserCtxtPtr ctxt, const std::string& path, XmlParseError& error) {
+    error = XmlParseError::None;
+    if (!ctxt) {
+        error = XmlParseError::NoContext;
+        return nullptr;
+    }
+    std::string data;
+    error = readPlainFile(path, data);
+    if (error != XmlParseError::None) return nullptr;
+    return parseTextSafely(ctxt, data, path, error);
 }
 
 std::string tooLargeMessage(const std::string& path) {
@@ -194,18 +212,6 @@ std::string xmlAttr(xmlNodePtr node, const char* name) {
     return s;
 }
 
-std::string_view xmlAttrView(xmlNodePtr node, const char* name, std::string& spare) {
-    for (xmlAttrPtr a = node ? node->properties : nullptr; a; a = a->next) {
-        if (a->ns || !xmlStrEqual(a->name, xc(name))) continue;
-        xmlNodePtr c = a->children;
-        if (c && !c->next && (c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE))
-            return c->content ? std::string_view(reinterpret_cast<const char*>(c->content)) : std::string_view();
-        break;
-    }
-    spare = xmlAttr(node, name);
-    return spare;
-}
-
 bool xmlHasAttr(xmlNodePtr node, const char* name) { return xmlHasNsProp(node, xc(name), nullptr) != nullptr; }
 
 std::string xmlText(xmlNodePtr node) {
@@ -214,15 +220,6 @@ std::string xmlText(xmlNodePtr node) {
         if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) && c->content)
             s += reinterpret_cast<const char*>(c->content);
     return s;
-}
-
-std::string_view xmlTextView(xmlNodePtr node, std::string& spare) {
-    xmlNodePtr c = node ? node->children : nullptr;
-    if (!c) return {};
-    if (!c->next && (c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE))
-        return c->content ? std::string_view(reinterpret_cast<const char*>(c->content)) : std::string_view();
-    spare = xmlText(node);
-    return spare;
 }
 
 std::string xmlSafeText(std::string_view text) {
@@ -252,6 +249,499 @@ std::string xmlSafeText(std::string_view text) {
         }
     }
     return out;
+}
+
+// ---- The document type, read once
+
+XmlDocumentType::~XmlDocumentType() {
+    if (holder_) xmlFreeDoc(holder_);
+}
+
+namespace {
+
+std::string declaredName(const xmlChar* prefix, const xmlChar* name);
+
+// Every element a mixed content names, however its choices nest.
+void collectMixedChildren(xmlElementContentPtr c, std::vector<std::string>& names) {
+    if (!c) return;
+    if (c->type == XML_ELEMENT_CONTENT_ELEMENT) names.push_back(declaredName(c->prefix, c->name));
+    collectMixedChildren(c->c1, names);
+    collectMixedChildren(c->c2, names);
+}
+
+std::string declaredName(const xmlChar* prefix, const xmlChar* name) {
+    std::string n = prefix ? std::string(reinterpret_cast<const char*>(prefix)) + ":" : std::string();
+    return n + reinterpret_cast<const char*>(name);
+}
+
+}  // namespace
+
+std::shared_ptr<const XmlDocumentType> XmlDocumentType::load(const std::string& path) {
+    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    XmlParseError err;
+    xmlDocPtr doc = parseXmlFileSafely(ctxt, path, err);
+    if (ctxt) xmlFreeParserCtxt(ctxt);
+    if (!doc) return nullptr;
+    std::shared_ptr<XmlDocumentType> type(new XmlDocumentType);
+    type->holder_ = doc;
+    if (!doc->intSubset) return nullptr;
+    xmlValidCtxtPtr v = xmlNewValidCtxt();
+    if (!v) return nullptr;
+    v->error = silent;
+    v->warning = silent;
+    bool built = true;
+    for (xmlNodePtr c = doc->intSubset->children; c; c = c->next) {
+        if (c->type != XML_ELEMENT_DECL) continue;
+        auto* decl = reinterpret_cast<xmlElementPtr>(c);
+        if (decl->etype == XML_ELEMENT_TYPE_UNDEFINED) continue;
+        Element e{declaredName(decl->prefix, decl->name), decl, {}, {}};
+        // The content models are compiled now, so reading only ever reads them.
+        if (decl->etype == XML_ELEMENT_TYPE_ELEMENT && !decl->contModel && !xmlValidBuildContentModel(v, decl))
+            built = false;
+        if (decl->etype == XML_ELEMENT_TYPE_MIXED) {
+            e.textOnly = decl->content && decl->content->type == XML_ELEMENT_CONTENT_PCDATA;
+            if (!e.textOnly) collectMixedChildren(decl->content, e.mixedChildren);
+        }
+        for (xmlAttributePtr a = decl->attributes; a; a = a->nexth) {
+            const bool required = a->def == XML_ATTRIBUTE_REQUIRED;
+            e.required += required ? 1 : 0;
+            e.attributes.push_back({declaredName(a->prefix, a->name), a, required,
+                                    a->atype == XML_ATTRIBUTE_CDATA && a->def != XML_ATTRIBUTE_FIXED});
+        }
+        type->elements_.push_back(std::move(e));
+    }
+    xmlFreeValidCtxt(v);
+    if (!built || type->elements_.empty() || type->elements_.size() > 0xFFFF) return nullptr;
+    return type;
+}
+
+int XmlDocumentType::find(std::string_view name) const {
+    for (std::size_t k = 0; k < elements_.size(); ++k)
+        if (elements_[k].name == name) return static_cast<int>(k);
+    return -1;
+}
+
+// ---- The compact tree
+
+std::string_view XmlTree::Element::name() const {
+    return i_ == none ? std::string_view() : std::string_view(tree_->typeOf(tree_->nodes_[i_]).name);
+}
+
+const XmlTree::Attr* XmlTree::Element::find(std::string_view n) const {
+    if (i_ == none) return nullptr;
+    const Node& node = tree_->nodes_[i_];
+    for (Index k = node.firstAttr, end = node.firstAttr + node.attrCount; k < end; ++k) {
+        const std::string& name = *tree_->attrs_[k].name;  // never empty
+        if (name.size() == n.size() && name[0] == n[0] && name == n) return &tree_->attrs_[k];
+    }
+    return nullptr;
+}
+
+std::string_view XmlTree::Element::attr(std::string_view n) const {
+    const Attr* a = find(n);
+    return a ? tree_->slice(a->begin, a->size) : std::string_view();
+}
+
+bool XmlTree::Element::has(std::string_view n) const { return find(n) != nullptr; }
+
+void XmlTree::clear() {
+    constexpr std::size_t kept = 16 * 1024 * 1024;
+    const std::size_t held = nodes_.capacity() * sizeof(Node) + attrs_.capacity() * sizeof(Attr) +
+                             texts_.capacity() + source_.capacity();
+    if (held > kept) {
+        *this = XmlTree();
+        return;
+    }
+    type_.reset();
+    nodes_.clear();
+    attrs_.clear();
+    texts_.clear();
+    source_.clear();
+}
+
+std::string_view XmlTree::Element::text() const {
+    if (i_ == none) return {};
+    const Node& node = tree_->nodes_[i_];
+    return tree_->slice(node.textBegin, node.textSize);
+}
+
+// ---- Reading a file into the tree
+//
+// The checks are those the validator makes of a finished tree against a
+// document type that is not the file's own, made as each element starts and
+// ends: the element declared; its place in its parent's content model; no text
+// but white space in element content (none at all in a standalone document);
+// nothing in an EMPTY element, not even a comment; every attribute declared
+// and its value valid for its type as the validator sees it (with markup
+// characters escaped); every #REQUIRED attribute present; no namespace at all,
+// since the type declares none. Parsing goes on to the end after a refusal,
+// so that a file that is also not well-formed is refused as such.
+class XmlTreeReader {
+public:
+    XmlTreeReader(XmlTree& tree, std::shared_ptr<const XmlDocumentType> type, xmlParserCtxtPtr ctxt)
+        : tree_(tree), type_(type.get()), ctxt_(ctxt) {
+        tree_.type_ = std::move(type);
+        refused_ = !type_;
+        if (type_) attributeIds_.resize(type_->elements().size());
+    }
+    ~XmlTreeReader() { closeAll(); }
+    XmlTreeReader(const XmlTreeReader&) = delete;
+    XmlTreeReader& operator=(const XmlTreeReader&) = delete;
+
+    static xmlSAXHandler handler() {
+        xmlSAXHandler h;
+        std::memset(&h, 0, sizeof h);
+        h.initialized = XML_SAX2_MAGIC;
+        h.startElementNs = startElement;
+        h.endElementNs = endElement;
+        h.characters = characters;
+        h.ignorableWhitespace = characters;
+        h.comment = comment;
+        h.processingInstruction = instruction;
+        h.reference = reference;
+        h.entityDecl = entityDecl;
+        h.unparsedEntityDecl = unparsedEntityDecl;
+        return h;
+    }
+
+    bool entityDeclared() const { return entityDeclared_; }
+
+    XmlParseError verdict() const {
+        if (!ctxt_->wellFormed) return XmlParseError::NotWellFormed;
+        if (entities_) return XmlParseError::Entities;
+        if (refused_) return XmlParseError::Invalid;
+        return tree_.nodes_.empty() || !open_.empty() ? XmlParseError::NotWellFormed : XmlParseError::None;
+    }
+
+private:
+    using Index = XmlTree::Index;
+    using ElementType = XmlDocumentType::Element;
+    struct Open {
+        Index node;
+        Index lastChild;
+        const ElementType* type;
+        xmlRegExecCtxtPtr exec;  // the content model's progress, for element content
+    };
+
+    static XmlTreeReader& of(void* ctx) {
+        return *static_cast<XmlTreeReader*>(static_cast<xmlParserCtxtPtr>(ctx)->_private);
+    }
+
+    void closeAll() {
+        for (Open& o : open_)
+            if (o.exec) xmlRegFreeExecCtxt(o.exec);
+        open_.clear();
+    }
+    void refuse() {
+        refused_ = true;
+        closeAll();
+    }
+
+    // Whether the open element may hold a child of that name next.
+    static bool allows(const Open& parent, const xmlChar* name) {
+        switch (parent.type->decl->etype) {
+        case XML_ELEMENT_TYPE_ANY:
+            return true;
+        case XML_ELEMENT_TYPE_MIXED:
+            for (const std::string& n : parent.type->mixedChildren)
+                if (n == reinterpret_cast<const char*>(name)) return true;
+            return false;
+        case XML_ELEMENT_TYPE_ELEMENT:
+            return parent.exec && xmlRegExecPushString(parent.exec, name, nullptr) >= 0;
+        default:
+            return false;
+        }
+    }
+
+    // Appends an attribute value as the tree would hold it: the parser hands
+    // each '&' over as "&#38;"; any other '&' starts an entity reference.
+    bool appendValue(const char* b, const char* e) {
+        while (b < e) {
+            const auto* amp = static_cast<const char*>(std::memchr(b, '&', static_cast<std::size_t>(e - b)));
+            if (!amp) break;
+            tree_.texts_.append(b, amp);
+            if (e - amp < 5 || std::memcmp(amp, "&#38;", 5) != 0) return false;
+            tree_.texts_ += '&';
+            b = amp + 5;
+        }
+        tree_.texts_.append(b, e);
+        return true;
+    }
+
+    // ASCII with no character the validator escapes.
+    static bool plainText(std::string_view value) {
+        for (char c : value)
+            if (static_cast<unsigned char>(c) >= 0x80 || c == '&' || c == '<' || c == '>' || c == '\r') return false;
+        return true;
+    }
+
+    // The element type of a name, and the attribute of an element type: names
+    // come from the parser's dictionary, so each is looked up by its text once
+    // and then known by its address.
+    int elementId(const xmlChar* name) {
+        for (const auto& [known, id] : elementIds_)
+            if (known == name) return id;
+        const int id = type_->find(reinterpret_cast<const char*>(name));
+        if (xmlDictOwns(ctxt_->dict, name) == 1) elementIds_.emplace_back(name, id);
+        return id;
+    }
+    int attributeId(int element, const xmlChar* name) {
+        auto& ids = attributeIds_[static_cast<std::size_t>(element)];
+        for (const auto& [known, id] : ids)
+            if (known == name) return id;
+        const auto& declared = type_->elements()[static_cast<std::size_t>(element)].attributes;
+        int id = -1;
+        for (std::size_t k = 0; k < declared.size() && id < 0; ++k)
+            if (declared[k].name == reinterpret_cast<const char*>(name)) id = static_cast<int>(k);
+        if (xmlDictOwns(ctxt_->dict, name) == 1) ids.emplace_back(name, id);
+        return id;
+    }
+
+    // Whether a value is valid for a declared attribute, as the validator sees
+    // it: with '&', '<', '>' and CR escaped, and characters beyond ASCII as
+    // character references unless the document names its encoding.
+    bool validValue(const ElementType& element, const XmlDocumentType::Attribute& attribute, std::string_view value) {
+        const xmlAttributePtr decl = attribute.decl;
+        if (decl->atype == XML_ATTRIBUTE_ENUMERATION && decl->def != XML_ATTRIBUTE_FIXED && plainText(value)) {
+            // Seen as it is; a value among the declared names is a valid name token.
+            for (xmlEnumerationPtr e = decl->tree; e; e = e->next)
+                if (value == reinterpret_cast<const char*>(e->name)) return true;
+            return false;
+        }
+        std::string seen;
+        seen.reserve(value.size());
+        bool ascii = true;
+        for (char c : value) {
+            switch (c) {
+            case '&': seen += "&amp;"; break;
+            case '<': seen += "&lt;"; break;
+            case '>': seen += "&gt;"; break;
+            case '\r': seen += "&#13;"; break;
+            default:
+                ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+                seen += c;
+            }
+        }
+        if (!ascii) {
+            if (!namedEncoding_) return false;  // a character reference is no valid value
+            return validBeyondAscii(element, attribute, seen);
+        }
+        if (!xmlValidateAttributeValue(decl->atype, xc(seen.c_str()))) return false;
+        if (decl->def == XML_ATTRIBUTE_FIXED && !xmlStrEqual(xc(seen.c_str()), decl->defaultValue)) return false;
+        if (decl->atype == XML_ATTRIBUTE_ENUMERATION) {
+            xmlEnumerationPtr e = decl->tree;
+            while (e && !xmlStrEqual(e->name, xc(seen.c_str()))) e = e->next;
+            if (!e) return false;
+        }
+        return true;
+    }
+
+    // The validator's own check of one attribute, for values beyond ASCII,
+    // where the rules for names differ between its entry points.
+    bool validBeyondAscii(const ElementType& element, const XmlDocumentType::Attribute& attribute,
+                          const std::string& value) {
+        xmlDoc doc;
+        std::memset(&doc, 0, sizeof doc);
+        doc.type = XML_DOCUMENT_NODE;
+        doc.extSubset = type_->dtd();
+        xmlNode elem;
+        std::memset(&elem, 0, sizeof elem);
+        elem.type = XML_ELEMENT_NODE;
+        elem.name = xc(element.name.c_str());
+        elem.doc = &doc;
+        ::xmlAttr attr;
+        std::memset(&attr, 0, sizeof attr);
+        attr.type = XML_ATTRIBUTE_NODE;
+        attr.name = xc(attribute.name.c_str());
+        attr.parent = &elem;
+        attr.doc = &doc;
+        xmlValidCtxt v;
+        std::memset(&v, 0, sizeof v);
+        v.error = silent;
+        v.warning = silent;
+        v.valid = 1;
+        return xmlValidateOneAttribute(&v, &doc, &elem, &attr, xc(value.c_str())) == 1;
+    }
+
+    void start(const xmlChar* localname, const xmlChar* prefix, int namespaces, int attributes,
+               const xmlChar** values) {
+        if (prefix || namespaces > 0) return refuse();
+        const int t = elementId(localname);
+        if (t < 0) return refuse();
+        const ElementType& element = type_->elements()[static_cast<std::size_t>(t)];
+        if (open_.empty()) {
+            standalone_ = ctxt_->standalone == 1;
+            namedEncoding_ = ctxt_->encoding || (ctxt_->input && ctxt_->input->encoding);
+        } else if (!allows(open_.back(), localname)) {
+            return refuse();
+        }
+        const auto index = static_cast<Index>(tree_.nodes_.size());
+        XmlTree::Node node{static_cast<std::uint16_t>(t), 0, static_cast<Index>(tree_.attrs_.size())};
+        int required = 0;
+        for (int k = 0; k < attributes; ++k) {
+            const xmlChar** a = values + 5 * k;  // name, prefix, URI, value, end of value
+            if (a[1]) return refuse();
+            const int found = attributeId(t, a[0]);
+            if (found < 0) return refuse();
+            const auto at = static_cast<std::size_t>(found);
+            const auto begin = static_cast<Index>(tree_.texts_.size());
+            if (!appendValue(reinterpret_cast<const char*>(a[3]), reinterpret_cast<const char*>(a[4]))) {
+                entities_ = true;
+                return refuse();
+            }
+            const auto size = static_cast<Index>(tree_.texts_.size() - begin);
+            const auto& attribute = element.attributes[at];
+            if (!attribute.anyText && !validValue(element, attribute, tree_.slice(begin, size))) return refuse();
+            required += attribute.required ? 1 : 0;
+            tree_.attrs_.push_back({&attribute.name, begin, size});
+        }
+        if (required < element.required) return refuse();
+        node.attrCount = static_cast<std::uint16_t>(attributes);
+        tree_.nodes_.push_back(node);
+        if (!open_.empty()) {
+            Open& parent = open_.back();
+            if (parent.lastChild == XmlTree::none)
+                tree_.nodes_[parent.node].firstChild = index;
+            else
+                tree_.nodes_[parent.lastChild].next = index;
+            parent.lastChild = index;
+        }
+        xmlRegExecCtxtPtr exec = nullptr;
+        if (element.decl->etype == XML_ELEMENT_TYPE_ELEMENT) {
+            exec = xmlRegNewExecCtxt(element.decl->contModel, nullptr, nullptr);
+            if (!exec) return refuse();
+        }
+        open_.push_back({index, XmlTree::none, &element, exec});
+    }
+
+    void end() {
+        Open o = open_.back();
+        open_.pop_back();
+        if (o.exec) {
+            const int done = xmlRegExecPushString(o.exec, nullptr, nullptr);
+            xmlRegFreeExecCtxt(o.exec);
+            if (done != 1) refuse();
+        }
+    }
+
+    void text(const char* ch, int len) {
+        const Open& o = open_.back();
+        switch (o.type->decl->etype) {
+        case XML_ELEMENT_TYPE_EMPTY:
+            return refuse();
+        case XML_ELEMENT_TYPE_ELEMENT:
+            if (standalone_) return refuse();
+            for (int k = 0; k < len; ++k)
+                if (!IS_BLANK_CH(ch[k])) return refuse();
+            return;
+        default:
+            break;
+        }
+        XmlTree::Node& node = tree_.nodes_[o.node];
+        std::string& texts = tree_.texts_;
+        if (node.textSize == 0) {
+            node.textBegin = static_cast<Index>(texts.size());
+        } else if (node.textBegin + node.textSize != texts.size()) {  // a child came between: move the text up
+            std::string sofar = texts.substr(node.textBegin, node.textSize);
+            node.textBegin = static_cast<Index>(texts.size());
+            texts += sofar;
+        }
+        texts.append(ch, static_cast<std::size_t>(len));
+        node.textSize += static_cast<Index>(len);
+    }
+
+    static void startElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, const xmlChar*,
+                             int namespaces, const xmlChar**, int attributes, int defaulted, const xmlChar** values) {
+        XmlTreeReader& r = of(ctx);
+        // Attributes defaulted by the file's own declarations are no part of it.
+        if (!r.refused_) r.start(localname, prefix, namespaces, attributes - defaulted, values);
+    }
+    static void endElement(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*) {
+        XmlTreeReader& r = of(ctx);
+        if (!r.refused_) r.end();
+    }
+    static void characters(void* ctx, const xmlChar* ch, int len) {
+        XmlTreeReader& r = of(ctx);
+        if (!r.refused_ && !r.open_.empty()) r.text(reinterpret_cast<const char*>(ch), len);
+    }
+    // A comment or processing instruction is content only of an EMPTY element.
+    static void comment(void* ctx, const xmlChar*) {
+        XmlTreeReader& r = of(ctx);
+        if (!r.refused_ && !r.open_.empty() && r.open_.back().type->decl->etype == XML_ELEMENT_TYPE_EMPTY)
+            r.refuse();
+    }
+    static void instruction(void* ctx, const xmlChar*, const xmlChar*) { comment(ctx, nullptr); }
+    // A reference to an entity that is not declared, which the parser lets
+    // pass when the document names an external subset. The tree keeps it
+    // only where an element is open.
+    static void reference(void* ctx, const xmlChar*) {
+        XmlTreeReader& r = of(ctx);
+        if (!r.refused_ && !r.open_.empty()) {
+            r.entities_ = true;
+            r.refuse();
+        }
+    }
+    static void entityDecl(void* ctx, const xmlChar*, int, const xmlChar*, const xmlChar*, xmlChar*) {
+        of(ctx).entityDeclared_ = true;
+        xmlStopParser(static_cast<xmlParserCtxtPtr>(ctx));
+    }
+    static void unparsedEntityDecl(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*, const xmlChar*) {
+        of(ctx).entityDeclared_ = true;
+        xmlStopParser(static_cast<xmlParserCtxtPtr>(ctx));
+    }
+
+    XmlTree& tree_;
+    const XmlDocumentType* type_;
+    xmlParserCtxtPtr ctxt_;
+    std::vector<Open> open_;
+    std::vector<std::pair<const xmlChar*, int>> elementIds_;
+    std::vector<std::vector<std::pair<const xmlChar*, int>>> attributeIds_;
+    bool refused_ = false;
+    bool entities_ = false;
+    bool entityDeclared_ = false;
+    bool standalone_ = false;
+    bool namedEncoding_ = false;
+};
+
+XmlParseError readXmlFileChecked(const std::string& path, std::shared_ptr<const XmlDocumentType> type, XmlTree& tree) {
+    tree.clear();
+    std::string& data = tree.source_;
+    XmlParseError error = readPlainFile(path, data);
+    if (error != XmlParseError::None) return error;
+    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    if (!ctxt) return XmlParseError::NoContext;
+    bool entityDeclared = false;
+    {
+        XmlTreeReader reader(tree, std::move(type), ctxt);
+        ExternalLoaderGuard guard;
+        *ctxt->sax = XmlTreeReader::handler();
+        if (prepareInMemory(ctxt, data, path)) {
+            ctxt->_private = &reader;
+            xmlParseDocument(ctxt);
+            error = reader.verdict();
+        } else {
+            error = XmlParseError::NotWellFormed;
+        }
+        entityDeclared = reader.entityDeclared();
+        ctxt->_private = nullptr;
+    }
+    if (ctxt->myDoc) xmlFreeDoc(ctxt->myDoc);  // made by the parser itself for an entity declared
+    ctxt->myDoc = nullptr;
+    xmlFreeParserCtxt(ctxt);
+    if (entityDeclared) {
+        // Refused either way; whether as not well-formed is for the whole parse to say.
+        xmlParserCtxtPtr whole = xmlNewParserCtxt();
+        if (!whole) return XmlParseError::NoContext;
+        XmlParseError wholeError = XmlParseError::None;
+        if (xmlDocPtr doc = parseTextSafely(whole, data, path, wholeError)) xmlFreeDoc(doc);
+        xmlFreeParserCtxt(whole);
+        error = wholeError == XmlParseError::NotWellFormed ? wholeError : XmlParseError::Entities;
+    }
+    if (error != XmlParseError::None)
+        tree.clear();
+    else
+        data.clear();
+    return error;
 }
 
 }  // namespace qm

@@ -160,6 +160,22 @@ TEST_F(TaxFile, ReadsTheFixtureWithOneReturn) {
     EXPECT_TRUE(ui.hasEvent("loadInterviewPage:I2mn1"));
 }
 
+TEST_F(TaxFile, ReadsTextsAsWrittenWhateverTheLayout) {
+    std::string path = scratch("layout.X09",
+                               "<?xml version=\"1.0\"?>\n<!-- saved by hand -->\n<file>\n  <return>\n"
+                               "    <form name=\"ID\">\n      <formData index=\"1\">\n"
+                               "        <field name=\"first_name\" type=\"0\">Ben &amp; <![CDATA[<Jerry>]]></field>\n"
+                               "        <field name=\"last_name\" type=\"0\">O&#39;<!-- x -->Neil</field>\n"
+                               "      </formData>\n    </form>\n"
+                               "    <form name=\"T4\"><formData index=\"1\"><field name=\"box14\" type=\"0\">"
+                               "1,2<?pi x?>00.50</field></formData></form>\n  </return>\n</file>\n");
+    ASSERT_TRUE(loadXML(path)) << (ui.alerts.empty() ? "" : ui.alerts[0].message);
+    EXPECT_EQ(shown("ID", "first_name"), "Ben & <Jerry>");
+    EXPECT_EQ(shown("ID", "last_name"), "O'Neil");
+    EXPECT_EQ(shown("T4", "box14"), "1,200.50");
+    EXPECT_TRUE(ui.hasEvent("setTaxpayerItem:1 Ben & <Jerry> O'Neil"));
+}
+
 TEST_F(TaxFile, CommaDecimalsAreConvertedInOnePass) {
     ASSERT_TRUE(loadXML(fixture("comma-decimals.X09")));
     EXPECT_EQ(shown("T4", "box14"), "42,000.50");
@@ -254,6 +270,9 @@ TEST_F(TaxFile, DamagedFilesAreRefusedAndLeaveANewFile) {
         {"empty", "", "Failed to parse "},
         {"an element with thousands of attributes", manyAttributes, "Failed to parse "},
         {"wrong root", "<taxes/>", "Failed to validate "},
+        {"a return at the root", "<return/>", "Failed to read ", "The file holds no tax return."},
+        {"namespace", "<file xmlns=\"urn:x\"><return/></file>", "Failed to validate "},
+        {"entity declared in a file cut short", "<!DOCTYPE file [<!ENTITY x \"y\">]><file><return>", "Failed to parse "},
         {"unknown element", "<file><return><extra/></return></file>", "Failed to validate "},
         {"three returns", "<file><return/><return/><return/></file>", "Failed to validate "},
         {"bad field type", "<file><return><form name=\"T4\"><formData index=\"1\"><field name=\"box14\" type=\"7\">5</field></formData></form></return></file>", "Failed to validate "},
