@@ -100,6 +100,14 @@ bool blanksAtZero(int type) {
 // copies). The others read their own copy and other forms, none of which
 // changed; they are left alone, so one copy's entry costs the same however
 // many copies there are. The ones taken are taken in copy order.
+// The field of that name in the copy: found at the place of `known` (a field
+// of that name in another copy) when both copies share their names, else by name.
+FieldData* sameFieldIn(const FormData& copy, const std::string& name, const FieldData* known) {
+    if (known && known->parent)
+        if (FieldData* f = copy.samePlaceIn(*known->parent, *known); f && f->fieldName == name) return f;
+    return copy.field(name);
+}
+
 template <class Fn>
 void eachCopyTarget(FieldData& changed, FormBase& type, const std::string& name, Fn calculate) {
     FieldData* own = changed.parent->field(name);
@@ -118,7 +126,7 @@ void eachCopyTarget(FieldData& changed, FormBase& type, const std::string& name,
     if (own) taken.push_back(own);
     std::sort(taken.begin(), taken.end());
     for (std::size_t k = 0; k < type.formDatas.size(); ++k) {
-        FieldData* f = type.formDatas[k]->field(name);
+        FieldData* f = sameFieldIn(*type.formDatas[k], name, own);
         if (f && std::binary_search(taken.begin(), taken.end(), f)) calculate(f);
     }
 }
@@ -147,7 +155,7 @@ void eachPushTarget(FieldData& changed, Fn calculate) {
             eachCopyTarget(changed, *type, e->fieldName, calculate);
         } else if (type->formMultiFormData) {
             for (std::size_t k = 0; k < type->formDatas.size(); ++k) {
-                if (FieldData* f = type->formDatas[k]->field(e->fieldName)) calculate(f);
+                if (FieldData* f = sameFieldIn(*type->formDatas[k], e->fieldName, e)) calculate(f);
             }
         } else {
             calculate(e);

@@ -77,14 +77,12 @@ void FormData::appendName(std::string_view name) {
         auto own = std::make_shared<FieldLayout>();
         own->names.reserve(place + 1);
         for (std::size_t i = 0; i < place; ++i) {
-            auto it = own->places.emplace(*layout_->names[i], i).first;
-            own->names.push_back(&it->first);
+            own->names.push_back(&own->places.emplace(*layout_->names[i], i));
         }
         layout_ = std::move(own);
     }
     // A copy that shares the layout and has fewer fields does not see the name.
-    auto it = layout_->places.emplace(std::string(name), place).first;
-    layout_->names.push_back(&it->first);
+    layout_->names.push_back(&layout_->places.emplace(name, place));
 }
 
 FieldData* FormData::new_field(std::string_view name, int type, int subType, int decimals, const char* defaultValue,
@@ -152,8 +150,54 @@ FieldData* FormData::samePlaceIn(const FormData& other, const FieldData& field) 
 
 FieldData* FormData::field(std::string_view name) const {
     if (!layout_) return nullptr;
-    auto it = layout_->places.find(name);
-    return it == layout_->places.end() || it->second >= fieldList_.size() ? nullptr : fieldList_[it->second].get();
+    const std::size_t place = layout_->places.find(name);
+    return place >= fieldList_.size() ? nullptr : fieldList_[place].get();
+}
+
+std::uint64_t NamePlaces::hashOf(std::string_view name) {
+    std::uint64_t h = 0xcbf29ce484222325ULL;  // FNV-1a
+    for (unsigned char c : name) h = (h ^ c) * 0x100000001b3ULL;
+    return h ^ (h >> 29);
+}
+
+std::size_t NamePlaces::find(std::string_view name) const {
+    if (slots_.empty()) return none;
+    const std::uint64_t h = hashOf(name);
+    const std::uint32_t tag = static_cast<std::uint32_t>(h >> 32);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+        const Slot& s = slots_[i];
+        if (!s.entry) return none;
+        if (s.tag == tag) {
+            const Entry& e = entries_[s.entry - 1];
+            if (e.name == name) return e.place;
+        }
+    }
+}
+
+const std::string& NamePlaces::emplace(std::string_view name, std::size_t place) {
+    if ((entries_.size() + 1) * 2 > slots_.size()) {
+        std::vector<Slot> grown(std::max<std::size_t>(16, slots_.size() * 2));
+        const std::size_t mask = grown.size() - 1;
+        for (const Slot& s : slots_) {
+            if (!s.entry) continue;
+            std::size_t i = hashOf(entries_[s.entry - 1].name) & mask;
+            while (grown[i].entry) i = (i + 1) & mask;
+            grown[i] = s;
+        }
+        slots_ = std::move(grown);
+    }
+    const std::uint64_t h = hashOf(name);
+    const std::uint32_t tag = static_cast<std::uint32_t>(h >> 32);
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = h & mask;
+    for (; slots_[i].entry; i = (i + 1) & mask) {
+        const Entry& e = entries_[slots_[i].entry - 1];
+        if (slots_[i].tag == tag && e.name == name) return e.name;
+    }
+    entries_.push_back({std::string(name), place});
+    slots_[i] = {tag, static_cast<std::uint32_t>(entries_.size())};
+    return entries_.back().name;
 }
 
 Taxpayer* FormData::taxpayer() const { return parent ? parent->parent : nullptr; }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +21,30 @@ class Taxpayer;
 
 // Child slots of a statement copy.
 enum : int { childSlotT1139 = 1, childSlotT1175 = 2, childSlotMotor = 3 };
+
+// Field names to their places in a copy: an open-addressing table, as the
+// names of every copy are looked up on every calculation. A name keeps the
+// place it was first given; its key stays where it is while the table grows.
+class NamePlaces {
+public:
+    static constexpr std::size_t none = ~std::size_t{0};
+    std::size_t find(std::string_view name) const;
+    // The key of the name, added with `place` when it is not there yet.
+    const std::string& emplace(std::string_view name, std::size_t place);
+
+private:
+    struct Slot {
+        std::uint32_t tag = 0;    // the upper bits of the name's hash
+        std::uint32_t entry = 0;  // 1 + its entry; 0 while free
+    };
+    struct Entry {
+        std::string name;
+        std::size_t place;
+    };
+    static std::uint64_t hashOf(std::string_view name);
+    std::vector<Slot> slots_;  // a power of two, at most half used
+    std::deque<Entry> entries_;
+};
 
 // A copy's fields live in blocks the copy owns and go with the copy: the
 // pointers of its field list own nothing.
@@ -82,7 +108,7 @@ private:
     // a name past the copy's own count is not one of its fields.
     struct FieldLayout {
         std::vector<const std::string*> names;  // the keys of `places`
-        std::unordered_map<std::string, std::size_t, StringHash, std::equal_to<>> places;
+        NamePlaces places;
     };
     // Puts a new name at the end of the copy's names.
     void appendName(std::string_view name);

@@ -123,3 +123,21 @@ TEST_F(FormCopies, ALaterCopyReadsItsOwnSources) {
     EXPECT_DOUBLE_EQ(type->copy(3)->field("d")->numValue, 5);
     EXPECT_DOUBLE_EQ(type->copy(1)->field("d")->numValue, 0);
 }
+
+// The table of names behind a copy's field look-ups: every name found at the
+// place it was first given, through many rounds of growth, and its key kept
+// where it is; names that differ only slightly, or were never added, are not found.
+TEST(FieldNames, NamePlacesFindEveryNameAtItsFirstPlaceAsTheTableGrows) {
+    NamePlaces table;
+    std::vector<const std::string*> keys;
+    for (std::size_t i = 0; i < 3000; ++i) keys.push_back(&table.emplace("line" + std::to_string(i), i));
+    EXPECT_EQ(&table.emplace("line7", 99), keys[7]);  // already there: keeps place 7
+    for (std::size_t i = 0; i < 3000; ++i) {
+        const std::string name = "line" + std::to_string(i);
+        ASSERT_EQ(table.find(name), i) << name;
+        ASSERT_EQ(*keys[i], name);
+    }
+    for (const char* absent : {"", "line", "line3000", "Line7", "line7 ", "line07"})
+        EXPECT_EQ(table.find(absent), NamePlaces::none) << absent;
+    EXPECT_EQ(NamePlaces().find("line1"), NamePlaces::none);
+}

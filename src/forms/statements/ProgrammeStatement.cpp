@@ -100,16 +100,20 @@ int provinceBit() {
 
 bool inList(int list, const std::string& code) { return industry_code && industry_code->code_found(list, code); }
 
-// The values whose presence files a copy in the AgriStability and AgriInvest group.
-std::vector<std::string> caisSources() {
-    std::vector<std::string> out;
-    for (int n = 1; n <= 15; ++n) out.push_back(row("section7_endofyear_price", n));
-    for (int n = 1; n <= 15; ++n) out.push_back(row("section8_endofyear_price", n));
-    for (const char* base : {"section10_endofyear_amount", "section11_ending_receivable", "section12_endofyear_amount"})
-        for (int n = 1; n <= 8; ++n) out.push_back(row(base, n));
-    for (int line : kSection9Lines) out.push_back(row("section9_line", line));
-    for (int n = 1; n <= 6; ++n) out.push_back(row("section9_number", n));
-    return out;
+// The values whose presence files a copy in the AgriStability and AgriInvest
+// group: the same names for every statement, put together once.
+const std::vector<std::string>& caisSources() {
+    static const std::vector<std::string> sources = [] {
+        std::vector<std::string> out;
+        for (int n = 1; n <= 15; ++n) out.push_back(row("section7_endofyear_price", n));
+        for (int n = 1; n <= 15; ++n) out.push_back(row("section8_endofyear_price", n));
+        for (const char* base : {"section10_endofyear_amount", "section11_ending_receivable", "section12_endofyear_amount"})
+            for (int n = 1; n <= 8; ++n) out.push_back(row(base, n));
+        for (int line : kSection9Lines) out.push_back(row("section9_line", line));
+        for (int n = 1; n <= 6; ++n) out.push_back(row("section9_number", n));
+        return out;
+    }();
+    return sources;
 }
 
 }  // namespace
@@ -712,7 +716,7 @@ void ProgrammeStatement::netfile_cal() {
 void ProgrammeStatement::netfile1_cal() { setFlagResult(anyAmount({"line9959", subtotal(), "line_a", "line9946"})); }
 // A filed copy with supplementary prices or amounts also goes to the AgriStability and AgriInvest group.
 void ProgrammeStatement::CAIS_cal() {
-    const std::vector<std::string> sources = caisSources();
+    const std::vector<std::string>& sources = caisSources();
     const bool any = std::any_of(sources.begin(), sources.end(), [](const std::string& s) { return val(s) != 0; });
     setResultText(any && textOf("netfile") == "1" ? formatF0(3) : "");
 }
