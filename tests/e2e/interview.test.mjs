@@ -116,7 +116,9 @@ test('the interview with a spouse, a T4, an Ontario credit and error links', { t
     await interview(page).locator('a#ID_SIN').click();
     await page.waitForFunction(() => /\/ID(-ON)?\.htm/.test(document.querySelector('.editor-page iframe').contentWindow.location.href));
     await forwardTo(page, 'I3mn002');
-    assert.equal(await interview(page).locator('ul#form_T4 a:text-is("T4 (1)")').count(), 1);
+    const listed = interview(page).locator('ul#form_T4 a:text-is("T4 (1)")');
+    await listed.first().waitFor();
+    assert.equal(await listed.count(), 1);
 
     // On through the income pages, each page filled and answered.
     await forwardTo(page, 'I3mn24');
