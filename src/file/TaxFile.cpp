@@ -54,11 +54,6 @@ xmlNodePtr firstElement(xmlNodePtr node) {
 
 using XmlElement = XmlTree::Element;
 
-template <class Fn>
-void eachElement(XmlElement parent, Fn fn) {
-    parent.eachChild(fn);
-}
-
 bool isChildFormType(FormBase* type) { return type && (type->isChild() || dynamic_cast<FormBaseChild*>(type)); }
 
 // A fixed form, or an optional or provincial form marked used; never a child form.
@@ -116,7 +111,7 @@ std::string modelFormName(std::string_view written) {
 void checkFile(XmlElement root, FileCheck& check) {
     if (!root.is("file")) throw DamagedFile("The file holds no tax return.");
     std::vector<XmlElement> returns;
-    eachElement(root, [&](XmlElement r) {
+    root.eachChild([&](XmlElement r) {
         if (!r.is("return")) throw DamagedFile("Unexpected element in the file.");
         returns.push_back(r);
     });
@@ -128,9 +123,9 @@ void checkFile(XmlElement root, FileCheck& check) {
         Taxpayer* t = taxpayerAt(static_cast<int>(r));
         if (!t) throw DamagedFile("The returns are not built.");
         std::set<std::string> formsSeen;
-        eachElement(returns[r], [&](XmlElement part) {
+        returns[r].eachChild([&](XmlElement part) {
             if (part.is("interviewFlag")) {
-                eachElement(part, [&](XmlElement flag) {
+                part.eachChild([&](XmlElement flag) {
                     const std::string name(flag.attr("name"));
                     if (!t->interviewFlags(name)) throw DamagedFile("Unknown answer flag \"" + name + "\".");
                 });
@@ -143,7 +138,7 @@ void checkFile(XmlElement root, FileCheck& check) {
                 if (!formsSeen.insert(name).second) throw DamagedFile("Form \"" + written + "\" appears twice.");
                 std::set<int> indexes;
                 int position = 0;
-                eachElement(part, [&](XmlElement data) {
+                part.eachChild([&](XmlElement data) {
                     int index = smallIndex(data.attr("index"));
                     if (index < 1 || !indexes.insert(index).second)
                         throw DamagedFile("Form \"" + written + "\" has a wrong copy number.");
@@ -155,7 +150,7 @@ void checkFile(XmlElement root, FileCheck& check) {
                         if (twin < 1 || !copies.count(twin) || !coupled[name].insert(twin).second)
                             throw DamagedFile("Form \"" + written + "\" couples a copy that does not exist.");
                     }
-                    eachElement(data, [&](XmlElement item) {
+                    data.eachChild([&](XmlElement item) {
                         if (item.is("field")) {
                             if (item.attr("name").empty()) throw DamagedFile("A field has no name.");
                             if (item.attr("type") == "0") ++check.inputs;
@@ -164,13 +159,13 @@ void checkFile(XmlElement root, FileCheck& check) {
                         // The child forms of the copy.
                         if (item.attr("name") != "child") throw DamagedFile("Unexpected form inside a copy.");
                         std::set<int> slots;
-                        eachElement(item, [&](XmlElement childData) {
+                        item.eachChild([&](XmlElement childData) {
                             int slot = smallIndex(childData.attr("index"));
                             if (slot < 1 || slot > 3 || !slots.insert(slot).second)
                                 throw DamagedFile("Form \"" + written + "\" has a wrong child form number.");
                             if (childData.has("spouseForm"))
                                 throw DamagedFile("A child form cannot be coupled with the spouse.");
-                            eachElement(childData, [&](XmlElement f) {
+                            childData.eachChild([&](XmlElement f) {
                                 if (!f.is("field") || f.attr("name").empty())
                                     throw DamagedFile("Unexpected element inside a child form.");
                                 if (f.attr("type") == "0") ++check.inputs;
@@ -212,7 +207,7 @@ struct Loader {
     }
 
     void readFields(FormData* copy, XmlElement data, bool childCopy) {
-        eachElement(data, [&](XmlElement item) {
+        data.eachChild([&](XmlElement item) {
             if (!item.is("field")) return;
             const std::string_view name = item.attr("name");
             FieldData* field = copy->field(name);
@@ -239,7 +234,7 @@ struct Loader {
     void readChildren(FormData* copy, XmlElement childForm) {
         static const char* const childNames[] = {"T1139", "T1175", "MOTOR"};
         Taxpayer* t = currentTaxpayer();
-        eachElement(childForm, [&](XmlElement childData) {
+        childForm.eachChild([&](XmlElement childData) {
             int slot = smallIndex(childData.attr("index"));
             if (!copy->hasChildForm)
                 throw DamagedFile("Form \"" + copy->formName() + "\" cannot hold child forms.");
@@ -271,7 +266,7 @@ struct Loader {
             {"PE428", "line6339"},
         };
         int position = 0;
-        eachElement(form, [&](XmlElement data) {
+        form.eachChild([&](XmlElement data) {
             int row = t->formList.indexOf(name);
             if (row >= 0) {
                 const std::string& letter = t->formList.getFormType(row);
@@ -305,7 +300,7 @@ struct Loader {
                 }
             }
             readFields(copy, data, false);
-            eachElement(data, [&](XmlElement item) {
+            data.eachChild([&](XmlElement item) {
                 if (item.is("form")) readChildren(copy, item);
             });
             ++position;
@@ -315,16 +310,16 @@ struct Loader {
     void readReturn(int r, XmlElement ret) {
         currTaxpayer = r;
         Taxpayer* t = currentTaxpayer();
-        eachElement(ret, [&](XmlElement part) {
+        ret.eachChild([&](XmlElement part) {
             if (part.is("interviewFlag")) {
-                eachElement(part, [&](XmlElement flag) {
+                part.eachChild([&](XmlElement flag) {
                     const std::string name(flag.attr("name"));
                     if (flag.has("set") && flag.attr("set") != "0") setFlagChild(r, name, true);
                     if (flag.has("disabled") && flag.attr("disabled") != "0")
                         if (InterviewFlags* node = t->interviewFlags(name)) node->disabled = true;
                 });
             } else if (part.is("interviewPage")) {
-                eachElement(part, [&](XmlElement page) {
+                part.eachChild([&](XmlElement page) {
                     // A page the interview does not have is skipped; only a real
                     // province code brings that province's pages in.
                     const std::string name(page.attr("name"));
@@ -475,29 +470,42 @@ std::string convertSeparators(std::string_view text) {
     return replaceAll(s, "*", groupSep);
 }
 
+namespace {
+
+// Why a file was not read, as the user is told.
+void reportUnreadFile(const std::string& path, XmlParseError err) {
+    switch (err) {
+    case XmlParseError::None:
+        return;
+    case XmlParseError::NoContext:
+        MsgBox("Failed to allocate parser context\n");
+        return;
+    case XmlParseError::TooLarge:
+        MsgBox(tooLargeMessage(path));
+        return;
+    case XmlParseError::NotWellFormed:
+        MsgBox("Failed to parse " + literalText(path) + "\n");
+        return;
+    default:  // entities, or not valid
+        MsgBox("Failed to validate " + literalText(path));
+        return;
+    }
+}
+
+}  // namespace
+
 bool createXMLDocumentFromFile(const std::string& path) {
     cleanupXML();
     parserContext = xmlNewParserCtxt();
-    if (!parserContext) {
-        MsgBox("Failed to allocate parser context\n");
-        return false;
+    XmlParseError err = XmlParseError::NoContext;
+    xmlDocPtr doc = parserContext ? parseXmlFileSafely(parserContext, path, err) : nullptr;
+    if (doc) {
+        const auto type = shippedType();
+        if (!type || !validateXmlAgainst(doc, type->dtd())) err = XmlParseError::Invalid;
     }
-    XmlParseError err;
-    xmlDocPtr doc = parseXmlFileSafely(parserContext, path, err);
-    if (err == XmlParseError::TooLarge) {
-        MsgBox(tooLargeMessage(path));
-        cleanupXML();
-        return false;
-    }
-    if (!doc && err == XmlParseError::NotWellFormed) {
-        MsgBox("Failed to parse " + literalText(path) + "\n");
-        cleanupXML();
-        return false;
-    }
-    const auto type = shippedType();
-    if (!doc || !type || !validateXmlAgainst(doc, type->dtd())) {
+    if (!doc || err != XmlParseError::None) {
         if (doc) xmlFreeDoc(doc);
-        MsgBox("Failed to validate " + literalText(path));
+        reportUnreadFile(path, err);
         cleanupXML();
         return false;
     }
@@ -554,24 +562,12 @@ bool writeXML(const std::string& path) {
 namespace {
 
 // Reads a tax file into a tree, checked against the shipped document type; on
-// failure shows the message createXMLDocumentFromFile shows and answers false.
+// failure says why and answers false.
 bool readTaxFileTree(const std::string& path, XmlTree& tree) {
-    switch (readXmlFileChecked(path, shippedType(), tree)) {
-    case XmlParseError::None:
-        return true;
-    case XmlParseError::NoContext:
-        MsgBox("Failed to allocate parser context\n");
-        return false;
-    case XmlParseError::TooLarge:
-        MsgBox(tooLargeMessage(path));
-        return false;
-    case XmlParseError::NotWellFormed:
-        MsgBox("Failed to parse " + literalText(path) + "\n");
-        return false;
-    default:
-        MsgBox("Failed to validate " + literalText(path));
-        return false;
-    }
+    const XmlParseError err = readXmlFileChecked(path, shippedType(), tree);
+    if (err == XmlParseError::None) return true;
+    reportUnreadFile(path, err);
+    return false;
 }
 
 }  // namespace
@@ -612,7 +608,7 @@ bool loadXML(const std::string& path) {
     try {
         DeferredPush readingInputs;
         int r = 0;
-        eachElement(root, [&](XmlElement ret) { loader.readReturn(r++, ret); });
+        root.eachChild([&](XmlElement ret) { loader.readReturn(r++, ret); });
     } catch (const DamagedFile& e) {
         services().progress(false, 0, loader.progressMax, loader.progressMax);
         MsgBox("Failed to read " + literalText(path) + "\n" + literalText(e.what()));
