@@ -92,14 +92,6 @@ bool blanksAtZero(int type) {
            type == fieldTypeDay || type == fieldTypeNISAPIN;
 }
 
-// A destination named `name` in another copy of the changed field's own
-// multi-copy form: the destination sets are shared by the copies and name copy
-// 0's fields, so the change reaches the same-named field of every copy. Only
-// two kinds of those can move: the changed copy's own field, and fields that
-// read the changed field of another copy by the form's name (a total over the
-// copies). The others read their own copy and other forms, none of which
-// changed; they are left alone, so one copy's entry costs the same however
-// many copies there are. The ones taken are taken in copy order.
 // The field of that name in the copy: found at the place of `known` (a field
 // of that name in another copy) when both copies share their names, else by name.
 FieldData* sameFieldIn(const FormData& copy, const std::string& name, const FieldData* known) {
@@ -108,6 +100,14 @@ FieldData* sameFieldIn(const FormData& copy, const std::string& name, const Fiel
     return copy.field(name);
 }
 
+// A destination named `name` in another copy of the changed field's own
+// multi-copy form: the destination sets are shared by the copies and name copy
+// 0's fields, so the change reaches the same-named field of every copy. Only
+// two kinds of those can move: the changed copy's own field, and fields that
+// read the changed field of another copy by the form's name (a total over the
+// copies). The others read their own copy and other forms, none of which
+// changed; they are left alone, so one copy's entry costs the same however
+// many copies there are. The ones taken are taken in copy order.
 template <class Fn>
 void eachCopyTarget(FieldData& changed, FormBase& type, const std::string& name, Fn calculate) {
     FieldData* own = changed.parent->field(name);

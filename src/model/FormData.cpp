@@ -42,9 +42,13 @@ void FormData::clearFieldDatas() {
     fieldList_.clear();
 }
 
+const FormData* FormData::firstCopy() const {
+    return parent && !parent->formDatas.empty() ? parent->formDatas.front() : nullptr;
+}
+
 FieldData* FormData::makeField() {
     if (blockFree_ == 0) {
-        const FormData* first = parent && !parent->formDatas.empty() ? parent->formDatas.front() : nullptr;
+        const FormData* first = firstCopy();
         std::size_t count = std::max<std::size_t>(16, fieldList_.size());
         if (first && first != this && first->fieldList_.size() > fieldList_.size())
             count = std::max<std::size_t>(4, first->fieldList_.size() - fieldList_.size());
@@ -55,8 +59,7 @@ FieldData* FormData::makeField() {
 }
 
 const FieldData* FormData::fieldOfFirstCopy(std::string_view name) const {
-    const FormBase* type = parent;
-    const FormData* first = type && !type->formDatas.empty() ? type->formDatas.front() : nullptr;
+    const FormData* first = firstCopy();
     if (!first || first == this) return nullptr;
     const std::size_t place = fieldList_.size();
     if (place >= first->fieldList_.size()) return nullptr;
@@ -68,7 +71,7 @@ void FormData::appendName(std::string_view name) {
     const std::size_t place = fieldList_.size();
     if (!layout_) {
         // A later copy starts from copy 0's names.
-        const FormData* first = parent && !parent->formDatas.empty() ? parent->formDatas.front() : nullptr;
+        const FormData* first = firstCopy();
         layout_ = first && first != this && first->layout_ ? first->layout_ : std::make_shared<FieldLayout>();
     }
     if (place < layout_->names.size()) {
@@ -111,7 +114,7 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
             auto it = type_->calculation.find(name);
             if (!type_->calculationInited || type_->internalField || it == type_->calculation.end()) {
                 SrcFields* s = type_->newSrcFields();
-                if (!type_->formDatas.empty() && type_->formDatas.front() != owner) type_->calculationOfCopy0 = false;
+                if (const FormData* first = owner->firstCopy(); first && first != owner) type_->calculationOfCopy0 = false;
                 type_->calculation[field->fieldName] = s;
                 field->calculation = s;
             } else {
@@ -160,19 +163,19 @@ std::uint64_t NamePlaces::hashOf(std::string_view name) {
     return h ^ (h >> 29);
 }
 
+std::size_t NamePlaces::slotOf(std::string_view name, std::uint64_t hash) const {
+    const auto tag = static_cast<std::uint32_t>(hash >> 32);
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = hash & mask;
+    for (; slots_[i].entry; i = (i + 1) & mask)
+        if (slots_[i].tag == tag && entries_[slots_[i].entry - 1].name == name) break;
+    return i;
+}
+
 std::size_t NamePlaces::find(std::string_view name) const {
     if (slots_.empty()) return none;
-    const std::uint64_t h = hashOf(name);
-    const std::uint32_t tag = static_cast<std::uint32_t>(h >> 32);
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
-        const Slot& s = slots_[i];
-        if (!s.entry) return none;
-        if (s.tag == tag) {
-            const Entry& e = entries_[s.entry - 1];
-            if (e.name == name) return e.place;
-        }
-    }
+    const Slot& s = slots_[slotOf(name, hashOf(name))];
+    return s.entry ? entries_[s.entry - 1].place : none;
 }
 
 const std::string& NamePlaces::emplace(std::string_view name, std::size_t place) {
@@ -187,16 +190,11 @@ const std::string& NamePlaces::emplace(std::string_view name, std::size_t place)
         }
         slots_ = std::move(grown);
     }
-    const std::uint64_t h = hashOf(name);
-    const std::uint32_t tag = static_cast<std::uint32_t>(h >> 32);
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t i = h & mask;
-    for (; slots_[i].entry; i = (i + 1) & mask) {
-        const Entry& e = entries_[slots_[i].entry - 1];
-        if (slots_[i].tag == tag && e.name == name) return e.name;
-    }
+    const std::uint64_t hash = hashOf(name);
+    Slot& s = slots_[slotOf(name, hash)];
+    if (s.entry) return entries_[s.entry - 1].name;
     entries_.push_back({std::string(name), place});
-    slots_[i] = {tag, static_cast<std::uint32_t>(entries_.size())};
+    s = {static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint32_t>(entries_.size())};
     return entries_.back().name;
 }
 

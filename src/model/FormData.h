@@ -42,6 +42,8 @@ private:
         std::size_t place;
     };
     static std::uint64_t hashOf(std::string_view name);
+    // The slot holding the name, or the free slot where it would go.
+    std::size_t slotOf(std::string_view name, std::uint64_t hash) const;
     std::vector<Slot> slots_;  // a power of two, at most half used
     std::deque<Entry> entries_;
 };
@@ -110,6 +112,8 @@ private:
         std::vector<const std::string*> names;  // the keys of `places`
         NamePlaces places;
     };
+    // Copy 0 of the copy's form, or null.
+    const FormData* firstCopy() const;
     // Puts a new name at the end of the copy's names.
     void appendName(std::string_view name);
     // The field of copy 0 of the type declared at the place the copy's next
