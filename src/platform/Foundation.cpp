@@ -144,9 +144,7 @@ bool writeFixed(char (&out)[400], std::size_t& start, std::size_t& size, std::op
     }
     if (exponent > 0) return false;  // 2^53 and more: the general formatter
     __extension__ using Wide = unsigned __int128;
-    static constexpr std::uint32_t powers[] = {1,      10,      100,      1000,      10000,
-                                               100000, 1000000, 10000000, 100000000, 1000000000};
-    const Wide scaled = static_cast<Wide>(mantissa) * powers[decimals];
+    const Wide scaled = static_cast<Wide>(mantissa) * wholePowersOfTen[decimals];
     Wide whole = 0;
     if (exponent > -128) {
         const int shift = -exponent;
