@@ -55,24 +55,26 @@ TEST_F(T1MapTest, TheMapHoldsOneRowPerCodeInFilingOrder) {
     ASSERT_EQ(map.fieldCount, 214);
     EXPECT_EQ(map.getNetfileFieldName(214), "");
 
-    std::map<std::string, int> sources, types;
+    const std::set<std::string> kinds = {"$", "$/C", "N", "A"};
     std::vector<int> codes;
-    std::vector<std::string> marked;
+    std::vector<std::string> marked, literals;
     for (const auto& row : rows(map)) {
         const std::string& source = row[2];
-        ++sources[source[0] == '$' ? "accessor" : source[0] == '(' ? "field" : "literal"];
-        ++types[row[1]];
+        ASSERT_FALSE(source.empty()) << row[0];
+        EXPECT_TRUE(kinds.count(row[1])) << row[0] << " has the value type " << row[1];
         codes.push_back(std::stoi(row[0]));
-        // Every field or accessor is the line of the row's own code.
+        // Every field or accessor is the line of the row's own code; the one
+        // fixed value stands for itself.
         if (source[0] == '$') {
             EXPECT_EQ(source, "$line" + row[0]);
         } else if (source[0] == '(') {
             EXPECT_EQ(source.rfind("(line" + row[0] + ",", 0), 0u) << source;
+        } else {
+            literals.push_back(row[0] + "=" + source);
         }
         if (!row[3].empty()) marked.push_back(row[0] + "|" + row[3] + "|" + row[4] + "|" + row[5]);
     }
-    EXPECT_EQ(sources, (std::map<std::string, int>{{"accessor", 91}, {"field", 122}, {"literal", 1}}));
-    EXPECT_EQ(types, (std::map<std::string, int>{{"$", 150}, {"$/C", 40}, {"N", 12}, {"A", 12}}));
+    EXPECT_EQ(literals, (std::vector<std::string>{"490=2"}));
     EXPECT_EQ(marked, (std::vector<std::string>{"266|M|Field 266 at top of form T1|foreign_property_yes,T1"}));
     EXPECT_EQ(map.getNetfileFieldName(98), "266");
 

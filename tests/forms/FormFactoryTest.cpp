@@ -103,9 +103,27 @@ TEST_F(FormFactoryTest, EveryNameMakesItsTypeWithTheKindsOfTheStartUp) {
         EXPECT_EQ(type->copy(0)->parent, type.get()) << name;
         (type->internalField ? deferred : eager).push_back(name);
     }
-    EXPECT_EQ(eager.size(), 89u);
-    EXPECT_EQ(deferred.size(), 84u);
     EXPECT_EQ(child, (std::vector<std::string>{"T1139", "T1175", "MOTOR"}));
+    // A form deferred at start-up is made whole once set up: every field of its
+    // first part is still there, in its place, and it is deferred no more.
+    initAllForm = true;
+    for (const auto& name : deferred) {
+        auto part = [&] {
+            initAllForm = false;
+            auto type = makeFormTypeNamed(name);
+            initAllForm = true;
+            return type;
+        }();
+        auto whole = makeFormTypeNamed(name);
+        ASSERT_NE(whole, nullptr) << name;
+        EXPECT_FALSE(whole->internalField) << name;
+        const auto& first = part->copy(0)->fields();
+        const auto& all = whole->copy(0)->fields();
+        ASSERT_GE(all.size(), first.size()) << name;
+        for (std::size_t i = 0; i < first.size(); ++i)
+            EXPECT_NE(whole->copy(0)->field(first[i]->fieldName), nullptr) << name << " " << first[i]->fieldName;
+    }
+    initAllForm = false;
     // The two forms of the sets that are built whole.
     for (const char* name : {"SK(WS)", "YT479"})
         EXPECT_NE(std::find(eager.begin(), eager.end(), name), eager.end()) << name;

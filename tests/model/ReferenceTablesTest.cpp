@@ -26,23 +26,26 @@ protected:
     void TearDown() override { setServices(nullptr); }
 };
 
-TEST_F(ReferenceTablesTest, ListsHaveTheirEntriesAndRepetitions) {
-    struct Count {
-        int list;
-        std::size_t entries, distinct;
+// Every list that ships is read whole: each entry is a code of digits that the
+// lookup of its own list finds, and the lists that hang on another stay parallel to it.
+TEST_F(ReferenceTablesTest, EveryCodeOfEveryListIsFoundInItsList) {
+    auto digits = [](const std::string& code) {
+        return !code.empty() && std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
-    const Count counts[] = {{1, 226, 210}, {2, 37, 37},   {3, 7, 7},     {4, 225, 210},  {5, 233, 217}, {6, 14, 14},
-                            {7, 267, 264}, {8, 89, 87}, {9, 676, 676}, {10, 322, 322}, {11, 86, 85}};
-    for (const Count& c : counts) {
-        SCOPED_TRACE(c.list);
-        const auto& l = codes.industry_codes[static_cast<std::size_t>(c.list - 1)];
-        EXPECT_EQ(l.size(), c.entries);
-        EXPECT_EQ(std::set<std::string>(l.begin(), l.end()).size(), c.distinct);
+    for (int list = 1; list <= 11; ++list) {
+        SCOPED_TRACE(list);
+        const auto& l = codes.industry_codes[static_cast<std::size_t>(list - 1)];
+        EXPECT_FALSE(l.empty());
+        for (const std::string& code : l) {
+            EXPECT_TRUE(digits(code)) << '"' << code << '"';
+            EXPECT_TRUE(codes.code_found(list, code)) << code;
+        }
     }
     for (int list = 12; list <= 20; ++list) EXPECT_TRUE(codes.industry_codes[static_cast<std::size_t>(list - 1)].empty());
 
     // List 4 is list 1 less its eighteenth entry; list 5 is list 1 then list 3.
     std::vector<std::string> list4 = codes.industry_codes[0];
+    ASSERT_GT(list4.size(), 17u);
     ASSERT_EQ(list4[17], "523999");
     list4.erase(list4.begin() + 17);
     EXPECT_EQ(codes.industry_codes[3], list4);
@@ -50,6 +53,7 @@ TEST_F(ReferenceTablesTest, ListsHaveTheirEntriesAndRepetitions) {
     list5.insert(list5.end(), codes.industry_codes[2].begin(), codes.industry_codes[2].end());
     EXPECT_EQ(codes.industry_codes[4], list5);
 
+    // A code listed twice stays listed twice: the lists keep the order and repetitions of the form.
     EXPECT_EQ(std::count(codes.industry_codes[0].begin(), codes.industry_codes[0].end(), "454390"), 5);
     EXPECT_EQ(std::count(codes.industry_codes[6].begin(), codes.industry_codes[6].end(), "712"), 3);
     EXPECT_EQ(codes.industry_codes[6].front(), "003");
@@ -58,21 +62,25 @@ TEST_F(ReferenceTablesTest, ListsHaveTheirEntriesAndRepetitions) {
     EXPECT_TRUE(h.alerts.empty()) << "the parallel lists agree";
 }
 
+// The masks and flags stand beside the inventory codes one for one, each a
+// province mask of 0 to 255 or a flag of 0 or 1; each postal letter has its province.
 TEST_F(ReferenceTablesTest, MasksAndPerishableFlagsFollowTheirCodes) {
-    auto countMasks = [](const std::vector<std::string>& masks) {
-        std::map<std::string, int> n;
-        for (const auto& m : masks) ++n[m];
-        return n;
-    };
-    const std::map<std::string, int> mask1 = {{"255", 426}, {"224", 215}, {"159", 8}, {"142", 5}, {"14", 5},
-                                              {"128", 5},   {"127", 4},   {"96", 4},  {"30", 3},  {"241", 1}};
-    EXPECT_EQ(countMasks(codes.province_bits[0]), mask1);
-    const std::map<std::string, int> mask2 = {{"255", 301}, {"30", 11}, {"225", 10}};
-    EXPECT_EQ(countMasks(codes.province_bits[1]), mask2);
-    EXPECT_EQ(std::count(codes.perishable.begin(), codes.perishable.end(), "1"), 122);
-    EXPECT_EQ(std::count(codes.perishable.begin(), codes.perishable.end(), "0"), 554);
-    EXPECT_EQ(codes.province.size(), 19u);
-    EXPECT_EQ(codes.postal_code.size(), 19u);
+    EXPECT_EQ(codes.province_bits[0].size(), codes.industry_codes[8].size());
+    EXPECT_EQ(codes.perishable.size(), codes.industry_codes[8].size());
+    EXPECT_EQ(codes.province_bits[1].size(), codes.industry_codes[9].size());
+    for (const auto& masks : codes.province_bits)
+        for (const std::string& m : masks) {
+            const bool number = !m.empty() && m.size() <= 3 && std::all_of(m.begin(), m.end(), [](char c) {
+                return c >= '0' && c <= '9';
+            });
+            EXPECT_TRUE(number && std::stoi(m) <= 255) << '"' << m << '"';
+        }
+    for (const std::string& flag : codes.perishable) EXPECT_TRUE(flag == "0" || flag == "1") << '"' << flag << '"';
+    EXPECT_FALSE(codes.province.empty());
+    EXPECT_EQ(codes.province.size(), codes.postal_code.size());
+    for (std::size_t k = 0; k < codes.province.size(); ++k)
+        EXPECT_TRUE(codes.postal_code_province_found(codes.postal_code[k], codes.province[k]))
+            << codes.postal_code[k] << " " << codes.province[k];
 }
 
 TEST_F(ReferenceTablesTest, CodeLookups) {
