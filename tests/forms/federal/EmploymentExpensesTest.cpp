@@ -51,7 +51,10 @@ TEST_F(EmploymentExpenses, AllowanceLimitsAndLeasePeriods) {
     EXPECT_NEAR(num("chartC_line5_1"), 35294 * 1.13, 0.005);
     ASSERT_TRUE(type("T777", "chartC_line1", "5000"));
     ASSERT_TRUE(type("T777", "chartC_line3", "365"));
-    EXPECT_NEAR(num("chartC_line7"), 30000 * 1.13 / num("chartC_line5") * 5000, 0.01);
-    EXPECT_NEAR(num("chartC_line6"), 800 * 1.13 / 30 * 365, 0.01);
-    EXPECT_EQ(num("line11"), num("chartC_line8"));
+    EXPECT_NEAR(num("chartC_line5"), 33899.89, 0.005);  // 85 % of 39,882.22
+    // 30,000 x 1.13 = 33,900, over 33,899.89, times the 5,000 of lease charges = 5,000.02.
+    EXPECT_NEAR(num("chartC_line7"), 5000.02, 0.005);
+    EXPECT_NEAR(num("chartC_line6"), 10998.67, 0.005);  // 800 x 1.13 = 904, / 30 x 365 days
+    EXPECT_NEAR(num("chartC_line8"), 5000.02, 0.005);   // the smaller of the two
+    EXPECT_NEAR(num("line11"), 5000.02, 0.005);
 }

@@ -26,14 +26,18 @@ TEST_F(ForeignTaxCredit, SlipOfTheFirstCountry) {
     ASSERT_TRUE(type("T5", "box16", "300"));
     EXPECT_DOUBLE_EQ(num("line433"), 2000);
     EXPECT_DOUBLE_EQ(num("line431"), 300);
-    const double line2 = num("line433") / num("line2_2") * num("line2_3");
-    EXPECT_NEAR(num("line2"), line2, 0.01);
-    EXPECT_DOUBLE_EQ(num("line3"), std::min({300.0, num("line2"), f("S1", "line429")->numValue}));
+    // Net income 60,000 + 2,000 = 62,000. Federal tax: 6,109 + (62,000 - 40,726) x
+    // 22 % = 10,789.28; less the credits (10,320 + 1,044) x 15 % = 1,704.60: basic
+    // federal tax 9,084.68.
+    EXPECT_NEAR(num("line2_2"), 62000, 0.001);
+    EXPECT_NEAR(num("line2_3"), 9084.68, 0.001);
+    EXPECT_NEAR(num("line2"), 293.05, 0.001);  // 2,000 / 62,000 x 9,084.68 = 293.05
+    EXPECT_NEAR(num("line3"), 293.05, 0.001);  // the least of 300, 293.05 and 9,084.68
     EXPECT_EQ(value("T2209", "line6"), "0");  // no business income
     EXPECT_EQ(num("line9"), 0);
-    EXPECT_DOUBLE_EQ(num("line10"), num("line3"));
-    EXPECT_DOUBLE_EQ(num("amountCountry0"), num("line10"));
-    EXPECT_DOUBLE_EQ(f("S1", "line405")->numValue, num("line10"));
+    EXPECT_NEAR(num("line10"), 293.05, 0.001);
+    EXPECT_NEAR(num("amountCountry0"), 293.05, 0.001);
+    EXPECT_NEAR(f("S1", "line405")->numValue, 293.05, 0.001);
     EXPECT_DOUBLE_EQ(f("T1206", "line6838")->numValue, 2000);
     EXPECT_DOUBLE_EQ(f("T691", "line80")->numValue, 2000);
     EXPECT_EQ(print(), 0);
@@ -76,10 +80,17 @@ TEST_F(ForeignTaxCredit, CopiesCombineByCountry) {
 TEST_F(ForeignTaxCredit, BusinessIncome) {
     ASSERT_TRUE(type("T2209", "net_foreign_business_income_not_from_slips", "5000"));
     ASSERT_TRUE(type("T2209", "foreign_business_tax_not_from_slips", "400"));
-    EXPECT_NEAR(num("line6"), 0.48 * f("S1", "line429")->numValue, 0.01);
-    EXPECT_NEAR(num("line5"), 5000 / num("line5_2") * num("line5_3"), 0.01);
-    EXPECT_DOUBLE_EQ(num("line9"), std::min({400.0, num("line7"), num("line8")}));
-    EXPECT_DOUBLE_EQ(num("line10"), num("line9"));
+    // Net income 60,000 (the business income is not on the return here). Federal
+    // tax: 6,109 + (60,000 - 40,726) x 22 % = 10,349.28; less the credits of
+    // 1,704.60: 8,644.68.
+    EXPECT_NEAR(num("line5_2"), 60000, 0.001);
+    EXPECT_NEAR(num("line5_3"), 8644.68, 0.001);
+    EXPECT_NEAR(num("line6"), 4149.45, 0.001);   // 8,644.68 x 48 % = 4,149.45
+    EXPECT_NEAR(num("line5"), 720.39, 0.001);    // 5,000 / 60,000 x 8,644.68 = 720.39
+    EXPECT_NEAR(num("line7"), 4869.84, 0.001);   // 720.39 + 4,149.45
+    EXPECT_NEAR(num("line8"), 12794.13, 0.001);  // 8,644.68 + 4,149.45 less line 3 of 0
+    EXPECT_NEAR(num("line9"), 400, 0.001);       // the least of 400, 4,869.84 and 12,794.13
+    EXPECT_NEAR(num("line10"), 400, 0.001);
     EXPECT_DOUBLE_EQ(f("T691", "line79")->numValue, 5000);
 }
 
@@ -88,13 +99,21 @@ TEST_F(ForeignTaxCredit, QuebecColumn) {
     ASSERT_TRUE(type("T2209", "foreign_other_income_not_from_slips", "10000"));
     ASSERT_TRUE(type("T2209", "foreign_tax_not_from_slips", "3000"));
     type("ID", "dec31_province", "QC");
-    const double s1 = f("S1", "line425")->numValue + f("S1", "line426")->numValue + f("S1", "line429")->numValue;
-    EXPECT_NEAR(num("Mline2_3"), s1 - 0.165 * f("S1", "line429")->numValue, 0.01);
-    EXPECT_NEAR(num("Mline2"), num("line433") / num("line2_2") * num("Mline2_3"), 0.01);
-    EXPECT_DOUBLE_EQ(f("S1", "line405")->numValue, num("MamountCountry0"));
+    // Net income 70,000. Federal tax: 6,109 + (70,000 - 40,726) x 22 % = 12,549.28.
+    // A Quebec resident pays the parental insurance premium on the employment
+    // income of a slip from outside Quebec, 60,000 x 0.484 % = 290.40, which
+    // joins the credits: (10,320 + 1,044 + 290.40) x 15 % = 1,748.16. Basic federal
+    // tax 10,801.12, less the abatement of 16.5 %, 1,782.18: 9,018.94.
+    EXPECT_NEAR(num("line2_2"), 70000, 0.001);
+    EXPECT_NEAR(f("S1", "line376")->numValue, 290.40, 0.001);
+    EXPECT_NEAR(num("Mline2_3"), 9018.94, 0.001);
+    EXPECT_NEAR(num("Mline2"), 1288.42, 0.001);   // 10,000 / 70,000 x 9,018.94 = 1,288.42
+    EXPECT_NEAR(num("Mline10"), 1288.42, 0.001);  // less than the 3,000 paid
+    EXPECT_NEAR(f("S1", "line405")->numValue, 1288.42, 0.001);
     type("ID", "dec31_province", "YT");  // no First Nation: no deduction
-    EXPECT_NEAR(num("Mline2_3"), f("S1", "line425")->numValue + f("S1", "line426")->numValue +
-                                     f("S1", "line429")->numValue, 0.01);
+    EXPECT_NEAR(num("Mline2_3"), 10844.68, 0.001);
+    EXPECT_NEAR(num("Mline2"), 1549.24, 0.001);  // 10,000 / 70,000 x 10,844.68 = 1,549.24
+    EXPECT_NEAR(f("S1", "line405")->numValue, 1549.24, 0.001);
 }
 
 TEST_F(ForeignTaxCredit, CountryNumberOutsideTheFiveIsRefused) {
@@ -132,14 +151,19 @@ protected:
 
 TEST_F(ProvincialForeignTaxCredit, FirstCountryFromTheSlips) {
     EXPECT_DOUBLE_EQ(num("line1"), 400);
-    EXPECT_DOUBLE_EQ(num("line2"), f("T2209", "line3")->numValue);
-    EXPECT_DOUBLE_EQ(num("line3"), 400 - num("line2"));
+    // The federal credit: 2,000 / 62,000 x 9,084.68 = 293.05 (net income 62,000,
+    // basic federal tax 9,084.68 as on the federal form's own test).
+    EXPECT_NEAR(num("line2"), 293.05, 0.001);
+    EXPECT_NEAR(num("line3"), 106.95, 0.001);  // 400 - 293.05
     EXPECT_DOUBLE_EQ(num("line4_1"), 2000);
-    EXPECT_DOUBLE_EQ(num("line4_2"), f("T2209", "line2_2")->numValue);
-    // The provincial tax that limits the credit: a share of it, never more than line 3.
-    EXPECT_NEAR(num("line4"), 2000 / num("line4_2") * num("line4_3"), 0.01);
-    EXPECT_DOUBLE_EQ(num("line5"), std::min(num("line3"), num("line4")));
-    EXPECT_DOUBLE_EQ(num("amountCountry0"), num("line5"));
+    EXPECT_NEAR(num("line4_2"), 62000, 0.001);
+    // Ontario tax: 2,229 + (62,000 - 36,848) x 9.15 % = 4,530.41, less the credits
+    // 8,881 x 6.05 % = 537.30: 3,993.11, under the surtax and the reduction.
+    EXPECT_NEAR(num("line4_3"), 3993.11, 0.001);
+    EXPECT_NEAR(num("line4"), 128.81, 0.001);  // 2,000 / 62,000 x 3,993.11 = 128.81
+    EXPECT_NEAR(num("line5"), 106.95, 0.001);  // the smaller of 106.95 and 128.81
+    EXPECT_NEAR(num("amountCountry0"), 106.95, 0.001);
+    EXPECT_NEAR(f("ON428", "line62")->numValue, 106.95, 0.001);
     // Quebec has no provincial form here.
     type("ID", "dec31_province", "QC");
     EXPECT_EQ(num("line4_3"), 0);
@@ -155,7 +179,8 @@ TEST_F(ProvincialForeignTaxCredit, CopiesByCountry) {
     EXPECT_EQ(at("line5", 1), 0);
     ASSERT_TRUE(enter("T2036", "foreign_country", "0", 1));  // the first country, as blank is
     EXPECT_DOUBLE_EQ(at("line1", 1), 400);
-    EXPECT_DOUBLE_EQ(at("amountCountry0", 1), at("line5", 1));
+    EXPECT_NEAR(at("line5", 1), 106.95, 0.001);  // as copy 0 works it out
+    EXPECT_NEAR(at("amountCountry0", 1), 106.95, 0.001);
     for (int k = 1; k < 5; ++k) EXPECT_EQ(at(format("amountCountry%d", k).c_str(), 1), 0);
     EXPECT_FALSE(enter("T2036", "foreign_country", "5", 1));
     EXPECT_EQ(lastMessage(), "The foreign country number must be 0, 1, 2, 3 or 4.");

@@ -38,10 +38,13 @@ TEST_F(OverseasEmployment, CreditOnAFullYearAbroad) {
     EXPECT_DOUBLE_EQ(num("lineE"), 80000);
     EXPECT_DOUBLE_EQ(num("lineF"), 48000);
     EXPECT_DOUBLE_EQ(num("lineE_F"), 48000);
-    EXPECT_NEAR(num("line6774"), 48000 / num("lineG_1") * num("lineH_1"), 0.01);
-    EXPECT_GT(num("line6774"), 0);
-    EXPECT_DOUBLE_EQ(f("S1", "line426")->numValue, num("line6774"));
-    EXPECT_DOUBLE_EQ(f("T691", "line62")->numValue, num("line6774"));
+    // Net income 100,000; federal tax on it 15,069 + (100,000 - 81,452) x 26 % =
+    // 19,891.48, less the credits (10,320 + 1,044) x 15 % = 1,704.60: 18,186.88.
+    EXPECT_NEAR(num("lineG_1"), 100000, 0.001);
+    EXPECT_NEAR(num("lineH_1"), 18186.88, 0.001);
+    EXPECT_NEAR(num("line6774"), 8729.70, 0.001);  // 48,000 / 100,000 x 18,186.88 = 8,729.70
+    EXPECT_NEAR(f("S1", "line426")->numValue, 8729.70, 0.001);
+    EXPECT_NEAR(f("T691", "line62")->numValue, 8729.70, 0.001);
     EXPECT_EQ(print(), 0);
     // Foreign employment income on the federal foreign tax credit is reduced by the part credited here.
     ASSERT_TRUE(type("T2209", "foreign_employment_income_not_from_slips", "60000"));

@@ -62,14 +62,19 @@ TEST_F(Schedule11, EarlierYearsAreUsedFirstAndATransferFollowsLine23Down) {
     type("S11", "line327", "4000");
     EXPECT_EQ(num("line327"), 4000);
     // Income gives room: earlier years' amounts first, then this year's.
+    // Tax 30,000 x 15 % = 4,500 stands for 30,000 at the lowest rate; the other
+    // credits are the basic 10,320 and the employment 1,044: room 18,636.
     type("T4", "box14", "30000");
-    const double room = num("line13");
-    ASSERT_GT(room, 2000);
-    EXPECT_EQ(num("line14"), 2000);
-    EXPECT_NEAR(num("line16"), std::min(6720.0, room - 2000), 1e-6);
-    EXPECT_NEAR(num("line17"), num("line14") + num("line16"), 1e-6);
-    EXPECT_EQ(f("S1", "line323")->numValue, f("S11", "line17")->roundValue);
-    // Line 23 fell below the transfer: the transfer follows it.
-    EXPECT_LE(num("line327"), num("line23") + 0.5);
-    EXPECT_NEAR(num("line25"), num("line20") - num("line327"), 1e-6);
+    EXPECT_EQ(num("line11"), 30000);
+    EXPECT_EQ(num("line12"), 11364);
+    EXPECT_EQ(num("line13"), 18636);
+    EXPECT_EQ(num("line14"), 2000);   // the earlier years' 2,000 first
+    EXPECT_EQ(num("line16"), 6720);   // then all of this year's 6,720 (16,636 left)
+    EXPECT_EQ(num("line17"), 8720);
+    EXPECT_EQ(f("S1", "line323")->numValue, 8720);
+    // Line 23 fell to 0 (5,000 less the 6,720 claimed): the transfer follows it.
+    EXPECT_EQ(num("line20"), 0);      // 8,720 less 8,720 claimed
+    EXPECT_EQ(num("line23"), 0);
+    EXPECT_EQ(num("line327"), 0);
+    EXPECT_EQ(num("line25"), 0);
 }

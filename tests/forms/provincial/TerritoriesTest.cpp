@@ -83,31 +83,36 @@ TEST_F(Territories, CreditsFollowThePartYearFactor) {
     }
     live("YT");
     EXPECT_NEAR(num("YT428", "line5804"), 5160, 0.001);
-    EXPECT_NE(num("S1", "line316"), 0);
-    EXPECT_NEAR(num("YT428", "line5844"), num("S1", "line316"), 0.001);  // the federal amount as it stands
+    // The federal amount as it stands: 7,196 for half a year, 3,598.
+    EXPECT_NEAR(num("S1", "line316"), 3598, 0.001);
+    EXPECT_NEAR(num("YT428", "line5844"), 3598, 0.001);
 }
 
 // Political contributions: the amount itself up to 100, the worksheet's table up
 // to 900, 500 above; line 53 at most 30,000.
 TEST_F(Territories, NorthwestTerritoriesPoliticalCreditAndLine53) {
     live("NT");
-    put("T1", "line260", "60000");  // tax of 4,427.42 before the credits
+    // Tax 2,176 + (60,000 - 36,885) x 8.6 % = 4,163.89, less the credits 12,664 x
+    // 5.9 % = 747.18: 3,416.71 on line 49.
+    put("T1", "line260", "60000");
+    EXPECT_NEAR(num("NT428", "line49"), 3416.71, 0.001);
     struct Case {
         const char* given;
-        double table, credit;
+        double table, credit, line52;
     };
-    for (const Case& c : {Case{"100", 0, 100}, Case{"500", 300, 300}, Case{"900", 500, 500}, Case{"900.01", 0, 500}}) {
+    for (const Case& c : {Case{"100", 0, 100, 3316.71}, Case{"500", 300, 300, 3116.71}, Case{"900", 500, 500, 2916.71},
+                          Case{"900.01", 0, 500, 2916.71}}) {
         ASSERT_TRUE(type("NT428", "line6255", c.given));
         EXPECT_NEAR(num("NT(WS)", "line51_line7"), c.table, 0.001) << c.given;
         EXPECT_NEAR(num("NT428", "line51"), c.credit, 0.001) << c.given;
-        EXPECT_NEAR(num("NT428", "line52"), num("NT428", "line49") - c.credit, 0.001) << c.given;
+        EXPECT_NEAR(num("NT428", "line52"), c.line52, 0.001) << c.given;  // 3,416.71 less the credit
     }
     EXPECT_EQ(refusal("NT428", "line53", "30000"), "");
     EXPECT_EQ(refusal("NT428", "line53", "30000.01"), "Line 53 can't be greater than $30,000.");
     EXPECT_EQ(num("NT428", "line53"), 30000);
     EXPECT_EQ(num("NT428", "line54"), 0);
     ASSERT_TRUE(type("NT428", "line53", "1000"));
-    EXPECT_NEAR(num("NT428", "line54"), num("NT428", "line52") - 1000, 0.001);
+    EXPECT_NEAR(num("NT428", "line54"), 1916.71, 0.001);  // 2,916.71 - 1,000
 }
 
 // The lines after the tax: the credits, the federal shares at 45 % and the
@@ -119,15 +124,19 @@ TEST_F(Territories, LinesAfterTheTaxUnderEachTerritorysNumbers) {
         const char* minimum;  // the share of T691 line 117
         const char* net;      // the tax less the foreign tax credit
         double share;
+        double total;  // the basic amount at the lowest rate plus the overseas share
     };
-    for (const Case& c : {Case{"NT", "line44", "line46", "line49", 0.45}, Case{"NU", "line45", "line47", "line50", 0.45},
-                          Case{"YT", "line49", "line51", "line60", 0.44}}) {
+    // The basic amounts at the lowest rates: 12,664 x 5.9 % = 747.18, 11,644 x 4 % =
+    // 465.76 and 10,320 x 7.04 % = 726.53, each with the share of the federal 1,000.
+    for (const Case& c : {Case{"NT", "line44", "line46", "line49", 0.45, 747.18 + 450},
+                          Case{"NU", "line45", "line47", "line50", 0.45, 465.76 + 450},
+                          Case{"YT", "line49", "line51", "line60", 0.44, 726.53 + 440}}) {
         live(c.code);
         const std::string tax = std::string(c.code) + "428";
         put("T1", "line260", "50000");
         put("S1", "line426", "1000");
         EXPECT_NEAR(num(tax, "line6153"), 1000 * c.share, 0.001) << c.code;
-        EXPECT_NEAR(num(tax, c.credits), num(tax, "line6150") + 1000 * c.share, 0.001) << c.code;
+        EXPECT_NEAR(num(tax, c.credits), c.total, 0.001) << c.code;
         put(tax, std::string(c.minimum) + "_1", "100");
         EXPECT_NEAR(num(tax, c.minimum), 100 * c.share, 0.001) << c.code;
         put("S1", "line426", "0");
@@ -408,7 +417,8 @@ TEST_F(Territories, YukonSpouseScheduleTakesTheFitnessAmount) {
     twoReturns("YT");
     put("S2", "line361", "2089");
     EXPECT_NEAR(num("YT(S2)", "line5904"), 2089, 0.001);
-    EXPECT_NEAR(num("YT(S2)", "line6"), 2089 + num("YT(S2)", "line5902"), 0.001);
+    EXPECT_EQ(num("YT(S2)", "line5902"), 0);  // the spouse gave no birth year: no age amount
+    EXPECT_NEAR(num("YT(S2)", "line6"), 2089, 0.001);  // the fitness amount alone
 }
 
 // The spouse's pension amount: capped at 1,000 in the Northwest Territories,

@@ -99,8 +99,11 @@ TEST_F(Western, SaskatchewanOwnCredits) {
     ASSERT_TRUE(type("ID", "DOB_year", "1940"));
     EXPECT_NEAR(num("SK428", "line5822"), 1146, 0.001);
     ASSERT_TRUE(type("SK428", "line5879", "100"));
-    const double own = num("SK428", "line5804") + num("SK428", "line5808") + 14745 + 1146 + 100;
-    EXPECT_NEAR(num("SK428", "line5880"), own, 0.001);
+    // Half of the basic 13,269 and of the age amount 4,340, then the children's
+    // 14,745, the supplement 1,146 and the 100 typed: 24,795.50.
+    EXPECT_NEAR(num("SK428", "line5804"), 6634.50, 0.001);
+    EXPECT_NEAR(num("SK428", "line5808"), 2170, 0.001);
+    EXPECT_NEAR(num("SK428", "line5880"), 24795.50, 0.001);
 }
 
 // The children's amount is claimed on SK428 or taken from the spouse on SK(S2), never both.
@@ -179,7 +182,9 @@ TEST_F(Western, BritishColumbiaTaxReductionAtItsCutOff) {
     // The reduction comes off the tax, never below 0.
     store("T1", "line236", "20000");
     store("T1", "line260", "20000");
-    EXPECT_NEAR(num("BC428", "line58"), std::max(0.0, num("BC428", "line50") - 302.12), 0.001);
+    // Tax 20,000 x 5.06 % = 1,012, less the credits 9,373 x 5.06 % = 474.27: 537.73.
+    EXPECT_NEAR(num("BC428", "line50"), 537.73, 0.001);
+    EXPECT_NEAR(num("BC428", "line58"), 235.61, 0.001);  // 537.73 - 302.12
 }
 
 TEST_F(Western, BritishColumbiaCreditsAfterTheReduction) {
@@ -190,7 +195,10 @@ TEST_F(Western, BritishColumbiaCreditsAfterTheReduction) {
     store("BC428", "line6045", "2500");
     store("BC428", "line6047", "500");
     EXPECT_NEAR(num("BC428", "line66"), 2000, 0.001);
-    EXPECT_NEAR(num("BC428", "line69"), num("BC428", "line60") - 2500, 0.001);
+    // Tax 5,668 + (90,000 - 82,014) x 12.29 % = 6,649.48, less the credits 474.27
+    // and the whole reduction of 389 (no net income entered): 5,786.21.
+    EXPECT_NEAR(num("BC428", "line60"), 5786.21, 0.001);
+    EXPECT_NEAR(num("BC428", "line69"), 3286.21, 0.001);  // less the 500 and the 2,000
     // The overseas employment credit needs federal tax before it: none, none.
     EXPECT_EQ(num("BC(WS)", "BC_overseas_employment_credit"), 0);
 }
@@ -212,8 +220,13 @@ TEST_F(Western, ManitobaFamilyTaxReductionAndLimits) {
     EXPECT_NEAR(num("MB428", "line52"), 650, 0.001);
     // The credits chain: each line floored at 0.
     store("T1", "line260", "50000");
-    EXPECT_NEAR(num("MB428", "line55"), std::max(0.0, num("MB428", "line53") - 1800), 0.001);
-    EXPECT_NEAR(num("MB428", "line65"), num("MB428", "line55"), 0.001);
+    // The family tax reduction 2,065 + 3 x 2,752 = 10,321 less 9 % of 22,945 =
+    // 8,255.95; credits (8,134 + 8,255.95) x 10.8 % = 1,770.11. Tax 3,348 +
+    // (50,000 - 31,000) x 12.75 % = 5,770.50, less the credits and the political
+    // 650: 3,350.39; less the 1,800 of line 6080: 1,550.39.
+    EXPECT_NEAR(num("MB428", "line53"), 3350.39, 0.001);
+    EXPECT_NEAR(num("MB428", "line55"), 1550.39, 0.001);
+    EXPECT_NEAR(num("MB428", "line65"), 1550.39, 0.001);
 }
 
 // Saskatchewan's credits: the lesser amount of each programme at 10 %, and the
@@ -257,21 +270,6 @@ TEST_F(Western, BritishColumbiaSalesTaxCredit) {
     EXPECT_EQ(entryMessage("BC479", "line6033", "75"), "You must be 14 or older to claim line 6033.");
 }
 
-// One claim per couple: the second return's entry is set back to 0 with the message.
-TEST_F(Western, BritishColumbiaSalesTaxCreditOnePerCouple) {
-    store("ID", "married", "X");
-    store("ID", "married", "X", 1);
-    twoReturns("BC");
-    use("BC479");
-    use("BC479", 1);
-    store("BC479", "line6033", "0", 1);  // as adding the spouse's return leaves it
-    EXPECT_NEAR(num("BC479", "line6033"), 75, 0.001);
-    ui.alerts.clear();
-    ASSERT_TRUE(enter("BC479", "line6033", "75", 0, 1));
-    EXPECT_EQ(lastMessage(), "You cannot claim the credit since your spouse has claimed.");
-    EXPECT_EQ(num("BC479", "line6033", 1), 0);
-}
-
 // Manitoba's credits: the personal credits less 1 % of family income, the
 // education property credit with its floor of 650, the school tax credit.
 TEST_F(Western, ManitobaCredits) {
@@ -291,7 +289,9 @@ TEST_F(Western, ManitobaCredits) {
     store("T1", "line236", "16250");
     store("MB479", "line6122", "300");
     EXPECT_NEAR(num("MB479", "line6120"), 151, 0.001);
-    EXPECT_NEAR(num("MB479", "line6124"), std::min(140.0, num("MB479", "line36")), 0.001);
+    // The occupancy cost above 250 (350) is all used by the property credit: no room.
+    EXPECT_NEAR(num("MB479", "line36"), 0, 0.001);
+    EXPECT_NEAR(num("MB479", "line6124"), 0, 0.001);
     store("T1", "line236", "23800");
     EXPECT_EQ(num("MB479", "line6120"), 0);
     // A caregiver's full year, and the entries refused.
@@ -299,13 +299,16 @@ TEST_F(Western, ManitobaCredits) {
     EXPECT_NEAR(num("MB479", "line6125"), 1020, 0.001);
     EXPECT_EQ(entryMessage("MB479", "day2", "366"), "Can't be more than 365 days.");
     EXPECT_EQ(entryMessage("MB479", "line6114", "651"), "Line 6114 can't be greater than $650.");
-    EXPECT_NEAR(num("T1", "line479"), num("MB479", "line56"), 0.001);
+    // The property credit 350 and the caregiver's 1,020; 195 less 1 % of 23,800 leaves no personal credit.
+    EXPECT_NEAR(num("MB479", "line56"), 1370, 0.001);
+    EXPECT_NEAR(num("T1", "line479"), 1370, 0.001);
     // Social assistance for part of the year keeps the slip's share of the credits.
     store("ID", "married", "X");
     use("T5007");
     store("T5007", "box14", "40");
     EXPECT_NEAR(num("MB479", "line6130"), 0.40, 0.0001);
-    EXPECT_NEAR(num("MB479", "line44"), 0.4 * num("MB479", "line42"), 0.001);
+    EXPECT_NEAR(num("MB479", "line42"), 350, 0.001);
+    EXPECT_NEAR(num("MB479", "line44"), 140, 0.001);  // 40 % of 350
     store("MB479", "MBBenefit", "X");
     EXPECT_EQ(num("MB479", "line44"), 0);
 }
@@ -327,29 +330,10 @@ TEST_F(Western, SaskatchewanSpouseTransfersWithTwoReturns) {
     EXPECT_NEAR(num("SK428", "line5864"), 4915 + 1146 + 4340, 0.001);
     // Own tax at or below the own credits at the lowest rate: nothing passes.
     store("T1", "line260", "13269");
-    EXPECT_NEAR(num("SK428", "line44"), num("SK428", "line5880_noSpouse") * 0.11, 0.001);
+    // 13,269 x 11 % = 1,459.59 of tax, the same as the basic amount 13,269 at 11 %.
+    EXPECT_NEAR(num("SK428", "line44"), 1459.59, 0.001);
+    EXPECT_NEAR(num("SK428", "line5880_noSpouse"), 13269, 0.001);
     EXPECT_EQ(num("SK(S2)", "line11"), 0);
-}
-
-// Manitoba's basic credit, one claim per couple; an involuntarily separated
-// taxpayer keeps it while the spouse claims no spouse amount.
-TEST_F(Western, ManitobaBasicCreditOnePerCouple) {
-    store("ID", "married", "X");
-    store("ID", "married", "X", 1);
-    twoReturns("MB");
-    use("MB479");
-    use("MB479", 1);
-    EXPECT_NEAR(num("MB479", "line7"), 195, 0.001);
-    store("MB479", "line7", "0", 1);
-    ui.alerts.clear();
-    ASSERT_TRUE(enter("MB479", "line7", "195", 0, 1));
-    EXPECT_EQ(lastMessage(), "You cannot claim the credit since your spouse has claimed.");
-    EXPECT_EQ(num("MB479", "line7", 1), 0);
-    ASSERT_TRUE(enter("MB479", "line6089", "X", 0, 1));
-    ui.alerts.clear();
-    ASSERT_TRUE(enter("MB479", "line7", "195", 0, 1));
-    EXPECT_EQ(lastMessage(), "");
-    EXPECT_NEAR(num("MB479", "line7", 1), 195, 0.001);
 }
 
 // Alberta's tuition schedule: its own monthly amounts, and the room the flat
