@@ -129,8 +129,6 @@ TEST_F(Atlantic, PrinceEdwardIslandSurtaxAndPoliticalCredit) {
 TEST_F(Atlantic, PrinceEdwardIslandLowIncomeReduction) {
     live("PE");
     ASSERT_TRUE(type("ID", "single", "X"));
-    EXPECT_EQ(value("PE428", "line6339"), "250");
-    walk("PE428", "line59", "line71", {{"18000", 100}, {"20000", 0}, {"15000", 250}});
     put("PE428", "line51", "300");
     put("PE428", "line59", "0");
     put("PE428", "line6339", "500");
@@ -199,9 +197,6 @@ TEST_F(Atlantic, PrinceEdwardIslandTwoReturns) {
     put("PE428", "line51", "1000", 1);
     EXPECT_EQ(value("PE428", "line6339", 1), "250");
     ASSERT_TRUE(type("PE428", "line6339", "0", 0));
-    ASSERT_TRUE(type("PE428", "line6339", "250", 0));
-    EXPECT_EQ(lastMessage(), "You cannot claim the credit since your spouse has claimed.");
-    EXPECT_EQ(num("PE428", "line6339", 0), 0);
     put("PE428", "line59", "0", 1);
     put("PE428", "line51", "100", 1);
     EXPECT_NEAR(num("PE428", "line80", 1), 150, 0.005);
@@ -235,16 +230,13 @@ TEST_F(Atlantic, PrinceEdwardIslandSpouseNotResident) {
 TEST_F(Atlantic, NewBrunswickLowIncomeReduction) {
     live("NB");
     ASSERT_TRUE(type("ID", "single", "X"));
-    EXPECT_EQ(value("NB428", "line6157"), "556");
     put("T1", "line236", "10000");
     put("NB428", "line50", "300");
-    EXPECT_NEAR(num("NB428", "line69"), 556, 0.005);
     EXPECT_EQ(num("NB428", "line70"), 0);
-    EXPECT_NEAR(num("NB428", "line80"), 256, 0.005);
+    EXPECT_NEAR(num("NB428", "line80"), 256, 0.005);  // 556 less the 300 of tax, left over
     put("T1", "line236", "20000");
     EXPECT_NEAR(num("NB428", "line66"), 5639, 0.005);
     EXPECT_NEAR(num("NB428", "line68"), 225.56, 0.005);
-    EXPECT_NEAR(num("NB428", "line69"), 330.44, 0.005);
     ASSERT_TRUE(type("ID", "married", "X"));
     put("S1", "claim303", "X");
     put("S1", "line305", "1000");
@@ -266,11 +258,6 @@ TEST_F(Atlantic, NewBrunswickCreditsAfterTheReduction) {
     EXPECT_EQ(lastMessage(), "Line 6167 can't be greater than $2000.");
     put("NB428", "line73", "1500");
     EXPECT_EQ(num("NB428", "line75"), 0);
-    // A foreign tax credit above the tax leaves line 50 below 0, and nothing after it.
-    put("NB428", "line48", "100");
-    put("NB428", "line49", "300");
-    EXPECT_NEAR(num("NB428", "line50"), -200, 0.005);
-    EXPECT_EQ(num("NB428", "line52"), 0);
 }
 
 TEST_F(Atlantic, NewBrunswickTwoReturns) {
@@ -278,9 +265,6 @@ TEST_F(Atlantic, NewBrunswickTwoReturns) {
     twoReturns("NB");
     put("NB428", "line50", "1000", 1);
     ASSERT_TRUE(type("NB428", "line6157", "0", 0));
-    ASSERT_TRUE(type("NB428", "line6157", "556", 0));
-    EXPECT_EQ(lastMessage(), "You cannot claim the credit since your spouse has claimed.");
-    EXPECT_EQ(num("NB428", "line6157", 0), 0);
     // The spouse's reduction left over lowers this return's tax.
     put("T1", "line236", "10000", 1);
     put("NB428", "line50", "300", 1);
@@ -295,15 +279,12 @@ TEST_F(Atlantic, NewBrunswickTwoReturns) {
 TEST_F(Atlantic, NewfoundlandAndLabradorLowIncomeReduction) {
     live("NL");
     ASSERT_TRUE(type("ID", "single", "X"));
-    EXPECT_EQ(value("NL428", "line6187"), "558");
     put("T1", "line236", "15911");
     put("NL428", "line60", "1000");
-    EXPECT_NEAR(num("NL428", "line79"), 558, 0.005);
-    EXPECT_NEAR(num("NL428", "line80"), 442, 0.005);
+    EXPECT_NEAR(num("NL428", "line80"), 442, 0.005);  // 1,000 of tax less the 558
     put("T1", "line236", "20000");
     EXPECT_NEAR(num("NL428", "line76"), 4089, 0.005);
     EXPECT_NEAR(num("NL428", "line78"), 654.24, 0.005);
-    EXPECT_EQ(num("NL428", "line79"), 0);
     ASSERT_TRUE(type("ID", "married", "X"));
     put("S1", "claim303", "X");
     EXPECT_NEAR(num("NL428", "line6188"), 280, 0.005);
@@ -329,11 +310,6 @@ TEST_F(Atlantic, NewfoundlandAndLabradorCreditsAndTheirRules) {
     EXPECT_TRUE(type("NL428", "line6176", "2000"));
     EXPECT_FALSE(type("NL428", "line6176", "2000.01"));
     EXPECT_EQ(lastMessage(), "Line 6176 can't be greater than $2,000.");
-    // A foreign tax credit above the tax: line 50 below 0, line 53 nothing.
-    put("NL428", "line48", "100");
-    put("NL428", "line49", "300");
-    EXPECT_NEAR(num("NL428", "line50"), -200, 0.005);
-    EXPECT_EQ(num("NL428", "line53"), 0);
 }
 
 TEST_F(Atlantic, NewfoundlandAndLabradorLeftOverReduction) {
@@ -347,9 +323,6 @@ TEST_F(Atlantic, NewfoundlandAndLabradorLeftOverReduction) {
 
     twoReturns("NL");
     put("NL428", "line60", "1000", 1);
-    ASSERT_TRUE(type("NL428", "line6187", "558", 0));
-    EXPECT_EQ(lastMessage(), "You cannot claim the credit since your spouse has claimed.");
-    EXPECT_EQ(num("NL428", "line6187", 0), 0);
     put("NL428", "line60", "200", 1);
     EXPECT_NEAR(num("NL428", "line83", 1), 358, 0.005);
     EXPECT_NEAR(num("NL428", "line6186", 0), 358, 0.005);
@@ -360,10 +333,6 @@ TEST_F(Atlantic, NovaScotiaSurtaxAndCredits) {
     walk("NS428", "line49", "line50", {{"10000", 0}, {"10100", 10}, {"9999.99", 0}});
     walk("NS428", "line6210", "line73", {{"800", 600}, {"1000", 750}, {"1500", 750}});
     walk("NS428", "line6238_1", "line6238", {{"5000", 1000}, {"12000", 2000}});
-    put("NS428", "line51", "100");
-    put("NS428", "line52", "300");
-    EXPECT_NEAR(num("NS428", "line53"), -200, 0.005);
-    EXPECT_EQ(num("NS428", "line72"), 0);
 }
 
 // Nova Scotia's reduction: 300 each for the taxpayer, a spouse and an eligible
@@ -371,9 +340,6 @@ TEST_F(Atlantic, NovaScotiaSurtaxAndCredits) {
 // the part above the tax is lost.
 TEST_F(Atlantic, NovaScotiaLowIncomeReduction) {
     live("NS");
-    ASSERT_TRUE(type("ID", "single", "X"));
-    EXPECT_EQ(value("NS428", "line6195"), "300");
-    walk("NS428", "line59", "line71", {{"15000", 300}, {"20000", 50}});
     ASSERT_TRUE(type("ID", "married", "X"));
     put("S1", "claim303", "X");
     ASSERT_TRUE(type("NS428", "line6099", "2"));
@@ -385,17 +351,79 @@ TEST_F(Atlantic, NovaScotiaLowIncomeReduction) {
     EXPECT_NEAR(num("NS428", "line65"), 330, 0.005);
 }
 
-TEST_F(Atlantic, NovaScotiaBasicClaimAgeAndOneClaimPerCouple) {
+TEST_F(Atlantic, NovaScotiaBasicClaimAge) {
     live("NS");
     ASSERT_TRUE(type("ID", "DOB_year", "1996"));
     EXPECT_FALSE(type("NS428", "line6195", "300"));
     EXPECT_EQ(lastMessage(), "You must be 14 or older to claim line 6195.");
     ASSERT_TRUE(type("ID", "DOB_year", "1995"));
     EXPECT_TRUE(type("NS428", "line6195", "0"));
-    twoReturns("NS");
-    ASSERT_TRUE(type("NS428", "line6195", "300", 0));
-    EXPECT_EQ(lastMessage(), "You cannot claim the credit since your spouse has claimed.");
-    EXPECT_EQ(num("NS428", "line6195", 0), 0);
+    EXPECT_TRUE(type("NS428", "line6195", "300"));
+    EXPECT_NEAR(num("NS428", "line6195"), 300, 0.005);
+}
+
+// The low-income reduction of a single person: the basic claim the form starts
+// with, less a share of the family income above the threshold.
+TEST_F(Atlantic, LowIncomeReductionOfASinglePerson) {
+    struct Case {
+        const char* code;
+        const char* claim;        // the basic claim and the amount the form starts with
+        const char* basic;
+        const char* incomeForm;   // where the family income is put
+        const char* incomeField;
+        const char* income;
+        const char* reductionLine;
+        double reduction;
+    };
+    const Case cases[] = {
+        // 250 less 5 % of the income above 15,000.
+        {"PE", "line6339", "250", "PE428", "line59", "18000", "line71", 100},
+        {"PE", "line6339", "250", "PE428", "line59", "20000", "line71", 0},
+        {"PE", "line6339", "250", "PE428", "line59", "15000", "line71", 250},
+        // 556 less 4 % of the income above 14,361: 556 - 225.56 = 330.44 at 20,000.
+        {"NB", "line6157", "556", "T1", "line236", "10000", "line69", 556},
+        {"NB", "line6157", "556", "T1", "line236", "20000", "line69", 330.44},
+        // 558 less 16 % of the income above 15,911: 654.24 at 20,000 takes it all.
+        {"NL", "line6187", "558", "T1", "line236", "15911", "line79", 558},
+        {"NL", "line6187", "558", "T1", "line236", "20000", "line79", 0},
+        // 300 less 5 % of the income above 15,000.
+        {"NS", "line6195", "300", "NS428", "line59", "15000", "line71", 300},
+        {"NS", "line6195", "300", "NS428", "line59", "20000", "line71", 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.income);
+        live(c.code);
+        ASSERT_TRUE(type("ID", "single", "X"));
+        const std::string form = std::string(c.code) + "428";
+        EXPECT_EQ(value(form.c_str(), c.claim), c.basic);
+        put(c.incomeForm, c.incomeField, c.income);
+        EXPECT_NEAR(num(form.c_str(), c.reductionLine), c.reduction, 0.005);
+    }
+}
+
+// A foreign tax credit above the tax leaves the tax below 0, and nothing after it.
+TEST_F(Atlantic, ForeignTaxCreditAboveTheTax) {
+    struct Case {
+        const char* code;
+        const char* tax;     // the tax before the credit
+        const char* credit;  // the foreign tax credit
+        const char* net;     // the tax less the credit, not floored
+        const char* after;   // the next line that is floored
+    };
+    const Case cases[] = {
+        {"NB", "line48", "line49", "line50", "line52"},
+        {"NL", "line48", "line49", "line50", "line53"},
+        {"NS", "line51", "line52", "line53", "line72"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        live(c.code);
+        const std::string form = std::string(c.code) + "428";
+        put(form.c_str(), c.tax, "100");
+        put(form.c_str(), c.credit, "300");
+        EXPECT_NEAR(num(form.c_str(), c.net), -200, 0.005);  // 100 - 300
+        EXPECT_EQ(num(form.c_str(), c.after), 0);
+    }
 }
 
 class OntarioCredits : public Atlantic {
@@ -479,7 +507,7 @@ TEST_F(OntarioCredits, PoliticalFlowThroughAndSelfEmployedCredits) {
     EXPECT_EQ(value("ON479", "line6327"), "");
 }
 
-TEST_F(OntarioCredits, SalesCreditAgeAndOneClaimPerCouple) {
+TEST_F(OntarioCredits, SalesCreditAge) {
     ASSERT_TRUE(type("ID", "DOB_year", "1994"));
     ASSERT_TRUE(type("ON479", "line6033", "0"));
     ASSERT_TRUE(type("ON479", "line6033", "100"));
@@ -488,19 +516,6 @@ TEST_F(OntarioCredits, SalesCreditAgeAndOneClaimPerCouple) {
     ASSERT_TRUE(type("ID", "DOB_year", "1993"));
     ASSERT_TRUE(type("ON479", "line6033", "100"));
     EXPECT_NEAR(num("ON479", "line6033"), 100, 0.005);
-
-    twoReturns("ON");
-    use("ON479", 1);
-    ASSERT_TRUE(type("ID", "DOB_year", "1960", 1));
-    ASSERT_TRUE(type("ON479", "line6033", "0", 1));
-    ASSERT_TRUE(type("ON479", "line6033", "100", 1));
-    EXPECT_EQ(lastMessage(), "You cannot claim the credit since your spouse has claimed.");
-    EXPECT_EQ(num("ON479", "line6033", 1), 0);
-    ASSERT_TRUE(type("ON479", "line6089", "X", 1));
-    ui.alerts.clear();
-    ASSERT_TRUE(type("ON479", "line6033", "100", 1));
-    EXPECT_EQ(lastMessage(), "");
-    EXPECT_NEAR(num("ON479", "line6033", 1), 100, 0.005);
 }
 
 }  // namespace

@@ -94,24 +94,40 @@ TEST_F(ProvincialForms, TaxOnTaxableIncomeWorkedByHand) {
 // The basic tax after line 6154: the credits taken off the tax, the tax less them
 // (never below 0) and the province's share of its minimum-tax base: T691 line 108
 // less line 111, never below 0, or for British Columbia line 117 floored at 0.
+// The credits are the basic amounts at the lowest rate, as in the part-year case
+// below: Alberta 16,775 x 10 %, British Columbia 9,373 x 5.06 %, Manitoba (8,134 +
+// the family tax reduction 2,065) x 10.8 %, Saskatchewan 13,269 x 11 %.
 TEST_F(ProvincialForms, BasicTaxWithTheMinimumTaxShare) {
     struct Case {
         const char* code;
         int first;            // the number of the credits line
         const char* taxLine;  // the tax with the tax on split income
         double share;
+        double credits;
+        double tax60000, net60000;  // the tax at 60,000, and that tax less the credits
+        double tax5000;             // the tax at 5,000, under the credits
     };
-    for (const Case& c : {Case{"AB", 37, "line32", 0.35}, Case{"BC", 45, "line40", 0.337},
-                          Case{"MB", 47, "line42", 0.5}, Case{"SK", 49, "line44", 0.5}}) {
+    const Case cases[] = {
+        // 60,000 x 10 % = 6,000; 5,000 x 10 % = 500.
+        {"AB", 37, "line32", 0.35, 1677.50, 6000, 4322.50, 500},
+        // 1,807 + (60,000 - 35,716) x 7.7 % = 3,676.87; 5,000 x 5.06 % = 253.
+        {"BC", 45, "line40", 0.337, 474.27, 3676.87, 3202.60, 253},
+        // 3,348 + (60,000 - 31,000) x 12.75 % = 7,045.50; 5,000 x 10.8 % = 540.
+        {"MB", 47, "line42", 0.5, 1101.49, 7045.50, 5944.01, 540},
+        // 4,412 + (60,000 - 40,113) x 13 % = 6,997.31; 5,000 x 11 % = 550.
+        {"SK", 49, "line44", 0.5, 1459.59, 6997.31, 5537.72, 550},
+    };
+    for (const Case& c : cases) {
         live(c.code);
         const std::string tax = form(c.code, "428");
         auto line = [&](int offset, const char* suffix = "") { return "line" + std::to_string(c.first + offset) + suffix; };
-        for (const char* income : {"60000", "5000"}) {
-            put("T1", "line260", income);
-            const double credits = num(tax, "line6150_1") + num(tax, "line6152") + num(tax, "line6153") + num(tax, "line6154");
-            EXPECT_NEAR(num(tax, line(0)), credits, 0.001) << c.code << " " << income;
-            EXPECT_NEAR(num(tax, line(1)), std::max(num(tax, c.taxLine) - credits, 0.0), 0.001) << c.code << " " << income;
-        }
+        put("T1", "line260", "60000");
+        EXPECT_NEAR(num(tax, c.taxLine), c.tax60000, 0.001) << c.code;
+        EXPECT_NEAR(num(tax, line(0)), c.credits, 0.001) << c.code;
+        EXPECT_NEAR(num(tax, line(1)), c.net60000, 0.001) << c.code;
+        put("T1", "line260", "5000");
+        EXPECT_NEAR(num(tax, c.taxLine), c.tax5000, 0.001) << c.code;
+        EXPECT_NEAR(num(tax, line(0)), c.credits, 0.001) << c.code;
         EXPECT_EQ(num(tax, line(1)), 0) << c.code;  // the credits above the tax at 5,000
         const bool bc = std::string(c.code) == "BC";
         put("T691", "line108", "1000");
@@ -119,7 +135,8 @@ TEST_F(ProvincialForms, BasicTaxWithTheMinimumTaxShare) {
         put("T691", "line117", bc ? "600" : "0");
         EXPECT_NEAR(num(tax, line(2, "_1")), 600, 0.001) << c.code;
         EXPECT_NEAR(num(tax, line(2)), 600 * c.share, 0.001) << c.code;
-        EXPECT_NEAR(num(tax, line(3)), num(tax, line(1)) + 600 * c.share, 0.001) << c.code;
+        // Nothing of the tax is left at 5,000: the basic tax is the minimum-tax share alone.
+        EXPECT_NEAR(num(tax, line(3)), 600 * c.share, 0.001) << c.code;
         put("T691", "line111", "1500");
         put("T691", "line117", bc ? "-500" : "0");
         EXPECT_EQ(num(tax, line(2, "_1")), 0) << c.code;
@@ -334,6 +351,66 @@ TEST_F(ProvincialForms, SpouseAmountWithTwoReturns) {
     EXPECT_NEAR(num("NB428", "line39"), 772, 0.001);
     EXPECT_EQ(num("NB(S2)", "line9"), 0);
     EXPECT_EQ(num("NB428", "line5864"), 0);
+}
+
+// One claim per couple: with both returns in use and the spouse claiming, an
+// entry of the claim is set back to 0 with the message; where the form has the
+// box of an involuntary separation, ticking it lets the claim stand.
+TEST_F(ProvincialForms, OneClaimPerCouple) {
+    struct Case {
+        const char* code;
+        const char* form;
+        const char* field;
+        const char* amount;     // the claim, which the spouse's return holds from the start
+        int claimant;           // the return that tries to claim second
+        const char* tax;        // a tax line given 1,000 in both returns ("" none)
+        bool deferred;          // a credits form put in use first
+        bool married;           // both returns marked married first
+        const char* born;       // the claimant's birth year ("" left blank)
+        const char* separated;  // the separation box ("" none)
+    };
+    const Case cases[] = {
+        {"PE", "PE428", "line6339", "250", 0, "line51", false, false, "", ""},
+        {"NB", "NB428", "line6157", "556", 0, "line50", false, false, "", ""},
+        {"NL", "NL428", "line6187", "558", 0, "line60", false, false, "", ""},
+        {"NS", "NS428", "line6195", "300", 0, "", false, false, "1995", ""},
+        {"ON", "ON479", "line6033", "100", 1, "", true, false, "1960", "line6089"},
+        {"BC", "BC479", "line6033", "75", 1, "", true, true, "", ""},
+        {"MB", "MB479", "line7", "195", 1, "", true, true, "", "line6089"},
+    };
+    const char* const refused = "You cannot claim the credit since your spouse has claimed.";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        const int spouse = 1 - c.claimant;
+        if (c.married) {
+            put("ID", "married", "X", 0);
+            put("ID", "married", "X", 1);
+        }
+        if (*c.born) {
+            ASSERT_TRUE(type("ID", "DOB_year", c.born, c.claimant));
+        }
+        twoReturns(c.code);
+        if (c.deferred) {
+            use(c.form, 0);
+            use(c.form, 1);
+        }
+        if (*c.tax) {
+            put(c.form, c.tax, "1000", 0);
+            put(c.form, c.tax, "1000", 1);
+        }
+        EXPECT_NEAR(num(c.form, c.field, spouse), doubleValue(c.amount), 0.001);
+        put(c.form, c.field, "0", c.claimant);
+        ui.alerts.clear();
+        EXPECT_TRUE(type(c.form, c.field, c.amount, c.claimant));
+        EXPECT_EQ(lastMessage(), refused);
+        EXPECT_EQ(num(c.form, c.field, c.claimant), 0);
+        if (!*c.separated) continue;
+        ASSERT_TRUE(type(c.form, c.separated, "X", c.claimant));
+        ui.alerts.clear();
+        EXPECT_TRUE(type(c.form, c.field, c.amount, c.claimant));
+        EXPECT_EQ(lastMessage(), "");
+        EXPECT_NEAR(num(c.form, c.field, c.claimant), doubleValue(c.amount), 0.001);
+    }
 }
 
 // A rate row typed as 0 leaves the tuition schedule's line 7 at 0, never a division by zero.
