@@ -117,11 +117,16 @@ TEST_F(Schedule5, DisabilityTransferAndChart5848) {
     enter("chart2_claim318", "X");
     enter("line316_line2", "3000");
     EXPECT_EQ(num("line316_line1"), 4198);
-    EXPECT_EQ(num("line316_line5"), 4198 - (3000 - 2459));
-    EXPECT_EQ(num("chart2_amount318"), 7196 + 4198 - 541);
+    EXPECT_EQ(num("line316_line4"), 541);  // care expenses 3,000 above 2,459
+    EXPECT_EQ(num("line316_line5"), 3657);  // 4,198 - 541
+    EXPECT_EQ(num("line318_line1"), 7196);
+    EXPECT_EQ(num("chart2_amount318"), 10853);  // 7,196 + 3,657
+    EXPECT_EQ(f("S1", "line318")->numValue, 10853);
     EXPECT_EQ(num("disability_child"), 1);
+    EXPECT_EQ(num("chart5848_line1"), 7175);
     EXPECT_EQ(num("chart5848_line2"), 3636);
-    EXPECT_EQ(num("chart5848_line7_1"), 7175 + 3636);
+    EXPECT_EQ(num("chart5848_line3"), 10811);  // 7,175 + 3,636
+    EXPECT_EQ(num("chart5848_line7_1"), 10811);
     // An adult dependant: no supplement.
     enter("chart2_year", "1991");
     EXPECT_EQ(num("line316_line1"), 0);

@@ -26,19 +26,25 @@ protected:
 }  // namespace
 
 TEST_F(Schedule6, SinglePersonBenefit) {
+    // Working income W and net income W plus the other amount; line 18 is W less
+    // 3,000, at 25 % on line 20, capped at 925; the reduction is 15 % of the net
+    // income above 10,500.
     struct Case {
         const char *working, *other;
-        double line18, line20, line22, line25, line27, line28;
+        double line8, line15, line16, line18, line20, line22, line25, line27, line28;
     };
     const Case cases[] = {
-        {"5000", "4000", 2000, 500, 500, 0, 0, 500},
-        {"10000", "2000", 7000, 1750, 925, 1500, 225, 700},
+        {"5000", "4000", 5000, 9000, 5000, 2000, 500, 500, 0, 0, 500},
+        {"10000", "2000", 10000, 12000, 10000, 7000, 1750, 925, 1500, 225, 700},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.working);
         incomes(c.working, c.other);
         EXPECT_EQ(num("eligible"), 1);
-        EXPECT_EQ(num("line8"), num("line7_col1"));
+        EXPECT_DOUBLE_EQ(num("line7_col1"), c.line8);
+        EXPECT_DOUBLE_EQ(num("line8"), c.line8);
+        EXPECT_DOUBLE_EQ(num("line15"), c.line15);
+        EXPECT_DOUBLE_EQ(num("line16"), c.line16);
         EXPECT_DOUBLE_EQ(num("line18"), c.line18);
         EXPECT_DOUBLE_EQ(num("line20"), c.line20);
         EXPECT_DOUBLE_EQ(num("line22"), c.line22);

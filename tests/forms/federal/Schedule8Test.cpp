@@ -45,6 +45,7 @@ TEST_F(Schedule8, ContributionsOnSelfEmployment) {
     type("ID", "DOB_year", "1970");
     type("ID", "dec31_province", "ON");
     selfEmployed("20000");
+    EXPECT_EQ(num("line1"), 20000);
     EXPECT_EQ(num("line5"), 20000);
     EXPECT_EQ(num("line6"), 3500);
     EXPECT_EQ(num("line7"), 16500);
@@ -52,6 +53,9 @@ TEST_F(Schedule8, ContributionsOnSelfEmployment) {
     EXPECT_EQ(num("line9"), 0);
     EXPECT_DOUBLE_EQ(num("line10"), 1633.5);
     EXPECT_DOUBLE_EQ(num("line11"), 816.75);
+    // The return takes the contribution on line 421 and half of it on line 222.
+    EXPECT_DOUBLE_EQ(f("T1", "line421")->numValue, 1633.5);
+    EXPECT_DOUBLE_EQ(f("T1", "line222")->numValue, 816.75);
     EXPECT_EQ(print(), 1);
 
     selfEmployed("60000");
