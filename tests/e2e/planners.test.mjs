@@ -116,11 +116,10 @@ test('Donation planner: the split slider narrows with the claim', { timeout: 120
       r.value = r.min;
       r.dispatchEvent(new Event('change'));
     });
-    let narrowed = await splitFrame(page);
-    for (let tries = 0; tries < 50 && !(narrowed.width < opened.width); tries++) {
-      await page.waitForTimeout(100);
-      narrowed = await splitFrame(page);
-    }
+    // Wait until the page has applied the narrower frame the program sent back.
+    const split = await page.locator(`${donationSheet} input[type="range"]`).first().elementHandle();
+    await page.waitForFunction(([r, width]) => parseFloat(r.style.width) < width, [split, opened.width]);
+    const narrowed = await splitFrame(page);
     assert.ok(narrowed.width < opened.width, `${JSON.stringify(narrowed)} after ${JSON.stringify(opened)}`);
     assert.ok(narrowed.shown < opened.shown, 'the page shows it narrower');
     assert.equal(narrowed.left + narrowed.width, opened.left + opened.width);

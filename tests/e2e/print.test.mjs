@@ -41,7 +41,8 @@ test('print: the T1 preview is filled and prints to PDF with its amounts', { tim
     await id.locator('input[name="DOB_year"]').fill('1970');
     await id.locator('input[name="DOB_year"]').press('Tab');
     await id.locator('select[name="dec31_province"]').selectOption('MB');
-    await page.waitForTimeout(300);
+    // The choice has reached the program once the navigation list holds the province's tax form.
+    await page.waitForSelector('.navigation td:text-is("MB428")');
     await page.dblclick('.navigation td:text-is("T1")');
     await page.waitForSelector('.label-slot .kit-label:text-is("T1")');
     const line128 = page.frameLocator('.editor-page iframe').locator('input[name="line128"]');
