@@ -105,8 +105,11 @@ TEST_F(SplitIncome, DividendCredits) {
         type("T1206", "line6837", "500");
         EXPECT_EQ(value("T1206", "line13"), "0");
         EXPECT_EQ(value("T1206", "line30"), "0");
-        EXPECT_DOUBLE_EQ(num("line14"), num("line12"));
-        EXPECT_DOUBLE_EQ(num("line18"), std::max(num("line14"), num("line17")));
+        EXPECT_NEAR(num("line14"), c.line12, 0.005);  // line 12 less a line 13 of 0
+        // The ordinary federal tax is nothing: the basic 10,320 x 15 % = 1,548 alone
+        // is more than the tax on the 5,000 of dividends less the split part.
+        EXPECT_EQ(num("line17"), 0);
+        EXPECT_NEAR(num("line18"), c.line12, 0.005);  // the larger of line 14 and line 17
     }
 }
 

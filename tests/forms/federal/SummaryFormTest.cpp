@@ -6,6 +6,7 @@
 #include "support/Entry.h"
 #include "support/ModelTest.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,12 @@ TEST_F(SummaryForm, EachItemAddsUpItsLinesInBothReturns) {
     taxpayerNumber = 2;
     open(0);
     open(1);
+    // What the spouse's return holds with nothing entered: the basic federal amount
+    // 10,320 x 15 % = 1,548, the Ontario basic amount 8,881 x 6.05 % = 537.30 and
+    // the Ontario sales tax credit of 100, refunded.
+    const std::map<std::string, double> spouseHolds = {{"federal_credits", 1548},   {"provincial_credits", 537.30},
+                                                       {"provincal_credits", 100}, {"total_credits", 100},
+                                                       {"balance", -100}};
     for (const Item& item : kItems) {
         const std::string base = item.base;
         SCOPED_TRACE(base);
@@ -171,7 +178,9 @@ TEST_F(SummaryForm, EachItemAddsUpItsLinesInBothReturns) {
             step += 1;
         }
         EXPECT_DOUBLE_EQ(num(base + "1"), expected);
-        EXPECT_DOUBLE_EQ(num(base + "3"), expected + num(base + "2"));
+        const double other = spouseHolds.count(base) ? spouseHolds.at(base) : 0;
+        EXPECT_NEAR(num(base + "2"), other, 0.001);
+        EXPECT_NEAR(num(base + "3"), expected + other, 0.001);
         EXPECT_DOUBLE_EQ(num(base + "5"), expected);
         EXPECT_DOUBLE_EQ(num(base + "2", 1), expected);
         // A negative amount is kept in every column.

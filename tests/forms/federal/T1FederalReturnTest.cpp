@@ -259,7 +259,8 @@ TEST_F(FederalReturn, SocialAssistanceGoesToTheHigherIncome) {
     EXPECT_DOUBLE_EQ(num("T1", "line145", 0), 2000);
     EXPECT_DOUBLE_EQ(num("T1", "line145", 1), 1000);
     // Line 150_2 leaves out line 145.
-    EXPECT_DOUBLE_EQ(num("T1", "line150_2", 0), num("T1", "line150", 0) - num("T1", "line145", 0));
+    EXPECT_DOUBLE_EQ(num("T1", "line150", 0), 32000);  // 30,000 + 2,000
+    EXPECT_DOUBLE_EQ(num("T1", "line150_2", 0), 30000);
 }
 
 TEST_F(FederalReturn, DeductionsNeverTakeIncomeBelowZero) {

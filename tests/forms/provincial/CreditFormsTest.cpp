@@ -98,13 +98,14 @@ TEST_F(CreditForms, BritishColumbiaMiningCredit) {
     EXPECT_NEAR(num("T1231", "line6880"), 3500, 0.001);
     EXPECT_EQ(printed("T1231"), 0);
     store("T1", "line260", "60000");
-    const double tax = num("BC428", "line67");
-    ASSERT_GT(tax, 1000);
-    ASSERT_LT(tax, 3500);
+    // Tax 1,807 + (60,000 - 35,716) x 7.7 % = 3,676.87, less the credits 9,373 x
+    // 5.06 % = 474.27 and the whole reduction of 389 (no net income entered): 2,813.60.
+    const double tax = 2813.60;
+    EXPECT_NEAR(num("BC428", "line67"), tax, 0.001);
     EXPECT_NEAR(num("T1231", "line7"), tax, 0.001);
     EXPECT_NEAR(num("T1231", "line9"), tax, 0.001);
     EXPECT_NEAR(num("BC428", "line6881"), tax, 0.001);
-    EXPECT_NEAR(num("T1231", "line12"), 3500 - tax, 0.001);
+    EXPECT_NEAR(num("T1231", "line12"), 686.40, 0.001);  // 3,500 - 2,813.60
     ASSERT_TRUE(type("T1231", "line9_1", "400"));
     EXPECT_NEAR(num("T1231", "line9"), 400, 0.001);
     EXPECT_NEAR(num("T1231", "line12"), 3100, 0.001);
@@ -143,7 +144,8 @@ TEST_F(CreditForms, ManitobaMineralExplorationCredit) {
     EXPECT_EQ(printed("T1241"), 0);
     ASSERT_TRUE(type("T1241", "line8_1", "0"));
     EXPECT_EQ(num("T1241", "line8"), 0);
-    EXPECT_NEAR(num("T1241", "line11"), num("T1241", "line5"), 0.001);
+    EXPECT_NEAR(num("T1241", "line5"), 201000, 0.001);
+    EXPECT_NEAR(num("T1241", "line11"), 201000, 0.001);  // all of it carried forward
     ASSERT_TRUE(type("T1241", "line8_1", ""));
     EXPECT_NEAR(num("T1241", "line8"), tax, 0.001);
 
@@ -199,8 +201,8 @@ TEST_F(CreditForms, ManitobaTuitionRebate) {
     live("MB");
     use("T1005");
     store("T1", "line260", "60000");
-    const double tax = num("MB428", "line63");
-    ASSERT_GT(tax, 1000.2);
+    // The same 5,944.01 as above reaches line 63: no other credit comes before.
+    EXPECT_NEAR(num("MB428", "line63"), 5944.01, 0.001);
     ASSERT_TRUE(type("T1005", "line6087", "10000"));
     EXPECT_NEAR(num("T1005", "line4"), 6000, 0.001);
     EXPECT_NEAR(num("T1005", "line7"), 1000.2, 0.001);
@@ -211,7 +213,7 @@ TEST_F(CreditForms, ManitobaTuitionRebate) {
     EXPECT_EQ(printed("T1005"), 0);
     ASSERT_TRUE(type("T1005", "line6087", "50000"));
     EXPECT_NEAR(num("T1005", "line5"), 25000, 0.001);
-    EXPECT_NEAR(num("T1005", "line7"), std::min(2500.0, tax), 0.001);
+    EXPECT_NEAR(num("T1005", "line7"), 2500, 0.001);  // at most 2,500, under the tax
     ASSERT_TRUE(type("T1005", "line1", "25000"));
     ASSERT_TRUE(type("T1005", "line8", "300"));
     EXPECT_EQ(num("T1005", "line12"), 0);
