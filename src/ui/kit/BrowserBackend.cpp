@@ -126,7 +126,7 @@ constexpr auto kRequestTime = std::chrono::seconds(5);
 constexpr auto kIdleTime = std::chrono::seconds(1);
 constexpr auto kWriteTime = std::chrono::seconds(5);
 constexpr std::size_t kRequestsPerConnection = 100;
-// At most this many workers serve connections at once; the long poll holds one of them.
+// At most this many workers serve requests at once; a long poll or a web socket holds one of them.
 constexpr std::size_t kWorkers = 32;
 
 using Clock = std::chrono::steady_clock;

@@ -10,9 +10,12 @@
 // Referrer-Policy: no-referrer so the token never leaves in a Referer.
 // The port is bound for this process alone. A request may hold a 16 KB
 // request line and headers and a 1 MB body and must arrive within 5 s;
-// connections idle for a second are closed; a pool of up to 32 workers serves
-// them, started as needed, the most recently idle one first, so one browser
-// keeps a few of them busy and the rest are never started. Every field of an
+// connections idle for a second are closed. One thread holds the connections
+// while their request heads arrive (and between requests), reading without
+// blocking, so a slow or idle client never holds a worker; a whole request
+// goes to a pool of up to 32 workers, started as needed, the most recently
+// idle one first, so one browser keeps a few of them busy and the rest are
+// never started. A request for several ranges gets the whole file. Every field of an
 // event is read with its type checked: a malformed event is refused (400) and
 // logged.
 //
