@@ -1,9 +1,14 @@
 // The window as the user sees it, measured in headless Chromium (not a test):
 // - an amount typed on the T1 (line 128) until line 150 shows the new total,
-//   timed inside the page from leaving the box to the change being applied;
+//   timed inside the page from leaving the box to the frame drawn after the
+//   change was applied;
 // - a form switch from the navigation list until the new page, with the
 //   program's changes, has been drawn: back and forth between two forms, and
 //   over forms not shown before;
+// Beside each figure: its floor, the browser doing the same on its own in the
+// same run (drawing the changed total; swapping the same page in place), and
+// the program's share, its own CPU time per entry or switch. The machine is
+// shared, so the load is printed too.
 // - the program's memory, its threads and the size of its kept state over
 //   1,000 entries (ENTRIES=2000 to see whether a growth levels off).
 // Run from the source folder after a build:
@@ -14,6 +19,7 @@
 //                                     open in the browser's performance panel
 //   QUILLMARK_APP=other/quillmark ... another build, to compare
 import { readFileSync, writeFileSync } from 'node:fs';
+import { loadavg } from 'node:os';
 import { startProgram, launchBrowser, appPath, openMainWindow, editorFrame, enter, quitWithoutSaving } from '../tests/e2e/launch.mjs';
 
 const entries = Number(process.env.ENTRIES || 1000);
@@ -30,8 +36,14 @@ function status(pid, key) {
   return m ? Number(m[1]) : 0;
 }
 
+// The program's CPU time so far (user and system), in milliseconds.
+function cpuMs(pid) {
+  const fields = readFileSync(`/proc/${pid}/stat`, 'utf8').replace(/^.*\) /, '').split(' ');
+  return (Number(fields[11]) + Number(fields[12])) * 10;  // clock ticks of 10 ms
+}
+
 // Types into line 128 inside the page and resolves with the milliseconds until
-// the program's change of line 150 has been applied to the page.
+// the frame after the program's change of line 150 has been drawn.
 function typeAndWait(page, amount) {
   return page.evaluate((amount) => new Promise((resolve, reject) => {
     const frame = document.querySelector('.editor-page iframe');
@@ -49,7 +61,9 @@ function typeAndWait(page, amount) {
       if (total.value !== before) {
         bridge.apply = apply;
         clearTimeout(timer);
-        resolve(performance.now() - t0);
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => resolve(performance.now() - t0);
+        win.requestAnimationFrame(() => channel.port2.postMessage(0));
       }
     };
     input.focus();
@@ -90,6 +104,54 @@ function switchAndWait(page, form) {
   }), form);
 }
 
+// The floor of a typed amount: the browser drawing a new total in the same
+// page with no program, from the change to the frame drawn after it.
+function drawAlone(page, amount) {
+  return page.evaluate((amount) => new Promise((resolve) => {
+    const frame = document.querySelector('.editor-page iframe');
+    const win = frame.contentWindow;
+    const total = frame.contentDocument.querySelector('input[name="line150"]');
+    const t0 = performance.now();
+    total.value = amount;
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => resolve(performance.now() - t0);
+    win.requestAnimationFrame(() => channel.port2.postMessage(0));
+  }), amount);
+}
+
+// The floor of a form switch: the browser swapping the same two pages in
+// place with no program, in a frame of the editor's size laid over it, from
+// the swap to the frame drawn after it. Resolves with each swap's time.
+function swapAlone(page, addresses, count) {
+  return page.evaluate(async ({ addresses, count }) => {
+    const editor = document.querySelector('.editor-page iframe');
+    const box = editor.getBoundingClientRect();
+    const f = document.createElement('iframe');
+    f.style.cssText = `position:fixed;left:${box.left}px;top:${box.top}px;width:${box.width}px;` +
+      `height:${box.height}px;border:0;background:white;z-index:1000`;
+    // The pages' own addresses, without the view they belong to: their bridge sends nothing.
+    const paths = addresses.map((a) => new URL(a).pathname);
+    const texts = await Promise.all(paths.map((p) => fetch(p).then((r) => r.text())));
+    await new Promise((resolve) => { f.onload = resolve; f.src = paths[0]; document.body.appendChild(f); });
+    const times = [];
+    for (let i = 0; i < count; ++i) {
+      const doc = f.contentDocument;
+      const win = f.contentWindow;
+      times.push(await new Promise((resolve) => {
+        const t0 = performance.now();
+        const next = new DOMParser().parseFromString(texts[(i + 1) % 2], 'text/html');
+        win.scrollTo(0, 0);
+        doc.replaceChild(doc.adoptNode(next.documentElement), doc.documentElement);
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => resolve(performance.now() - t0);
+        win.requestAnimationFrame(() => channel.port2.postMessage(0));
+      }));
+    }
+    f.remove();
+    return times;
+  }, { addresses, count });
+}
+
 // Records Chromium's trace (main thread work, layout, painting, loading) while
 // `work` runs, into the file named.
 async function traced(context, page, file, work) {
@@ -128,26 +190,46 @@ try {
   for (const form of ['T1', 'WS', 'S1', 'S2', 'S4', 'S6', 'S7', 'S8', 'S9', 'S11', 'S12', 'ON428', 'ON479'])
     walk.push(await switchAndWait(page, form));
   const switches = [];
+  const addresses = {};
+  const frameAddress = () => page.evaluate(() => document.querySelector('.editor-page iframe').contentWindow.location.href);
   const backAndForth = async () => {
-    for (let i = 0; i < 20; ++i) switches.push(await switchAndWait(page, i % 2 ? 'ID' : 'T1'));
+    for (let i = 0; i < 20; ++i) {
+      const form = i % 2 ? 'ID' : 'T1';
+      switches.push(await switchAndWait(page, form));
+      addresses[form] = await frameAddress();
+    }
   };
+  const loadBefore = loadavg()[0];
+  const switchCpu = cpuMs(child.pid);
   if (process.env.TRACE) await traced(context, page, process.env.TRACE, backAndForth);
   else await backAndForth();
+  const switchCpuEach = (cpuMs(child.pid) - switchCpu) / switches.length;
+  const swapFloor = await swapAlone(page, [addresses.T1, addresses.ID], 20);
   await switchAndWait(page, 'T1');
   await editorFrame(page).locator('input[name="line128"]').waitFor();
 
   const typed = [];
   const sample = async (n) => [n, status(child.pid, 'VmRSS'), await stateBytes(page), status(child.pid, 'Threads')];
   const memory = [await sample(0)];
+  const typedCpu = cpuMs(child.pid);
   for (let i = 1; i <= entries; ++i) {
     typed.push(await typeAndWait(page, String(1000 + (i % 2 ? i : 2 * i))));
     if (i % (entries / 4) === 0) memory.push(await sample(i));
   }
+  const typedCpuEach = (cpuMs(child.pid) - typedCpu) / entries;
+  const drawFloor = [];
+  for (let i = 0; i < 50; ++i) drawFloor.push(await drawAlone(page, String(5000 + i)));
+  const loadAfter = loadavg()[0];
 
   const first = typed.slice(0, 50);
-  console.log(`typed amount to line 150: median ${ms(median(typed))}, max ${ms(Math.max(...typed))}, ` +
-    `first 50 median ${ms(median(first))}, last 50 median ${ms(median(typed.slice(-50)))} (${typed.length} entries)`);
-  console.log(`form switch T1/ID: median ${ms(median(switches))}, max ${ms(Math.max(...switches))} (${switches.length} switches)`);
+  const share = (cpu, figure) => `program CPU ${ms(cpu)} each, ${(100 * cpu / figure).toFixed(0)} % of the median`;
+  console.log(`load average ${loadBefore.toFixed(1)} before, ${loadAfter.toFixed(1)} after`);
+  console.log(`typed amount to the drawn frame (line 150): median ${ms(median(typed))}, max ${ms(Math.max(...typed))}, ` +
+    `first 50 median ${ms(median(first))}, last 50 median ${ms(median(typed.slice(-50)))} (${typed.length} entries); ` +
+    `floor, the browser drawing the change alone: median ${ms(median(drawFloor))}; ${share(typedCpuEach, median(typed))}`);
+  console.log(`form switch T1/ID: median ${ms(median(switches))}, max ${ms(Math.max(...switches))} (${switches.length} switches); ` +
+    `floor, the browser swapping the same page in place: median ${ms(median(swapFloor))}; ` +
+    `${share(switchCpuEach, median(switches))}`);
   console.log(`form switch to a form not shown before: median ${ms(median(walk))}, max ${ms(Math.max(...walk))} ` +
     `(${walk.length} forms)`);
   for (const [n, kb, bytes, threads] of memory)

@@ -12,21 +12,24 @@
   var seq = 0;
   var waiting = [];        // events held while the one before them travels
   var sending = false;
+  var socket = null;       // the open web socket to the program, if any
   var quit = false;
 
   function post(ev) {
-    // In order: the program sees events as they happened. One request at a
-    // time; the events that happen meanwhile travel together in the next.
+    // In order: the program sees events as they happened. Over the socket
+    // each goes at once; without it, one request at a time, and the events
+    // that happen meanwhile travel together in the next.
     waiting.push(ev);
     if (!sending) sendWaiting();
   }
   function sendWaiting() {
     if (waiting.length === 0) { sending = false; return; }
-    sending = true;
     var evs = waiting;
     waiting = [];
-    fetch(base + 'api/event', { method: 'POST', headers: { 'Content-Type': 'application/json' },
-      body: JSON.stringify(evs.length === 1 ? evs[0] : evs) })
+    var body = JSON.stringify(evs.length === 1 ? evs[0] : evs);
+    if (socket) { socket.send(body); sending = false; return; }
+    sending = true;
+    fetch(base + 'api/event', { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: body })
       .catch(function () {})
       .then(sendWaiting);
   }
@@ -652,6 +655,39 @@
       document.body.dataset.ready = 'true';
     });
   }
+  // The program's batches come over a web socket as they are made, and the
+  // events go back over it; where no socket can be opened, by polling and posting.
+  function connect() {
+    if (quit) return;
+    var ws;
+    try {
+      ws = new WebSocket((location.protocol === 'https:' ? 'wss://' : 'ws://') + location.host + base +
+        'api/socket?since=' + seq);
+    } catch (e) { poll(); return; }
+    var opened = false;
+    ws.onopen = function () {
+      opened = true;
+      socket = ws;
+      if (!sending) sendWaiting();
+    };
+    ws.onmessage = function (m) {
+      var res = JSON.parse(m.data);
+      if (res.reset) {
+        socket = null;
+        ws.onclose = null;
+        ws.close();
+        loadState().then(connect);
+        return;
+      }
+      res.batches.forEach(applyBatch);
+      seq = res.seq;
+    };
+    ws.onclose = function () {
+      if (socket === ws) socket = null;
+      if (quit) return;
+      if (opened) setTimeout(connect, 1000); else poll();
+    };
+  }
   function poll() {
     if (quit) return;
     fetch(base + 'api/poll?since=' + seq).then(function (r) {
@@ -666,5 +702,5 @@
       if (!quit) setTimeout(poll, 1000);
     });
   }
-  loadState().then(poll);
+  loadState().then(connect);
 })();

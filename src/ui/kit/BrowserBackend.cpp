@@ -3,7 +3,9 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -124,7 +126,7 @@ constexpr auto kRequestTime = std::chrono::seconds(5);
 constexpr auto kIdleTime = std::chrono::seconds(1);
 constexpr auto kWriteTime = std::chrono::seconds(5);
 constexpr std::size_t kRequestsPerConnection = 100;
-// At most this many workers serve connections at once; the long poll holds one of them.
+// At most this many workers serve requests at once; a long poll or a web socket holds one of them.
 constexpr std::size_t kWorkers = 32;
 
 using Clock = std::chrono::steady_clock;
@@ -164,50 +166,85 @@ void addressOf(int sock, bool peer, std::string& ip, int& port) {
 // trickles in too slowly ends the connection instead of taking memory or a
 // worker for ever. What arrives is read in blocks and handed out from a buffer:
 // the library reads a request's head one byte at a time, and a wait and a
-// receive for every byte would cost more than the rest of the request.
+// receive for every byte would cost more than the rest of the request. The
+// buffer starts with what the head reader received (the request's head, and
+// whatever came after it).
 class LimitedStream : public httplib::Stream {
 public:
-    explicit LimitedStream(int sock) : sock_(sock) {}
+    LimitedStream(int sock, std::string received) : sock_(sock), buffer_(std::move(received)) {}
 
-    void startRequest() {
+    void startRequest(Clock::time_point deadline) {
         headLeft_ = kMaxRequestHead;
         bodyLeft_ = kMaxRequestBody;
         inHead_ = true;
         lastFour_ = 0;
-        deadline_ = Clock::now() + kRequestTime;
+        deadline_ = deadline;
     }
 
-    // Whether bytes of the next request have already been received.
-    bool hasBuffered() const { return bufferStart_ < bufferEnd_; }
+    // Whether the whole head of the next request has already been received.
+    bool hasBufferedHead() const { return headEnd(buffer_, bufferStart_) != std::string::npos; }
+    // What has been received and not read yet.
+    std::string takeBuffered() {
+        std::string rest = buffer_.substr(bufferStart_);
+        buffer_.clear();
+        bufferStart_ = 0;
+        return rest;
+    }
+    // The connection is no longer HTTP (a web socket): the library's own
+    // answer to the request is not sent.
+    void takeOver() { takenOver_ = true; }
+    bool takenOver() const { return takenOver_; }
+    // Writes the whole of the bytes, or fails.
+    bool writeAll(const char* p, std::size_t n) {
+        while (n > 0) {
+            ssize_t w = sendSome(p, n);
+            if (w <= 0) return false;
+            p += w;
+            n -= static_cast<std::size_t>(w);
+        }
+        return true;
+    }
+    // Reads exactly n bytes by the deadline, from the buffer first.
+    bool readExactly(char* p, std::size_t n, Clock::time_point deadline) {
+        while (n > 0) {
+            if (bufferStart_ == buffer_.size() && !receive(deadline)) return false;
+            std::size_t k = std::min(n, buffer_.size() - bufferStart_);
+            std::memcpy(p, buffer_.data() + bufferStart_, k);
+            bufferStart_ += k;
+            p += k;
+            n -= k;
+        }
+        return true;
+    }
+    bool hasBuffered() const { return bufferStart_ < buffer_.size(); }
+
+    // The end of a request head in the bytes from `from` on (just past its blank line), or npos.
+    static std::size_t headEnd(const std::string& bytes, std::size_t from) {
+        std::size_t crlf = bytes.find("\r\n\r\n", from);
+        std::size_t lf = bytes.find("\n\n", from);
+        if (crlf == std::string::npos && lf == std::string::npos) return std::string::npos;
+        return crlf != std::string::npos && (lf == std::string::npos || crlf < lf) ? crlf + 4 : lf + 2;
+    }
 
     bool is_readable() const override { return Clock::now() < deadline_; }
-    bool is_writable() const override { return waitFor(sock_, POLLOUT, Clock::now() + kWriteTime); }
+    bool is_writable() const override {
+        return !takenOver_ && waitFor(sock_, POLLOUT, Clock::now() + kWriteTime);
+    }
 
     ssize_t read(char* ptr, size_t size) override {
         std::size_t& left = inHead_ ? headLeft_ : bodyLeft_;
-        if (left == 0) return -1;
-        if (!hasBuffered()) {
-            if (!waitFor(sock_, POLLIN, deadline_)) return -1;
-            ssize_t n;
-            do n = ::recv(sock_, buffer_, sizeof buffer_, 0);
-            while (n < 0 && errno == EINTR);
-            if (n <= 0) return n;
-            bufferStart_ = 0;
-            bufferEnd_ = static_cast<std::size_t>(n);
-        }
-        std::size_t n = std::min({size, left, bufferEnd_ - bufferStart_});
-        std::memcpy(ptr, buffer_ + bufferStart_, n);
+        if (left == 0 || takenOver_) return -1;
+        if (!hasBuffered() && !receive(deadline_)) return -1;
+        std::size_t n = std::min({size, left, buffer_.size() - bufferStart_});
+        std::memcpy(ptr, buffer_.data() + bufferStart_, n);
         bufferStart_ += n;
         take(ptr, n);
         return static_cast<ssize_t>(n);
     }
 
     ssize_t write(const char* ptr, size_t size) override {
-        if (!waitFor(sock_, POLLOUT, Clock::now() + kWriteTime)) return -1;
-        ssize_t n;
-        do n = ::send(sock_, ptr, size, MSG_NOSIGNAL);
-        while (n < 0 && errno == EINTR);
-        return n;
+        if (takenOver_) return static_cast<ssize_t>(size);
+        return sendSome(ptr, size);
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override { addressOf(sock_, true, ip, port); }
@@ -215,6 +252,26 @@ public:
     int socket() const override { return sock_; }
 
 private:
+    bool receive(Clock::time_point deadline) {
+        if (!waitFor(sock_, POLLIN, deadline)) return false;
+        char block[4096];
+        ssize_t n;
+        do n = ::recv(sock_, block, sizeof block, 0);
+        while (n < 0 && errno == EINTR);
+        if (n <= 0) return false;
+        buffer_.assign(block, static_cast<std::size_t>(n));
+        bufferStart_ = 0;
+        return true;
+    }
+
+    ssize_t sendSome(const char* ptr, std::size_t size) {
+        if (!waitFor(sock_, POLLOUT, Clock::now() + kWriteTime)) return -1;
+        ssize_t n;
+        do n = ::send(sock_, ptr, size, MSG_NOSIGNAL);
+        while (n < 0 && errno == EINTR);
+        return n;
+    }
+
     // Counts bytes against the head until the blank line that ends it, then against the body.
     void take(const char* p, std::size_t n) {
         for (std::size_t i = 0; i < n; ++i) {
@@ -232,11 +289,311 @@ private:
     std::size_t headLeft_ = 0;
     std::size_t bodyLeft_ = 0;
     bool inHead_ = true;
+    bool takenOver_ = false;
     std::uint32_t lastFour_ = 0;
     Clock::time_point deadline_;
-    char buffer_[4096];
+    std::string buffer_;
     std::size_t bufferStart_ = 0;
-    std::size_t bufferEnd_ = 0;
+};
+
+// The stream of the request the worker is serving, for a handler that takes
+// its connection over.
+thread_local LimitedStream* currentStream = nullptr;
+
+void closeConnection(int sock) {
+    ::shutdown(sock, SHUT_RDWR);
+    ::close(sock);
+}
+
+// ---- Web sockets: the one connection that carries a browser's events and the program's batches.
+
+std::uint32_t rotl(std::uint32_t x, int n) { return (x << n) | (x >> (32 - n)); }
+
+std::string sha1(const std::string& message) {
+    std::uint32_t h[5] = {0x67452301u, 0xEFCDAB89u, 0x98BADCFEu, 0x10325476u, 0xC3D2E1F0u};
+    std::string m = message;
+    const std::uint64_t bits = static_cast<std::uint64_t>(message.size()) * 8;
+    m += '\x80';
+    while (m.size() % 64 != 56) m += '\0';
+    for (int i = 7; i >= 0; --i) m += static_cast<char>((bits >> (i * 8)) & 0xFF);
+    for (std::size_t off = 0; off < m.size(); off += 64) {
+        std::uint32_t w[80];
+        for (int i = 0; i < 16; ++i) {
+            w[i] = 0;
+            for (int k = 0; k < 4; ++k) w[i] = (w[i] << 8) | static_cast<unsigned char>(m[off + 4 * i + k]);
+        }
+        for (int i = 16; i < 80; ++i) w[i] = rotl(w[i - 3] ^ w[i - 8] ^ w[i - 14] ^ w[i - 16], 1);
+        std::uint32_t a = h[0], b = h[1], c = h[2], d = h[3], e = h[4];
+        for (int i = 0; i < 80; ++i) {
+            std::uint32_t f, k;
+            if (i < 20) f = (b & c) | (~b & d), k = 0x5A827999u;
+            else if (i < 40) f = b ^ c ^ d, k = 0x6ED9EBA1u;
+            else if (i < 60) f = (b & c) | (b & d) | (c & d), k = 0x8F1BBCDCu;
+            else f = b ^ c ^ d, k = 0xCA62C1D6u;
+            std::uint32_t t = rotl(a, 5) + f + e + k + w[i];
+            e = d;
+            d = c;
+            c = rotl(b, 30);
+            b = a;
+            a = t;
+        }
+        h[0] += a, h[1] += b, h[2] += c, h[3] += d, h[4] += e;
+    }
+    std::string out;
+    for (std::uint32_t v : h)
+        for (int i = 3; i >= 0; --i) out += static_cast<char>((v >> (i * 8)) & 0xFF);
+    return out;
+}
+
+std::string base64(const std::string& bytes) {
+    static const char* abc = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    std::size_t i = 0;
+    for (; i + 2 < bytes.size(); i += 3) {
+        std::uint32_t v = (static_cast<unsigned char>(bytes[i]) << 16) | (static_cast<unsigned char>(bytes[i + 1]) << 8) |
+                          static_cast<unsigned char>(bytes[i + 2]);
+        for (int k = 18; k >= 0; k -= 6) out += abc[(v >> k) & 63];
+    }
+    if (i + 1 == bytes.size()) {
+        std::uint32_t v = static_cast<unsigned char>(bytes[i]) << 16;
+        out += abc[(v >> 18) & 63];
+        out += abc[(v >> 12) & 63];
+        out += "==";
+    } else if (i + 2 == bytes.size()) {
+        std::uint32_t v = (static_cast<unsigned char>(bytes[i]) << 16) | (static_cast<unsigned char>(bytes[i + 1]) << 8);
+        out += abc[(v >> 18) & 63];
+        out += abc[(v >> 12) & 63];
+        out += abc[(v >> 6) & 63];
+        out += '=';
+    }
+    return out;
+}
+
+// The answer to a browser's key that shows the server speaks web sockets.
+std::string socketAccept(const std::string& key) { return base64(sha1(key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11")); }
+
+bool sendFrame(LimitedStream& stream, unsigned opcode, const std::string& payload) {
+    std::string head(1, static_cast<char>(0x80 | opcode));
+    const std::size_t n = payload.size();
+    if (n < 126) {
+        head += static_cast<char>(n);
+    } else if (n < 65536) {
+        head += static_cast<char>(126);
+        head += static_cast<char>((n >> 8) & 0xFF);
+        head += static_cast<char>(n & 0xFF);
+    } else {
+        head += static_cast<char>(127);
+        for (int i = 7; i >= 0; --i) head += static_cast<char>((static_cast<std::uint64_t>(n) >> (i * 8)) & 0xFF);
+    }
+    head += payload;
+    return stream.writeAll(head.data(), head.size());
+}
+
+// Reads the browser's next message. A message (all of its frames) must
+// arrive within the time of a request and be no larger than a request's
+// body; the browser's frames are masked, text only, with no extension.
+// Answers a ping and a close. 1: a message in `text`; 0: a control frame
+// only; -1: the connection ends.
+int readMessage(LimitedStream& stream, std::string& text) {
+    text.clear();
+    const Clock::time_point deadline = Clock::now() + kRequestTime;
+    bool inMessage = false;
+    for (;;) {
+        unsigned char h[2];
+        if (!stream.readExactly(reinterpret_cast<char*>(h), 2, deadline)) return -1;
+        const bool fin = h[0] & 0x80;
+        const unsigned opcode = h[0] & 0x0F;
+        std::uint64_t length = h[1] & 0x7F;
+        if ((h[0] & 0x70) || !(h[1] & 0x80)) return -1;
+        if (length >= 126) {
+            unsigned char ext[8];
+            const int size = length == 126 ? 2 : 8;
+            if (!stream.readExactly(reinterpret_cast<char*>(ext), static_cast<std::size_t>(size), deadline)) return -1;
+            length = 0;
+            for (int i = 0; i < size; ++i) length = (length << 8) | ext[i];
+        }
+        if (opcode >= 8 && (!fin || length > 125)) return -1;
+        if (length > kMaxRequestBody - std::min(text.size(), kMaxRequestBody)) {
+            sendFrame(stream, 0x8, std::string("\x03\xF1", 2));  // too big
+            return -1;
+        }
+        unsigned char mask[4];
+        if (!stream.readExactly(reinterpret_cast<char*>(mask), 4, deadline)) return -1;
+        std::string payload(static_cast<std::size_t>(length), '\0');
+        if (!stream.readExactly(payload.data(), payload.size(), deadline)) return -1;
+        for (std::size_t i = 0; i < payload.size(); ++i) payload[i] = static_cast<char>(payload[i] ^ mask[i % 4]);
+        if (opcode == 0x8) {
+            sendFrame(stream, 0x8, payload.substr(0, std::min<std::size_t>(payload.size(), 2)));
+            return -1;
+        }
+        if (opcode == 0x9) {
+            if (!sendFrame(stream, 0xA, payload)) return -1;
+        } else if (opcode == 0xA) {
+        } else if (opcode == 0x1 && !inMessage) {
+            inMessage = true;
+            text = std::move(payload);
+        } else if (opcode == 0x0 && inMessage) {
+            text += payload;
+        } else {
+            sendFrame(stream, 0x8, std::string("\x03\xEA", 2));  // not a frame of this protocol
+            return -1;
+        }
+        if (opcode < 8 && fin) return 1;
+        if (opcode >= 8 && !inMessage) return 0;
+    }
+}
+
+// Holds the connections that are not in the middle of a request: new ones,
+// those between two requests, and those whose request head is still on its
+// way. One thread waits on all of them at once and reads what arrives without
+// blocking; a connection goes to a worker only once the whole head of its
+// request is here. So a client that sends its head a line a second, or keeps
+// a connection open and says nothing, costs a place in this list and never a
+// worker. A connection says nothing for at most kIdleTime, and a request's
+// head must arrive whole within kRequestTime, or the connection is closed.
+class HeadReader {
+public:
+    // Serves a request whose head has arrived: the connection, what has been
+    // received, the request's deadline and how many more requests it may make.
+    using Serve = std::function<void(int, std::string, Clock::time_point, std::size_t)>;
+
+    explicit HeadReader(Serve serve) : serve_(std::move(serve)) {
+        wake_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        thread_ = std::thread(&HeadReader::run, this);
+    }
+    ~HeadReader() {
+        stop();
+        if (wake_ >= 0) ::close(wake_);
+    }
+
+    // Takes a connection with the bytes of its next request received so far.
+    void add(int sock, std::string received, std::size_t requestsLeft) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (!stopping_) {
+                Clock::time_point now = Clock::now();
+                bool started = !received.empty();
+                pending_.push_back({sock, std::move(received), now + (started ? kRequestTime : kIdleTime), requestsLeft,
+                                    started ? now + kRequestTime : Clock::time_point()});
+                sock = -1;
+            }
+        }
+        if (sock >= 0) closeConnection(sock);
+        else wake();
+    }
+
+    void stop() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+        }
+        wake();
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    // More connections than any browser opens; past this the one waiting longest is closed.
+    static constexpr std::size_t kHeld = 2048;
+
+    struct Connection {
+        int sock;
+        std::string bytes;
+        Clock::time_point deadline;
+        std::size_t requestsLeft;
+        Clock::time_point requestDeadline;  // set by its first byte
+    };
+
+    void wake() {
+        std::uint64_t one = 1;
+        if (wake_ >= 0) [[maybe_unused]] auto n = ::write(wake_, &one, sizeof one);
+    }
+
+    // Reads what has arrived on a connection; true when it is to be dropped
+    // from the list (handed to a worker, or closed).
+    bool readFrom(Connection& c, Clock::time_point now) {
+        char block[4096];
+        for (;;) {
+            ssize_t n = ::recv(c.sock, block, sizeof block, MSG_DONTWAIT);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+            if (n <= 0) {
+                closeConnection(c.sock);
+                return true;
+            }
+            if (c.bytes.empty()) c.deadline = c.requestDeadline = now + kRequestTime;
+            std::size_t from = c.bytes.size() < 3 ? 0 : c.bytes.size() - 3;
+            c.bytes.append(block, static_cast<std::size_t>(n));
+            if (LimitedStream::headEnd(c.bytes, from) != std::string::npos) {
+                serve_(c.sock, std::move(c.bytes), c.requestDeadline, c.requestsLeft);
+                return true;
+            }
+            if (c.bytes.size() >= kMaxRequestHead) {
+                closeConnection(c.sock);
+                return true;
+            }
+        }
+        if (c.deadline <= now) {
+            closeConnection(c.sock);
+            return true;
+        }
+        return false;
+    }
+
+    void run() {
+        std::vector<Connection> held;
+        std::vector<pollfd> fds;
+        for (;;) {
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                if (stopping_) break;
+                for (auto& c : pending_) held.push_back(std::move(c));
+                pending_.clear();
+            }
+            if (held.size() > kHeld) {
+                std::size_t over = held.size() - kHeld;
+                for (std::size_t i = 0; i < over; ++i) closeConnection(held[i].sock);
+                held.erase(held.begin(), held.begin() + static_cast<std::ptrdiff_t>(over));
+            }
+            // A connection whose head came with the one before it is served at once.
+            Clock::time_point now = Clock::now();
+            Clock::time_point next = Clock::time_point::max();
+            fds.assign(1, pollfd{wake_, POLLIN, 0});
+            for (const auto& c : held) {
+                fds.push_back(pollfd{c.sock, POLLIN, 0});
+                next = std::min(next, c.deadline);
+            }
+            int timeout = held.empty() ? -1 : millisecondsUntil(next) + 1;
+            int n = ::poll(fds.data(), fds.size(), timeout);
+            if (n < 0 && errno != EINTR) break;
+            if (fds[0].revents & POLLIN) {
+                std::uint64_t count;
+                [[maybe_unused]] auto r = ::read(wake_, &count, sizeof count);
+            }
+            now = Clock::now();
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < held.size(); ++i) {
+                bool ready = fds[i + 1].revents != 0;
+                bool drop = ready ? readFrom(held[i], now) : held[i].deadline <= now;
+                if (drop && !ready) closeConnection(held[i].sock);
+                if (!drop) {
+                    if (kept != i) held[kept] = std::move(held[i]);
+                    ++kept;
+                }
+            }
+            held.resize(kept);
+        }
+        for (auto& c : held) closeConnection(c.sock);
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (auto& c : pending_) closeConnection(c.sock);
+        pending_.clear();
+    }
+
+    Serve serve_;
+    int wake_ = -1;
+    std::mutex mutex_;
+    std::vector<Connection> pending_;
+    bool stopping_ = false;
+    std::thread thread_;
 };
 
 // The workers serving connections. A worker is started only when a connection
@@ -329,18 +686,49 @@ private:
     bool stopping_ = false;
 };
 
-// The HTTP server with the limits above. The port is bound for this process
-// alone: a second instance on the same port fails to start instead of taking
-// half of the requests.
+// Runs the library's job for an accepted connection at once, on the
+// listening thread: the job only hands the connection to the head reader.
+class HandOver : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> job) override { job(); }
+    void shutdown() override {}
+};
+
+// The HTTP server with the limits above. Accepted connections wait in the
+// head reader until a request's head is whole; then a worker serves it, and
+// the requests that came with it, and gives the connection back. The port is
+// bound for this process alone: a second instance on the same port fails to
+// start instead of taking half of the requests.
 class GuardedServer : public httplib::Server {
 public:
-    GuardedServer() {
-        new_task_queue = [] { return new WorkerPool(kWorkers); };
+    GuardedServer()
+        : pool_(kWorkers), reader_([this](int sock, std::string received, Clock::time_point deadline, std::size_t left) {
+              auto job = std::make_shared<std::tuple<int, std::string, Clock::time_point, std::size_t>>(
+                  sock, std::move(received), deadline, left);
+              pool_.enqueue([this, job] {
+                  auto& [s, r, d, l] = *job;
+                  serve(s, std::move(r), d, l);
+              });
+          }) {
+        new_task_queue = [] { return new HandOver(); };
         set_payload_max_length(kMaxRequestBody);
         set_socket_options([](int sock) {
             int yes = 1;
             ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
         });
+    }
+
+    // Room for a burst of connections to wait to be accepted.
+    void widenBacklog() {
+        int sock = svr_sock_;
+        if (sock != INVALID_SOCKET) ::listen(sock, 512);
+    }
+
+    // After the listening has stopped: closes the connections held and lets
+    // the workers finish theirs.
+    void finish() {
+        reader_.stop();
+        pool_.shutdown();
     }
 
 private:
@@ -350,18 +738,35 @@ private:
         // for the browser's delayed acknowledgement (some 40 ms) on every answer.
         int yes = 1;
         ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-        LimitedStream stream(sock);
-        for (std::size_t count = kRequestsPerConnection; count > 0 && svr_sock_ != INVALID_SOCKET; --count) {
-            if (!stream.hasBuffered() && !waitFor(sock, POLLIN, Clock::now() + kIdleTime)) break;
-            stream.startRequest();
-            closeAfterThisRequest = false;
-            bool closed = false;
-            if (!process_request(stream, count == 1, closed, nullptr) || closed || closeAfterThisRequest) break;
-        }
-        ::shutdown(sock, SHUT_RDWR);
-        ::close(sock);
+        reader_.add(sock, {}, kRequestsPerConnection);
         return true;
     }
+
+    // Serves the request whose head has arrived, and those whose heads came
+    // with it, then gives the connection back to the head reader.
+    void serve(int sock, std::string received, Clock::time_point deadline, std::size_t left) {
+        LimitedStream stream(sock, std::move(received));
+        stream.startRequest(deadline);
+        for (;; --left) {
+            closeAfterThisRequest = false;
+            bool closed = false;
+            currentStream = &stream;
+            bool ok = process_request(stream, left <= 1, closed, nullptr);
+            currentStream = nullptr;
+            if (!ok || closed || closeAfterThisRequest || stream.takenOver() || left <= 1 ||
+                svr_sock_ == INVALID_SOCKET)
+                break;
+            if (!stream.hasBufferedHead()) {
+                reader_.add(sock, stream.takeBuffered(), left - 1);
+                return;
+            }
+            stream.startRequest(Clock::now() + kRequestTime);
+        }
+        closeConnection(sock);
+    }
+
+    WorkerPool pool_;
+    HeadReader reader_;
 };
 
 }  // namespace
@@ -395,7 +800,15 @@ bool BrowserBackend::start() {
         // browser accepts compressed, at its strongest setting, which costs far
         // more than sending the bytes over the loopback connection. The request
         // object is the server's own (not const), so its header can be dropped here.
-        const_cast<httplib::Request&>(req).headers.erase("Accept-Encoding");
+        auto& request = const_cast<httplib::Request&>(req);
+        request.headers.erase("Accept-Encoding");
+        // A request for several ranges of a page gets the whole page: the
+        // library would answer each range in a part of its own, and a few
+        // bytes of header can name thousands of them.
+        if (request.ranges.size() > 1) {
+            request.ranges.clear();
+            request.headers.erase("Range");
+        }
         res.set_header("Referrer-Policy", "no-referrer");
         res.set_header("Cache-Control", "no-store");
         res.set_header("X-Content-Type-Options", "nosniff");
@@ -439,6 +852,7 @@ bool BrowserBackend::start() {
         }
         port_ = opt_.port;
     }
+    static_cast<GuardedServer*>(server_.get())->widenBacklog();
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     return true;
 }
@@ -447,10 +861,12 @@ void BrowserBackend::stop() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
+        wakeSessions();
     }
     cv_.notify_all();
     if (server_) server_->stop();
     if (thread_.joinable()) thread_.join();
+    if (server_) static_cast<GuardedServer*>(server_.get())->finish();
 }
 
 bool BrowserBackend::hostAllowed(const std::string& host) const {
@@ -568,24 +984,95 @@ void BrowserBackend::handle(const httplib::Request& req, httplib::Response& res)
         std::uint64_t since = std::strtoull(req.get_param_value("since").c_str(), nullptr, 10);
         std::unique_lock<std::mutex> lock(mutex_);
         cv_.wait_for(lock, kPollWait, [&] { return seq_ > since || stopping_; });
-        std::string out = "{\"seq\":" + std::to_string(seq_);
-        if (!outbox_.empty() && outbox_.front().first > since + 1) {
-            out += ",\"reset\":true}";  // batches were dropped: fetch the state again
-        } else {
-            out += ",\"batches\":[";
-            bool first = true;
-            for (const auto& [n, b] : outbox_) {
-                if (n <= since) continue;
-                if (!first) out += ',';
-                out += b;
-                first = false;
-            }
-            out += "]}";
-        }
-        res.set_content(out, "application/json");
+        res.set_content(batchesSince(since), "application/json");
         return;
     }
+    if (rel == "api/socket") return runSocket(req, res);
     res.status = 404;
+}
+
+std::string BrowserBackend::batchesSince(std::uint64_t since) const {
+    std::string out = "{\"seq\":" + std::to_string(seq_);
+    if (!outbox_.empty() && outbox_.front().first > since + 1) {
+        out += ",\"reset\":true}";  // batches were dropped: fetch the state again
+        return out;
+    }
+    out += ",\"batches\":[";
+    bool first = true;
+    for (const auto& [n, b] : outbox_) {
+        if (n <= since) continue;
+        if (!first) out += ',';
+        out += b;
+        first = false;
+    }
+    out += "]}";
+    return out;
+}
+
+void BrowserBackend::runSocket(const httplib::Request& req, httplib::Response& res) {
+    LimitedStream* stream = currentStream;
+    const std::string key = req.get_header_value("Sec-WebSocket-Key");
+    if (!stream || lower(req.get_header_value("Upgrade")) != "websocket" || key.empty() ||
+        req.get_header_value("Sec-WebSocket-Version") != "13") {
+        res.status = 400;
+        return;
+    }
+    int wake[2];
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (stopping_ || sessions_.size() >= kSessions || ::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) {
+            res.status = 503;
+            return;
+        }
+        sessions_.push_back(wake[1]);
+    }
+    // From here on the connection is the socket's: the library's answer is not sent.
+    res.status = 101;
+    closeAfterThisRequest = true;
+    stream->takeOver();
+    const std::string answer = "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                               "Sec-WebSocket-Accept: " + socketAccept(key) + "\r\n\r\n";
+    std::uint64_t sent = std::strtoull(req.get_param_value("since").c_str(), nullptr, 10);
+    // Sends the batches made since the last sent; false when the connection is to end.
+    auto sendNew = [&] {
+        std::string out;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (stopping_) return false;
+            if (seq_ == sent) return true;
+            out = batchesSince(sent);
+            sent = seq_;
+        }
+        return sendFrame(*stream, 0x1, out);
+    };
+    bool open = stream->writeAll(answer.data(), answer.size()) && sendNew();
+    while (open) {
+        pollfd p[2] = {{stream->socket(), POLLIN, 0}, {wake[0], POLLIN, 0}};
+        if (stream->hasBuffered()) {
+            p[0].revents = POLLIN;
+        } else if (::poll(p, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        if (p[1].revents) {
+            char drain[64];
+            while (::read(wake[0], drain, sizeof drain) > 0) {
+            }
+            open = sendNew();
+        }
+        if (open && p[0].revents) {
+            std::string text;
+            int got = readMessage(*stream, text);
+            if (got < 0) open = false;
+            else if (got > 0) takeEvents(text, true);
+        }
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        sessions_.erase(std::find(sessions_.begin(), sessions_.end(), wake[1]));
+    }
+    ::close(wake[0]);
+    ::close(wake[1]);
 }
 
 namespace {
@@ -615,11 +1102,14 @@ void runEvent(const char* what, const std::function<void()>& work) {
 
 void BrowserBackend::handleEventRequest(const httplib::Request& req, httplib::Response& res) {
     std::string rel = req.path.substr(token_.size() + 2);
-    json body = json::parse(req.body, nullptr, false);
+    res.status = takeEvents(req.body, rel == "api/event") ? 204 : 400;
+}
+
+bool BrowserBackend::takeEvents(const std::string& text, bool ok) {
+    json body = json::parse(text, nullptr, false);
     // One event, or a list of at least one; every one of them well formed, or none is taken.
     const json events = body.is_array() && !body.empty() ? body : json::array({body});
     std::string refused;
-    bool ok = rel == "api/event";
     for (const json& ev : events) {
         const std::string type = ev.is_object() ? textField(ev, "type", "") : std::string();
         if (!ok || !ev.is_object() || !wellFormedEvent(ev, type)) {
@@ -631,11 +1121,10 @@ void BrowserBackend::handleEventRequest(const httplib::Request& req, httplib::Re
     if (!ok) {
         std::clog << "Quillmark: refused a malformed event" << (refused.empty() ? std::string() : " of type " + refused)
                   << std::endl;
-        res.status = 400;
-        return;
+        return false;
     }
-    res.status = 204;
     for (const json& ev : events) dispatchEvent(ev);
+    return true;
 }
 
 void BrowserBackend::dispatchEvent(const json& ev) {
@@ -678,6 +1167,11 @@ void BrowserBackend::pushBatch(json batch) {
     outbox_.emplace_back(++seq_, batch.dump());
     while (outbox_.size() > kKeptBatches) outbox_.pop_front();
     cv_.notify_all();
+    wakeSessions();
+}
+
+void BrowserBackend::wakeSessions() {
+    for (int fd : sessions_) [[maybe_unused]] auto n = ::write(fd, "", 1);
 }
 
 std::string BrowserBackend::servedAddress(const WebView& view) {

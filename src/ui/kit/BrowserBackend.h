@@ -10,9 +10,12 @@
 // Referrer-Policy: no-referrer so the token never leaves in a Referer.
 // The port is bound for this process alone. A request may hold a 16 KB
 // request line and headers and a 1 MB body and must arrive within 5 s;
-// connections idle for a second are closed; a pool of up to 32 workers serves
-// them, started as needed, the most recently idle one first, so one browser
-// keeps a few of them busy and the rest are never started. Every field of an
+// connections idle for a second are closed. One thread holds the connections
+// while their request heads arrive (and between requests), reading without
+// blocking, so a slow or idle client never holds a worker; a whole request
+// goes to a pool of up to 32 workers, started as needed, the most recently
+// idle one first, so one browser keeps a few of them busy and the rest are
+// never started. A request for several ranges gets the whole file. Every field of an
 // event is read with its type checked: a malformed event is refused (400) and
 // logged.
 //
@@ -26,6 +29,13 @@
 //                          print-all page in the per-user folder)
 //   GET  api/state         everything shown now: {seq, controls, pages, modal}
 //   GET  api/poll?since=N  waits (up to 20 s) for batches after N: {seq, batches}
+//   GET  api/socket?since=N
+//                          a web socket, the browser's one connection for both
+//                          ways: the program sends each batch as it is made
+//                          ({seq, batches}, starting with those after N, or
+//                          {seq, reset} when they are no longer kept); the
+//                          browser sends its events as it would post them,
+//                          one message each time (up to 16 sockets at once)
 //   POST api/event         a person's event (JSON), or a list of events in the
 //                          order they happened (those the browser held while
 //                          the one before them travelled):
@@ -34,6 +44,9 @@
 //        {"type":"validateMenus"}                   -> MenuItem::validate for all
 //        {"type":"quit"}                            -> Application::terminate
 //        {"type":"modal","id":N,"action":"answer"|"cd"|"ok"|"cancel",...}
+// An event that comes over the socket is checked and refused (and logged)
+// as a posted one is; the socket stays open. A socket's message has the
+// limits of a request's body and must arrive within a request's time.
 // Each event runs on the application thread; the changes it made go back as
 // one batch. While a modal alert or panel waits, only its own answer is taken
 // (other events wait in the queue); static files are still served.
@@ -49,6 +62,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "ui/kit/Application.h"
 
@@ -103,6 +117,12 @@ private:
     void handle(const httplib::Request& req, httplib::Response& res);
     void serveFile(const std::string& root, const std::string& rel, bool injectBridge, httplib::Response& res);
     void handleEventRequest(const httplib::Request& req, httplib::Response& res);
+    // Checks the events of a request's body or a socket's message and runs
+    // them in order; false (logged) when any is malformed or `ok` is false.
+    bool takeEvents(const std::string& text, bool ok);
+    void runSocket(const httplib::Request& req, httplib::Response& res);
+    std::string batchesSince(std::uint64_t since) const;  // caller holds mutex_
+    void wakeSessions();                                 // caller holds mutex_
     void dispatchEvent(const nlohmann::json& ev);
     void pushBatch(nlohmann::json batch);  // caller holds mutex_
     nlohmann::json waitForModal(std::uint64_t id, nlohmann::json modal);
@@ -134,6 +154,8 @@ private:
     std::deque<nlohmann::json> modalEvents_;
     bool stopping_ = false;
     bool quit_ = false;
+    static constexpr std::size_t kSessions = 16;
+    std::vector<int> sessions_;  // the wake pipe of each open socket
 };
 
 }  // namespace kit

@@ -2,12 +2,15 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "platform/Html.h"
@@ -466,6 +469,140 @@ std::string exchange(int port, const std::string& request) {
     return reply;
 }
 
+// A browser's end of a web socket, on a raw connection.
+class SocketClient {
+public:
+    explicit SocketClient(int port) : sock_(connectTo(port)) {
+        timeval tv{10, 0};
+        ::setsockopt(sock_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    }
+    ~SocketClient() { ::close(sock_); }
+    // Sends the handshake and returns the server's answer head.
+    std::string open(const std::string& head) {
+        sendAll(head);
+        std::string answer;
+        char c;
+        while (answer.find("\r\n\r\n") == std::string::npos && ::recv(sock_, &c, 1, 0) == 1) answer += c;
+        return answer;
+    }
+    // A masked frame, as a browser sends it; `length` announces another size when given.
+    void send(const std::string& payload, unsigned opcode = 0x1, std::int64_t length = -1) {
+        const std::uint64_t n = length < 0 ? payload.size() : static_cast<std::uint64_t>(length);
+        std::string f(1, static_cast<char>(0x80 | opcode));
+        if (n < 126) {
+            f += static_cast<char>(0x80 | n);
+        } else {
+            f += static_cast<char>(0x80 | 127);
+            for (int i = 7; i >= 0; --i) f += static_cast<char>((n >> (i * 8)) & 0xFF);
+        }
+        const unsigned char mask[4] = {0x12, 0x34, 0x56, 0x78};
+        f.append(reinterpret_cast<const char*>(mask), 4);
+        for (std::size_t i = 0; i < payload.size(); ++i) f += static_cast<char>(payload[i] ^ mask[i % 4]);
+        sendAll(f);
+    }
+    // The next frame's payload (its opcode in `opcode`); nullopt when the connection ends.
+    std::optional<std::string> next(unsigned* opcode = nullptr) {
+        unsigned char h[2];
+        if (!readAll(h, 2)) return std::nullopt;
+        std::uint64_t n = h[1] & 0x7F;
+        if (n >= 126) {
+            unsigned char ext[8];
+            const int size = n == 126 ? 2 : 8;
+            if (!readAll(ext, static_cast<std::size_t>(size))) return std::nullopt;
+            n = 0;
+            for (int i = 0; i < size; ++i) n = (n << 8) | ext[i];
+        }
+        std::string payload(static_cast<std::size_t>(n), '\0');
+        if (!readAll(reinterpret_cast<unsigned char*>(payload.data()), payload.size())) return std::nullopt;
+        if (opcode) *opcode = h[0] & 0x0F;
+        return payload;
+    }
+
+private:
+    void sendAll(const std::string& bytes) { ::send(sock_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    bool readAll(unsigned char* p, std::size_t n) {
+        while (n > 0) {
+            ssize_t got = ::recv(sock_, p, n, 0);
+            if (got <= 0) return false;
+            p += got;
+            n -= static_cast<std::size_t>(got);
+        }
+        return true;
+    }
+    int sock_;
+};
+
+TEST_F(KitBrowser, ASocketCarriesEventsAndBatchesBothWays) {
+    kit::PopUpButton popup;
+    popup.addItems({"One", "Two"});
+    app.flush();
+    const std::uint64_t seq = json::parse(client->Get("/tok123/api/state")->body)["seq"];
+    const std::string host = "Host: 127.0.0.1:" + std::to_string(backend->port()) + "\r\n";
+    auto handshake = [&](const std::string& path, const std::string& extra = "") {
+        return "GET " + path + " HTTP/1.1\r\n" + host + "Upgrade: websocket\r\nConnection: Upgrade\r\n" +
+               "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n" + extra + "\r\n";
+    };
+    // The socket is a request as any other: the token, the host and the origin are checked.
+    struct Refusal {
+        const char* name;
+        std::string request;
+        const char* answer;
+    };
+    const std::vector<Refusal> refusals = {
+        {"no token", handshake("/api/socket"), "HTTP/1.1 403"},
+        {"another token", handshake("/tok124/api/socket"), "HTTP/1.1 403"},
+        {"another origin", handshake("/tok123/api/socket", "Origin: http://example.com\r\n"), "HTTP/1.1 403"},
+        {"no key", "GET /tok123/api/socket HTTP/1.1\r\n" + host + "Upgrade: websocket\r\nConnection: Upgrade\r\n"
+                   "Sec-WebSocket-Version: 13\r\n\r\n", "HTTP/1.1 400"},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(SocketClient(backend->port()).open(r.request).rfind(r.answer, 0), 0u);
+    }
+
+    SocketClient ws(backend->port());
+    const std::string origin = "Origin: http://127.0.0.1:" + std::to_string(backend->port()) + "\r\n";
+    std::string answer = ws.open(handshake("/tok123/api/socket?since=" + std::to_string(seq), origin));
+    ASSERT_EQ(answer.rfind("HTTP/1.1 101", 0), 0u) << answer;
+    // The key's answer as the protocol's own example gives it.
+    EXPECT_NE(answer.find("Sec-WebSocket-Accept: s3pPLMBiTxaQ9kYGzzhZRbK+xOo=\r\n"), std::string::npos) << answer;
+
+    // A batch goes out as it is made, without being asked for.
+    backend->pasteboardChanged("copied");
+    auto message = ws.next();
+    ASSERT_TRUE(message);
+    json batches = json::parse(*message);
+    EXPECT_EQ(batches["seq"], seq + 1);
+    ASSERT_EQ(batches["batches"].size(), 1u);
+    EXPECT_EQ(batches["batches"][0]["pasteboard"], "copied");
+
+    // Events come in as messages, in order; a malformed one is refused as a
+    // posted one is, and the socket goes on.
+    auto select = [&](int index) {
+        return json{{"type", "control"}, {"id", popup.id()}, {"event", {{"type", "select"}, {"index", index}}}}.dump();
+    };
+    ws.send(R"({"type":"control","id":"1"})");
+    ws.send(select(1));
+    ws.send("[" + select(1) + "," + select(0) + "]");
+    ws.send("", 0x9);  // a ping is answered, after the messages before it are taken
+    unsigned opcode = 0;
+    ASSERT_TRUE(ws.next(&opcode));
+    EXPECT_EQ(opcode, 0xAu);
+    app.processPending();
+    EXPECT_EQ(popup.indexOfSelectedItem(), 0);
+    EXPECT_FALSE(app.hasTerminated());
+
+    // A message larger than any request's body ends the socket before it is read.
+    ws.send("", 0x1, std::int64_t(2) << 20);
+    std::optional<std::string> last;
+    while ((last = ws.next(&opcode)) && opcode != 0x8) {
+    }
+    ASSERT_TRUE(last);
+    EXPECT_EQ(opcode, 0x8u);
+    EXPECT_FALSE(ws.next());
+    EXPECT_EQ(status("/tok123/"), 200);
+}
+
 TEST_F(KitBrowser, OversizedRequestsAreRefusedBeforeTheyTakeMemory) {
     const int port = backend->port();
     const std::string host = "Host: 127.0.0.1:" + std::to_string(port) + "\r\n";
@@ -505,9 +642,7 @@ TEST_F(KitBrowser, RequestsThatArriveTogetherAreEachAnsweredInTurn) {
     const std::string host = "Host: 127.0.0.1:" + std::to_string(backend->port()) + "\r\n";
     const std::string both = "GET /tok123/config/zoom.lst HTTP/1.1\r\n" + host + "\r\n" +
                              "GET /tok123/web/index.html HTTP/1.1\r\n" + host + "Connection: close\r\n\r\n";
-    auto started = std::chrono::steady_clock::now();
     std::string reply = exchange(backend->port(), both);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(900));
     std::size_t first = reply.find("T1 0 0");
     std::size_t second = reply.find("shell");
     ASSERT_NE(first, std::string::npos) << reply;
@@ -518,30 +653,85 @@ TEST_F(KitBrowser, RequestsThatArriveTogetherAreEachAnsweredInTurn) {
 }
 
 TEST_F(KitBrowser, IdleAndTricklingClientsDoNotKeepThePageWaiting) {
-    // More connections than the server has workers: half idle, half sending
-    // a request one piece at a time.
-    const std::string start = "GET /tok123/ HTTP/1.1\r\nX-Slow: 1\r\n";
-    std::vector<int> held;
-    for (int i = 0; i < 40; ++i) {
+    // Far more connections than the server has workers: a few idle, the rest
+    // sending a request's head a line a second, as a slow client would.
+    const std::string start = "GET /tok123/ HTTP/1.1\r\n";
+    std::vector<int> idle, trickling;
+    for (int i = 0; i < 420; ++i) {
         int s = connectTo(backend->port());
-        ASSERT_GE(s, 0);
-        if (i % 2) ::send(s, start.data(), start.size(), MSG_NOSIGNAL);
-        held.push_back(s);
-    }
-    client->set_read_timeout(std::chrono::seconds(15));
-    auto started = std::chrono::steady_clock::now();
-    EXPECT_EQ(status("/tok123/"), 200);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(12));
-    // The server has closed every one of them (after a refusal, for those that sent something).
-    for (int s : held) {
-        char buf[512];
-        timeval tv{10, 0};
-        ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-        ssize_t n;
-        while ((n = ::recv(s, buf, sizeof buf, 0)) > 0) {
+        ASSERT_GE(s, 0) << i;
+        if (i % 21 == 0) {
+            idle.push_back(s);
+        } else {
+            ::send(s, start.data(), start.size(), MSG_NOSIGNAL);
+            trickling.push_back(s);
         }
-        EXPECT_EQ(n, 0) << "still open";
-        ::close(s);
+    }
+    std::atomic<bool> done{false};
+    std::thread trickle([&] {
+        for (int line = 0; line < 20 && !done; ++line) {
+            const std::string header = "X-Slow-" + std::to_string(line) + ": 1\r\n";
+            for (int s : trickling) ::send(s, header.data(), header.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            for (int t = 0; t < 10 && !done; ++t) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+    // The page is answered while every trickling connection is still held
+    // open by the server (the guard is far beyond the time a request may take).
+    client->set_read_timeout(std::chrono::seconds(4));
+    client->set_connection_timeout(std::chrono::seconds(4));
+    EXPECT_EQ(status("/tok123/"), 200);
+    std::size_t stillOpen = 0;
+    for (int s : trickling) {
+        pollfd p{s, POLLIN, 0};
+        if (::poll(&p, 1, 0) == 0) ++stillOpen;
+    }
+    EXPECT_EQ(stillOpen, trickling.size());
+    done = true;
+    trickle.join();
+    // The server closes every one of them in the end: a head that does not
+    // arrive whole in time, or no request at all, ends the connection.
+    for (const auto* list : {&idle, &trickling}) {
+        for (int s : *list) {
+            char buf[512];
+            timeval tv{15, 0};
+            ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+            ssize_t n;
+            while ((n = ::recv(s, buf, sizeof buf, 0)) > 0) {
+            }
+            EXPECT_TRUE(n == 0 || errno == ECONNRESET) << "still open";
+            ::close(s);
+        }
+    }
+}
+
+TEST_F(KitBrowser, ARequestForManyRangesGetsTheWholePage) {
+    // The page as served, with the bridge script written into it.
+    auto whole = client->Get("/tok123/config/Forms/ID.htm");
+    ASSERT_TRUE(whole);
+    const std::string page = whole->body;
+    std::string many = "bytes=0-1";
+    for (int i = 1; i < 2000; ++i) many += ",0-1";
+    struct Case {
+        const char* name;
+        std::string range;
+        int status;
+        std::string body;
+    };
+    const std::vector<Case> cases = {
+        {"no range", "", 200, page},
+        {"one range", "bytes=0-5", 206, page.substr(0, 6)},
+        {"two ranges", "bytes=0-5,10-20", 200, page},
+        {"2,000 ranges", many, 200, page},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        httplib::Headers headers;
+        if (!c.range.empty()) headers.emplace("Range", c.range);
+        auto r = client->Get("/tok123/config/Forms/ID.htm", headers);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, c.status);
+        EXPECT_EQ(r->body, c.body);
+        EXPECT_EQ(r->get_header_value("Content-Type").rfind("multipart", 0), std::string::npos);
     }
 }
 

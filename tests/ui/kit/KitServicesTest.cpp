@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -8,6 +10,19 @@
 #include "ui/kit/KitServices.h"
 
 namespace {
+
+// A folder of its own for each run, removed when the test ends however it ends.
+struct FreshFolder {
+    std::filesystem::path path;
+    FreshFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "qm-kit-services-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) path = pattern;
+    }
+    ~FreshFolder() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+};
 
 TEST(KitServices, ModelServicesReachTheKit) {
     auto& hb = kit::HeadlessBackend::install();
@@ -39,7 +54,9 @@ TEST(KitServices, ModelServicesReachTheKit) {
 TEST(KitServices, SavingOverAFileAsksFirst) {
     auto& hb = kit::HeadlessBackend::install();
     kit::KitServices s(nullptr, nullptr, nullptr);
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "qm-save-over";
+    FreshFolder fresh;
+    ASSERT_FALSE(fresh.path.empty());
+    const std::filesystem::path dir = fresh.path / "qm-save-over";
     std::filesystem::create_directories(dir);
     const std::string existing = (dir / "smith.X09").string();
     std::ofstream(existing) << "<file/>";
@@ -71,7 +88,6 @@ TEST(KitServices, SavingOverAFileAsksFirst) {
     EXPECT_TRUE(hb.alerts().empty());
     EXPECT_EQ(s.savePanel(dir.string(), "", "X09"), existing);
     ASSERT_EQ(hb.alerts().size(), 1u);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
