@@ -233,6 +233,11 @@ double roundTo(double x, int decimals) {
 
 double roundShown(std::string_view text, double number, int decimals) {
     if (decimals < 0 || decimals > 15) return roundTo(number, decimals);
+    // Below 10^9 steps a double is within 10^-6 of a step of the decimal it was read
+    // from: a number farther than that from a half step is no half in decimal either,
+    // and its text need not be read.
+    const double steps = std::fabs(number) * exactPowersOfTen[decimals];
+    if (steps < 1e9 && std::fabs(steps - std::floor(steps) - 0.5) > 1e-6) return roundTo(number, decimals);
     const char* p = text.data();
     const char* const end = p + text.size();
     while (p < end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r')) ++p;
