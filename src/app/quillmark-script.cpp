@@ -1,40 +1,6 @@
 // quillmark-script: runs the headless model from a script of commands, one a
-// line, read from a file or standard input.
-//
-//   new                                   a new tax file
-//   set FORM FIELD VALUE [copy=N] [return=N]   type a value into a field and leave it
-//   get FORM FIELD [copy=N] [return=N]    print "FORM FIELD = display text"
-//   expect FORM FIELD TEXT [copy=N] [return=N] compare the display text
-//   add FORM [return=N]                   add a copy of a form, or put it in use
-//   delete FORM [copy=N] [return=N]       delete a copy as the Delete Form command does (its
-//                                         questions answered by "answer")
-//   answer ok|yes|no|cancel               the answer of the next message box
-//   messages                              print the message boxes shown since the last time
-//   expect-message TEXT                   the last message box (a refused entry or an alert) shown
-//                                         since the previous expect-message reads TEXT exactly; ""
-//                                         that none was shown. "\n" in TEXT stands for a line break
-//   open PATH                             open a tax file (the save question answered by "answer")
-//   save PATH                             save the tax file under that name
-//   carryforward PATH                     carry forward from last year's tax file
-//   spouse                                add the spouse's return as the return selector does (its
-//                                         question answered by "answer"); the spouse's return becomes current
-//   interview next|back                   walk the interview forward or back from its current page
-//   interview page [NAME]                 print the current interview page's name and title; with
-//                                         NAME, expect that page
-//   flag NAME yes|no                      answer a flag of the current return (a suffix "_1", "_2"
-//                                         or "_3" chooses the return as the interview's pages do)
-//   review                                review the current return: print each item of the list, in its
-//                                         order, as "Error: TEXT" or "Review: TEXT" (a line break as "\n"),
-//                                         then the counts
-//   netfile PATH                          write the filing file of the current return to PATH, or print
-//                                         the messages that tell why it cannot
-//   planner RRSP|pension|medical|donation open [return=N]   shows return N (0 when not given) and
-//                                         opens a planner on it as its command does (its questions
-//                                         answered by "answer")
-//   planner slider POSITION [second=POSITION]    moves the planner's slider to a position (the donation
-//                                         planner's claim slider first, to the second position)
-//   planner samples                       prints each sampled point and its value, one a line
-//   planner evaluate|apply|best|close     the sheet's buttons; best prints the value chosen
+// line, read from a file or standard input. The commands and their arguments
+// are the table `commands` below; `quillmark-script --help` prints it.
 //
 // A relative PATH of open, save, carryforward and netfile is taken from the script's folder.
 // "#" starts a comment; a value with blanks stands in double quotes. Copies and
@@ -46,6 +12,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/FormFactory.h"
@@ -129,6 +96,23 @@ Command parse(const std::vector<std::string>& w) {
     return c;
 }
 
+class Runner;
+
+// One form of a command as the usage shows it: the words with their arguments, and what it does.
+struct Usage {
+    const char* form;
+    const char* what;
+};
+
+// A command of the driver: its name, its forms, and the member that runs it.
+struct CommandEntry {
+    const char* name;
+    void (Runner::*run)(const Command&);
+    std::vector<Usage> usage;
+};
+
+const std::vector<CommandEntry>& commands();
+
 class Runner {
 public:
     explicit Runner(HeadlessServices& h) : headless_(h) {}
@@ -136,85 +120,117 @@ public:
     bool failed = false;
 
     void run(const Command& c) {
-        const std::string& name = c.args[0];
-        if (name == "new") {
-            arity(c, 1, "new");
-            newFile();
-        } else if (name == "set") {
-            arity(c, 4, "set FORM FIELD VALUE");
-            set(c);
-        } else if (name == "get") {
-            arity(c, 3, "get FORM FIELD");
-            std::printf("%s %s = %s\n", c.args[1].c_str(), c.args[2].c_str(), display(c).c_str());
-        } else if (name == "expect") {
-            arity(c, 4, "expect FORM FIELD TEXT");
-            std::string shown = display(c);
-            if (shown != c.args[3]) {
-                failed = true;
-                std::printf("%s: expect %s %s%s: expected \"%s\", got \"%s\"\n", where_.c_str(), c.args[1].c_str(),
-                            c.args[2].c_str(), suffix(c).c_str(), c.args[3].c_str(), shown.c_str());
-            }
-        } else if (name == "add") {
-            arity(c, 2, "add FORM");
-            Taxpayer* tp = taxpayer(c.ret);
-            if (!tp->form(c.args[1])) throw ScriptError{"unknown form " + c.args[1]};
-            tp->addForm(c.args[1]);
-        } else if (name == "delete") {
-            arity(c, 2, "delete FORM");
-            formType(c);
-            TaxpayerScope owner(c.ret);
-            deleteFormCopy(c.args[1], c.copy);
-        } else if (name == "answer") {
-            arity(c, 2, "answer ok|yes|no|cancel");
-            const std::string& a = c.args[1];
-            if (a == "ok" || a == "yes")
-                headless_.answers.push_back(0);
-            else if (a == "no")
-                headless_.answers.push_back(1);
-            else if (a == "cancel")
-                headless_.answers.push_back(2);
-            else
-                throw ScriptError{"unknown answer " + a + " (ok, yes, no or cancel)"};
-        } else if (name == "open" || name == "save" || name == "carryforward") {
-            arity(c, 2, "open|save|carryforward PATH");
-            if (name == "save") {
-                headless_.savePaths.push_back(scriptRelative(c.args[1]));
-                thisWorkBook->saveAsTaxFile();
-            } else {
-                headless_.openPaths.push_back(scriptRelative(c.args[1]));
-                if (name == "open") thisWorkBook->openTaxFile();
-                else thisWorkBook->openCarryForward();
-            }
-            headless_.openPaths.clear();
-            headless_.savePaths.clear();
-        } else if (name == "spouse") {
-            arity(c, 1, "spouse");
-            if (taxpayerNumber != 1) throw ScriptError{"the spouse's return is in use already"};
-            addSpouseReturn();
-        } else if (name == "interview") {
-            interview(c);
-        } else if (name == "flag") {
-            arity(c, 3, "flag NAME yes|no");
-            flag(c.args[1], c.args[2]);
-        } else if (name == "expect-message") {
-            arity(c, 2, "expect-message TEXT");
-            expectMessage(lineBreaks(c.args[1]));
-        } else if (name == "review") {
-            arity(c, 1, "review");
-            review();
-        } else if (name == "netfile") {
-            arity(c, 2, "netfile PATH");
-            netfile(scriptRelative(c.args[1]));
-        } else if (name == "messages") {
-            arity(c, 1, "messages");
-            for (; shownMessages_ < headless_.alerts.size(); ++shownMessages_)
-                std::printf("message: %s\n", headless_.alerts[shownMessages_].message.c_str());
-        } else if (name == "planner") {
-            planner(c);
-        } else {
-            throw ScriptError{"unknown command " + name};
+        for (const CommandEntry& entry : commands()) {
+            if (c.args[0] != entry.name) continue;
+            current_ = &entry;
+            (this->*entry.run)(c);
+            std::fflush(stdout);
+            return;
         }
-        std::fflush(stdout);
+        throw ScriptError{"unknown command " + c.args[0]};
+    }
+
+    void newCommand(const Command& c) {
+        arity(c, 1);
+        newFile();
+    }
+
+    void setCommand(const Command& c) {
+        arity(c, 4);
+        set(c);
+    }
+
+    void getCommand(const Command& c) {
+        arity(c, 3);
+        std::printf("%s %s = %s\n", c.args[1].c_str(), c.args[2].c_str(), display(c).c_str());
+    }
+
+    void expectCommand(const Command& c) {
+        arity(c, 4);
+        std::string shown = display(c);
+        if (shown != c.args[3]) {
+            failed = true;
+            std::printf("%s: expect %s %s%s: expected \"%s\", got \"%s\"\n", where_.c_str(), c.args[1].c_str(),
+                        c.args[2].c_str(), suffix(c).c_str(), c.args[3].c_str(), shown.c_str());
+        }
+    }
+
+    void expectMessageCommand(const Command& c) {
+        arity(c, 2);
+        expectMessage(lineBreaks(c.args[1]));
+    }
+
+    void addCommand(const Command& c) {
+        arity(c, 2);
+        Taxpayer* tp = taxpayer(c.ret);
+        if (!tp->form(c.args[1])) throw ScriptError{"unknown form " + c.args[1]};
+        tp->addForm(c.args[1]);
+    }
+
+    void deleteCommand(const Command& c) {
+        arity(c, 2);
+        formType(c);
+        TaxpayerScope owner(c.ret);
+        deleteFormCopy(c.args[1], c.copy);
+    }
+
+    void answerCommand(const Command& c) {
+        arity(c, 2);
+        const std::string& a = c.args[1];
+        if (a == "ok" || a == "yes")
+            headless_.answers.push_back(0);
+        else if (a == "no")
+            headless_.answers.push_back(1);
+        else if (a == "cancel")
+            headless_.answers.push_back(2);
+        else
+            throw ScriptError{"unknown answer " + a + " (ok, yes, no or cancel)"};
+    }
+
+    void openCommand(const Command& c) {
+        arity(c, 2);
+        headless_.openPaths.push_back(scriptRelative(c.args[1]));
+        thisWorkBook->openTaxFile();
+        headless_.openPaths.clear();
+        headless_.savePaths.clear();
+    }
+
+    void saveCommand(const Command& c) {
+        arity(c, 2);
+        headless_.savePaths.push_back(scriptRelative(c.args[1]));
+        thisWorkBook->saveAsTaxFile();
+        headless_.openPaths.clear();
+        headless_.savePaths.clear();
+    }
+
+    void carryforwardCommand(const Command& c) {
+        arity(c, 2);
+        headless_.openPaths.push_back(scriptRelative(c.args[1]));
+        thisWorkBook->openCarryForward();
+        headless_.openPaths.clear();
+        headless_.savePaths.clear();
+    }
+
+    void spouseCommand(const Command& c) {
+        arity(c, 1);
+        if (taxpayerNumber != 1) throw ScriptError{"the spouse's return is in use already"};
+        addSpouseReturn();
+    }
+
+    void messagesCommand(const Command& c) {
+        arity(c, 1);
+        for (; shownMessages_ < headless_.alerts.size(); ++shownMessages_)
+            std::printf("message: %s\n", headless_.alerts[shownMessages_].message.c_str());
+    }
+
+    void flagCommand(const Command& c) {
+        arity(c, 3);
+        flag(c.args[1], c.args[2]);
+    }
+
+    void netfileCommand(const Command& c) {
+        arity(c, 2);
+        netfile(scriptRelative(c.args[1]));
     }
 
     void at(const std::string& where) { where_ = where; }
@@ -233,8 +249,17 @@ private:
         return folder_ + path;
     }
 
-    static void arity(const Command& c, std::size_t n, const char* usage) {
-        if (c.args.size() != n) throw ScriptError{std::string("usage: ") + usage};
+    const CommandEntry* current_ = nullptr;  // the command running
+
+    // The command's forms as its usage shows them, for a command given wrongly.
+    ScriptError usageError() const {
+        std::string text = "usage:";
+        for (const Usage& u : current_->usage) text += (text.size() > 6 ? " | " : " ") + std::string(u.form);
+        return ScriptError{text};
+    }
+
+    void arity(const Command& c, std::size_t n) const {
+        if (c.args.size() != n) throw usageError();
     }
 
     static std::string suffix(const Command& c) {
@@ -337,9 +362,9 @@ private:
 
     // The interview of the current return: a step of the walk, the page shown
     // marked as the interview panel marks it, or the current page.
-    void interview(const Command& c) {
-        const std::string usage = "interview next|back|page [NAME]";
-        if (c.args.size() < 2) throw ScriptError{"usage: " + usage};
+public:
+    void interviewCommand(const Command& c) {
+        if (c.args.size() < 2) throw usageError();
         const std::string& what = c.args[1];
         InterviewPages* root = currentTaxpayer()->interviewPages.get();
         if ((what == "next" || what == "back") && c.args.size() == 2) {
@@ -359,19 +384,58 @@ private:
                             root->currPage.c_str());
             }
         } else {
-            throw ScriptError{"usage: " + usage};
+            throw usageError();
         }
     }
 
+private:
     // Sets or clears an answer flag by its name, as a page's box does.
-    static void flag(const std::string& name, const std::string& answer) {
-        if (answer != "yes" && answer != "no") throw ScriptError{"usage: flag NAME yes|no"};
+    void flag(const std::string& name, const std::string& answer) const {
+        if (answer != "yes" && answer != "no") throw usageError();
         const bool suffix = name.size() > 2 && name[name.size() - 2] == '_';
         const std::string base = suffix ? name.substr(0, name.size() - 2) : name;
         if (!currentTaxpayer()->interviewFlags(base)) throw ScriptError{"unknown flag " + name};
         setFlag(name, answer == "yes");
     }
 
+public:
+    // The review: run and listed, a row ticked, or Done pressed, as in the review window.
+    void reviewCommand(const Command& c) {
+        if (c.args.size() == 1) return review();
+        ReviewList& list = reviewList();
+        if (c.args.size() == 3 && c.args[1] == "tick") {
+            if (c.args[2] == "all") {
+                for (int row = 0; row < list.numberOfRows(); ++row)
+                    if (list.rows[static_cast<std::size_t>(row)].kind == "Review") list.matrixFlags_Click(row, true);
+                return;
+            }
+            const std::string& n = c.args[2];
+            const int rows = list.numberOfRows();
+            if (n.empty() || n.size() > 6 || n.find_first_not_of("0123456789") != std::string::npos ||
+                std::stoi(n) < 1 || std::stoi(n) > rows)
+                throw ScriptError{"no review row " + n + " (the review lists " + std::to_string(rows) + " rows)"};
+            const int row = std::stoi(n) - 1;
+            const std::size_t shown = headless_.alerts.size();
+            list.matrixFlags_Click(row, true);
+            if (!list.ticked(row)) {
+                std::printf("review tick %s: row %s is %s and cannot be ticked", n.c_str(), n.c_str(),
+                            list.rows[static_cast<std::size_t>(row)].kind.c_str());
+                for (std::size_t i = shown; i < headless_.alerts.size(); ++i)
+                    std::printf(": %s", headless_.alerts[i].message.c_str());
+                std::printf("\n");
+            }
+            return;
+        }
+        if (c.args.size() == 2 && c.args[1] == "done") {
+            list.cmdDone_Click();
+            const Taxpayer* t = currentTaxpayer();
+            std::printf("review done: %s\n", t && t->reviewDone ? "every row ticked" : "not every row ticked");
+            return;
+        }
+        throw usageError();
+    }
+
+private:
     // Runs the review and prints its list and counts.
     static void review() {
         thisWorkBook->review_return();
@@ -389,11 +453,11 @@ private:
         std::printf("Error:  %d      Review:  %d\n", thisWorkBook->errorNum, thisWorkBook->reviewNum);
     }
 
+public:
     // The planner commands.
-    static void planner(const Command& c) {
-        static const char* usage = "usage: planner NAME open | planner slider POSITION [second=POSITION] | planner "
-                                   "samples|evaluate|apply|best|close";
-        if (c.args.size() < 2) throw ScriptError{usage};
+    void plannerCommand(const Command& c) {
+        const ScriptError usage = usageError();
+        if (c.args.size() < 2) throw usage;
         PlannerSheets& sheets = plannerSheets();
         const std::string& what = c.args[1];
         if (c.args.size() == 3 && c.args[2] == "open") {
@@ -405,16 +469,16 @@ private:
             return;
         }
         if (what == "slider") {
-            if (c.args.size() < 3 || c.args.size() > 4) throw ScriptError{usage};
+            if (c.args.size() < 3 || c.args.size() > 4) throw usage;
             if (!sheets.shown) throw ScriptError{"no planner is open"};
             if (c.args.size() == 4) {
-                if (c.args[3].rfind("second=", 0) != 0) throw ScriptError{usage};
+                if (c.args[3].rfind("second=", 0) != 0) throw usage;
                 sheets.slider2(doubleValue(c.args[3].substr(7)));
             }
             sheets.slider(doubleValue(c.args[2]));
             return;
         }
-        if (c.args.size() != 2) throw ScriptError{usage};
+        if (c.args.size() != 2) throw usage;
         if (!sheets.shown) throw ScriptError{"no planner is open"};
         if (what == "samples") {
             if (*sheets.shown == Planner::Donation) {
@@ -439,10 +503,11 @@ private:
         } else if (what == "close") {
             sheets.close();
         } else {
-            throw ScriptError{usage};
+            throw usage;
         }
     }
 
+private:
     // A new tax file: the returns cleared, one return in use, nothing unsaved.
     static void newFile() {
         BatchScope batch;
@@ -459,16 +524,86 @@ private:
     }
 };
 
+const std::vector<CommandEntry>& commands() {
+    static const std::vector<CommandEntry> table = {
+        {"new", &Runner::newCommand, {{"new", "a new tax file"}}},
+        {"set",
+         &Runner::setCommand,
+         {{"set FORM FIELD VALUE [copy=N] [return=N]", "type a value into a field and leave it"}}},
+        {"get", &Runner::getCommand, {{"get FORM FIELD [copy=N] [return=N]", "print \"FORM FIELD = display text\""}}},
+        {"expect",
+         &Runner::expectCommand,
+         {{"expect FORM FIELD TEXT [copy=N] [return=N]", "compare the field's display text with TEXT"}}},
+        {"expect-message",
+         &Runner::expectMessageCommand,
+         {{"expect-message TEXT",
+           "compare the last message box since the previous check (\"\" for none, \\n a line break)"}}},
+        {"add", &Runner::addCommand, {{"add FORM [return=N]", "add a copy of a form, or put it in use"}}},
+        {"delete",
+         &Runner::deleteCommand,
+         {{"delete FORM [copy=N] [return=N]", "delete a copy as the Delete Form command does"}}},
+        {"answer", &Runner::answerCommand, {{"answer ok|yes|no|cancel", "the answer of the next message box"}}},
+        {"open", &Runner::openCommand, {{"open PATH", "open a tax file"}}},
+        {"save", &Runner::saveCommand, {{"save PATH", "save the tax file under that name"}}},
+        {"carryforward", &Runner::carryforwardCommand, {{"carryforward PATH", "carry forward from last year's tax file"}}},
+        {"spouse",
+         &Runner::spouseCommand,
+         {{"spouse", "add the spouse's return as the return selector does, and make it current"}}},
+        {"messages", &Runner::messagesCommand, {{"messages", "print the message boxes shown since the last time"}}},
+        {"interview",
+         &Runner::interviewCommand,
+         {{"interview next|back", "walk the interview forward or back from its current page"},
+          {"interview page [NAME]", "print the current interview page; with NAME, expect that page"}}},
+        {"flag",
+         &Runner::flagCommand,
+         {{"flag NAME yes|no", "answer a flag (a suffix _1, _2 or _3 chooses the return)"}}},
+        {"review",
+         &Runner::reviewCommand,
+         {{"review", "review the current return: print each row (\"Error: TEXT\", \"Review: TEXT\"), then the counts"},
+          {"review tick all|N", "tick every Review row, or the N-th row as review lists them (from 1)"},
+          {"review done", "press Done: records whether every row is ticked"}}},
+        {"netfile",
+         &Runner::netfileCommand,
+         {{"netfile PATH", "write the filing file of the current return, or print why it cannot"}}},
+        {"planner",
+         &Runner::plannerCommand,
+         {{"planner RRSP|pension|medical|donation open [return=N]", "open a planner on return N"},
+          {"planner slider POSITION [second=POSITION]", "move the slider (the donation claim slider to second first)"},
+          {"planner samples", "print each sampled point and its value"},
+          {"planner evaluate|apply|best|close", "the sheet's buttons; best prints the value chosen"}}},
+    };
+    return table;
+}
+
+// The program's usage: how to run it, then every command with its arguments, one a line.
+void printUsage(std::FILE* to) {
+    std::fprintf(to,
+                 "usage: quillmark-script SCRIPT    run the commands of a script file\n"
+                 "       quillmark-script -         run the commands read from standard input\n"
+                 "       quillmark-script --help    print this text\n"
+                 "\n"
+                 "Commands, one a line. \"#\" starts a comment; a value with blanks stands in double quotes;\n"
+                 "copy=N and return=N choose a form's copy and a return, counted from 0; a relative PATH\n"
+                 "is taken from the script's folder.\n");
+    for (const CommandEntry& entry : commands())
+        for (const Usage& u : entry.usage) std::fprintf(to, "  %-54s  %s\n", u.form, u.what);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 2) {
-        std::fprintf(stderr, "usage: quillmark-script [SCRIPT]\n");
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        printUsage(stdout);
+        return 0;
+    }
+    if (argc != 2) {
+        printUsage(stderr);
         return 2;
     }
+    const bool standardInput = std::string_view(argv[1]) == "-";
     std::ifstream file;
     std::string source = "<stdin>";
-    if (argc == 2) {
+    if (!standardInput) {
         source = argv[1];
         file.open(source);
         if (!file) {
@@ -476,7 +611,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    std::istream& in = argc == 2 ? static_cast<std::istream&>(file) : std::cin;
+    std::istream& in = standardInput ? std::cin : static_cast<std::istream&>(file);
 
     HeadlessServices headless;
     setServices(&headless);
@@ -488,7 +623,7 @@ int main(int argc, char** argv) {
     currForm = "ID";
 
     Runner runner(headless);
-    if (argc == 2) {
+    if (!standardInput) {
         std::size_t slash = source.rfind('/');
         runner.setFolder(slash == std::string::npos ? std::string("./") : source.substr(0, slash + 1));
     }

@@ -20,6 +20,7 @@
 #include "model/Validation.h"
 #include "model/WorkBook.h"
 #include "platform/Foundation.h"
+#include "platform/Rounding.h"
 #include "platform/UserDefaults.h"
 
 namespace qm {
@@ -157,7 +158,7 @@ std::string WorkBook::xmlNodeValue(struct _xmlNode* node, std::string_view field
 double WorkBook::xmlFieldAmount(std::string_view field, std::string_view form, int copy, int r) const {
     std::string text = strip(strip(xmlFieldValue(field, form, copy, r), groupSep), "$");
     if (text.empty()) return 0;
-    return roundTo(doubleValue(text), 2);
+    return roundShown(text, doubleValue(text), 2);
 }
 
 int WorkBook::xmlFormDataCount(std::string_view form, int r) const {

@@ -11,6 +11,7 @@
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
 #include "platform/Foundation.h"
+#include "platform/Rounding.h"
 
 namespace qm {
 
@@ -197,9 +198,9 @@ void FieldData::store(std::string_view text, std::optional<double> reading) {
             stripInPlace(value, groupSep);
             stripInPlace(value, "$");
             double n = number();
-            unscaled = roundTo(n, 2);
+            unscaled = roundShown(value, n, 2);
             numValue = unscaled;
-            roundValue = roundTo(n, fieldDec);
+            roundValue = roundShown(value, n, fieldDec);
             if (fieldSubType == subTypeDecimals) formatNumberInto(dispValue, roundValue, fieldDec);
             else formatNumberInto(dispValue, numValue, 2);
             if (isPercentageSubType(fieldSubType)) {
@@ -208,15 +209,18 @@ void FieldData::store(std::string_view text, std::optional<double> reading) {
                     p = pct->fieldValue().doubleValue();
                 else
                     reportFault("no percentage_internal for " + fieldName);
-                numValue = roundTo(n * p, 2);
-                roundValue = roundTo(n * p, fieldDec);
+                // The share as a calculation would store it, rounded as that text shows it.
+                const double share = n * p;
+                const FixedText stored(share, 6);
+                numValue = roundShown(stored.view(), share, 2);
+                roundValue = roundShown(stored.view(), share, fieldDec);
             }
             break;
         }
         case fieldTypeNumber:
             value.assign(text);
             stripInPlace(value, groupSep);
-            numValue = roundTo(number(), fieldDec);
+            numValue = roundShown(value, number(), fieldDec);
             formatNumberInto(dispValue, numValue, fieldDec);
             break;
         case fieldTypePercent:

@@ -1,4 +1,5 @@
 #include "platform/Foundation.h"
+#include "platform/Rounding.h"
 
 #include <algorithm>
 #include <charconv>
@@ -228,6 +229,52 @@ double roundTo(double x, int decimals) {
     static constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
     double p = decimals >= 0 && decimals <= 10 ? powers[decimals] : std::pow(10.0, decimals);
     return std::round(x * p) / p;
+}
+
+double roundShown(std::string_view text, double number, int decimals) {
+    if (decimals < 0 || decimals > 15) return roundTo(number, decimals);
+    // Below 10^9 steps a double is within 10^-6 of a step of the decimal it was read
+    // from: a number farther than that from a half step is no half in decimal either,
+    // and its text need not be read.
+    const double steps = std::fabs(number) * exactPowersOfTen[decimals];
+    if (steps < 1e9 && std::fabs(steps - std::floor(steps) - 0.5) > 1e-6) return roundTo(number, decimals);
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r')) ++p;
+    const bool negative = p < end && *p == '-';
+    if (p < end && (*p == '+' || *p == '-')) ++p;
+    const char* const whole = p;
+    while (p < end && isDigit(*p)) ++p;
+    if (p == end || *p != '.') return roundTo(number, decimals);
+    const char* const point = p;
+    const char* const fraction = ++p;
+    while (p < end && isDigit(*p)) ++p;
+    // Halfway in decimal: a 5 right after the kept decimals and nothing but zeros after it.
+    if (p - fraction <= decimals || fraction[decimals] != '5') return roundTo(number, decimals);
+    for (const char* q = fraction + decimals + 1; q < p; ++q)
+        if (*q != '0') return roundTo(number, decimals);
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        const char* q = p + 1;
+        if (q < end && (*q == '+' || *q == '-')) ++q;
+        if (q < end && isDigit(*q)) return roundTo(number, decimals);  // an exponent moves the point
+    }
+    // The kept digits as a whole number, one step up: exact while it is at most 2^53.
+    std::uint64_t kept = 0;
+    int significant = 0;
+    for (const char* q = whole; q < fraction + decimals; ++q) {
+        if (q == point) continue;
+        if (kept != 0 || *q != '0') ++significant;
+        if (significant > 16) return roundTo(number, decimals);
+        kept = kept * 10 + static_cast<std::uint64_t>(*q - '0');
+    }
+    if (++kept > (std::uint64_t{1} << 53)) return roundTo(number, decimals);
+    const double v = static_cast<double>(kept) / exactPowersOfTen[decimals];
+    return negative ? -v : v;
+}
+
+double roundComputed(double x, int decimals) {
+    const FixedText stored(x, 6);
+    return roundShown(stored.view(), x, decimals);
 }
 
 std::string zeroPad(double x, int width) {

@@ -40,6 +40,11 @@ TEST_F(FieldStore, EachTypeParsesRoundsAndDisplays) {
         {fieldTypeMoney, 0, 0, "$123.565", "123.565", 123.57, 124, "123.57"},
         {fieldTypeMoney, subTypeDecimals, 0, "$123.565", "123.565", 123.57, 124, "124"},
         {fieldTypeMoney, 0, -1, "$1,234", "1234", 1234, 1234, "1,234.00"},
+        // An exact half cent goes away from zero as its decimal text shows it, whatever its double.
+        {fieldTypeMoney, 0, -1, "2513.095000", "2513.095000", 2513.10, 2513.10, "2,513.10"},
+        {fieldTypeMoney, 0, -1, "-1.005", "-1.005", -1.01, -1.01, "-1.01"},
+        {fieldTypeMoney, 0, -1, "1.0049999", "1.0049999", 1.00, 1.00, "1.00"},
+        {fieldTypeNumber, 0, 2, "1.005", "1.005", 1.01, 0, "1.01"},
         {fieldTypeMoney, 0, -1, "-0.5", "-0.5", -0.5, -0.5, "-0.50"},
         {fieldTypeMoney, 0, -1, "0", "0", 0, 0, ""},
         {fieldTypeMoney, 0, -1, "abc", "abc", 0, 0, ""},
@@ -118,6 +123,10 @@ TEST_F(FieldStore, ScaledAmountKeepsItsEntry) {
     EXPECT_EQ(amt->dispValue, "1,000.00");
     pct->setFieldValue("100");
     EXPECT_DOUBLE_EQ(amt->numValue, 1000);
+    // Half of 2.01 is 1.005 exactly: 1.01, though the binary product lies below the half.
+    pct->setFieldValue("50");
+    amt->setFieldValue("2.01");
+    EXPECT_EQ(amt->numValue, 1.01);
 }
 
 TEST_F(FieldStore, ValueReaders) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Foundation.h"
+#include "platform/Rounding.h"
 
 using namespace qm;
 
@@ -101,6 +102,54 @@ TEST(Foundation, RoundingHalvesAwayFromZero) {
         {2.5, 0, 3}, {-2.5, 0, -3}, {123.565, 2, 123.57}, {0.125, 2, 0.13}, {-0.5, 2, -0.5}, {1234.4999, 0, 1234},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(roundTo(c.x, c.n), c.expected) << c.x;
+}
+
+// A product or quotient that lands on an exact half cent rounds away from zero as
+// its decimal value does, though its double lies a hair below or above the half;
+// a value just below or above a half cent stays where it is. Each figure is the
+// decimal product worked by hand (16,810.00 x 14.95 % = 2,513.095).
+TEST(Foundation, HalfCentsRoundAwayFromZeroInDecimal) {
+    struct Case { const char* what; double x; double expected; } computed[] = {
+        {"16,810.00 x 14.95 %", 16810 * 0.1495, 2513.10},
+        {"-16,810.00 x 14.95 %", -16810 * 0.1495, -2513.10},
+        {"1,010.00 x 5.05 %", 1010 * 0.0505, 51.01},
+        {"10.10 x 15 %", 10.10 * 0.15, 1.52},
+        {"33.30 x 15 %", 33.30 * 0.15, 5.00},
+        {"-10.10 x 15 %", -10.10 * 0.15, -1.52},
+        {"10.25 x 22 %", 10.25 * 0.22, 2.26},
+        {"1,050.00 x 1.73 %", 1050 * 0.0173, 18.17},
+        {"50.00 x 1.73 %", 50 * 0.0173, 0.87},
+        {"1,010.00 x 4.95 %", 1010 * 0.0495, 50.00},
+        {"-10.00 x 4.95 %", -10 * 0.0495, -0.50},
+        {"2.01 x 50 %", 2.01 * 0.5, 1.01},
+        {"100.01 / 2", 100.01 / 2, 50.01},
+        {"10,000.02 x 3 / 12 months", 10000.02 * 3 / 12, 2500.01},
+        {"2,500.025 x 73 / 365 days", 2500.025 * 73 / 365, 500.01},
+        {"-2,500.025 x 73 / 365 days", -2500.025 * 73 / 365, -500.01},
+        // Just below and just above a half cent: no move.
+        {"16,810.00 x 14.9499 %", 16810 * 0.149499, 2513.08},
+        {"2,513.0949994", 2513.0949994, 2513.09},
+        {"2,513.0950006", 2513.0950006, 2513.10},
+        {"-2,513.0949994", -2513.0949994, -2513.09},
+        {"10.10 x 15.0001 %", 10.10 * 0.150001, 1.52},
+        {"10.10 x 14.9999 %", 10.10 * 0.149999, 1.51},
+    };
+    for (const auto& c : computed) {
+        EXPECT_EQ(roundComputed(c.x, 2), c.expected) << c.what;
+        // The text a calculation stores for it rounds the same way.
+        EXPECT_EQ(roundShown(formatF(c.x), c.x, 2), c.expected) << c.what;
+    }
+    // The binary value alone loses the first of these.
+    EXPECT_EQ(roundTo(16810 * 0.1495, 2), 2513.09);
+
+    struct Text { const char* text; int decimals; double expected; } texts[] = {
+        {"2513.095", 2, 2513.10},   {"-2513.095000", 2, -2513.10}, {" +1.005", 2, 1.01},   {"1.005 and more", 2, 1.01},
+        {"0.005", 2, 0.01},         {"-0.005", 2, -0.01},          {".125", 2, 0.13},      {"2.5", 0, 3},
+        {"-2.5", 0, -3},            {"12.3455", 3, 12.346},        {"1.0049999", 2, 1.00}, {"1.0050001", 2, 1.01},
+        {"-1.0049999", 2, -1.00},   {"1.015", 3, 1.015}, {"1.00", 2, 1.00},
+        {"1234567890123.125", 2, 1234567890123.13}, {"abc", 2, 0},
+    };
+    for (const auto& t : texts) EXPECT_EQ(roundShown(t.text, doubleValue(t.text), t.decimals), t.expected) << t.text;
 }
 
 TEST(Foundation, NumberFormatterPatterns) {

@@ -59,9 +59,6 @@ protected:
         ModelTest::TearDown();
     }
 
-    // The first field a fixture named that its form does not have yet (a form still to be built).
-    static inline std::string missing;
-
     // Types a value through the model: the form is put in use and given copies as needed.
     static void put(const Entry& e) {
         using namespace qm;
@@ -73,10 +70,9 @@ protected:
         FormBase* type = t->form(e.form);
         ASSERT_NE(type, nullptr) << e.form;
         while (static_cast<int>(type->copyCount()) <= e.copy) t->addForm(e.form);
-        if (!type->copy(static_cast<std::size_t>(e.copy))->field(e.field)) {
-            missing = std::string(e.form) + " " + e.field;
-            return;
-        }
+        // A field the form does not have fails the case: a renamed field must not quietly empty a table row.
+        ASSERT_NE(type->copy(static_cast<std::size_t>(e.copy))->field(e.field), nullptr)
+            << "form " << e.form << " has no field " << e.field;
         setFieldValue(e.value, e.field, e.form, e.copy, r);
     }
     static void put(std::initializer_list<Entry> entries) {
@@ -151,9 +147,8 @@ protected:
         if (returns == 2) spouseCurrent();
         qm::currProvince = c.province;
         if (*c.province) put({"ID", "dec31_province", c.province});
-        missing.clear();
         put(c.entries);
-        if (!missing.empty()) GTEST_SKIP() << "form still to be built: no field " << missing;
+        if (HasFatalFailure()) return;
         EXPECT_EQ(check(c.check), c.expected);
         EXPECT_TRUE(qm::modelFaults().empty()) << qm::modelFaults().front();
     }

@@ -136,6 +136,46 @@ TEST_F(ReviewRunTest, TicksSurviveRefreshButNotAChange) {
     EXPECT_NE(list.text1.find(qm::reviewNextFix), std::string::npos);
 }
 
+// Done records whether every row is ticked: with each Review row ticked it is done
+// and the window closes; one row unticked again and it is not. While a refused
+// entry stands in the editor, Done does nothing at all.
+TEST_F(ReviewRunTest, DoneRecordsEveryReviewRowTickedAndWaitsForARefusedEntry) {
+    qm::WorkBook& b = *qm::thisWorkBook;
+    qm::reviewFieldList.clear();
+    b.reviewIndex = 0;
+    b.add_review_list("first", 0, "line101", "T1");
+    b.add_review_list("second", 0, "line104", "T1");
+    ASSERT_EQ(list.numberOfRows(), 2);
+    qm::Taxpayer* t = qm::currentTaxpayer();
+    t->reviewDone = false;
+
+    list.matrixFlags_Click(0, true);
+    list.matrixFlags_Click(1, true);
+    list.showWindow();
+    list.setText("shown", ReviewList::TextColour::Black);
+    list.cmdDone_Click();
+    EXPECT_TRUE(t->reviewDone);
+    EXPECT_FALSE(list.visible);
+    EXPECT_EQ(list.text1, "");
+
+    list.matrixFlags_Click(1, false);
+    list.cmdDone_Click();
+    EXPECT_FALSE(t->reviewDone);
+
+    // A refused entry stands: Done changes nothing and the window stays.
+    list.matrixFlags_Click(1, true);
+    list.showWindow();
+    list.setText("shown", ReviewList::TextColour::Black);
+    qm::validationError = true;
+    list.cmdDone_Click();
+    qm::validationError = false;
+    EXPECT_FALSE(t->reviewDone);
+    EXPECT_TRUE(list.visible);
+    EXPECT_EQ(list.text1, "shown");
+    list.cmdDone_Click();
+    EXPECT_TRUE(t->reviewDone);
+}
+
 // A check that empties an answer box changes the return, yet the run leaves it reviewed.
 TEST_F(ReviewRunTest, RunThatClearsAnAnswerEndsReviewed) {
     put({{"APPENDIX", "spouseNonResident", "X"}});

@@ -8,6 +8,7 @@
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
 #include "platform/Foundation.h"
+#include "platform/Rounding.h"
 
 namespace qm {
 
@@ -346,7 +347,7 @@ void FormSfield::spouse_line5344_1_cal() { setResultText(formatFixed(pensionTota
 
 // The part split to the spouse: the amount above times the election's split rate.
 void FormSfield::spouse_line5344_cal() {
-    setResultText(formatFixed(val("spouse_line5344_1") * val("split_rate", "T1032"), 2));
+    setResultText(formatFixed(roundComputed(val("spouse_line5344_1") * val("split_rate", "T1032"), 2), 2));
 }
 
 // Pension income that may be split, on the taxpayer's own slips.

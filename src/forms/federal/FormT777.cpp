@@ -9,6 +9,7 @@
 #include "model/Services.h"
 #include "model/ReferenceTables.h"
 #include "platform/Foundation.h"
+#include "platform/Rounding.h"
 
 namespace qm {
 
@@ -337,7 +338,7 @@ bool FormT777::form_validate(FieldData* f) {
         if (f->fieldName != l.field) continue;
         FieldData* base = field(l.base);
         double limit = (base ? base->numValue : 0) * l.rate;
-        if (l.roundedToCents) limit = roundTo(limit, 2);
+        if (l.roundedToCents) limit = roundComputed(limit, 2);
         if (doubleValue(validValue) > limit) {
             setMsgBox(l.message);
             return false;
