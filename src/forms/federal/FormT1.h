@@ -138,6 +138,8 @@ public:
     void line466_cal();
 
 private:
+    // With both returns in the file, the taxpayer's return claims the UCCB before the spouse's.
+    bool claimsUCCBFirst() const;
     // Lowers fields of other forms that may not exceed a T1 line (skipped in bulk operations).
     void capInput(std::string_view form, std::string_view field, double limit);
     bool age65();
