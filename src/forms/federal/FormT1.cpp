@@ -12,6 +12,10 @@
 
 namespace qm {
 
+const char* const uccbClaimedBySpouse =
+    "You can't claim UCCB since your spouse has claimed it.\nUCCB claimed by spouse can be found in chart "
+    "\"Information about your spouse or common-law partner\" in form ID.";
+
 namespace {
 
 double sum(std::string_view field, std::string_view form) { return fieldSumValue(field, form); }
@@ -428,8 +432,7 @@ bool FormT1::form_validate(FieldData* field) {
         bool couple = !getFieldValue("married", "ID").stringValue().empty() ||
                       !getFieldValue("common_law", "ID").stringValue().empty();
         if (amount != 0 && !claimsUCCBFirst() && couple && getFieldValue("spouse_UCCB", "ID").doubleValue() != 0) {
-            setMsgBox("You can't claim UCCB since your spouse has claimed it.\nUCCB claimed by spouse can be found in "
-                      "chart \"Information about your spouse or common-law partner\" in form ID.");
+            setMsgBox(uccbClaimedBySpouse);
             return false;
         }
     } else if (name == "line209") {

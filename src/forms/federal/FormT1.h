@@ -4,6 +4,8 @@
 #include "model/FormBase.h"
 
 namespace qm {
+// Why line 117 of a return of a couple stays empty: the spouse has claimed the benefit.
+extern const char* const uccbClaimedBySpouse;
 
 class FormT1 : public FormData {
     QM_FORM_METHODS(FormT1)
