@@ -122,6 +122,19 @@ protected:
             }
         return out;
     }
+    // The first line where two listings part, with its number; "" when they are the same.
+    static std::string firstDifference(const std::string& actual, const std::string& expected) {
+        std::istringstream a(actual), e(expected);
+        std::string lineA, lineE;
+        for (int line = 1;; ++line) {
+            const bool moreA = static_cast<bool>(std::getline(a, lineA));
+            const bool moreE = static_cast<bool>(std::getline(e, lineE));
+            if (!moreA && !moreE) return "";
+            if (!moreA) lineA = "<end>";
+            if (!moreE) lineE = "<end>";
+            if (lineA != lineE) return format("line %d: \"%@\" where \"%@\" was expected", line, lineA, lineE);
+        }
+    }
     bool alerted(const std::string& start) const {
         for (const auto& a : ui.alerts)
             if (a.message.rfind(start, 0) == 0) return true;

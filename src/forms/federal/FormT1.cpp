@@ -12,6 +12,10 @@
 
 namespace qm {
 
+const char* const uccbClaimedBySpouse =
+    "You can't claim UCCB since your spouse has claimed it.\nUCCB claimed by spouse can be found in chart "
+    "\"Information about your spouse or common-law partner\" in form ID.";
+
 namespace {
 
 double sum(std::string_view field, std::string_view form) { return fieldSumValue(field, form); }
@@ -241,7 +245,7 @@ void FormT1s::add_cal_srcs() {
         for (std::string_view s : provinceTaxLines) links(t, dest, {s});
         t.add_field_src(dest, "line33", "T1206");
     }
-    links(t, "line432", {"YT432 line9"});
+    links(t, "line432", {"ID dec31_province_internal", "YT432 line9"});
     links(t, "line435", {"ID dec31_province_internal", "line420", "line421", "line422", "line428_QC", "line428",
                          "line432"});
     links(t, "spouse_pension_tax", {"T1032 line6805"});
@@ -427,9 +431,8 @@ bool FormT1::form_validate(FieldData* field) {
     } else if (name == "line117") {
         bool couple = !getFieldValue("married", "ID").stringValue().empty() ||
                       !getFieldValue("common_law", "ID").stringValue().empty();
-        if (amount != 0 && couple && getFieldValue("spouse_UCCB", "ID").doubleValue() != 0) {
-            setMsgBox("You can't claim UCCB since your spouse has claimed it.\nUCCB claimed by spouse can be found in "
-                      "chart \"Information about your spouse or common-law partner\" in form ID.");
+        if (amount != 0 && !claimsUCCBFirst() && couple && getFieldValue("spouse_UCCB", "ID").doubleValue() != 0) {
+            setMsgBox(uccbClaimedBySpouse);
             return false;
         }
     } else if (name == "line209") {
@@ -543,9 +546,13 @@ void FormT1::line115_cal() {
     setResult(x);
 }
 void FormT1::line116_cal() { setResult(val("lineE", "T1032")); }
-// Line 117: nothing when the spouse has claimed the benefit.
+// Line 117: the benefit of this return's RC62 statements, nothing when the spouse has claimed it.
+// With both returns in the file the taxpayer's return claims first: it never gives way to the
+// spouse's line 117, so that which return claims does not hang on the order in which the two
+// returns were typed or read.
+bool FormT1::claimsUCCBFirst() const { return taxpayerNumber == 2 && taxpayerIndex() == 0; }
 void FormT1::line117_cal() {
-    if ((ticked("married", "ID") || ticked("common_law", "ID")) && val("spouse_UCCB", "ID") != 0)
+    if (!claimsUCCBFirst() && (ticked("married", "ID") || ticked("common_law", "ID")) && val("spouse_UCCB", "ID") != 0)
         setResult0(0);
     else
         setResult(sum("box10", "RC62"));
@@ -806,7 +813,13 @@ void FormT1::line421_cal() {
 void FormT1::line422_cal() { setResult(val("line235")); }
 void FormT1::line428_QC_cal() { setResult(val("line33", "T1206")); }
 void FormT1::line428_cal() { setResult(val("line33", "T1206")); }
-void FormT1::line432_cal() { setResult(val("line9", "YT432")); }
+// Line 432: Yukon First Nations tax, for a resident of Yukon only (as line 441).
+void FormT1::line432_cal() {
+    if (province("YT"))
+        setResult(val("line9", "YT432"));
+    else
+        setResult0(0);
+}
 // Line 435: total payable.
 void FormT1::line435_cal() {
     double x = val("line420") + val("line421") + val("line422");

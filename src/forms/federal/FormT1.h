@@ -4,6 +4,8 @@
 #include "model/FormBase.h"
 
 namespace qm {
+// Why line 117 of a return of a couple stays empty: the spouse has claimed the benefit.
+extern const char* const uccbClaimedBySpouse;
 
 class FormT1 : public FormData {
     QM_FORM_METHODS(FormT1)
@@ -138,6 +140,8 @@ public:
     void line466_cal();
 
 private:
+    // With both returns in the file, the taxpayer's return claims the UCCB before the spouse's.
+    bool claimsUCCBFirst() const;
     // Lowers fields of other forms that may not exceed a T1 line (skipped in bulk operations).
     void capInput(std::string_view form, std::string_view field, double limit);
     bool age65();

@@ -1,9 +1,11 @@
 #include "forms/slips/FormRC62.h"
 
 #include "forms/FormHelpers.h"
+#include "forms/federal/FormT1.h"
 #include "forms/slips/SlipCommon.h"
 #include "model/Access.h"
 #include "model/Globals.h"
+#include "model/Services.h"
 
 namespace qm {
 
@@ -36,5 +38,15 @@ QM_METHODS_END
 
 // The person's social insurance number.
 void FormRC62::SIN_cal() { storeIdSIN(); }
+
+// A benefit typed in the spouse's return while the taxpayer's return claims the
+// benefit: the statement is kept, and the spouse is told why line 117 stays empty.
+void FormRC62::Form_Change(FieldData* field) {
+    if (field->fieldName != "box10" || field->numValue == 0 || taxpayerNumber != 2 || taxpayerIndex() != 1) return;
+    const int me = taxpayerIndex();
+    const bool couple = !getFieldValue("married", "ID", 0, me).isEmptyText() ||
+                        !getFieldValue("common_law", "ID", 0, me).isEmptyText();
+    if (couple && getFieldValue("spouse_UCCB", "ID", 0, me).doubleValue() != 0) MsgBox(uccbClaimedBySpouse);
+}
 
 }  // namespace qm

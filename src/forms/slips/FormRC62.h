@@ -7,6 +7,7 @@ class FormRC62 : public FormData {
 public:
     void add_fields() override;
     int printNum() override { return -1; }
+    void Form_Change(FieldData* field) override;
     void SIN_cal();
 };
 class FormRC62s : public FormTypeOf<FormRC62> {
