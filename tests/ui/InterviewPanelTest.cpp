@@ -347,6 +347,7 @@ TEST_F(InterviewPanel, TheQuickJumpDrawer) {
     };
     EXPECT_EQ(rowOf("I1mn1"), -1);  // the start page
     EXPECT_EQ(rowOf("I1mn2"), 1);
+    EXPECT_EQ(tree.cellText(1, 0), qm::quickJumpPages->findPage("I1mn2")->title + " (taxpayer)");
 
     // A page reached while the drawer is open shows at once.
     const std::string next = root().nextPage("I2mn1");
