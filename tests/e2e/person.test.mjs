@@ -1,8 +1,9 @@
-// The window as a person uses it with files and identification numbers:
-// a SIN and postal code typed as people write them, a path typed into the
-// open panel (a file elsewhere, a folder, a name that does not exist), the
-// last of 1,000 slips reached from the navigation list, and a failed open
-// that leaves every part of the window showing the new return.
+// The window as a person uses it with files and identification numbers: a
+// SIN and postal code typed as people write them, a path typed into the open
+// and carry-forward panels (a file elsewhere, a folder, a name that does not
+// exist, a file of the wrong year), the last of 1,000 slips reached from the
+// navigation list, and a failed open that leaves every part of the window
+// showing the new return.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -45,6 +46,10 @@ for (const size of windowSizes) {
     mkdirSync(elsewhere, { recursive: true });
     const many = join(elsewhere, 'many.X09');
     writeFileSync(many, manySlips(1000));
+    const lastYear = join(elsewhere, 'anne2008.X08');
+    writeFileSync(lastYear, '<?xml version="1.0" encoding="UTF-8"?>\n<file decimalSep="." groupSep=","><return>' +
+      '<form name="ID"><formData index="1"><field name="first_name" type="0">Anne</field>' +
+      '<field name="last_name" type="0">Roy</field></formData></form></return></file>\n');
     const damaged = join(home, 'damaged.X09');
     writeFileSync(damaged, '<file><return>');
     const savedHome = process.env.HOME;
@@ -125,6 +130,21 @@ for (const size of windowSizes) {
       assert.equal((await status(page).textContent()).trim(), '');
       assert.equal(await editorValue(page, 'first_name'), '');
       await page.screenshot({ path: join(home, `failed-open-${size.width}.png`) });
+
+      // The carry-forward panel: this year's file is no file of last year; last year's, typed in full, is carried.
+      await menu(page, 'File', 'Carry Forward...');
+      await panelName(page).waitFor();
+      await panelName(page).fill(many);
+      await answer(page, 'Open');
+      await page.waitForSelector('.modal-box .panel-note:has-text("is not a .X08 file")');
+      await panelName(page).fill(lastYear);
+      await answer(page, 'Open');
+      await page.waitForSelector('#modal.hidden', { state: 'attached' });
+      await page.waitForFunction(() => {
+        const i = document.querySelector('.editor-page iframe').contentDocument.querySelector('[name="first_name"]');
+        return i && i.value === 'Anne';
+      });
+      assert.equal(await selector(page).evaluate((s) => s.options[s.selectedIndex].text), 'Anne Roy');
     } finally {
       await close();
       child.kill();
