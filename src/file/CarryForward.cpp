@@ -119,6 +119,13 @@ void put(std::string_view text, std::string_view field, std::string_view form, i
     if (!trim(text).empty()) store(text, field, form, copy);
 }
 
+bool isLastYearFile(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    const auto dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return false;
+    return caseInsensitiveCompare(std::string_view(path).substr(dot + 1), "X08") == 0;
+}
+
 FormData* idCopy() {
     Taxpayer* t = currentTaxpayer();
     FormBase* id = t ? t->form("ID") : nullptr;
@@ -179,6 +186,13 @@ void WorkBook::openPanelDidEnd1(const std::string& path) {
 
 void WorkBook::getTaxpayer(const std::string& path) {
     xmlDocLastYear = nullptr;
+    // Only last year's file (".X08") is carried forward: this year's file, or any other,
+    // holds other years' figures and changes nothing.
+    if (!isLastYearFile(path)) {
+        MsgBox("The file \"" + literalText(path) +
+               "\" is not last year's tax file (.X08).\nCan't load carry forward information.");
+        return;
+    }
     if (!createXpathFromFile(path)) return;
     rootNode = xmlDocGetRootElement(xmlDocLastYear);
     convSep = false;

@@ -56,7 +56,9 @@ void WorkBook::saveTaxFile() {
 void WorkBook::saveAsTaxFile() { saveXMLFile(); }
 
 bool WorkBook::saveXMLFile() {
-    std::string path = services().savePanel(homeDirectory(), lastComponent(taxFileName), "X09");
+    // The panel starts beside the file open, so that Save As keeps it where it was found.
+    const std::string folder = taxFileName.find('/') != std::string::npos ? folderOf(taxFileName) : startingDirectory();
+    std::string path = services().savePanel(folder, lastComponent(taxFileName), "X09");
     if (path.empty()) return false;
     UserDefaults::setObject(folderOf(path), "StartingDirectory");
     if (!saveTaxFileLocal(path)) return false;

@@ -579,6 +579,7 @@ bool loadXML(const std::string& path) {
         ~ClearAfter() { tree.clear(); }
     } clearAfter;
     if (!readTaxFileTree(path, tree)) {
+        services().info("");
         if (thisWorkBook) thisWorkBook->becomeNewFile(false);
         return false;
     }
@@ -589,6 +590,7 @@ bool loadXML(const std::string& path) {
         checkFile(root, check);
     } catch (const DamagedFile& e) {
         MsgBox("Failed to read " + literalText(path) + "\n" + literalText(e.what()));
+        services().info("");
         if (thisWorkBook) thisWorkBook->becomeNewFile(false);
         return false;
     }
@@ -612,6 +614,7 @@ bool loadXML(const std::string& path) {
     } catch (const DamagedFile& e) {
         services().progress(false, 0, loader.progressMax, loader.progressMax);
         MsgBox("Failed to read " + literalText(path) + "\n" + literalText(e.what()));
+        services().info("");
         if (thisWorkBook) thisWorkBook->becomeNewFile(true);
         return false;
     }

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "interview/Interview.h"
+#include "interview/PageDecoration.h"
+#include "model/Entry.h"
+#include "model/FieldData.h"
 #include "model/Access.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
@@ -214,6 +217,13 @@ bool addCopy(const std::string& form) {
         break;
     }
     t->addForm(form);
+    // A business or professional statement added from the page of that kind of
+    // activity counts that income: its box is ticked as the person would tick it.
+    const std::string page = t->interviewPages ? t->interviewPages->currPage : std::string();
+    const char* box = form != "T2125" ? nullptr : page == "I3mn021" ? "part1" : page == "I3mn031" ? "part2" : nullptr;
+    FormBase* type = box ? t->form(form) : nullptr;
+    FormData* added = type && type->copyCount() > 0 ? type->copy(type->copyCount() - 1) : nullptr;
+    if (FieldData* f = added ? added->field(box) : nullptr; f && f->value.empty()) enterValue(added, f, "X");
     return true;
 }
 
@@ -255,6 +265,10 @@ bool answerCheckbox(std::string_view id, bool ticked) {
 }
 
 void answerRadio(std::string_view id) {
+    if (FieldData* f = answerField(id)) {
+        if (enterValue(f->parent, f, "X")) services().restoreValue();
+        return;
+    }
     if (endsWith(id, "Yes")) setFlag(id.substr(0, id.size() - 3), true);
     else if (endsWith(id, "No")) setFlag(id.substr(0, id.size() - 2), false);
 }

@@ -58,7 +58,9 @@ bool dropCopy(const std::string& buffer);
 
 // Answers to questions. A check box ticked sets its flag; unticked, the
 // person confirms clearing it: answers whether the flag is now set. A radio
-// button FLAGYes sets FLAG, FLAGNo clears it.
+// button FLAGYes sets FLAG, FLAGNo clears it; a radio button field_NAME ticks
+// that box of the page's form as a person ticks it in the editor (its pair is
+// emptied by the form) and the editor shows the change.
 bool answerCheckbox(std::string_view id, bool ticked);
 void answerRadio(std::string_view id);
 

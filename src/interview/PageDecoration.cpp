@@ -149,7 +149,20 @@ SpanEffect spanEffect(const ValueSpan& span, FormData* copy) {
 bool checkboxTicked(std::string_view id) { return getFlag(id); }
 bool checkboxDisabled(std::string_view id) { return getDisabled(id); }
 
+FieldData* answerField(std::string_view id) {
+    if (id.rfind("field_", 0) != 0) return nullptr;
+    InterviewPages* node = currentNode();
+    Taxpayer* t = currentTaxpayer();
+    FormBase* type = node && t && !node->formName.empty() ? t->form(node->formName) : nullptr;
+    FormData* copy = type ? type->copy(0) : nullptr;
+    return copy ? copy->field(id.substr(6)) : nullptr;
+}
+
 bool radioTicked(std::string_view id) {
+    if (id.rfind("field_", 0) == 0) {
+        const FieldData* f = answerField(id);
+        return f && !f->value.empty();
+    }
     if (endsWith(id, "No")) return !getFlag(id.substr(0, id.size() - 2));
     if (endsWith(id, "Yes")) return getFlag(id.substr(0, id.size() - 3));
     return false;

@@ -13,6 +13,7 @@
 
 namespace qm {
 
+class FieldData;
 class FormData;
 class InterviewPages;
 
@@ -60,6 +61,9 @@ SpanEffect spanEffect(const ValueSpan& span, FormData* copy);
 bool checkboxTicked(std::string_view id);
 bool checkboxDisabled(std::string_view id);
 bool radioTicked(std::string_view id);
+// The tick box a radio button "field_NAME" answers for: field NAME of copy 0
+// of the current page's form in the current return; none for any other id.
+FieldData* answerField(std::string_view id);
 
 // The section digit of a page name (its second character), 0 when none.
 int pageSection(std::string_view pageName);

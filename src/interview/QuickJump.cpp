@@ -4,6 +4,7 @@
 
 #include "interview/Interview.h"
 #include "interview/InterviewCallbacks.h"
+#include "model/Access.h"
 #include "model/Globals.h"
 #include "model/InterviewFlags.h"
 #include "model/Services.h"
@@ -155,6 +156,23 @@ void addNode(InterviewPages* page) {
     parent->children.push_back(std::move(entry));
 }
 
+int jumpReturn(const QuickJumpPages* entry) {
+    InterviewPages* taxpayerPages = entry && !entry->pageName.empty() ? pagesOf(0) : nullptr;
+    InterviewPages* node = taxpayerPages ? taxpayerPages->findPage2(entry->pageName) : nullptr;
+    if (!node) return -1;
+    return taxpayerNumber == 2 && !node->showed ? 1 : 0;
+}
+
+std::string jumpLabel(const QuickJumpPages* entry) {
+    if (!entry) return {};
+    const int r = jumpReturn(entry);
+    if (r < 0) return entry->title;
+    if (r == 1) return entry->title + " (spouse)";
+    std::string name = trim(getFieldValue("first_name", "ID", 0, 0).stringValue() + " " +
+                            getFieldValue("last_name", "ID", 0, 0).stringValue());
+    return entry->title + " (" + (name.empty() ? std::string("taxpayer") : name) + ")";
+}
+
 std::string quickJumpTo(const QuickJumpPages* entry) {
     if (validationError) {
         services().setFocus();
@@ -165,7 +183,7 @@ std::string quickJumpTo(const QuickJumpPages* entry) {
     InterviewPages* taxpayerPages = pagesOf(0);
     InterviewPages* node = taxpayerPages ? taxpayerPages->findPage2(entry->pageName) : nullptr;
     if (!node || node->noJump) return {};
-    const int r = taxpayerNumber == 2 && !node->showed ? 1 : 0;
+    const int r = jumpReturn(entry);
     const bool switched = r != currTaxpayer;
     currTaxpayer = r;
     if (switched) {

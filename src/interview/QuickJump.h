@@ -44,6 +44,14 @@ void add_point(std::string_view name);
 // Inserts an entry for a page node of the taxpayer's tree at its place.
 void addNode(InterviewPages* page);
 
+// The return an entry jumps to: the taxpayer's (0) where the taxpayer was
+// shown the page, else, with two returns, the spouse's (1); -1 for no page.
+int jumpReturn(const QuickJumpPages* entry);
+// The text of an entry in the list: its title and whose return the jump opens,
+// "Title (First Last)" for the taxpayer's ("Title (taxpayer)" while unnamed)
+// and "Title (spouse)" for the spouse's.
+std::string jumpLabel(const QuickJumpPages* entry);
+
 // The jump to an entry: the return it was visited in becomes current, the
 // copy chosen is reset and the page becomes the current page. Answers the
 // page to load, or "" when the entry cannot be jumped to (the title row, a

@@ -5,6 +5,7 @@
 #include "model/FieldData.h"
 #include "model/FormData.h"
 #include "model/Globals.h"
+#include "model/Validation.h"
 #include "model/WorkBook.h"
 #include "platform/Foundation.h"
 
@@ -12,7 +13,7 @@ namespace qm {
 
 bool enterValue(FormData* copy, FieldData* field, std::string_view text) {
     if (!copy || !field) return false;
-    std::string entry = trim(text);
+    std::string entry = canonicalEntry(field, trim(text));
     if (!entry.empty()) {
         validValue = entry;
         if (!field->validate()) return false;  // by field type, then by the form's own rule

@@ -9,8 +9,9 @@ namespace qm {
 class FieldData;
 class FormData;
 
-// Trims the text; a text that is not blank is validated by the field's type and
-// the form's own rule (a refusal has shown its message and stores nothing);
+// Trims the text and puts it in its stored form (canonicalEntry); a text that
+// is not blank is validated by the field's type and the form's own rule (a
+// refusal has shown its message and stores nothing);
 // stores it with recalculation; when the display text changed runs the form's
 // change handler and marks the file unsaved for an input (or a spouse field
 // typed in while one return is in use). Answers NO when the entry was refused.

@@ -131,6 +131,7 @@ I2mn1 [ID] S: "Identification"
   I2mn2 C
   I2mn5 [ID] C
   I2mn3 [ID] S
+  I2mn6 [T1] S
   I2mn4 B: "Marital Status"
     I2mn41 [APPENDIX] S C
 I3mn001 B: "Income and Deductions Topics"

@@ -171,6 +171,18 @@ bool validate_call(FieldData* field) {
     return copy ? copy->form_validate(field) : true;
 }
 
+std::string canonicalEntry(const FieldData* field, std::string_view text) {
+    if (!field) return std::string(text);
+    if (field->fieldType == fieldTypeSIN) return strip(strip(text, " "), "-");
+    if (field->fieldType == fieldTypeText && field->fieldSubType == subTypePostalCode) {
+        std::string code = strip(text, " ");
+        for (char& c : code)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        return code;
+    }
+    return std::string(text);
+}
+
 bool fileValueValid(FieldData* field, std::string_view text, std::string& message) {
     if (!field || text.empty() || field->fieldType == fieldTypeText) return true;
     const std::string typed = validValue;

@@ -20,6 +20,11 @@ bool validate_call(FieldData* field);
 // The check of the field's type and subtype on validValue.
 bool enterValid(FieldData* field);
 
+// The stored form of a typed entry: a social insurance number without the
+// blanks or dashes people group its digits with, a postal code without its
+// middle blank and in capitals. Any other entry is returned as it is.
+std::string canonicalEntry(const FieldData* field, std::string_view text);
+
 // Checks a value read from a file as a typed one is checked, by the field's
 // type and subtype: amounts, numbers, percentages, dates and identification
 // numbers. Texts keep every character they were saved with (the characters a

@@ -89,7 +89,7 @@ bool ViewQuickJump::isItemExpandable(kit::OutlineView&, kit::OutlineItem item) {
 
 std::string ViewQuickJump::objectValue(kit::OutlineView&, const kit::TableColumn&, kit::OutlineItem item) {
     const QuickJumpPages* entry = entryOf(item);
-    return entry && !entry->title.empty() ? entry->title : "Interview Pages (visited)";
+    return entry && !entry->title.empty() ? jumpLabel(entry) : "Interview Pages (visited)";
 }
 
 bool ViewQuickJump::isItemDimmed(kit::OutlineView&, kit::OutlineItem item) { return item && entryOf(item)->noJump; }

@@ -158,7 +158,7 @@ void InterviewForward::clickIcon(kit::dom::Element img) {
         viewInterview->loadByNavigate = false;
         if (!addCopy(form)) return;
         if (viewNavigate) viewNavigate->generateFormList();
-        if (viewEdit) viewEdit->loadForm("BLANK");
+        if (viewEdit) viewEdit->loadForm("BLANK", 0, 2);
         viewInterview->addFormList(viewInterview->findPoint(form), form);
         if (webView) webView->callScript("registerEventHandler");
     } else if (title.rfind("split_", 0) == 0) {

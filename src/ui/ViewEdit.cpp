@@ -423,7 +423,11 @@ void ViewEdit::didFinishLoad(kit::WebView& view) {
     }
     // The copy's row text in the navigation list ("T4 (2)"), empty for a form the list does not hold.
     const std::string rowText = formRowText(currForm, currFormIndex);
-    if (viewNavigate) viewNavigate->idForm(rowText);
+    // A blank page shows no form of the list: no row stays marked.
+    if (viewNavigate) {
+        if (currForm == "BLANK") viewNavigate->lstTaxReturn.selectRow(-1);
+        else viewNavigate->idForm(rowText);
+    }
 
     for (int k = 0; k < currZoomRate; ++k) viewEdit.makeTextSmaller();
     for (int k = 0; k > currZoomRate; --k) viewEdit.makeTextLarger();

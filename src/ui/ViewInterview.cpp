@@ -103,7 +103,8 @@ void ViewInterview::loadFormLocal(const std::string& form, int copy) {
         currFormIndex = shown->second;
         currPageIndex = 1;
     }
-    viewEdit->loadForm(shown->first, shown->second);
+    // A page without a form has the editor's neutral page beside it.
+    viewEdit->loadForm(shown->first, shown->second, shown->first == "BLANK" ? 2 : 0);
 }
 
 void ViewInterview::setScrZoom(int step) {

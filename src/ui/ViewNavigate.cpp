@@ -64,16 +64,16 @@ void ViewNavigate::awakeFromNib() {
 // ----- the list -----
 
 void ViewNavigate::addRow(const std::string& text) {
-    if (matrixCount >= cellCount) return;  // no room: the row is not shown
-    cells_[static_cast<std::size_t>(matrixCount++)] = text;
+    cells_.push_back(text);
+    matrixCount = static_cast<int>(cells_.size());
 }
 
 std::string ViewNavigate::cellText(int k) const {
-    return k >= 0 && k < cellCount ? cells_[static_cast<std::size_t>(k)] : std::string();
+    return k >= 0 && k < matrixCount ? cells_[static_cast<std::size_t>(k)] : std::string();
 }
 
 void ViewNavigate::clearMatrixCells() {
-    for (std::string& c : cells_) c.clear();
+    cells_.clear();
     matrixCount = 0;
     lstTaxReturn.selectRow(-1);
 }

@@ -4,8 +4,8 @@
 // statement). A double-click on a row shows that copy in the editor.
 #pragma once
 
-#include <array>
 #include <string>
+#include <vector>
 
 #include "ui/kit/Controls.h"
 
@@ -15,9 +15,6 @@ class FormData;
 
 class ViewNavigate : public kit::TableDataSource {
 public:
-    // The list has room for this many rows; rows past it are not shown.
-    static constexpr int cellCount = 80;
-
     ViewNavigate();
     ~ViewNavigate() override;
 
@@ -58,7 +55,7 @@ public:
 
 private:
     void addRow(const std::string& text);
-    std::array<std::string, cellCount> cells_{};
+    std::vector<std::string> cells_;  // every row of the return, however many copies it holds
 };
 
 // The programme-statement rule of the form choosers: T1163/T1164 are for the

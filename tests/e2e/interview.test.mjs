@@ -107,9 +107,10 @@ test('the interview with a spouse, a T4, an Ontario credit and error links', { t
 
     // An error link into the editor and back: from the T1 the user opened, the
     // identification page's link shows the ID form; the walk then goes on.
-    await clickAndLoad(page, interview(page).locator('img[title="BACK"]'));
-    await clickAndLoad(page, interview(page).locator('img[title="BACK"]'));
-    await clickAndLoad(page, interview(page).locator('img[title="BACK"]'));
+    // Back past the foreign-property page of each return.
+    for (let i = 0; i < 8 && (await pageName(page)) !== 'I2mn3'; i++) {
+      await clickAndLoad(page, interview(page).locator('img[title="BACK"]'));
+    }
     assert.equal(await pageName(page), 'I2mn3');
     await page.dblclick('.navigation td:text-is("T1")');
     await page.waitForFunction(() => /\/T1\.htm/.test(document.querySelector('.editor-page iframe').contentWindow.location.href));

@@ -200,6 +200,31 @@ TEST_F(CarryForward, AFileThatIsNoTaxFileChangesNothing) {
     }
 }
 
+TEST_F(CarryForward, OnlyLastYearsFileIsCarried) {
+    // This year's file, or a copy of last year's under another name, holds other years' figures.
+    const std::string lastYear = readFile(fixture("lastyear-one.X08"));
+    const std::string cases[] = {fixture("one-return.X09"), scratch("lastyear.X09", lastYear),
+                                 scratch("lastyear.xml", lastYear), scratch("X08", lastYear)};
+    type("ID", "first_name", "Marie");
+    for (const std::string& path : cases) {
+        SCOPED_TRACE(path);
+        ui.alerts.clear();
+        thisWorkBook->saved = true;
+        carry(path);
+        ASSERT_EQ(ui.alerts.size(), 1u);
+        EXPECT_EQ(ui.alerts[0].message, "The file \"" + path +
+                                             "\" is not last year's tax file (.X08).\nCan't load carry forward information.");
+        EXPECT_EQ(shown("ID", "first_name"), "Marie");
+        EXPECT_TRUE(thisWorkBook->saved);
+        EXPECT_FALSE(taxpayers[0]->formList.find("SUM")->used);
+    }
+    // The extension's case does not matter.
+    ui.alerts.clear();
+    carry(scratch("lower.x08", lastYear));
+    EXPECT_TRUE(ui.alerts.empty()) << ui.alerts[0].message;
+    EXPECT_EQ(shown("SUM", "employment_income4"), "600.50");
+}
+
 TEST_F(CarryForward, BadFilesAndProvincesAreRefusedSafely) {
     // An external entity is never loaded: the file is refused.
     std::string entity = scratch("entity.X08",

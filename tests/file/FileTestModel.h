@@ -31,13 +31,14 @@ namespace fs = std::filesystem;
 class PanelServices : public HeadlessServices {
 public:
     std::vector<std::string> openDirs;
-    std::string saveName;
+    std::string saveName, saveDir;
     std::string openPanel(const std::string& directory, const std::vector<std::string>& types) override {
         openDirs.push_back(directory);
         return HeadlessServices::openPanel(directory, types);
     }
     std::string savePanel(const std::string& directory, const std::string& name, const std::string& type) override {
         saveName = name;
+        saveDir = directory;
         return HeadlessServices::savePanel(directory, name, type);
     }
 };

@@ -495,6 +495,28 @@ TEST_F(TaxFile, OpenPanelStartsWhereTheLastFileWas) {
     EXPECT_EQ(thisWorkBook->taxFileName, sub + "/mine.X09");  // the cancelled panel changed nothing
 }
 
+TEST_F(TaxFile, SaveAsStartsBesideTheOpenFile) {
+    // The last panel was elsewhere; the file opened from the fixtures is saved as beside itself.
+    std::string sub = (dir / "elsewhere").string();
+    fs::create_directories(sub);
+    ui.savePaths.push_back(sub + "/other.X09");
+    thisWorkBook->saveAsTaxFile();
+    thisWorkBook->saved = true;
+    const std::string opened = fixture("one-return.X09");
+    ui.openPaths.push_back(opened);
+    thisWorkBook->openTaxFile();
+    ASSERT_EQ(thisWorkBook->taxFileName, opened);
+    UserDefaults::setObject(sub, "StartingDirectory");
+    thisWorkBook->saveAsTaxFile();  // cancelled
+    EXPECT_EQ(ui.saveDir, folderOf(opened));
+    EXPECT_EQ(ui.saveName, "one-return.X09");
+
+    // A file never saved starts where the last panel was.
+    thisWorkBook->newTaxFile();
+    thisWorkBook->saveAsTaxFile();
+    EXPECT_EQ(ui.saveDir, sub);
+}
+
 TEST_F(TaxFile, DeletableForms) {
     currProvince = "AB";
     struct Case {

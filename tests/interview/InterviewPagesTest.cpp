@@ -147,6 +147,12 @@ protected:
             if (e.tag == "input" && e.type == "checkbox") {
                 std::string flagName = e.id.size() > 2 && e.id[e.id.size() - 2] == '_' ? e.id.substr(0, e.id.size() - 2) : e.id;
                 if (!flag(flagName.c_str())) fault(p, "check box " + e.id + " is no flag");
+            } else if (e.tag == "input" && e.type == "radio" && e.id.starts_with("field_")) {
+                // An answer in a tick box of the page's own form.
+                const std::string box = e.id.substr(6);
+                bool found = false;
+                for (const std::string& form : forms) found = found || hasField(form, box);
+                if (!found) fault(p, "radio " + e.id + " answers in no box of the page's form");
             } else if (e.tag == "input" && e.type == "radio") {
                 std::string base = e.id.ends_with("Yes") ? e.id.substr(0, e.id.size() - 3)
                                    : e.id.ends_with("No") ? e.id.substr(0, e.id.size() - 2) : std::string();

@@ -99,7 +99,7 @@ TEST_F(InterviewTree, FreshPageTreeFollowsThePageTables) {
         EXPECT_EQ(root.children.objectAtIndex(25)->pageName, "I6mn3");
 
         std::vector<InterviewPages*> all = allPages(root);
-        EXPECT_EQ(all.size(), 307u);
+        EXPECT_EQ(all.size(), 308u);
         std::set<std::string> names;
         int shown = 0;
         for (InterviewPages* p : all) {

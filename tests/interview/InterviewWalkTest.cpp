@@ -6,6 +6,8 @@
 #include "interview/Interview.h"
 #include "interview/InterviewCallbacks.h"
 #include "interview/InterviewTestModel.h"
+#include "interview/LinkProtocol.h"
+#include "interview/PageDecoration.h"
 #include "interview/QuickJump.h"
 #include "model/Provinces.h"
 #include "model/Validation.h"
@@ -38,12 +40,31 @@ TEST_F(InterviewWalk, OneReturnWalksThroughIdentificationAndBack) {
     identify();
     ASSERT_EQ(pages(0).currPage, "I1mn1");
     // Single: the spouse's pages are skipped.
-    for (const char* expected : {"I1mn2/0", "I2mn1/0", "I2mn3/0", "I2mn4/0", "I3mn001/0", "I3mn002/0"})
+    for (const char* expected : {"I1mn2/0", "I2mn1/0", "I2mn3/0", "I2mn6/0", "I2mn4/0", "I3mn001/0", "I3mn002/0"})
         EXPECT_EQ(nextAt(), expected);
-    for (const char* expected : {"I3mn001/0", "I2mn4/0", "I2mn3/0", "I2mn1/0", "I1mn2/0", "I1mn1/0"})
+    for (const char* expected : {"I3mn001/0", "I2mn4/0", "I2mn6/0", "I2mn3/0", "I2mn1/0", "I1mn2/0", "I1mn1/0"})
         EXPECT_EQ(backAt(), expected);
     EXPECT_EQ(back(), "") << "nothing comes before the start page";
     EXPECT_EQ(pages(0).currPage, "I1mn1");
+}
+
+TEST_F(InterviewWalk, TheForeignPropertyPageAnswersOnTheT1) {
+    identify();
+    for (const char* expected : {"I1mn2/0", "I2mn1/0", "I2mn3/0", "I2mn6/0"}) ASSERT_EQ(nextAt(), expected);
+    EXPECT_EQ(pages(0).findPage2("I2mn6")->formName, "T1");  // the form that holds line 266 is beside the page
+    auto box = [](const char* name) { return getFieldValue(name, "T1", 0, 0).stringValue(); };
+    EXPECT_FALSE(radioTicked("field_foreign_property_yes") || radioTicked("field_foreign_property_no"));
+    answerRadio("field_foreign_property_no");
+    EXPECT_EQ(box("foreign_property_no"), "X");
+    EXPECT_TRUE(radioTicked("field_foreign_property_no"));
+    EXPECT_FALSE(radioTicked("field_foreign_property_yes"));
+    answerRadio("field_foreign_property_yes");  // the pair stays exclusive, as on the form
+    EXPECT_EQ(box("foreign_property_yes"), "X");
+    EXPECT_EQ(box("foreign_property_no"), "");
+    EXPECT_FALSE(thisWorkBook->saved);
+    // A name that is no box of the page's form answers nothing.
+    answerRadio("field_no_such_box");
+    EXPECT_TRUE(modelFaults().empty());
 }
 
 TEST_F(InterviewWalk, IncompleteIdentificationStopsEveryStepButTheFirstTwo) {
@@ -75,8 +96,9 @@ TEST_F(InterviewWalk, TheWalkAddsTheSpouseAndVisitsSpousePagesInBothTurns) {
     // The spouse's identification, then each turn of the questions page.
     enter("ID", "DOB_year", "1962", 0, 1);
     enter("ID", "DOB_day", "3", 0, 1);
-    for (const char* expected : {"I2mn3/0", "I2mn3/1", "I2mn4/0"}) EXPECT_EQ(nextAt(), expected);
-    for (const char* expected : {"I2mn3/1", "I2mn3/0", "I2mn1/1", "I2mn1/0"}) EXPECT_EQ(backAt(), expected);
+    for (const char* expected : {"I2mn3/0", "I2mn3/1", "I2mn6/0", "I2mn6/1", "I2mn4/0"}) EXPECT_EQ(nextAt(), expected);
+    for (const char* expected : {"I2mn6/1", "I2mn6/0", "I2mn3/1", "I2mn3/0", "I2mn1/1", "I2mn1/0"})
+        EXPECT_EQ(backAt(), expected);
     EXPECT_EQ(pages(0).currPage, "I2mn1");
     EXPECT_EQ(pages(1).currPage, "I2mn1");
 }
@@ -186,6 +208,16 @@ TEST_F(InterviewWalk, QuickJumpListsVisitedPagesAndJumpsToTheirReturn) {
     ASSERT_EQ(investment->children.size(), 4u);
     EXPECT_EQ(investment->children[2]->pageName, "I3mn123");
     EXPECT_EQ(investment->children[3]->pageName, "I3mn124");
+
+    // Each entry says whose return it opens.
+    EXPECT_EQ(jumpLabel(quickJumpPages->findPage("I3mn26")), quickJumpPages->findPage("I3mn26")->title + " (spouse)");
+    const std::string own = quickJumpPages->findPage("I3mn122")->title;
+    setFieldValue("", "first_name", "ID", 0, 0);
+    setFieldValue("", "last_name", "ID", 0, 0);
+    EXPECT_EQ(jumpLabel(quickJumpPages->findPage("I3mn122")), own + " (taxpayer)");
+    setFieldValue("Anne", "first_name", "ID", 0, 0);
+    setFieldValue("Roy", "last_name", "ID", 0, 0);
+    EXPECT_EQ(jumpLabel(quickJumpPages->findPage("I3mn122")), own + " (Anne Roy)");
 
     // A page shown only in the spouse's return opens in the spouse's return.
     currTaxpayer = 0;

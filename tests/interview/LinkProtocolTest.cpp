@@ -120,6 +120,22 @@ TEST_F(LinkProtocol, GoLinksChooseTheCopyAndThePages) {
     EXPECT_EQ(pages(0).currPage, "I3mn022");
 }
 
+TEST_F(LinkProtocol, AStatementAddedFromItsActivityPageCountsThatIncome) {
+    struct Case {
+        const char* page;
+        const char* ticked;  // the box of the new copy that is ticked, "" for none
+    } cases[] = {{"I3mn021", "part1"}, {"I3mn031", "part2"}, {"I3mn002", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        pages(0).currPage = c.page;
+        ASSERT_TRUE(addCopy("T2125"));
+        const int copy = copies("T2125") - 1;
+        for (const char* box : {"part1", "part2"})
+            EXPECT_EQ(getFieldValue(box, "T2125", copy, 0).stringValue(), std::string(box) == c.ticked ? "X" : "")
+                << box;
+    }
+}
+
 TEST_F(LinkProtocol, CopyLinksAddingAndDeletingCopies) {
     EXPECT_EQ(copyLink("form_T4", "T4 (2)"), std::make_pair(std::string("T4"), 1));
     EXPECT_EQ(copyLink("form_T4", "T4"), std::make_pair(std::string("T4"), 0));

@@ -20,6 +20,8 @@ public:
         new_field("rate", fieldTypeMoney, subTypeNone, -1, "15");
         new_field("double_amount", fieldTypeMoney);
         new_field("spouse_amount", fieldTypeMoney, subTypeNone, -1, nullptr, false, true);
+        new_field("SIN", fieldTypeSIN);
+        new_field("postal_code", fieldTypeText, subTypePostalCode);
     }
     void Form_Change(FieldData* field) override { changed.push_back(field->fieldName); }
     void double_amount_cal() { setResult(fieldValue("amount").doubleValue() * 2); }
@@ -137,4 +139,45 @@ TEST(EnterValue, ARefusedEntryIsNotStored) {
     EXPECT_TRUE(m.copy->changed.empty());
     EXPECT_TRUE(thisWorkBook->saved);
     EXPECT_FALSE(enterValue(nullptr, m.field("amount"), "1"));
+}
+
+TEST(EnterValue, IdentificationNumbersAreTakenAsPeopleWriteThem) {
+    EntryModel m;
+    struct Case {
+        const char* field;
+        const char* typed;
+        const char* stored;   // the field's value after the entry ("" when refused)
+        const char* refusal;  // the message shown, "" when accepted
+    } cases[] = {
+        {"SIN", "046454286", "046454286", ""},
+        {"SIN", "046 454 286", "046454286", ""},
+        {"SIN", "046-454-286", "046454286", ""},
+        {"SIN", " 046 - 454 - 286 ", "046454286", ""},
+        {"SIN", "046 454 287", "", "SIN failed mod 10 test:6<>7."},
+        {"SIN", "046 454 28a", "", "SIN must be a number."},
+        {"SIN", "046 454 2861", "", "SIN must be 9 digits long."},
+        {"postal_code", "M5V2T6", "M5V2T6", ""},
+        {"postal_code", "M5V 2T6", "M5V2T6", ""},
+        {"postal_code", "m5v 2t6", "M5V2T6", ""},
+        {"postal_code", "M5V 2T", "", "Postal Code must be six digits."},
+        {"postal_code", "M5V-2T6", "", "Postal Code must be six digits."},
+        {"postal_code", "5MV 2T6", "", "The format of Postal Code must be ANANAN."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " \"" + c.typed + "\"");
+        m.field(c.field)->setFieldValue("");
+        m.headless.alerts.clear();
+        const bool accepted = enterValue(m.copy, m.field(c.field), c.typed);
+        EXPECT_EQ(accepted, std::string(c.refusal).empty());
+        EXPECT_EQ(m.field(c.field)->value, c.stored);
+        if (accepted) {
+            EXPECT_TRUE(m.headless.alerts.empty());
+        } else {
+            ASSERT_EQ(m.headless.alerts.size(), 1u);
+            EXPECT_EQ(m.headless.alerts[0].message, c.refusal);
+        }
+    }
+    // Shown in the usual groups.
+    enterValue(m.copy, m.field("SIN"), "046 454 286");
+    EXPECT_EQ(m.field("SIN")->dispValue, "046-454-286");
 }

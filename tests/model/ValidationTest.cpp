@@ -195,7 +195,7 @@ TEST_F(ValidationTest, CheckDigits) {
         {"SIN plain", f(SINValid, "046454286"), true, ""},
         {"SIN with dashes", f(SINValid, "046-454-286"), true, ""},
         {"SIN without its leading zero", f(SINValid, "46454286"), true, ""},
-        {"SIN with blanks", f(SINValid, "046 454 286"), false, "SIN must be a number."},
+        {"SIN with a letter", f(SINValid, "046 454 28a"), false, "SIN must be a number."},
         {"SIN check digit wrong", f(SINValid, "046454287"), false, "SIN failed mod 10 test:6<>7."},
         {"SIN computed 4 against 6", f(SINValid, "046454486"), false, "SIN failed mod 10 test:4<>6."},
         {"SIN too long", f(SINValid, "1234567890"), false, "SIN must be 9 digits long."},

@@ -67,6 +67,7 @@ protected:
             {"T1-3", formPage({"line300"})},
             {"S1", formPage({"col1_line4", "line305"})},
             {"BLANK", formPage({})},
+            {"BLANK-2", formPage({})},
         };
     }
     virtual std::string zoomList() { return ""; }

@@ -271,6 +271,21 @@ TEST_F(InterviewPanel, ArrowsWalkAndTheEditorFollows) {
     EXPECT_EQ(shownPage(), "I1mn2");
 }
 
+TEST_F(InterviewPanel, APageWithoutAFormHasTheNeutralEditorPage) {
+    completeID("ON");
+    show("T1");
+    ASSERT_GE(main->navigate.lstTaxReturn.selectedRow(), 0);
+    open("I3mn001");
+    EXPECT_EQ(qm::currForm, "BLANK");
+    EXPECT_EQ(shownFile(), "BLANK-2.htm");
+    EXPECT_EQ(main->navigate.lstTaxReturn.selectedRow(), -1);  // no other form claimed as shown
+    EXPECT_TRUE(hb->alerts().empty());
+    // A page with a form, reached by the walk, marks its row again.
+    iv().loadByNavigate = true;
+    open("I2mn1");
+    EXPECT_EQ(main->navigate.cellText(main->navigate.lstTaxReturn.selectedRow()), "ID");
+}
+
 TEST_F(InterviewPanel, LinksQuestionsAndCopies) {
     completeID("ON");
     open("I2mn1");
@@ -347,6 +362,7 @@ TEST_F(InterviewPanel, TheQuickJumpDrawer) {
     };
     EXPECT_EQ(rowOf("I1mn1"), -1);  // the start page
     EXPECT_EQ(rowOf("I1mn2"), 1);
+    EXPECT_EQ(tree.cellText(1, 0), qm::quickJumpPages->findPage("I1mn2")->title + " (taxpayer)");
 
     // A page reached while the drawer is open shows at once.
     const std::string next = root().nextPage("I2mn1");

@@ -1,5 +1,5 @@
-// The navigation panel: rows of the form list (copies, child forms, the 80-row
-// limit), the double-click, the form and slip pop-ups with the programme
+// The navigation panel: rows of the form list (copies, child forms, a row for
+// every copy), the double-click, the form and slip pop-ups with the programme
 // statement rule, and the return selector adding and switching the spouse's return.
 #include <nlohmann/json.hpp>
 
@@ -144,18 +144,22 @@ TEST_F(Navigate, CopiesAndChildFormsGetTheirRows) {
     EXPECT_EQ(shownFile(), "MOTOR.htm");
 }
 
-TEST_F(Navigate, RowsPastTheEightiethAreNotShown) {
+TEST_F(Navigate, EveryCopyHasItsRow) {
     completeID();
-    for (int i = 0; i < 85; ++i) nav().selectForm("T4");
-    EXPECT_EQ(taxpayer()->form("T4")->copyCount(), 85u);
-    EXPECT_EQ(nav().matrixCount, qm::ViewNavigate::cellCount);
-    EXPECT_EQ(nav().lstTaxReturn.numberOfRows(), 80);
-    EXPECT_EQ(nav().cellText(80), "");
-    int before = nav().lstTaxReturn.selectedRow();
-    nav().idForm("T4 (85)");
-    EXPECT_EQ(nav().lstTaxReturn.selectedRow(), before);
-    doubleClick(85);  // past the list: nothing
+    const std::size_t copies = qm::maxFormCopies;
+    for (std::size_t i = 0; i < copies; ++i) nav().selectForm("T4");
+    ASSERT_EQ(taxpayer()->form("T4")->copyCount(), copies);
+    const int last = rowOf("T4 (" + std::to_string(copies) + ")");
+    ASSERT_GE(last, 0);
+    EXPECT_EQ(nav().lstTaxReturn.numberOfRows(), nav().matrixCount);
+    EXPECT_EQ(selectedRow(), "T4 (" + std::to_string(copies) + ")");  // the copy just added
+    nav().lstTaxReturn.selectRow(0);
+    doubleClick(rowOf("T4 (85)"));
     EXPECT_EQ(qm::currForm, "T4");
+    EXPECT_EQ(qm::currFormIndex, 84);
+    doubleClick(last);
+    EXPECT_EQ(qm::currFormIndex, static_cast<int>(copies) - 1);
+    EXPECT_EQ(nav().cellText(nav().matrixCount), "");
 }
 
 TEST_F(Navigate, DoubleClickOpensTheCopy) {
@@ -377,6 +381,33 @@ TEST_F(Navigate, AddingTheSpouseReturnAndSwitching) {
     EXPECT_FALSE(qm::inBatch);
     EXPECT_EQ(selectedRow(), "ID");
     EXPECT_TRUE(qm::modelFaults().empty()) << qm::modelFaults().front();
+}
+
+
+TEST_F(Navigate, AFailedOpenLeavesTheWindowShowingTheNewFile) {
+    completeID();
+    enter("ID", "first_name", "Anne");
+    enter("ID", "last_name", "Tremblay");
+    choose(nav().cmbSlip, "T4");
+    ASSERT_EQ(nav().cmbTaxpayer.items()[1], "Anne Tremblay");
+    ASSERT_GE(rowOf("T4 (1)"), 0);
+    const std::string damaged = (dir / "damaged.X09").string();
+    std::ofstream(damaged) << "<file><return>";
+    qm::thisWorkBook->saved = true;
+    hb->answerPanels({damaged});
+    qm::thisWorkBook->openTaxFile();
+    settle();
+    EXPECT_EQ(lastAlert().rfind("Failed to parse ", 0), 0u) << lastAlert();
+
+    EXPECT_EQ(nav().cmbTaxpayer.items(), (std::vector<std::string>{"", "Taxpayer 1", "Add spouse return"}));
+    EXPECT_EQ(nav().cmbTaxpayer.indexOfSelectedItem(), 1);
+    EXPECT_EQ(rowOf("T4 (1)"), -1);
+    EXPECT_EQ(rows()[0], "ID");
+    EXPECT_EQ(selectedRow(), "ID");
+    EXPECT_EQ(edit().infoBox.stringValue(), "");
+    EXPECT_EQ(qm::currForm, "ID");
+    EXPECT_EQ(qm::getFieldValue("first_name", "ID", 0, 0).stringValue(), "");
+    EXPECT_EQ(qm::thisWorkBook->taxFileName, qm::newTaxFileName);
 }
 
 }  // namespace

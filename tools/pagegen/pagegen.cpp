@@ -60,6 +60,8 @@
 //   p TEXT                    a paragraph
 //   q FLAG | TEXT             a question answered Yes or No (radio pair FLAGYes, FLAGNo)
 //   x FLAG | TEXT             a question answered by a check box (id FLAG)
+//   answer YES NO | TEXT      a question answered Yes or No in the page form's
+//                             tick boxes YES and NO (radio pair field_YES, field_NO)
 //   both FLAG | TEXT          a check box for each return (FLAG_1, and FLAG_2 on a
 //                             row shown only when the file has two returns)
 //   go KEY | TEXT             the go icon of the pages of form KEY (title go_KEY)
@@ -770,6 +772,16 @@ std::vector<std::string> writeInterview(const fs::path& path, const fs::path& da
                 body.push_back("<p class=\"q\">" + escape(text) + "<br>");
                 body.push_back("<label><input type=\"radio\" name=\"" + flag + "\" id=\"" + flag + "Yes\"> Yes</label>"
                                "<label><input type=\"radio\" name=\"" + flag + "\" id=\"" + flag + "No\"> No</label></p>");
+            } else if (key == "answer") {
+                auto parts = split(rest, '|');
+                std::istringstream ss(parts.empty() ? std::string() : parts[0]);
+                std::string yes, no, extra;
+                ss >> yes >> no >> extra;
+                if (parts.size() != 2 || !validId(yes) || !validId(no) || !extra.empty()) throw Error{"answer YES NO | TEXT"};
+                const std::string group = "field_" + yes;
+                body.push_back("<p class=\"q\">" + escape(parts[1]) + "<br>");
+                body.push_back("<label><input type=\"radio\" name=\"" + group + "\" id=\"field_" + yes + "\"> Yes</label>"
+                               "<label><input type=\"radio\" name=\"" + group + "\" id=\"field_" + no + "\"> No</label></p>");
             } else if (key == "x") {
                 auto [flag, text] = keyed(rest, "x FLAG");
                 body.push_back("<p><label><input type=\"checkbox\" id=\"" + flag + "\"> " + escape(text) + "</label></p>");

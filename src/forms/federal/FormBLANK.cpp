@@ -7,10 +7,11 @@ void FormBLANKs::init() {
     add_formData();
 }
 
-// The blank page has no fields.
+// The blank pages have no fields: page 1 stands for a copy of a form not in
+// use, page 2 beside an interview page that has no form.
 void FormBLANK::add_fields() {
     FormData::add_fields();
-    pageNum = 1;
+    pageNum = 2;
 }
 
 bool FormBLANK::form_validate(FieldData*) { return true; }

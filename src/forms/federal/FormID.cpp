@@ -340,7 +340,14 @@ void FormID::Form_Change(FieldData* field) {
     if (name == "dec31_province") {
         provinceChanged();
     } else if (name == "married" || name == "common_law") {
-        if (field->value.empty()) return;
+        if (field->value.empty()) {
+            // Emptying the status ends the couple as ticking "single" would: refused with two returns.
+            if (taxpayerNumber == 2 && !ticked(*this, "married") && !ticked(*this, "common_law")) {
+                MsgBox("You cannot change marital status since you have spousal return.");
+                field->setFieldValue("X");
+            }
+            return;
+        }
         // Spouse amount (line 303): one claim per couple.
         if (!(other >= 0 && getFieldValue("line303", "S1", 0, other).doubleValue() != 0)) {
             if (this->field("spouse_net_income")->numValue != 0 && !inBatch)

@@ -166,6 +166,16 @@ TEST_F(IDCoupling, WithTwoReturnsTheCoupleCannotBeEnded) {
     EXPECT_EQ(value("ID", "common_law"), "X");
     EXPECT_EQ(value("ID", "single"), "");
     EXPECT_EQ(ui.alerts.size(), 2u);
+
+    // Emptying the ticked status is refused the same way; the box is ticked again.
+    for (const char* status : {"common_law", "married"}) {
+        SCOPED_TRACE(status);
+        type(status, "X");
+        ui.alerts.clear();
+        type(status, "");
+        EXPECT_EQ(lastMessage(), "You cannot change marital status since you have spousal return.");
+        EXPECT_EQ(value("ID", status), "X");
+    }
 }
 
 TEST_F(IDCoupling, WithTwoReturnsOnlyOnePersonClaimsTheCoupleAmounts) {
