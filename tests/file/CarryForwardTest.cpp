@@ -211,6 +211,18 @@ TEST_F(CarryForward, BadFilesAndProvincesAreRefusedSafely) {
     EXPECT_EQ(ui.alerts[0].message, "Error: unable to parse file \"" + entity + "\".");
     EXPECT_EQ(shown("ID", "first_name"), "");
 
+    // Attribute defaults declared by the file itself, which the parser would
+    // add to every element of that name: refused at the first.
+    ui.alerts.clear();
+    std::string defaults = "<!DOCTYPE file [<!ATTLIST field";
+    for (int k = 0; k < 4000; ++k) defaults += " d" + std::to_string(k) + " CDATA \"x\"";
+    defaults = scratch("defaults.X08", defaults + ">]><file><return><form name=\"ID\"><formData index=\"1\">"
+                                                  "<field name=\"first_name\">Ann</field></formData></form></return></file>");
+    carry(defaults);
+    ASSERT_EQ(ui.alerts.size(), 1u);
+    EXPECT_EQ(ui.alerts[0].message, "Error: unable to parse file \"" + defaults + "\".");
+    EXPECT_EQ(shown("ID", "first_name"), "");
+
     // Not XML at all.
     ui.alerts.clear();
     std::string junk = scratch("junk.X08", "<file><return>");
