@@ -398,6 +398,8 @@ TEST_F(TaxFile, SaveMakesNoFolderAndWritesThroughALink) {
     fs::create_symlink(target, dir / "link.X09");
     fs::create_symlink("real/target.X09", dir / "relative.X09");
     fs::create_symlink(dir / "gone" / "x.X09", dir / "dangling.X09");
+    fs::create_symlink(dir / "loop-b.X09", dir / "loop-a.X09");
+    fs::create_symlink(dir / "loop-a.X09", dir / "loop-b.X09");
     struct Case {
         const char* name;
         std::string path;
@@ -407,6 +409,8 @@ TEST_F(TaxFile, SaveMakesNoFolderAndWritesThroughALink) {
          "The folder " + (dir / "missing" / "deeper").string() + " does not exist."},
         {"a link to a folder that does not exist", (dir / "dangling.X09").string(),
          "The folder " + (dir / "gone").string() + " does not exist."},
+        {"a loop of links", (dir / "loop-a.X09").string(),
+         "Failed to save " + (dir / "loop-a.X09").string() + "\nToo many levels of symbolic links"},
         {"a link", (dir / "link.X09").string(), ""},
         {"a relative link", (dir / "relative.X09").string(), ""},
     };
@@ -438,6 +442,7 @@ TEST_F(TaxFile, SaveMakesNoFolderAndWritesThroughALink) {
     }
     EXPECT_FALSE(fs::exists(dir / "missing"));
     EXPECT_FALSE(fs::exists(dir / "gone"));
+    EXPECT_TRUE(fs::is_symlink(dir / "loop-a.X09"));
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir / "real")) names.push_back(e.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"target.X09"});
