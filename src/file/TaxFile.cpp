@@ -240,9 +240,7 @@ struct Loader {
     }
 
     // A value from the file passes the checks of a typed one before it is
-    // stored: its type's own checks, and it fits its box. (An amount, a number
-    // and a percent are held by their checks: their written form carries group
-    // separators the box does not count.)
+    // stored: its type's own checks, and it fits its box.
     void storeField(FormData* copy, FieldData* field, std::string_view text) {
         std::string converted;
         if (convSep && field->fieldType >= fieldTypeMoney && field->fieldType <= fieldTypePercent)
@@ -250,14 +248,8 @@ struct Loader {
         std::string message;
         if (!fileValueValid(field, text, message))
             throw DamagedFile("Form \"" + copy->formName() + "\", field \"" + field->fieldName + "\": " + message);
-        if (field->fieldType != fieldTypeMoney && field->fieldType != fieldTypeNumber &&
-            field->fieldType != fieldTypePercent) {
-            const std::size_t most = boxLengths().of(copy->formName(), field->fieldName);
-            if (most > 0 && characterCount(text) > most)
-                throw DamagedFile("Form \"" + copy->formName() + "\", field \"" + field->fieldName +
-                                  "\": The text is longer than the " + std::to_string(most) +
-                                  " characters its box holds.");
-        }
+        if (!fitsItsBox(*field, copy->formName(), text, message))
+            throw DamagedFile("Form \"" + copy->formName() + "\", field \"" + field->fieldName + "\": " + message);
         field->setFieldValue(text);
         advance();
     }
@@ -508,6 +500,15 @@ void writeReturn(xmlNodePtr ret, int r) {
 }
 
 }  // namespace
+
+bool fitsItsBox(const FieldData& field, const std::string& form, std::string_view text, std::string& message) {
+    if (field.fieldType == fieldTypeMoney || field.fieldType == fieldTypeNumber || field.fieldType == fieldTypePercent)
+        return true;
+    const std::size_t most = boxLengths().of(form, field.fieldName);
+    if (most == 0 || characterCount(text) <= most) return true;
+    message = "The text is longer than the " + std::to_string(most) + " characters its box holds.";
+    return false;
+}
 
 std::string taxFileTemplatePath() { return dataFolder() + "HelpFiles/return.xml"; }
 
