@@ -6,6 +6,7 @@
 // "#" starts a comment; a value with blanks stands in double quotes. Copies and
 // returns count from 0. Exit status: 0 when every expect held, 1 when one failed,
 // 2 for a command that cannot run.
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -592,6 +593,9 @@ void printUsage(std::FILE* to) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A write beyond the file-size limit fails with "File too large", which
+    // the command reports, instead of ending the program.
+    ::signal(SIGXFSZ, SIG_IGN);
     if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
         printUsage(stdout);
         return 0;

@@ -3,8 +3,11 @@
 // the browser and runs the application thread until the person quits.
 //
 //   quillmark [--port N] [--no-browser]
+#include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -38,6 +41,34 @@ std::string applicationFolder(const char* argv0) {
 
 void usage() { std::fprintf(stderr, "usage: quillmark [--port N] [--no-browser]\n"); }
 
+// The forwarding page holds the run's token, so a terminate, hang-up or
+// interrupt signal removes it and its folder, as a normal quit does, before
+// the program ends as the signal says. The handler makes only
+// async-signal-safe calls: the paths are ready before it is installed.
+char forwardingPage[PATH_MAX];
+char forwardingFolder[PATH_MAX];
+
+extern "C" void removeForwardingPageAndEnd(int signal) {
+    ::unlink(forwardingPage);
+    ::rmdir(forwardingFolder);
+    // The handler was reset to the default as it was entered: the signal,
+    // raised again, ends the program once the handler returns.
+    ::raise(signal);
+}
+
+void removeForwardingPageOnSignals(const std::string& page) {
+    const std::size_t slash = page.rfind('/');
+    if (page.empty() || slash == std::string::npos || page.size() >= sizeof forwardingPage) return;
+    std::memcpy(forwardingPage, page.c_str(), page.size() + 1);
+    std::memcpy(forwardingFolder, page.c_str(), slash);
+    forwardingFolder[slash] = '\0';
+    struct sigaction action {};
+    action.sa_handler = removeForwardingPageAndEnd;
+    sigfillset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(signal, &action, nullptr);
+}
+
 
 }  // namespace
 
@@ -46,6 +77,9 @@ int main(int argc, char** argv) {
     // workers share. An arena of each worker's own would keep the most that
     // worker ever held, and a long session would go on growing by their sum.
     mallopt(M_ARENA_MAX, 2);
+    // A write beyond the file-size limit fails with "File too large", which
+    // the save reports, instead of ending the program.
+    ::signal(SIGXFSZ, SIG_IGN);
     int port = 0;
     bool openBrowser = true;
     for (int i = 1; i < argc; ++i) {
@@ -89,6 +123,7 @@ int main(int argc, char** argv) {
         // The browser is given a page of this user's that forwards to the
         // address: the token never shows on a command line.
         if (openBrowser) forward = kit::writeForwardingPage(server->address());
+        removeForwardingPageOnSignals(forward);
         if (openBrowser && (forward.empty() || !kit::launchAppWindow("file://" + forward)))
             std::cout << "Open that address in your web browser." << std::endl;
         app.run();

@@ -104,10 +104,11 @@ std::string fieldQuery(std::string_view field, std::string_view form, int copy, 
 std::vector<std::string> refusedValues;
 
 // Stores a text into a copy of a form of the current return when it passes
-// the checks of a typed value.
+// the checks of a typed value and fits its box.
 void store(std::string_view text, std::string_view field, std::string_view form, int copy = 0) {
     std::string message;
-    if (!fileValueValid(findField(field, form, copy, currTaxpayer), text, message)) {
+    FieldData* f = findField(field, form, copy, currTaxpayer);
+    if (!fileValueValid(f, text, message) || (f && !fitsItsBox(*f, std::string(form), text, message))) {
         refusedValues.push_back(std::string(form) + " " + std::string(field) + ": " + message);
         return;
     }

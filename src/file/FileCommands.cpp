@@ -1,5 +1,9 @@
 // The File commands of the work book: new, open, save and save as, with the
 // question about unsaved changes, and the state of a new file.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "file/TaxFile.h"
@@ -9,6 +13,7 @@
 #include "model/Services.h"
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
+#include "platform/Files.h"
 #include "platform/Foundation.h"
 #include "platform/UserDefaults.h"
 
@@ -26,6 +31,24 @@ void markFirstPagesShown(int taxpayer) {
     if (!t || !t->interviewPages) return;
     t->interviewPages->setShowed("I1mn2");
     t->interviewPages->setShowed("I2mn1");
+}
+
+// The file a save at `path` writes: the path itself, or the file a symbolic
+// link there leads to, so that the link stays and its target is replaced.
+// Refused, with the message shown, when the folder it goes into does not
+// exist: a save makes no folders. (What stands in a folder's place and is
+// none is for the writer to report.)
+bool savedPlace(const std::string& path, std::string& target) {
+    if (!resolveLinks(path, target)) {
+        MsgBox(literalText("Failed to save " + path + "\n" + std::strerror(errno)));
+        return false;
+    }
+    std::string folder = folderPart(target);
+    struct stat st {};
+    if (folder.empty() || ::stat(folder.c_str(), &st) == 0 || errno != ENOENT) return true;
+    if (folder.size() > 1) folder.pop_back();
+    MsgBox(literalText("The folder " + folder + " does not exist."));
+    return false;
 }
 
 }  // namespace
@@ -60,6 +83,8 @@ bool WorkBook::saveXMLFile() {
     const std::string folder = taxFileName.find('/') != std::string::npos ? folderOf(taxFileName) : startingDirectory();
     std::string path = services().savePanel(folder, lastComponent(taxFileName), "X09");
     if (path.empty()) return false;
+    std::string target;
+    if (!savedPlace(path, target)) return false;
     UserDefaults::setObject(folderOf(path), "StartingDirectory");
     if (!saveTaxFileLocal(path)) return false;
     changeFileName(path);
@@ -67,7 +92,10 @@ bool WorkBook::saveXMLFile() {
     return true;
 }
 
-bool WorkBook::saveTaxFileLocal(const std::string& path) { return writeXML(path); }
+bool WorkBook::saveTaxFileLocal(const std::string& path) {
+    std::string target;
+    return savedPlace(path, target) && writeXML(target);
+}
 
 void WorkBook::becomeNewFile(bool clear) {
     BatchScope batch;

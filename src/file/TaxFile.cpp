@@ -4,9 +4,12 @@
 #include <libxml/tree.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
+#include <sstream>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 #include "file/XmlFile.h"
@@ -183,6 +186,48 @@ void checkFile(XmlElement root, FileCheck& check) {
 
 // ---- Storing what the file holds.
 
+// The most characters a value typed into a field can have: what its boxes on
+// the form pages take (the list written with the pages, "FORM<TAB>field<TAB>N"
+// a line). A field with no box is held to the longest box of all. No list,
+// no limit.
+struct BoxLengths {
+    std::unordered_map<std::string, std::size_t> byField;  // "FORM<TAB>field"
+    std::size_t longest = 0;
+
+    std::size_t of(const std::string& form, const std::string& field) const {
+        auto it = byField.find(form + '\t' + field);
+        return it == byField.end() ? longest : it->second;
+    }
+};
+
+const BoxLengths& boxLengths() {
+    static std::string readFrom;
+    static BoxLengths lengths;
+    if (readFrom != dataFolder()) {
+        readFrom = dataFolder();
+        lengths = BoxLengths();
+        std::string text;
+        readWholeFile(readFrom + "Forms/lengths.lst", text);
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            const std::size_t tab = line.rfind('\t');
+            if (tab == std::string::npos || tab == 0) continue;
+            const std::size_t n = static_cast<std::size_t>(std::atol(line.c_str() + tab + 1));
+            lengths.byField[line.substr(0, tab)] = n;
+            lengths.longest = std::max(lengths.longest, n);
+        }
+    }
+    return lengths;
+}
+
+// Characters, not bytes, as a box counts them.
+std::size_t characterCount(std::string_view text) {
+    std::size_t n = 0;
+    for (char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
 struct Loader {
     const FileCheck& check;
     bool twoReturns;
@@ -194,13 +239,16 @@ struct Loader {
         services().progress(true, 0, progressMax, progressValue);
     }
 
-    // A value from the file passes the checks of a typed one before it is stored.
+    // A value from the file passes the checks of a typed one before it is
+    // stored: its type's own checks, and it fits its box.
     void storeField(FormData* copy, FieldData* field, std::string_view text) {
         std::string converted;
         if (convSep && field->fieldType >= fieldTypeMoney && field->fieldType <= fieldTypePercent)
             text = converted = convertSeparators(text);
         std::string message;
         if (!fileValueValid(field, text, message))
+            throw DamagedFile("Form \"" + copy->formName() + "\", field \"" + field->fieldName + "\": " + message);
+        if (!fitsItsBox(*field, copy->formName(), text, message))
             throw DamagedFile("Form \"" + copy->formName() + "\", field \"" + field->fieldName + "\": " + message);
         field->setFieldValue(text);
         advance();
@@ -452,6 +500,15 @@ void writeReturn(xmlNodePtr ret, int r) {
 }
 
 }  // namespace
+
+bool fitsItsBox(const FieldData& field, const std::string& form, std::string_view text, std::string& message) {
+    if (field.fieldType == fieldTypeMoney || field.fieldType == fieldTypeNumber || field.fieldType == fieldTypePercent)
+        return true;
+    const std::size_t most = boxLengths().of(form, field.fieldName);
+    if (most == 0 || characterCount(text) <= most) return true;
+    message = "The text is longer than the " + std::to_string(most) + " characters its box holds.";
+    return false;
+}
 
 std::string taxFileTemplatePath() { return dataFolder() + "HelpFiles/return.xml"; }
 

@@ -1,5 +1,6 @@
 #include "file/XmlFile.h"
 
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 #include <libxml/valid.h>
@@ -48,6 +49,27 @@ bool holdsEntityReference(xmlNodePtr node) {
 }
 
 void silent(void*, const char*, ...) {}
+
+// A file's own attribute declarations may not give an attribute a default
+// value: the parser would add it to every element of that name, past the
+// check of the attributes a tag holds (and at a cost that grows with the
+// square of their number). None of our document types declares one, so such
+// a file is refused as not well-formed, and the parse stops there.
+void attributeDeclWithoutDefault(void* ctx, const xmlChar* elem, const xmlChar* fullname, int type, int def,
+                                 const xmlChar* defaultValue, xmlEnumerationPtr tree) {
+    if (!defaultValue) return xmlSAX2AttributeDecl(ctx, elem, fullname, type, def, defaultValue, tree);
+    if (tree) xmlFreeEnumeration(tree);
+    auto ctxt = static_cast<xmlParserCtxtPtr>(ctx);
+    xmlStopParser(ctxt);  // errNo tells why: XML_ERR_USER_STOP
+    ctxt->wellFormed = 0;
+}
+
+// The document types the application ships are read with their declarations
+// as they stand.
+void attributeDeclAsDeclared(void* ctx, const xmlChar* elem, const xmlChar* fullname, int type, int def,
+                             const xmlChar* defaultValue, xmlEnumerationPtr tree) {
+    xmlSAX2AttributeDecl(ctx, elem, fullname, type, def, defaultValue, tree);
+}
 
 // Whether a start tag holds more attributes than any element of our files can:
 // the parser's check for repeated attributes grows with the square of their
@@ -115,6 +137,8 @@ bool prepareInMemory(xmlParserCtxtPtr ctxt, const std::string& data, const std::
     xmlCtxtUseOptions(ctxt, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA |
                                 XML_PARSE_COMPACT);
     ctxt->loadsubset |= XML_SKIP_IDS;
+    if (ctxt->sax && ctxt->sax->attributeDecl == xmlSAX2AttributeDecl)
+        ctxt->sax->attributeDecl = attributeDeclWithoutDefault;
     if (!ctxt->input->filename) ctxt->input->filename = reinterpret_cast<char*>(xmlStrdup(xc(path.c_str())));
     return true;
 }
@@ -156,7 +180,9 @@ xmlDocPtr parseTextSafely(xmlParserCtxtPtr ctxt, const std::string& data, const 
     xmlDocPtr doc = parseInMemory(ctxt, data, path);
     if (!doc || !ctxt->wellFormed) {
         if (doc) xmlFreeDoc(doc);
-        error = XmlParseError::NotWellFormed;
+        // An attribute default of the file's own is refused as the validator
+        // refuses the attribute it would add.
+        error = ctxt->errNo == XML_ERR_USER_STOP ? XmlParseError::Invalid : XmlParseError::NotWellFormed;
         return nullptr;
     }
     if (declaresEntities(doc->intSubset) || declaresEntities(doc->extSubset) || holdsEntityReference(doc->children)) {
@@ -278,6 +304,7 @@ std::string declaredName(const xmlChar* prefix, const xmlChar* name) {
 
 std::shared_ptr<const XmlDocumentType> XmlDocumentType::load(const std::string& path) {
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    if (ctxt && ctxt->sax) ctxt->sax->attributeDecl = attributeDeclAsDeclared;
     XmlParseError err;
     xmlDocPtr doc = parseXmlFileSafely(ctxt, path, err);
     if (ctxt) xmlFreeParserCtxt(ctxt);
@@ -401,12 +428,14 @@ public:
         h.reference = reference;
         h.entityDecl = entityDecl;
         h.unparsedEntityDecl = unparsedEntityDecl;
+        h.attributeDecl = attributeDecl;
         return h;
     }
 
     bool entityDeclared() const { return entityDeclared_; }
 
     XmlParseError verdict() const {
+        if (foreignDeclaration_) return XmlParseError::Invalid;
         if (!ctxt_->wellFormed) return XmlParseError::NotWellFormed;
         if (entities_) return XmlParseError::Entities;
         if (refused_) return XmlParseError::Invalid;
@@ -681,6 +710,28 @@ private:
             r.refuse();
         }
     }
+    // The file's own declarations may only repeat ours, as every file we
+    // write does: an attribute declared otherwise (above all with a default
+    // value, which the parser would add to every element of that name, at a
+    // cost that grows with the square of their number) refuses the file at
+    // once.
+    bool ownDeclaration(const xmlChar* elem, const xmlChar* name, int type, int def, const xmlChar* defaultValue) const {
+        if (!type_) return false;
+        const int e = type_->find(reinterpret_cast<const char*>(elem));
+        if (e < 0) return false;
+        for (const XmlDocumentType::Attribute& a : type_->elements()[static_cast<std::size_t>(e)].attributes)
+            if (a.name == reinterpret_cast<const char*>(name))
+                return a.decl->atype == type && a.decl->def == def && xmlStrEqual(a.decl->defaultValue, defaultValue);
+        return false;
+    }
+    static void attributeDecl(void* ctx, const xmlChar* elem, const xmlChar* name, int type, int def,
+                              const xmlChar* defaultValue, xmlEnumerationPtr tree) {
+        if (tree) xmlFreeEnumeration(tree);  // the handler owns it
+        XmlTreeReader& r = of(ctx);
+        if (r.ownDeclaration(elem, name, type, def, defaultValue)) return;
+        r.foreignDeclaration_ = true;
+        xmlStopParser(static_cast<xmlParserCtxtPtr>(ctx));
+    }
     static void entityDecl(void* ctx, const xmlChar*, int, const xmlChar*, const xmlChar*, xmlChar*) {
         of(ctx).entityDeclared_ = true;
         xmlStopParser(static_cast<xmlParserCtxtPtr>(ctx));
@@ -699,6 +750,7 @@ private:
     bool refused_ = false;
     bool entities_ = false;
     bool entityDeclared_ = false;
+    bool foreignDeclaration_ = false;
     bool standalone_ = false;
     bool namedEncoding_ = false;
 };

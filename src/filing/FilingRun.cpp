@@ -1,8 +1,12 @@
 // The filing run: the preconditions, the choice of the copies to file, the
-// filing file and the interpretation of the rule tables over them. The file
-// is written beside its final place and renamed there only when the run
-// succeeds, so a failed run leaves no partial file.
+// filing file and the interpretation of the rule tables over them. The run
+// writes the file's groups into memory; only a run that succeeds writes the
+// file, whole, through the shared atomic writer, so a failed run or a failed
+// write leaves the earlier file as it was and nothing beside it.
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 
@@ -14,6 +18,7 @@
 #include "model/Services.h"
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
+#include "platform/Files.h"
 #include "platform/Foundation.h"
 #include "platform/UserDefaults.h"
 #include "review/ReviewList.h"
@@ -50,6 +55,34 @@ bool caisFiled(const std::string& form, FormData* copy) {
 }
 bool employmentFiled(const std::string& form, FormData* copy) {
     return among(form, {"T777", "TL2"}) && fieldText(copy, "netfile") == "2";
+}
+
+std::string cannotSave(const std::string& path) {
+    return "Unable to save to file " + path +
+           ". Please check file attributes for permissions.\nOr, you can use a different file name.";
+}
+
+// The groups of the filing file as the run writes them: file 2 is a stream
+// into this memory, complete once the stream is closed.
+struct PendingFile {
+    char* bytes = nullptr;
+    std::size_t size = 0;
+    void release() {
+        std::free(bytes);
+        bytes = nullptr;
+        size = 0;
+    }
+    ~PendingFile() { release(); }
+};
+PendingFile pendingFile;
+
+// Whether a file can be written at the path: its folder exists and may be
+// written in, and the path names no folder.
+bool writablePlace(const std::string& path) {
+    const std::string folder = folderPart(path);
+    if (!folderExists(folder) || ::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0) return false;
+    std::error_code ec;
+    return !std::filesystem::is_directory(path, ec);
 }
 
 void rebuildMap(FormData* copy) {
@@ -120,10 +153,17 @@ int WorkBook::openOutputFile(const std::string& path, int fileNumber) {
         return -1;
     }
     if (*handle) std::fclose(*handle);
-    *handle = std::fopen(path.c_str(), "wb");
+    *handle = nullptr;
+    if (fileNumber == 2) {
+        // The filing file is written whole when the run succeeds; a place that
+        // cannot take it is refused now, before the rules run.
+        pendingFile.release();
+        if (writablePlace(path)) *handle = ::open_memstream(&pendingFile.bytes, &pendingFile.size);
+    } else {
+        *handle = std::fopen(path.c_str(), "wb");
+    }
     if (!*handle) {
-        MsgBox("Unable to save to file " + path +
-               ". Please check file attributes for permissions.\nOr, you can use a different file name.");
+        MsgBox(cannotSave(path));
         return -1;
     }
     return 0;
@@ -134,7 +174,6 @@ void WorkBook::output_netfile() {
     errorno = 0;
     netfileFailure.clear();
     netfilePath.clear();
-    netfileTempPath.clear();
     // Every run walks the maps from their first rows.
     fieldCurr = subFieldCurr = in_field = 0;
     Taxpayer* t = currentTaxpayer();
@@ -162,7 +201,7 @@ void WorkBook::output_netfile() {
         errorexit();
         if (file2) std::fclose(file2);
         file2 = nullptr;
-        if (!netfileTempPath.empty()) fs::remove(netfileTempPath, ec);
+        pendingFile.release();
         services().info("");
     };
     if (!inReview) {
@@ -170,18 +209,7 @@ void WorkBook::output_netfile() {
         services().info("Enter file name for your netfile");
         const std::string path = services().savePanel(homeDirectory(), "", "TAX");
         if (path.empty()) return stop();
-        // Written beside the chosen file, renamed over it once complete.
-        netfileTempPath = path + ".part";
-        if (fs::exists(netfileTempPath, ec)) {
-            MsgBox("Unable to save to file " + path +
-                   ". Please check file attributes for permissions.\nOr, you can use a different file name.");
-            netfileTempPath.clear();
-            return stop();
-        }
-        if (openOutputFile(netfileTempPath, 2) != 0) {
-            netfileTempPath.clear();
-            return stop();
-        }
+        if (openOutputFile(path, 2) != 0) return stop();
         netfilePath = path;
         services().info("Generating netfile...");
     }
@@ -212,16 +240,23 @@ void WorkBook::output_netfile() {
                (netfileFailure.empty() ? std::string("the filing rules found an error.") : netfileFailure));
         return;
     }
-    fs::rename(netfileTempPath, netfilePath, ec);
-    if (ec) {
+    // The groups are complete (the interpretation closed the stream): the file is written whole.
+    if (file2) std::fclose(file2);
+    file2 = nullptr;
+    std::string reason;
+    WriteOptions options;
+    options.makeFolders = false;
+    const bool written =
+        writeFileAtomically(netfilePath, std::string(pendingFile.bytes ? pendingFile.bytes : "", pendingFile.size),
+                            reason, options);
+    pendingFile.release();
+    if (!written) {
         const std::string path = netfilePath;
         stop();
         netfilePath.clear();
-        MsgBox("Unable to save to file " + path +
-               ". Please check file attributes for permissions.\nOr, you can use a different file name.");
+        MsgBox("The netfile " + path + " was not written: " + reason);
         return;
     }
-    netfileTempPath.clear();
     fs::remove(trace, ec);
     netfileName = getFieldValue("first_name", "ID").stringValue() + " " + getFieldValue("last_name", "ID").stringValue();
     services().showNetfileMsg(netfileName, netfilePath);

@@ -88,9 +88,9 @@ public:
     std::vector<Row8> x12Array;  // the sheet list of the run
     int currx12arraynum = 0;
     std::vector<std::pair<std::string, std::string>> varArray;  // name, value
-    // Where the filing file is written until the run succeeds, and the path it
-    // then takes; why the last filing run failed ("" when it did not).
-    std::string netfileTempPath, netfilePath, netfileFailure;
+    // The path of the filing file of the run (written whole when the run
+    // succeeds); why the last filing run failed ("" when it did not).
+    std::string netfilePath, netfileFailure;
     // The person named on the result sheet of the last filing run that succeeded.
     std::string netfileName;
 

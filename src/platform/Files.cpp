@@ -24,6 +24,21 @@ namespace {
 constexpr const char* kSavingMark = ".saving-";
 constexpr std::size_t kSuffixLength = 6;
 
+WriteCall writeCall = nullptr;  // null: write(2)
+
+long writeBytes(int fd, const void* data, std::size_t size) {
+    return writeCall ? writeCall(fd, data, size) : static_cast<long>(::write(fd, data, size));
+}
+
+// Flushes a folder's list of names to disk, so that a rename done in it
+// outlives a power cut.
+void syncFolder(const std::string& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 // A write beyond the file-size limit then fails with EFBIG instead of the
 // signal ending the process. A handler someone installed is left alone.
 void ignoreFileSizeSignal() {
@@ -99,27 +114,71 @@ bool makeFolders(const std::string& folder) {
     return S_ISDIR(st.st_mode);
 }
 
-bool writeFileAtomically(const std::string& path, const std::string& text, std::string& error) {
-    ignoreFileSizeSignal();
+std::string folderPart(const std::string& path) {
     const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+bool folderExists(const std::string& folder) {
+    struct stat st {};
+    return ::stat(folder.empty() ? "." : folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool resolveLinks(const std::string& path, std::string& resolved) {
+    std::string at = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            resolved = at;
+            return true;
+        }
+        std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+        const ssize_t n = ::readlink(at.c_str(), target.data(), target.size());
+        if (n < 0) return false;
+        if (static_cast<std::size_t>(n) >= target.size()) {  // the link changed while it was read
+            errno = ENAMETOOLONG;
+            return false;
+        }
+        target.resize(static_cast<std::size_t>(n));
+        at = !target.empty() && target.front() == '/' ? target : folderPart(at) + target;
+    }
+    errno = ELOOP;
+    return false;
+}
+
+WriteCall setWriteCallForTesting(WriteCall call) {
+    WriteCall previous = writeCall;
+    writeCall = call;
+    return previous;
+}
+
+bool writeFileAtomically(const std::string& given, const std::string& text, std::string& error,
+                         const WriteOptions& options) {
+    ignoreFileSizeSignal();
+    std::string path = given;
+    if (options.throughLink && !resolveLinks(given, path)) {
+        error = std::strerror(errno);
+        return false;
+    }
+    const std::string folder = folderPart(path);
     const std::string name = path.substr(folder.size());
     if (name.empty()) {
         error = std::strerror(EISDIR);
         return false;
     }
-    if (!folder.empty() && !makeFolders(folder)) {
+    if (options.makeFolders && !folder.empty() && !makeFolders(folder)) {
         error = std::strerror(errno);
         return false;
     }
     removeStaleTemporaries(folder, name);
 
     // A new file gets the permissions the user's umask gives; a replaced one keeps its own.
+    // O_EXCL with O_CREAT never opens through a link: a name taken by anything is passed over.
     std::string tmp;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
         tmp = folder + name + kSavingMark + randomSuffix();
-        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
@@ -133,7 +192,7 @@ bool writeFileAtomically(const std::string& path, const std::string& text, std::
     std::size_t done = 0;
     int failure = 0;
     while (!failure && done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        const long n = writeBytes(fd, text.data() + done, text.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) failure = n < 0 ? errno : EIO;
         else done += static_cast<std::size_t>(n);
@@ -146,6 +205,7 @@ bool writeFileAtomically(const std::string& path, const std::string& text, std::
         error = std::strerror(failure);
         return false;
     }
+    syncFolder(folder);
     return true;
 }
 

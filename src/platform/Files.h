@@ -13,15 +13,42 @@ bool readWholeFile(const std::string& path, std::string& text);
 // False, with errno set, when the folder cannot be made or is no folder.
 bool makeFolders(const std::string& folder);
 
+// How writeFileAtomically treats the path's surroundings.
+struct WriteOptions {
+    // Missing folders on the way to the file are made (mode 0700); when not,
+    // a missing folder fails the write with "No such file or directory".
+    bool makeFolders = true;
+    // A symbolic link at the path is kept and the file it leads to is
+    // replaced instead; when not, the link itself is replaced by the file.
+    bool throughLink = false;
+};
+
 // The one writer of every file the application writes: the whole text or
 // nothing. The text goes to a temporary file in the same folder (named after
-// the file, ".saving-" and six characters), which is flushed to disk and
-// renamed over the old file; the folders are made first and the old file's
-// permissions are kept. Temporary files of earlier writes of the same file
-// that were killed part way are removed first. On failure the old file is
-// untouched, no temporary file is left and `error` says why. A write beyond
+// the file, ".saving-" and six characters, created anew and never through a
+// link), every write checked, which is flushed to disk and renamed over the
+// old file; the old file's permissions are kept. Temporary files of earlier
+// writes of the same file that were killed part way are removed first. On
+// failure the old file is untouched, no temporary file is left and `error`
+// holds the system's own reason ("No space left on device"). A write beyond
 // the process's file-size limit fails with "File too large" instead of
 // ending the process.
-bool writeFileAtomically(const std::string& path, const std::string& text, std::string& error);
+bool writeFileAtomically(const std::string& path, const std::string& text, std::string& error,
+                         const WriteOptions& options = {});
+
+// The file a path names once symbolic links are followed to their end (the
+// path itself when it is no link); the target need not exist. False, with
+// errno set, for a loop of links or a link that cannot be read.
+bool resolveLinks(const std::string& path, std::string& resolved);
+
+// The folder part of a path, "" for a bare name; whether it is an existing
+// folder (a bare name's folder is the working folder).
+std::string folderPart(const std::string& path);
+bool folderExists(const std::string& folder);
+
+// For tests: the call that writes the bytes of writeFileAtomically, so that
+// a full disk can be shown; null restores write(2). Answers the previous one.
+using WriteCall = long (*)(int fd, const void* data, unsigned long size);
+WriteCall setWriteCallForTesting(WriteCall call);
 
 }  // namespace qm

@@ -139,21 +139,24 @@ TEST_F(CarryForward, WhatLastYearLacksStaysAsTypedAndWhatNoEntryCouldHoldIsNamed
     const std::string path = scratch(
         "sparse.X08",
         "<file><return><form name=\"ID\"><formData index=\"1\"><field name=\"last_name\">Roy</field>"
-        "<field name=\"DOB_day\">2147483647</field><field name=\"SIN\">046-454-286</field></formData></form>"
+        "<field name=\"DOB_day\">2147483647</field><field name=\"SIN\">046-454-286</field>"
+        "<field name=\"city\">" + std::string(25, 'C') + "</field></formData></form>"
         "<form name=\"CARRY\"><formData index=\"1\"><field name=\"RRSP3\">1e309</field>"
         "<field name=\"GST3\">12,345,678,901,234,567,890.00</field><field name=\"CNIL2\">38,736,088,343.49</field>"
         "</formData></form></return></file>");
     carry(path);
 
     for (auto [field, value] : {std::pair{"first_name", "Marie"}, {"street", "5 Oak Road"}, {"single", "X"},
-                                {"language_french", "X"}, {"last_name", "Roy"}, {"SIN", "046-454-286"}, {"DOB_day", ""}})
+                                {"language_french", "X"}, {"last_name", "Roy"}, {"SIN", "046-454-286"}, {"DOB_day", ""},
+                                {"city", ""}})
         EXPECT_EQ(shown("ID", field), value) << field;
     EXPECT_EQ(shown("CARRY", "RRSP1"), "");
     EXPECT_EQ(shown("CARRY", "GST1"), "");
     EXPECT_EQ(shown("CARRY", "CNIL1"), "38,736,088,343.49");
     ASSERT_EQ(ui.alerts.size(), 1u);
     EXPECT_EQ(ui.alerts[0].message,
-              "These values of last year's file were not carried forward:\nID DOB_day: Not a valid day.\n"
+              "These values of last year's file were not carried forward:\n"
+              "ID city: The text is longer than the 24 characters its box holds.\nID DOB_day: Not a valid day.\n"
               "CARRY RRSP1: Amount must be a number.\nCARRY GST1: Amount can't be larger than 9,999,999,999,999.99.");
 
     // A tick box of a group that last year's file ticks replaces this year's choice.
@@ -234,6 +237,18 @@ TEST_F(CarryForward, BadFilesAndProvincesAreRefusedSafely) {
     carry(entity);
     ASSERT_EQ(ui.alerts.size(), 1u);
     EXPECT_EQ(ui.alerts[0].message, "Error: unable to parse file \"" + entity + "\".");
+    EXPECT_EQ(shown("ID", "first_name"), "");
+
+    // Attribute defaults declared by the file itself, which the parser would
+    // add to every element of that name: refused at the first.
+    ui.alerts.clear();
+    std::string defaults = "<!DOCTYPE file [<!ATTLIST field";
+    for (int k = 0; k < 4000; ++k) defaults += " d" + std::to_string(k) + " CDATA \"x\"";
+    defaults = scratch("defaults.X08", defaults + ">]><file><return><form name=\"ID\"><formData index=\"1\">"
+                                                  "<field name=\"first_name\">Ann</field></formData></form></return></file>");
+    carry(defaults);
+    ASSERT_EQ(ui.alerts.size(), 1u);
+    EXPECT_EQ(ui.alerts[0].message, "Error: unable to parse file \"" + defaults + "\".");
     EXPECT_EQ(shown("ID", "first_name"), "");
 
     // Not XML at all.

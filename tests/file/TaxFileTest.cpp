@@ -264,6 +264,11 @@ TEST_F(TaxFile, DamagedFilesAreRefusedAndLeaveANewFile) {
     std::string manyAttributes = "<file><return><form name=\"T4\"";
     for (int k = 0; k < 5000; ++k) manyAttributes += " a" + std::to_string(k) + "=\"1\"";
     manyAttributes += "/></return></file>";
+    // Thousands of attributes with defaults declared by the file itself, which
+    // the parser would add to each element of that name.
+    std::string manyDefaults = "<!DOCTYPE file [<!ATTLIST field";
+    for (int k = 0; k < 4000; ++k) manyDefaults += " d" + std::to_string(k) + " CDATA \"x\"";
+    manyDefaults += ">]>" + good;
     const std::vector<Case> cases = {
         {"truncated", good.substr(0, good.size() / 2), "Failed to parse "},
         {"not xml", "hello", "Failed to parse "},
@@ -278,6 +283,10 @@ TEST_F(TaxFile, DamagedFilesAreRefusedAndLeaveANewFile) {
         {"bad field type", "<file><return><form name=\"T4\"><formData index=\"1\"><field name=\"box14\" type=\"7\">5</field></formData></form></return></file>", "Failed to validate "},
         {"own document type does not count",
          "<!DOCTYPE file [<!ELEMENT file ANY><!ELEMENT extra EMPTY>]><file><extra/></file>", "Failed to validate "},
+        {"default attributes declared in the file", manyDefaults, "Failed to validate "},
+        {"a default given to an attribute of ours",
+         "<!DOCTYPE file [<!ATTLIST field type (0|1|2) \"0\">]>" + good, "Failed to validate "},
+        {"our own declarations repeated", "<!DOCTYPE file [<!ATTLIST form name CDATA #REQUIRED>]>" + good, nullptr},
         {"external entity",
          "<!DOCTYPE file [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><file><return><form name=\"ID\"><formData index=\"1\"><field name=\"first_name\" type=\"0\">&x;</field></formData></form></return></file>",
          "Failed to validate "},
@@ -318,6 +327,16 @@ TEST_F(TaxFile, DamagedFilesAreRefusedAndLeaveANewFile) {
         {"SIN failing its check digit", oneField("ID", "SIN", "123-456-789"), "Failed to read ",
          "Form \"ID\", field \"SIN\": SIN failed mod 10 test:2<>9."},
         {"eleven digits with cents are taken", oneField("T4", "box14", "38,736,088,343.49"), nullptr},
+        {"a name longer than its box", oneField("ID", "first_name", std::string(25, 'A')), "Failed to read ",
+         "Form \"ID\", field \"first_name\": The text is longer than the 24 characters its box holds."},
+        {"a name of megabytes", oneField("ID", "first_name", std::string(4 << 20, 'A')), "Failed to read ",
+         "Form \"ID\", field \"first_name\": The text is longer than the 24 characters its box holds."},
+        {"a name as long as its box, in letters of two bytes", oneField("ID", "first_name", [] {
+             std::string s;
+             for (int k = 0; k < 24; ++k) s += "\xC3\xA9";
+             return s;
+         }()),
+         nullptr},
         {"more copies than a return holds", manyCopies, "Failed to read ", "Form \"T4\" has more than 1000 copies."},
     };
     // A previously opened file must never be overwritten by a save after a refusal.
@@ -369,6 +388,64 @@ TEST_F(TaxFile, FailedSaveIsReportedAndTheFileStaysUnsaved) {
     EXPECT_FALSE(thisWorkBook->saved);
     EXPECT_FALSE(thisWorkBook->taxFileSaved);
     EXPECT_EQ(thisWorkBook->taxFileName, "newtaxfile.X09");
+}
+
+// A save goes where a save panel would put it: never into a folder it had
+// to make, and through a symbolic link into the file the link leads to.
+TEST_F(TaxFile, SaveMakesNoFolderAndWritesThroughALink) {
+    fs::create_directories(dir / "real");
+    const std::string target = scratch("real/target.X09", "old content");
+    fs::create_symlink(target, dir / "link.X09");
+    fs::create_symlink("real/target.X09", dir / "relative.X09");
+    fs::create_symlink(dir / "gone" / "x.X09", dir / "dangling.X09");
+    fs::create_symlink(dir / "loop-b.X09", dir / "loop-a.X09");
+    fs::create_symlink(dir / "loop-a.X09", dir / "loop-b.X09");
+    struct Case {
+        const char* name;
+        std::string path;
+        std::string refusal;  // "" when saved
+    } cases[] = {
+        {"a folder that does not exist", (dir / "missing" / "deeper" / "x.X09").string(),
+         "The folder " + (dir / "missing" / "deeper").string() + " does not exist."},
+        {"a link to a folder that does not exist", (dir / "dangling.X09").string(),
+         "The folder " + (dir / "gone").string() + " does not exist."},
+        {"a loop of links", (dir / "loop-a.X09").string(),
+         "Failed to save " + (dir / "loop-a.X09").string() + "\nToo many levels of symbolic links"},
+        {"a link", (dir / "link.X09").string(), ""},
+        {"a relative link", (dir / "relative.X09").string(), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.alerts.clear();
+        thisWorkBook->becomeNewFile(true);
+        type("ID", "first_name", c.name);
+        thisWorkBook->saved = false;
+        ui.savePaths.push_back(c.path);
+        thisWorkBook->saveTaxFile();
+        if (!c.refusal.empty()) {
+            ASSERT_FALSE(ui.alerts.empty());
+            EXPECT_EQ(ui.alerts.back().message, c.refusal);
+            EXPECT_FALSE(thisWorkBook->saved);
+            EXPECT_EQ(thisWorkBook->taxFileName, "newtaxfile.X09");
+            continue;
+        }
+        EXPECT_TRUE(ui.alerts.empty());
+        EXPECT_TRUE(thisWorkBook->saved);
+        EXPECT_EQ(thisWorkBook->taxFileName, c.path);
+        EXPECT_TRUE(fs::is_symlink(c.path));
+        EXPECT_NE(readFile(target).find(c.name), std::string::npos);
+        // Saved again under its name, it goes through the link again.
+        type("ID", "last_name", "Again");
+        thisWorkBook->saveTaxFile();
+        EXPECT_TRUE(fs::is_symlink(c.path));
+        EXPECT_NE(readFile(target).find("Again"), std::string::npos);
+    }
+    EXPECT_FALSE(fs::exists(dir / "missing"));
+    EXPECT_FALSE(fs::exists(dir / "gone"));
+    EXPECT_TRUE(fs::is_symlink(dir / "loop-a.X09"));
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir / "real")) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"target.X09"});
 }
 
 TEST_F(TaxFile, SaveReplacesTheOldFileAndLeavesNoScratchFile) {

@@ -1,6 +1,10 @@
 // The filing interpreter over small rule tables written by each test into a
 // data folder of its own, through the whole filing run.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cerrno>
 
 #include <filesystem>
 #include <fstream>
@@ -16,6 +20,7 @@
 #include "model/Startup.h"
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
+#include "platform/Files.h"
 #include "support/ModelTest.h"
 
 namespace fs = std::filesystem;
@@ -144,6 +149,102 @@ TEST_F(FilingTest, AFailedRunLeavesNoFileAndSaysWhy) {
         EXPECT_FALSE(fs::exists(out.string() + ".part"));
         EXPECT_EQ(lastAlert(), "The netfile " + out.string() + " was not written: " + c.message);
         EXPECT_NE(thisWorkBook->errorno, 0);
+    }
+}
+
+// The filing file is written whole or not at all: whatever stops the write,
+// the earlier file stays as it was, the failure is reported with the
+// system's reason, and nothing is left beside it; a planted link never
+// receives the filing record.
+TEST_F(FilingTest, AFailedWriteKeepsTheEarlierFileAndLeavesNothingBehind) {
+    const std::string record = "G*OK!";
+    const fs::path victim = dir / "elsewhere";
+    struct Case {
+        const char* name;
+        void (*plant)(const fs::path& out, const fs::path& victim);
+        bool fullDisk = false;
+        bool sizeLimit = false;
+        std::string alert = {};             // the failure's message, "" for a file written
+        std::vector<std::string> leftBeside = {};  // what the folder holds beside the file and the victim
+    } cases[] = {
+        {"a full disk", nullptr, true, false, "No space left on device"},
+        {"a file-size limit", nullptr, false, true, "File too large"},
+        {"a scratch file of a killed run",
+         [](const fs::path& out, const fs::path&) { std::ofstream(out.string() + ".saving-AbC123") << "G*HALF"; }},
+        {"a scratch file of the former writer",
+         [](const fs::path& out, const fs::path&) { std::ofstream(out.string() + ".part") << "G*HALF"; },
+         false, false, "", {"return.tax.part"}},
+        {"links planted at scratch names",
+         [](const fs::path& out, const fs::path& victim) {
+             fs::create_symlink(victim, out.string() + ".part");
+             fs::create_symlink(victim, out.string() + ".saving-AbC123");
+         },
+         false, false, "", {"return.tax.part", "return.tax.saving-AbC123"}},
+        {"a link planted at the file", [](const fs::path& out, const fs::path& victim) {
+             fs::remove(out);
+             fs::create_symlink(victim, out);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir / "HelpFiles");
+        writeOneGroup({"b\tok\t1\t\t1\t5"});
+        std::ofstream(out) << "the earlier file";
+        std::ofstream(victim) << "not to be touched";
+        if (c.plant) c.plant(out, victim);
+        headless.alerts.clear();
+        headless.events.clear();
+
+        const WriteCall previous = c.fullDisk ? setWriteCallForTesting([](int, const void*, unsigned long) -> long {
+            errno = ENOSPC;
+            return -1;
+        })
+                                              : nullptr;
+        rlimit old{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        if (c.sizeLimit) {
+            rlimit small = old;
+            small.rlim_cur = 2;
+            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
+        const std::string written = run();
+        if (c.sizeLimit) ::setrlimit(RLIMIT_FSIZE, &old);
+        if (c.fullDisk) setWriteCallForTesting(previous);
+
+        if (c.alert.empty()) {
+            EXPECT_EQ(written, record);
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(out)));
+            EXPECT_TRUE(headless.hasEvent("showNetfileMsg:"));
+        } else {
+            EXPECT_EQ(written, "the earlier file");
+            EXPECT_EQ(lastAlert(), "The netfile " + out.string() + " was not written: " + c.alert);
+            EXPECT_FALSE(headless.hasEvent("showNetfileMsg:"));
+        }
+        EXPECT_EQ(readFile(victim), "not to be touched");
+        std::vector<std::string> beside;
+        for (const auto& e : fs::directory_iterator(dir)) {
+            const std::string n = e.path().filename().string();
+            if (n != "HelpFiles" && n != "return.tax" && n != "elsewhere") beside.push_back(n);
+        }
+        std::sort(beside.begin(), beside.end());
+        EXPECT_EQ(beside, c.leftBeside);
+    }
+}
+
+// A folder that is missing or closed to writing is refused as soon as it is
+// chosen, before the rules run, and nothing is made.
+TEST_F(FilingTest, APlaceThatCannotTakeTheFileIsRefusedWhenChosen) {
+    writeOneGroup({"b\tok\t1\t\t1\t5"});
+    for (const fs::path& place : {dir / "missing" / "return.tax", dir / "HelpFiles"}) {
+        SCOPED_TRACE(place.string());
+        headless.savePaths.push_back(place.string());
+        thisWorkBook->output_netfile();
+        EXPECT_EQ(lastAlert(), "Unable to save to file " + place.string() +
+                                   ". Please check file attributes for permissions.\nOr, you can use a different file "
+                                   "name.");
+        EXPECT_FALSE(fs::exists(dir / "missing"));
+        EXPECT_FALSE(headless.hasEvent("showNetfileMsg:"));
     }
 }
 

@@ -134,6 +134,7 @@ bool validName(const std::string& s) {
 
 // One page being written: its fields, to refuse a field shown twice.
 struct Page {
+    std::string form;
     std::string file;
     bool print = false;  // laid out for paper
     int rows = 0;
@@ -145,6 +146,15 @@ struct Page {
 const int kPrintRowHeight = 30;
 const char* kPrintCellHeight = "height:22.5pt";
 
+// The most characters the boxes of each field of each form take (a box its
+// maxlength, a selection list its longest choice), for "lengths.lst".
+std::map<std::pair<std::string, std::string>, std::size_t> boxLengths;
+
+void noteLength(const Page& page, const std::string& name, std::size_t length) {
+    std::size_t& most = boxLengths[{page.form, name}];
+    most = std::max(most, length);
+}
+
 void addField(Page& page, const std::string& name) {
     if (!validName(name)) throw Error{"bad field name \"" + name + "\""};
     if (!page.fields.insert(name).second) throw Error{"field " + name + " shown twice on " + page.file};
@@ -155,6 +165,7 @@ std::string input(Page& page, const std::string& desc, bool amount) {
     if (desc.rfind("x:", 0) == 0) {
         std::string name = desc.substr(2);
         addField(page, name);
+        noteLength(page, name, 1);
         return "<input type=\"text\" class=\"tick\" name=\"" + name + "\" size=\"1\" maxlength=\"1\" style=\"font-family:Arial\" />";
     }
     std::string name = desc;
@@ -165,6 +176,7 @@ std::string input(Page& page, const std::string& desc, bool amount) {
         if (size.empty() || !std::all_of(size.begin(), size.end(), ::isdigit)) throw Error{"bad size in \"" + desc + "\""};
     }
     addField(page, name);
+    noteLength(page, name, static_cast<std::size_t>(std::stoul(size)));
     // A box holds what its paper box holds: its size is also its input length.
     return std::string("<input type=\"text\" class=\"") + (amount ? "amt" : "txt") + "\" name=\"" + name + "\" size=\"" +
            size + "\" maxlength=\"" + size + "\" style=\"font-family:Arial\" />";
@@ -176,6 +188,7 @@ std::string select(Page& page, const std::string& desc) {
     std::string name = desc.substr(7, eq - 7);
     addField(page, name);
     std::vector<std::string> options = split(desc.substr(eq + 1), ',');
+    for (const std::string& o : options) noteLength(page, name, o.size());
     std::string style = "font-family:Arial";
     if (page.print) {
         // On paper a list prints its value in a box of a fixed width; a
@@ -351,6 +364,7 @@ bool wanted(std::string& t, const std::string& file) {
 
 std::string generate(const Description& d, const std::string& file, bool print, int* rows = nullptr) {
     Page page;
+    page.form = d.form;
     page.file = file;
     page.print = print;
     std::string title, subtitle;
@@ -906,6 +920,12 @@ int main(int argc, char** argv) {
             descriptions.push_back(std::move(d));
         }
         write(dst / "pages.lst", pageList(descriptions));
+        {
+            std::ostringstream lengths;
+            lengths << "# Written by pagegen: form, field, the most characters its boxes take.\n";
+            for (const auto& [key, length] : boxLengths) lengths << key.first << '\t' << key.second << '\t' << length << '\n';
+            write(dst / "lengths.lst", lengths.str());
+        }
         if (args.size() == 3) writePrintPages(descriptions, args[2]);
         if (fs::is_directory(src / "help")) {
             fs::path pagesFolder = fs::absolute(dst).lexically_normal();
