@@ -4,7 +4,11 @@
 // and clearing such a file, as opening another file or a new one does first.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <fcntl.h>
+#include <vector>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -49,11 +53,53 @@ void fileSize(benchmark::State& state, const std::string& path) {
     std::fclose(f);
 }
 
+// The floor a save is held against: the same bytes written to a new file and
+// synced, then renamed over a file beside it, as a save does at least.
+double writeAndSync(const std::string& bytes, const std::string& path) {
+    const auto start = std::chrono::steady_clock::now();
+    const std::string tmp = path + ".floor-tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+        for (std::size_t done = 0; done < bytes.size();) {
+            ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        ::fsync(fd);
+        ::close(fd);
+        std::rename(tmp.c_str(), (path + ".floor").c_str());
+    }
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Each save is followed by its floor, measured in the same run: the counters
+// give the floor's median and the ratio of the saves' median to it.
 void save(benchmark::State& state, int t4Copies) {
     const std::string& path = benchPath(t4Copies);
     clearForms();
     loadXML(path);
-    for (auto _ : state) benchmark::DoNotOptimize(writeXML(path));
+    std::string bytes;
+    bool reported = false;
+    taxFileBytes(bytes, reported);
+    std::vector<double> saves, floors;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(writeXML(path));
+        saves.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        state.PauseTiming();
+        floors.push_back(writeAndSync(bytes, path));
+        state.ResumeTiming();
+    }
+    auto median = [](std::vector<double> v) {
+        if (v.empty()) return 0.0;
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    const double floor = median(floors);
+    state.counters["save_ms"] = median(saves);
+    state.counters["floor_ms"] = floor;
+    state.counters["x_floor"] = floor > 0 ? median(saves) / floor : 0;
+    std::remove((path + ".floor").c_str());
     fileSize(state, path);
 }
 

@@ -4,6 +4,8 @@
 #include <libxml/tree.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -400,46 +402,124 @@ std::string returnTitle(int taxpayer) {
     return trim(title).empty() ? std::string() : title;
 }
 
-void appendFlags(xmlNodePtr parent, const InterviewFlags* node, int depth);
-void appendPages(xmlNodePtr parent, const InterviewPages* node, int depth);
+// ---- Writing: one pass from the model into a buffer kept from one save to the next.
 
-xmlNodePtr getFlagNode(xmlNodePtr parent, const InterviewFlags* flag) {
-    xmlNodePtr n = xmlNewChild(parent, nullptr, xc("flag"), nullptr);
-    xmlNewProp(n, xc("name"), xc(xmlSafeText(flag->flagName).c_str()));
-    xmlNewProp(n, xc("set"), xc(flag->flag ? "-1" : "0"));
-    xmlNewProp(n, xc("disabled"), xc(flag->disabled ? "-1" : "0"));
-    return n;
-}
+// Writes elements as libxml2 writes a tree it built (no indentation): an
+// element stays open to take attributes until it takes content, and one that
+// took none closes as "<name .../>". Attribute values and texts are escaped as
+// libxml2 escapes them in a document encoded in UTF-8.
+class XmlWriter {
+public:
+    explicit XmlWriter(std::string& out) : out_(out) {}
 
-xmlNodePtr getPageNode(xmlNodePtr parent, const InterviewPages* page) {
-    xmlNodePtr n = xmlNewChild(parent, nullptr, xc("page"), nullptr);
-    xmlNewProp(n, xc("name"), xc(xmlSafeText(page->pageName).c_str()));
-    xmlNewProp(n, xc("showed"), xc(page->showed ? "-1" : "0"));
-    return n;
-}
+    void open(const char* name) {
+        endStartTag();
+        out_ += '<';
+        out_ += name;
+        open_[depth_++] = name;
+        startOpen_ = true;
+    }
+    void attr(const char* name, std::string_view value) {
+        out_ += ' ';
+        out_ += name;
+        out_ += "=\"";
+        for (char c : value) {
+            switch (c) {
+            case '<': out_ += "&lt;"; break;
+            case '>': out_ += "&gt;"; break;
+            case '&': out_ += "&amp;"; break;
+            case '"': out_ += "&quot;"; break;
+            case '\n': out_ += "&#10;"; break;
+            case '\r': out_ += "&#13;"; break;
+            case '\t': out_ += "&#9;"; break;
+            default: out_ += c;
+            }
+        }
+        out_ += '"';
+    }
+    void attr(const char* name, std::size_t number) {
+        char digits[24];
+        int n = std::snprintf(digits, sizeof digits, "%zu", number);
+        attr(name, std::string_view(digits, static_cast<std::size_t>(n)));
+    }
+    // Content, even empty: the element is then closed with an end tag.
+    void text(std::string_view value) {
+        endStartTag();
+        std::size_t plain = 0;
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            const char* entity = nullptr;
+            switch (value[i]) {
+            case '<': entity = "&lt;"; break;
+            case '>': entity = "&gt;"; break;
+            case '&': entity = "&amp;"; break;
+            case '\r': entity = "&#13;"; break;
+            default: continue;
+            }
+            out_.append(value.data() + plain, i - plain);
+            out_ += entity;
+            plain = i + 1;
+        }
+        out_.append(value.data() + plain, value.size() - plain);
+    }
+    void close() {
+        const char* name = open_[--depth_];
+        if (startOpen_) {
+            out_ += "/>";
+            startOpen_ = false;
+            return;
+        }
+        out_ += "</";
+        out_ += name;
+        out_ += '>';
+    }
+
+private:
+    void endStartTag() {
+        if (!startOpen_) return;
+        out_ += '>';
+        startOpen_ = false;
+    }
+    std::string& out_;
+    std::array<const char*, 16> open_{};
+    std::size_t depth_ = 0;
+    bool startOpen_ = false;
+};
 
 // The flag tree three levels deep below its root, each flag before its children.
-void appendFlags(xmlNodePtr parent, const InterviewFlags* node, int depth) {
+void writeFlags(XmlWriter& w, const InterviewFlags* node, int depth) {
     if (depth > 3) return;
     for (const auto& c : node->children) {
-        if (c->flag || c->disabled) getFlagNode(parent, c.get());
-        appendFlags(parent, c.get(), depth + 1);
+        if (c->flag || c->disabled) {
+            w.open("flag");
+            w.attr("name", xmlSafeText(c->flagName));
+            w.attr("set", c->flag ? "-1" : "0");
+            w.attr("disabled", c->disabled ? "-1" : "0");
+            w.close();
+        }
+        writeFlags(w, c.get(), depth + 1);
     }
 }
 
 // The page tree four levels deep below its root, each page before its children.
-void appendPages(xmlNodePtr parent, const InterviewPages* node, int depth) {
+void writePages(XmlWriter& w, const InterviewPages* node, int depth) {
     if (depth > 4) return;
     for (const InterviewPages* c : node->children) {
-        if (c->showed) getPageNode(parent, c);
-        appendPages(parent, c, depth + 1);
+        if (c->showed) {
+            w.open("page");
+            w.attr("name", xmlSafeText(c->pageName));
+            w.attr("showed", c->showed ? "-1" : "0");
+            w.close();
+        }
+        writePages(w, c, depth + 1);
     }
 }
 
-void appendField(xmlNodePtr data, const FieldData& f, bool childCopy) {
-    xmlNodePtr n = xmlNewTextChild(data, nullptr, xc("field"), xc(xmlSafeText(f.dispValue).c_str()));
-    xmlNewProp(n, xc("name"), xc(f.fieldName.c_str()));
-    xmlNewProp(n, xc("type"), xc(writtenType(f, childCopy)));
+void writeField(XmlWriter& w, const FieldData& f, bool childCopy) {
+    w.open("field");
+    w.attr("name", f.fieldName);
+    w.attr("type", writtenType(f, childCopy));
+    w.text(xmlSafeText(f.dispValue));
+    w.close();
 }
 
 bool shownChild(const FormDataChild* child) {
@@ -447,56 +527,133 @@ bool shownChild(const FormDataChild* child) {
            std::find(child->parent->formDatas.begin(), child->parent->formDatas.end(), child) != child->parent->formDatas.end();
 }
 
-void writeReturn(xmlNodePtr ret, int r) {
+// The content of return `r`'s element.
+void writeReturn(XmlWriter& w, int r) {
     Taxpayer* t = taxpayerAt(r);
-    xmlNodePtr flags = xmlNewChild(ret, nullptr, xc("interviewFlag"), nullptr);
-    if (t->interviewFlagsTree) appendFlags(flags, t->interviewFlagsTree.get(), 1);
-    xmlNodePtr pages = xmlNewChild(ret, nullptr, xc("interviewPage"), nullptr);
-    if (t->interviewPages) appendPages(pages, t->interviewPages.get(), 1);
+    w.open("interviewFlag");
+    if (t->interviewFlagsTree) writeFlags(w, t->interviewFlagsTree.get(), 1);
+    w.close();
+    w.open("interviewPage");
+    if (t->interviewPages) writePages(w, t->interviewPages.get(), 1);
+    w.close();
 
     for (FormBase* type : t->allForms.array()) {
         if (isChildFormType(type) || !visibleForm(t, type->formName)) continue;
-        xmlNodePtr form = nullptr;
+        bool form = false;
         for (std::size_t k = 0; k < type->formDatas.size(); ++k) {
             FormData* copy = type->formDatas[k];
-            xmlNodePtr data = nullptr;
+            bool data = false;
             auto ensureData = [&] {
                 if (!form) {
-                    form = xmlNewChild(ret, nullptr, xc("form"), nullptr);
-                    xmlNewProp(form, xc("name"), xc(type->formName.c_str()));
+                    w.open("form");
+                    w.attr("name", type->formName);
+                    form = true;
                 }
                 if (!data) {
-                    data = xmlNewChild(form, nullptr, xc("formData"), nullptr);
-                    xmlNewProp(data, xc("index"), xc(std::to_string(k + 1).c_str()));
+                    w.open("formData");
+                    w.attr("index", k + 1);
                     if (r == 1 && copy->spouseForm) {
                         int twin = copy->spouseForm->copyIndex();
-                        if (twin >= 0) xmlNewProp(data, xc("spouseForm"), xc(std::to_string(twin + 1).c_str()));
+                        if (twin >= 0) w.attr("spouseForm", static_cast<std::size_t>(twin) + 1);
                     }
+                    data = true;
                 }
             };
             for (const auto& f : copy->fields()) {
                 if (f->dispValue.empty()) continue;
                 ensureData();
-                appendField(data, *f, false);
+                writeField(w, *f, false);
             }
             // A copy split with the spouse is written even when empty, so the couple survives.
             if (!data && copy->spouseForm && taxpayerNumber == 2) ensureData();
-            xmlNodePtr children = nullptr;
+            bool children = false;
             for (int slot = 0; slot < 3; ++slot) {
                 FormDataChild* child = copy->childForms[static_cast<std::size_t>(slot)];
                 if (!shownChild(child)) continue;
                 ensureData();
                 if (!children) {
-                    children = xmlNewChild(data, nullptr, xc("form"), nullptr);
-                    xmlNewProp(children, xc("name"), xc("child"));
+                    w.open("form");
+                    w.attr("name", "child");
+                    children = true;
                 }
-                xmlNodePtr childData = xmlNewChild(children, nullptr, xc("formData"), nullptr);
-                xmlNewProp(childData, xc("index"), xc(std::to_string(slot + 1).c_str()));
+                w.open("formData");
+                w.attr("index", static_cast<std::size_t>(slot) + 1);
                 for (const auto& f : child->fields())
-                    if (!f->dispValue.empty()) appendField(childData, *f, true);
+                    if (!f->dispValue.empty()) writeField(w, *f, true);
+                w.close();
             }
+            if (children) w.close();
+            if (data) w.close();
         }
+        if (form) w.close();
     }
+}
+
+// The template as libxml2 writes it with the separators in use and the
+// returns' elements in place, cut where the content of each return goes:
+// pieces[0], return 0, pieces[1], return 1 (when there is one), the last piece.
+// Made again only when the template, the separators or the number of returns
+// changed since the last save.
+struct TemplatePieces {
+    std::string key;
+    std::vector<std::string> pieces;
+};
+
+std::string readWhole(const std::string& path) {
+    std::string text;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return text;
+    char chunk[4096];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) text.append(chunk, n);
+    std::fclose(f);
+    return text;
+}
+
+const TemplatePieces* templatePieces(int returns, bool& reported) {
+    static TemplatePieces kept;
+    const std::string path = taxFileTemplatePath();
+    std::string key = readWhole(path);
+    if (!key.empty()) {
+        key += '\0';
+        key += path + '\0' + decimalSep + '\0' + groupSep + '\0' + std::to_string(returns);
+        if (key == kept.key) return &kept;
+    }
+    kept.key.clear();
+    kept.pieces.clear();
+    if (!readXML()) {
+        cleanupXML();
+        reported = true;  // the template's fault was shown
+        return nullptr;
+    }
+    xmlSetProp(rootElement, xc("decimalSep"), xc(decimalSep.c_str()));
+    xmlSetProp(rootElement, xc("groupSep"), xc(groupSep.c_str()));
+    static constexpr std::string_view mark = "quillmark: the content of a return goes here";
+    for (int r = 0; r < returns; ++r) {
+        xmlNodePtr ret = r == 0 ? firstElement(rootElement->children) : nullptr;
+        if (!ret) ret = xmlNewChild(rootElement, nullptr, xc("return"), nullptr);
+        xmlAddChild(ret, xmlNewComment(xc(std::string(mark).c_str())));
+    }
+    xmlChar* mem = nullptr;
+    int size = 0;
+    xmlDocDumpFormatMemoryEnc(xmlDoc1, &mem, &size, "UTF-8", 0);
+    cleanupXML();
+    if (!mem || size <= 0) {
+        if (mem) xmlFree(mem);
+        return nullptr;
+    }
+    const std::string whole(reinterpret_cast<const char*>(mem), static_cast<std::size_t>(size));
+    xmlFree(mem);
+    const std::string comment = "<!--" + std::string(mark) + "-->";
+    std::size_t from = 0;
+    for (std::size_t at; (at = whole.find(comment, from)) != std::string::npos; from = at + comment.size())
+        kept.pieces.push_back(whole.substr(from, at - from));
+    kept.pieces.push_back(whole.substr(from));
+    if (kept.pieces.size() != static_cast<std::size_t>(returns) + 1) {
+        kept.pieces.clear();
+        return nullptr;
+    }
+    kept.key = std::move(key);
+    return &kept;
 }
 
 }  // namespace
@@ -587,27 +744,32 @@ void cleanupXML() {
     parserContext = nullptr;
 }
 
-bool writeXML(const std::string& path) {
-    if (!readXML()) {
-        cleanupXML();
-        return false;
-    }
-    xmlSetProp(rootElement, xc("decimalSep"), xc(decimalSep.c_str()));
-    xmlSetProp(rootElement, xc("groupSep"), xc(groupSep.c_str()));
+bool taxFileBytes(std::string& out, bool& reported) {
     const int number = std::clamp(taxpayerNumber, 1, 2);
-    for (int r = 0; r < number && taxpayerAt(r); ++r) {
-        xmlNodePtr ret = r == 0 ? firstElement(rootElement->children) : nullptr;
-        if (!ret) ret = xmlNewChild(rootElement, nullptr, xc("return"), nullptr);
-        writeReturn(ret, r);
+    int returns = 0;
+    while (returns < number && taxpayerAt(returns)) ++returns;
+    reported = false;
+    const TemplatePieces* pieces = templatePieces(returns, reported);
+    out.clear();
+    if (!pieces) return false;
+    XmlWriter w(out);
+    for (int r = 0; r < returns; ++r) {
+        out += pieces->pieces[static_cast<std::size_t>(r)];
+        writeReturn(w, r);
     }
-    xmlChar* mem = nullptr;
-    int size = 0;
-    xmlDocDumpFormatMemoryEnc(xmlDoc1, &mem, &size, "UTF-8", 0);
+    out += pieces->pieces.back();
+    return true;
+}
+
+bool writeXML(const std::string& path) {
+    static std::string bytes;  // its storage serves the next save
+    bool reported = false;
+    const bool made = taxFileBytes(bytes, reported);
+    if (!made && reported) return false;
     std::string reason = "the document could not be written";
-    bool ok = mem && size > 0 &&
-              writeFileAtomically(path, std::string(reinterpret_cast<const char*>(mem), static_cast<std::size_t>(size)), reason);
-    if (mem) xmlFree(mem);
-    cleanupXML();
+    const bool ok = made && writeFileAtomically(path, bytes, reason);
+    // A buffer larger than any file that could be opened again is not kept.
+    if (bytes.capacity() > static_cast<std::size_t>(maxXmlFileSize)) std::string().swap(bytes);
     if (!ok) {
         MsgBox("Failed to save " + literalText(path) + "\n" + literalText(reason));
         return false;

@@ -40,6 +40,11 @@ void cleanupXML();
 // on failure shows a message, leaves the old file as it was and answers false.
 bool writeXML(const std::string& path);
 
+// The bytes writeXML writes, put together in `out` (whose storage is reused);
+// false when the template could not be read (`reported`: its fault was shown)
+// or written.
+bool taxFileBytes(std::string& out, bool& reported);
+
 // Reads a tax file into the returns, which the caller has cleared. True when
 // the file was accepted. A refused file has its message shown and leaves the
 // open model as a new file.

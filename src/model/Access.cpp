@@ -100,9 +100,37 @@ Value fieldValue(std::string_view field, std::string_view form) {
 }
 
 double fieldSumValue(std::string_view field, std::string_view form) {
+    FormBase* type = declaredSourceType(field, form);
+    if (!type) return 0;
+    // The total is kept for the same-named fields of a form's copies that share
+    // their destination set, each change adding its difference; summed again
+    // only after the copies listed (or their fields) changed.
+    SrcFields* shared = nullptr;
+    if (!type->isChild() && !type->formDatas.empty())
+        if (FieldData* f0 = type->formDatas.front()->field(field); f0 && f0->calculation != &f0->calculationLocal)
+            shared = f0->calculation;
+    if (shared && shared->keptSum && shared->keptSum->valid && shared->keptSum->version == type->copiesVersion)
+        return static_cast<double>(shared->keptSum->micros) / 1e6;
+    // Summed exactly in millionths while every amount is a whole number of them.
     double sum = 0;
-    eachCopyField(declaredSourceType(field, form), field, [&](const FieldData& f) { sum += f.numValue; });
-    return sum;
+    long long micros = 0;
+    bool exact = true;
+    bool allShared = shared != nullptr;
+    eachCopyField(type, field, [&](const FieldData& f) {
+        sum += f.numValue;
+        long long m = 0;
+        if (exact && KeptSum::asMicros(f.numValue, m)) micros += m;
+        else exact = false;
+        allShared = allShared && f.calculation == shared && f.parent && f.parent->listed;
+    });
+    if (!exact) return sum;
+    if (allShared) {
+        KeptSum* kept = type->keptSumOf(*shared);
+        kept->micros = micros;
+        kept->version = type->copiesVersion;
+        kept->valid = true;
+    }
+    return static_cast<double>(micros) / 1e6;
 }
 
 double fieldCountValue(std::string_view field, std::string_view form) {

@@ -294,6 +294,9 @@ void FieldData::update(std::string_view text, std::optional<double> reading) {
     if (keepText) oldValue = value;
 
     store(text, reading);
+    if (numValue != oldNum && calculation && calculation->keptSum && parent && parent->listed &&
+        place < parent->fields().size() && parent->fields()[place].get() == this)
+        calculation->keptSum->change(oldNum, numValue);
 
     if (calculation_inited) {
         bool changed = noAutoClear || (changesByText(fieldType) ? value != oldValue : numValue != oldNum);

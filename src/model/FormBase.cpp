@@ -1,6 +1,7 @@
 #include "model/FormBase.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/FormSetUp.h"
 #include "model/Globals.h"
@@ -12,7 +13,9 @@ namespace qm {
 FormBase::~FormBase() = default;
 
 void FormBase::init() {
+    for (FormData* c : formDatas) c->listed = false;
     formDatas.clear();
+    copiesChanged();
     calculation.clear();
     calculationOfCopy0 = true;
     copyReaders_.clear();
@@ -92,6 +95,8 @@ void FormBase::add_formData() {
         if (!internalField) copy->add_internal_fields();
     }
     formDatas.push_back(copy);
+    copy->listed = true;
+    copiesChanged();
     adopt(std::move(tmpForm));
     // A later copy gets the links of copy 0: room for them at once.
     if (FormData* copy0 = formDatas.front(); copy0 != copy) {
@@ -243,6 +248,39 @@ FormData* FormBaseChild::add_hideFormData() {
     return hideFormDatas.back();
 }
 
-void FormBaseChild::add_formData(FormData* child) { formDatas.push_back(child); }
+void FormBaseChild::add_formData(FormData* child) {
+    formDatas.push_back(child);
+    child->listed = true;
+    copiesChanged();
+}
+
+void FormBase::unlistCopy(std::size_t k) {
+    if (k >= formDatas.size()) return;
+    formDatas[k]->listed = false;
+    formDatas.erase(formDatas.begin() + static_cast<std::ptrdiff_t>(k));
+    copiesChanged();
+}
+
+KeptSum* FormBase::keptSumOf(SrcFields& shared) {
+    if (!shared.keptSum) {
+        keptSums_.push_back(std::make_unique<KeptSum>());
+        shared.keptSum = keptSums_.back().get();
+    }
+    return shared.keptSum;
+}
+
+bool KeptSum::asMicros(double number, long long& micros) {
+    if (!(number > -1e9 && number < 1e9)) return false;
+    const double scaled = std::round(number * 1e6);
+    if (scaled / 1e6 != number) return false;
+    micros = static_cast<long long>(scaled);
+    return true;
+}
+
+void KeptSum::change(double from, double to) {
+    long long a = 0, b = 0;
+    if (valid && asMicros(from, a) && asMicros(to, b)) micros += b - a;
+    else valid = false;
+}
 
 }  // namespace qm

@@ -67,6 +67,15 @@ public:
     // Frees such copies, forgetting their readers first.
     void release(std::span<FormData* const> copies);
     std::size_t ownedCopyCount() const { return ownedCopies_.size(); }
+
+    // Counts every change of the copies listed or of the fields they hold:
+    // a kept total over the copies made before the last change is summed again.
+    unsigned copiesVersion = 1;
+    void copiesChanged() { ++copiesVersion; }
+    // Takes copy k out of the list.
+    void unlistCopy(std::size_t k);
+    // The kept total of the fields sharing a destination set, made on first use.
+    KeptSum* keptSumOf(SrcFields& shared);
     // A new destination set for a field name, owned by this type.
     SrcFields* newSrcFields();
 
@@ -91,6 +100,7 @@ private:
     std::unordered_map<std::string, std::vector<FieldData*>, StringHash, std::equal_to<>> copyReaders_;
     std::vector<std::unique_ptr<FormData>> ownedCopies_;
     std::vector<std::unique_ptr<SrcFields>> ownedSrcFields_;
+    std::vector<std::unique_ptr<KeptSum>> keptSums_;
 };
 
 // The form type of a child form: starts with no copy and keeps every child copy ever made.

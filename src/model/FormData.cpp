@@ -40,6 +40,7 @@ void FormData::add_fields() {
 void FormData::clearFieldDatas() {
     // The layout stays: the names come again in the same order.
     fieldList_.clear();
+    if (parent) parent->copiesChanged();
 }
 
 const FormData* FormData::firstCopy() const {
@@ -106,6 +107,7 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
     if (!methodOfFirstCopy(*field, model, *owner)) field->resolveMethod();
 
     FormBase* type_ = owner->parent;
+    if (type_) type_->copiesChanged();
     if (type_ && type_->formType != "C") {
         if (model && type_->calculationInited && !type_->internalField && type_->calculationOfCopy0) {
             // The set copy 0's field of the same name has, without looking the name up.

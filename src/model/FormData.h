@@ -68,6 +68,9 @@ public:
     int pageNum = 0;
     FormData* spouseForm = nullptr;
     std::array<FormDataChild*, 3> childForms{};  // slots 1 to 3 at indexes 0 to 2
+    // Whether the copy is in its type's list of copies (a copy being made, or
+    // one deleted, is not): only a listed copy's change moves a kept total.
+    bool listed = false;
 
     // Made right after the copy object; a filing copy builds its table here.
     virtual void init() {}

@@ -168,7 +168,7 @@ static void removeChildren(FormData* copy) {
             if (j >= 0) {
                 clearFields(childType->formName, j);
                 clearDestFields(childType->formName, j);
-                childType->formDatas.erase(childType->formDatas.begin() + j);
+                childType->unlistCopy(static_cast<std::size_t>(j));
             }
             auto& hidden = childType->hideFormDatas;
             hidden.erase(std::remove(hidden.begin(), hidden.end(), static_cast<FormData*>(c)), hidden.end());
@@ -279,7 +279,7 @@ void deleForm(std::string_view formName, int k) {
             if (!type->calculationForm) type->calculationForm = copy;
         }
         type->forgetReaders(copy);
-        type->formDatas.erase(type->formDatas.begin() + k);
+        type->unlistCopy(static_cast<std::size_t>(k));
         recalCopyCountReaders(name);
         currForm = name;
         currFormIndex = k < static_cast<int>(type->copyCount()) ? k : k - 1;
@@ -347,6 +347,8 @@ void clearForms() {
                 // names their fields, so they are freed with the list entry.
                 std::vector<FormData*> dropped(type->formDatas.begin() + 1, type->formDatas.end());
                 type->formDatas.resize(1);
+                for (FormData* c : dropped) c->listed = false;
+                type->copiesChanged();
                 type->release(dropped);
             }
             if (FormData* copy0 = type->copy(0); copy0 && !type->internalField) copy0->init_value();

@@ -49,10 +49,26 @@ private:
     mutable std::size_t next_ = 0;  // where find(form, field) looks first
 };
 
+// A total of one field over the copies of a form (see fieldSumValue), in
+// millionths, so that adding the difference of a changed copy gives exactly
+// the total the copies sum to. Valid while the copies listed are the ones it
+// was summed over (the form's copiesVersion).
+struct KeptSum {
+    long long micros = 0;
+    unsigned version = 0;
+    bool valid = false;
+    // A number as a whole count of millionths, when it is one exactly.
+    static bool asMicros(double number, long long& micros);
+    // A field summed here changed from one number to another.
+    void change(double from, double to);
+};
+
 class SrcFields {
 public:
     LinkTable srcField;
     LinkTable destField;
+    // The total over the copies of the same-named fields sharing this set, once one was asked for.
+    KeptSum* keptSum = nullptr;
 };
 
 }  // namespace qm

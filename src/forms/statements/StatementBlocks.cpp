@@ -150,7 +150,7 @@ void detachChild(FormBaseChild& type, FormData* child, std::initializer_list<con
     if (copy && copy->parentForm)
         for (const char* name : parentFields)
             if (FieldData* f = copy->parentForm->field(name)) f->setFieldValue(formatF0(0));
-    type.formDatas.erase(it);
+    type.unlistCopy(static_cast<std::size_t>(it - type.formDatas.begin()));
 }
 
 // ---------------------------------------------------------------- filing texts
