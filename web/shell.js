@@ -27,7 +27,7 @@
     var evs = waiting;
     waiting = [];
     var body = JSON.stringify(evs.length === 1 ? evs[0] : evs);
-    if (socket) { socket.send(body); sending = false; return; }
+    if (socket && socket.readyState === WebSocket.OPEN) { socket.send(body); sending = false; return; }
     sending = true;
     fetch(base + 'api/event', { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: body })
       .catch(function () {})
