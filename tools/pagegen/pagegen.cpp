@@ -202,10 +202,14 @@ std::string wording(Page& page, const std::string& text) {
         if (open == std::string::npos) break;
         size_t close = text.find('}', open);
         if (close == std::string::npos) throw Error{"unclosed brace"};
-        out += escape(text.substr(pos, open - pos));
+        // A box stays on the line of the word before it ("Year", "Month").
+        std::string before = text.substr(pos, open - pos);
+        size_t cut = before.find_last_of(' ', before.empty() ? 0 : before.size() - 2);
+        cut = cut == std::string::npos ? 0 : cut + 1;
+        out += escape(before.substr(0, cut));
         std::string desc = trim(text.substr(open + 1, close - open - 1));
         if (desc.rfind("select:", 0) == 0) throw Error{"a selection list stands alone in an amount cell"};
-        out += input(page, desc, false);
+        out += "<span style=\"white-space:nowrap\">" + escape(before.substr(cut)) + input(page, desc, false) + "</span>";
         pos = close + 1;
     }
     return out + escape(text.substr(pos));
