@@ -24,6 +24,8 @@
 //   title TEXT                the heading of the page
 //   subtitle TEXT             the line under the heading
 //   columns N                 amount columns of the rows that follow (default 2)
+//   paper ZOOM                the page prints at this size (0.3 to 1): a page
+//                             whose rows need more room than a sheet has
 //   == TEXT                   a section heading
 //   -- TEXT                   a note spanning the row
 //   ^^ | A | B ...            column headings over the amount columns
@@ -357,6 +359,7 @@ std::string generate(const Description& d, const std::string& file, bool print, 
     page.print = print;
     std::string title, subtitle;
     int columns = 2;
+    double zoom = 1;
     bool tableOpen = false;
     std::ostringstream& h = page.html;
     auto openTable = [&] {
@@ -373,7 +376,10 @@ std::string generate(const Description& d, const std::string& file, bool print, 
             if (!wanted(t, file) || t.empty()) continue;
             if (t.rfind("title ", 0) == 0) title = trim(t.substr(6));
             else if (t.rfind("subtitle ", 0) == 0) subtitle = trim(t.substr(9));
-            else if (t.rfind("columns ", 0) == 0) {
+            else if (t.rfind("paper ", 0) == 0) {
+                zoom = std::stod(t.substr(6));
+                if (!(zoom >= 0.3 && zoom <= 1)) throw Error{"paper zoom must be 0.3 to 1"};
+            } else if (t.rfind("columns ", 0) == 0) {
                 columns = std::stoi(t.substr(8));
                 if (columns < 1 || columns > 6) throw Error{"columns must be 1 to 6"};
                 closeTable();
@@ -416,7 +422,13 @@ std::string generate(const Description& d, const std::string& file, bool print, 
     }
     closeTable();
     std::ostringstream out;
-    out << pageHead(d.form + " - " + title, print ? kPrintStyle : kStyle);
+    std::string style = print ? kPrintStyle : kStyle;
+    if (print && zoom < 1) {
+        char z[48];
+        std::snprintf(z, sizeof z, "body { zoom: %.2f; }\n", zoom);
+        style += z;
+    }
+    out << pageHead(d.form + " - " + title, style.c_str());
     if (!print) out << "<script type=\"text/javascript\">\n" << pageScript << "</script>\n";
     out << "</head>\n<body>\n"
         << "<table class=\"head\"><tr><td class=\"form\" rowspan=\"2\">" << escape(d.form) << "</td><td class=\"title\">"
