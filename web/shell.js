@@ -390,7 +390,12 @@
     if (!e) { e = el('div', 'ctl ctl-' + s.kind); e.id = 'ctl-' + s.id; e.dataset.kind = s.kind; elements[s.id] = e; }
     (draw[s.kind] || function () {})(s, e);
     e.classList.toggle('hidden', !!s.hidden);
-    if (s.toolTip) e.title = s.toolTip;
+    if (s.toolTip) {
+      e.title = s.toolTip;
+      // The control inside says what it is too (a list showing "0", a "\u25b2" button).
+      var inner = e.querySelector('select, button, input');
+      if (inner) inner.setAttribute('aria-label', s.toolTip);
+    }
     place(s, e);
     // Controls placed over this one that came before it.
     Object.keys(controls).forEach(function (id) {

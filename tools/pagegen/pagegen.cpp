@@ -204,14 +204,22 @@ std::string wording(Page& page, const std::string& text) {
         if (open == std::string::npos) break;
         size_t close = text.find('}', open);
         if (close == std::string::npos) throw Error{"unclosed brace"};
-        // A box stays on the line of the word before it ("Year", "Month").
+        // A box stays on the line of the word before it ("Year"), and boxes
+        // parted by one word ("Year [] Month [] Day []") stay on one line.
         std::string before = text.substr(pos, open - pos);
-        size_t cut = before.find_last_of(' ', before.empty() ? 0 : before.size() - 2);
-        cut = cut == std::string::npos ? 0 : cut + 1;
-        out += escape(before.substr(0, cut));
         std::string desc = trim(text.substr(open + 1, close - open - 1));
         if (desc.rfind("select:", 0) == 0) throw Error{"a selection list stands alone in an amount cell"};
-        out += "<span style=\"white-space:nowrap\">" + escape(before.substr(cut)) + input(page, desc, false) + "</span>";
+        const std::string end = "</span>";
+        const bool oneWord = !trim(before).empty() && trim(before).find(' ') == std::string::npos;
+        if (pos > 0 && oneWord && out.size() >= end.size() && out.compare(out.size() - end.size(), end.size(), end) == 0) {
+            out.resize(out.size() - end.size());
+            out += escape(before) + input(page, desc, false) + end;
+        } else {
+            size_t cut = before.find_last_of(' ', before.empty() ? 0 : before.size() - 2);
+            cut = cut == std::string::npos ? 0 : cut + 1;
+            out += escape(before.substr(0, cut));
+            out += "<span style=\"white-space:nowrap\">" + escape(before.substr(cut)) + input(page, desc, false) + end;
+        }
         pos = close + 1;
     }
     return out + escape(text.substr(pos));
