@@ -208,6 +208,10 @@ for (const size of windowSizes) {
       assert.equal(field.name, 'line5507');
       assert.ok(!overlap(field, aside), `the field ${JSON.stringify(field)} is under the review ${JSON.stringify(aside)}`);
       assert.ok(field.top >= field.frameTop && field.bottom <= field.frameBottom, `the field is scrolled out: ${JSON.stringify(field)}`);
+      assert.ok(await page.evaluate((sel) => {
+        const t = document.querySelector(`${sel} .ctl-tableView`);
+        return t.scrollWidth <= t.clientWidth + 1;
+      }, review), 'the review rows are cut at the right after the jump');
       await page.click(`${review} .window-title button`);
       await page.waitForSelector(review, { state: 'hidden' });
 
