@@ -3,7 +3,8 @@
 // with a business statement, medical expenses and a donation: the review with
 // its long rows (wrapped, inside the window, moved by its title bar, stepping
 // aside from the field a row opens), the summary chart inside its panel, the
-// planner sheets, the panels, and the crowded places of the main window.
+// planner sheets and their charts' amounts and legends, the panels, the
+// quick-jump list, the Field Help button, and the crowded places of the main window.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync, mkdirSync } from 'node:fs';
@@ -80,6 +81,34 @@ async function openPlanner(page, item, name) {
   return byId(page, sel);
 }
 
+// A planner's chart reads: amounts at its axes' ends, digit-grouped, and a
+// legend naming each curve, every word inside the picture.
+async function assertChartReads(page, sel, names, what) {
+  const chart = await page.evaluate((s) => {
+    const svg = document.querySelector(`${s} svg`);
+    const r = svg.getBoundingClientRect();
+    return [...svg.querySelectorAll('text')].map((t) => {
+      const b = t.getBoundingClientRect();
+      return { text: t.textContent, inside: b.left >= r.left - 0.5 && b.right <= r.right + 0.5 && b.top >= r.top - 0.5 && b.bottom <= r.bottom + 0.5 };
+    });
+  }, sel);
+  const texts = chart.map((t) => t.text);
+  assert.ok(texts.some((t) => /^-?\d{1,3}(,\d{3})+\.\d\d$/.test(t)), `${what}: no grouped axis amount in ${JSON.stringify(texts)}`);
+  for (const name of names) assert.ok(texts.includes(name), `${what}: no legend "${name}" in ${JSON.stringify(texts)}`);
+  assert.ok(chart.every((t) => t.inside), `${what}: words outside the chart ${JSON.stringify(chart)}`);
+}
+
+// The heading of the help window shown, closed after with Escape.
+async function helpShown(page, heading) {
+  await page.waitForFunction((h) => {
+    const f = [...document.querySelectorAll('.window:not(.hidden) iframe')][0];
+    const t = f && f.contentDocument && f.contentDocument.querySelector('h1');
+    return t && new RegExp(h).test(t.textContent);
+  }, heading);
+  await page.keyboard.press('Escape');
+  await page.waitForSelector('.window:not(.hidden)', { state: 'detached' });
+}
+
 async function closePlanner(page, sel) {
   await page.click(`${sel} button:text("Close")`);
   await page.waitForSelector(sel, { state: 'hidden' });
@@ -117,6 +146,27 @@ for (const size of windowSizes) {
       assert.ok(interview.frameBottom <= interview.controlsTop + 0.5, JSON.stringify(interview));
       assert.ok(interview.tips.every((t) => t.trim() !== ''), `interview controls without a name: ${JSON.stringify(interview.tips)}`);
 
+      // The quick-jump list: beside or over the side panel, it leaves the editor
+      // its width and its entries read.
+      const editorWidth = () => page.evaluate(() => document.querySelector('.editor-page iframe').getBoundingClientRect().width);
+      const wide = await editorWidth();
+      await page.frameLocator('.interview iframe').locator('img[title="QUICK JUMP"]').click();
+      await page.waitForSelector('.quickjump .ctl-outlineView', { state: 'visible' });
+      await page.screenshot({ path: join(shots, `quick-jump-${tag}.png`) });
+      const jump = await page.evaluate(() => {
+        const q = document.querySelector('.quickjump');
+        const r = q.getBoundingClientRect();
+        const rows = [...q.querySelectorAll('.ctl-outlineView *')].filter((e) => e.children.length === 0 && e.textContent.trim());
+        return { left: r.left, right: r.right, bottom: r.bottom, width: innerWidth, height: innerHeight, rows: rows.length,
+          size: Math.min(...rows.map((e) => parseFloat(getComputedStyle(e).fontSize))) };
+      });
+      const narrow = await editorWidth();
+      assert.ok(jump.rows > 0 && jump.size >= 12, `quick-jump type: ${JSON.stringify(jump)}`);
+      assert.ok(jump.left >= 0 && jump.right <= jump.width + 0.5 && jump.bottom <= jump.height + 0.5, `quick jump: ${JSON.stringify(jump)}`);
+      assert.ok(narrow >= 500 && narrow >= wide - 230, `the editor squeezed from ${wide} to ${narrow} px`);
+      await page.click('.quickjump button:text-is("Close")');
+      await page.waitForSelector('.quickjump .ctl-outlineView', { state: 'hidden' });
+
       // A couple in Ontario: the spouse's return, then back to the taxpayer's T1.
       await enter(page, 'married', 'X');
       await enter(page, 'DOB_year', '1970');
@@ -134,6 +184,46 @@ for (const size of windowSizes) {
       await label(page, 'ID');
       await page.dblclick('.navigation td:text-is("T1")');
       await label(page, 'T1');
+
+      // The Field Help button: off while no field of the form shown has the
+      // focus, on for a field with help focused by a single click or by Tab.
+      const fieldHelp = '.tools button:text-is("Field Help")';
+      await page.waitForSelector(`${fieldHelp}:disabled`);
+      await editorFrame(page).locator('input[name="line101"]').click();
+      await page.waitForSelector(`${fieldHelp}:enabled`);
+      await page.click(fieldHelp);
+      await helpShown(page, 'Employment income');
+      await page.dblclick('.navigation td:text-is("ID")');
+      await label(page, 'ID');
+      await page.waitForSelector(`${fieldHelp}:disabled`);
+      await page.dblclick('.navigation td:text-is("T1")');
+      await label(page, 'T1');
+      await page.waitForSelector(`${fieldHelp}:disabled`);
+      // Tab: from line 101 (a computed line, outside the Tab order) Tab leads
+      // to a line of the Tab order; reached by Tab from the box before it,
+      // with the form shown afresh (ID, then T1 again), its help is the button's.
+      const focusedName = () => page.evaluate(() => document.querySelector('.editor-page iframe').contentDocument.activeElement?.name);
+      await editorFrame(page).locator('input[name="line101"]').focus();
+      await page.keyboard.press('Tab');
+      const tabbed = await focusedName();
+      assert.equal(tabbed, 'line156');
+      await page.keyboard.press('Shift+Tab');
+      const prior = await focusedName();
+      assert.ok(prior && prior !== tabbed, `the box before ${tabbed}: ${prior}`);
+      await page.dblclick('.navigation td:text-is("ID")');
+      await label(page, 'ID');
+      await page.dblclick('.navigation td:text-is("T1")');
+      await label(page, 'T1');
+      await page.waitForSelector(`${fieldHelp}:disabled`);
+      await editorFrame(page).locator(`input[name="${prior}"]`).focus();
+      await page.waitForTimeout(300);
+      await page.keyboard.press('Tab');
+      assert.equal(await focusedName(), tabbed, `Tab from ${prior}`);
+      await page.waitForSelector(`${fieldHelp}:enabled`);
+      await page.waitForTimeout(300);
+      await page.click(fieldHelp);
+      await helpShown(page, 'Support payments');
+
       await enter(page, 'line128', '2400000');
 
       // The summary chart: inside its panel, every bar shown, the amounts captioned,
@@ -222,6 +312,7 @@ for (const size of windowSizes) {
       await enter(page, 'amount1', '3000');
       let sheet = await openPlanner(page, 'Medical Expenses Planner...', 'Medical Expenses Planner');
       await page.screenshot({ path: join(shots, `medical-planner-${tag}.png`) });
+      await assertChartReads(page, sheet, ['Both returns'], 'medical chart');
       await assertInside(page, sheet, 'medical planner');
       await assertReachable(page, sheet, 'medical planner');
       // Its buttons stand side by side; its return labels say what they are.
@@ -242,6 +333,7 @@ for (const size of windowSizes) {
       await enter(page, 'chart03_amount2', '4000');
       sheet = await openPlanner(page, 'Donation and Gift Planner...', 'Donation and Gift Planner');
       await page.screenshot({ path: join(shots, `donation-planner-${tag}.png`) });
+      await assertChartReads(page, sheet, ['Both returns'], 'donation chart');
       await assertInside(page, sheet, 'donation planner');
       await assertReachable(page, sheet, 'donation planner');
       await closePlanner(page, sheet);
@@ -253,6 +345,7 @@ for (const size of windowSizes) {
       await page.waitForSelector(`${windowNamed('RRSP Planner')} svg line`, { state: 'attached' });
       sheet = await byId(page, windowNamed('RRSP Planner'));
       await page.screenshot({ path: join(shots, `rrsp-planner-${tag}.png`) });
+      await assertChartReads(page, sheet, ['Balance owing / refund (-)', 'Contribution'], 'RRSP chart');
       await assertInside(page, sheet, 'RRSP planner');
       await assertReachable(page, sheet, 'RRSP planner');
       await closePlanner(page, sheet);
