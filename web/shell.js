@@ -189,6 +189,10 @@
         if (!pic) { pic = el('div', 'picture'); e.insertBefore(pic, e.firstChild); }
         pic.innerHTML = s.svg;
         e._svg = s.svg;
+        // The summary chart is as wide as its panel: stretched sideways only,
+        // so the labels placed over it keep their heights.
+        var svg = pic.querySelector('svg');
+        if (svg && s.slot === 'chart') svg.setAttribute('preserveAspectRatio', 'none');
       }
     },
     window: function () {},
@@ -232,7 +236,12 @@
         td.onclick = function () { controlEvent(s.id, { type: 'select', row: r, column: c }); };
         tr.appendChild(td);
       });
-      tr.ondblclick = function () { controlEvent(s.id, { type: 'doubleClick', row: r }); };
+      tr.ondblclick = function () {
+        controlEvent(s.id, { type: 'doubleClick', row: r });
+        // What the row opens shows in the editor: the window steps aside.
+        var w = e.closest('.window');
+        if (w) moveAside(w);
+      };
       t.appendChild(tr);
     });
     e.appendChild(t);
@@ -260,6 +269,7 @@
       close.onclick = function () { controlEvent(win.id, { type: 'close' }); };
       title.appendChild(name);
       title.appendChild(close);
+      title.addEventListener('mousedown', function (ev) { if (ev.target !== close) dragWindow(w, ev); });
       w.appendChild(title);
       w.appendChild(el('div', 'window-body'));
       // A click that makes the window the key window tells a window that asked for it.
@@ -272,10 +282,50 @@
       document.getElementById('windows').appendChild(w);
     }
     w.querySelector('.window-name').textContent = win.title;
+    var appearing = w.classList.contains('hidden') && win.visible;
     w.classList.toggle('hidden', !win.visible);
+    if (appearing) { w.classList.remove('aside'); w.style.left = w.style.top = w.style.width = w.style.right = w.style.bottom = ''; }
     w.classList.toggle('sheet', !!win.sheet);
     showSheetBackdrop();
     return w.querySelector('.window-body');
+  }
+
+  // A window is moved by its title bar, as a desktop window is; its title
+  // bar stays inside the browser's window.
+  function dragWindow(w, ev) {
+    if (ev.button !== 0) return;
+    ev.preventDefault();
+    var r = w.getBoundingClientRect();
+    var dx = ev.clientX - r.left, dy = ev.clientY - r.top;
+    w.classList.remove('aside');
+    // From here on the window keeps its size and goes where it is put.
+    w.style.width = r.width + 'px';
+    w.style.height = r.height + 'px';
+    w.style.right = w.style.bottom = 'auto';
+    function move(e) {
+      var left = Math.min(Math.max(e.clientX - dx, 40 - r.width), innerWidth - 40);
+      var top = Math.min(Math.max(e.clientY - dy, 0), innerHeight - 24);
+      w.style.left = left + 'px';
+      w.style.top = top + 'px';
+    }
+    function up() {
+      document.removeEventListener('mousemove', move, true);
+      document.removeEventListener('mouseup', up, true);
+    }
+    document.addEventListener('mousemove', move, true);
+    document.addEventListener('mouseup', up, true);
+  }
+
+  // Puts a window beside the editor (over the side panel), so that the field
+  // it opened in the editor is not hidden under it.
+  function moveAside(w) {
+    var editor = document.querySelector('.editor');
+    if (!editor) return;
+    var left = editor.getBoundingClientRect().right + 4;
+    w.classList.add('aside');
+    w.style.height = '';
+    w.style.left = left + 'px';
+    w.style.width = Math.max(200, innerWidth - left - 8) + 'px';
   }
 
   // While a sheet is shown, a backdrop takes the clicks meant for the windows behind it.
@@ -343,7 +393,12 @@
     if (!e) { e = el('div', 'ctl ctl-' + s.kind); e.id = 'ctl-' + s.id; e.dataset.kind = s.kind; elements[s.id] = e; }
     (draw[s.kind] || function () {})(s, e);
     e.classList.toggle('hidden', !!s.hidden);
-    if (s.toolTip) e.title = s.toolTip;
+    if (s.toolTip) {
+      e.title = s.toolTip;
+      // The control inside says what it is too (a list showing "0", a "\u25b2" button).
+      var inner = e.querySelector('select, button, input');
+      if (inner) inner.setAttribute('aria-label', s.toolTip);
+    }
     place(s, e);
     // Controls placed over this one that came before it.
     Object.keys(controls).forEach(function (id) {
@@ -450,9 +505,10 @@
     if (openMenu) { closeMenus(); return true; }
     var box = document.getElementById('modal');
     if (modalShown) {
-      var cancel = [].slice.call(box.querySelectorAll('.modal-buttons button')).filter(function (b) {
-        return b.textContent === 'Cancel';
-      })[0];
+      var buttons = [].slice.call(box.querySelectorAll('.modal-buttons button'));
+      var cancel = buttons.filter(function (b) { return b.textContent === 'Cancel'; })[0];
+      // A message with only OK closes on Escape as on Enter.
+      if (!cancel && buttons.length === 1 && buttons[0].textContent === 'OK') cancel = buttons[0];
       if (cancel) cancel.click();
       return true;
     }
@@ -557,6 +613,11 @@
       });
       d.appendChild(buttons);
     } else {
+      // The panel's title, and what it is for (the prompt of the status line).
+      if (!(m.title && m.title.trim())) d.appendChild(el('div', 'modal-title', m.kind === 'save' ? 'Save' : 'Open'));
+      var status = document.querySelector('[data-slot="status"]');
+      var prompt = status ? status.textContent.trim() : '';
+      if (prompt) d.appendChild(el('div', 'panel-prompt', prompt));
       var folder = el('div', 'panel-folder', m.folder);
       var list = el('div', 'panel-list');
       var name = el('input', 'panel-name');
@@ -579,7 +640,10 @@
       d.appendChild(up);
       d.appendChild(folder);
       d.appendChild(list);
-      d.appendChild(name);
+      var nameLabel = el('label', 'panel-name-label');
+      nameLabel.appendChild(el('span', null, m.kind === 'save' ? 'Save as:' : 'Name:'));
+      nameLabel.appendChild(name);
+      d.appendChild(nameLabel);
       var bs = el('div', 'modal-buttons');
       var cancel = el('button', null, 'Cancel');
       cancel.onclick = function () { answer({ action: 'cancel' }); };

@@ -105,10 +105,10 @@ Drawing Chart::draw(std::array<ChartLabel, 7>& amounts, std::array<ChartLabel, 2
     units[0].y = sc.below * h - truncWhole(labelHeight / 2);
     const double top = sc.top();
     if (top != 0) {
-        units[1].text = formatFixed(top, 2);
+        units[1].text = money(top);
         units[1].y = height;
     } else {
-        units[1].text = formatFixed(sc.bottom(), 2);
+        units[1].text = money(sc.bottom());
         units[1].y = -labelHeight;
     }
     const double g = sc.grid(), y0 = h * sc.below;

@@ -71,6 +71,10 @@ void Picture4::genList() {
     two = taxpayerNumber == 2;
     for (std::size_t l : {1u, 3u, 5u}) label[l] = returnTitle(shown);
     for (std::size_t l : {2u, 4u, 6u}) label[l] = two ? returnTitle(other) : std::string();
+    if (two)
+        legend = {{"red", "Both returns"}, {"blue", returnTitle(shown)}, {"green", returnTitle(other)}};
+    else
+        legend = {{"blue", returnTitle(shown)}};
     useForm(shown, "DONATION");
     if (two) useForm(other, "DONATION");
     auto r2 = [this](const char* field) { return two ? donation(field, other) : 0.0; };

@@ -70,6 +70,7 @@ void Picture1::genList() {
         RRSPLimit = maxValue;
     }
     valueBuff = lineValue2 + lineValue3;
+    legend = {{"red", "Balance owing / refund (-)"}, {"blue", "Contribution"}};
 
     if (lineValue2 != 0) writeAmount(0, "line2", "S7", t);
     for (std::size_t i = 0; i < 21; ++i) {
@@ -167,6 +168,7 @@ void Picture2::genList() {
     services().info("Generating Pension Chart...");
     shown = currTaxpayer;
     other = getSpouse();
+    legend = {{"red", "Both returns"}, {"blue", returnTitle(shown)}, {"green", returnTitle(other)}};
     maxValue = std::max(0.0, amountOf("lineD", "T1032", shown));
     keptE = keepText("lineE", "T1032", shown);
     lineValueE = keptE.value;
@@ -223,6 +225,7 @@ void Picture3::genList() {
     other = getSpouse();
     for (std::size_t l : {1u, 3u, 5u}) label[l] = returnTitle(shown);
     for (std::size_t l : {2u, 4u, 6u}) label[l] = returnTitle(other);
+    legend = {{"red", "Both returns"}, {"blue", returnTitle(shown)}, {"green", returnTitle(other)}};
     useForm(shown, "APPENDIX");
     useForm(other, "APPENDIX");
     medicalTotal1 = getFieldSumValue("total", "MEDICAL", shown);

@@ -135,8 +135,37 @@ void PlannerChartView::drawGround(Drawing& d, bool bands) const {
 }
 
 void PlannerChartView::drawAxes(Drawing& d) const {
-    d.push_back({Stroke::Kind::Line, "black", 1, double(xbase), 0.05 * height, double(xbase), 0.9 * height});
-    d.push_back({Stroke::Kind::Line, "black", 1, 0.05 * width, double(ybase), 0.95 * width, double(ybase)});
+    const double left = 0.05 * width, right = 0.95 * width, bottom = 0.05 * height, top = 0.9 * height;
+    d.push_back({Stroke::Kind::Line, "black", 1, double(xbase), bottom, double(xbase), top});
+    d.push_back({Stroke::Kind::Line, "black", 1, left, double(ybase), right, double(ybase)});
+
+    // The amounts the axes' ends stand for, read back through the scale.
+    const double size = 9;
+    const double under = ybase - size - 2;
+    d.push_back(Stroke::label(money(safeDiv(left - xbase, xrate)), "black", size, left, under));
+    d.push_back(Stroke::label(money(safeDiv(right - xbase, xrate)), "black", size, right, under, Stroke::Align::End));
+    if (xbase > left + 0.1 * width && xbase < right - 0.1 * width)
+        d.push_back(Stroke::label(money(0), "black", size, xbase + 3, under));
+    d.push_back(Stroke::label(money(safeDiv(top - ybase, yrate)), "black", size, xbase + 3, top - size));
+    d.push_back(Stroke::label(money(safeDiv(bottom - ybase, yrate)), "black", size, xbase + 3, bottom + 3));
+
+    // The legend: a short line in each curve's colour and its name, in equal
+    // slots across the top; a name too long for its slot is shortened.
+    if (legend.empty()) return;
+    const double slot = (right - left) / static_cast<double>(legend.size());
+    const double baseline = height - size - 3;
+    const std::size_t fits = static_cast<std::size_t>(std::max(4.0, (slot - 22) / (0.55 * size)));
+    for (std::size_t i = 0; i < legend.size(); ++i) {
+        const double at = left + static_cast<double>(i) * slot;
+        d.push_back({Stroke::Kind::Line, legend[i].first, 2, at, baseline + 3, at + 12, baseline + 3});
+        std::string name = legend[i].second;
+        if (name.size() > fits) {
+            std::size_t cut = fits - 1;  // not inside a character of several bytes
+            while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+            name = trim(name.substr(0, cut)) + "...";
+        }
+        d.push_back(Stroke::label(name, "black", size, at + 16, baseline));
+    }
 }
 
 void PlannerChartView::drawCurve(Drawing& d, const SampleList& list, const char* colour) const {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qm {
@@ -24,11 +25,25 @@ using SampleList = std::array<PlannerSample, 21>;
 // A drawing as a list of strokes in view units (y grows upward, origin at the
 // bottom left). The windows turn it into SVG.
 struct Stroke {
-    enum class Kind { Line, Circle, Rect };
+    enum class Kind { Line, Circle, Rect, Text };
+    enum class Align { Start, Middle, End };
     Kind kind = Kind::Line;
     std::string colour;  // "black", "red", ... or "rgba(r,g,b,a)"
-    double width = 1;    // line width; a circle's diameter
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // a rectangle's corners; a circle's centre in x1, y1
+    double width = 1;    // line width; a circle's diameter; a text's type size
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // a rectangle's corners; a circle's centre or a text's baseline point in x1, y1
+    std::string text;    // a text's words
+    Align align = Align::Start;  // where a text stands against its point
+
+    Stroke() = default;
+    Stroke(Kind k, std::string c, double w, double ax1, double ay1, double ax2, double ay2)
+        : kind(k), colour(std::move(c)), width(w), x1(ax1), y1(ay1), x2(ax2), y2(ay2) {}
+    // A line of text of the given size whose baseline starts, centres or ends at (x, y).
+    static Stroke label(std::string words, std::string c, double size, double x, double y, Align a = Align::Start) {
+        Stroke s(Kind::Text, std::move(c), size, x, y, x, y);
+        s.text = std::move(words);
+        s.align = a;
+        return s;
+    }
 };
 using Drawing = std::vector<Stroke>;
 
@@ -116,6 +131,8 @@ public:
     SliderState slider;
     std::vector<ResultField> text;
     std::vector<std::string> label;
+    // The chart's legend: each curve's colour and what it shows.
+    std::vector<std::pair<std::string, std::string>> legend;
 
     // Samples the returns and sets up the scale and the slider; the returns
     // hold their amounts again when it ends (the donation planner's excepted).
@@ -139,7 +156,9 @@ protected:
     // The white ground; with bands, the light grey that shades the horizontal
     // axis beyond the samples of a view whose vertical axis stands in the middle.
     void drawGround(Drawing& d, bool bands) const;
-    // The axes, and a curve of 20 segments.
+    // The axes with the amounts at their ends (and at the crossing when the
+    // vertical axis stands inside), and the legend along the top; then a
+    // curve of 20 segments.
     void drawAxes(Drawing& d) const;
     void drawCurve(Drawing& d, const SampleList& list, const char* colour) const;
     // The stem at the amount marked, from the axis to the curve.

@@ -413,6 +413,18 @@ const char* ViewEdit::boxClass(const FieldData& f) {
     return amount ? "amt" : "txt";
 }
 
+// A field that gets the focus (a click or Tab) makes its help the Field Help
+// button's; focus leaving the page keeps it, so the button can be clicked.
+void ViewEdit::didChangeFocus(kit::WebView& view) {
+    if (&view != &viewEdit) return;
+    kit::dom::Element focused = view.focusedElement();
+    FormData* shown = focused ? shownCopy() : nullptr;
+    FieldData* field = shown ? shown->field(focused.getAttribute("name")) : nullptr;
+    if (!field) return;
+    helpFile = field->helpFile;
+    cmdHelp.setEnabled(!helpFile.empty());
+}
+
 void ViewEdit::didFinishLoad(kit::WebView& view) {
     if (&view != &viewEdit) return;
     webFrame = &view;
@@ -433,6 +445,10 @@ void ViewEdit::didFinishLoad(kit::WebView& view) {
     for (int k = 0; k > currZoomRate; --k) viewEdit.makeTextLarger();
     currZoomRate = 0;
     setScrRate();
+
+    // The Field Help button follows the form shown: none of its fields has the focus yet.
+    helpFile.clear();
+    cmdHelp.setEnabled(false);
 
     editForward->setWebView(&viewEdit);
     editForward->setWebFrame(&viewEdit);

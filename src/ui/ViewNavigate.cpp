@@ -205,8 +205,9 @@ void ViewNavigate::cmbForm_click() {
     if (!validateField() || !checkID()) return;
     cmbSlip.selectItemAtIndex(0);
     const std::string title = cmbForm.titleOfSelectedItem();
-    if (!programmeStatementAllowed(title)) return;
-    selectForm(title);
+    // The pop-up goes back to its title ("Add a form") once it has done its work.
+    if (programmeStatementAllowed(title)) selectForm(title);
+    cmbForm.selectItemAtIndex(0);
 }
 
 void ViewNavigate::cmbSlip_click() {

@@ -49,7 +49,12 @@ ViewPlanner::Sheet::Sheet(Planner p, const std::string& title, int results, int 
         window.add(*texts.back());
         texts.back()->setToolTip(names[static_cast<std::size_t>(f - 1)]);
     }
-    for (int l = 1; l <= labelCount; ++l) window.add(*labels[static_cast<std::size_t>(l)]);
+    // The labels name whose return each result is: the sheet shows them in
+    // the captions of their results (see sync), not as bare names.
+    for (int l = 1; l <= labelCount; ++l) {
+        labels[static_cast<std::size_t>(l)]->setHidden(true);
+        window.add(*labels[static_cast<std::size_t>(l)]);
+    }
     wait.setIndeterminate(true);
     wait.setHidden(true);
     window.add(wait);
@@ -126,6 +131,18 @@ void ViewPlanner::sync() {
             sh.texts[f]->setTextColor(v.text[f].red ? "red" : "");
         }
         for (std::size_t l = 1; l < sh.labels.size() && l < v.label.size(); ++l) sh.labels[l]->setStringValue(v.label[l]);
+        // Labels 1 to 6 name the returns of the results "this return" and
+        // "spouse's return" of the estimate, the computed amounts and the claims.
+        if (sh.labels.size() > 6) {
+            static const std::size_t resultOfLabel[7] = {0, 2, 3, 5, 6, 7, 8};
+            std::vector<std::string> names = captionsOf(sh.planner);
+            for (std::size_t l = 1; l <= 6 && l < v.label.size(); ++l) {
+                const std::size_t f = resultOfLabel[l];
+                if (f > sh.captions.size() || f > names.size()) continue;
+                const std::string& who = v.label[l];
+                sh.captions[f - 1]->setStringValue(who.empty() ? names[f - 1] : names[f - 1] + " (" + who + ")");
+            }
+        }
         sh.wait.setHidden(!core.waitShown);
         sh.picture.setDrawing(v.draw());
         if (!sh.window.isVisible()) sh.window.makeKeyAndOrderFront();

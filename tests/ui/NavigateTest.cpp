@@ -232,7 +232,7 @@ TEST_F(Navigate, FormPopUpsSwitchOnAddCopiesAndRefuse) {
     choose(nav().cmbForm, "T1163");
     EXPECT_TRUE(taxpayer()->formList.find("T1163")->used);
     EXPECT_EQ(nav().cmbSlip.indexOfSelectedItem(), 0);  // the other pop-up goes back to blank
-    EXPECT_EQ(nav().cmbForm.titleOfSelectedItem(), "T1163");
+    EXPECT_EQ(nav().cmbForm.indexOfSelectedItem(), 0);  // and so does this one, to its title
     EXPECT_EQ(qm::currForm, "T1163");
     EXPECT_EQ(selectedRow(), "T1163");
     EXPECT_TRUE(qm::viewInterview->noEditReload);

@@ -24,6 +24,8 @@
 //   title TEXT                the heading of the page
 //   subtitle TEXT             the line under the heading
 //   columns N                 amount columns of the rows that follow (default 2)
+//   paper ZOOM                the page prints at this size (0.3 to 1): a page
+//                             whose rows need more room than a sheet has
 //   == TEXT                   a section heading
 //   -- TEXT                   a note spanning the row
 //   ^^ | A | B ...            column headings over the amount columns
@@ -217,10 +219,22 @@ std::string wording(Page& page, const std::string& text) {
         if (open == std::string::npos) break;
         size_t close = text.find('}', open);
         if (close == std::string::npos) throw Error{"unclosed brace"};
-        out += escape(text.substr(pos, open - pos));
+        // A box stays on the line of the word before it ("Year"), and boxes
+        // parted by one word ("Year [] Month [] Day []") stay on one line.
+        std::string before = text.substr(pos, open - pos);
         std::string desc = trim(text.substr(open + 1, close - open - 1));
         if (desc.rfind("select:", 0) == 0) throw Error{"a selection list stands alone in an amount cell"};
-        out += input(page, desc, false);
+        const std::string end = "</span>";
+        const bool oneWord = !trim(before).empty() && trim(before).find(' ') == std::string::npos;
+        if (pos > 0 && oneWord && out.size() >= end.size() && out.compare(out.size() - end.size(), end.size(), end) == 0) {
+            out.resize(out.size() - end.size());
+            out += escape(before) + input(page, desc, false) + end;
+        } else {
+            size_t cut = before.find_last_of(' ', before.empty() ? 0 : before.size() - 2);
+            cut = cut == std::string::npos ? 0 : cut + 1;
+            out += escape(before.substr(0, cut));
+            out += "<span style=\"white-space:nowrap\">" + escape(before.substr(cut)) + input(page, desc, false) + end;
+        }
         pos = close + 1;
     }
     return out + escape(text.substr(pos));
@@ -369,6 +383,7 @@ std::string generate(const Description& d, const std::string& file, bool print, 
     page.print = print;
     std::string title, subtitle;
     int columns = 2;
+    double zoom = 1;
     bool tableOpen = false;
     std::ostringstream& h = page.html;
     auto openTable = [&] {
@@ -385,7 +400,10 @@ std::string generate(const Description& d, const std::string& file, bool print, 
             if (!wanted(t, file) || t.empty()) continue;
             if (t.rfind("title ", 0) == 0) title = trim(t.substr(6));
             else if (t.rfind("subtitle ", 0) == 0) subtitle = trim(t.substr(9));
-            else if (t.rfind("columns ", 0) == 0) {
+            else if (t.rfind("paper ", 0) == 0) {
+                zoom = std::stod(t.substr(6));
+                if (!(zoom >= 0.3 && zoom <= 1)) throw Error{"paper zoom must be 0.3 to 1"};
+            } else if (t.rfind("columns ", 0) == 0) {
                 columns = std::stoi(t.substr(8));
                 if (columns < 1 || columns > 6) throw Error{"columns must be 1 to 6"};
                 closeTable();
@@ -428,7 +446,13 @@ std::string generate(const Description& d, const std::string& file, bool print, 
     }
     closeTable();
     std::ostringstream out;
-    out << pageHead(d.form + " - " + title, print ? kPrintStyle : kStyle);
+    std::string style = print ? kPrintStyle : kStyle;
+    if (print && zoom < 1) {
+        char z[48];
+        std::snprintf(z, sizeof z, "body { zoom: %.2f; }\n", zoom);
+        style += z;
+    }
+    out << pageHead(d.form + " - " + title, style.c_str());
     if (!print) out << "<script type=\"text/javascript\">\n" << pageScript << "</script>\n";
     out << "</head>\n<body>\n"
         << "<table class=\"head\"><tr><td class=\"form\" rowspan=\"2\">" << escape(d.form) << "</td><td class=\"title\">"

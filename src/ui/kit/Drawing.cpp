@@ -20,6 +20,22 @@ std::string colour(const std::string& c) {
 
 std::string num(double x) { return qm::formatFixed(std::isfinite(x) ? x : 0, 2); }
 
+// Words as SVG character data: the markup characters escaped.
+std::string escaped(const std::string& words) {
+    std::string out;
+    for (char ch : words) {
+        switch (ch) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            case '\'': out += "&#39;"; break;
+            default: out += ch;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 DrawingView::DrawingView(double width, double height) : Control("drawing"), width_(width), height_(height) {
@@ -38,6 +54,8 @@ std::string DrawingView::toSVG(const qm::Drawing& drawing, double width, double 
     std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + num(width) + "\" height=\"" +
                       num(height) + "\" viewBox=\"0 0 " + num(width) + " " + num(height) +
                       "\" style=\"overflow:hidden\"><g transform=\"matrix(1 0 0 -1 0 " + num(height) + ")\">";
+    // Texts stand upright: they are drawn after the strokes, outside the flip.
+    std::string texts;
     for (const qm::Stroke& s : drawing) {
         const std::string c = colour(s.colour);
         switch (s.kind) {
@@ -54,9 +72,17 @@ std::string DrawingView::toSVG(const qm::Drawing& drawing, double width, double 
                        "\" width=\"" + num(std::fabs(s.x2 - s.x1)) + "\" height=\"" + num(std::fabs(s.y2 - s.y1)) +
                        "\" fill=\"" + c + "\"/>";
                 break;
+            case qm::Stroke::Kind::Text:
+                texts += "<text x=\"" + num(s.x1) + "\" y=\"" + num(height - s.y1) + "\" font-size=\"" +
+                         num(s.width) + "\" font-family=\"sans-serif\" text-anchor=\"" +
+                         (s.align == qm::Stroke::Align::Middle ? "middle"
+                          : s.align == qm::Stroke::Align::End  ? "end"
+                                                               : "start") +
+                         "\" fill=\"" + c + "\">" + escaped(s.text) + "</text>";
+                break;
         }
     }
-    return out + "</g></svg>";
+    return out + "</g>" + texts + "</svg>";
 }
 
 void DrawingView::describeOwn(nlohmann::json& out) const {

@@ -1,5 +1,5 @@
 // A drawing view: a picture the program draws as strokes (lines, circles,
-// filled rectangles) in view units with y growing upward, shown in the
+// filled rectangles, upright texts) in view units with y growing upward, shown in the
 // browser as SVG. The SVG is made here from numbers and the program's own
 // colour names only.
 #pragma once

@@ -290,6 +290,7 @@ bool WebView::handlePageEvent(const json& event) {
         if (delegate_) delegate_->decidePolicyForNewWindow(*this, textField(event, "url", ""));
         return true;
     }
+    if (kind == "focus" && delegate_) delegate_->didChangeFocus(*this);
     return kind == "focus" || kind == "input";
 }
 

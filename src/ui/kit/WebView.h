@@ -70,6 +70,8 @@ public:
     virtual void didFailLoad(WebView& view, const std::string& address) {}
     // A link or script of the page asks for a new window with this address.
     virtual void decidePolicyForNewWindow(WebView& view, const std::string& address) {}
+    // Another field of the page has the focus, or none (focusedElement()).
+    virtual void didChangeFocus(WebView& view) {}
 };
 
 class WebView : public Control {
