@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "file/XmlFile.h"
-#include "interview/Interview.h"
 #include "model/Access.h"
 #include "model/FormBase.h"
 #include "model/FormSetUp.h"
@@ -36,7 +35,7 @@ std::string fileGroupSep;
 bool convSep = false;
 std::function<void(std::string_view, int, int)> linkProvPagesHandler = [](std::string_view province, int position,
                                                                           int taxpayer) {
-    linkProvPages(province, position, taxpayer);
+    if (Taxpayer* t = taxpayerAt(taxpayer); t && t->interviewPages) t->interviewPages->linkProvPages(province, position);
 };
 
 namespace {
@@ -387,7 +386,7 @@ struct Loader {
 
     static void linkProvincePages(const std::string& province, Taxpayer* t) {
         if (!linkProvPagesHandler || !t->interviewPages) return;
-        const int position = provinceSlot(t->index());
+        const int position = t->interviewPages->provinceSlot();
         if (position < 0) return;
         linkProvPagesHandler(province, position, 0);
         linkProvPagesHandler(province, position, 1);

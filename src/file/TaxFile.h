@@ -19,8 +19,8 @@ extern bool convSep;
 
 // The interview's step that puts a province's page set in place of the page
 // at a position of a return's top-level page list (code, position, return).
-// Installed by the interview; reading a file calls it for the provincial page
-// it names.
+// By default the return's own page tree takes the set; reading a file calls it
+// for the provincial page it names.
 extern std::function<void(std::string_view province, int position, int taxpayer)> linkProvPagesHandler;
 
 // The template "return.xml" in the data folder's "HelpFiles/".

@@ -14,10 +14,7 @@ bool linkProvPages(std::string_view code, int position, int taxpayer) {
 
 int provinceSlot(int taxpayer) {
     Taxpayer* t = taxpayerAt(taxpayer);
-    if (!t || !t->interviewPages) return -1;
-    for (InterviewPages* page : t->interviewPages->children)
-        if (page->pageName == "I4mn36") return page->currIndex + 1;
-    return -1;
+    return t && t->interviewPages ? t->interviewPages->provinceSlot() : -1;
 }
 
 }  // namespace qm

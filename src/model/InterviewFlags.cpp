@@ -605,6 +605,12 @@ bool InterviewPages::linkProvPages(std::string_view code, int position) {
     return true;
 }
 
+int InterviewPages::provinceSlot() const {
+    for (InterviewPages* page : children)
+        if (page->pageName == "I4mn36") return page->currIndex + 1;
+    return -1;
+}
+
 static InterviewPages* findBelow(InterviewPages* node, std::string_view name, int levels) {
     if (levels == 0) return nullptr;
     for (InterviewPages* c : node->children) {

@@ -84,6 +84,9 @@ public:
     // of this root's children. A text that is not one of the thirteen codes
     // (the empty text among them) changes nothing and answers false.
     bool linkProvPages(std::string_view code, int position);
+    // The position of the province slot among this root's children: the
+    // position of "I4mn36" plus one; -1 when the root has no such page.
+    int provinceSlot() const;
 
     // Look-ups, four levels of pages deep, by page name.
     InterviewPages* findPage2(std::string_view name);

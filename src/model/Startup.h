@@ -1,6 +1,5 @@
 // The start-up of the model: the process-wide objects, the two returns with
-// every form type, their links, help links and starting values, and the
-// registration of the window controllers.
+// every form type, their links, help links and starting values.
 #pragma once
 
 #include <memory>
@@ -13,35 +12,6 @@
 namespace qm {
 
 class FieldData;
-
-// The window controllers. The model only keeps them; the user interface
-// defines the classes and registers each one as it is made.
-class ViewEdit;
-class ViewInterview;
-class ViewChart;
-class ViewQuickJump;
-class ViewReview;
-class ViewHelp;
-class ViewPrint;
-class ViewSearch;
-
-extern ViewEdit* viewEdit;
-extern ViewInterview* viewInterview;
-extern ViewChart* viewChart;
-extern ViewQuickJump* viewQuickJump;
-extern ViewReview* viewReview;
-extern ViewHelp* viewHelp;
-extern ViewPrint* viewPrint;
-extern ViewSearch* viewSearch;
-
-void setViewEdit(ViewEdit* controller);
-void setViewInterview(ViewInterview* controller);
-void setViewChart(ViewChart* controller);
-void setViewQuickJump(ViewQuickJump* controller);
-void setViewReview(ViewReview* controller);
-void setViewHelp(ViewHelp* controller);
-void setViewPrint(ViewPrint* controller);
-void setViewSearch(ViewSearch* controller);
 
 // The program quits for a newer version.
 extern bool closeByUpdate;

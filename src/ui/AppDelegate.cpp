@@ -5,6 +5,7 @@
 #include "model/WorkBook.h"
 #include "ui/ViewEdit.h"
 #include "ui/ViewInterview.h"
+#include "ui/Views.h"
 
 namespace qm {
 

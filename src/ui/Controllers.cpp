@@ -4,6 +4,7 @@
 #include "model/Globals.h"
 #include "ui/ViewInterview.h"
 #include "ui/ViewNavigate.h"
+#include "ui/Views.h"
 
 namespace qm {
 

@@ -6,6 +6,7 @@
 
 #include "model/Startup.h"
 #include "ui/ViewChart.h"
+#include "ui/Views.h"
 #include "ui/kit/Controls.h"
 
 namespace qm {

@@ -14,6 +14,7 @@
 #include "ui/ViewInterview.h"
 #include "ui/ViewNavigate.h"
 #include "ui/ViewSearch.h"
+#include "ui/Views.h"
 
 namespace qm {
 

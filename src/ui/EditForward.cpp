@@ -17,6 +17,7 @@
 #include "ui/Controllers.h"
 #include "ui/ViewEdit.h"
 #include "ui/ViewInterview.h"
+#include "ui/Views.h"
 #include "ui/kit/Application.h"
 
 namespace qm {

@@ -6,6 +6,7 @@
 #include "model/WorkBook.h"
 #include "ui/ViewEdit.h"
 #include "ui/ViewPrint.h"
+#include "ui/Views.h"
 
 namespace qm {
 

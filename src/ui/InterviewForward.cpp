@@ -16,6 +16,7 @@
 #include "ui/ViewEdit.h"
 #include "ui/ViewInterview.h"
 #include "ui/ViewNavigate.h"
+#include "ui/Views.h"
 
 namespace qm {
 

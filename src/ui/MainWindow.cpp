@@ -4,6 +4,7 @@
 #include "model/Services.h"
 #include "model/Validation.h"
 #include "ui/ViewReview.h"
+#include "ui/Views.h"
 
 namespace qm {
 

@@ -2,6 +2,7 @@
 
 #include "model/Startup.h"
 #include "platform/Foundation.h"
+#include "ui/Views.h"
 
 namespace qm {
 

@@ -25,6 +25,7 @@
 #include "ui/ViewInterview.h"
 #include "ui/ViewNavigate.h"
 #include "ui/ViewReview.h"
+#include "ui/Views.h"
 #include "ui/kit/Application.h"
 
 namespace qm {

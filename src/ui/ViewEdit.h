@@ -10,6 +10,7 @@
 
 #include "model/Startup.h"
 #include "ui/EditForward.h"
+#include "ui/Views.h"
 #include "ui/kit/Controls.h"
 #include "ui/kit/WebView.h"
 

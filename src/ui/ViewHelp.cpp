@@ -6,6 +6,7 @@
 #include "model/Services.h"
 #include "model/Startup.h"
 #include "ui/ViewEdit.h"
+#include "ui/Views.h"
 #include "ui/kit/Application.h"
 
 namespace qm {

@@ -14,6 +14,7 @@
 #include "ui/InterviewForward.h"
 #include "ui/ViewEdit.h"
 #include "ui/ViewNavigate.h"
+#include "ui/Views.h"
 
 namespace qm {
 

@@ -14,6 +14,7 @@
 #include "platform/Foundation.h"
 #include "ui/ViewEdit.h"
 #include "ui/ViewInterview.h"
+#include "ui/Views.h"
 
 namespace qm {
 

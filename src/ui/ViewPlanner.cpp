@@ -2,6 +2,7 @@
 
 #include "model/Startup.h"
 #include "ui/ViewEdit.h"
+#include "ui/Views.h"
 
 namespace qm {
 

@@ -16,6 +16,7 @@
 #include "platform/Foundation.h"
 #include "platform/Html.h"
 #include "ui/ViewEdit.h"
+#include "ui/Views.h"
 
 namespace qm {
 

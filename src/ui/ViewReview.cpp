@@ -6,6 +6,7 @@
 #include "ui/ViewEdit.h"
 #include "ui/ViewInterview.h"
 #include "ui/ViewNavigate.h"
+#include "ui/Views.h"
 
 namespace qm {
 

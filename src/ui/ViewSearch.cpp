@@ -10,6 +10,7 @@
 #include "model/Validation.h"
 #include "ui/ViewEdit.h"
 #include "ui/ViewNavigate.h"
+#include "ui/Views.h"
 
 namespace qm {
 

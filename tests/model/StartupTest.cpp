@@ -211,15 +211,3 @@ TEST_F(Startup, StartingAgainBuildsAFreshModel) {
     EXPECT_TRUE(thisWorkBook->saved);
     EXPECT_TRUE(calculation_inited);
 }
-
-TEST(StartupRegistration, ControllersAreKeptAsRegistered) {
-    auto* edit = reinterpret_cast<ViewEdit*>(0x10);
-    auto* search = reinterpret_cast<ViewSearch*>(0x20);
-    setViewEdit(edit);
-    setViewSearch(search);
-    EXPECT_EQ(viewEdit, edit);
-    EXPECT_EQ(viewSearch, search);
-    setViewEdit(nullptr);
-    setViewSearch(nullptr);
-    EXPECT_EQ(viewEdit, nullptr);
-}

@@ -7,15 +7,9 @@
 
 namespace qm {
 
-namespace {
-
-// The twenty expense lines, in the order of the printed form.
-const std::initializer_list<const char*> kExpenses = {
-    "line8521", "line8590", "line8760", "line9275", "line9224", "line8690", "line8710",
-    "line8960", "line8871", "line8523", "line9281", "line8810", "line8811", "line8860",
-    "line9180", "line8910", "line9060", "line9200", "line9220", "line9270"};
-
-}  // namespace
+// Line e, the share of line 9369, less line 9943 to line g; five other amounts.
+const PartnerShare professionalShare{"line9369", "line_e", "line_e", "line_g", "expense%i", "expense_amount%i",
+                                     "expense_total", 5, true};
 
 void FormT2032s::init() {
     FormBase::init();
@@ -50,20 +44,15 @@ void FormT2032::add_internal_fields() {
     for (const char* f : {"line_a", "line_b_1", "line_b_2", "line_b_3", "line_b", "income_subtotal", "work_in_progress"})
         new_field(f, fieldTypeMoney);
     for (const char* f : {"line8000", "line8290", "line8230"}) new_field(f, fieldTypeMoney, subTypeNone, 0);
-    for (const char* f : kExpenses) new_field(f, fieldTypeMoney, subTypeNone, 0);
+    for (const char* f : businessExpenses) new_field(f, fieldTypeMoney, subTypeNone, 0);
     new_field("expenses_subtotal", fieldTypeMoney);
     new_field("other_expenses", fieldTypeText);
     for (const char* f : {"line9935", "line9936", "line9368"}) new_field(f, fieldTypeMoney, subTypeNone, 0);
     new_field("line9368_1", fieldTypeMoney);
     new_field("line9369", fieldTypeMoney, subTypeNone, 0);
-    new_field("line_e", fieldTypeMoney);
-    new_field("line9943", fieldTypeMoney, subTypeNone, 0);
-    new_field("line_g", fieldTypeMoney);
-    new_field("line9945", fieldTypeMoney, subTypeNone, 0);
+    professionalShare.declareLines(*this);
     pageNum = 2;
-    for (int i = 1; i <= 5; ++i) new_field(format("expense%i", i), fieldTypeText);
-    for (int i = 1; i <= 5; ++i) new_field(format("expense_amount%i", i), fieldTypeMoney);
-    new_field("expense_total", fieldTypeMoney);
+    professionalShare.declareOtherAmounts(*this);
     declareHomeBlock(*this, false);
     declarePartners(*this, true);
     for (const char* f : {"line9931", "line9932", "line9933"}) new_field(f, fieldTypeMoney, subTypeNone, 0);
@@ -94,17 +83,11 @@ void FormT2032s::add_internal_srcs() {
     links(t, "line8000", {"income_subtotal", "work_in_progress"});
     links(t, "line8299", {"line8000", "line8290", "line8230"});
     links(t, "line9281", {"chartA_line15"});
-    for (const char* f : kExpenses) add_field_src("expenses_subtotal", f);
+    for (const char* f : businessExpenses) add_field_src("expenses_subtotal", f);
     links(t, "line9368", {"expenses_subtotal", "line9935", "line9936"});
     links(t, "line9368_1", {"line9368"});
     links(t, "line9369", {"line8299", "line9368_1"});
-    links(t, "line_e", {"line9369", "percentage_of_partnership"});
-    links(t, "expense_total", {"expense_amount1", "expense_amount2", "expense_amount3", "expense_amount4", "expense_amount5"});
-    links(t, "line9943", {"expense_total"});
-    links(t, "line_g", {"line_e", "line9943"});
-    linkHomeBlock(t, "line_g");
-    links(t, "line9946", {"line_g", "line9945"});
-    links(t, "net_income", {"line9946"});
+    professionalShare.link(t);
     linkBusinessCca(t);
     linkMotorCharts(t, false);
     links(t, "netfile", {"line_a", "income_subtotal", "line8000", "line8299", "line9369", "line_g", "line9946"});
@@ -123,16 +106,11 @@ QM_METHODS_BEGIN(FormT2032, FormStatement)
     QM_CAL(line9368_cal)
     QM_CAL(line9368_1_cal)
     QM_CAL(line9369_cal)
-    QM_CAL(line_e_cal)
-    QM_CAL(expense_total_cal)
-    QM_CAL(line9943_cal)
-    QM_CAL(line_g_cal)
-    QM_CAL(home_expense14_cal)
-    QM_CAL(line9946_cal)
     QM_CAL(line137_cal)
     QM_CAL(only_income_cal)
     QM_CAL(earnedIncome_cal)
     QM_CAL(netfile_cal)
+    addPartnerShare<professionalShare>(t);
     addHomeBlock(t);
     addBusinessCca(t);
     addMotorCharts(t);
@@ -150,26 +128,12 @@ void FormT2032::line8299_cal() { setResult(val("line8000") + val("line8290") + v
 // Line 9281: motor vehicle expenses, from chart A.
 void FormT2032::line9281_cal() { setResult(val("chartA_line15")); }
 // The twenty expense lines.
-void FormT2032::expenses_subtotal_cal() { setResult(total(kExpenses)); }
+void FormT2032::expenses_subtotal_cal() { setResult(total(businessExpenses)); }
 // Line 9368: total expenses.
 void FormT2032::line9368_cal() { setResult(val("expenses_subtotal") + val("line9935") + val("line9936")); }
 void FormT2032::line9368_1_cal() { setResult(val("line9368")); }
 // Line 9369: net income before adjustments.
 void FormT2032::line9369_cal() { setResult(val("line8299") - val("line9368_1")); }
-// Line e: your share of line 9369.
-void FormT2032::line_e_cal() { setResult(yourShare("line9369")); }
-// Other amounts deductible from your share of the partnership's net income.
-void FormT2032::expense_total_cal() {
-    setResult(total({"expense_amount1", "expense_amount2", "expense_amount3", "expense_amount4", "expense_amount5"}));
-}
-// Line 9943.
-void FormT2032::line9943_cal() { setResult(val("expense_total")); }
-// Line g: line e less line 9943.
-void FormT2032::line_g_cal() { setResult(val("line_e") - val("line9943")); }
-// Business-use-of-home, line 14: the income left, line g, when it is not negative.
-void FormT2032::home_expense14_cal() { setResult(homeIncomeLimit("line_g")); }
-// Line 9946: net income (loss), line g less line 9945.
-void FormT2032::line9946_cal() { setResult(val("line_g") - val("line9945")); }
 // T1 line 137: the net income, or the reconciled income of the T1139 child.
 void FormT2032::line137_cal() { setResult(reconciledIncome()); }
 // Working income for Schedule 6: line 137 when positive.

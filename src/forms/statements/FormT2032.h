@@ -25,12 +25,6 @@ public:
     void line9368_cal();
     void line9368_1_cal();
     void line9369_cal();
-    void line_e_cal();
-    void expense_total_cal();
-    void line9943_cal();
-    void line_g_cal();
-    void home_expense14_cal();
-    void line9946_cal();
     void line137_cal();
     void only_income_cal();
     void earnedIncome_cal();

@@ -16,12 +16,6 @@ const std::initializer_list<const char*> kIncome = {
     "line9471", "line9472", "line9473", "line9474", "line9470", "line9476", "line9477", "line9520",
     "line9541", "line9542", "line9540", "line9570", "line9601", "line9604", "line9605", "line9600"};
 
-// The expense lines of the printed form, in the order the subtotal adds them.
-const std::initializer_list<const char*> kExpenses = {
-    "line9661", "line9662", "line9663", "line9664", "line9711", "line9712", "line9713", "line9760", "line9764",
-    "line9795", "line9796", "line9797", "line9798", "line9799", "line9802", "line9803", "line9804", "line9805",
-    "line9808", "line9809", "line9810", "line9811", "line9814", "line9819", "line9820", "line9937", "line9938"};
-
 // Area E: six classes of part XI, and four properties of part XVII whose allowance is entered.
 const CcaClassChart farmClassChart{"areaE_partXI_class_number", "areaE_partXI_start_UCC",
                                    "areaE_partXI_cost_of_addition", "areaE_partXI_proceeds_of_disposition",
@@ -45,6 +39,10 @@ void wholeDollars(FormData& copy, std::initializer_list<const char*> names) {
 }
 
 }  // namespace
+
+// Line d, the share of line c, less line 9943 to line f; three other amounts.
+const PartnerShare farmShare{"line_c", "line_d", "line_d", "line_f", "other_partnership_expense%i",
+                             "other_partnership_expense_amount%i", "other_partnership_expense_total", 3};
 
 void FormT2042s::init() {
     FormBase::init();
@@ -104,7 +102,7 @@ void FormT2042::add_internal_fields() {
     wholeDollars(*this, {"line9600"});
     pageNum = 2;
     new_field("line_a", fieldTypeMoney);
-    wholeDollars(*this, kExpenses);
+    wholeDollars(*this, farmExpenses);
     new_field("other_expense1", fieldTypeText);
     new_field("other_expense2", fieldTypeText);
     new_field("other_expense_amount1", fieldTypeMoney);
@@ -116,10 +114,7 @@ void FormT2042::add_internal_fields() {
     new_field("line_b", fieldTypeMoney);
     wholeDollars(*this, {"line9899", "line9941", "line9942"});
     new_field("line_c", fieldTypeMoney);
-    new_field("line_d", fieldTypeMoney);
-    wholeDollars(*this, {"line9943"});
-    new_field("line_f", fieldTypeMoney);
-    wholeDollars(*this, {"line9945"});
+    farmShare.declareLines(*this);
     farmAreaA.declare(*this);
     pageNum = 3;
     for (const CcaPartArea* area : {&farmAreaB, &farmAreaC, &farmAreaD}) area->declare(*this);
@@ -138,11 +133,7 @@ void FormT2042::add_internal_fields() {
     new_field("areaE_partXVII_total_CCA", fieldTypeMoney);
     pageNum = 4;
     wholeDollars(*this, {"line9923", "line9924", "line9929", "line9930"});
-    for (int i = 1; i <= 3; ++i) {
-        new_field(format("other_partnership_expense%i", i), fieldTypeText);
-        new_field(format("other_partnership_expense_amount%i", i), fieldTypeMoney);
-    }
-    new_field("other_partnership_expense_total", fieldTypeMoney);
+    farmShare.declareOtherAmounts(*this);
     declareHomeBlock(*this, false);
     wholeDollars(*this, {"line9931", "line9932", "line9933"});
     declarePartners(*this, true);
@@ -168,21 +159,14 @@ void FormT2042s::add_internal_srcs() {
     links(t, "line9790", {"other_expense_amount1", "other_expense_amount2"});
     links(t, "line9790_1", {"line9790"});
     links(t, "line9819", {"motor", "motor_expense"});
-    for (const char* f : kExpenses) add_field_src("expenses_subtotal", f);
+    for (const char* f : farmExpenses) add_field_src("expenses_subtotal", f);
     links(t, "expenses_subtotal", {"line9790_1"});
     links(t, "line9936", {"areaE_partXI_total_CCA", "CCA_on_home_expenses", "areaE_partXVII_total_CCA"});
     links(t, "line9898", {"expenses_subtotal", "line9935", "line9936"});
     links(t, "line_b", {"line9898"});
     links(t, "line9899", {"line_a", "line_b"});
     links(t, "line_c", {"line9899", "line9941", "line9942"});
-    links(t, "line_d", {"line_c", "percentage_of_partnership"});
-    links(t, "other_partnership_expense_total", {"other_partnership_expense_amount1", "other_partnership_expense_amount2",
-                                                 "other_partnership_expense_amount3"});
-    links(t, "line9943", {"other_partnership_expense_total"});
-    links(t, "line_f", {"line_d", "line9943"});
-    linkHomeBlock(t, "line_f");
-    links(t, "line9946", {"line_f", "line9945"});
-    links(t, "net_income", {"line9946"});
+    farmShare.link(t);
     for (const CcaPartArea* area : {&farmAreaA, &farmAreaB, &farmAreaC, &farmAreaD}) area->link(t);
     farmClassChart.link(t, "areaE_partXI_total_CCA");
     for (int i = 1; i <= kPartXVIIRows; ++i) add_field_src("areaE_partXVII_total_CCA", format(kPartXVII, i));
@@ -202,12 +186,6 @@ QM_METHODS_BEGIN(FormT2042, FormStatement)
     QM_CAL(line_b_cal)
     QM_CAL(line9899_cal)
     QM_CAL(line_c_cal)
-    QM_CAL(line_d_cal)
-    QM_CAL(other_partnership_expense_total_cal)
-    QM_CAL(line9943_cal)
-    QM_CAL(line_f_cal)
-    QM_CAL(home_expense14_cal)
-    QM_CAL(line9946_cal)
     QM_CAL(areaE_partXI_total_CCA_cal)
     QM_CAL(areaE_partXVII_total_CCA_cal)
     QM_CAL(line141_cal)
@@ -223,6 +201,7 @@ QM_METHODS_BEGIN(FormT2042, FormStatement)
     QM_TEXT(street_address)
     QM_BOOL(IsAcresFarmed)
     QM_BOOL(IsAcresOwned)
+    addPartnerShare<farmShare>(t);
     addHomeBlock(t);
     addCcaClassChart<farmClassChart>(t);
     addCcaPartAreas<farmAreaA, farmAreaB, farmAreaC, farmAreaD>(t);
@@ -238,7 +217,7 @@ void FormT2042::line9790_1_cal() { setResult(val("line9790")); }
 // Line 9819: motor vehicle expenses, the MOTOR child's total while the motor box is ticked.
 void FormT2042::line9819_cal() { setResult(ticked("motor") ? val("motor_expense") : 0); }
 // The expenses added, with other expenses.
-void FormT2042::expenses_subtotal_cal() { setResult(total(kExpenses) + val("line9790_1")); }
+void FormT2042::expenses_subtotal_cal() { setResult(total(farmExpenses) + val("line9790_1")); }
 // Line 9936: capital cost allowance, part XI less the part among the home expenses, plus part XVII.
 void FormT2042::line9936_cal() {
     setResult(val("areaE_partXI_total_CCA") - val("CCA_on_home_expenses") + val("areaE_partXVII_total_CCA"));
@@ -251,18 +230,6 @@ void FormT2042::line_b_cal() { setResult(val("line9898")); }
 void FormT2042::line9899_cal() { setResult(val("line_a") - val("line_b")); }
 // Line c: line 9899 with the two adjustments, lines 9941 and 9942.
 void FormT2042::line_c_cal() { setResult(val("line9899") + val("line9941") + val("line9942")); }
-// Line d: your share of line c.
-void FormT2042::line_d_cal() { setResult(yourShare("line_c")); }
-// Other amounts deductible from your share of the partnership's net income.
-void FormT2042::other_partnership_expense_total_cal() { setResult(sumRows("other_partnership_expense_amount%i", 1, 3)); }
-// Line 9943.
-void FormT2042::line9943_cal() { setResult(val("other_partnership_expense_total")); }
-// Line f: line d less line 9943.
-void FormT2042::line_f_cal() { setResult(val("line_d") - val("line9943")); }
-// Business-use-of-home, line 14: the income left, line f, when it is not negative.
-void FormT2042::home_expense14_cal() { setResult(homeIncomeLimit("line_f")); }
-// Line 9946: net income (loss), line f less line 9945.
-void FormT2042::line9946_cal() { setResult(val("line_f") - val("line9945")); }
 // Area E, part XI: total capital cost allowance of the classes.
 void FormT2042::areaE_partXI_total_CCA_cal() { setResult(farmClassChart.allowances()); }
 // Area E, part XVII: total capital cost allowance of the properties.

@@ -26,12 +26,6 @@ public:
     void line_b_cal();
     void line9899_cal();
     void line_c_cal();
-    void line_d_cal();
-    void other_partnership_expense_total_cal();
-    void line9943_cal();
-    void line_f_cal();
-    void home_expense14_cal();
-    void line9946_cal();
     void areaE_partXI_total_CCA_cal();
     void areaE_partXVII_total_CCA_cal();
     void line141_cal();

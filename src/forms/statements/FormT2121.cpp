@@ -7,15 +7,6 @@
 
 namespace qm {
 
-namespace {
-
-// The fishing expense lines added in subtotal 2, in the order of the printed form.
-const std::initializer_list<const char*> kExpenses = {
-    "line9138", "line9062", "line9224", "line9136", "line8690", "line8710", "line8523", "line8760",
-    "line9281", "line8810", "line9137", "line8860", "line9060", "line8963_1", "line9270"};
-
-}  // namespace
-
 // Six classes in area A, three rows in each of areas B to E.
 const CcaClassChart fishingClassChart{"areaA_class_number", "areaA_start_UCC", "areaA_cost_of_addition",
                                       "areaA_proceeds_of_disposition", "areaA_after_UCC", "areaA_adjustment",
@@ -28,6 +19,10 @@ const CcaPartArea fishingAreaD{"areaD_class_number", "areaD_property", "areaD_pr
                                "areaD_business_part", "line9926", 3, 0};
 const CcaPartArea fishingAreaE{"areaE_class_number", "areaE_property", "areaE_proceed", "areaE_personal_part",
                                "areaE_business_part", "line9928", 3, 0};
+
+// Line c, the share of line 9369, less line 9943 to line e; three other amounts.
+const PartnerShare fishingShare{"line9369", "line_c", "line_c", "line_e", "other_partnership_expense%i",
+                                "other_partnership_expense_amount%i", "other_partnership_expense_total", 3, true};
 
 void FormT2121s::init() {
     FormBase::init();
@@ -77,14 +72,9 @@ void FormT2121::add_internal_fields() {
     for (const char* f : {"line9936", "line9935", "line9368"}) new_field(f, fieldTypeMoney, subTypeNone, 0);
     new_field("line_b", fieldTypeMoney);
     new_field("line9369", fieldTypeMoney, subTypeNone, 0);
-    new_field("line_c", fieldTypeMoney);
-    new_field("line9943", fieldTypeMoney, subTypeNone, 0);
-    new_field("line_e", fieldTypeMoney);
-    new_field("line9945", fieldTypeMoney, subTypeNone, 0);
+    fishingShare.declareLines(*this);
     pageNum = 2;
-    for (int i = 1; i <= 3; ++i) new_field(format("other_partnership_expense%i", i), fieldTypeText);
-    for (int i = 1; i <= 3; ++i) new_field(format("other_partnership_expense_amount%i", i), fieldTypeMoney);
-    new_field("other_partnership_expense_total", fieldTypeMoney);
+    fishingShare.declareOtherAmounts(*this);
     declareHomeBlock(*this, false);
     for (const char* f : {"line9931", "line9932", "line9933"}) new_field(f, fieldTypeMoney, subTypeNone, 0);
     fishingClassChart.declare(*this);
@@ -120,19 +110,12 @@ void FormT2121s::add_internal_srcs() {
     links(t, "expense_subtotal1", {"expense1", "expense2", "expense3"});
     links(t, "line8963", {"expense_subtotal1", "expense5"});
     links(t, "line8963_1", {"line8963"});
-    for (const char* f : kExpenses) add_field_src("expense_subtotal2", f);
+    for (const char* f : fishingExpenses) add_field_src("expense_subtotal2", f);
     links(t, "line9936", {"areaA_total_CCA", "personal_part", "home_expense11"});
     links(t, "line9368", {"expense_subtotal2", "line9935", "line9936"});
     links(t, "line_b", {"line9368"});
     links(t, "line9369", {"line8299", "line_b"});
-    links(t, "line_c", {"line9369", "percentage_of_partnership"});
-    links(t, "other_partnership_expense_total", {"other_partnership_expense_amount1", "other_partnership_expense_amount2",
-                                                 "other_partnership_expense_amount3"});
-    links(t, "line9943", {"other_partnership_expense_total"});
-    links(t, "line_e", {"line_c", "line9943"});
-    linkHomeBlock(t, "line_e");
-    links(t, "line9946", {"line_e", "line9945"});
-    links(t, "net_income", {"line9946"});
+    fishingShare.link(t);
     fishingClassChart.link(t, "areaA_total_CCA");
     for (const CcaPartArea* area : {&fishingAreaB, &fishingAreaC, &fishingAreaD, &fishingAreaE}) area->link(t);
     linkMotorCharts(t, false);
@@ -153,12 +136,6 @@ QM_METHODS_BEGIN(FormT2121, FormStatement)
     QM_CAL(line9368_cal)
     QM_CAL(line_b_cal)
     QM_CAL(line9369_cal)
-    QM_CAL(line_c_cal)
-    QM_CAL(other_partnership_expense_total_cal)
-    QM_CAL(line9943_cal)
-    QM_CAL(line_e_cal)
-    QM_CAL(home_expense14_cal)
-    QM_CAL(line9946_cal)
     QM_CAL(areaA_total_CCA_cal)
     QM_CAL(line143_cal)
     QM_CAL(only_income_cal)
@@ -169,6 +146,7 @@ QM_METHODS_BEGIN(FormT2121, FormStatement)
     QM_TEXT(business_address)
     QM_TEXT(street_address)
     QM_BOOL(IsBusinessAddress)
+    addPartnerShare<fishingShare>(t);
     addHomeBlock(t);
     addCcaClassChart<fishingClassChart>(t);
     addCcaPartAreas<fishingAreaB, fishingAreaC, fishingAreaD, fishingAreaE>(t);
@@ -192,7 +170,7 @@ void FormT2121::expense_subtotal1_cal() { setResult(total({"expense1", "expense2
 void FormT2121::line8963_cal() { setResult(val("expense_subtotal1") - val("expense5")); }
 void FormT2121::line8963_1_cal() { setResult(val("line8963")); }
 // The fishing expenses.
-void FormT2121::expense_subtotal2_cal() { setResult(total(kExpenses)); }
+void FormT2121::expense_subtotal2_cal() { setResult(total(fishingExpenses)); }
 // Line 9936: capital cost allowance, less the personal part and the part among the home expenses.
 void FormT2121::line9936_cal() { setResult(allowanceClaimed("areaA_total_CCA")); }
 // Line 9368: total expenses.
@@ -200,21 +178,6 @@ void FormT2121::line9368_cal() { setResult(val("expense_subtotal2") + val("line9
 void FormT2121::line_b_cal() { setResult(val("line9368")); }
 // Line 9369: net income before adjustments.
 void FormT2121::line9369_cal() { setResult(val("line8299") - val("line_b")); }
-// Line c: your share of line 9369.
-void FormT2121::line_c_cal() { setResult(yourShare("line9369")); }
-// Other amounts deductible from your share of the partnership's net income.
-void FormT2121::other_partnership_expense_total_cal() {
-    setResult(total({"other_partnership_expense_amount1", "other_partnership_expense_amount2",
-                     "other_partnership_expense_amount3"}));
-}
-// Line 9943.
-void FormT2121::line9943_cal() { setResult(val("other_partnership_expense_total")); }
-// Line e: line c less line 9943.
-void FormT2121::line_e_cal() { setResult(val("line_c") - val("line9943")); }
-// Business-use-of-home, line 14: the income left, line e, when it is not negative.
-void FormT2121::home_expense14_cal() { setResult(homeIncomeLimit("line_e")); }
-// Line 9946: net income (loss), line e less line 9945.
-void FormT2121::line9946_cal() { setResult(val("line_e") - val("line9945")); }
 // Total capital cost allowance of the classes.
 void FormT2121::areaA_total_CCA_cal() { setResult(fishingClassChart.allowances()); }
 // T1 line 143: the net income, or the reconciled income of the T1139 child.

@@ -26,12 +26,6 @@ public:
     void line9368_cal();
     void line_b_cal();
     void line9369_cal();
-    void line_c_cal();
-    void other_partnership_expense_total_cal();
-    void line9943_cal();
-    void line_e_cal();
-    void home_expense14_cal();
-    void line9946_cal();
     void areaA_total_CCA_cal();
     void line143_cal();
     void only_income_cal();

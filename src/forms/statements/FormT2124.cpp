@@ -7,15 +7,9 @@
 
 namespace qm {
 
-namespace {
-
-// The twenty expense lines, in the order of the printed form.
-const std::initializer_list<const char*> kExpenses = {
-    "line8521", "line8590", "line8760", "line9275", "line9224", "line8690", "line8710",
-    "line8960", "line8871", "line8523", "line9281", "line8810", "line8811", "line8860",
-    "line9180", "line8910", "line9060", "line9200", "line9220", "line9270"};
-
-}  // namespace
+// Line h, the share of line g, less line 9943 to line j; five other amounts.
+const PartnerShare businessShare{"line_g", "line_h", "line_h", "line_j", "other_partnership_expense%i",
+                                 "other_partnership_expense_amount%i", "other_partnership_expense_total", 5};
 
 void FormT2124s::init() {
     FormBase::init();
@@ -60,7 +54,7 @@ void FormT2124::add_internal_fields() {
     new_field("line8518", fieldTypeMoney, subTypeNone, 0);
     new_field("line_d", fieldTypeMoney);
     new_field("line8519", fieldTypeMoney, subTypeNone, 0);
-    for (const char* f : kExpenses) new_field(f, fieldTypeMoney, subTypeNone, 0);
+    for (const char* f : businessExpenses) new_field(f, fieldTypeMoney, subTypeNone, 0);
     new_field("expense_subtotal", fieldTypeMoney);
     new_field("other_expenses", fieldTypeText);
     for (const char* f : {"line9935", "line9936", "line9368"}) new_field(f, fieldTypeMoney, subTypeNone, 0);
@@ -68,11 +62,8 @@ void FormT2124::add_internal_fields() {
     new_field("line9369", fieldTypeMoney, subTypeNone, 0);
     pageNum = 2;
     new_field("line_g", fieldTypeMoney);
-    new_field("line_h", fieldTypeMoney);
-    new_field("line9943", fieldTypeMoney, subTypeNone, 0);
-    new_field("line_j", fieldTypeMoney);
-    new_field("line9945", fieldTypeMoney, subTypeNone, 0);
-    declarePartnershipExpenses(*this);
+    businessShare.declareLines(*this);
+    businessShare.declareOtherAmounts(*this);
     declareHomeBlock(*this, false);
     declarePartners(*this, true);
     for (const char* f : {"line9931", "line9932", "line9933"}) new_field(f, fieldTypeMoney, subTypeNone, 0);
@@ -105,10 +96,6 @@ void FormT2124s::add_internal_srcs() {
     links(t, "income_subtotal", {"line8300", "line8320", "line8360", "line8340", "line8450"});
     links(t, "line8518", {"income_subtotal", "line8500"});
     links(t, "line9281", {"chartA_line15", "motor", "motor_expense"});
-    for (int i = 1; i <= 5; ++i) add_field_src("other_partnership_expense_total", format("other_partnership_expense_amount%i", i));
-    links(t, "line9943", {"other_partnership_expense_total"});
-    links(t, "net_income", {"line9946"});
-    linkHomeBlock(t, "line_j");
     linkBusinessCca(t);
     linkMotorCharts(t, true);
     links(t, "line_b_3", {"line_b_1", "line_b_2"});
@@ -117,14 +104,12 @@ void FormT2124s::add_internal_srcs() {
     links(t, "line8299", {"line8000", "line8290", "line8230"});
     links(t, "line_d", {"line8518"});
     links(t, "line8519", {"line8299", "line_d"});
-    for (const char* f : kExpenses) add_field_src("expense_subtotal", f);
+    for (const char* f : businessExpenses) add_field_src("expense_subtotal", f);
     links(t, "line9368", {"expense_subtotal", "line9935", "line9936"});
     links(t, "line_f", {"line9368"});
     links(t, "line9369", {"line8519", "line_f"});
     links(t, "line_g", {"line9369"});
-    links(t, "line_h", {"line_g", "percentage_of_partnership"});
-    links(t, "line_j", {"line_h", "line9943"});
-    links(t, "line9946", {"line_j", "line9945"});
+    businessShare.link(t);
     links(t, "netfile", {"line_a", "line8000", "line8299", "income_subtotal", "line8519", "line9369", "line_j", "line9946"});
     links(t, "netfile135", {"netfile", "line_in_T1"});
     links(t, "netfile139", {"netfile", "line_in_T1"});
@@ -147,12 +132,6 @@ QM_METHODS_BEGIN(FormT2124, FormStatement)
     QM_CAL(line_f_cal)
     QM_CAL(line9369_cal)
     QM_CAL(line_g_cal)
-    QM_CAL(line_h_cal)
-    QM_CAL(other_partnership_expense_total_cal)
-    QM_CAL(line9943_cal)
-    QM_CAL(line_j_cal)
-    QM_CAL(home_expense14_cal)
-    QM_CAL(line9946_cal)
     QM_CAL(line135_cal)
     QM_CAL(line139_cal)
     QM_CAL(line162_cal)
@@ -162,6 +141,7 @@ QM_METHODS_BEGIN(FormT2124, FormStatement)
     QM_CAL(netfile_cal)
     QM_CAL(netfile135_cal)
     QM_CAL(netfile139_cal)
+    addPartnerShare<businessShare>(t);
     addHomeBlock(t);
     addBusinessCca(t);
     addMotorCharts(t);
@@ -184,26 +164,13 @@ void FormT2124::line8519_cal() { setResult(val("line8299") - val("line_d")); }
 // Line 9281: motor vehicle expenses, the MOTOR child's and chart A's.
 void FormT2124::line9281_cal() { setResult(businessMotorExpenses()); }
 // The twenty expense lines.
-void FormT2124::expense_subtotal_cal() { setResult(total(kExpenses)); }
+void FormT2124::expense_subtotal_cal() { setResult(total(businessExpenses)); }
 // Line 9368: total expenses.
 void FormT2124::line9368_cal() { setResult(val("expense_subtotal") + val("line9935") + val("line9936")); }
 void FormT2124::line_f_cal() { setResult(val("line9368")); }
 // Line 9369: net income before adjustments.
 void FormT2124::line9369_cal() { setResult(val("line8519") - val("line_f")); }
 void FormT2124::line_g_cal() { setResult(val("line9369")); }
-// Line h: your share of line g.
-void FormT2124::line_h_cal() { setResult(yourShare("line_g")); }
-// Other amounts deductible from your share of the partnership's net income.
-void FormT2124::other_partnership_expense_total_cal() {
-    setResult(sumRows("other_partnership_expense_amount%i", 1, 5));
-}
-void FormT2124::line9943_cal() { setResult(val("other_partnership_expense_total")); }
-// Line j: line h less line 9943.
-void FormT2124::line_j_cal() { setResult(val("line_h") - val("line9943")); }
-// Business-use-of-home, line 14: the income left, line j, when it is not negative.
-void FormT2124::home_expense14_cal() { setResult(homeIncomeLimit("line_j")); }
-// Line 9946: net income (loss), line j less line 9945.
-void FormT2124::line9946_cal() { setResult(val("line_j") - val("line9945")); }
 // T1 lines 135 and 139: the net income, on the line line_in_T1 names.
 void FormT2124::line135_cal() { onT1Line(135) ? setResult(reconciledIncome()) : setResult0(0); }
 void FormT2124::line139_cal() { onT1Line(139) ? setResult(reconciledIncome()) : setResult0(0); }

@@ -28,12 +28,6 @@ public:
     void line_f_cal();
     void line9369_cal();
     void line_g_cal();
-    void line_h_cal();
-    void other_partnership_expense_total_cal();
-    void line9943_cal();
-    void line_j_cal();
-    void home_expense14_cal();
-    void line9946_cal();
     void line135_cal();
     void line139_cal();
     void line162_cal();

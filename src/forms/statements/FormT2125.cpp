@@ -9,16 +9,14 @@ namespace qm {
 
 namespace {
 
-// The expense lines of the printed form, in the order line 9368 adds them.
-const std::initializer_list<const char*> kExpenses = {
-    "line8521", "line8523", "line8590", "line8690", "line8710", "line8760", "line8810", "line8811",
-    "line8860", "line8871", "line8910", "line8960", "line9060", "line9180", "line9200", "line9220",
-    "line9224", "line9275", "line9281", "line9935", "line9936", "line9270"};
-
 // The net income reaches T1 line 135 or 139 from part 1 by line_in_T1, line 137 from part 2.
 bool businessLine(int line) { return ticked("part1") && onT1Line(line); }
 
 }  // namespace
+
+// Line M, the share of line 9369, with line 9974 to line O, less line 9943 to line Q; five other amounts.
+const PartnerShare businessOrProfessionShare{"line9369", "line_M", "line_O", "line_Q", "other_partnership_expense%i",
+                                             "other_partnership_expense_amount%i", "other_partnership_expense_total", 5};
 
 void FormT2125s::init() {
     FormBase::init();
@@ -72,22 +70,20 @@ void FormT2125::add_internal_fields() {
     new_field("line_J", fieldTypeMoney);
     new_field("line8519", fieldTypeMoney, subTypeNone, 0);
     new_field("line_K", fieldTypeMoney);
-    for (const char* f : kExpenses)
+    for (const char* f : businessOrProfessionExpenses)
         if (std::string_view(f) != "line9270") new_field(f, fieldTypeMoney, subTypeNone, 0);
     new_field("other_expenses", fieldTypeText);
     new_field("line9270", fieldTypeMoney, subTypeNone, 0);
     new_field("line9368", fieldTypeMoney, subTypeNone, 0);
     new_field("line_L", fieldTypeMoney);
     new_field("line9369", fieldTypeMoney, subTypeNone, 0);
-    new_field("line_M", fieldTypeMoney);
+    businessOrProfessionShare.declareShare(*this);
     new_field("line9974", fieldTypeMoney, subTypeNone, 0);
     new_field("line_O_1", fieldTypeMoney);
     new_field("line_O", fieldTypeMoney);
-    new_field("line9943", fieldTypeMoney, subTypeNone, 0);
-    new_field("line_Q", fieldTypeMoney);
-    new_field("line9945", fieldTypeMoney, subTypeNone, 0);
+    businessOrProfessionShare.declareDeduction(*this);
     pageNum = 3;
-    declarePartnershipExpenses(*this);
+    businessOrProfessionShare.declareOtherAmounts(*this);
     declareHomeBlock(*this, true);
     declarePartners(*this, true);
     for (const char* f : {"line9931", "line9932", "line9933"}) new_field(f, fieldTypeMoney, subTypeNone, 0);
@@ -137,18 +133,12 @@ void FormT2125s::add_internal_srcs() {
     links(t, "line8519", {"line_I", "line_J"});
     links(t, "line_K", {"part1", "line8519", "part2", "line8299"});
     links(t, "line9281", {"chartA_line15", "motor", "motor_expense"});
-    for (const char* f : kExpenses) add_field_src("line9368", f);
+    for (const char* f : businessOrProfessionExpenses) add_field_src("line9368", f);
     links(t, "line_L", {"line9368"});
     links(t, "line9369", {"line_K", "line_L"});
-    links(t, "line_M", {"line9369", "percentage_of_partnership"});
     links(t, "line_O_1", {"line_M", "line9974"});
     links(t, "line_O", {"line_O_1"});
-    for (int i = 1; i <= 5; ++i) add_field_src("other_partnership_expense_total", format("other_partnership_expense_amount%i", i));
-    links(t, "line9943", {"other_partnership_expense_total"});
-    links(t, "line_Q", {"line_O", "line9943"});
-    links(t, "line9946", {"line_Q", "line9945"});
-    links(t, "net_income", {"line9946"});
-    linkHomeBlock(t, "line_Q");
+    businessOrProfessionShare.link(t);
     linkBusinessCca(t);
     linkMotorCharts(t, true);
     links(t, "capitalGain_deduction", {"T1 line254"});
@@ -182,14 +172,8 @@ QM_METHODS_BEGIN(FormT2125, FormStatement)
     QM_CAL(line9368_cal)
     QM_CAL(line_L_cal)
     QM_CAL(line9369_cal)
-    QM_CAL(line_M_cal)
     QM_CAL(line_O_1_cal)
     QM_CAL(line_O_cal)
-    QM_CAL(other_partnership_expense_total_cal)
-    QM_CAL(line9943_cal)
-    QM_CAL(line_Q_cal)
-    QM_CAL(home_expense14_cal)
-    QM_CAL(line9946_cal)
     QM_CAL(line135_cal)
     QM_CAL(line139_cal)
     QM_CAL(line137_cal)
@@ -211,6 +195,7 @@ QM_METHODS_BEGIN(FormT2125, FormStatement)
     t.text.emplace("line8500", [](FormData& f) { return static_cast<Self&>(f).costOfGoods("line8500"); });
     t.text.emplace("line8518", [](FormData& f) { return static_cast<Self&>(f).costOfGoods("line8518"); });
     t.text.emplace("line8519", [](FormData& f) { return static_cast<Self&>(f).costOfGoods("line8519"); });
+    addPartnerShare<businessOrProfessionShare>(t);
     addHomeBlock(t);
     addBusinessCca(t);
     addMotorCharts(t);
@@ -255,26 +240,13 @@ void FormT2125::line_K_cal() {
 // Line 9281: motor vehicle expenses, the MOTOR child's and chart A's.
 void FormT2125::line9281_cal() { setResult(businessMotorExpenses()); }
 // Line 9368: total expenses.
-void FormT2125::line9368_cal() { setResult(total(kExpenses)); }
+void FormT2125::line9368_cal() { setResult(total(businessOrProfessionExpenses)); }
 void FormT2125::line_L_cal() { setResult(val("line9368")); }
 // Line 9369: net income before adjustments.
 void FormT2125::line9369_cal() { setResult(val("line_K") - val("line_L")); }
-// Line M: your share of line 9369.
-void FormT2125::line_M_cal() { setResult(yourShare("line9369")); }
 // Line O: line M plus line 9974.
 void FormT2125::line_O_1_cal() { setResult(val("line_M") + val("line9974")); }
 void FormT2125::line_O_cal() { setResult(val("line_O_1")); }
-// Other amounts deductible from your share of the partnership's net income.
-void FormT2125::other_partnership_expense_total_cal() {
-    setResult(sumRows("other_partnership_expense_amount%i", 1, 5));
-}
-void FormT2125::line9943_cal() { setResult(val("other_partnership_expense_total")); }
-// Line Q: line O less line 9943.
-void FormT2125::line_Q_cal() { setResult(val("line_O") - val("line9943")); }
-// Business-use-of-home, line 14: the income left, line Q, when it is not negative.
-void FormT2125::home_expense14_cal() { setResult(homeIncomeLimit("line_Q")); }
-// Line 9946: net income (loss), line Q less line 9945.
-void FormT2125::line9946_cal() { setResult(val("line_Q") - val("line9945")); }
 // T1 lines 135 and 139: business income, by line_in_T1.
 void FormT2125::line135_cal() { businessLine(135) ? setResult(reconciledIncome()) : setResult0(0); }
 void FormT2125::line139_cal() { businessLine(139) ? setResult(reconciledIncome()) : setResult0(0); }

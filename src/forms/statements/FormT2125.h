@@ -35,14 +35,8 @@ public:
     void line9368_cal();
     void line_L_cal();
     void line9369_cal();
-    void line_M_cal();
     void line_O_1_cal();
     void line_O_cal();
-    void other_partnership_expense_total_cal();
-    void line9943_cal();
-    void line_Q_cal();
-    void home_expense14_cal();
-    void line9946_cal();
     void line135_cal();
     void line139_cal();
     void line137_cal();

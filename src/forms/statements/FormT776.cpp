@@ -11,11 +11,6 @@ namespace qm {
 
 namespace {
 
-// The thirteen expense lines; each has its personal portion in "<line>_1".
-const std::initializer_list<const char*> kExpenses = {"line8521", "line8690", "line8710", "line8960", "line8871",
-                                                      "line9281", "line8810", "line8860", "line9180", "line9060",
-                                                      "line9200", "line9220", "line9270"};
-
 std::string portion(const char* expense) { return std::string(expense) + "_1"; }
 
 }  // namespace
@@ -82,7 +77,7 @@ void FormT776::add_internal_fields() {
     for (int i = 1; i <= 3; ++i) new_field(format("property%i_gross_rent", i), fieldTypeMoney);
     new_field("line8141", fieldTypeMoney);
     new_field("line8230", fieldTypeMoney);
-    for (const char* f : kExpenses) {
+    for (const char* f : rentalExpenses) {
         new_field(f, fieldTypeMoney);
         new_field(portion(f), fieldTypeMoney);
     }
@@ -113,8 +108,8 @@ void FormT776s::add_internal_srcs() {
     links(t, "line8141", {"property1_gross_rent", "property2_gross_rent", "property3_gross_rent"});
     links(t, "line8299", {"line8141", "line8230"});
     links(t, "line9281", {"motor", "motor_expense"});
-    for (const char* f : kExpenses) add_field_src("line9949_1", f);
-    for (const char* f : kExpenses) add_field_src("line9949", portion(f));
+    for (const char* f : rentalExpenses) add_field_src("line9949_1", f);
+    for (const char* f : rentalExpenses) add_field_src("line9949", portion(f));
     links(t, "line_b", {"line9949_1", "line9949"});
     links(t, "line9369", {"line8299", "line_b"});
     links(t, "line_c", {"percentage_of_partnership", "line9369"});
@@ -167,11 +162,11 @@ void FormT776::line8299_cal() { setResult(val("line8141") + val("line8230")); }
 // Line 9281: motor vehicle expenses, from the MOTOR child while the box is ticked.
 void FormT776::line9281_cal() { setResult(ticked("motor") ? val("motor_expense") : 0); }
 // Line 9949_1: total expenses.
-void FormT776::line9949_1_cal() { setResult(total(kExpenses)); }
+void FormT776::line9949_1_cal() { setResult(total(rentalExpenses)); }
 // Line 9949: total personal portion.
 void FormT776::line9949_cal() {
     double sum = 0;
-    for (const char* f : kExpenses) sum += val(portion(f));
+    for (const char* f : rentalExpenses) sum += val(portion(f));
     setResult(sum);
 }
 // Line b: deductible expenses, never below 0.

@@ -260,14 +260,6 @@ void declareTemplateIdentity(FormData& copy) {
 
 // ---------------------------------------------------------------- business statements
 
-void declarePartnershipExpenses(FormData& copy) {
-    for (int i = 1; i <= 5; ++i) {
-        copy.new_field(format("other_partnership_expense%i", i), fieldTypeText);
-        copy.new_field(format("other_partnership_expense_amount%i", i), fieldTypeMoney);
-    }
-    copy.new_field("other_partnership_expense_total", fieldTypeMoney);
-}
-
 void declareBusinessIdentification(FormData& copy) {
     copy.new_field("motor", fieldTypeText);
     copy.new_field("name", fieldTypeText);
@@ -290,6 +282,77 @@ void declareBusinessIdentification(FormData& copy) {
 double businessMotorExpenses() { return (ticked("motor") ? val("motor_expense") : 0) + val("chartA_line15"); }
 
 bool onT1Line(int line) { return val("line_in_T1") == line; }
+
+// ---------------------------------------------------------------- expense lists
+
+const std::initializer_list<const char*> businessExpenses = {
+    "line8521", "line8590", "line8760", "line9275", "line9224", "line8690", "line8710",
+    "line8960", "line8871", "line8523", "line9281", "line8810", "line8811", "line8860",
+    "line9180", "line8910", "line9060", "line9200", "line9220", "line9270"};
+
+const std::initializer_list<const char*> businessOrProfessionExpenses = {
+    "line8521", "line8523", "line8590", "line8690", "line8710", "line8760", "line8810", "line8811",
+    "line8860", "line8871", "line8910", "line8960", "line9060", "line9180", "line9200", "line9220",
+    "line9224", "line9275", "line9281", "line9935", "line9936", "line9270"};
+
+const std::initializer_list<const char*> fishingExpenses = {
+    "line9138", "line9062", "line9224", "line9136", "line8690", "line8710", "line8523", "line8760",
+    "line9281", "line8810", "line9137", "line8860", "line9060", "line8963_1", "line9270"};
+
+const std::initializer_list<const char*> rentalExpenses = {"line8521", "line8690", "line8710", "line8960", "line8871",
+                                                           "line9281", "line8810", "line8860", "line9180", "line9060",
+                                                           "line9200", "line9220", "line9270"};
+
+const std::initializer_list<const char*> farmExpenses = {
+    "line9661", "line9662", "line9663", "line9664", "line9711", "line9712", "line9713", "line9760", "line9764",
+    "line9795", "line9796", "line9797", "line9798", "line9799", "line9802", "line9803", "line9804", "line9805",
+    "line9808", "line9809", "line9810", "line9811", "line9814", "line9819", "line9820", "line9937", "line9938"};
+
+// ---------------------------------------------------------------- partner's share
+
+void PartnerShare::declareShare(FormData& copy) const { copy.new_field(share, fieldTypeMoney); }
+
+void PartnerShare::declareDeduction(FormData& copy) const {
+    copy.new_field("line9943", fieldTypeMoney, subTypeNone, 0);
+    copy.new_field(afterOther, fieldTypeMoney);
+    copy.new_field("line9945", fieldTypeMoney, subTypeNone, 0);
+}
+
+void PartnerShare::declareOtherAmounts(FormData& copy) const {
+    if (descriptionsFirst) {
+        for (int i = 1; i <= otherRows; ++i) copy.new_field(format(otherDescription, i), fieldTypeText);
+        for (int i = 1; i <= otherRows; ++i) copy.new_field(format(otherAmount, i), fieldTypeMoney);
+    } else {
+        for (int i = 1; i <= otherRows; ++i) {
+            copy.new_field(format(otherDescription, i), fieldTypeText);
+            copy.new_field(format(otherAmount, i), fieldTypeMoney);
+        }
+    }
+    copy.new_field(otherTotal, fieldTypeMoney);
+}
+
+void PartnerShare::link(FormBase& type) const {
+    links(type, share, {shared, "percentage_of_partnership"});
+    for (int i = 1; i <= otherRows; ++i) type.add_field_src(otherTotal, format(otherAmount, i));
+    links(type, "line9943", {otherTotal});
+    links(type, afterOther, {beforeOther, "line9943"});
+    linkHomeBlock(type, afterOther);
+    links(type, "line9946", {afterOther, "line9945"});
+    links(type, "net_income", {"line9946"});
+}
+
+// The share of the partnership's line.
+void PartnerShare::shareCal() const { setResult(yourShare(shared)); }
+// Other amounts deductible from your share of the partnership's net income.
+void PartnerShare::otherTotalCal() const { setResult(sumRows(otherAmount, 1, otherRows)); }
+// Line 9943: the other amounts' total.
+void PartnerShare::line9943Cal() const { setResult(val(otherTotal)); }
+// The line the other amounts come off, less line 9943.
+void PartnerShare::afterOtherCal() const { setResult(val(beforeOther) - val("line9943")); }
+// Business-use-of-home, line 14: the income left after line 9943, when it is not negative.
+void PartnerShare::homeIncomeLimitCal() const { setResult(pos(val(afterOther))); }
+// Line 9946: net income (loss), the income left after line 9943 less line 9945.
+void PartnerShare::line9946Cal() const { setResult(val(afterOther) - val("line9945")); }
 
 // ---------------------------------------------------------------- capital cost allowance
 
@@ -460,8 +523,6 @@ void addHomeBlock(MethodTable& t) {
              {"line9945_cal", line9945_cal}})
         t.calc.emplace(name, fn);
 }
-
-double homeIncomeLimit(const char* incomeLine) { return pos(val(incomeLine)); }
 
 // ---------------------------------------------------------------- motor vehicle charts
 

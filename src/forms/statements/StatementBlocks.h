@@ -160,9 +160,6 @@ void declareTemplateIdentity(FormData& copy);
 
 // ---------------------------------------------------------------- business statements (T2125, T2124)
 
-// The five other amounts deductible from the partner's share, each description
-// followed by its amount, and their total.
-void declarePartnershipExpenses(FormData& copy);
 // The identification of the business: the motor box, the name and number of the
 // taxpayer, the business, its fiscal period, the share and the accounting method.
 void declareBusinessIdentification(FormData& copy);
@@ -171,6 +168,73 @@ void declareBusinessIdentification(FormData& copy);
 double businessMotorExpenses();
 // The T1 line of a business copy: line_in_T1 holds the line's number.
 bool onT1Line(int line);
+
+// ---------------------------------------------------------------- expense lists
+
+// The twenty expense lines of the business and professional statements (T2124,
+// T2032), in the order of the printed forms.
+extern const std::initializer_list<const char*> businessExpenses;
+// The expense lines of the business or professional statement (T2125), in the
+// order line 9368 adds them.
+extern const std::initializer_list<const char*> businessOrProfessionExpenses;
+// The fishing expense lines added in subtotal 2 (T2121), in the order of the printed form.
+extern const std::initializer_list<const char*> fishingExpenses;
+// The thirteen rental expense lines (T776); each has its personal portion in "<line>_1".
+extern const std::initializer_list<const char*> rentalExpenses;
+// The farm expense lines (T2042), in the order the subtotal adds them.
+extern const std::initializer_list<const char*> farmExpenses;
+
+// ---------------------------------------------------------------- partner's share
+
+// The tail of a statement from the partnership's income to line 9946: the
+// taxpayer's share of the shared line (all of it when percentage_of_partnership
+// is 0), the other amounts deductible from that share with their total on line
+// 9943, the line left after them (the business-use-of-home block's income
+// limit) and line 9946, that line less the home expenses of line 9945.
+// Row fields are <base><row>.
+struct PartnerShare {
+    const char* shared;            // the line the partners share
+    const char* share;             // the taxpayer's share of it
+    const char* beforeOther;       // the line the other amounts come off: the share, or the share adjusted
+    const char* afterOther;        // that line less line 9943
+    const char* otherDescription;  // "<base>%i": the other amounts' descriptions
+    const char* otherAmount;       // "<base>%i": their amounts
+    const char* otherTotal;        // their total, carried to line 9943
+    int otherRows;
+    bool descriptionsFirst = false;  // every description before the amounts, else each followed by its amount
+
+    // The share line.
+    void declareShare(FormData& copy) const;
+    // Line 9943, the line after it and line 9945.
+    void declareDeduction(FormData& copy) const;
+    // The share, then the deduction, as the statements without adjustments print them.
+    void declareLines(FormData& copy) const { declareShare(copy); declareDeduction(copy); }
+    // The other amounts and their total.
+    void declareOtherAmounts(FormData& copy) const;
+    // The links of the share, the other amounts, lines 9943 and 9946 and
+    // net_income, and of the home block with its income limit.
+    void link(FormBase& type) const;
+
+    void shareCal() const;
+    void otherTotalCal() const;
+    void line9943Cal() const;
+    void afterOtherCal() const;
+    void homeIncomeLimitCal() const;
+    void line9946Cal() const;
+};
+
+// The methods of the share, the other amounts' total, line 9943, the line
+// after it, the home block's income limit (home_expense14) and line 9946.
+template <const PartnerShare& tail>
+void addPartnerShare(MethodTable& t) {
+    const std::string s = "_cal";
+    t.calc.emplace(tail.share + s, [](FormData&) { tail.shareCal(); });
+    t.calc.emplace(tail.otherTotal + s, [](FormData&) { tail.otherTotalCal(); });
+    t.calc.emplace(tail.afterOther + s, [](FormData&) { tail.afterOtherCal(); });
+    t.calc.emplace("line9943_cal", [](FormData&) { tail.line9943Cal(); });
+    t.calc.emplace("home_expense14_cal", [](FormData&) { tail.homeIncomeLimitCal(); });
+    t.calc.emplace("line9946_cal", [](FormData&) { tail.line9946Cal(); });
+}
 
 // ---------------------------------------------------------------- capital cost allowance
 
@@ -257,12 +321,10 @@ void addBusinessCca(MethodTable& t);
 // home_expense1 .. home_expense16 with the three subtotals in place of 8, 10
 // and 13; `described` adds other_expenses1, the description of expense 7.
 void declareHomeBlock(FormData& copy, bool described);
-// Its links; the income limit home_expense14 takes `incomeLine` (the form's own method).
+// Its links; the income limit home_expense14 takes `incomeLine` (the partner's share block's method).
 void linkHomeBlock(FormBase& type, const char* incomeLine);
 // The methods of the subtotals, the excess, the claim and line 9945.
 void addHomeBlock(MethodTable& t);
-// Inside home_expense14's method: the income line when it is 0 or more, else 0.
-double homeIncomeLimit(const char* incomeLine);
 
 // ---------------------------------------------------------------- motor vehicle charts
 
