@@ -23,7 +23,7 @@ using year::infirmDependantBase;
 constexpr double eligibleDependantBase = year::basicAmount;
 constexpr double dependantLimit = year::disabilitySupplement;  // lines 306 and 315, and the supplement of line 316
 constexpr double medicalIncomeLimit = year::medicalThresholdMax;
-constexpr double medicalLimit = 10000;
+constexpr double medicalLimit = year::s5MedicalLimit;
 constexpr double federalAdoptionLimit = year::adoptionMaximum;
 
 // Provincial amounts for dependants, by province of residence.

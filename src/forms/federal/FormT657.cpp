@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
+#include "forms/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/Services.h"
@@ -22,7 +23,7 @@ struct Column {
 constexpr Column chartColumns[] = {{"colA_line", 1, 10}, {"colB_line", 1, 3}, {"colC_line", 4, 10}, {"colD_line", 4, 5},
                                    {"colE_line", 4, 10}, {"colF_line", 1, 10}, {"colG_line", 1, 10}};
 
-constexpr double line24Limit = 2000;
+constexpr double line24Limit = year::t657Line24Limit;
 constexpr const char* line24Message = "Line 24 can't be more than $2,000.";
 
 }  // namespace

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
+#include "forms/provincial/ProvincialFigures.h"
 #include "model/Services.h"
 
 namespace qm {
 
 namespace {
-constexpr double notResidentAgeCap = 6408;  // line 5902 for a spouse not resident in the province
+constexpr double notResidentAgeCap = year::ageAmount;  // line 5902 for a spouse not resident in the province
 constexpr int minorAge = 18;
 }  // namespace
 

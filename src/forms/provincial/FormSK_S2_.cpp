@@ -1,11 +1,12 @@
 #include "forms/provincial/FormSK_S2_.h"
 #include "model/Access.h"
 #include "model/Services.h"
+#include "forms/provincial/ProvincialFigures.h"
 #include "platform/Foundation.h"
 namespace qm {
 
 namespace {
-constexpr double seniorSupplement = 1146;  // SK428 line 5822
+constexpr double seniorSupplement = year::sk::seniorSupplement;  // SK428 line 5822
 }  // namespace
 
 // The amount for dependent children passes from the spouse only when it is not
