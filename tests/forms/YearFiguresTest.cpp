@@ -131,6 +131,10 @@ TEST(YearFigures, FigureTextsReadAsTyped) {
     EXPECT_EQ(figureText(20.2021, 4), "20.2021");
     EXPECT_EQ(figureText(0.1667, 4), "0.1667");
     EXPECT_EQ(figureText(40000, 4), "40000");
+    // The caps' messages quote their figure as the messages did when typed.
+    EXPECT_EQ(qm::year::dollarText(500), "$500");
+    EXPECT_EQ(qm::year::dollarText(10909), "$10,909");
+    EXPECT_EQ(qm::year::dollarText(30000), "$30,000");
 }
 
 }  // namespace qmtest

@@ -478,7 +478,7 @@ bool FormS5::form_validate(FieldData* field) {
         return refuse("You can only claim line 305 for one dependant.");
     if (name == "chart2_amount313") {
         if (currProvince == "AB" && value > 11473) return refuse("The maximum claim for each child is $11,473.");
-        if (currProvince != "AB" && value > federalAdoptionLimit) return refuse("The maximum claim for each child is $10,909.");
+        if (currProvince != "AB" && value > federalAdoptionLimit) return refuse("The maximum claim for each child is " + year::dollarText(federalAdoptionLimit) + ".");
     }
     if (name == "chart2_amount5833") {
         const double limit = provincial().limit5833;  // 0: no provincial adoption credit

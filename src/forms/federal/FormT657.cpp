@@ -24,7 +24,6 @@ constexpr Column chartColumns[] = {{"colA_line", 1, 10}, {"colB_line", 1, 3}, {"
                                    {"colE_line", 4, 10}, {"colF_line", 1, 10}, {"colG_line", 1, 10}};
 
 constexpr double line24Limit = year::t657Line24Limit;
-constexpr const char* line24Message = "Line 24 can't be more than $2,000.";
 
 }  // namespace
 
@@ -328,7 +327,8 @@ void FormT657::colG_line_cal(int row) { setResult(pos(val(cell("colA_line", row)
 
 // Line 24 is at most $2,000.
 bool FormT657::form_validate(FieldData* field) {
-    return withinLimit(field, "line24", line24Limit, line24Message);
+    return withinLimit(field, "line24", line24Limit,
+                       ("Line 24 can't be more than " + year::dollarText(line24Limit) + ".").c_str());
 }
 
 int FormT657::printNum() { return field("line47")->numValue != 0 ? 0 : -1; }

@@ -3,6 +3,7 @@
 #include "model/Services.h"
 #include "forms/provincial/ProvincialFigures.h"
 #include "platform/Foundation.h"
+#include "forms/Year2009.h"
 namespace qm {
 
 namespace {
@@ -23,7 +24,7 @@ bool FormSK_S2_::form_validate(FieldData* field) {
         return married();
     }
     if (name == "line5903")
-        return seniorAmount(doubleValue(validValue), seniorSupplement, "Line 5093 can't be more than $1,146.");
+        return seniorAmount(doubleValue(validValue), seniorSupplement, "Line 5093 can't be more than " + year::dollarText(seniorSupplement) + ".");
     return FormProvincialS2::form_validate(field);
 }
 
