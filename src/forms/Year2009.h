@@ -37,6 +37,9 @@ constexpr double benefitsRepaymentThreshold = 66335;   // line 235: net income a
 constexpr double medicalSupplementThreshold = 23633;   // line 452: family net income above which it falls
 constexpr double medicalSupplementMaximum = 1067;      // line 452
 
+// --- RRSP (Schedule 7).
+constexpr double rrspOverContributionAllowance = 2000;  // contributions above the deduction limit by more than this are over-contributed
+
 // --- Canada Pension Plan and Employment Insurance (employee share).
 constexpr double cppBasicExemption = 3500;      // the basic exemption of the year
 constexpr double cppEmployeeRate = 0.0495;      // the employee's contribution rate
@@ -49,6 +52,109 @@ constexpr double eiMaximumPremiumQC = 583.74;   // ... and its maximum premium
 
 // --- Child tax benefit (the summary's estimate).
 constexpr double childBenefitThreshold = 40726;        // family net income above which the supplement falls
+
+// --- The figures of single forms, by form.
+
+// --- T1-M, moving expenses.
+constexpr double t1mMinimumDistance = 40;
+constexpr double t1mLine9Cap = 5000;              // line 9: at most this
+
+// --- T2222, northern residents deductions.
+constexpr double t2222ZoneADaily = 8.25;          // per day in zone A
+constexpr double t2222ZoneBDaily = 4.125;         // per day in zone B: half of zone A
+constexpr double t2222IncomeShare = 0.2;          // the residency deduction is at most 20 % of net income
+
+// --- Schedule 11, tuition and education amounts.
+constexpr double s11PartTimeEducation = 120;
+constexpr double s11PartTimeTextbook = 20;
+constexpr double s11FullTimeEducation = 400;
+constexpr double s11FullTimeTextbook = 65;
+constexpr double s11MaxTransfer = 5000;
+
+// --- Schedule 12, home renovation expenses.
+constexpr double s12Limit = 10000;
+
+// --- Registered pension plan contributions, past service.
+constexpr double rppAnnualLimit = 3500;           // past service before 1990, per year
+
+// --- Schedule 5, amounts for dependants.
+constexpr double s5MedicalLimit = 10000;
+
+// --- T657, capital gains deduction.
+constexpr double t657Line24Limit = 2000;
+
+// --- T778, child care expenses.
+constexpr double t778YoungChildLimit = 7000;      // aged 6 or under
+constexpr double t778DisabledChildLimit = 10000;  // the disability amount can be claimed
+constexpr double t778OlderChildLimit = 4000;      // aged 7 to 16, or older with an infirmity
+constexpr double t778WeeklyShare = 0.025;         // a week's or a month's share of the yearly limit
+
+// --- T626, overseas employment tax credit.
+constexpr double t626IncomeLimit = 80000;         // the qualifying income of a full year abroad
+
+// --- Medical expenses worksheet.
+constexpr double medicalCostLimit = 10000;
+constexpr double medicalVanLimit = 5000;
+constexpr double medicalMovingLimit = 2000;
+constexpr double medicalONcost = 2281;
+constexpr double medicalONvan = 1141;
+constexpr double medicalONmoving = 456;
+constexpr double medicalVanShare = 0.2;
+
+// --- Schedule 8, CPP contributions.
+constexpr double s8ContributionRate = 0.099;
+
+// --- T1223, clergy residence deduction.
+constexpr double t1223MonthlyResidence = 1000;    // per month of residence ...
+constexpr double t1223ResidenceCap = 10000;       // ... at most this
+
+// --- T2038(IND), investment tax credit.
+constexpr double t2038IndSpaceCap = 40000;        // eligible child-care spending per space
+
+// --- Schedule 10, EI and PPIP premiums.
+constexpr double s10MaxInsurable = 62000;
+constexpr double s10DeductiblePart = 0.43721;
+
+// --- T929, disability supports deduction.
+constexpr double t929WeeklyAmount = 375;          // per week of school attendance
+constexpr double t929AttendanceCap = 15000;       // yearly cap of the attendance amount
+
+// --- RC71.
+constexpr double rc71FirstPart = 300;
+
+// --- T4E slips, benefits repayment.
+constexpr double t4eRepaymentThreshold = 52875;
+constexpr double t4eRepaymentRate = 0.3;
+
+// --- The figures forms show as default texts, named for their form and line.
+constexpr double rc269PartBLine5 = 11000;         // RC269 partB_line5
+constexpr double sumLine8 = 8047;                 // SUM line8
+constexpr double sumLine10Percent = 2;            // SUM line10, in percent
+constexpr double sumLine17Percent = 5;            // SUM line17, in percent
+constexpr double sumBaseAmount2 = 23710;          // SUM base_amount2
+constexpr double sumNBWISBaseAmount = 3750;       // SUM NBWIS_baseAmount
+constexpr double sumNBWISRatePercent = 4;         // SUM NBWIS_rate, in percent
+constexpr double s12Line4 = 1000;                 // S12 line4
+constexpr double t1229CCEELine13Percent = 100;    // T1229 CCEE_line13, in percent
+constexpr double t1229CCDELine13Percent = 30;     // T1229 CCDE_line13, in percent
+constexpr double t1229CCOGPELine13Percent = 10;   // T1229 CCOGPE_line13, in percent
+constexpr double s6Line17 = 3000;                 // S6 line17
+constexpr double s6Line19Percent = 25;            // S6 line19, in percent
+constexpr double s6Line26Percent = 15;            // S6 line26, in percent
+constexpr double s6Line30 = 1150;                 // S6 line30
+constexpr double s6Line32Percent = 25;            // S6 line32, in percent
+constexpr double donationRatePercent = 75;        // DONATION rate, in percent
+constexpr double s8CPPContributionLimit = 46300;  // S8 CPPContributionLimit
+constexpr double s8Wc445Line4 = 20.2021;          // S8 wc445_line4
+constexpr double t2038IndLineK4 = 0.4;            // T2038_IND_ lineK_4
+constexpr double t1032LineC1Percent = 50;         // T1032 lineC_1, in percent
+constexpr double t1172Line9Percent = 20;          // T1172 line9, in percent
+constexpr double t1172Line12Percent = 20;         // T1172 line12, in percent
+constexpr double t1172Line15Percent = 60;         // T1172 line15, in percent
+constexpr double t691Line48 = 40000;              // T691 line48
+constexpr double s10Line51Percent = 0.86;         // S10 line5_1, in percent
+constexpr double s10Line151Percent = 0.484;       // S10 line15_1, in percent
+constexpr double s10Line171Percent = 1.38;        // S10 line17_1, in percent
 
 // --- Charts of brackets: each column's lower bound and rate (in percent); the
 // first column starts at 0. `top` is the upper bound of the last column, 0 when
@@ -83,5 +189,9 @@ using qm::hasProvincialForms;
 // --- Texts of the figures, as a form shows them by default.
 // The shortest text of an amount, at most two decimals: "10320", "33.33", "300.08".
 std::string figureText(double amount);
+// An amount as a message quotes it: "$2,000".
+std::string dollarText(double amount);
+// The same with at most `maxDecimals` decimals: "0.1667".
+std::string figureText(double amount, int maxDecimals);
 
 }  // namespace qm::year

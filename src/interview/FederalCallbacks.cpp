@@ -2,6 +2,7 @@
 // blocks of the federal pages and the amounts they print.
 #include <cmath>
 
+#include "forms/federal/FormS7.h"
 #include "interview/CallbackTables.h"
 
 namespace qm {
@@ -361,14 +362,11 @@ std::string Interview_callbacks::childLineAmount(FormData* copy, std::string_vie
 std::string Interview_callbacks::amountE(FormData* copy) { return childLineAmount(copy, "business1_lineE"); }
 std::string Interview_callbacks::amountJ(FormData* copy) { return childLineAmount(copy, "business1_lineJ"); }
 
-bool Interview_callbacks::RRSPOver(FormData* copy) {
-    const double limit = copyNumber(copy, "RRSPLimit");
-    return limit != 0 && copyNumber(copy, "line5") > limit + 2000;
-}
+bool Interview_callbacks::RRSPOver(FormData* copy) { return rrspOverContribution(copy) > 0; }
 
 std::string Interview_callbacks::overContribution(FormData* copy) {
-    if (!RRSPOver(copy)) return "";
-    return shownAmount(copyNumber(copy, "line5") - (copyNumber(copy, "RRSPLimit") + 2000));
+    const double over = rrspOverContribution(copy);
+    return over > 0 ? shownAmount(over) : std::string();
 }
 
 std::string Interview_callbacks::amountOver(FormData* copy, std::string_view more, std::string_view less) {

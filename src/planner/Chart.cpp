@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "forms/federal/FormT1.h"
 #include "model/Globals.h"
 #include "platform/Foundation.h"
 
@@ -32,8 +33,7 @@ bool Chart::setValues() {
         amountOf("line236", "T1", t),
         amountOf("line260", "T1", t),
         amountOf("line420", "T1", t),
-        amountOf("line428", "T1", t) + (currProvince == "YT" ? amountOf("line432", "T1", t) : 0) -
-            amountOf("line479", "T1", t),
+        provincialTaxLessCredits(t, currProvince),
         quebec ? amountOf("line437_QC", "T1", t) + amountOf("line476_QC", "T1", t)
                : amountOf("line437", "T1", t) + amountOf("line476", "T1", t),
         amountOf("line484_485", "T1", t),

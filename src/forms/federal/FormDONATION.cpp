@@ -7,6 +7,7 @@
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
 #include "model/Services.h"
+#include "forms/Year2009.h"
 
 namespace qm {
 
@@ -46,7 +47,7 @@ void FormDONATION::add_fields() {
     new_field("chart01_total", fieldTypeMoney);
     new_field("chart01_total_1", fieldTypeMoney);
     new_field("US_net_income", fieldTypeMoney);
-    new_field("rate", fieldTypePercent, subTypeNone, -1, "75");
+    new_field("rate", fieldTypePercent, subTypeNone, -1, year::figureText(year::donationRatePercent).c_str());
     for (const char* f : {"US_donation_limit", "total_US_donation", "allow_US_donation", "US_donation_carry"})
         new_field(f, fieldTypeMoney);
     for (int i = 1; i <= 10; ++i) {

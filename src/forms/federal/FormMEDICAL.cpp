@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
+#include "forms/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 
@@ -11,9 +12,9 @@ namespace qm {
 namespace {
 constexpr int kRows = 30;
 // Federal limits, and Ontario's further amounts above them.
-constexpr double kCostLimit = 10000, kVanLimit = 5000, kMovingLimit = 2000;
-constexpr double kONcost = 2281, kONvan = 1141, kONmoving = 456;
-constexpr double kVanShare = 0.2;
+constexpr double kCostLimit = year::medicalCostLimit, kVanLimit = year::medicalVanLimit, kMovingLimit = year::medicalMovingLimit;
+constexpr double kONcost = year::medicalONcost, kONvan = year::medicalONvan, kONmoving = year::medicalONmoving;
+constexpr double kVanShare = year::medicalVanShare;
 }  // namespace
 
 void FormMEDICALs::init() {

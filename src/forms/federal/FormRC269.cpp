@@ -32,7 +32,7 @@ void FormRC269::add_fields() {
     new_field("line5121", fieldTypeMoney);
     new_field("RPP_DPSP", fieldTypeText);
     for (const char* f : {"partB_line2", "partB_line3", "line5122", "partB_line4"}) new_field(f, fieldTypeMoney);
-    new_field("partB_line5", fieldTypeMoney, subTypeNone, -1, "11000");
+    new_field("partB_line5", fieldTypeMoney, subTypeNone, -1, year::figureText(year::rc269PartBLine5).c_str());
     new_field("partB_line6", fieldTypeMoney);
     new_field("calculatePA", fieldTypeText);
     new_field("PA_line1", fieldTypeMoney);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
+#include "forms/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 
@@ -11,7 +12,7 @@ namespace qm {
 namespace {
 
 // The least a client receives: 85 % of the first 300 of the refund and 95 % of the rest.
-constexpr double firstPart = 300;
+constexpr double firstPart = year::rc71FirstPart;
 
 }  // namespace
 

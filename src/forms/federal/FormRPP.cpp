@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
+#include "forms/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "platform/Foundation.h"
@@ -11,7 +12,7 @@ namespace qm {
 
 namespace {
 
-constexpr double annualLimit = 3500;  // past service before 1990, per year
+constexpr double annualLimit = year::rppAnnualLimit;  // past service before 1990, per year
 const char* const annualLimits[] = {"line7", "line15", "line24"};
 
 }  // namespace

@@ -12,12 +12,12 @@ namespace qm {
 namespace {
 
 // PPIP and EI figures of the year.
-constexpr double maxInsurable = 62000;
-constexpr double deductiblePart = 0.43721;
+constexpr double maxInsurable = year::s10MaxInsurable;
+constexpr double deductiblePart = year::s10DeductiblePart;
 constexpr double maxPPIPCredit = year::parentalMaximum;
-constexpr double minEIEarnings = 2000;
-constexpr double maxEIEarnings = 42300;
-constexpr double maxEIPremium = 583.74;
+constexpr double minEIEarnings = year::eiMinimumEarnings;
+constexpr double maxEIEarnings = year::eiMaximumEarnings;
+constexpr double maxEIPremium = year::eiMaximumPremiumQC;
 
 }  // namespace
 
@@ -33,7 +33,7 @@ void FormS10::add_fields() {
     new_field("line379", fieldTypeMoney, subTypeNone, 2);
     new_field("line2", fieldTypeMoney, subTypeNone, 2, "0");
     for (const char* f : {"line3", "line4", "line5"}) new_field(f, fieldTypeMoney, subTypeNone, 2);
-    new_field("line5_1", fieldTypePercent, subTypeNone, 3, "0.86");
+    new_field("line5_1", fieldTypePercent, subTypeNone, 3, year::figureText(year::s10Line51Percent).c_str());
     for (const char* f : {"line6_1", "line6", "line7_1", "line7", "line8", "line9", "line10_1", "line10"})
         new_field(f, fieldTypeMoney, subTypeNone, 2);
     // PPIP premium on employment income earned outside Quebec.
@@ -41,10 +41,10 @@ void FormS10::add_fields() {
     new_field("line12", fieldTypeMoney, subTypeNone, 2, "0");
     new_field("line380", fieldTypeMoney, subTypeNone, 0);
     for (const char* f : {"line14_1", "line14", "line15"}) new_field(f, fieldTypeMoney, subTypeNone, 2);
-    new_field("line15_1", fieldTypePercent, subTypeNone, 3, "0.484");
+    new_field("line15_1", fieldTypePercent, subTypeNone, 3, year::figureText(year::s10Line151Percent, 3).c_str());
     for (const char* f : {"line16_1", "line16", "line17"}) new_field(f, fieldTypeMoney, subTypeNone, 2);
     // EI premiums.
-    new_field("line17_1", fieldTypePercent, subTypeNone, 2, "1.38");
+    new_field("line17_1", fieldTypePercent, subTypeNone, 2, year::figureText(year::s10Line171Percent).c_str());
     for (const char* f : {"line18", "line19", "line20", "line21_1", "line21"})
         new_field(f, fieldTypeMoney, subTypeNone, 2);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
+#include "forms/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 
@@ -11,9 +12,9 @@ namespace qm {
 namespace {
 
 // Monthly education and textbook amounts of the year.
-constexpr double partTimeEducation = 120, partTimeTextbook = 20;
-constexpr double fullTimeEducation = 400, fullTimeTextbook = 65;
-constexpr double maxTransfer = 5000;
+constexpr double partTimeEducation = year::s11PartTimeEducation, partTimeTextbook = year::s11PartTimeTextbook;
+constexpr double fullTimeEducation = year::s11FullTimeEducation, fullTimeTextbook = year::s11FullTimeTextbook;
+constexpr double maxTransfer = year::s11MaxTransfer;
 // The transfer to a spouse or other person is at most line 23.
 constexpr EntryCap transferCap{"line327", "line23", "Line 327 can't be more than line 23."};
 

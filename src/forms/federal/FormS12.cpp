@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
+#include "forms/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 
@@ -10,7 +11,7 @@ namespace qm {
 
 namespace {
 constexpr int kRows = 16;
-constexpr double kLimit = 10000;
+constexpr double kLimit = year::s12Limit;
 }  // namespace
 
 void FormS12s::init() {
@@ -26,7 +27,7 @@ void FormS12::add_fields() {
         new_field(format("amount%i", i), fieldTypeMoney);
     }
     for (const char* f : {"line1", "line2", "line3"}) new_field(f, fieldTypeMoney);
-    new_field("line4", fieldTypeMoney, subTypeNone, 0, "1000");  // the threshold
+    new_field("line4", fieldTypeMoney, subTypeNone, 0, year::figureText(year::s12Line4).c_str());  // the threshold
     for (const char* f : {"line5", "line6", "line7"}) new_field(f, fieldTypeMoney);
 }
 

@@ -23,7 +23,7 @@ using year::infirmDependantBase;
 constexpr double eligibleDependantBase = year::basicAmount;
 constexpr double dependantLimit = year::disabilitySupplement;  // lines 306 and 315, and the supplement of line 316
 constexpr double medicalIncomeLimit = year::medicalThresholdMax;
-constexpr double medicalLimit = 10000;
+constexpr double medicalLimit = year::s5MedicalLimit;
 constexpr double federalAdoptionLimit = year::adoptionMaximum;
 
 // Provincial amounts for dependants, by province of residence.
@@ -478,7 +478,7 @@ bool FormS5::form_validate(FieldData* field) {
         return refuse("You can only claim line 305 for one dependant.");
     if (name == "chart2_amount313") {
         if (currProvince == "AB" && value > 11473) return refuse("The maximum claim for each child is $11,473.");
-        if (currProvince != "AB" && value > federalAdoptionLimit) return refuse("The maximum claim for each child is $10,909.");
+        if (currProvince != "AB" && value > federalAdoptionLimit) return refuse("The maximum claim for each child is " + year::dollarText(federalAdoptionLimit) + ".");
     }
     if (name == "chart2_amount5833") {
         const double limit = provincial().limit5833;  // 0: no provincial adoption credit

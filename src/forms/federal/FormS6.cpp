@@ -8,6 +8,7 @@
 #include "model/LifeCycle.h"
 #include "model/Services.h"
 #include "model/Taxpayer.h"
+#include "forms/Year2009.h"
 
 namespace qm {
 
@@ -117,15 +118,15 @@ void FormS6::add_fields() {
     // The benefit and the disability supplement.
     pageNum = 2;
     money("line16");
-    new_field("line17", fieldTypeMoney, subTypeNone, -1, "3000");
+    new_field("line17", fieldTypeMoney, subTypeNone, -1, year::figureText(year::s6Line17).c_str());
     money("line18");
-    new_field("line19", fieldTypePercent, subTypeNone, 1, "25");
+    new_field("line19", fieldTypePercent, subTypeNone, 1, year::figureText(year::s6Line19Percent).c_str());
     for (const char* f : {"line20", "line21", "line22_1", "line22", "line23", "line24", "line25"}) money(f);
-    new_field("line26", fieldTypePercent, subTypeNone, 1, "15");
+    new_field("line26", fieldTypePercent, subTypeNone, 1, year::figureText(year::s6Line26Percent).c_str());
     for (const char* f : {"line27_1", "line27", "line28", "line29"}) money(f);
-    new_field("line30", fieldTypeMoney, subTypeNone, -1, "1150");
+    new_field("line30", fieldTypeMoney, subTypeNone, -1, year::figureText(year::s6Line30).c_str());
     money("line31");
-    new_field("line32", fieldTypePercent, subTypeNone, 1, "25");
+    new_field("line32", fieldTypePercent, subTypeNone, 1, year::figureText(year::s6Line32Percent).c_str());
     for (const char* f : {"line33", "line34_1", "line34", "line35", "line36", "line37"}) money(f);
     new_field("line38", fieldTypePercent, subTypeNone, 1);
     for (const char* f : {"line39_1", "line39", "line40", "line41", "line42"}) money(f);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
+#include "forms/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 
@@ -117,6 +118,17 @@ void FormS7::field129_cal() {
 // Lines 247 and 263: HBP and LLP withdrawals on the T4RSP slips.
 void FormS7::line247_cal() { setResult(fieldSumValue("box27", "T4RSP")); }
 void FormS7::line263_cal() { setResult(fieldSumValue("box25", "T4RSP")); }
+
+double rrspOverContribution(FormData* s7) {
+    auto amount = [s7](std::string_view name) {
+        FieldData* f = s7 ? s7->field(name) : nullptr;
+        return f ? f->fieldValue().doubleValue() : 0;
+    };
+    const double limit = amount("RRSPLimit");
+    if (limit == 0) return 0;
+    const double over = amount("line5") - (limit + year::rrspOverContributionAllowance);
+    return over > 0 ? over : 0;
+}
 
 int FormS7::printNum() {
     auto nonZero = [this](const char* name) { return field(name)->numValue != 0; };

@@ -24,6 +24,10 @@ public:
     void line247_cal();
     void line263_cal();
 };
+// The RRSP contributions over the deduction limit and the over-contribution
+// allowance (line 5 less both), read by the interview; 0 when there is none or no
+// limit is entered.
+double rrspOverContribution(FormData* s7);
 class FormS7s : public FormTypeOf<FormS7> {
 public:
     void init() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
+#include "forms/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/Services.h"
@@ -14,9 +15,9 @@ namespace qm {
 namespace {
 
 // CPP rates and the basic exemption of the year.
-constexpr double contributionRate = 0.099;
-constexpr double employeeRate = 0.0495;
-constexpr double basicExemption = 3500;
+constexpr double contributionRate = year::s8ContributionRate;
+constexpr double employeeRate = year::cppEmployeeRate;
+constexpr double basicExemption = year::cppBasicExemption;
 
 // Self-employment lines of the T1 return.
 double selfEmployment() {
@@ -35,7 +36,7 @@ void FormS8::add_fields() {
     FormData::add_fields();
     pageNum = 0;
     new_field("prorate", fieldTypeNumber, subTypeNone, 10);
-    new_field("CPPContributionLimit", fieldTypeMoney, subTypeNone, -1, "46300");
+    new_field("CPPContributionLimit", fieldTypeMoney, subTypeNone, -1, year::figureText(year::s8CPPContributionLimit).c_str());
 
     // CPP contributions.
     pageNum = 1;
@@ -53,7 +54,7 @@ void FormS8::add_fields() {
     // QPP employment earnings worksheet.
     new_field("wc445_line2", fieldTypeMoney);
     new_field("wc445_line3", fieldTypeMoney);
-    new_field("wc445_line4", fieldTypeNumber, subTypeNone, 4, "20.2021");
+    new_field("wc445_line4", fieldTypeNumber, subTypeNone, 4, year::figureText(year::s8Wc445Line4, 4).c_str());
     for (const char* f : {"wc445_line5", "wc445_line6", "wc445_line7", "wc445_line8", "wc445_line9", "wc445_line10",
                           "wc445_line11", "wc445_line12", "wc445_line13_1", "wc445_line13", "wc445_line14",
                           "wc445_line15"})

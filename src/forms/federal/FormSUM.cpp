@@ -167,9 +167,9 @@ void FormSUM::add_internal_fields() {
     new_field("line5", fieldTypeMoney);
     new_field("line6", fieldTypeMoney);
     new_field("line7", fieldTypeMoney);
-    new_field("line8", fieldTypeMoney, subTypeNone, -1, "8047");
+    new_field("line8", fieldTypeMoney, subTypeNone, -1, year::figureText(year::sumLine8).c_str());
     new_field("line9", fieldTypeMoney);
-    new_field("line10", fieldTypePercent, subTypeNone, -1, "2");
+    new_field("line10", fieldTypePercent, subTypeNone, -1, year::figureText(year::sumLine10Percent).c_str());
     new_field("line11_1", fieldTypeMoney);
     new_field("line11", fieldTypeMoney);
     new_field("line12", fieldTypeMoney);
@@ -177,7 +177,7 @@ void FormSUM::add_internal_fields() {
     new_field("line14", fieldTypeMoney);
     new_field("line15", fieldTypeMoney, subTypeNone, -1, year::figureText(year::ageThreshold).c_str());
     new_field("line16", fieldTypeMoney);
-    new_field("line17", fieldTypePercent, subTypeNone, -1, "5");
+    new_field("line17", fieldTypePercent, subTypeNone, -1, year::figureText(year::sumLine17Percent).c_str());
     new_field("line18_1", fieldTypeMoney);
     new_field("line18", fieldTypeMoney);
     new_field("line19", fieldTypeMoney);
@@ -210,7 +210,7 @@ void FormSUM::add_internal_fields() {
     new_field("NCBS_addChild", fieldTypeMoney);
     new_field("total_NCBS", fieldTypeMoney);
     new_field("family_net_income2", fieldTypeMoney);
-    new_field("base_amount2", fieldTypeMoney, subTypeNone, -1, "23710");
+    new_field("base_amount2", fieldTypeMoney, subTypeNone, -1, year::figureText(year::sumBaseAmount2).c_str());
     new_field("difference2", fieldTypeMoney);
     new_field("deduction_rate2", fieldTypePercent, subTypeNone, 1);
     new_field("NCBS_deduction_1", fieldTypeMoney);
@@ -260,9 +260,9 @@ void FormSUM::add_internal_fields() {
         new_field(f, fieldTypeMoney);
     for (const char* f : {"total_NBCTB", "NBCTB_deduction_1", "NBCTB_deduction", "net_NBCTB", "NBWIS_earnedIncome"})
         new_field(f, fieldTypeMoney);
-    new_field("NBWIS_baseAmount", fieldTypeMoney, subTypeNone, -1, "3750");
+    new_field("NBWIS_baseAmount", fieldTypeMoney, subTypeNone, -1, year::figureText(year::sumNBWISBaseAmount).c_str());
     new_field("NBWIS_difference", fieldTypeMoney);
-    new_field("NBWIS_rate", fieldTypePercent, subTypeNone, -1, "4");
+    new_field("NBWIS_rate", fieldTypePercent, subTypeNone, -1, year::figureText(year::sumNBWISRatePercent).c_str());
     for (const char* f : {"total_NBWIS", "NBWIS_deduction_1", "NBWIS_deduction", "net_NBWIS_1", "net_NBWIS",
                           "total_CTB_WIS", "monthly_CTB_WIS"})
         new_field(f, fieldTypeMoney);

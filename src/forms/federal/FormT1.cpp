@@ -12,6 +12,11 @@
 
 namespace qm {
 
+double provincialTaxLessCredits(int taxpayer, std::string_view province) {
+    auto line = [taxpayer](std::string_view name) { return getFieldValue(name, "T1", 0, taxpayer).doubleValue(); };
+    return line("line428") + (province == "YT" ? line("line432") : 0) - line("line479");
+}
+
 const char* const uccbClaimedBySpouse =
     "You can't claim UCCB since your spouse has claimed it.\nUCCB claimed by spouse can be found in chart "
     "\"Information about your spouse or common-law partner\" in form ID.";

@@ -1,12 +1,16 @@
 // The T1 General return: total income, net and taxable income, taxes, credits and
 // the refund or balance owing.
 #pragma once
+#include <string_view>
 #include "model/FormBase.h"
 
 namespace qm {
 // Why line 117 of a return of a couple stays empty: the spouse has claimed the benefit.
 extern const char* const uccbClaimedBySpouse;
 
+// The provincial or territorial tax the chart shows for a taxpayer: line 428, with
+// line 432 for the Yukon, less line 479.
+double provincialTaxLessCredits(int taxpayer, std::string_view province);
 class FormT1 : public FormData {
     QM_FORM_METHODS(FormT1)
 public:

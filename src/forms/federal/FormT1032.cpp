@@ -60,7 +60,7 @@ void FormT1032::add_internal_fields() {
     // The split.
     new_field("line6803", fieldTypeMonth);
     for (const char* f : {"line6802_1", "lineB", "lineC"}) new_field(f, fieldTypeMoney);
-    new_field("lineC_1", fieldTypePercent, subTypeNone, -1, "50");
+    new_field("lineC_1", fieldTypePercent, subTypeNone, -1, year::figureText(year::t1032LineC1Percent).c_str());
     pageNum = 2;
     new_field("lineF", fieldTypeMoney);
     new_field("lineG", fieldTypeMoney);

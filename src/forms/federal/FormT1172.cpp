@@ -5,6 +5,7 @@
 #include "forms/FormHelpers.h"
 #include "model/Access.h"
 #include "model/Globals.h"
+#include "forms/Year2009.h"
 
 namespace qm {
 
@@ -20,13 +21,13 @@ void FormT1172::add_fields() {
     new_field("SIN", fieldTypeSIN);
     new_field("line6827", fieldTypeMoney, subTypeNone, 0);
     for (const char* f : {"line2", "line3", "line4", "line5", "line6", "line7", "line8"}) new_field(f, fieldTypeMoney);
-    new_field("line9", fieldTypePercent, subTypeNone, -1, "20");
+    new_field("line9", fieldTypePercent, subTypeNone, -1, year::figureText(year::t1172Line9Percent).c_str());
     new_field("line10", fieldTypeMoney);
     new_field("line6828", fieldTypeMoney, subTypeNone, 0);
-    new_field("line12", fieldTypePercent, subTypeNone, -1, "20");
+    new_field("line12", fieldTypePercent, subTypeNone, -1, year::figureText(year::t1172Line12Percent).c_str());
     new_field("line13", fieldTypeMoney);
     new_field("line14", fieldTypeMoney);
-    new_field("line15", fieldTypePercent, subTypeNone, -1, "60");
+    new_field("line15", fieldTypePercent, subTypeNone, -1, year::figureText(year::t1172Line15Percent).c_str());
     new_field("line16", fieldTypeMoney);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
+#include "forms/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/LifeCycle.h"
@@ -12,8 +13,8 @@ namespace qm {
 
 namespace {
 
-constexpr double monthlyResidence = 1000;  // per month of residence ...
-constexpr double residenceCap = 10000;     // ... at most this
+constexpr double monthlyResidence = year::t1223MonthlyResidence;  // per month of residence ...
+constexpr double residenceCap = year::t1223ResidenceCap;     // ... at most this
 
 // Tick boxes of which only one of a group may be ticked.
 const char* const pairs[][2] = {{"member_of_clergy", "regular_minister"}, {"full_time_yes", "full_time_no"},

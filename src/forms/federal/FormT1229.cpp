@@ -6,6 +6,7 @@
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "platform/Foundation.h"
+#include "forms/Year2009.h"
 
 namespace qm {
 
@@ -52,16 +53,16 @@ void FormT1229::add_fields() {
     for (const char* f : {"line1", "line2", "line3", "line4", "subtotal2", "line6", "line7", "line8", "line9", "line10",
                           "subtotal3", "lineA"})
         money(poolLine("CCEE", f));
-    new_field("CCEE_line13", fieldTypePercent, subTypeNone, -1, "100");
+    new_field("CCEE_line13", fieldTypePercent, subTypeNone, -1, year::figureText(year::t1229CCEELine13Percent).c_str());
     for (const char* f : {"line14", "lineB", "line16", "line17"}) money(poolLine("CCEE", f));
     for (const char* f : {"line1", "line2", "line3", "line4", "subtotal2", "line6", "line9", "line10", "subtotal3",
                           "lineA"})
         money(poolLine("CCDE", f));
-    new_field("CCDE_line13", fieldTypePercent, subTypeNone, -1, "30");
+    new_field("CCDE_line13", fieldTypePercent, subTypeNone, -1, year::figureText(year::t1229CCDELine13Percent).c_str());
     for (const char* f : {"line14", "lineB", "line16", "line17"}) money(poolLine("CCDE", f));
     for (const char* f : {"line1", "line3", "line4", "subtotal2", "line9", "line10", "subtotal3", "lineA"})
         money(poolLine("CCOGPE", f));
-    new_field("CCOGPE_line13", fieldTypePercent, subTypeNone, -1, "10");
+    new_field("CCOGPE_line13", fieldTypePercent, subTypeNone, -1, year::figureText(year::t1229CCOGPELine13Percent).c_str());
     for (const char* f : {"line14", "lineB", "line16", "line17"}) money(poolLine("CCOGPE", f));
     new_field("other_expenses", fieldTypeText);
     new_field("other_credits", fieldTypeText);

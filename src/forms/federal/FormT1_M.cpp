@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
+#include "forms/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/LifeCycle.h"
@@ -12,7 +13,7 @@ namespace qm {
 
 namespace {
 // The new home must be at least 40 kilometres closer to the new work or school.
-constexpr double kMinimumDistance = 40;
+constexpr double kMinimumDistance = year::t1mMinimumDistance;
 }  // namespace
 
 void FormT1_Ms::init() {
@@ -120,10 +121,9 @@ void FormT1_M::carryForward_cal() {
 }
 
 bool FormT1_M::form_validate(FieldData* field) {
-    if (field->fieldName == "line9" && doubleValue(validValue) > 5000) {
-        setMsgBox("Line 9 can't be more than $5,000.");
+    if (!withinLimit(field, "line9", year::t1mLine9Cap,
+                     ("Line 9 can't be more than " + year::dollarText(year::t1mLine9Cap) + ".").c_str()))
         return false;
-    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
+#include "forms/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/LifeCycle.h"
@@ -20,7 +21,7 @@ struct Credit {
 };
 const Credit partACredits[] = {{"line6710", 0.30}, {"line6712", 0.20}, {"line6715", 0.20}, {"line6714", 0.10},
                                {"line6716", 0.15}};
-constexpr double spaceCap = 40000;  // eligible child-care spending per space
+constexpr double spaceCap = year::t2038IndSpaceCap;  // eligible child-care spending per space
 const char* const carryBacks[] = {"line6720", "line6721", "line6722"};
 
 std::string rated(const char* line) { return std::string(line) + "_1"; }
@@ -94,7 +95,7 @@ void FormT2038_IND_::add_internal_fields() {
     new_field("line6724_day", fieldTypeDay);
     for (int j = 1; j <= 7; ++j) money(format("lineJ_%d", j));
     for (const char* f : {"lineJ", "lineK_1", "lineK_2", "lineK_3"}) money(f);
-    new_field("lineK_4", fieldTypeNumber, subTypeNone, 2, "0.4");
+    new_field("lineK_4", fieldTypeNumber, subTypeNone, 2, year::figureText(year::t2038IndLineK4).c_str());
     for (const char* f : {"col1", "col2", "col3", "col4", "col5", "col8", "col9"}) money(f);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
+#include "forms/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "platform/Foundation.h"
@@ -12,9 +13,9 @@ namespace qm {
 namespace {
 
 constexpr int trips = 20;
-constexpr double zoneADaily = 8.25;   // per day in zone A
-constexpr double zoneBDaily = 4.125;  // per day in zone B: half of zone A
-constexpr double incomeShare = 0.2;   // the residency deduction is at most 20 % of net income
+constexpr double zoneADaily = year::t2222ZoneADaily;   // per day in zone A
+constexpr double zoneBDaily = year::t2222ZoneBDaily;  // per day in zone B: half of zone A
+constexpr double incomeShare = year::t2222IncomeShare;   // the residency deduction is at most 20 % of net income
 
 std::string cell(const char* column, int r) { return format("%@%d", column, r); }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
+#include "forms/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/LifeCycle.h"
@@ -12,7 +13,7 @@ namespace qm {
 namespace {
 
 constexpr double daysInYear = 365;
-constexpr double incomeLimit = 80000;  // the qualifying income of a full year abroad
+constexpr double incomeLimit = year::t626IncomeLimit;  // the qualifying income of a full year abroad
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
+#include "forms/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/Services.h"
@@ -22,8 +23,7 @@ struct Column {
 constexpr Column chartColumns[] = {{"colA_line", 1, 10}, {"colB_line", 1, 3}, {"colC_line", 4, 10}, {"colD_line", 4, 5},
                                    {"colE_line", 4, 10}, {"colF_line", 1, 10}, {"colG_line", 1, 10}};
 
-constexpr double line24Limit = 2000;
-constexpr const char* line24Message = "Line 24 can't be more than $2,000.";
+constexpr double line24Limit = year::t657Line24Limit;
 
 }  // namespace
 
@@ -327,7 +327,8 @@ void FormT657::colG_line_cal(int row) { setResult(pos(val(cell("colA_line", row)
 
 // Line 24 is at most $2,000.
 bool FormT657::form_validate(FieldData* field) {
-    return withinLimit(field, "line24", line24Limit, line24Message);
+    return withinLimit(field, "line24", line24Limit,
+                       ("Line 24 can't be more than " + year::dollarText(line24Limit) + ".").c_str());
 }
 
 int FormT657::printNum() { return field("line47")->numValue != 0 ? 0 : -1; }

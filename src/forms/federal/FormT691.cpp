@@ -7,6 +7,7 @@
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/Services.h"
+#include "forms/Year2009.h"
 
 namespace qm {
 
@@ -59,7 +60,7 @@ void FormT691::add_fields() {
     for (const char* f : {"line22_1", "line22", "line23", "line_a", "line_b", "line24", "line25"}) money(f);
     pageNum = 2;
     for (const char* f : {"line26", "line27", "line5569", "line5570", "line5570_1", "line30", "line31", "line32", "line33", "line34_1", "line34", "line35_1", "line35", "line36", "line37", "line38", "line5571", "line40", "line41", "line42", "line_c_1", "line_c_2", "line_c", "line_d_1", "line_d", "line43_1", "line43", "line44_1", "line44", "line45", "line46_1", "line46", "line47"}) money(f);
-    new_field("line48", fieldTypeMoney, subTypeNone, 2, "40000");  // exemption
+    new_field("line48", fieldTypeMoney, subTypeNone, 2, year::figureText(year::t691Line48).c_str());  // exemption
     for (const char* f : {"line49", "line50"}) money(f);
     percent("line51", "15");
     for (const char* f : {"line52", "line53", "line54"}) money(f);

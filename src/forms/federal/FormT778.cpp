@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "forms/FormHelpers.h"
+#include "forms/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/Services.h"
@@ -14,10 +15,10 @@ namespace qm {
 namespace {
 
 constexpr int children = 8;
-constexpr double youngChildLimit = 7000;     // aged 6 or under
-constexpr double disabledChildLimit = 10000;  // the disability amount can be claimed
-constexpr double olderChildLimit = 4000;     // aged 7 to 16, or older with an infirmity
-constexpr double weeklyShare = 0.025;        // a week's or a month's share of the yearly limit
+constexpr double youngChildLimit = year::t778YoungChildLimit;     // aged 6 or under
+constexpr double disabledChildLimit = year::t778DisabledChildLimit;  // the disability amount can be claimed
+constexpr double olderChildLimit = year::t778OlderChildLimit;     // aged 7 to 16, or older with an infirmity
+constexpr double weeklyShare = year::t778WeeklyShare;        // a week's or a month's share of the yearly limit
 
 const char* const situations[] = {"partC_situation_a", "partC_situation_b", "partC_situation_c",
                                   "partC_situation_d", "partC_situation_e", "partC_situation_f"};

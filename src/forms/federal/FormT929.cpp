@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
+#include "forms/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/Services.h"
@@ -13,8 +14,8 @@ namespace qm {
 namespace {
 
 constexpr int expenseRows = 5;
-constexpr double weeklyAmount = 375;    // per week of school attendance
-constexpr double attendanceCap = 15000;  // yearly cap of the attendance amount
+constexpr double weeklyAmount = year::t929WeeklyAmount;    // per week of school attendance
+constexpr double attendanceCap = year::t929AttendanceCap;  // yearly cap of the attendance amount
 constexpr double weeksInYear = 52;
 
 // Earned income: employment, disability benefits and self-employment (T1 lines).

@@ -1,11 +1,12 @@
 #include "forms/provincial/FormAB428.h"
 #include <algorithm>
 #include "forms/FormHelpers.h"
+#include "forms/provincial/ProvincialFigures.h"
 #include "platform/Foundation.h"
 namespace qm {
 
 namespace {
-constexpr double line6006Rate = 0.1;
+constexpr double line6006Rate = year::ab::line6006Rate;
 }  // namespace
 
 void FormAB428::add_fields() {

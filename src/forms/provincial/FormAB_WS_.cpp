@@ -1,13 +1,14 @@
 #include "forms/provincial/FormAB_WS_.h"
 #include <algorithm>
 #include "forms/FormHelpers.h"
+#include "forms/provincial/ProvincialFigures.h"
 #include "platform/Foundation.h"
 namespace qm {
 
 namespace {
 // The donation table: the first 200 at the lowest rate, the gifts of line 5895
 // above them at the middle rate, the rest at the top rate.
-constexpr double middleRate = 0.1275;
+constexpr double middleRate = year::ab::middleRate;
 }  // namespace
 
 void FormAB_WS_::add_own_public_fields() {

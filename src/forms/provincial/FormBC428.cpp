@@ -1,14 +1,16 @@
 #include "forms/provincial/FormBC428.h"
 #include <algorithm>
 #include "forms/FormHelpers.h"
+#include "forms/provincial/ProvincialFigures.h"
+#include "forms/Year2009.h"
 namespace qm {
 
 namespace {
 // The British Columbia tax reduction: the full reduction below the cut-off,
 // less 3.2 % of the net income above the threshold (line 53, rate on line 55).
-constexpr double reduction = 389;
-constexpr double reductionCutOff = 29441;
-constexpr double investmentCreditsCap = 2000;  // line 66
+constexpr double reduction = year::bc::reduction;
+constexpr double reductionCutOff = year::bc::reductionCutOff;
+constexpr double investmentCreditsCap = year::bc::investmentCreditsCap;  // line 66
 }  // namespace
 
 void FormBC428::add_fields() {
@@ -17,9 +19,9 @@ void FormBC428::add_fields() {
     pageNum = 2;
     for (const char* line : {"line49", "line50", "line51", "line52"})
         money(line);
-    new_field("line53", fieldTypeMoney, subTypeNone, -1, "17285");
+    new_field("line53", fieldTypeMoney, subTypeNone, -1, year::figureText(year::bc::bc428Line53).c_str());
     money("line54");
-    new_field("line55", fieldTypePercent, subTypeNone, 1, "3.2");
+    new_field("line55", fieldTypePercent, subTypeNone, 1, year::figureText(year::bc::bc428Line55Percent).c_str());
     for (const char* line : {"line56_1", "line56", "line57_1", "line57", "line58", "line59", "line60"}) money(line);
     pageNum = 3;
     money("line60_1");

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include "forms/FormHelpers.h"
 #include "forms/provincial/FamilyIncome.h"
+#include "forms/provincial/ProvincialFigures.h"
 #include "model/Services.h"
 #include "platform/Foundation.h"
 namespace qm {
@@ -9,11 +10,11 @@ namespace qm {
 namespace {
 // The family net income block: the spouse's column left out for a spouse in prison.
 constexpr FamilyIncomeBlock family{1, "line6", true, "spouse_in_prison", {}};
-constexpr double salesTaxCredit = 75;        // lines 6033 and 6035, each
-constexpr double thresholdCouple = 18000;    // line 7
-constexpr double thresholdSingle = 15000;
-constexpr double reductionRate = 0.02;       // line 12
-constexpr double ventureCapitalCap = 60000;  // line 17
+constexpr double salesTaxCredit = year::bc::salesTaxCredit;        // lines 6033 and 6035, each
+constexpr double thresholdCouple = year::bc::thresholdCouple;    // line 7
+constexpr double thresholdSingle = year::bc::thresholdSingle;
+constexpr double reductionRate = year::bc::reductionRate;       // line 12
+constexpr double ventureCapitalCap = year::bc::ventureCapitalCap;  // line 17
 }  // namespace
 
 void FormBC479s::init() {

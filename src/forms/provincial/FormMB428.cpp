@@ -1,17 +1,19 @@
 #include "forms/provincial/FormMB428.h"
 #include <algorithm>
 #include "forms/FormHelpers.h"
+#include "forms/provincial/ProvincialFigures.h"
 #include "model/Services.h"
 #include "platform/Foundation.h"
+#include "forms/Year2009.h"
 namespace qm {
 
 namespace {
-constexpr double labourFundsCap = 1800;  // line 6080
+constexpr double labourFundsCap = year::mb::labourFundsCap;  // line 6080
 // The family tax reduction: 2,065 for the taxpayer and each of the amounts
 // below, 2,752 for a disability and each person counted, less 9 % of net income.
-constexpr double familyAmount = 2065;
-constexpr double disabilityAmount = 2752;
-constexpr double familyIncomeRate = 0.09;
+constexpr double familyAmount = year::mb::familyAmount;
+constexpr double disabilityAmount = year::mb::disabilityAmount;
+constexpr double familyIncomeRate = year::mb::familyIncomeRate;
 constexpr int childRows = 5;
 
 // A credit taken off the tax left, in the order of the chain.
@@ -187,10 +189,9 @@ void FormMB428::line11_cal() { setResult(val("line11_1") * familyIncomeRate); }
 void FormMB428::line12_cal() { setResult(pos(val("line10") - val("line11"))); }
 
 bool FormMB428::form_validate(FieldData* entry) {
-    if (entry->fieldName == "line6080" && doubleValue(validValue) > labourFundsCap) {
-        setMsgBox("Line 6080 can't be more than $1,800.");
+    if (!withinLimit(entry, "line6080", labourFundsCap,
+                     ("Line 6080 can't be more than " + year::dollarText(labourFundsCap) + ".").c_str()))
         return false;
-    }
     return true;
 }
 

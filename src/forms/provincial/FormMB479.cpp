@@ -3,8 +3,10 @@
 #include <cmath>
 #include "forms/FormHelpers.h"
 #include "forms/provincial/FamilyIncome.h"
+#include "forms/provincial/ProvincialFigures.h"
 #include "model/Services.h"
 #include "platform/Foundation.h"
+#include "forms/Year2009.h"
 namespace qm {
 
 namespace {
@@ -12,19 +14,19 @@ namespace {
 // prison or separated involuntarily.
 constexpr FamilyIncomeBlock family{1, "line6", true, "spouse_in_prison", {"line6089", "line6089_1", "line6089_2"}};
 // Personal tax credits.
-constexpr double basicCredit = 195;      // lines 7, 9 and 13
-constexpr double seniorCredit = 113;     // lines 8, 10, 11 and 6095 a person
-constexpr double line6097Credit = 62;
-constexpr double line6099Credit = 26;
-constexpr double incomeRate = 0.01;      // lines 18 and 27
+constexpr double basicCredit = year::mb::basicCredit;      // lines 7, 9 and 13
+constexpr double seniorCredit = year::mb::seniorCredit;     // lines 8, 10, 11 and 6095 a person
+constexpr double line6097Credit = year::mb::line6097Credit;
+constexpr double line6099Credit = year::mb::line6099Credit;
+constexpr double incomeRate = year::mb::incomeRate;      // lines 18 and 27
 // Education property tax credit and school tax credit.
-constexpr double rentShare = 0.2;
-constexpr double propertyMaximum = 675, seniorPropertyMaximum = 800, propertyFloor = 650;
-constexpr double advanceCap = 650;       // line 6114
-constexpr double schoolCredit = 175, schoolIncome = 15000, schoolTaxFloor = 160;
+constexpr double rentShare = year::mb::rentShare;
+constexpr double propertyMaximum = year::mb::propertyMaximum, seniorPropertyMaximum = year::mb::seniorPropertyMaximum, propertyFloor = year::mb::propertyFloor;
+constexpr double advanceCap = year::mb::advanceCap;       // line 6114
+constexpr double schoolCredit = year::mb::schoolCredit, schoolIncome = year::mb::schoolIncome, schoolTaxFloor = year::mb::schoolTaxFloor;
 constexpr int schoolAge = 55;
 // Primary caregiver tax credit: a year of care.
-constexpr double caregiverCredit = 1020;
+constexpr double caregiverCredit = year::mb::caregiverCredit;
 constexpr int caregiverRows = 3;
 constexpr int residenceRows = 4;
 
@@ -80,7 +82,7 @@ void FormMB479::add_internal_fields() {
     money("line6112", 0);
     money("line6114", 0);
     money("line6116", 0);
-    new_field("line24", fieldTypeMoney, subTypeNone, -1, "250");
+    new_field("line24", fieldTypeMoney, subTypeNone, -1, year::figureText(year::mb::mb479Line24).c_str());
     for (const char* line : {"line25", "line26", "line27", "line27_1", "line28", "line28_1", "line29", "line30",
                              "line31"})
         money(line);

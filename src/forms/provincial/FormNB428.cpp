@@ -5,17 +5,19 @@
 #include "forms/FormHelpers.h"
 #include "forms/provincial/FamilyIncome.h"
 #include "forms/provincial/LowIncomeReduction.h"
+#include "forms/provincial/ProvincialFigures.h"
 #include "model/Services.h"
+#include "forms/Year2009.h"
 
 namespace qm {
 
 namespace {
 
-constexpr double share = 0.57;  // the minimum tax share
+constexpr double share = year::nb::share;  // the minimum tax share
 // The low-income tax reduction: each amount, their most, and the threshold and
 // rate of the income test (the default texts of lines 65 and 67).
-constexpr double reductionAmount = 556, reductionCap = 1112;
-constexpr double furtherCreditCap = 2000;  // line 6167
+constexpr double reductionAmount = year::nb::reductionAmount, reductionCap = year::nb::reductionCap;
+constexpr double furtherCreditCap = year::nb::furtherCreditCap;  // line 6167
 constexpr FamilyIncomeBlock family{53, "line58", true, "spouse_in_prison", {}};
 
 }  // namespace
@@ -35,9 +37,9 @@ void FormNB428::add_fields() {
     money("line59");
     for (const char* f : {"line6157", "line6158", "line6159"}) new_field(f, fieldTypeMoney, subTypeNone, 0);
     for (const char* f : {"line63", "line63_1", "line64"}) money(f);
-    new_field("line65", fieldTypeMoney, subTypeNone, -1, "14361");
+    new_field("line65", fieldTypeMoney, subTypeNone, -1, year::figureText(year::nb::nb428Line65).c_str());
     money("line66");
-    new_field("line67", fieldTypePercent, subTypeNone, -1, "4");
+    new_field("line67", fieldTypePercent, subTypeNone, -1, year::figureText(year::nb::nb428Line67Percent).c_str());
     for (const char* f : {"line68", "line68_1", "line69", "line69_1", "line70"}) money(f);
     new_field("line6155", fieldTypeMoney, subTypeNone, 0);  // political contributions
     for (const char* f : {"line72", "line73", "line6167", "line75", "line76", "line77", "line78", "line79", "line80"})
@@ -121,10 +123,9 @@ QM_PROVINCE_METHODS_BEGIN(FormNB428, Form428, "NB")
 QM_METHODS_END
 
 bool FormNB428::form_validate(FieldData* field) {
-    if (field->fieldName == "line6167" && doubleValue(validValue) > furtherCreditCap) {
-        setMsgBox("Line 6167 can't be greater than $2000.");
+    if (!withinLimit(field, "line6167", furtherCreditCap,
+                     ("Line 6167 can't be greater than $" + year::figureText(furtherCreditCap) + ".").c_str()))
         return false;
-    }
     return validLeftover(*this, field, "line6157", "line6156", "You can't claim both line 6156 and 6157.");
 }
 

@@ -2,7 +2,9 @@
 
 #include "forms/FormHelpers.h"
 #include "forms/provincial/FamilyIncome.h"
+#include "forms/provincial/ProvincialFigures.h"
 #include "model/Services.h"
+#include "forms/Year2009.h"
 
 namespace qm {
 
@@ -10,9 +12,9 @@ namespace {
 
 // The low-income tax reduction: the amounts for a spouse and for an eligible
 // dependant, and the income threshold without and with either of them.
-constexpr double partnerAmount = 280;
-constexpr double threshold = 15911, familyThreshold = 26625;
-constexpr double line6176Cap = 2000;
+constexpr double partnerAmount = year::nl::partnerAmount;
+constexpr double threshold = year::nl::threshold, familyThreshold = year::nl::familyThreshold;
+constexpr double line6176Cap = year::nl::line6176Cap;
 constexpr FamilyIncomeBlock family{63, "line68", true, nullptr, {}};
 
 }  // namespace
@@ -34,7 +36,7 @@ void FormNL428::add_fields() {
     money("line69");
     for (const char* f : {"line6187", "line6188", "line6189"}) new_field(f, fieldTypeMoney, subTypeNone, 0);
     for (const char* f : {"line73", "line74", "line75", "line76"}) money(f);
-    new_field("line77", fieldTypePercent, subTypeNone, -1, "16");
+    new_field("line77", fieldTypePercent, subTypeNone, -1, year::figureText(year::nl::nl428Line77Percent).c_str());
     for (const char* f : {"line78_1", "line78", "line79_1", "line79", "line80", "line81", "line82", "line83"}) money(f);
 }
 
@@ -114,10 +116,9 @@ bool FormNL428::form_validate(FieldData* field) {
             setMsgBox("To claim the credir, you must be 18 years or older. (form ID)");
             return false;
         }
-        if (doubleValue(validValue) > line6176Cap) {
-            setMsgBox("Line 6176 can't be greater than $2,000.");
+        if (!withinLimit(field, "line6176", line6176Cap,
+                         ("Line 6176 can't be greater than " + year::dollarText(line6176Cap) + ".").c_str()))
             return false;
-        }
         return true;
     }
     return validLeftover(*this, field, "line6187", "line6186", "You can't claim both line 6186 and 6187.");

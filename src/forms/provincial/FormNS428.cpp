@@ -5,16 +5,17 @@
 #include "forms/FormHelpers.h"
 #include "forms/provincial/FamilyIncome.h"
 #include "forms/provincial/LowIncomeReduction.h"
+#include "forms/provincial/ProvincialFigures.h"
 #include "model/Services.h"
 
 namespace qm {
 
 namespace {
 
-constexpr double childAmount = 100;  // a month of a child under 6, not prorated
-constexpr double surtaxThreshold = 10000, surtaxRate = 0.1;
-constexpr double politicalRate = 0.75, politicalCap = 750;
-constexpr double line6238Rate = 0.2, line6238Cap = 2000;
+constexpr double childAmount = year::ns::childAmount;  // a month of a child under 6, not prorated
+constexpr double surtaxThreshold = year::ns::surtaxThreshold, surtaxRate = year::ns::surtaxRate;
+constexpr double politicalRate = year::ns::politicalRate, politicalCap = year::ns::politicalCap;
+constexpr double line6238Rate = year::ns::line6238Rate, line6238Cap = year::ns::line6238Cap;
 constexpr int basicClaimAge = 14;
 constexpr Form428::ChildrenChart children{"_month1", "total_month", false};
 constexpr FamilyIncomeBlock family{54, "line59", true, "spouse_in_prison", {}};

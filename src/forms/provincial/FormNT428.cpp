@@ -1,8 +1,10 @@
 #include "forms/provincial/FormNT428.h"
 
 #include "forms/FormHelpers.h"
+#include "forms/provincial/ProvincialFigures.h"
 #include "model/Services.h"
 #include "platform/Foundation.h"
+#include "forms/Year2009.h"
 
 namespace qm {
 
@@ -11,9 +13,9 @@ namespace {
 constexpr TerritorialLines shared{"line48"};
 
 // Line 53: a credit of at most this.
-constexpr double line53Limit = 30000;
+constexpr double line53Limit = year::nt::line53Limit;
 // Line 51: contributions the credit equals up to this; the worksheet's table above.
-constexpr double politicalFirst = 100;
+constexpr double politicalFirst = year::nt::politicalFirst;
 
 }  // namespace
 
@@ -65,10 +67,9 @@ void FormNT428::line52_cal() { setResult(pos(val("line49") - val("line51"))); }
 void FormNT428::line54_cal() { setResult(pos(val("line52") - val("line53"))); }
 
 bool FormNT428::form_validate(FieldData* field) {
-    if (field->fieldName == "line53" && doubleValue(validValue) > line53Limit) {
-        setMsgBox("Line 53 can't be greater than $30,000.");
+    if (!withinLimit(field, "line53", line53Limit,
+                     ("Line 53 can't be greater than " + year::dollarText(line53Limit) + ".").c_str()))
         return false;
-    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
+#include "forms/provincial/ProvincialFigures.h"
 #include "model/Services.h"
 
 namespace qm {
@@ -10,9 +11,9 @@ namespace qm {
 namespace {
 
 // The cost of living credit: at most this in all.
-constexpr double creditCap = 942;
+constexpr double creditCap = year::nt::creditCap;
 // The supplement brings a person's credits up to this, a couple's up to twice it.
-constexpr double supplementAmount = 350;
+constexpr double supplementAmount = year::nt::supplementAmount;
 constexpr const char* supplementText = "350";
 // The cost of living table's results on the worksheet.
 constexpr const char* tableResults[] = {"line6250_col1_line7", "line6250_col2_line7", "line6250_col3_line7"};

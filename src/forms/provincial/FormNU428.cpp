@@ -3,6 +3,7 @@
 #include <string>
 
 #include "forms/FormHelpers.h"
+#include "forms/provincial/ProvincialFigures.h"
 #include "model/Services.h"
 
 namespace qm {
@@ -12,7 +13,7 @@ namespace {
 constexpr TerritorialLines shared{"line49"};
 
 // Line 5823: the amount for each young child.
-constexpr double youngChildAmount = 1200;
+constexpr double youngChildAmount = year::nu::youngChildAmount;
 // The children of the amount for young children: five rows of these fields.
 constexpr int childRows = 5;
 struct ChildField {

@@ -6,19 +6,20 @@
 #include "forms/provincial/ProvincialFigures.h"
 #include "model/Services.h"
 #include "platform/Foundation.h"
+#include "forms/Year2009.h"
 
 namespace qm {
 
 namespace {
 
 // The cost of living credit: at most this, and the single parents' part at most that.
-constexpr double costOfLivingCap = 1200;
-constexpr double singleParentCap = 255.12;
+constexpr double costOfLivingCap = year::nu::costOfLivingCap;
+constexpr double singleParentCap = year::nu::singleParentCap;
 // Line 16: contributions the credit equals up to this; the worksheet's table above.
-constexpr double politicalFirst = 100;
+constexpr double politicalFirst = year::nu::politicalFirst;
 // Line 21: a credit of at most this; line 6399: at most that.
-constexpr double riskCapitalLimit = 30000;
-constexpr double businessTrainingCap = 10000;
+constexpr double riskCapitalLimit = year::nu::riskCapitalLimit;
+constexpr double businessTrainingCap = year::nu::businessTrainingCap;
 
 }  // namespace
 
@@ -43,12 +44,12 @@ void FormNU479::add_internal_fields() {
     auto money = [this](const char* name) { new_field(name, fieldTypeMoney); };
     declareAdjustedIncome(-1);
     money("line6");
-    new_field("line7", fieldTypePercent, subTypeNone, -1, "2");
+    new_field("line7", fieldTypePercent, subTypeNone, -1, year::figureText(year::nu::nu479Line7Percent).c_str());
     for (const char* f : {"line8_1", "line8", "line9"}) money(f);
     new_field("claim_single_parent", fieldTypeText);
-    new_field("line10", fieldTypeMoney, subTypeNone, -1, "60000");
+    new_field("line10", fieldTypeMoney, subTypeNone, -1, year::figureText(year::nu::nu479Line10).c_str());
     money("line11");
-    new_field("line12", fieldTypePercent, subTypeNone, -1, "2");
+    new_field("line12", fieldTypePercent, subTypeNone, -1, year::figureText(year::nu::nu479Line12Percent).c_str());
     for (const char* f : {"line6394", "line6394_1", "line6390", "line16", "line17", "line18", "line19", "line20",
                           "line21", "line22", "line23", "line24", "line25"})
         money(f);
@@ -153,10 +154,9 @@ void FormNU479::line6399_cal() { setResult(std::min(businessTrainingCap, linkedV
 void FormNU479::line27_cal() { setResult(val("line6390") + val("line20") + val("line25") + val("line6399")); }
 
 bool FormNU479::form_validate(FieldData* field) {
-    if (field->fieldName == "line21" && doubleValue(validValue) > riskCapitalLimit) {
-        setMsgBox("Line 21 can't be greater than $30,000.");
+    if (!withinLimit(field, "line21", riskCapitalLimit,
+                     ("Line 21 can't be greater than " + year::dollarText(riskCapitalLimit) + ".").c_str()))
         return false;
-    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "forms/FormHelpers.h"
+#include "forms/provincial/ProvincialFigures.h"
 #include "model/Services.h"
 
 namespace qm {
@@ -11,15 +12,15 @@ namespace qm {
 namespace {
 
 // The Ontario surtax: 20 % of the tax above the first threshold and 36 % above the second.
-constexpr double surtaxThreshold1 = 4257, surtaxRate1 = 0.2;
-constexpr double surtaxThreshold2 = 5370, surtaxRate2 = 0.36;
+constexpr double surtaxThreshold1 = year::on::surtaxThreshold1, surtaxRate1 = year::on::surtaxRate1;
+constexpr double surtaxThreshold2 = year::on::surtaxThreshold2, surtaxRate2 = year::on::surtaxRate2;
 // The tax reduction: the basic amount (line 53's starting text), an amount for each
 // dependant counted on lines 6269 and 6097, and the factor of line 57.
 constexpr const char* basicReduction = "205";
-constexpr double dependantReduction = 379, reductionFactor = 2;
+constexpr double dependantReduction = year::on::dependantReduction, reductionFactor = year::on::reductionFactor;
 // The labour-sponsored investment fund credits: rate and most of each.
-constexpr double lsifRate = 0.15, lsifCap = 1125;
-constexpr double lsifResearchRate = 0.05, lsifResearchCap = 375;
+constexpr double lsifRate = year::on::lsifRate, lsifCap = year::on::lsifCap;
+constexpr double lsifResearchRate = year::on::lsifResearchRate, lsifResearchCap = year::on::lsifResearchCap;
 
 // The health premium on taxable income: within a band, the base premium plus the
 // rate on the income above the band's lower bound; flat between the bands.
@@ -31,7 +32,7 @@ constexpr PremiumBand premiumBands[] = {
     {72000, 72600, 0.25, 600}, {200000, 200600, 0.25, 750},
 };
 constexpr int bandCount = 5;
-constexpr double topPremium = 900;
+constexpr double topPremium = year::on::topPremium;
 
 std::string premiumField(int band, int column) { return format("OHP_line%i_col%i", band, column); }
 

@@ -19,16 +19,16 @@ constexpr FamilyIncomeBlock family{1, "line6", true, "spouse_in_prison", {"line6
 
 // The property credit: the part of the occupancy cost up to the basic limit
 // (higher for a senior), plus 10 % of it.
-constexpr double rentShare = 0.2, basicLimit = 250, seniorBasicLimit = 625, costRate = 0.1;
+constexpr double rentShare = year::on::rentShare, basicLimit = year::on::basicLimit, seniorBasicLimit = year::on::seniorBasicLimit, costRate = year::on::costRate;
 // The sales tax credit: for the taxpayer (line 6033's start), the spouse and each one counted.
-constexpr double spouseSalesCredit = 100, dependantSalesCredit = 50;
+constexpr double spouseSalesCredit = year::on::spouseSalesCredit, dependantSalesCredit = year::on::dependantSalesCredit;
 // The reduction by family net income: its rate and threshold, and the senior's, single
 // or living apart, and in a couple.
-constexpr double reductionRate = 0.02, threshold = 4000;
-constexpr double seniorRate = 0.04, seniorThreshold = 22000, seniorCoupleThreshold = 24750;
-constexpr double creditCap = 1000, seniorCreditCap = 1125;
-constexpr double flowThroughRate = 0.05;
-constexpr double perApprentice = 10000, perPlacement = 3000;
+constexpr double reductionRate = year::on::reductionRate, threshold = year::on::threshold;
+constexpr double seniorRate = year::on::seniorRate, seniorThreshold = year::on::seniorThreshold, seniorCoupleThreshold = year::on::seniorCoupleThreshold;
+constexpr double creditCap = year::on::creditCap, seniorCreditCap = year::on::seniorCreditCap;
+constexpr double flowThroughRate = year::on::flowThroughRate;
+constexpr double perApprentice = year::on::perApprentice, perPlacement = year::on::perPlacement;
 constexpr int salesCreditAge = 16;
 constexpr const char* separationBoxes[] = {"line6089", "line6089_1", "line6089_2"};
 

@@ -3,15 +3,17 @@
 #include "forms/FormHelpers.h"
 #include "forms/provincial/FamilyIncome.h"
 #include "forms/provincial/LowIncomeReduction.h"
+#include "forms/provincial/ProvincialFigures.h"
 #include "model/Services.h"
+#include "forms/Year2009.h"
 
 namespace qm {
 
 namespace {
 
-constexpr double childAmount = 100;  // line 5823: a month of a young child
-constexpr double teacherCap = 500;   // line 5850: the school supply amount
-constexpr double surtaxThreshold = 12500, surtaxRate = 0.1;
+constexpr double childAmount = year::pe::childAmount;  // line 5823: a month of a young child
+constexpr double teacherCap = year::pe::teacherCap;   // line 5850: the school supply amount
+constexpr double surtaxThreshold = year::pe::surtaxThreshold, surtaxRate = year::pe::surtaxRate;
 constexpr Form428::ChildrenChart children{"_months", "total_children_months", true};
 constexpr FamilyIncomeBlock family{54, "line59", false, "spouse_in_prison", {}};
 constexpr LowIncomeReduction reduction{"line53", "line59", "line6339", "line6340", "line6341", 250, 200, true};
@@ -87,10 +89,9 @@ QM_PROVINCE_METHODS_BEGIN(FormPE428, Form428, "PE")
 QM_METHODS_END
 
 bool FormPE428::form_validate(FieldData* field) {
-    if (field->fieldName == "line5850" && doubleValue(validValue) > teacherCap) {
-        setMsgBox("Line 5850 can't be greater than $500.");
+    if (!withinLimit(field, "line5850", teacherCap,
+                     ("Line 5850 can't be greater than " + year::dollarText(teacherCap) + ".").c_str()))
         return false;
-    }
     return validLeftover(*this, field, "line6339", "line6342", "You can't claim both line 6339 and 6342.");
 }
 

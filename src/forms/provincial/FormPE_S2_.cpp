@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
+#include "forms/provincial/ProvincialFigures.h"
 #include "model/Services.h"
+#include "forms/Year2009.h"
 
 namespace qm {
 
 namespace {
-constexpr double notResidentAgeCap = 6408;  // line 5902 for a spouse not resident in the province
+constexpr double notResidentAgeCap = year::ageAmount;  // line 5902 for a spouse not resident in the province
 constexpr int minorAge = 18;
 }  // namespace
 
@@ -40,7 +42,7 @@ void FormPE_S2_::line5905_cal() {
 bool FormPE_S2_::form_validate(FieldData* f) {
     if (!notResident()) return FormProvincialS2::form_validate(f);
     if (f->fieldName == "line5902")
-        return seniorAmount(doubleValue(validValue), notResidentAgeCap, "Line 5902 can't be more than $6,408.");
+        return seniorAmount(doubleValue(validValue), notResidentAgeCap, "Line 5902 can't be more than " + year::dollarText(notResidentAgeCap) + ".");
     if (f->fieldName == "line5907") {
         if (spouseBirthYear() == 0) {
             setMsgBox("Date of birth for your spouse in form ID has not been entered.");

@@ -1,14 +1,15 @@
 #include "forms/provincial/FormSK428.h"
 #include <algorithm>
 #include "forms/FormHelpers.h"
+#include "forms/provincial/ProvincialFigures.h"
 #include "model/Services.h"
 #include "platform/Foundation.h"
 namespace qm {
 
 namespace {
-constexpr double childAmount = 4915;     // line 5821, a child, not prorated
-constexpr double seniorSupplement = 1146;  // line 5822, not prorated
-constexpr double line6374Cap = 1000;       // lines 60 and 61 each, and their sum
+constexpr double childAmount = year::sk::childAmount;     // line 5821, a child, not prorated
+constexpr double seniorSupplement = year::sk::seniorSupplement;  // line 5822, not prorated
+constexpr double line6374Cap = year::sk::line6374Cap;       // lines 60 and 61 each, and their sum
 constexpr int childRows = 5;
 struct CappedLine {
     const char* field;

@@ -1,12 +1,14 @@
 #include "forms/provincial/FormSK479.h"
 #include <algorithm>
 #include "forms/FormHelpers.h"
+#include "forms/provincial/ProvincialFigures.h"
 #include "platform/Foundation.h"
+#include "forms/Year2009.h"
 namespace qm {
 
 namespace {
 constexpr int childRows = 5;
-constexpr double benefitCap = 150;  // active families benefit, a child
+constexpr double benefitCap = year::sk::benefitCap;  // active families benefit, a child
 std::string cell(const char* stem, int row) { return format("%@%i", stem, row); }
 }  // namespace
 
@@ -34,7 +36,7 @@ void FormSK479::add_internal_fields() {
     pageNum = 1;
     new_field("line1", fieldTypeMoney);
     for (const char* line : {"line5_1", "line5_2", "line5_3", "line6"}) new_field(line, fieldTypeMoney);
-    new_field("line7", fieldTypePercent, subTypeNone, -1, "10");
+    new_field("line7", fieldTypePercent, subTypeNone, -1, year::figureText(year::sk::sk479Line7Percent).c_str());
     new_field("line8", fieldTypeMoney);
     new_field("line8_1", fieldTypeMoney);
     for (int row = 1; row <= childRows; ++row) {

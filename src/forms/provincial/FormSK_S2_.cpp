@@ -1,11 +1,13 @@
 #include "forms/provincial/FormSK_S2_.h"
 #include "model/Access.h"
 #include "model/Services.h"
+#include "forms/provincial/ProvincialFigures.h"
 #include "platform/Foundation.h"
+#include "forms/Year2009.h"
 namespace qm {
 
 namespace {
-constexpr double seniorSupplement = 1146;  // SK428 line 5822
+constexpr double seniorSupplement = year::sk::seniorSupplement;  // SK428 line 5822
 }  // namespace
 
 // The amount for dependent children passes from the spouse only when it is not
@@ -22,7 +24,7 @@ bool FormSK_S2_::form_validate(FieldData* field) {
         return married();
     }
     if (name == "line5903")
-        return seniorAmount(doubleValue(validValue), seniorSupplement, "Line 5093 can't be more than $1,146.");
+        return seniorAmount(doubleValue(validValue), seniorSupplement, "Line 5093 can't be more than " + year::dollarText(seniorSupplement) + ".");
     return FormProvincialS2::form_validate(field);
 }
 

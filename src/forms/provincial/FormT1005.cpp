@@ -1,14 +1,16 @@
 #include "forms/provincial/FormT1005.h"
 #include <algorithm>
 #include "forms/FormHelpers.h"
+#include "forms/provincial/ProvincialFigures.h"
 #include "model/Globals.h"
 #include "model/Services.h"
 #include "platform/Foundation.h"
+#include "forms/Year2009.h"
 namespace qm {
 
 namespace {
-constexpr double limit = 25000;       // line 9: tuition counted, this year and before
-constexpr double yearlyMaximum = 2500;  // line 7
+constexpr double limit = year::mb::t1005Limit;       // line 9: tuition counted, this year and before
+constexpr double yearlyMaximum = year::mb::t1005YearlyMaximum;  // line 7
 }  // namespace
 
 void FormT1005s::init() {
@@ -31,9 +33,9 @@ void FormT1005::add_internal_fields() {
     pageNum = 1;
     auto money = [this](const char* name) { new_field(name, fieldTypeMoney); };
     money("line1");
-    new_field("line3", fieldTypePercent, subTypeNone, -1, "60");
+    new_field("line3", fieldTypePercent, subTypeNone, -1, year::figureText(year::mb::t1005Line3Percent).c_str());
     for (const char* line : {"line4_1", "line4", "line5"}) money(line);
-    new_field("line6", fieldTypeNumber, subTypeNone, 4, "0.1667");
+    new_field("line6", fieldTypeNumber, subTypeNone, 4, year::figureText(year::mb::t1005Line6, 4).c_str());
     money("line7");
     money("line8");
     new_field("line9", fieldTypeMoney, subTypeNone, -1, "0");

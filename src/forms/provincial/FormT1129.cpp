@@ -1,10 +1,11 @@
 #include "forms/provincial/FormT1129.h"
 #include "forms/FormHelpers.h"
 #include "model/Globals.h"
+#include "forms/provincial/ProvincialFigures.h"
 namespace qm {
 
 namespace {
-constexpr double creditRate = 0.15;  // line 2
+constexpr double creditRate = year::nl::creditRate;  // line 2
 }  // namespace
 
 void FormT1129s::init() {

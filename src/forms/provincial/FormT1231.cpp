@@ -5,6 +5,8 @@
 #include "model/Globals.h"
 #include "model/Services.h"
 #include "platform/Foundation.h"
+#include "forms/provincial/ProvincialFigures.h"
+#include "forms/Year2009.h"
 namespace qm {
 
 namespace {
@@ -22,7 +24,7 @@ void FormT1231::add_fields() {
     pageNum = 1;
     auto money = [this](const char* name) { new_field(name, fieldTypeMoney); };
     money("line1");
-    new_field("line2", fieldTypePercent, subTypeNone, -1, "20");
+    new_field("line2", fieldTypePercent, subTypeNone, -1, year::figureText(year::bc::t1231Line2Percent).c_str());
     for (const char* line : {"line6880", "line4", "line5", "line6", "line7", "line8", "line9_1", "line9", "line10",
                              "line11", "line12"})
         money(line);

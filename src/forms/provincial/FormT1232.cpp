@@ -1,11 +1,12 @@
 #include "forms/provincial/FormT1232.h"
 #include "forms/FormHelpers.h"
 #include "model/Globals.h"
+#include "forms/provincial/ProvincialFigures.h"
 namespace qm {
 
 namespace {
-constexpr double creditRate = 0.15;      // line 2
-constexpr double universityRate = 0.05;  // line 3
+constexpr double creditRate = year::yt::creditRate;      // line 2
+constexpr double universityRate = year::yt::universityRate;  // line 3
 }  // namespace
 
 void FormT1232s::init() {

@@ -4,6 +4,8 @@
 #include "forms/BracketChart.h"
 #include "forms/FormHelpers.h"
 #include "model/Globals.h"
+#include "forms/provincial/ProvincialFigures.h"
+#include "forms/Year2009.h"
 namespace qm {
 
 namespace {
@@ -25,14 +27,14 @@ void FormT1237::add_fields() {
     pageNum = 1;
     auto money = [this](const char* name) { new_field(name, fieldTypeMoney); };
     for (const char* line : {"line1", "line2", "line3", "line4"}) money(line);
-    new_field("line5", fieldTypePercent, subTypeNone, -1, "50");
+    new_field("line5", fieldTypePercent, subTypeNone, -1, year::figureText(year::sk::t1237Line5Percent).c_str());
     for (const char* line : {"line6", "line7", "line8", "line9", "line10", "line11", "line12", "line13", "line14",
                              "line15", "line16_1", "line16", "line17"})
         money(line);
     chart.declare(*this);
     money("line25");
     money("line26");
-    new_field("line27", fieldTypePercent, subTypeNone, -1, "11");
+    new_field("line27", fieldTypePercent, subTypeNone, -1, year::figureText(year::sk::t1237Line27Percent).c_str());
     for (const char* line : {"line28_1", "line28", "line29", "line30", "line31", "line32"}) money(line);
 }
 

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include "forms/FormHelpers.h"
 #include "model/Globals.h"
+#include "forms/provincial/ProvincialFigures.h"
+#include "forms/Year2009.h"
 namespace qm {
 
 void FormT1241s::init() {
@@ -15,7 +17,7 @@ void FormT1241::add_fields() {
     auto money = [this](const char* name) { new_field(name, fieldTypeMoney); };
     money("line1");
     money("line2");
-    new_field("line3", fieldTypePercent, subTypeNone, -1, "20");
+    new_field("line3", fieldTypePercent, subTypeNone, -1, year::figureText(year::mb::t1241Line3Percent).c_str());
     for (const char* line : {"line6885", "line6885_1", "line5", "line6", "line7", "line8", "line8_1", "line9",
                              "line10", "line11"})
         money(line);

@@ -3,6 +3,8 @@
 #include "forms/FormHelpers.h"
 #include "forms/provincial/CarryBackCredit.h"
 #include "model/Globals.h"
+#include "forms/provincial/ProvincialFigures.h"
+#include "forms/Year2009.h"
 namespace qm {
 
 namespace {
@@ -26,7 +28,7 @@ void FormT4164::add_internal_fields() {
     pageNum = 1;
     auto money = [this](const char* name) { new_field(name, fieldTypeMoney); };
     money("line1");
-    new_field("line3", fieldTypePercent, subTypeNone, -1, "10");
+    new_field("line3", fieldTypePercent, subTypeNone, -1, year::figureText(year::mb::t4164Line3Percent).c_str());
     for (const char* line : {"line4", "line4_1", "line5", "line6", "line7", "line9"}) money(line);
     pageNum = 2;
     for (const char* line : {"line11", "line12", "line13", "line6127", "line6141", "line6128", "line6142", "line6129",

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
+#include "forms/provincial/ProvincialFigures.h"
+#include "forms/Year2009.h"
 
 namespace qm {
 
@@ -11,10 +13,10 @@ namespace {
 constexpr TerritorialLines shared{"line59"};
 
 // Line 6384: the low-income family credit, for a net income up to the limit.
-constexpr double familyCredit = 300;
-constexpr double familyCreditIncomeLimit = 25000;
+constexpr double familyCredit = year::yt::familyCredit;
+constexpr double familyCreditIncomeLimit = year::yt::familyCreditIncomeLimit;
 // Line 73: the credit takes at most this share of the Yukon tax.
-constexpr double familyCreditTaxShare = 0.8;
+constexpr double familyCreditTaxShare = year::yt::familyCreditTaxShare;
 
 }  // namespace
 
@@ -27,9 +29,9 @@ void FormYT428::add_fields() {
     money("line6152_1");
     declareSharedLines();
     money("line53");
-    new_field("line54", fieldTypeMoney, subTypeNone, -1, "6000");  // the surtax threshold
+    new_field("line54", fieldTypeMoney, subTypeNone, -1, year::figureText(year::yt::yt428Line54).c_str());  // the surtax threshold
     money("line55");
-    new_field("line56", fieldTypePercent, subTypeNone, -1, "5");  // the surtax rate
+    new_field("line56", fieldTypePercent, subTypeNone, -1, year::figureText(year::yt::yt428Line56Percent).c_str());  // the surtax rate
     money("line57");
     money("line57_1");
     money("line58");
@@ -40,9 +42,9 @@ void FormYT428::add_fields() {
     for (const char* f : {"line60_1", "line61", "line62", "line63", "line64", "line65"}) money(f);
     new_field("line6384", fieldTypeMoney, subTypeNone, 0);
     money("line67");
-    new_field("line68", fieldTypeMoney, subTypeNone, -1, "15000");  // the income threshold
+    new_field("line68", fieldTypeMoney, subTypeNone, -1, year::figureText(year::yt::yt428Line68).c_str());  // the income threshold
     money("line69");
-    new_field("line70", fieldTypePercent, subTypeNone, -1, "3");  // the reduction rate
+    new_field("line70", fieldTypePercent, subTypeNone, -1, year::figureText(year::yt::yt428Line70Percent).c_str());  // the reduction rate
     for (const char* f : {"line71", "line71_1", "line72", "line73", "line73_1", "line74", "line75"}) money(f);
 }
 

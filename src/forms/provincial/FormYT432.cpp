@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "forms/FormHelpers.h"
+#include "forms/provincial/ProvincialFigures.h"
+#include "forms/Year2009.h"
 
 namespace qm {
 
@@ -47,7 +49,7 @@ void FormYT432::add_fields() {
 void FormYT432::add_internal_fields() {
     pageNum = 1;
     for (const char* f : {"line1", "line3_1", "line4", "line5", "line6"}) new_field(f, fieldTypeMoney);
-    new_field("line7", fieldTypePercent, subTypeNone, -1, "95");
+    new_field("line7", fieldTypePercent, subTypeNone, -1, year::figureText(year::yt::yt432Line7Percent).c_str());
     new_field("line8_1", fieldTypeMoney);
 }
 

@@ -13,9 +13,9 @@ namespace qm {
 namespace {
 
 // Line 11: the credit of line 6387 used this year is at most this.
-constexpr double line11Limit = 25000;
+constexpr double line11Limit = year::yt::line11Limit;
 // Line 6383: an entry of at most this.
-constexpr double line6383Limit = 1250;
+constexpr double line6383Limit = year::yt::line6383Limit;
 // Line 6387: claimed from this age on.
 constexpr int claimAge = 19;
 // The worksheet's political table.

@@ -1,6 +1,8 @@
 #include "forms/provincial/LowIncomeReduction.h"
 
 #include "forms/FormHelpers.h"
+#include "forms/provincial/ProvincialFigures.h"
+#include "forms/Year2009.h"
 
 namespace qm {
 
@@ -14,9 +16,9 @@ void LowIncomeReduction::declare(FormData& c) const {
     c.new_field("line6099_1", fieldTypeMoney);
     c.new_field("line65", fieldTypeMoney);
     c.new_field("line66", fieldTypeMoney);
-    c.new_field("line67", fieldTypeMoney, subTypeNone, -1, "15000");
+    c.new_field("line67", fieldTypeMoney, subTypeNone, -1, year::figureText(year::lowIncomeReductionThreshold).c_str());
     c.new_field("line68", fieldTypeMoney);
-    c.new_field("line69", fieldTypePercent, subTypeNone, -1, "5");
+    c.new_field("line69", fieldTypePercent, subTypeNone, -1, year::figureText(year::lowIncomeReductionPercent).c_str());
     for (const char* f : {"line70", "line70_1", "line71", "line71_1", "line72"}) c.new_field(f, fieldTypeMoney);
 }
 

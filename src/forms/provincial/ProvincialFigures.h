@@ -168,4 +168,162 @@ const ProvinceFigures* provinceFigures(std::string_view code);
 // The row of a province whose forms are built on it: a missing row is a fault of the program.
 const ProvinceFigures& figuresOf(std::string_view code);
 
+
+// The figures of the provinces' own lines beside the kinds above, one block per
+// province, each named for its line or amount and commented with its form.
+namespace year {
+// Shared by the provinces whose forms the kinds build (the worksheet's age
+// amount; the low-income reduction of Prince Edward Island and Nova Scotia).
+constexpr double provincialAgeReductionPercent = 15;  // ProvincialWorksheet line5808_line5, in percent
+constexpr double lowIncomeReductionThreshold = 15000;  // LowIncomeReduction line67
+constexpr double lowIncomeReductionPercent = 5;   // LowIncomeReduction line69, in percent
+namespace ab {  // Alberta
+constexpr double line6006Rate = 0.1;              // AB428
+constexpr double middleRate = 0.1275;             // AB_WS_
+}  // namespace ab
+namespace bc {  // British Columbia
+constexpr double reduction = 389;                 // BC428
+constexpr double reductionCutOff = 29441;         // BC428
+constexpr double investmentCreditsCap = 2000;     // BC428: line 66
+constexpr double salesTaxCredit = 75;             // BC479: lines 6033 and 6035, each
+constexpr double thresholdCouple = 18000;         // BC479: line 7
+constexpr double thresholdSingle = 15000;         // BC479
+constexpr double reductionRate = 0.02;            // BC479: line 12
+constexpr double ventureCapitalCap = 60000;       // BC479: line 17
+constexpr double t1231Line2Percent = 20;          // T1231 line2, in percent
+constexpr double bc428Line53 = 17285;             // BC428 line53
+constexpr double bc428Line55Percent = 3.2;        // BC428 line55, in percent
+constexpr double miningLine13Percent = 20;        // MiningExplorationCredit line13, in percent
+constexpr double miningLine18Percent = 10;        // MiningExplorationCredit line18, in percent
+}  // namespace bc
+namespace mb {  // Manitoba
+constexpr double labourFundsCap = 1800;           // MB428: line 6080
+constexpr double familyAmount = 2065;             // MB428
+constexpr double disabilityAmount = 2752;         // MB428
+constexpr double familyIncomeRate = 0.09;         // MB428
+constexpr double basicCredit = 195;               // MB479: lines 7, 9 and 13
+constexpr double seniorCredit = 113;              // MB479: lines 8, 10, 11 and 6095 a person
+constexpr double line6097Credit = 62;             // MB479
+constexpr double line6099Credit = 26;             // MB479
+constexpr double incomeRate = 0.01;               // MB479: lines 18 and 27
+constexpr double rentShare = 0.2;                 // MB479
+constexpr double propertyMaximum = 675;           // MB479
+constexpr double seniorPropertyMaximum = 800;     // MB479
+constexpr double propertyFloor = 650;             // MB479
+constexpr double advanceCap = 650;                // MB479: line 6114
+constexpr double schoolCredit = 175;              // MB479
+constexpr double schoolIncome = 15000;            // MB479
+constexpr double schoolTaxFloor = 160;            // MB479
+constexpr double caregiverCredit = 1020;          // MB479
+constexpr double t1005Limit = 25000;              // T1005: line 9: tuition counted, this year and before
+constexpr double t1005YearlyMaximum = 2500;       // T1005: line 7
+constexpr double t1241Line3Percent = 20;          // T1241 line3, in percent
+constexpr double t4164Line3Percent = 10;          // T4164 line3, in percent
+constexpr double mb479Line24 = 250;               // MB479 line24
+constexpr double t1005Line3Percent = 60;          // T1005 line3, in percent
+constexpr double t1005Line6 = 0.1667;             // T1005 line6
+}  // namespace mb
+namespace nb {  // New Brunswick
+constexpr double share = 0.57;                    // NB428: the minimum tax share
+constexpr double reductionAmount = 556;           // NB428
+constexpr double reductionCap = 1112;             // NB428
+constexpr double furtherCreditCap = 2000;         // NB428: line 6167
+constexpr double nb428Line65 = 14361;             // NB428 line65
+constexpr double nb428Line67Percent = 4;          // NB428 line67, in percent
+}  // namespace nb
+namespace nl {  // Newfoundland and Labrador
+constexpr double creditRate = 0.15;               // T1129: line 2
+constexpr double partnerAmount = 280;             // NL428
+constexpr double threshold = 15911;               // NL428
+constexpr double familyThreshold = 26625;         // NL428
+constexpr double line6176Cap = 2000;              // NL428
+constexpr double nl428Line77Percent = 16;         // NL428 line77, in percent
+}  // namespace nl
+namespace ns {  // Nova Scotia
+constexpr double childAmount = 100;               // NS428: a month of a child under 6, not prorated
+constexpr double surtaxThreshold = 10000;         // NS428
+constexpr double surtaxRate = 0.1;                // NS428
+constexpr double politicalRate = 0.75;            // NS428
+constexpr double politicalCap = 750;              // NS428
+constexpr double line6238Rate = 0.2;              // NS428
+constexpr double line6238Cap = 2000;              // NS428
+}  // namespace ns
+namespace nt {  // Northwest Territories
+constexpr double line53Limit = 30000;             // NT428
+constexpr double politicalFirst = 100;            // NT428
+constexpr double pensionShare = 0.15;             // TerritorialCredits (the Northwest Territories and Nunavut credits forms)
+constexpr double creditCap = 942;                 // NT479
+constexpr double supplementAmount = 350;          // NT479
+}  // namespace nt
+namespace nu {  // Nunavut
+constexpr double youngChildAmount = 1200;         // NU428
+constexpr double costOfLivingCap = 1200;          // NU479
+constexpr double singleParentCap = 255.12;        // NU479
+constexpr double politicalFirst = 100;            // NU479
+constexpr double riskCapitalLimit = 30000;        // NU479
+constexpr double businessTrainingCap = 10000;     // NU479
+constexpr double nu479Line7Percent = 2;           // NU479 line7, in percent
+constexpr double nu479Line10 = 60000;             // NU479 line10
+constexpr double nu479Line12Percent = 2;          // NU479 line12, in percent
+}  // namespace nu
+namespace on {  // Ontario
+constexpr double surtaxThreshold1 = 4257;         // ON428
+constexpr double surtaxRate1 = 0.2;               // ON428
+constexpr double surtaxThreshold2 = 5370;         // ON428
+constexpr double surtaxRate2 = 0.36;              // ON428
+constexpr double dependantReduction = 379;        // ON428
+constexpr double reductionFactor = 2;             // ON428
+constexpr double lsifRate = 0.15;                 // ON428
+constexpr double lsifCap = 1125;                  // ON428
+constexpr double lsifResearchRate = 0.05;         // ON428
+constexpr double lsifResearchCap = 375;           // ON428
+constexpr double topPremium = 900;                // ON428
+constexpr double rentShare = 0.2;                 // ON479
+constexpr double basicLimit = 250;                // ON479
+constexpr double seniorBasicLimit = 625;          // ON479
+constexpr double costRate = 0.1;                  // ON479
+constexpr double spouseSalesCredit = 100;         // ON479
+constexpr double dependantSalesCredit = 50;       // ON479
+constexpr double reductionRate = 0.02;            // ON479
+constexpr double threshold = 4000;                // ON479
+constexpr double seniorRate = 0.04;               // ON479
+constexpr double seniorThreshold = 22000;         // ON479
+constexpr double seniorCoupleThreshold = 24750;   // ON479
+constexpr double creditCap = 1000;                // ON479
+constexpr double seniorCreditCap = 1125;          // ON479
+constexpr double flowThroughRate = 0.05;          // ON479
+constexpr double perApprentice = 10000;           // ON479
+constexpr double perPlacement = 3000;             // ON479
+}  // namespace on
+namespace pe {  // Prince Edward Island
+constexpr double childAmount = 100;               // PE428: line 5823: a month of a young child
+constexpr double teacherCap = 500;                // PE428: line 5850: the school supply amount
+constexpr double surtaxThreshold = 12500;         // PE428
+constexpr double surtaxRate = 0.1;                // PE428
+}  // namespace pe
+namespace sk {  // Saskatchewan
+constexpr double benefitCap = 150;                // SK479: active families benefit, a child
+constexpr double childAmount = 4915;              // SK428: line 5821, a child, not prorated
+constexpr double seniorSupplement = 1146;         // SK428: line 5822, not prorated
+constexpr double line6374Cap = 1000;              // SK428: lines 60 and 61 each, and their sum
+constexpr double sk479Line7Percent = 10;          // SK479 line7, in percent
+constexpr double t1237Line5Percent = 50;          // T1237 line5, in percent
+constexpr double t1237Line27Percent = 11;         // T1237 line27, in percent
+}  // namespace sk
+namespace yt {  // Yukon
+constexpr double creditRate = 0.15;               // T1232: line 2
+constexpr double universityRate = 0.05;           // T1232: line 3
+constexpr double line11Limit = 25000;             // YT479
+constexpr double line6383Limit = 1250;            // YT479
+constexpr double familyCredit = 300;              // YT428
+constexpr double familyCreditIncomeLimit = 25000;  // YT428
+constexpr double familyCreditTaxShare = 0.8;      // YT428
+constexpr double yt432Line7Percent = 95;          // YT432 line7, in percent
+constexpr double yt428Line54 = 6000;              // YT428 line54
+constexpr double yt428Line56Percent = 5;          // YT428 line56, in percent
+constexpr double yt428Line68 = 15000;             // YT428 line68
+constexpr double yt428Line70Percent = 3;          // YT428 line70, in percent
+}  // namespace yt
+}  // namespace year
+
 }  // namespace qm

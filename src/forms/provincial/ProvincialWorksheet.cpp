@@ -2,6 +2,8 @@
 
 #include "forms/FormHelpers.h"
 #include "platform/Foundation.h"
+#include "forms/provincial/ProvincialFigures.h"
+#include "forms/Year2009.h"
 
 namespace qm {
 
@@ -37,7 +39,7 @@ void FormProvincialWS::add_internal_fields() {
         money("line5808_line2");
         threshold("line5808_line3", w.ageThreshold);
         money("line5808_line4");
-        new_field("line5808_line5", fieldTypePercent, subTypeNone, -1, "15");
+        new_field("line5808_line5", fieldTypePercent, subTypeNone, -1, year::figureText(year::provincialAgeReductionPercent).c_str());
         money("line5808_line6_1");
         money("line5808_line6");
         if (hasDependantBlock()) {

@@ -1,13 +1,14 @@
 #include "forms/provincial/TerritorialCredits.h"
 
 #include "forms/FormHelpers.h"
+#include "forms/provincial/ProvincialFigures.h"
 
 namespace qm {
 
 namespace {
 
 // The share of the APPENDIX pension amount taken off the net income.
-constexpr double pensionShare = 0.15;
+constexpr double pensionShare = year::nt::pensionShare;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "forms/FormHelpers.h"
+#include "forms/Year2009.h"
 #include "forms/slips/SlipCommon.h"
 #include "model/Access.h"
 #include "model/Globals.h"
@@ -16,8 +17,8 @@ namespace {
 #define T4E_CODES {"18", "24", "26", "27", "30", "33", "35"}
 constexpr int t4eRows = 6;
 // Net income above which benefits are repaid.
-constexpr double repaymentThreshold = 52875;
-constexpr double repaymentRate = 0.3;
+constexpr double repaymentThreshold = year::t4eRepaymentThreshold;
+constexpr double repaymentRate = year::t4eRepaymentRate;
 
 }  // namespace
 
