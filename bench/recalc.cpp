@@ -5,8 +5,15 @@
 // set in use, its tax form, worksheet and schedules recalculated too.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "forms/FormFactory.h"
 #include "model/Access.h"
@@ -64,6 +71,17 @@ Model& theModel(int copies) {
     return *model;
 }
 
+// The fields the last measured entry recalculated, once each, and how many
+// recalculations it ran in all.
+struct Floor {
+    std::vector<FieldData*> fields;
+    std::size_t recalculations = 0;
+};
+Floor& theFloor() {
+    static Floor f;
+    return f;
+}
+
 void run(benchmark::State& state, Model& model, FieldData* check) {
     // Alternate between two amounts in different brackets so that every store changes the chain.
     // With one copy the return's income crosses a bracket at each store, so more of the return
@@ -79,13 +97,51 @@ void run(benchmark::State& state, Model& model, FieldData* check) {
             return;
         }
     }
-    int i = 0;
+    // The fields one entry recalculates, each as many times as it is recalculated.
+    std::vector<FieldData*> recalculated;
+    watchRecalculations(&recalculated);
+    enterValue(model.t4, model.box14, amounts[0]);
+    watchRecalculations(nullptr);
+    if (const char* dump = std::getenv("QM_RECALC_DUMP"); dump && *dump) {
+        std::map<std::string, int> byField;
+        for (FieldData* f : recalculated) ++byField[f->parent->formName() + " " + f->fieldName];
+        std::multimap<int, std::string, std::greater<>> sorted;
+        for (auto& [name, n] : byField) sorted.emplace(n, name);
+        for (auto& [n, name] : sorted) std::fprintf(stderr, "%4d %s\n", n, name.c_str());
+    }
+    std::sort(recalculated.begin(), recalculated.end());
+    std::size_t total = recalculated.size();
+    recalculated.erase(std::unique(recalculated.begin(), recalculated.end()), recalculated.end());
+    theFloor() = {recalculated, total};
+    int i = 1;
     for (auto _ : state) {
         enterValue(model.t4, model.box14, amounts[i]);
         i ^= 1;
         benchmark::DoNotOptimize(check->numValue);
     }
     state.counters["copies"] = model.copies;
+    state.counters["recalculated"] = static_cast<double>(total);
+    state.counters["fields"] = static_cast<double>(recalculated.size());
+}
+
+// The floor beside an entry's figure, measured in the same run: each field the
+// last measured entry recalculated, recalculated once more, once each. Their
+// sources are settled, so no value changes and nothing is pushed: the cost of
+// the same fields run once each with no push at all.
+void floor(benchmark::State& state) {
+    Floor& f = theFloor();
+    if (f.fields.empty()) {
+        state.SkipWithError("no entry measured before the floor");
+        return;
+    }
+    std::uint64_t before = recalculationCount();
+    std::uint64_t rounds = 0;
+    for (auto _ : state) {
+        for (FieldData* field : f.fields) field->calculate();
+        ++rounds;
+    }
+    state.counters["recalculated"] = rounds ? static_cast<double>(recalculationCount() - before) / rounds : 0;
+    state.counters["fields"] = static_cast<double>(f.fields.size());
 }
 
 void BM_T4Box14ToRefund(benchmark::State& state) {
@@ -116,5 +172,10 @@ void BM_T4Box14ToRefundWithProvince(benchmark::State& state) {
     run(state, model, tax);
 }
 BENCHMARK(BM_T4Box14ToRefundWithProvince)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The floor of the entry just above, Ontario in use.
+void BM_T4Box14ToRefundWithProvinceFloor(benchmark::State& state) { floor(state); }
+BENCHMARK(BM_T4Box14ToRefundWithProvinceFloor)
+    ->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

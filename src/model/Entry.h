@@ -2,7 +2,9 @@
 // editor and the script driver both enter values through it.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace qm {
 
@@ -16,5 +18,10 @@ class FormData;
 // change handler and marks the file unsaved for an input (or a spouse field
 // typed in while one return is in use). Answers NO when the entry was refused.
 bool enterValue(FormData* copy, FieldData* field, std::string_view text);
+
+// The number of recalculations run since the start, and, while a list is
+// given, each recalculated field appended to it (for measurements).
+std::uint64_t recalculationCount();
+void watchRecalculations(std::vector<FieldData*>* into);
 
 }  // namespace qm

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/Access.h"
+#include "model/Entry.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
 #include "model/Services.h"
@@ -380,7 +381,17 @@ void FieldData::push() {
     eachPushTarget(*this, [](FieldData* e) { e->calculate(); });
 }
 
+namespace {
+std::uint64_t recalculations = 0;
+std::vector<FieldData*>* watched = nullptr;
+}  // namespace
+
+std::uint64_t recalculationCount() { return recalculations; }
+void watchRecalculations(std::vector<FieldData*>* into) { watched = into; }
+
 void FieldData::calculate() {
+    ++recalculations;
+    if (watched) watched->push_back(this);
     if (isPercentageSubType(fieldSubType)) {
         // Re-applies the copy's current percentage to the amount entered.
         std::string text = fieldType == fieldTypeMoney ? value : dispValue;
