@@ -12,7 +12,11 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <libxml/parser.h>
 
 #include "file/TaxFile.h"
 #include "file/XmlFile.h"
@@ -135,6 +139,61 @@ void clear(benchmark::State& state, int t4Copies) {
     }
 }
 
+// Runs `work` in a child process of this one, freshly forked with the model
+// cleared, and answers the time it took in milliseconds and the fresh pages it touched.
+template <class Work>
+std::pair<double, long> inChild(Work work) {
+    int fds[2];
+    if (pipe(fds) != 0) return {0, 0};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        rusage before{}, after{};
+        getrusage(RUSAGE_SELF, &before);
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        getrusage(RUSAGE_SELF, &after);
+        const std::pair<double, long> result{ms, after.ru_minflt - before.ru_minflt};
+        (void)!write(fds[1], &result, sizeof result);
+        _exit(0);
+    }
+    close(fds[1]);
+    std::pair<double, long> result{0, 0};
+    (void)!read(fds[0], &result, sizeof result);
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return result;
+}
+
+// Opening a file in a fresh process, beside its floor measured in the same
+// run: a plain libxml2 parse of the same file, also in a fresh process.
+void openFresh(benchmark::State& state, int t4Copies) {
+    const std::string& path = benchPath(t4Copies);
+    clearForms();
+    xmlInitParser();
+    std::vector<double> opens, parses, faults;
+    for (auto _ : state) {
+        const auto open = inChild([&] { benchmark::DoNotOptimize(loadXML(path)); });
+        const auto parse = inChild([&] { xmlFreeDoc(xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET)); });
+        opens.push_back(open.first);
+        parses.push_back(parse.first);
+        faults.push_back(static_cast<double>(open.second));
+    }
+    auto median = [](std::vector<double> v) {
+        if (v.empty()) return 0.0;
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["open_ms"] = median(opens);
+    state.counters["floor_parse_ms"] = median(parses);
+    state.counters["x_floor"] = median(parses) > 0 ? median(opens) / median(parses) : 0;
+    state.counters["open_faults"] = median(faults);
+    state.counters["KB_per_copy"] = median(faults) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0 / t4Copies;
+    fileSize(state, path);
+}
+
 void BM_SaveTaxFile(benchmark::State& state) { save(state, 3); }
 BENCHMARK(BM_SaveTaxFile)->Unit(benchmark::kMillisecond);
 
@@ -152,6 +211,9 @@ void BM_OpenWithT4Copies(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_OpenWithT4Copies)->Arg(1)->Arg(10)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_OpenInFreshProcess(benchmark::State& state) { openFresh(state, static_cast<int>(state.range(0))); }
+BENCHMARK(BM_OpenInFreshProcess)->Arg(1000)->Iterations(7)->Unit(benchmark::kMillisecond);
 
 void BM_ReadTaxFileXml(benchmark::State& state) {
     readTree(state, static_cast<int>(state.range(0)));

@@ -433,12 +433,11 @@ void FieldData::resolveMethod() {
         std::string_view lastTwo = name.substr(name.size() - 2);
         if (isNumeric(lastTwo)) {
             chartRow = intValue(lastTwo);
-            chartBase = std::string(name.substr(0, name.size() - 2));
+            chartMethod = table.findChart(std::string(name.substr(0, name.size() - 2)) + "_cal");
         } else {
             chartRow = intValue(name.substr(name.size() - 1));
-            chartBase = std::string(name.substr(0, name.size() - 1));
+            chartMethod = table.findChart(std::string(name.substr(0, name.size() - 1)) + "_cal");
         }
-        chartMethod = table.findChart(chartBase + "_cal");
     } else {
         calcMethod = table.findCalc(fieldName + "_cal");
     }

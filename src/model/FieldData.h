@@ -1,6 +1,7 @@
 // One named field of one form copy: its stored text, numbers, display text and links.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,31 +57,34 @@ using ChartFn = void (*)(FormData&, int);
 
 class FieldData {
 public:
+    // The members are grouped by size, so that a field wastes no room on padding:
+    // a copy of a form has hundreds of them.
     std::string fieldName;
-    int fieldType = fieldTypeText;
-    int valueType = valueTypeInput;
-    int fieldSubType = subTypeNone;
-    int fieldDec = 0;
     std::string value;
     std::string dispValue;
+    std::string helpFile;
     double numValue = 0;
     double roundValue = 0;
     FormData* parent = nullptr;
     std::size_t place = 0;  // its index among the fields of its copy
-    bool inChart = false;
-    int pageNum = 0;
-    bool noAutoClear = false;
-    SrcFields* calculation = nullptr;  // destinations: the form type's shared set, or calculationLocal for a child form
-    SrcFields calculationLocal;        // this copy's own sources
-    bool spouse_field = false;
-    std::string helpFile;
+    SrcFields* calculation = nullptr;  // destinations: the form type's shared set, or childLinks for a child form
+    SourceLinks calculationLocal;      // this copy's own sources
+    std::unique_ptr<SrcFields> childLinks;  // a child form's field's own destinations
 
     // The calculation method, resolved by name when the field is declared:
     // `<name>_cal` for a plain field, `<base>_cal:` with the row for a chart cell.
     CalcFn calcMethod = nullptr;
     ChartFn chartMethod = nullptr;
+
+    int fieldType = fieldTypeText;
+    int valueType = valueTypeInput;
+    int fieldSubType = subTypeNone;
+    int fieldDec = 0;
+    int pageNum = 0;
     int chartRow = 0;
-    std::string chartBase;  // the cell name without its row number
+    bool inChart = false;
+    bool noAutoClear = false;
+    bool spouse_field = false;
 
     // Stores the text: clean, parse, round and format by type, then push to
     // the dependants when the value changed.

@@ -1,6 +1,7 @@
 #include "model/FormData.h"
 
 #include <algorithm>
+#include <new>
 
 #include "model/Access.h"
 #include "model/FormBase.h"
@@ -19,7 +20,6 @@ bool methodOfFirstCopy(FieldData& field, const FieldData* model, const FormData&
     field.calcMethod = model->calcMethod;
     field.chartMethod = model->chartMethod;
     field.chartRow = model->chartRow;
-    field.chartBase = model->chartBase;
     return true;
 }
 
@@ -47,16 +47,37 @@ const FormData* FormData::firstCopy() const {
     return parent && !parent->formDatas.empty() ? parent->formDatas.front() : nullptr;
 }
 
+FieldBlock::FieldBlock(std::size_t room)
+    : fields_(static_cast<FieldData*>(::operator new(room * sizeof(FieldData)))), room_(room) {}
+
+FieldBlock::~FieldBlock() {
+    for (std::size_t i = 0; i < made_; ++i) fields_[i].~FieldData();
+    ::operator delete(fields_);
+}
+
+FieldData* FieldBlock::make() { return new (fields_ + made_++) FieldData(); }
+
+const FormData* FormData::firstReturnsCopy() const {
+    Taxpayer* mine = taxpayer();
+    if (!mine || mine->index() <= 0) return nullptr;
+    Taxpayer* first = taxpayerAt(0);
+    FormBase* type = first ? first->form(formName()) : nullptr;
+    return type && !type->formDatas.empty() ? type->formDatas.front() : nullptr;
+}
+
 FieldData* FormData::makeField() {
-    if (blockFree_ == 0) {
+    if (fieldBlocks_.empty() || fieldBlocks_.back().full()) {
         const FormData* first = firstCopy();
-        std::size_t count = std::max<std::size_t>(16, fieldList_.size());
-        if (first && first != this && first->fieldList_.size() > fieldList_.size())
-            count = std::max<std::size_t>(4, first->fieldList_.size() - fieldList_.size());
-        fieldBlocks_.push_back(std::make_unique<FieldData[]>(count));
-        blockSize_ = blockFree_ = count;
+        const std::size_t have = fieldList_.size();
+        std::size_t count = std::max<std::size_t>(16, have);
+        if (first && first != this) {
+            if (first->fieldList_.size() > have) count = std::max<std::size_t>(4, first->fieldList_.size() - have);
+        } else if (const FormData* same = firstReturnsCopy(); same && same->fieldList_.size() > have) {
+            count = same->fieldList_.size() - have;
+        }
+        fieldBlocks_.emplace_back(count);
     }
-    return &fieldBlocks_.back()[blockSize_ - blockFree_--];
+    return fieldBlocks_.back().make();
 }
 
 const FieldData* FormData::fieldOfFirstCopy(std::string_view name) const {
@@ -124,7 +145,8 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
             }
         }
     } else {
-        field->calculation = &field->calculationLocal;
+        if (!field->childLinks) field->childLinks = std::make_unique<SrcFields>();
+        field->calculation = field->childLinks.get();
     }
 
     // Put the field in place before its default is stored, so that the store can

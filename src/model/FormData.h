@@ -55,6 +55,29 @@ struct KeptByCopy {
 };
 using FieldPtr = std::unique_ptr<FieldData, KeptByCopy>;
 
+// Room for a number of fields, each made when it is given out: the room past
+// the last field given out is never written, so it costs no memory touched.
+class FieldBlock {
+public:
+    explicit FieldBlock(std::size_t room);
+    FieldBlock(FieldBlock&& other) noexcept : fields_(other.fields_), room_(other.room_), made_(other.made_) {
+        other.fields_ = nullptr;
+        other.room_ = other.made_ = 0;
+    }
+    FieldBlock(const FieldBlock&) = delete;
+    FieldBlock& operator=(const FieldBlock&) = delete;
+    FieldBlock& operator=(FieldBlock&&) = delete;
+    ~FieldBlock();
+    bool full() const { return made_ == room_; }
+    // A fresh field in the next free place.
+    FieldData* make();
+
+private:
+    FieldData* fields_;
+    std::size_t room_;
+    std::size_t made_ = 0;
+};
+
 class FormData {
 public:
     FormData() = default;
@@ -124,12 +147,13 @@ private:
     const FieldData* fieldOfFirstCopy(std::string_view name) const;
 
     // A fresh field from the copy's blocks: a later copy takes one block for
-    // as many fields as copy 0 has.
+    // as many fields as copy 0 has, copy 0 of the second return as many as
+    // that of the first.
     FieldData* makeField();
+    // Copy 0 of the same form in the first return, when this copy is in another.
+    const FormData* firstReturnsCopy() const;
 
-    std::vector<std::unique_ptr<FieldData[]>> fieldBlocks_;
-    std::size_t blockSize_ = 0;
-    std::size_t blockFree_ = 0;  // the fields of the last block not yet given out
+    std::vector<FieldBlock> fieldBlocks_;
     std::vector<FieldPtr> fieldList_;
     std::shared_ptr<FieldLayout> layout_;
 };

@@ -10,18 +10,20 @@ constexpr std::size_t linearLimit = 8;
 }  // namespace
 
 bool LinkTable::set(std::string_view key, FieldData* field) {
-    if (index_.empty()) {
+    if (!index_) {
         for (auto& e : entries_)
             if (e.first == key) {
                 e.second = field;
                 return false;
             }
         entries_.emplace_back(std::string(key), field);
-        if (entries_.size() > linearLimit)
-            for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
+        if (entries_.size() > linearLimit) {
+            index_ = std::make_unique<Index>();
+            for (std::size_t i = 0; i < entries_.size(); ++i) index_->emplace(entries_[i].first, i);
+        }
         return true;
     }
-    auto [it, fresh] = index_.try_emplace(std::string(key), entries_.size());
+    auto [it, fresh] = index_->try_emplace(std::string(key), entries_.size());
     if (!fresh) {
         entries_[it->second].second = field;
         return false;
@@ -31,13 +33,13 @@ bool LinkTable::set(std::string_view key, FieldData* field) {
 }
 
 FieldData* LinkTable::find(std::string_view key) const {
-    if (index_.empty()) {
+    if (!index_) {
         for (const auto& e : entries_)
             if (e.first == key) return e.second;
         return nullptr;
     }
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : entries_[it->second].second;
+    auto it = index_->find(key);
+    return it == index_->end() ? nullptr : entries_[it->second].second;
 }
 
 bool LinkTable::isKeyOf(std::string_view key, std::string_view form, std::string_view field) {
@@ -53,7 +55,7 @@ FieldData* LinkTable::find(std::string_view form, std::string_view field) const 
         return entries_[i].second;
     };
     if (next_ < count && isKeyOf(entries_[next_].first, form, field)) return found(next_);
-    if (index_.empty()) {
+    if (!index_) {
         for (std::size_t i = 0; i < count; ++i)
             if (isKeyOf(entries_[i].first, form, field)) return found(i);
         return nullptr;
@@ -74,12 +76,12 @@ FieldData* LinkTable::find(std::string_view form, std::string_view field) const 
         field.copy(out + form.size() + 1, field.size());
         key = std::string_view(out, size);
     }
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : found(it->second);
+    auto it = index_->find(key);
+    return it == index_->end() ? nullptr : found(it->second);
 }
 
 bool LinkTable::erase(std::string_view key) {
-    if (index_.empty()) {
+    if (!index_) {
         for (auto e = entries_.begin(); e != entries_.end(); ++e)
             if (e->first == key) {
                 entries_.erase(e);
@@ -87,12 +89,12 @@ bool LinkTable::erase(std::string_view key) {
             }
         return false;
     }
-    auto it = index_.find(key);
-    if (it == index_.end()) return false;
+    auto it = index_->find(key);
+    if (it == index_->end()) return false;
     std::size_t pos = it->second;
-    index_.erase(it);
+    index_->erase(it);
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(pos));
-    for (auto& e : index_)
+    for (auto& e : *index_)
         if (e.second > pos) --e.second;
     return true;
 }

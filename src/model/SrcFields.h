@@ -4,6 +4,7 @@
 // "parent+field" for a child form's parent copy.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -40,12 +41,15 @@ public:
     const std::vector<std::pair<std::string, FieldData*>>& entries() const { return entries_; }
     void clear() {
         entries_.clear();
-        index_.clear();
+        index_.reset();
     }
 
 private:
+    using Index = std::unordered_map<std::string, std::size_t, StringHash, std::equal_to<>>;
     std::vector<std::pair<std::string, FieldData*>> entries_;
-    std::unordered_map<std::string, std::size_t, StringHash, std::equal_to<>> index_;
+    // Made only once the table grows past the size searched in order: most
+    // tables stay small, and every field has two of them.
+    std::unique_ptr<Index> index_;
     mutable std::size_t next_ = 0;  // where find(form, field) looks first
 };
 
@@ -61,6 +65,11 @@ struct KeptSum {
     static bool asMicros(double number, long long& micros);
     // A field summed here changed from one number to another.
     void change(double from, double to);
+};
+
+// The sources of one field of one copy.
+struct SourceLinks {
+    LinkTable srcField;
 };
 
 class SrcFields {
