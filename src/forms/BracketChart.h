@@ -15,7 +15,7 @@
 #include <string_view>
 #include <utility>
 
-#include "forms/Year2009.h"
+#include "forms/year2009/Year2009.h"
 #include "model/FormBase.h"
 #include "model/MethodTable.h"
 

@@ -1,5 +1,5 @@
-// The year's figures live in the year files (forms/Year2009.* for the federal
-// figures, forms/provincial/ProvincialFigures.* for the provinces), and a form body
+// The year's figures live in the year files (forms/year2009/Year2009.* for the federal
+// figures, forms/year2009/ProvincialFigures.* for the provinces), and a form body
 // only names them. The rule checked over every other source file of src/forms:
 //  - a named constant of an amount or a rate (`constexpr double` or `float`) takes
 //    its value from the year files, never from a number typed beside it; calendar
@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/Year2009.h"
+#include "forms/year2009/Year2009.h"
 
 namespace qmtest {
 

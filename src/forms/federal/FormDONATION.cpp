@@ -7,7 +7,7 @@
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
 #include "model/Services.h"
-#include "forms/Year2009.h"
+#include "forms/year2009/Year2009.h"
 
 namespace qm {
 

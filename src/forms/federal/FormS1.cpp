@@ -6,7 +6,7 @@
 
 #include "forms/BracketChart.h"
 #include "forms/FormHelpers.h"
-#include "forms/Year2009.h"
+#include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/Services.h"

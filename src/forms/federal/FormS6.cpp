@@ -8,7 +8,7 @@
 #include "model/LifeCycle.h"
 #include "model/Services.h"
 #include "model/Taxpayer.h"
-#include "forms/Year2009.h"
+#include "forms/year2009/Year2009.h"
 
 namespace qm {
 

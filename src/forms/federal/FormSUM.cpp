@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "forms/FormHelpers.h"
-#include "forms/Year2009.h"
+#include "forms/year2009/Year2009.h"
 #include "model/Services.h"
 #include "model/Taxpayer.h"
 

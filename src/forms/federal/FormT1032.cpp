@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
-#include "forms/Year2009.h"
+#include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 

@@ -5,7 +5,7 @@
 #include "forms/FormHelpers.h"
 #include "model/Access.h"
 #include "model/Globals.h"
-#include "forms/Year2009.h"
+#include "forms/year2009/Year2009.h"
 
 namespace qm {
 

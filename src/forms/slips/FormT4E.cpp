@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "forms/FormHelpers.h"
-#include "forms/Year2009.h"
+#include "forms/year2009/Year2009.h"
 #include "forms/slips/SlipCommon.h"
 #include "model/Access.h"
 #include "model/Globals.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "forms/provincial/ProvincialTestModel.h"
-#include "forms/provincial/ProvincialFigures.h"
+#include "forms/year2009/ProvincialFigures.h"
 #include "model/LifeCycle.h"
 
 namespace qmtest {

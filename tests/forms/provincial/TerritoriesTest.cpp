@@ -6,7 +6,7 @@
 #include <string>
 
 #include "forms/provincial/ProvincialTestModel.h"
-#include "forms/provincial/FormYT432.h"
+#include "forms/provincial/provinces/FormYT432.h"
 #include "model/LifeCycle.h"
 
 namespace qmtest {

@@ -1,0 +1,28 @@
+#include "forms/provincial/credits/FormT1297.h"
+namespace qm {
+
+namespace {
+constexpr const char* startUp[] = {"line6"};
+constexpr CarryBackLine carryBacks[] = {
+    {"line6183", 50000, "Total can't be more than line 9. Line 6183 can't be more than $50,000.00"},
+    {"line6184", 50000, "Total can't be more than line 9. Line 6184 can't be more than $50,000.00"},
+    {"line6185", 50000, "Total can't be more than line 9. Line 6185 can't be more than $50,000.00"},
+};
+}  // namespace
+
+// Line 6174 and line 2 within 50,000 a year, limited by the Newfoundland and
+// Labrador tax of NL428 line 57 and by a lower claim entered on line 6_1; line 6
+// goes to NL428 line 58.
+const CarryBackTerms FormT1297::terms = {
+    .province = "NL",
+    .credit = "line6174",
+    .second = "line2",
+    .startUp = startUp,
+    .taxForm = "NL428",
+    .taxLine = "line57",
+    .annualCap = 50000,
+    .carryBacks = carryBacks,
+    .claimEntry = true,
+};
+
+}  // namespace qm
