@@ -8,7 +8,11 @@
 
 namespace qm {
 
-inline std::string escapeHTML(std::string_view s) {
+// Whether the apostrophe is written as an entity too, for text that may stand
+// in an attribute quoted with apostrophes.
+enum class Apostrophe { Keep, Escape };
+
+inline std::string escapeHTML(std::string_view s, Apostrophe apostrophe = Apostrophe::Keep) {
     std::string out;
     out.reserve(s.size());
     for (char c : s) {
@@ -17,6 +21,7 @@ inline std::string escapeHTML(std::string_view s) {
             case '<': out += "&lt;"; break;
             case '>': out += "&gt;"; break;
             case '"': out += "&quot;"; break;
+            case '\'': out += apostrophe == Apostrophe::Escape ? "&#39;" : "'"; break;
             default: out += c;
         }
     }

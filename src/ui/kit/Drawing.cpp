@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Foundation.h"
+#include "platform/Html.h"
 
 namespace kit {
 
@@ -19,22 +20,6 @@ std::string colour(const std::string& c) {
 }
 
 std::string num(double x) { return qm::formatFixed(std::isfinite(x) ? x : 0, 2); }
-
-// Words as SVG character data: the markup characters escaped.
-std::string escaped(const std::string& words) {
-    std::string out;
-    for (char ch : words) {
-        switch (ch) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
-            default: out += ch;
-        }
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -78,7 +63,7 @@ std::string DrawingView::toSVG(const qm::Drawing& drawing, double width, double 
                          (s.align == qm::Stroke::Align::Middle ? "middle"
                           : s.align == qm::Stroke::Align::End  ? "end"
                                                                : "start") +
-                         "\" fill=\"" + c + "\">" + escaped(s.text) + "</text>";
+                         "\" fill=\"" + c + "\">" + qm::escapeHTML(s.text, qm::Apostrophe::Escape) + "</text>";
                 break;
         }
     }
