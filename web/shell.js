@@ -539,60 +539,6 @@
   document.addEventListener('click', closeMenus);
 
   // ----- modal alerts and panels -----
-  // A name typed into a panel's name box: a name of the folder shown, or a
-  // full path. A folder is entered, a file is chosen, and a name that names
-  // nothing is said so in the panel.
-  var panelPending = null;          // {id, base, full}: the folder of a typed path is being listed
-  var panelNote = { id: 0, text: '' };
-  function notePanel(m, text) {
-    panelNote = { id: m.id, text: text };
-    var box = document.querySelector('#modal .modal-box');
-    if (!box) return;
-    var note = box.querySelector('.panel-note');
-    if (!note) {
-      note = el('div', 'panel-note');
-      box.insertBefore(note, box.querySelector('.modal-buttons'));
-    }
-    note.textContent = text;
-  }
-  function typedPath(m, typed, answer) {
-    typed = (typed || '').trim();
-    if (!typed) return;
-    panelNote = { id: 0, text: '' };
-    var full = typed.charAt(0) === '/' ? typed : (m.folder === '/' ? '' : m.folder) + '/' + typed;
-    full = full.replace(/\/+/g, '/').replace(/(.)\/$/, '$1');
-    var cut = full.lastIndexOf('/');
-    var parent = cut > 0 ? full.slice(0, cut) : '/';
-    var base = full.slice(cut + 1);
-    if (!base) { answer({ action: 'cd', path: '/' }); return; }
-    if (parent === m.folder) { resolveTyped(m, base, full, answer); return; }
-    // Another folder: it is listed first, then the name is looked for in it.
-    panelPending = { id: m.id, base: base, full: full };
-    answer({ action: 'cd', path: parent });
-    setTimeout(function () {
-      if (panelPending && panelPending.id === m.id) {
-        panelPending = null;
-        notePanel(m, 'The folder \u201c' + parent + '\u201d does not exist.');
-      }
-    }, 3000);
-  }
-  function resolveTyped(m, base, full, answer) {
-    var folder = full.slice(0, full.lastIndexOf('/')) || '/';
-    var found = null;
-    m.entries.forEach(function (e) { if (e.name === base) found = e; });
-    if (found && found.dir) { answer({ action: 'cd', path: full }); return; }
-    if (found || m.kind === 'save') { answer({ action: 'ok', path: full }); return; }
-    var types = m.fileTypes || [];
-    var dot = base.lastIndexOf('.');
-    var extension = dot > 0 ? base.slice(dot + 1).toLowerCase() : '';
-    var typed = types.some(function (t) { return t.toLowerCase() === extension; });
-    if (types.length && !typed) {
-      notePanel(m, '\u201c' + base + '\u201d is not a .' + types.join(', .') + ' file.');
-    } else {
-      notePanel(m, 'The file \u201c' + base + '\u201d does not exist in \u201c' + folder + '\u201d.');
-    }
-  }
-
   function showModal(m) {
     var box = document.getElementById('modal');
     if (!m) { box.classList.add('hidden'); box.innerHTML = ''; return; }
@@ -648,17 +594,12 @@
       var cancel = el('button', null, 'Cancel');
       cancel.onclick = function () { answer({ action: 'cancel' }); };
       var ok = el('button', null, m.kind === 'save' ? 'Save' : 'Open');
-      ok.onclick = function () { typedPath(m, name.value, answer); };
+      // The name typed, a name of the folder shown or a full path, is the program's to follow.
+      ok.onclick = function () { answer({ action: 'typed', text: name.value }); };
       bs.appendChild(cancel);
       bs.appendChild(ok);
-      if (panelNote.id === m.id && panelNote.text) d.insertBefore(el('div', 'panel-note', panelNote.text), bs);
+      if (m.note) d.appendChild(el('div', 'panel-note', m.note));
       d.appendChild(bs);
-      // A typed path whose folder was asked for is found in its listing.
-      if (panelPending && panelPending.id === m.id) {
-        var pending = panelPending;
-        panelPending = null;
-        setTimeout(function () { resolveTyped(m, pending.base, pending.full, answer); }, 0);
-      }
     }
     box.appendChild(d);
     box.classList.remove('hidden');

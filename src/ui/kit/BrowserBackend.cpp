@@ -114,6 +114,53 @@ json listFolder(const std::string& folder, const std::vector<std::string>& types
     return entries;
 }
 
+}  // namespace
+
+TypedPanelPath typedPanelPath(const std::string& folder, std::string_view typed, bool saving,
+                              const std::vector<std::string>& fileTypes) {
+    const std::string_view space = " \t\r\n\f\v";
+    auto first = typed.find_first_not_of(space);
+    if (first == std::string_view::npos) return {};
+    typed = typed.substr(first, typed.find_last_not_of(space) - first + 1);
+    // The full path, with runs of "/" as one and no "/" at its end.
+    std::string joined = typed.front() == '/' ? std::string(typed)
+                                               : (folder == "/" ? "" : folder) + "/" + std::string(typed);
+    std::string full;
+    for (char c : joined)
+        if (c != '/' || full.empty() || full.back() != '/') full += c;
+    if (full.size() > 1 && full.back() == '/') full.pop_back();
+    auto cut = full.rfind('/');
+    std::string parent = cut > 0 ? full.substr(0, cut) : "/";
+    std::string base = full.substr(cut + 1);
+    if (base.empty()) return {"/", "", ""};
+    TypedPanelPath to;
+    std::string listed = folder;
+    if (parent != folder) {
+        // Another folder: the name is looked for in it, and the panel shows it.
+        std::error_code ec;
+        if (!fs::is_directory(parent, ec)) return {"", "", "The folder \u201c" + parent + "\u201d does not exist."};
+        to.folder = parent;
+        listed = fs::weakly_canonical(parent, ec).string();
+    }
+    json entries = listFolder(listed, fileTypes);
+    auto found = std::find_if(entries.begin(), entries.end(), [&](const json& e) { return e["name"] == base; });
+    if (found != entries.end() && (*found)["dir"].get<bool>()) return {full, "", ""};
+    if (found != entries.end() || saving) return {"", full, ""};
+    auto dot = base.rfind('.');
+    std::string extension = dot != std::string::npos && dot > 0 ? lower(base.substr(dot + 1)) : "";
+    bool typedType = std::any_of(fileTypes.begin(), fileTypes.end(), [&](const std::string& t) { return lower(t) == extension; });
+    if (!fileTypes.empty() && !typedType) {
+        std::string types;
+        for (const auto& t : fileTypes) types += (types.empty() ? "." : ", .") + t;
+        to.note = "\u201c" + base + "\u201d is not a " + types + " file.";
+    } else {
+        to.note = "The file \u201c" + base + "\u201d does not exist in \u201c" + parent + "\u201d.";
+    }
+    return to;
+}
+
+namespace {
+
 // ---- The connection layer: what one client may take of the server.
 
 // A request is at most what the application's own pages send: a request line
@@ -1083,7 +1130,8 @@ bool wellFormedEvent(const json& ev, const std::string& type) {
     auto has = [&](const char* key) { return ev.contains(key); };
     if (type == "modal")
         return integerField<std::uint64_t>(ev, "id") && textField(ev, "action") &&
-               (!has("button") || integerField<int>(ev, "button")) && (!has("path") || textField(ev, "path"));
+               (!has("button") || integerField<int>(ev, "button")) && (!has("path") || textField(ev, "path")) &&
+               (!has("text") || textField(ev, "text"));
     if (type == "control") return integerField<std::uint64_t>(ev, "id") && (!has("event") || ev["event"].is_object());
     if (type == "page") return integerField<std::uint64_t>(ev, "view").has_value();
     return type == "validateMenus" || type == "quit";
@@ -1300,6 +1348,31 @@ json BrowserBackend::waitForModal(std::uint64_t id, json modal) {
         modalEvents_.pop_front();
         if (integerField<std::uint64_t>(ev, "id", 0) != id) continue;  // an answer to an earlier modal
         std::string action = textField(ev, "action", "");
+        if (action == "typed" && modal_.contains("folder")) {
+            // A name typed into a panel: a file chosen ends the panel; a
+            // folder is shown, and what is wrong with the name said, at once.
+            std::string shown = modal_["folder"].get<std::string>();
+            bool saving = modal_["kind"] == "save";
+            std::vector<std::string> types = modal_["fileTypes"];
+            std::string typed = textField(ev, "text", "");
+            lock.unlock();
+            TypedPanelPath to = typedPanelPath(shown, typed, saving, types);
+            lock.lock();
+            if (!to.chosen.empty()) {
+                ev = {{"type", "modal"}, {"id", id}, {"action", "ok"}, {"path", to.chosen}};
+            } else {
+                if (to.folder.empty() && to.note.empty()) continue;  // nothing typed
+                if (to.note.empty()) {
+                    modal_.erase("note");
+                } else {
+                    // The name stays in the name box beside what is said of it.
+                    modal_["note"] = to.note;
+                    modal_["fileName"] = typed;
+                }
+                action = "cd";
+                ev["path"] = to.folder.empty() ? shown : to.folder;
+            }
+        }
         if (action == "cd" && modal_.contains("folder")) {
             // Panel navigation: list the folder asked for and wait on.
             std::string folder = textField(ev, "path", "");

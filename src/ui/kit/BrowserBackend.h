@@ -43,7 +43,8 @@
 //        {"type":"page","view":ID,...}              -> WebView::handlePageEvent
 //        {"type":"validateMenus"}                   -> MenuItem::validate for all
 //        {"type":"quit"}                            -> Application::terminate
-//        {"type":"modal","id":N,"action":"answer"|"cd"|"ok"|"cancel",...}
+//        {"type":"modal","id":N,"action":"answer"|"cd"|"typed"|"ok"|"cancel",...}
+//                          ("typed" carries the panel's name box as "text")
 // An event that comes over the socket is checked and refused (and logged)
 // as a posted one is; the socket stays open. A socket's message has the
 // limits of a request's body and must arrive within a request's time.
@@ -77,6 +78,18 @@ namespace kit {
 // A port number as written on the command line: digits only, 1 to 65535;
 // 0 for anything else ("80abc", "+80", "", "70000").
 int parsePort(std::string_view text);
+
+// What a name typed into a panel's name box asks for, in the panel showing
+// `folder`: a name of that folder or a full path. A folder is entered, a file
+// is chosen (for a save panel, any name in a folder that exists), and a name
+// that names nothing is said so; the panel shows the folder of a typed path.
+struct TypedPanelPath {
+    std::string folder;  // the folder to show next; empty: the one shown
+    std::string chosen;  // the path chosen; empty: the panel stays
+    std::string note;    // what the panel says of the name; empty: nothing
+};
+TypedPanelPath typedPanelPath(const std::string& folder, std::string_view typed, bool saving,
+                              const std::vector<std::string>& fileTypes);
 
 class BrowserBackend : public Backend {
 public:

@@ -210,6 +210,91 @@ TEST_F(KitBrowser, ModalAlertWaitsForItsAnswerOnly) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A name typed into a panel: a name of the folder shown or a full path; a
+// folder is entered, a file chosen, and a name that names nothing said so.
+TEST_F(KitBrowser, ANameTypedIntoAPanelIsFollowedOrSaidWhyNot) {
+    const std::string home = (base / "home").string();
+    const std::string year = home + "/returns/2009";
+    fs::create_directories(year);
+    for (const char* f : {"/a.X09", "/.hidden.X09", "/notes.txt"}) std::ofstream(home + f) << "x";
+    for (const char* f : {"/many.X09", "/anne2008.X08"}) std::ofstream(year + f) << "x";
+    const std::string q = "\u201c", e = "\u201d";
+    struct Case {
+        const char* what;
+        std::string typed;
+        bool saving;
+        std::vector<std::string> types;
+        kit::TypedPanelPath want;
+    };
+    const std::vector<std::string> x09{"X09"};
+    const std::vector<Case> cases = {
+        {"nothing typed", "  ", false, x09, {}},
+        {"a file of the folder", " a.X09 ", false, x09, {"", home + "/a.X09", ""}},
+        {"a folder of the folder", "returns/", false, x09, {home + "/returns", "", ""}},
+        {"a full path elsewhere", "//" + home + "//returns/2009/many.X09", false, x09, {"", year + "/many.X09", ""}},
+        {"the root", "/", false, x09, {"/", "", ""}},
+        {"a name that names nothing", "nothing.X09", false, x09,
+         {"", "", "The file " + q + "nothing.X09" + e + " does not exist in " + q + home + e + "."}},
+        {"a hidden file", ".hidden.X09", false, x09,
+         {"", "", "The file " + q + ".hidden.X09" + e + " does not exist in " + q + home + e + "."}},
+        {"a file of another type", "notes.txt", false, {"X09", "X08"},
+         {"", "", q + "notes.txt" + e + " is not a .X09, .X08 file."}},
+        {"another year's file elsewhere", year + "/anne2008.X08", false, x09,
+         {year, "", q + "anne2008.X08" + e + " is not a .X09 file."}},
+        {"any file: a name that names nothing", "notes", false, {},
+         {"", "", "The file " + q + "notes" + e + " does not exist in " + q + home + e + "."}},
+        {"a folder that does not exist", home + "/missing/x.X09", false, x09,
+         {"", "", "The folder " + q + home + "/missing" + e + " does not exist."}},
+        {"a new name to save", "new.X09", true, x09, {"", home + "/new.X09", ""}},
+        {"a new name to save elsewhere", "returns/new.X09", true, x09, {"", home + "/returns/new.X09", ""}},
+        {"saving into a folder that does not exist", "missing/new.X09", true, x09,
+         {"", "", "The folder " + q + home + "/missing" + e + " does not exist."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        kit::TypedPanelPath got = kit::typedPanelPath(home, c.typed, c.saving, c.types);
+        EXPECT_EQ(got.folder, c.want.folder);
+        EXPECT_EQ(got.chosen, c.want.chosen);
+        EXPECT_EQ(got.note, c.want.note);
+    }
+
+    // Through the server: the panel says at once that a folder is missing,
+    // shows the folder of a typed path, and ends with the file typed.
+    std::thread browser([&] {
+        httplib::Client c("127.0.0.1", backend->port());
+        auto modal = [&] { return json::parse(c.Get("/tok123/api/state")->body)["modal"]; };
+        std::uint64_t id = 0;
+        for (int i = 0; i < 200 && id == 0; ++i) {
+            if (modal().is_object()) id = modal()["id"];
+            else std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        auto typed = [&](const std::string& text) {
+            c.Post("/tok123/api/event", json{{"type", "modal"}, {"id", id}, {"action", "typed"}, {"text", text}}.dump(),
+                   "application/json");
+        };
+        auto waitFor = [&](const char* key, const std::string& value) {
+            json m;
+            for (int i = 0; i < 200; ++i, std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
+                m = modal();
+                if (m.is_object() && m.value(key, "") == value) return m;
+            }
+            return m;
+        };
+        typed(home + "/missing/x.X09");
+        json shown = waitFor("note", "The folder " + q + home + "/missing" + e + " does not exist.");
+        EXPECT_EQ(shown["folder"], home);
+        EXPECT_EQ(shown["fileName"], home + "/missing/x.X09");  // still in the name box
+        typed("returns/2009/anne2008.X08");
+        json m = waitFor("folder", year);
+        EXPECT_EQ(m["note"], q + "anne2008.X08" + e + " is not a .X09 file.");
+        EXPECT_EQ(m["entries"], json::parse(R"([{"name":"many.X09","dir":false}])"));
+        typed("many.X09");
+    });
+    auto chosen = kit::OpenPanel().setDirectory(home).setFileTypes({"X09"}).runModal();
+    browser.join();
+    EXPECT_EQ(chosen, year + "/many.X09");
+}
+
 TEST_F(KitBrowser, PageEventsReachTheWebViewWithTheirGeneration) {
     kit::WebView view;
     view.setRootFolder((base / "config").string());
