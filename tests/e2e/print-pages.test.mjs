@@ -2,7 +2,8 @@
 // each paper page's frame, with its boxes turned into the value boxes the
 // print preview makes and its rows scaled by the frame's class, holds all of
 // its content inside the page (nothing runs under the footer or past the
-// right edge). The pages come from the build folder's data folder.
+// right edge), drawn at 0.6 of its size or more: a page with more rows goes
+// on more sheets. The pages come from the build folder's data folder.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createServer } from 'node:http';
@@ -66,7 +67,7 @@ function layOut() {
       right = Math.max(right, r.right);
     }
     out.push({ page: frame.getAttribute('src'), height: Math.ceil(bottom), room: frame.clientHeight,
-      width: Math.ceil(right), across: frame.clientWidth });
+      width: Math.ceil(right), across: frame.clientWidth, zoom: Number(getComputedStyle(doc.body).zoom) || 1 });
   }
   return out;
 }
@@ -83,6 +84,7 @@ test('print pages: every paper page holds its content inside its margins', { tim
     const names = readdirSync(printFolder).filter((f) => f.endsWith('.htm') && f !== 'ALL.htm');
     assert.ok(names.length > 100, `only ${names.length} print pages`);
     const over = new Map();
+    const small = new Map();
     // A frame page in a frame of the same class lays out the same in every
     // print page that shows it (the provinces' print pages share most).
     const seen = new Set();
@@ -95,9 +97,11 @@ test('print pages: every paper page holds its content inside its margins', { tim
       for (const f of await page.evaluate(layOut)) {
         if (f.height > f.room) over.set(f.page, `${f.height}px high in ${f.room}px`);
         else if (f.width > f.across) over.set(f.page, `${f.width}px wide in ${f.across}px`);
+        if (f.zoom < 0.6) small.set(f.page, f.zoom);
       }
     }
     assert.deepEqual([...over].map(([p, why]) => `${p}: ${why}`), []);
+    assert.deepEqual([...small].map(([p, zoom]) => `${p}: drawn at ${zoom}`), []);
   } finally {
     await close();
     server.close();

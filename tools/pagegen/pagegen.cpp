@@ -24,8 +24,13 @@
 //   title TEXT                the heading of the page
 //   subtitle TEXT             the line under the heading
 //   columns N                 amount columns of the rows that follow (default 2)
-//   paper ZOOM                the page prints at this size (0.3 to 1): a page
-//                             whose rows need more room than a sheet has
+//   paper ZOOM                the sheet prints at this size (0.3 to 1): a sheet
+//                             whose rows need more room than it has
+//   break [TEXT]              on paper the rows that follow go on a sheet of
+//                             their own, under the page's heading and the
+//                             section heading TEXT when given (the editor page
+//                             goes on); its size is 1 again, or the next
+//                             "paper" line's
 //   == TEXT                   a section heading
 //   -- TEXT                   a note spanning the row
 //   ^^ | A | B ...            column headings over the amount columns
@@ -376,7 +381,14 @@ bool wanted(std::string& t, const std::string& file) {
     return negate ? !listed : listed;
 }
 
-std::string generate(const Description& d, const std::string& file, bool print, int* rows = nullptr) {
+// One sheet of a page on paper (the editor page is one sheet): its document
+// and its rows.
+struct Sheet {
+    std::string html;
+    int rows = 0;
+};
+
+std::vector<Sheet> generate(const Description& d, const std::string& file, bool print) {
     Page page;
     page.form = d.form;
     page.file = file;
@@ -394,11 +406,41 @@ std::string generate(const Description& d, const std::string& file, bool print, 
         if (tableOpen) h << "</table>\n";
         tableOpen = false;
     };
+    auto section = [&](const std::string& heading) {
+        openTable();
+        h << openRow(page) << "<td class=\"section\" colspan=\"" << columns + 2 << "\"" << firstCellStyle(page) << ">"
+          << escape(heading) << "</td></tr>\n";
+    };
+    std::vector<Sheet> sheets;
+    auto endSheet = [&] {
+        std::ostringstream out;
+        std::string style = print ? kPrintStyle : kStyle;
+        if (print && zoom < 1) {
+            char z[48];
+            std::snprintf(z, sizeof z, "body { zoom: %.2f; }\n", zoom);
+            style += z;
+        }
+        out << pageHead(d.form + " - " + title, style.c_str());
+        if (!print) out << "<script type=\"text/javascript\">\n" << pageScript << "</script>\n";
+        out << "</head>\n<body>\n"
+            << "<table class=\"head\"><tr><td class=\"form\" rowspan=\"2\">" << escape(d.form) << "</td><td class=\"title\">"
+            << escape(title) << "</td></tr><tr><td class=\"subtitle\">" << escape(subtitle) << "</td></tr></table>\n"
+            << h.str() << "</body>\n</html>\n";
+        sheets.push_back({out.str(), page.rows});
+        h.str("");
+        page.rows = 0;
+        zoom = 1;
+    };
     for (const auto& [n, text] : d.lines) {
         try {
             std::string t = text;
             if (!wanted(t, file) || t.empty()) continue;
-            if (t.rfind("title ", 0) == 0) title = trim(t.substr(6));
+            if (t == "break" || t.rfind("break ", 0) == 0) {
+                if (!print) continue;
+                closeTable();
+                endSheet();
+                if (t != "break") section(trim(t.substr(6)));
+            } else if (t.rfind("title ", 0) == 0) title = trim(t.substr(6));
             else if (t.rfind("subtitle ", 0) == 0) subtitle = trim(t.substr(9));
             else if (t.rfind("paper ", 0) == 0) {
                 zoom = std::stod(t.substr(6));
@@ -409,9 +451,7 @@ std::string generate(const Description& d, const std::string& file, bool print, 
                 closeTable();
             } else if (t.rfind("==", 0) == 0) {
                 closeTable();
-                openTable();
-                h << openRow(page) << "<td class=\"section\" colspan=\"" << columns + 2 << "\"" << firstCellStyle(page) << ">"
-                  << escape(trim(t.substr(2))) << "</td></tr>\n";
+                section(trim(t.substr(2)));
             } else {
                 std::string block;
                 if (t[0] == '@') {
@@ -445,21 +485,8 @@ std::string generate(const Description& d, const std::string& file, bool print, 
         }
     }
     closeTable();
-    std::ostringstream out;
-    std::string style = print ? kPrintStyle : kStyle;
-    if (print && zoom < 1) {
-        char z[48];
-        std::snprintf(z, sizeof z, "body { zoom: %.2f; }\n", zoom);
-        style += z;
-    }
-    out << pageHead(d.form + " - " + title, style.c_str());
-    if (!print) out << "<script type=\"text/javascript\">\n" << pageScript << "</script>\n";
-    out << "</head>\n<body>\n"
-        << "<table class=\"head\"><tr><td class=\"form\" rowspan=\"2\">" << escape(d.form) << "</td><td class=\"title\">"
-        << escape(title) << "</td></tr><tr><td class=\"subtitle\">" << escape(subtitle) << "</td></tr></table>\n"
-        << h.str() << "</body>\n</html>\n";
-    if (rows) *rows = page.rows;
-    return out.str();
+    endSheet();
+    return sheets;
 }
 
 // Writes the page when its text changed.
@@ -605,16 +632,21 @@ void writePrintPages(const std::vector<Description>& descriptions, const fs::pat
                   [](const auto& a, const auto& b) { return std::tie(a.first.number, a.first.base) < std::tie(b.first.number, b.first.base); });
 
     fs::create_directories(dst / "pages");
-    std::map<std::string, std::string> frames;  // paper page file -> its IFRAME class
-    auto frame = [&](const Description* d, const std::string& file) {
+    // page file -> the file and IFRAME class of each of its sheets; a sheet
+    // after the first is "<page file>-sheet<N>".
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> frames;
+    auto sheets = [&](const Description* d, const std::string& file) {
         auto it = frames.find(file);
         if (it == frames.end()) {
-            int rows = 0;
-            std::string html = generate(*d, file, true, &rows);
-            write(dst / "pages" / (file + ".htm"), html);
-            it = frames.emplace(file, printClass(rows)).first;
+            std::vector<std::pair<std::string, std::string>> made;
+            for (const Sheet& sheet : generate(*d, file, true)) {
+                std::string name = made.empty() ? file : file + "-sheet" + std::to_string(made.size() + 1);
+                write(dst / "pages" / (name + ".htm"), sheet.html);
+                made.emplace_back(name, printClass(sheet.rows));
+            }
+            it = frames.emplace(file, std::move(made)).first;
         }
-        return std::make_pair(file, it->second);
+        return it->second;
     };
 
     std::set<std::string> written = {"ALL.htm", "ALLPRT.htm"};
@@ -630,17 +662,21 @@ void writePrintPages(const std::vector<Description>& descriptions, const fs::pat
             if (!names.insert(name).second) continue;  // the page of an earlier province
             std::vector<std::pair<std::string, std::string>> list;
             // The first page of the T1 carries the identification.
+            auto add = [&](const std::vector<std::pair<std::string, std::string>>& more) {
+                list.insert(list.end(), more.begin(), more.end());
+            };
             if (form == "T1" && forms.count("ID")) {
                 const auto& id = forms.at("ID").front();
-                list.push_back(frame(id.second, id.first.file(province)));
+                add(sheets(id.second, id.first.file(province)));
             }
-            for (const auto& [page, d] : pages) list.push_back(frame(d, page.file(province)));
+            for (const auto& [page, d] : pages) add(sheets(d, page.file(province)));
             if (!written.insert(name + ".htm").second) throw Error{"print page " + name + " made twice"};
             write(dst / (name + ".htm"), printPage(name, list));
         }
     }
     std::set<std::string> pageFiles;
-    for (const auto& [file, cls] : frames) pageFiles.insert(file + ".htm");
+    for (const auto& [file, made] : frames)
+        for (const auto& [name, cls] : made) pageFiles.insert(name + ".htm");
     removeStale(dst, written);
     removeStale(dst / "pages", pageFiles);
 }
@@ -939,7 +975,7 @@ int main(int argc, char** argv) {
             Description d = read(p);
             for (const std::string& f : d.files) {
                 if (!made.emplace(f, d.path).second) throw Error{d.path + ": page file " + f + " is also made by " + made[f]};
-                write(dst / (f + ".htm"), generate(d, f, false));
+                write(dst / (f + ".htm"), generate(d, f, false).front().html);
             }
             descriptions.push_back(std::move(d));
         }
