@@ -4,11 +4,8 @@
 // and Quit asks about the unsaved change before the program ends.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync } from 'node:fs';
 import http from 'node:http';
-import { startProgram, launchBrowser, appPath, openMainWindow, editorFrame, enter, quitWithoutSaving } from './launch.mjs';
-
-const app = appPath;
+import { startApp, launchBrowser, openMainWindow, editorFrame, enter, quitWithoutSaving } from './launch.mjs';
 
 // Status of a GET with a chosen Host header (fetch does not let one set it).
 function statusWithHost(address, host) {
@@ -31,8 +28,7 @@ async function inputValue(page, name) {
 }
 
 test('quillmark: identification form, a T1 amount, a refused amount, page tabs and quit', { timeout: 120000 }, async () => {
-  assert.ok(existsSync(app), `${app} not built (set QUILLMARK_BUILD)`);
-  const { child, address } = await startProgram(app, ['--no-browser']);
+  const { child, address } = await startApp();
   const { context, close } = await launchBrowser();
   try {
     const url = new URL(address);

@@ -7,10 +7,11 @@
 // quick-jump list, the Field Help button, and the crowded places of the main window.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, mkdirSync } from 'node:fs';
+import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import {
-  startProgram, launchBrowser, appPath, editorFrame, enter, menu, openMainWindow, quitWithoutSaving, windowSizes,
+  startApp, launchBrowser, editorFrame, enter, menu, openMainWindow, quitWithoutSaving, windowSizes, chooseProvince,
+  addSpouseReturn, waitForLabel as label,
 } from './launch.mjs';
 
 const shots = join(process.env.QUILLMARK_BUILD || 'build', 'screenshots');
@@ -18,7 +19,6 @@ const popUp = (page, tip) => page.locator(`.navigation .ctl-popUpButton[title="$
 const windowNamed = (name) => `#windows .window:not(.hidden):has(.window-name:text-is("${name}"))`;
 // The page's own selector of a window found by its name.
 const byId = async (page, sel) => '#' + await page.locator(sel).getAttribute('id');
-const label = (page, text) => page.waitForSelector(`.label-slot .kit-label:text-is("${text}")`);
 
 // The box of an element of the page, or of the editor's frame when `inEditor`.
 function box(page, selector) {
@@ -117,9 +117,8 @@ async function closePlanner(page, sel) {
 for (const size of windowSizes) {
   const tag = `${size.width}x${size.height}`;
   test(`window at ${tag}: windows, sheets, panels and the chart fit and read`, { timeout: 300000 }, async () => {
-    assert.ok(existsSync(appPath), `${appPath} not built (set QUILLMARK_BUILD)`);
     mkdirSync(shots, { recursive: true });
-    const { child, address } = await startProgram(appPath, ['--no-browser']);
+    const { child, address } = await startApp();
     const { context, close } = await launchBrowser();
     try {
       const page = await openMainWindow(context, address, size);
@@ -171,15 +170,8 @@ for (const size of windowSizes) {
       await enter(page, 'married', 'X');
       await enter(page, 'DOB_year', '1970');
       await enter(page, 'spouse_first_name', 'Marie');
-      await id.locator('select[name="dec31_province"]').selectOption('ON');
-      await page.waitForFunction(() => /ID-ON\.htm/.test(document.querySelector('.editor-page iframe').contentWindow.location.href));
-      await popUp(page, 'Return').selectOption({ label: 'Add spouse return' });
-      await page.waitForSelector('.modal-message:has-text("Please confirm you want to add spouse return.")');
-      await page.click('.modal-buttons button:text("Yes")');
-      await page.waitForFunction(() => {
-        const s = document.querySelector('.navigation .ctl-popUpButton[title="Return"] select');
-        return s && s.options[s.selectedIndex] && s.options[s.selectedIndex].text === 'Taxpayer 2';
-      });
+      await chooseProvince(page, 'ON');
+      await addSpouseReturn(page);
       await popUp(page, 'Return').selectOption({ label: 'Taxpayer 1' });
       await label(page, 'ID');
       await page.dblclick('.navigation td:text-is("T1")');

@@ -4,68 +4,24 @@
 // Ontario credit, and following error links into the editor and back.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { startProgram, launchBrowser, appPath, editorFrame, enter, openMainWindow, windowSizes } from './launch.mjs';
+import { rmSync } from 'node:fs';
+import {
+  startApp, launchBrowser, tempFolder, enter, openMainWindow, windowSizes, chooseProvince, waitForEditorPage, waitForEditorValue, waitForLabel,
+  interview, interviewTitle as title, interviewReady, interviewPage as pageName, clickAndLoad, forward, forwardTo, modalShown,
+} from './launch.mjs';
 
-const interview = (page) => page.frameLocator('.interview iframe');
-const interviewSrc = (page) => page.evaluate(() => document.querySelector('.interview iframe').src);
 const editorSrc = (page) => page.evaluate(() => document.querySelector('.editor-page iframe').contentWindow.location.href);
-const title = (page) => interview(page).locator('h1').textContent();
-const modalShown = (page) => page.evaluate(() => !!document.querySelector('#modal:not(.hidden)'));
-
-// Clicks an element of the interview page and waits for the page that the click loads.
-async function clickAndLoad(page, locator, timeout = 30000) {
-  const before = await interviewSrc(page);
-  await locator.click();
-  await page.waitForFunction((b) => {
-    const f = document.querySelector('.interview iframe');
-    return (f.src !== b && f.contentDocument && f.contentDocument.readyState === 'complete' &&
-      f.contentWindow.InterviewForward) || !!document.querySelector('#modal:not(.hidden)');
-  }, before, { timeout });
-  if (await modalShown(page)) assert.fail(`message: ${await page.locator('.modal-message').textContent()}`);
-  // The page's handlers are attached once the program has filled it.
-  await page.waitForFunction(() => {
-    const d = document.querySelector('.interview iframe').contentDocument;
-    return d && d.body && d.body.getAttribute('data-registered') === '1';
-  });
-}
-const forward = (page, timeout) => clickAndLoad(page, interview(page).locator('img[title="FORWARD"]'), timeout);
-// A page by its file name; a generated page, served from memory, by its title.
-const pageName = async (page) => {
-  const m = (await interviewSrc(page)).match(/([^/]+)\.htm/);
-  return m ? m[1] : title(page);
-};
 const who = (page) => interview(page).locator('#couple').textContent();
 
-// Walks forward until the page `name` (in the return shown by the background),
-// at most `limit` steps; resolves with the pages passed, as "page/whose".
-async function forwardTo(page, name, limit = 200) {
-  const passed = [];
-  for (let i = 0; i < limit; i++) {
-    const at = await pageName(page);
-    if (at === name) return passed;
-    passed.push(`${at}/${await who(page)}`);
-    await forward(page).catch((e) => { throw new Error(`no page after ${at}: ${e.message}`); });
-  }
-  assert.fail(`page ${name} not reached; at ${await pageName(page)}`);
-}
-
 test('the interview with a spouse, a T4, an Ontario credit and error links', { timeout: 600000 }, async () => {
-  assert.ok(existsSync(appPath), `${appPath} not built (set QUILLMARK_BUILD)`);
   // The generated pages go to a folder of the test's own.
-  const cache = mkdtempSync(join(tmpdir(), 'qm-cache-'));
-  process.env.XDG_CACHE_HOME = cache;
-  const { child, address } = await startProgram(appPath, ['--no-browser']);
+  const cache = tempFolder('qm-cache-');
+  const { child, address } = await startApp({ cache });
   const { context, close } = await launchBrowser();
   try {
     const page = await openMainWindow(context, address, windowSizes[0]);
     await page.waitForFunction(() => /I1mn1\.htm/.test(document.querySelector('.interview iframe').src));
-    await page.waitForFunction(() => {
-      const d = document.querySelector('.interview iframe').contentDocument;
-      return d && d.body && d.body.getAttribute('data-registered') === '1';
-    });
+    await interviewReady(page);
     assert.equal(await title(page), 'Start');
 
     // The start pages, then the identification of the taxpayer, married, in Ontario.
@@ -78,8 +34,7 @@ test('the interview with a spouse, a T4, an Ontario credit and error links', { t
     await enter(page, 'last_name', 'Lee');
     await enter(page, 'married', 'X');
     await enter(page, 'DOB_year', '1960');
-    await editorFrame(page).locator('select[name="dec31_province"]').selectOption('ON');
-    await page.waitForFunction(() => /ID-ON\.htm/.test(document.querySelector('.editor-page iframe').contentWindow.location.href));
+    await chooseProvince(page, 'ON');
 
     // The spouse's return is prepared too: the walk adds it and asks for the spouse's identification.
     await forward(page);
@@ -101,7 +56,7 @@ test('the interview with a spouse, a T4, an Ontario credit and error links', { t
     const t4 = interview(page).locator('ul#form_T4 a:text-is("T4 (1)")');
     await t4.waitFor();
     await t4.click();
-    await page.waitForSelector('.label-slot .kit-label:text-is("T4 (1)")');
+    await waitForLabel(page, 'T4 (1)');
     await enter(page, 'box14', '45000');
     await enter(page, 'box22', '9000');
 
@@ -113,9 +68,9 @@ test('the interview with a spouse, a T4, an Ontario credit and error links', { t
     }
     assert.equal(await pageName(page), 'I2mn3');
     await page.dblclick('.navigation td:text-is("T1")');
-    await page.waitForFunction(() => /\/T1\.htm/.test(document.querySelector('.editor-page iframe').contentWindow.location.href));
+    await waitForEditorPage(page, /\/T1\.htm/);
     await interview(page).locator('a#ID_SIN').click();
-    await page.waitForFunction(() => /\/ID(-ON)?\.htm/.test(document.querySelector('.editor-page iframe').contentWindow.location.href));
+    await waitForEditorPage(page, /\/ID(-ON)?\.htm/);
     await forwardTo(page, 'I3mn002');
     const listed = interview(page).locator('ul#form_T4 a:text-is("T4 (1)")');
     await listed.first().waitFor();
@@ -132,13 +87,9 @@ test('the interview with a spouse, a T4, an Ontario credit and error links', { t
     await forwardTo(page, 'I4mn43ON');
     assert.equal(await who(page), 'Ann Lee');
     await interview(page).locator('a#ON479_line6310_2').click();
-    await page.waitForFunction(() => /\/ON479-2\.htm/.test(document.querySelector('.editor-page iframe').contentWindow.location.href));
+    await waitForEditorPage(page, /\/ON479-2\.htm/);
     await enter(page, 'line6310', '200');
-    await page.waitForFunction(() => {
-      const d = document.querySelector('.editor-page iframe').contentDocument;
-      const i = d && d.querySelector('[name="line30"]');
-      return i && i.value === '150.00';
-    });
+    await waitForEditorValue(page, 'line30', '150.00');
     assert.equal(await pageName(page), 'I4mn43ON');
     // The summary, a page generated for the return, shows the credit.
     const toSummary = await forwardTo(page, 'Ontario Summary');

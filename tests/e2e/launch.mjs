@@ -1,18 +1,20 @@
 // Shared set-up of the browser tests: starts a program that prints
 // "Quillmark is running at <address>", and Debian's chromium through
 // playwright-core, headless, with no network beyond this machine.
+import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { chromium } from 'playwright-core';
 
 export const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
 
-// Starts the program; resolves with {child, address} once it printed its address.
-export function startProgram(command, args, { timeoutMs = 30000 } = {}) {
+// Starts the program, with `env` added to its environment; resolves with
+// {child, address} once it printed its address.
+export function startProgram(command, args, { timeoutMs = 30000, env = {} } = {}) {
   return new Promise((resolve, reject) => {
-    const child = spawn(command, args, { stdio: ['ignore', 'pipe', 'inherit'] });
+    const child = spawn(command, args, { stdio: ['ignore', 'pipe', 'inherit'], env: { ...process.env, ...env } });
     let out = '';
     const timer = setTimeout(() => { child.kill(); reject(new Error('no address printed: ' + out)); }, timeoutMs);
     child.stdout.on('data', (d) => {
@@ -50,6 +52,20 @@ export async function launchBrowser() {
 // The application under test: QUILLMARK_APP, else the build folder's program.
 export const appPath = process.env.QUILLMARK_APP ||
   (process.env.QUILLMARK_BUILD ? join(process.env.QUILLMARK_BUILD, 'quillmark') : 'build/quillmark');
+
+// A new folder of the test's own in the temporary folder.
+export const tempFolder = (prefix) => mkdtempSync(join(tmpdir(), prefix));
+
+// Starts the application without a browser of its own; `home` is its home
+// folder (where its panels start) and `cache` the folder of its generated
+// pages, each when given.
+export function startApp({ home, cache } = {}) {
+  assert.ok(existsSync(appPath), `${appPath} not built (set QUILLMARK_BUILD)`);
+  const env = {};
+  if (home) env.HOME = home;
+  if (cache) env.XDG_CACHE_HOME = cache;
+  return startProgram(appPath, ['--no-browser'], { env });
+}
 
 // The form editor's page.
 export const editorFrame = (page) => page.frameLocator('.editor-page iframe');
@@ -108,16 +124,124 @@ export function editorFocus(page) {
   });
 }
 
-// Fills what the identification form needs for the other forms, then opens
-// the T1 from the navigation list.
-export async function toT1(page, province = 'ON') {
-  const id = editorFrame(page);
-  await id.locator('input[name="married"]').waitFor();
+// Fills what the identification form needs for the other forms: married,
+// born in 1970, living in `province`.
+export async function fillIdentification(page, province = 'ON') {
+  await editorFrame(page).locator('input[name="married"]').waitFor();
   await enter(page, 'married', 'X');
   await enter(page, 'DOB_year', '1970');
-  await id.locator('select[name="dec31_province"]').selectOption(province);
-  await page.waitForFunction((p) => new RegExp(`ID-${p}\\.htm`).test(document.querySelector('.editor-page iframe').contentWindow.location.href), province);
+  await chooseProvince(page, province);
+}
+
+// Fills the identification form, then opens the T1 from the navigation list.
+export async function toT1(page, province = 'ON') {
+  await fillIdentification(page, province);
   await page.dblclick('.navigation td:text-is("T1")');
-  await page.waitForSelector('.label-slot .kit-label:text-is("T1")');
+  await waitForLabel(page, 'T1');
   await editorFrame(page).locator('input[name="line101"]').waitFor();
+}
+
+// Waits until the form shown is `text` (the label over the editor).
+export const waitForLabel = (page, text) => page.waitForSelector(`.label-slot .kit-label:text-is("${text}")`);
+
+// Waits until the editor's page address matches `pattern`.
+export function waitForEditorPage(page, pattern) {
+  return page.waitForFunction((p) => new RegExp(p).test(document.querySelector('.editor-page iframe').contentWindow.location.href),
+    pattern.source);
+}
+
+// Waits until a box of the editor's page holds `value`.
+export function waitForEditorValue(page, name, value) {
+  return page.waitForFunction(([n, v]) => {
+    const d = document.querySelector('.editor-page iframe').contentDocument;
+    const i = d && d.querySelector(`[name="${n}"]`);
+    return i && i.value === v;
+  }, [name, value]);
+}
+
+// Chooses the province of residence on the identification form and waits for its page.
+export async function chooseProvince(page, province) {
+  await editorFrame(page).locator('select[name="dec31_province"]').selectOption(province);
+  await waitForEditorPage(page, new RegExp(`ID-${province}\\.htm`));
+}
+
+// A window of the main window by its name.
+export const windowNamed = (page, name) =>
+  page.locator('.window').filter({ has: page.locator(`.window-name:text-is("${name}")`) });
+
+// Adds the spouse's return from the return selector, answering Yes, and
+// waits until the selector shows it.
+export async function addSpouseReturn(page) {
+  await page.locator('.navigation .ctl-popUpButton[title="Return"] select').selectOption({ label: 'Add spouse return' });
+  await page.waitForSelector('.modal-message:has-text("Please confirm you want to add spouse return.")');
+  await page.click('.modal-buttons button:text("Yes")');
+  await page.waitForFunction(() => {
+    const s = document.querySelector('.navigation .ctl-popUpButton[title="Return"] select');
+    return s && s.options[s.selectedIndex] && s.options[s.selectedIndex].text === 'Taxpayer 2';
+  });
+}
+
+// Names the filing file `name` in the save panel shown and saves it into
+// `folder`; waits for the result sheet and checks what was written. Resolves
+// with the sheet and the file's path.
+export async function saveFilingFile(page, folder, name) {
+  const box = page.locator('.modal-box .panel-name');
+  await box.waitFor();
+  await box.fill(name);
+  await page.click('.modal-buttons button:text-is("Save")');
+  const sheet = windowNamed(page, 'Netfile');
+  await sheet.waitFor({ state: 'visible' });
+  const path = join(folder, `${name}.TAX`);
+  assert.match(readFileSync(path, 'latin1'), /^SE\*.*!$/);
+  return { sheet, path };
+}
+
+// ----- the interview pane
+
+export const interview = (page) => page.frameLocator('.interview iframe');
+export const interviewTitle = (page) => interview(page).locator('h1').textContent();
+const interviewSrc = (page) => page.evaluate(() => document.querySelector('.interview iframe').src);
+export const modalShown = (page) => page.evaluate(() => !!document.querySelector('#modal:not(.hidden)'));
+
+// Waits until the program has filled the interview page and attached its handlers.
+export function interviewReady(page) {
+  return page.waitForFunction(() => {
+    const d = document.querySelector('.interview iframe').contentDocument;
+    return d && d.body && d.body.getAttribute('data-registered') === '1';
+  });
+}
+
+// Clicks an element of the interview page and waits for the page that the
+// click loads; a message shown instead fails the test.
+export async function clickAndLoad(page, locator, timeout = 30000) {
+  const before = await interviewSrc(page);
+  await locator.click();
+  await page.waitForFunction((b) => {
+    const f = document.querySelector('.interview iframe');
+    return (f.src !== b && f.contentDocument && f.contentDocument.readyState === 'complete' &&
+      f.contentWindow.InterviewForward) || !!document.querySelector('#modal:not(.hidden)');
+  }, before, { timeout });
+  if (await modalShown(page)) assert.fail(`message: ${await page.locator('.modal-message').textContent()}`);
+  await interviewReady(page);
+}
+
+export const forward = (page, timeout) => clickAndLoad(page, interview(page).locator('img[title="FORWARD"]'), timeout);
+
+// The interview page by its file name; a generated page, served from memory, by its title.
+export async function interviewPage(page) {
+  const m = (await interviewSrc(page)).match(/([^/]+)\.htm/);
+  return m ? m[1] : interviewTitle(page);
+}
+
+// Walks forward until the page `name`, at most `limit` steps; resolves with
+// the pages passed, as "page/whose" (whose return the page is about).
+export async function forwardTo(page, name, limit = 200) {
+  const passed = [];
+  for (let i = 0; i < limit; i++) {
+    const at = await interviewPage(page);
+    if (at === name) return passed;
+    passed.push(`${at}/${await interview(page).locator('#couple').textContent()}`);
+    await forward(page).catch((e) => { throw new Error(`no page after ${at}: ${e.message}`); });
+  }
+  assert.fail(`page ${name} not reached; at ${await interviewPage(page)}`);
 }

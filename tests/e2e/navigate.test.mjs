@@ -4,10 +4,10 @@
 // a copy deleted with Form > Delete Form.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync } from 'node:fs';
-import { startProgram, launchBrowser, appPath, editorFrame, enter, menu, openMainWindow } from './launch.mjs';
-
-const app = appPath;
+import {
+  startApp, launchBrowser, editorFrame, enter, menu, openMainWindow, chooseProvince, addSpouseReturn, waitForLabel,
+  waitForEditorValue,
+} from './launch.mjs';
 
 const popUp = (page, tip) => page.locator(`.navigation .ctl-popUpButton[title="${tip}"] select`);
 const row = (page, text) => page.locator('.navigation td').filter({ hasText: new RegExp(`^\\s*${text.replace(/[()]/g, '\\$&')}$`) });
@@ -16,13 +16,8 @@ async function rows(page) {
   return page.$$eval('.navigation td', (tds) => tds.map((td) => td.textContent));
 }
 
-async function waitForLabel(page, text) {
-  await page.waitForSelector(`.label-slot .kit-label:text-is("${text}")`);
-}
-
 test('navigation panel: slips, double-click, spouse return, switching and deleting', { timeout: 180000 }, async () => {
-  assert.ok(existsSync(app), `${app} not built (set QUILLMARK_BUILD)`);
-  const { child, address } = await startProgram(app, ['--no-browser']);
+  const { child, address } = await startApp();
   const { context, close } = await launchBrowser();
   try {
     const page = await openMainWindow(context, address);
@@ -38,8 +33,7 @@ test('navigation panel: slips, double-click, spouse return, switching and deleti
     await enter(page, 'married', 'X');
     await enter(page, 'DOB_year', '1970');
     await enter(page, 'spouse_first_name', 'Marie');
-    await editorFrame(page).locator('select[name="dec31_province"]').selectOption('ON');
-    await page.waitForFunction(() => /ID-ON\.htm/.test(document.querySelector('.editor-page iframe').contentWindow.location.href));
+    await chooseProvince(page, 'ON');
     await editorFrame(page).locator('input[name="spouse_first_name"]').waitFor();
 
     // A T4 from the slip pop-up: switched on, shown and selected.
@@ -64,19 +58,9 @@ test('navigation panel: slips, double-click, spouse return, switching and deleti
     await waitForLabel(page, 'T4 (3)');
 
     // The spouse's return: the question, then the spouse's identification form.
-    await popUp(page, 'Return').selectOption({ label: 'Add spouse return' });
-    await page.waitForSelector('.modal-message:has-text("Please confirm you want to add spouse return.")');
-    await page.click('.modal-buttons button:text("Yes")');
-    await page.waitForFunction(() => {
-      const s = document.querySelector('.navigation .ctl-popUpButton[title="Return"] select');
-      return s && s.options[s.selectedIndex] && s.options[s.selectedIndex].text === 'Taxpayer 2';
-    });
+    await addSpouseReturn(page);
     await waitForLabel(page, 'ID');
-    await page.waitForFunction(() => {
-      const f = document.querySelector('.editor-page iframe');
-      const i = f && f.contentDocument && f.contentDocument.querySelector('input[name="first_name"]');
-      return i && i.value === 'Marie';
-    });
+    await waitForEditorValue(page, 'first_name', 'Marie');
     await page.waitForFunction(() => ![...document.querySelectorAll('.navigation td')].some((td) => td.textContent === 'T4 (1)'));
     assert.ok((await rows(page)).includes('ON428'));
 

@@ -3,27 +3,16 @@
 // person and the file, whose path the Copy Path button puts on the clipboard.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { startProgram, launchBrowser, appPath, editorFrame, enter, menu, openMainWindow } from './launch.mjs';
-
-const windowNamed = (page, name) =>
-  page.locator('.window').filter({ has: page.locator(`.window-name:text-is("${name}")`) });
+import { rmSync } from 'node:fs';
+import {
+  startApp, launchBrowser, tempFolder, editorFrame, enter, menu, openMainWindow, windowNamed, chooseProvince, waitForLabel,
+  saveFilingFile,
+} from './launch.mjs';
 
 test('netfile: a reviewed return is written and the sheet shows who and where', { timeout: 180000 }, async () => {
-  assert.ok(existsSync(appPath), `${appPath} not built (set QUILLMARK_BUILD)`);
   // The save panel starts in the home folder: a fresh one for the program.
-  const home = mkdtempSync(join(tmpdir(), 'qm-netfile-home-'));
-  const savedHome = process.env.HOME;
-  process.env.HOME = home;
-  let started;
-  try {
-    started = await startProgram(appPath, ['--no-browser']);
-  } finally {
-    process.env.HOME = savedHome;
-  }
-  const { child, address } = started;
+  const home = tempFolder('qm-netfile-home-');
+  const { child, address } = await startApp({ home });
   const { context, close } = await launchBrowser();
   try {
     const page = await openMainWindow(context, address);
@@ -33,8 +22,7 @@ test('netfile: a reviewed return is written and the sheet shows who and where', 
     await enter(page, 'last_name', 'Lee');
     await enter(page, 'single', 'X');
     await enter(page, 'DOB_year', '1970');
-    await editorFrame(page).locator('select[name="dec31_province"]').selectOption('ON');
-    await page.waitForFunction(() => /ID-ON\.htm/.test(document.querySelector('.editor-page iframe').contentWindow.location.href));
+    await chooseProvince(page, 'ON');
 
     // Not reviewed yet: refused, no save panel.
     await menu(page, 'Tax Return', 'Create Netfile');
@@ -43,7 +31,7 @@ test('netfile: a reviewed return is written and the sheet shows who and where', 
 
     // The T1's foreign property question, which the filing file requires answered.
     await page.dblclick('.navigation td:text-is("T1")');
-    await page.waitForSelector('.label-slot .kit-label:text-is("T1")');
+    await waitForLabel(page, 'T1');
     await editorFrame(page).locator('input[name="foreign_property_no"]').waitFor();
     await enter(page, 'foreign_property_no', 'X');
 
@@ -62,16 +50,9 @@ test('netfile: a reviewed return is written and the sheet shows who and where', 
     // The save panel asks for the name, which takes the file type; the file
     // is written and the sheet shown.
     await menu(page, 'Tax Return', 'Create Netfile');
-    const name = page.locator('.modal-box .panel-name');
-    await name.waitFor();
-    await name.fill('ann');
-    await page.click('.modal-buttons button:text-is("Save")');
-    const sheet = windowNamed(page, 'Netfile');
-    await sheet.waitFor({ state: 'visible' });
-    const path = join(home, 'ann.TAX');
+    const { sheet, path } = await saveFilingFile(page, home, 'ann');
     await sheet.locator(`.kit-label:text-is("Ann Lee")`).waitFor();
     await sheet.locator(`.kit-label:text-is("${path}")`).waitFor();
-    assert.match(readFileSync(path, 'latin1'), /^SE\*.*!$/);
     // The window behind the sheet takes no clicks while it is shown.
     assert.ok(await page.locator('#sheet-backdrop').isVisible());
 

@@ -6,10 +6,12 @@
 // showing the new return.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { startProgram, launchBrowser, appPath, editorFrame, editorValue, enter, menu, openMainWindow, windowSizes } from './launch.mjs';
+import {
+  startApp, launchBrowser, tempFolder, editorFrame, editorValue, enter, menu, openMainWindow, windowSizes, waitForLabel,
+  waitForEditorValue,
+} from './launch.mjs';
 
 const panelName = (page) => page.locator('.modal-box .panel-name');
 const panelFolder = (page) => page.locator('.modal-box .panel-folder');
@@ -40,8 +42,7 @@ async function openPanel(page) {
 
 for (const size of windowSizes) {
   test(`identification numbers, typed paths, 1,000 slips and a failed open at ${size.width}x${size.height}`, { timeout: 240000 }, async () => {
-    assert.ok(existsSync(appPath), `${appPath} not built (set QUILLMARK_BUILD)`);
-    const home = mkdtempSync(join(tmpdir(), 'qm-person-'));
+    const home = tempFolder('qm-person-');
     const elsewhere = join(home, 'returns', '2009');
     mkdirSync(elsewhere, { recursive: true });
     const many = join(elsewhere, 'many.X09');
@@ -52,15 +53,7 @@ for (const size of windowSizes) {
       '<field name="last_name" type="0">Roy</field></formData></form></return></file>\n');
     const damaged = join(home, 'damaged.X09');
     writeFileSync(damaged, '<file><return>');
-    const savedHome = process.env.HOME;
-    process.env.HOME = home;
-    let started;
-    try {
-      started = await startProgram(appPath, ['--no-browser']);
-    } finally {
-      process.env.HOME = savedHome;
-    }
-    const { child, address } = started;
+    const { child, address } = await startApp({ home });
     const { context, close } = await launchBrowser();
     try {
       const page = await openMainWindow(context, address, size);
@@ -74,10 +67,7 @@ for (const size of windowSizes) {
         ['postal_code', 'm5v 2t6', 'M5V2T6'],
       ]) {
         await enter(page, name, typed);
-        await page.waitForFunction(([n, v]) => {
-          const i = document.querySelector('.editor-page iframe').contentDocument.querySelector(`[name="${n}"]`);
-          return i && i.value === v;
-        }, [name, shown]);
+        await waitForEditorValue(page, name, shown);
         assert.equal(await page.locator('#modal:not(.hidden)').count(), 0, `${typed} refused`);
       }
       // What is really wrong is still refused with its own message.
@@ -85,8 +75,7 @@ for (const size of windowSizes) {
       await page.waitForSelector('.modal-message:text-is("Postal Code must be six digits.")');
       await answer(page, 'OK');
       await enter(page, 'postal_code', 'M5V 2T6');
-      await page.waitForFunction(() => document.querySelector('.editor-page iframe').contentDocument
-        .querySelector('[name="postal_code"]').value === 'M5V2T6');
+      await waitForEditorValue(page, 'postal_code', 'M5V2T6');
       await page.screenshot({ path: join(home, `ids-${size.width}.png`) });
 
       // The open panel: a missing name says so, a folder is entered, a full path opens that file.
@@ -94,7 +83,12 @@ for (const size of windowSizes) {
       assert.equal(await panelFolder(page).textContent(), home);
       await panelName(page).fill('nothing-here.X09');
       await answer(page, 'Open');
-      await page.waitForSelector(`.modal-box .panel-note:has-text("does not exist")`);
+      await page.waitForSelector(`.modal-box .panel-note:text-is("The file “nothing-here.X09” does not exist in “${home}”.")`);
+      await panelName(page).fill(join(home, 'nowhere', 'x.X09'));
+      await answer(page, 'Open');
+      await page.waitForSelector(`.modal-box .panel-note:text-is("The folder “${join(home, 'nowhere')}” does not exist.")`);
+      assert.equal(await panelFolder(page).textContent(), home);
+      await page.screenshot({ path: join(home, `panel-note-${size.width}.png`) });
       await panelName(page).fill('returns');
       await answer(page, 'Open');
       await page.waitForFunction((f) => document.querySelector('.modal-box .panel-folder').textContent === f, join(home, 'returns'));
@@ -108,11 +102,8 @@ for (const size of windowSizes) {
       await last.waitFor({ state: 'attached', timeout: 60000 });
       await last.scrollIntoViewIfNeeded();
       await last.dblclick();
-      await page.waitForSelector('.label-slot .kit-label:text-is("T4 (1000)")');
-      await page.waitForFunction(() => {
-        const i = document.querySelector('.editor-page iframe').contentDocument.querySelector('[name="box14"]');
-        return i && i.value === '1,000.00';
-      });
+      await waitForLabel(page, 'T4 (1000)');
+      await waitForEditorValue(page, 'box14', '1,000.00');
       await page.waitForSelector('.navigation tr.selected td:text-is("T4 (1000)")');
       await page.screenshot({ path: join(home, `copies-${size.width}.png`) });
       assert.equal(await selector(page).evaluate((s) => s.options[s.selectedIndex].text), 'Anne Roy');
@@ -123,7 +114,7 @@ for (const size of windowSizes) {
       await answer(page, 'Open');
       await page.waitForSelector('.modal-message:has-text("Failed to parse")');
       await answer(page, 'OK');
-      await page.waitForSelector('.label-slot .kit-label:text-is("ID")');
+      await waitForLabel(page, 'ID');
       assert.equal(await selector(page).evaluate((s) => s.options[s.selectedIndex].text), 'Taxpayer 1');
       assert.equal(await page.locator('.navigation td:text-matches("^T4")').count(), 0);
       assert.equal(await page.locator('.navigation tr.selected td').textContent(), 'ID');
@@ -140,10 +131,7 @@ for (const size of windowSizes) {
       await panelName(page).fill(lastYear);
       await answer(page, 'Open');
       await page.waitForSelector('#modal.hidden', { state: 'attached' });
-      await page.waitForFunction(() => {
-        const i = document.querySelector('.editor-page iframe').contentDocument.querySelector('[name="first_name"]');
-        return i && i.value === 'Anne';
-      });
+      await waitForEditorValue(page, 'first_name', 'Anne');
       assert.equal(await selector(page).evaluate((s) => s.options[s.selectedIndex].text), 'Anne Roy');
     } finally {
       await close();

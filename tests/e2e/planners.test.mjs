@@ -4,9 +4,8 @@
 // planner: its split slider moving and narrowing with the claim slider.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync } from 'node:fs';
 import {
-  startProgram, launchBrowser, appPath, openMainWindow, enter, menu, toT1, quitWithoutSaving, editorFrame,
+  startApp, launchBrowser, openMainWindow, enter, menu, toT1, quitWithoutSaving, editorFrame,
 } from './launch.mjs';
 
 const sheet = '#windows .window:not(.hidden):has(.window-name:text-is("RRSP Planner"))';
@@ -14,8 +13,7 @@ const refundLabel = (page) => page.locator('.chart [title="Refund/owing"]').text
 const field = (page, caption) => page.locator(`${sheet} [title="${caption}"]`).textContent();
 
 test('RRSP planner: chart, slider, Evaluate and Close', { timeout: 120000 }, async () => {
-  assert.ok(existsSync(appPath), `${appPath} not built (set QUILLMARK_BUILD)`);
-  const { child, address } = await startProgram(appPath, ['--no-browser']);
+  const { child, address } = await startApp();
   const { context, close } = await launchBrowser();
   try {
     const page = await openMainWindow(context, address);
@@ -88,8 +86,7 @@ const splitFrame = (page) => page.locator(`${donationSheet} input[type="range"]`
 });
 
 test('Donation planner: the split slider narrows with the claim', { timeout: 120000 }, async () => {
-  assert.ok(existsSync(appPath), `${appPath} not built (set QUILLMARK_BUILD)`);
-  const { child, address } = await startProgram(appPath, ['--no-browser']);
+  const { child, address } = await startApp();
   const { context, close } = await launchBrowser();
   try {
     const page = await openMainWindow(context, address);

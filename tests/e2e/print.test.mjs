@@ -5,12 +5,10 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { startProgram, launchBrowser, appPath, menu, openMainWindow, quitWithoutSaving } from './launch.mjs';
-
-const app = appPath;
+import { startApp, launchBrowser, menu, openMainWindow, quitWithoutSaving } from './launch.mjs';
 
 // The text of a named element in the paper pages of the print preview.
 function previewText(page, name) {
@@ -27,11 +25,10 @@ function previewText(page, name) {
 }
 
 test('print: the T1 preview is filled and prints to PDF with its amounts', { timeout: 120000 }, async () => {
-  assert.ok(existsSync(app), `${app} not built (set QUILLMARK_BUILD)`);
   const work = mkdtempSync(join(tmpdir(), 'qm-print-'));
   // The print-all page is written into the per-user cache folder.
   process.env.XDG_CACHE_HOME = join(work, 'cache');
-  const { child, address } = await startProgram(app, ['--no-browser']);
+  const { child, address } = await startApp();
   const { context, close } = await launchBrowser();
   try {
     const page = await openMainWindow(context, address);

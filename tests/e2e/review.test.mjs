@@ -4,10 +4,7 @@
 // errors are fixed a new review asks only for the ticks before Done.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync } from 'node:fs';
-import { startProgram, launchBrowser, appPath, editorFrame, enter, menu, openMainWindow } from './launch.mjs';
-
-const app = appPath;
+import { startApp, launchBrowser, editorFrame, enter, menu, openMainWindow, fillIdentification } from './launch.mjs';
 
 const reviewWindow = (page) => page.locator('.window').filter({ has: page.locator('.window-name:text-is("Review")') });
 const rows = (page) => reviewWindow(page).locator('.ctl-tableView tr:has(td)');
@@ -27,16 +24,11 @@ async function tick(page, row) {
 }
 
 test('review: errors first, ticks, opening a field, Done', { timeout: 180000 }, async () => {
-  assert.ok(existsSync(app), `${app} not built (set QUILLMARK_BUILD)`);
-  const { child, address } = await startProgram(app, ['--no-browser']);
+  const { child, address } = await startApp();
   const { context, close } = await launchBrowser();
   try {
     const page = await openMainWindow(context, address);
-    await editorFrame(page).locator('input[name="married"]').waitFor();
-    await enter(page, 'married', 'X');
-    await enter(page, 'DOB_year', '1970');
-    await editorFrame(page).locator('select[name="dec31_province"]').selectOption('ON');
-    await page.waitForFunction(() => /ID-ON\.htm/.test(document.querySelector('.editor-page iframe').contentWindow.location.href));
+    await fillIdentification(page);
 
     // Married and alone in the file, no income, the foreign property question
     // unanswered: three errors (the last from the trial filing run), then four

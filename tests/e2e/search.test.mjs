@@ -3,10 +3,7 @@
 // statement keeps the sheet open, and a double-click opens the form.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync } from 'node:fs';
-import { startProgram, launchBrowser, appPath, editorFrame, enter, menu, openMainWindow } from './launch.mjs';
-
-const app = appPath;
+import { startApp, launchBrowser, menu, openMainWindow, fillIdentification } from './launch.mjs';
 
 const sheet = (page) => page.locator('.window').filter({ has: page.locator('.window-name:text-is("Search Forms")') });
 
@@ -19,8 +16,7 @@ async function openSearch(page) {
 }
 
 test('form search: the sheet, narrowing, a refusal and opening a form', { timeout: 120000 }, async () => {
-  assert.ok(existsSync(app), `${app} not built (set QUILLMARK_BUILD)`);
-  const { child, address } = await startProgram(app, ['--no-browser']);
+  const { child, address } = await startApp();
   const { context, close } = await launchBrowser();
   try {
     const page = await openMainWindow(context, address);
@@ -31,11 +27,7 @@ test('form search: the sheet, narrowing, a refusal and opening a form', { timeou
     await page.click('.modal-buttons button:text("OK")');
     assert.ok(!(await sheet(page).isVisible()));
 
-    await editorFrame(page).locator('input[name="married"]').waitFor();
-    await enter(page, 'married', 'X');
-    await enter(page, 'DOB_year', '1970');
-    await editorFrame(page).locator('select[name="dec31_province"]').selectOption('ON');
-    await page.waitForFunction(() => /ID-ON\.htm/.test(document.querySelector('.editor-page iframe').contentWindow.location.href));
+    await fillIdentification(page);
 
     // The whole list: Ontario's forms, not Alberta's.
     await openSearch(page);

@@ -6,70 +6,23 @@
 // error and its items ticked, Done, and the filing file written.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { rmSync } from 'node:fs';
 import { join } from 'node:path';
-import { startProgram, launchBrowser, appPath, editorFrame, editorValue, enter, menu, openMainWindow, windowSizes } from './launch.mjs';
-
-const interview = (page) => page.frameLocator('.interview iframe');
-const interviewSrc = (page) => page.evaluate(() => document.querySelector('.interview iframe').src);
-const editorSrc = (page) => page.evaluate(() => document.querySelector('.editor-page iframe').contentWindow.location.href);
-const title = (page) => interview(page).locator('h1').textContent();
-const modalShown = (page) => page.evaluate(() => !!document.querySelector('#modal:not(.hidden)'));
-const windowNamed = (page, name) => page.locator('.window').filter({ has: page.locator(`.window-name:text-is("${name}")`) });
-
-async function registered(page) {
-  await page.waitForFunction(() => {
-    const d = document.querySelector('.interview iframe').contentDocument;
-    return d && d.body && d.body.getAttribute('data-registered') === '1';
-  });
-}
-
-// Clicks an element of the interview page and waits for the page that the click loads.
-async function clickAndLoad(page, locator) {
-  const before = await interviewSrc(page);
-  await locator.click();
-  await page.waitForFunction((b) => {
-    const f = document.querySelector('.interview iframe');
-    return (f.src !== b && f.contentDocument && f.contentDocument.readyState === 'complete' &&
-      f.contentWindow.InterviewForward) || !!document.querySelector('#modal:not(.hidden)');
-  }, before, { timeout: 30000 });
-  if (await modalShown(page)) assert.fail(`message: ${await page.locator('.modal-message').textContent()}`);
-  await registered(page);
-}
-const forward = (page) => clickAndLoad(page, interview(page).locator('img[title="FORWARD"]'));
-const pageName = async (page) => {
-  const m = (await interviewSrc(page)).match(/([^/]+)\.htm/);
-  return m ? m[1] : title(page);
-};
-async function forwardTo(page, name, limit = 200) {
-  for (let i = 0; i < limit; i++) {
-    if ((await pageName(page)) === name) return;
-    await forward(page);
-  }
-  assert.fail(`page ${name} not reached; at ${await pageName(page)}`);
-}
+import {
+  startApp, launchBrowser, tempFolder, editorFrame, editorValue, enter, menu, openMainWindow, windowSizes, windowNamed,
+  chooseProvince, waitForEditorPage, waitForEditorValue, waitForLabel, saveFilingFile,
+  interview, interviewTitle as title, interviewReady, interviewPage as pageName, clickAndLoad, forward, forwardTo, modalShown,
+} from './launch.mjs';
 
 for (const size of windowSizes) {
   test(`a single Ontario employee from the first page to Thank You at ${size.width}x${size.height}`, { timeout: 600000 }, async () => {
-    assert.ok(existsSync(appPath), `${appPath} not built (set QUILLMARK_BUILD)`);
-    const home = mkdtempSync(join(tmpdir(), 'qm-walk-'));
-    const savedHome = process.env.HOME, savedCache = process.env.XDG_CACHE_HOME;
-    process.env.HOME = home;
-    process.env.XDG_CACHE_HOME = join(home, 'cache');
-    let started;
-    try {
-      started = await startProgram(appPath, ['--no-browser']);
-    } finally {
-      process.env.HOME = savedHome;
-      if (savedCache === undefined) delete process.env.XDG_CACHE_HOME; else process.env.XDG_CACHE_HOME = savedCache;
-    }
-    const { child, address } = started;
+    const home = tempFolder('qm-walk-');
+    const { child, address } = await startApp({ home, cache: join(home, 'cache') });
     const { context, close } = await launchBrowser();
     try {
       const page = await openMainWindow(context, address, size);
       await page.waitForFunction(() => /I1mn1\.htm/.test(document.querySelector('.interview iframe').src));
-      await registered(page);
+      await interviewReady(page);
       await forward(page);
       await forward(page);
       assert.equal(await pageName(page), 'I2mn1');
@@ -80,27 +33,23 @@ for (const size of windowSizes) {
         ['postal_code', 'M5V 2T6'], ['SIN', '130 692 544'], ['DOB_year', '1970'], ['DOB_month', '4'], ['DOB_day', '9'],
         ['single', 'X'], ['language_english', 'X'], ['citizen_yes', 'X'], ['election_canada_yes', 'X'], ['GST_yes', 'X'],
       ]) await enter(page, name, value);
-      await editorFrame(page).locator('select[name="dec31_province"]').selectOption('ON');
-      await page.waitForFunction(() => /ID-ON\.htm/.test(document.querySelector('.editor-page iframe').contentWindow.location.href));
+      await chooseProvince(page, 'ON');
 
       // The foreign-property page: the question with its answer, which goes to line 266 of the T1 beside it.
       await forwardTo(page, 'I2mn6');
-      await page.waitForFunction(() => /\/T1\.htm/.test(document.querySelector('.editor-page iframe').contentWindow.location.href));
-      await page.waitForSelector('.label-slot .kit-label:text-is("T1")');
+      await waitForEditorPage(page, /\/T1\.htm/);
+      await waitForLabel(page, 'T1');
       assert.match(await interview(page).locator('body').textContent(), /foreign property/);
       await clickAndLoad(page, interview(page).locator('#field_foreign_property_no'));
       assert.ok(await interview(page).locator('#field_foreign_property_no').isChecked());
-      await page.waitForFunction(() => {
-        const i = document.querySelector('.editor-page iframe').contentDocument.querySelector('[name="foreign_property_no"]');
-        return i && i.value === 'X';
-      });
+      await waitForEditorValue(page, 'foreign_property_no', 'X');
       assert.equal(await editorValue(page, 'foreign_property_yes'), '');
       await page.screenshot({ path: join(home, `foreign-${size.width}.png`) });
 
       // A page without a form: a neutral editor page and no form marked in the navigation list.
       await forward(page);
       assert.equal(await pageName(page), 'I2mn4');
-      await page.waitForFunction(() => /\/BLANK-2\.htm/.test(document.querySelector('.editor-page iframe').contentWindow.location.href));
+      await waitForEditorPage(page, /\/BLANK-2\.htm/);
       const blank = await editorFrame(page).locator('body').textContent();
       assert.doesNotMatch(blank, /not in use/);
       assert.match(blank, /questions of this page are on the left/);
@@ -115,7 +64,7 @@ for (const size of windowSizes) {
         const copy = interview(page).locator(`ul#form_${slip} a:text-is("${slip} (1)")`);
         await copy.waitFor();
         await copy.click();
-        await page.waitForSelector(`.label-slot .kit-label:text-is("${slip} (1)")`);
+        await waitForLabel(page, `${slip} (1)`);
         for (const [name, value] of boxes) await enter(page, name, value);
       }
 
@@ -147,14 +96,7 @@ for (const size of windowSizes) {
       // The filing file, from the next page's button, written where the person names it.
       await forwardTo(page, 'I6mn4');
       await interview(page).locator('button#netfile').click();
-      const name = page.locator('.modal-box .panel-name');
-      await name.waitFor();
-      await name.fill('ann');
-      await page.click('.modal-buttons button:text-is("Save")');
-      const sheet = windowNamed(page, 'Netfile');
-      await sheet.waitFor({ state: 'visible' });
-      const filed = readFileSync(join(home, 'ann.TAX'), 'latin1');
-      assert.match(filed, /^SE\*.*!$/);
+      const { sheet } = await saveFilingFile(page, home, 'ann');
       await sheet.locator('button:text-is("OK")').click();
       await sheet.waitFor({ state: 'hidden' });
 

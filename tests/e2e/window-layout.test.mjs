@@ -4,9 +4,9 @@
 // in the build folder.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, mkdirSync } from 'node:fs';
+import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { startProgram, launchBrowser, appPath, menu, openMainWindow, toT1, windowSizes } from './launch.mjs';
+import { startApp, launchBrowser, menu, openMainWindow, toT1, windowSizes } from './launch.mjs';
 
 const shots = join(process.env.QUILLMARK_BUILD || 'build', 'screenshots');
 
@@ -53,9 +53,8 @@ function assertFills(m, what) {
 for (const size of windowSizes) {
   const label = `${size.width}x${size.height}`;
   test(`main window at ${label}: pages fill their panes and show the whole T1`, { timeout: 120000 }, async () => {
-    assert.ok(existsSync(appPath), `${appPath} not built (set QUILLMARK_BUILD)`);
     mkdirSync(shots, { recursive: true });
-    const { child, address } = await startProgram(appPath, ['--no-browser']);
+    const { child, address } = await startApp();
     const { context, close } = await launchBrowser();
     try {
       const page = await openMainWindow(context, address, size);

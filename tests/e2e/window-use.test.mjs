@@ -5,12 +5,11 @@
 // page, and the help pages.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import {
-  startProgram, launchBrowser, appPath, editorFrame, editorValue, editorFocus, enter, menu, openMainWindow, toT1,
-  windowSizes,
+  startApp, launchBrowser, appPath, editorFrame, editorValue, editorFocus, enter, menu, openMainWindow, toT1, windowSizes,
 } from './launch.mjs';
 
 const box = (page, name) => editorFrame(page).locator(`[name="${name}"]`);
@@ -31,14 +30,13 @@ function style(page, name) {
 }
 
 test('the main window as a person uses it', { timeout: 240000 }, async () => {
-  assert.ok(existsSync(appPath), `${appPath} not built (set QUILLMARK_BUILD)`);
   const work = mkdtempSync(join(tmpdir(), 'qm-window-'));
   // The save panel opens in the home folder; a return is already there.
   const existing = join(work, 'smith.X09');
   writeFileSync(existing, 'an older return');
   const savedHome = process.env.HOME;
   process.env.HOME = work;
-  const { child, address } = await startProgram(appPath, ['--no-browser']);
+  const { child, address } = await startApp();
   process.env.HOME = savedHome;
   const { context, close } = await launchBrowser();
   try {
