@@ -571,7 +571,8 @@
       var up = el('button', null, 'Up');
       up.onclick = function () { answer({ action: 'cd', path: m.folder.replace(/\/[^\/]*$/, '') || '/' }); };
       m.entries.forEach(function (entry) {
-        var row = el('div', null, (entry.dir ? '\ud83d\udcc1 ' : '') + entry.name);
+        // A folder is marked by a small folder drawn before its name (no font needed).
+        var row = el('div', entry.dir ? 'dir' : null, entry.name);
         row.onclick = function () {
           list.querySelectorAll('.selected').forEach(function (x) { x.classList.remove('selected'); });
           row.classList.add('selected');
