@@ -5,10 +5,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { startApp, launchBrowser, menu, openMainWindow, quitWithoutSaving } from './launch.mjs';
+import { startApp, launchBrowser, tempFolder, menu, openMainWindow, quitWithoutSaving } from './launch.mjs';
 
 // The text of a named element in the paper pages of the print preview.
 function previewText(page, name) {
@@ -25,10 +24,9 @@ function previewText(page, name) {
 }
 
 test('print: the T1 preview is filled and prints to PDF with its amounts', { timeout: 120000 }, async () => {
-  const work = mkdtempSync(join(tmpdir(), 'qm-print-'));
+  const work = tempFolder('qm-print-');
   // The print-all page is written into the per-user cache folder.
-  process.env.XDG_CACHE_HOME = join(work, 'cache');
-  const { child, address } = await startApp();
+  const { child, address } = await startApp({ cache: join(work, 'cache') });
   const { context, close } = await launchBrowser();
   try {
     const page = await openMainWindow(context, address);

@@ -5,11 +5,11 @@
 // page, and the help pages.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import {
-  startApp, launchBrowser, appPath, editorFrame, editorValue, editorFocus, enter, menu, openMainWindow, toT1, windowSizes,
+  startApp, launchBrowser, tempFolder, appPath, editorFrame, editorValue, editorFocus, enter, menu, openMainWindow, toT1,
+  windowSizes,
 } from './launch.mjs';
 
 const box = (page, name) => editorFrame(page).locator(`[name="${name}"]`);
@@ -30,14 +30,11 @@ function style(page, name) {
 }
 
 test('the main window as a person uses it', { timeout: 240000 }, async () => {
-  const work = mkdtempSync(join(tmpdir(), 'qm-window-'));
+  const work = tempFolder('qm-window-');
   // The save panel opens in the home folder; a return is already there.
   const existing = join(work, 'smith.X09');
   writeFileSync(existing, 'an older return');
-  const savedHome = process.env.HOME;
-  process.env.HOME = work;
-  const { child, address } = await startApp();
-  process.env.HOME = savedHome;
+  const { child, address } = await startApp({ home: work });
   const { context, close } = await launchBrowser();
   try {
     const page = await openMainWindow(context, address, windowSizes[1]);
