@@ -182,6 +182,31 @@ TEST_F(PrintPages, HoldHeaderFrameAndFooterForEveryPaperPage) {
     EXPECT_GT(pages, 0);
 }
 
+// A page that needs more room than a sheet has goes on more sheets
+// ("<file>-sheet2", ...): together they show every box of the editor's page.
+TEST_F(PrintPages, EveryBoxOfAnEditorPageIsOnItsSheets) {
+    const fs::path editor = fs::path(dataFolder()) / "Forms";
+    int split = 0;
+    for (const qmtest::PageFile& p : qmtest::describedPages()) {
+        if (p.form == "BLANK") continue;
+        SCOPED_TRACE(p.file);
+        std::multiset<std::string> printed;
+        for (int k = 1;; ++k) {
+            fs::path sheet = dir / "pages" / (p.file + (k == 1 ? "" : "-sheet" + std::to_string(k)) + ".htm");
+            if (!fs::exists(sheet)) {
+                EXPECT_GT(k, 1) << "no paper page";
+                split += k > 2;
+                break;
+            }
+            for (const Control& c : paper(sheet).controls) printed.insert(c.name);
+        }
+        std::multiset<std::string> shown;
+        for (const Control& c : paper(editor / (p.file + ".htm")).controls) shown.insert(c.name);
+        EXPECT_EQ(printed, shown);
+    }
+    EXPECT_GE(split, 4) << "T5013, T5013A and the programme statements' page 5 print on several sheets";
+}
+
 TEST_F(PrintPages, ThePrintCommandFindsAPageForEveryDescribedForm) {
     for (const std::string& form : describedForms()) {
         if (form == "ID" || form == "BLANK") continue;  // the identification prints with the T1

@@ -11,8 +11,9 @@
 // over the old one, so a build never leaves a half-written page behind.
 //
 // With a print folder, every form also gets its print page <name>.htm there:
-// for each paper page a header block, an IFRAME showing pages/<file>.htm and a
-// footer block. The IFRAME documents are the same descriptions laid out for
+// for each paper page a header block, an IFRAME showing pages/<file>.htm (a
+// page with a "break" line goes on several sheets: pages/<file>-sheet2.htm
+// and so on) and a footer block. The IFRAME documents are the same descriptions laid out for
 // paper (black on white, no scripts, rows of a fixed height the preview
 // scales down). The print page of the T1 starts with the identification page.
 // Print pages and IFRAME documents no description makes any more are removed;
