@@ -79,7 +79,8 @@ void linkDependantChart(FormBase& t, const DependantChart& c) {
     if (c.provincial()) {
         links(t, c.line("4"), {"ID dec31_province_internal"});
         for (const year::Province& p : year::provinces)
-            if (year::hasProvincialForms(p.code)) linkIfPresent(t, c.line("4"), "line5816", std::string(p.code) + "428");
+            if (year::hasProvincialForms(p.code))
+                linkIfPresent(t, c.line("4"), "line5816", std::string(p.code) + "428");
         links(t, c.line("4"), {"chart2_claim305"});
     } else {
         links(t, c.line("4"), {"S1 line305", "chart1_amount"});
@@ -356,7 +357,9 @@ void FormS5::chart2_amount318_cal() { setResult(std::min(val("line318_line3"), v
 
 // Line 331: allowable medical expenses of the dependant.
 void FormS5::line331_cost_cal() { setResult(std::min(val("line331_cost1"), year::medicalCostLimit)); }
-void FormS5::line331_van_cal() { setResult(std::min(year::medicalVanShare * val("line331_van1"), year::medicalVanLimit)); }
+void FormS5::line331_van_cal() {
+    setResult(std::min(year::medicalVanShare * val("line331_van1"), year::medicalVanLimit));
+}
 void FormS5::line331_moving_cal() { setResult(std::min(val("line331_moving1"), year::medicalMovingLimit)); }
 void FormS5::line331_line2_cal() { setResult(std::min(medicalIncomeLimit, year::medicalThresholdRate * val("chart2_net_income"))); }
 void FormS5::line331_line3_cal() {
@@ -373,7 +376,8 @@ void FormS5::line331_ONCost_cal() {
     setResult(aboveFederalLimit(val("line331_cost1"), year::medicalCostLimit, year::medicalONcost));
 }
 void FormS5::line331_ONVan_cal() {
-    setResult(aboveFederalLimit(year::medicalVanShare * val("line331_van1"), year::medicalVanLimit, year::medicalONvan));
+    const double van = year::medicalVanShare * val("line331_van1");
+    setResult(aboveFederalLimit(van, year::medicalVanLimit, year::medicalONvan));
 }
 void FormS5::line331_ONMoving_cal() {
     setResult(aboveFederalLimit(val("line331_moving1"), year::medicalMovingLimit, year::medicalONmoving));
@@ -461,7 +465,8 @@ bool FormS5::form_validate(FieldData* field) {
     if (name == "chart2_amount5833") {
         const double limit = provincial().line5833Limit;  // 0: no provincial adoption credit
         if (limit != 0 && value > limit)
-            return refuse("The maximum claim for each child is " + year::dollarText(limit) + " for " + currProvince + ".");
+            return refuse("The maximum claim for each child is " + year::dollarText(limit) + " for " + currProvince +
+                          ".");
         if (currProvince.empty()) return refuse("First select your province of residence on December 31 in form ID.");
         if (limit == 0) return refuse("You can't claim adoption expenses tax credit for " + currProvince + ".");
         if (!married || currProvince == "BC" || currProvince == "YT")

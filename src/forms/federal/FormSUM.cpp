@@ -770,7 +770,9 @@ void FormSUM::net_NCBS_1_cal() { setResult(pos(val("total_NCBS") - val("NCBS_ded
 void FormSUM::net_NCBS_cal() { setResult(val("net_NCBS_1")); }
 // Child Disability Benefit: the disabled children of both returns.
 void FormSUM::disability_child_spouse_cal() { setResult(val("disability_child", "S1")); }
-void FormSUM::total_CDB_cal() { setResult((val("disability_child", "S1") + val("disability_child_spouse")) * year::sumCDBPerChild); }
+void FormSUM::total_CDB_cal() {
+    setResult((val("disability_child", "S1") + val("disability_child_spouse")) * year::sumCDBPerChild);
+}
 void FormSUM::family_net_income3_cal() { setResult(val("family_net_income1")); }
 // The threshold of the disability benefit by the number of children.
 void FormSUM::base_amount3_cal() {
@@ -892,7 +894,9 @@ void FormSUM::net_NBCTB_cal() { flatNet(kNBCTB); }
 void FormSUM::total_NBWIS_cal() { reductionIf(province("NB"), "working_difference", "working_rate"); }
 void FormSUM::NBWIS_deduction_1_cal() { reductionIf(province("NB"), "difference5", "deduction_rate5"); }
 void FormSUM::NBWIS_deduction_cal() { setResult(val("NBWIS_deduction_1")); }
-void FormSUM::net_NBWIS_1_cal() { setResult(std::clamp(val("total_NBWIS") - val("NBWIS_deduction"), 0.0, year::nbwisMaximum)); }
+void FormSUM::net_NBWIS_1_cal() {
+    setResult(std::clamp(val("total_NBWIS") - val("NBWIS_deduction"), 0.0, year::nbwisMaximum));
+}
 void FormSUM::net_NBWIS_cal() { setResult(val("net_NBWIS_1")); }
 void FormSUM::total_CTB_WIS_cal() { setResult(val("net_NBCTB") + val("net_NBWIS")); }
 void FormSUM::monthly_CTB_WIS_cal() { setResult(val("total_CTB_WIS") / 12); }
@@ -924,7 +928,9 @@ void FormSUM::monthly_NLCB_cal() { setResult(val("total_NLCB") / 12); }
 // Northwest Territories and Nunavut: an amount a child and the territorial workers' supplement.
 void FormSUM::basic_NWTCB_cal() { perChild(year::nwtcbPerChild); }
 void FormSUM::basic_NUCB_cal() { perChild(year::nucbPerChild); }
-void FormSUM::TWS_lineB_cal() { amountIf(children() >= 1, children() == 1 ? year::twsOneChild : year::twsMoreChildren); }
+void FormSUM::TWS_lineB_cal() {
+    amountIf(children() >= 1, children() == 1 ? year::twsOneChild : year::twsMoreChildren);
+}
 void FormSUM::TWS_lineD_cal() { setResult(workingIncomeToPhaseIn()); }
 void FormSUM::TWS_lineE_cal() { reductionIf(northern(), "difference5", "deduction_rate5"); }
 void FormSUM::TWS_1_cal() { workingSupplement(northern(), "TWS_lineB", "TWS_lineD", "TWS_lineE"); }

@@ -34,7 +34,9 @@ struct ByFamily {
     double single, dependant, spouse, both;
     static constexpr ByFamily same(double x) { return {x, x, x, x}; }
     static constexpr ByFamily singleOrFamily(double single, double family) { return {single, family, family, family}; }
-    static constexpr ByFamily withoutOrWithSpouse(double without, double with) { return {without, without, with, with}; }
+    static constexpr ByFamily withoutOrWithSpouse(double without, double with) {
+        return {without, without, with, with};
+    }
 };
 struct WorkingIncomeFigures {
     ByFamily line17;   // line 17: working income above which the benefit phases in
