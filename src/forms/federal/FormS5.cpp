@@ -4,6 +4,7 @@
 #include <string>
 
 #include "forms/FormHelpers.h"
+#include "forms/year2009/ProvincialTables.h"
 #include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
@@ -26,34 +27,8 @@ constexpr double medicalIncomeLimit = year::medicalThresholdMax;
 constexpr double medicalLimit = year::s5MedicalLimit;
 constexpr double federalAdoptionLimit = year::adoptionMaximum;
 
-// Provincial amounts for dependants, by province of residence.
-struct ProvincialAmounts {
-    const char* code;
-    double base5820, limit5820, base5840, limit5840, amount5848, supplement5848, threshold5848, incomeLimit5872,
-        limit5872, limit5833;
-};
-constexpr ProvincialAmounts provincialTable[] = {
-    {"AB", 16125, 9710, 25150, 9711, 12940, 9710, 2648, 2168, 11473, 11473},
-    {"BC", 10634, 4101, 17982, 4101, 7030, 4101, 2381, 1949, 10000, 10909},
-    {"MB", 8720, 3605, 15917, 3605, 6180, 3605, 2112, 1728, 10000, 10000},
-    {"NB", 9830, 4064, 17943, 4064, 6966, 4064, 2380, 1947, 10000, 0},
-    {"NL", 7778, 2470, 14542, 2470, 5249, 2470, 2099, 1694, 10000, 10497},
-    {"NS", 7981, 2633, 17480, 4610, 4738, 3246, 2207, 1637, 10000, 0},
-    {"NT", 10154, 4198, 18534, 4198, 10270, 4198, 2459, 2011, 5000, 0},
-    {"NU", 10154, 4198, 18534, 4198, 11644, 4198, 2459, 2011, 10000, 0},
-    {"ON", 10136, 4186, 18507, 4186, 7175, 4185, 2451, 2010, 10835, 10835},
-    {"PE", 7412, 2446, 14399, 2446, 6890, 4019, 2354, 1678, 10000, 0},
-    {"SK", 14351, 8395, 22732, 8395, 8395, 8395, 2459, 0, 0, 0},
-    {"YT", 0, 0, 0, 0, 0, 0, 0, 0, 0, 10909},
-};
-
-// The row of the province of residence; all zero for any other code.
-const ProvincialAmounts& provincial() {
-    static const ProvincialAmounts none{"", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    for (const ProvincialAmounts& row : provincialTable)
-        if (currProvince == row.code) return row;
-    return none;
-}
+// The provincial charts of the province of residence; all zero for any other code.
+const year::DependantCharts& provincial() { return year::provincialRowOf(currProvince).s5; }
 
 bool parentOrGrandparent(const std::string& r) { return r == "parent" || r == "grandparent"; }
 bool childOrSibling(const std::string& r) {
@@ -65,6 +40,11 @@ double reducedClaim(double amount, double claimed305, double chosen) {
     double d = amount - claimed305;
     if (chosen != 0 && chosen <= d) d = chosen;
     return pos(d);
+}
+
+// Ontario's extra medical expenses: the part of an amount above the federal limit, at most `extraLimit`.
+double aboveFederalLimit(double amount, double federalLimit, double extraLimit) {
+    return amount > federalLimit ? std::min(amount - federalLimit, extraLimit) : 0;
 }
 
 // The shape the dependant charts share (lines 306 and 315, provincial charts
@@ -98,8 +78,9 @@ void linkDependantChart(FormBase& t, const DependantChart& c) {
     links(t, c.line("5"), {c.line("3"), c.line("4"), c.line("5_1")});
     if (c.provincial()) {
         links(t, c.line("4"), {"ID dec31_province_internal"});
-        for (const ProvincialAmounts& row : provincialTable)
-            linkIfPresent(t, c.line("4"), "line5816", std::string(row.code) + "428");
+        for (const year::Province& p : year::provinces)
+            if (year::hasProvincialForms(p.code))
+                linkIfPresent(t, c.line("4"), "line5816", std::string(p.code) + "428");
         links(t, c.line("4"), {"chart2_claim305"});
     } else {
         links(t, c.line("4"), {"S1 line305", "chart1_amount"});
@@ -142,12 +123,12 @@ constexpr DependantChart infirmChart{"line306", infirmDependantAmount, federalDe
 constexpr DependantChart caregiverChart{"line315", caregiverAmount, federalDependantLimit, "chart2_amount315"};
 // Chart 5820: provincial amount for an infirm dependant aged 18 or older.
 constexpr DependantChart provincialInfirmChart{
-    "chart5820", [] { return val("line306_line1") == 0 ? 0 : provincial().base5820 * val("rate", "ID"); },
-    [] { return provincial().limit5820; }, nullptr};
+    "chart5820", [] { return val("line306_line1") == 0 ? 0 : provincial().chart5820Base * val("rate", "ID"); },
+    [] { return provincial().chart5820Limit; }, nullptr};
 // Chart 5840: provincial caregiver amount.
 constexpr DependantChart provincialCaregiverChart{
-    "chart5840", [] { return val("line315_line1") == 0 ? 0 : provincial().base5840 * val("rate", "ID"); },
-    [] { return provincial().limit5840; }, nullptr};
+    "chart5840", [] { return val("line315_line1") == 0 ? 0 : provincial().chart5840Base * val("rate", "ID"); },
+    [] { return provincial().chart5840Limit; }, nullptr};
 
 }  // namespace
 
@@ -375,9 +356,11 @@ void FormS5::line318_line7_cal() { setResult(pos(val("line318_line5") - val("lin
 void FormS5::chart2_amount318_cal() { setResult(std::min(val("line318_line3"), val("line318_line7"))); }
 
 // Line 331: allowable medical expenses of the dependant.
-void FormS5::line331_cost_cal() { setResult(std::min(val("line331_cost1"), 10000.0)); }
-void FormS5::line331_van_cal() { setResult(std::min(0.2 * val("line331_van1"), 5000.0)); }
-void FormS5::line331_moving_cal() { setResult(std::min(val("line331_moving1"), 2000.0)); }
+void FormS5::line331_cost_cal() { setResult(std::min(val("line331_cost1"), year::medicalCostLimit)); }
+void FormS5::line331_van_cal() {
+    setResult(std::min(year::medicalVanShare * val("line331_van1"), year::medicalVanLimit));
+}
+void FormS5::line331_moving_cal() { setResult(std::min(val("line331_moving1"), year::medicalMovingLimit)); }
 void FormS5::line331_line2_cal() { setResult(std::min(medicalIncomeLimit, year::medicalThresholdRate * val("chart2_net_income"))); }
 void FormS5::line331_line3_cal() {
     setResult(pos(val("line331_line1") + val("line331_cost") + val("line331_van") + val("line331_moving") -
@@ -390,16 +373,14 @@ void FormS5::chart2_amount331_cal() { setResult(val("line331_line4")); }
 
 // Ontario extras above the federal limits.
 void FormS5::line331_ONCost_cal() {
-    const double cost = val("line331_cost1");
-    setResult(cost > 10000 ? std::min(cost - 10000, 2281.0) : 0);
+    setResult(aboveFederalLimit(val("line331_cost1"), year::medicalCostLimit, year::medicalONcost));
 }
 void FormS5::line331_ONVan_cal() {
-    const double van = 0.2 * val("line331_van1");
-    setResult(van > 5000 ? std::min(van - 5000, 1141.0) : 0);
+    const double van = year::medicalVanShare * val("line331_van1");
+    setResult(aboveFederalLimit(van, year::medicalVanLimit, year::medicalONvan));
 }
 void FormS5::line331_ONMoving_cal() {
-    const double moving = val("line331_moving1");
-    setResult(moving > 2000 ? std::min(moving - 2000, 456.0) : 0);
+    setResult(aboveFederalLimit(val("line331_moving1"), year::medicalMovingLimit, year::medicalONmoving));
 }
 
 // Line 313: adoption expenses of this child, within the federal limit.
@@ -411,20 +392,20 @@ void FormS5::disability_child_cal() {
 void FormS5::dependent_child_cal() { setResult0(textOf("chart1_relationship") == "child" ? 1 : 0); }
 
 // Provincial adoption amount from line 313, within the province's limit.
-void FormS5::chart2_amount5833_1_cal() { setResult(std::min(val("chart2_amount313"), provincial().limit5833)); }
+void FormS5::chart2_amount5833_1_cal() { setResult(std::min(val("chart2_amount313"), provincial().line5833Limit)); }
 
 // Chart 5848: provincial disability amount transferred; the supplement is for a child under 18.
 void FormS5::chart5848_line1_cal() {
-    setResult(val("line318_line1") == 0 ? 0 : provincial().amount5848 * val("rate", "ID"));
+    setResult(val("line318_line1") == 0 ? 0 : provincial().chart5848Amount * val("rate", "ID"));
 }
 void FormS5::chart5848_line2_cal() {
     if (val("line318_line1") == 0) {
         setResult(0);
         return;
     }
-    const ProvincialAmounts& p = provincial();
-    const double supplement = val("line316_line1") != 0 ? p.supplement5848 : 0;
-    setResult(pos(supplement - pos(val("line316_line2") - p.threshold5848)));
+    const year::DependantCharts& p = provincial();
+    const double supplement = val("line316_line1") != 0 ? p.chart5848Supplement : 0;
+    setResult(pos(supplement - pos(val("line316_line2") - p.chart5848Threshold)));
 }
 void FormS5::chart5848_line3_cal() { setResult(val("chart5848_line1") + val("chart5848_line2")); }
 void FormS5::chart5848_line5_cal() { setResult(val("chart5848_line3") + val("chart5848_line4")); }
@@ -439,10 +420,10 @@ void FormS5::chart5872_line1_cal() {
     setResult(expenses);
 }
 void FormS5::chart5872_line2_cal() {
-    setResult(std::min(provincial().incomeLimit5872, year::medicalThresholdRate * val("chart2_net_income")));
+    setResult(std::min(provincial().chart5872IncomeLimit, year::medicalThresholdRate * val("chart2_net_income")));
 }
 void FormS5::chart5872_line3_cal() {
-    const double claim = std::min(provincial().limit5872, pos(val("chart5872_line1") - val("chart5872_line2")));
+    const double claim = std::min(provincial().chart5872Limit, pos(val("chart5872_line1") - val("chart5872_line2")));
     setResult(ticked("chart2_claim331") ? claim : 0);
 }
 
@@ -458,11 +439,11 @@ bool FormS5::form_validate(FieldData* field) {
     const bool married =
         !getFieldValue("married", "ID").stringValue().empty() || !getFieldValue("common_law", "ID").stringValue().empty();
 
-    if (name == "chart2_amount324" && value > 5000) return refuse("You can claim maximum $5,000 for each child.");
-    if (name == "chart2_amount5860") {
-        if (currProvince == "ON" && value > 6141) return refuse("You can claim maximum $6,141 for each child.");
-        if (currProvince != "ON" && value > 5000) return refuse("You can claim maximum $5,000 for each child.");
-    }
+    auto tuitionTransfer = [&](double limit) {
+        return value > limit ? refuse("You can claim maximum " + year::dollarText(limit) + " for each child.") : true;
+    };
+    if (name == "chart2_amount324") return tuitionTransfer(year::s11MaxTransfer);
+    if (name == "chart2_amount5860") return tuitionTransfer(provincial().line5860Limit);
     if (name == "chart2_claim306") {
         if (has("chart2_claim315")) return refuse("You can claim either line 306 or line 315, but not both.");
         if (year != 0 && year > currTaxYear - 18) return refuse("You can't claim line 306 for a dependant under 18.");
@@ -477,13 +458,15 @@ bool FormS5::form_validate(FieldData* field) {
     if (name == "chart2_claim305" && getFieldCountValue("chart2_claim305", "S5") != 0)
         return refuse("You can only claim line 305 for one dependant.");
     if (name == "chart2_amount313") {
-        if (currProvince == "AB" && value > 11473) return refuse("The maximum claim for each child is $11,473.");
-        if (currProvince != "AB" && value > federalAdoptionLimit) return refuse("The maximum claim for each child is " + year::dollarText(federalAdoptionLimit) + ".");
+        // Alberta takes its own adoption limit on the federal line as well.
+        const double limit = currProvince == "AB" ? provincial().line5833Limit : federalAdoptionLimit;
+        if (value > limit) return refuse("The maximum claim for each child is " + year::dollarText(limit) + ".");
     }
     if (name == "chart2_amount5833") {
-        const double limit = provincial().limit5833;  // 0: no provincial adoption credit
+        const double limit = provincial().line5833Limit;  // 0: no provincial adoption credit
         if (limit != 0 && value > limit)
-            return refuse("The maximum claim for each child is $" + formatNumber(limit, 0) + " for " + currProvince + ".");
+            return refuse("The maximum claim for each child is " + year::dollarText(limit) + " for " + currProvince +
+                          ".");
         if (currProvince.empty()) return refuse("First select your province of residence on December 31 in form ID.");
         if (limit == 0) return refuse("You can't claim adoption expenses tax credit for " + currProvince + ".");
         if (!married || currProvince == "BC" || currProvince == "YT")
@@ -493,10 +476,13 @@ bool FormS5::form_validate(FieldData* field) {
                 "amount.\nPlease enter line 313 instead of line 5833.");
     }
     if (name == "chart2_amount365" || name == "chart2_amount5838") {
-        if (has("chart2_claim318") && year > currTaxYear - 18 && value > 1000)
-            return refuse("The maximum claim for each child with disabilities and under 18 is $1000.");
-        if (!(has("chart2_claim318") && year > currTaxYear - 18) && value > 500)
-            return refuse("The maximum claim for each child is $500.");
+        // The message writes the larger limit without a thousands separator.
+        const bool disabledChild = has("chart2_claim318") && year > currTaxYear - 18;
+        if (disabledChild && value > year::s5FitnessDisabledLimit)
+            return refuse("The maximum claim for each child with disabilities and under 18 is $" +
+                          year::figureText(year::s5FitnessDisabledLimit) + ".");
+        if (!disabledChild && value > year::s5FitnessLimit)
+            return refuse("The maximum claim for each child is " + year::dollarText(year::s5FitnessLimit) + ".");
         if (name == "chart2_amount5838" && (!married || currProvince == "YT"))
             return refuse(
                 "Your marital status is not married or living common-law, or, you are resident of YT.\nIn this case, "

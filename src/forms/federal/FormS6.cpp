@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
+#include "forms/year2009/ProvincialTables.h"
+#include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/LifeCycle.h"
 #include "model/Services.h"
 #include "model/Taxpayer.h"
-#include "forms/year2009/Year2009.h"
 
 namespace qm {
 
@@ -19,51 +20,13 @@ const char* const incomeForms[] = {"T2032", "T2121", "T2124", "T2125", "T5013", 
 // The farming and programme statements, linked once they declare it.
 const char* const farmIncomeForms[] = {"T1163", "T1164", "T1273", "T1274", "T2042"};
 
-// A parameter by the family of the return: single, eligible dependant only,
-// eligible spouse only, both.
-struct ByFamily {
-    double single, dependant, spouse, both;
-};
-constexpr ByFamily same(double x) { return {x, x, x, x}; }
-constexpr ByFamily singleOrFamily(double single, double family) { return {single, family, family, family}; }
-constexpr ByFamily withoutOrWithSpouse(double without, double with) { return {without, without, with, with}; }
-
-// The parameters of a province of residence; line 38 is halved when both spouses
-// are entitled to the supplement.
-struct Parameters {
-    ByFamily line17, line19, line21, line24, line26, line30, line32;
-    double line34Cap;
-    ByFamily line36;
-    double line38;
-};
-constexpr Parameters ontarioAndOthers{same(3000), same(25), singleOrFamily(925, 1680), singleOrFamily(10500, 14500),
-                                      same(15), same(1150), same(25), 462.50, singleOrFamily(16667, 25700), 15};
-struct ProvinceParameters {
-    const char* code;
-    Parameters parameters;
-};
-constexpr ProvinceParameters provinceParameters[] = {
-    {"AB", {same(2760), same(20), singleOrFamily(1010, 1515), singleOrFamily(11000, 15000), same(15), same(910),
-            same(25), 462.50, singleOrFamily(17733, 25100), 15}},
-    {"BC", {same(4750), same(21), singleOrFamily(1150, 1825), singleOrFamily(11500, 15500), same(17), same(2295),
-            same(21), 515, singleOrFamily(18265, 26235), 17}},
-    {"NU", {same(6000), singleOrFamily(5, 10), singleOrFamily(580, 1160), singleOrFamily(20000, 25500),
-            singleOrFamily(4, 8), same(4800), same(25), 290, singleOrFamily(34500, 40000), 15}},
-    {"QC", {withoutOrWithSpouse(2400, 3600), {20.5, 12, 20.5, 8}, {1552.67, 908.88, 2401.37, 937.12},
-            withoutOrWithSpouse(10610.64, 16291.49), same(20), same(1200), withoutOrWithSpouse(40, 20), 480,
-            {18373.99, 15155.04, 28298.34, 20977.09}, 20}},
-};
-
-const Parameters& parameters() {
-    for (const ProvinceParameters& p : provinceParameters)
-        if (currProvince == p.code) return p.parameters;
-    return ontarioAndOthers;
-}
+// The figures of the province of residence; the federal ones for a province without its own.
+const year::WorkingIncomeFigures& parameters() { return year::provincialRowOf(currProvince).s6; }
 
 // The province's parameter of a line for the family of the return being calculated;
 // an answer is read only where the line's value depends on it (its declared sources).
-double parameter(ByFamily Parameters::*line) {
-    const ByFamily& p = parameters().*line;
+double parameter(year::ByFamily year::WorkingIncomeFigures::*line) {
+    const year::ByFamily& p = parameters().*line;
     const bool byDependant = p.single != p.dependant || p.spouse != p.both;
     const bool bySpouse = p.single != p.spouse || p.dependant != p.both;
     const bool dependant = byDependant && ticked("line381_yes");
@@ -137,10 +100,11 @@ void FormS6::init_value() {
     field("eligible")->setFieldValue("1");
     field("spouseNonEligible")->setFieldValue("1");  // no spouse until the marital status says so
     field("line391_yes")->setFieldValue("X");
-    field("line21")->setFieldValue("925");
-    field("line24")->setFieldValue("10500");
-    field("line36")->setFieldValue("16667");
-    field("line38")->setFieldValue("15");
+    const year::WorkingIncomeFigures& single = year::federalWorkingIncome;
+    field("line21")->setFieldValue(year::figureText(single.line21.single));
+    field("line24")->setFieldValue(year::figureText(single.line24.single));
+    field("line36")->setFieldValue(year::figureText(single.line36.single));
+    field("line38")->setFieldValue(year::figureText(single.line38));
     for (const char* f : {"line3_col2", "line384", "line385", "line5_col2", "line386", "line389"})
         field(f)->noAutoClear = true;
 }
@@ -307,14 +271,14 @@ void FormS6::line3_col2_cal() {
     if (mirroredSpouseCounts()) setResult(val("line3_col1")); else setResult0(0);
 }
 
-// Line 383: taxable scholarships over 500, none when a T4A slip has the education amount box ticked.
+// Line 383: taxable scholarships over the exemption, none when a T4A slip has the education amount box ticked.
 void FormS6::line383_cal() {
     if (fieldCountValue("education_amount_eligible", "T4A") != 0) {
         setResult(0);
         return;
     }
     const double scholarships = fieldSumValue("educationAmount", "T4A");
-    setResult(scholarships > 500 ? scholarships - 500 : 0);
+    setResult(scholarships > year::s6ScholarshipExemption ? scholarships - year::s6ScholarshipExemption : 0);
 }
 void FormS6::line384_cal() {
     if (mirroredSpouseCounts()) setResult(val("line383")); else setResult0(0);
@@ -393,29 +357,29 @@ void FormS6::line16_cal() {
 }
 
 // Line 17: working-income threshold.
-void FormS6::line17_cal() { setResult(parameter(&Parameters::line17)); }
+void FormS6::line17_cal() { setResult(parameter(&year::WorkingIncomeFigures::line17)); }
 
 void FormS6::line18_cal() { setResult(pos(val("line16") - val("line17"))); }
 
 // Line 19: phase-in rate (percent).
-void FormS6::line19_cal() { setResult(parameter(&Parameters::line19)); }
+void FormS6::line19_cal() { setResult(parameter(&year::WorkingIncomeFigures::line19)); }
 
 void FormS6::line20_cal() { setResult(val("line18") * val("line19")); }
 
 // Line 21: maximum benefit.
-void FormS6::line21_cal() { setResult(parameter(&Parameters::line21)); }
+void FormS6::line21_cal() { setResult(parameter(&year::WorkingIncomeFigures::line21)); }
 
 void FormS6::line22_1_cal() { setResult(std::min(val("line20"), val("line21"))); }
 void FormS6::line22_cal() { setResult(val("line22_1")); }
 void FormS6::line23_cal() { setResult(val("line15")); }
 
 // Line 24: net-income threshold.
-void FormS6::line24_cal() { setResult(parameter(&Parameters::line24)); }
+void FormS6::line24_cal() { setResult(parameter(&year::WorkingIncomeFigures::line24)); }
 
 void FormS6::line25_cal() { setResult(pos(val("line23") - val("line24"))); }
 
 // Line 26: reduction rate (percent).
-void FormS6::line26_cal() { setResult(parameter(&Parameters::line26)); }
+void FormS6::line26_cal() { setResult(parameter(&year::WorkingIncomeFigures::line26)); }
 
 void FormS6::line27_1_cal() { setResult(val("line25") * val("line26")); }
 void FormS6::line27_cal() { setResult(val("line27_1")); }
@@ -426,12 +390,12 @@ void FormS6::line28_cal() { setResult(pos(val("line22") - val("line27"))); }
 void FormS6::line29_cal() { setResult(claimsSupplement() ? val("line7_col1") : 0); }
 
 // Line 30: supplement working-income threshold.
-void FormS6::line30_cal() { setResult(parameter(&Parameters::line30)); }
+void FormS6::line30_cal() { setResult(parameter(&year::WorkingIncomeFigures::line30)); }
 
 void FormS6::line31_cal() { setResult(pos(val("line29") - val("line30"))); }
 
 // Line 32: supplement phase-in rate (percent).
-void FormS6::line32_cal() { setResult(parameter(&Parameters::line32)); }
+void FormS6::line32_cal() { setResult(parameter(&year::WorkingIncomeFigures::line32)); }
 
 void FormS6::line33_cal() { setResult(val("line31") * val("line32")); }
 
@@ -443,7 +407,7 @@ void FormS6::line34_cal() { setResult(val("line34_1")); }
 void FormS6::line35_cal() { setResult(claimsSupplement() ? val("line15") : 0); }
 
 // Line 36: supplement net-income threshold.
-void FormS6::line36_cal() { setResult(parameter(&Parameters::line36)); }
+void FormS6::line36_cal() { setResult(parameter(&year::WorkingIncomeFigures::line36)); }
 
 void FormS6::line37_cal() { setResult(pos(val("line35") - val("line36"))); }
 

@@ -4,9 +4,9 @@
 #include <array>
 #include <iterator>
 #include <string_view>
-#include <utility>
 
 #include "forms/FormHelpers.h"
+#include "forms/year2009/ProvincialTables.h"
 #include "forms/year2009/Year2009.h"
 #include "model/Services.h"
 #include "model/Taxpayer.h"
@@ -101,6 +101,8 @@ void reductionIf(bool inProvince, const char* difference, const char* rate) {
 }
 // The territories that pay the territorial workers' supplement.
 bool northern() { return province("NT") || province("NU"); }
+// The income blocks of the province of residence; none for any other code.
+const year::ChildBenefitFigures& benefits() { return year::provincialRowOf(currProvince).sum; }
 
 // A reduced flat benefit: an amount a child, less the share of family net
 // income over the province's threshold (difference4 at deduction_rate4),
@@ -113,10 +115,12 @@ struct FlatBenefit {
     double perChild;
     const char* province;
 };
-constexpr FlatBenefit kBCBFB{"total_BCBFB", "BCBFB_deduction_1", "BCBFB_deduction", "BCBFB_allowable", 1332, "BC"};
-constexpr FlatBenefit kNBCTB{"total_NBCTB", "NBCTB_deduction_1", "NBCTB_deduction", "net_NBCTB", 250, "NB"};
-constexpr FlatBenefit kOCB{"total_OCB", "OCB_deduction_1", "OCB_deduction", "net_OCB", 91.66, "ON"};
-constexpr FlatBenefit kYCB{"total_YCB", "YCB_deduction_1", "YCB_deduction", "net_YCB", 690, "YT"};
+constexpr FlatBenefit kBCBFB{"total_BCBFB", "BCBFB_deduction_1", "BCBFB_deduction", "BCBFB_allowable",
+                             year::bcbfbPerChild, "BC"};
+constexpr FlatBenefit kNBCTB{"total_NBCTB", "NBCTB_deduction_1", "NBCTB_deduction", "net_NBCTB", year::nbctbPerChild,
+                             "NB"};
+constexpr FlatBenefit kOCB{"total_OCB", "OCB_deduction_1", "OCB_deduction", "net_OCB", year::ocbPerChild, "ON"};
+constexpr FlatBenefit kYCB{"total_YCB", "YCB_deduction_1", "YCB_deduction", "net_YCB", year::ycbPerChild, "YT"};
 constexpr const FlatBenefit* kFlatBenefits[] = {&kBCBFB, &kNBCTB, &kOCB, &kYCB};
 
 void flatTotal(const FlatBenefit& b) { perChild(b.perChild); }
@@ -124,11 +128,13 @@ void flatDeduction(const FlatBenefit& b) { reductionIf(province(b.province), "di
 void flatNet(const FlatBenefit& b) { setResult(pos(val(b.total) - val(b.deduction))); }
 
 // A working supplement (BC earned income benefit, territorial workers'
-// supplement): a maximum (line B) phased in over working income between 3,750
-// and 10,000 (line D), less a share of family net income over base_amount5 (line E).
-double workingIncomeToPhaseIn() { return std::min(val("family_working_income"), 10000.0); }
+// supplement): a maximum (line B) phased in over working income between the
+// start and the full amount (line D), less a share of family net income over
+// base_amount5 (line E).
+double workingIncomeToPhaseIn() { return std::min(val("family_working_income"), year::workingSupplementFull); }
 void workingSupplement(bool inProvince, const char* lineB, const char* lineD, const char* lineE) {
-    amountIf(inProvince, pos(val(lineB) * (pos(val(lineD) - 3750) / 6250) - val(lineE)));
+    constexpr double phaseIn = year::workingSupplementFull - year::workingSupplementStart;
+    amountIf(inProvince, pos(val(lineB) * (pos(val(lineD) - year::workingSupplementStart) / phaseIn) - val(lineE)));
 }
 
 }  // namespace
@@ -663,23 +669,25 @@ bool withChildren() { return val("line3") != 0; }
 }  // namespace
 
 // Line 2: amount for a spouse or common-law partner.
-void FormSUM::line2_cal() { amountIf(ticked("married", "ID") || ticked("common_law", "ID"), 248); }
-// Line 4: the first child, 248 for a single parent, 130 with a spouse.
-void FormSUM::line4_cal() { amountIf(withChildren(), withSpouse() ? 130 : 248); }
+void FormSUM::line2_cal() { amountIf(ticked("married", "ID") || ticked("common_law", "ID"), year::sumAdultAmount); }
+// Line 4: the first child, the adult amount for a single parent, the child amount with a spouse.
+void FormSUM::line4_cal() { amountIf(withChildren(), withSpouse() ? year::sumChildAmount : year::sumAdultAmount); }
 // Line 5_1: the other children.
 void FormSUM::line5_1_cal() { amountIf(withChildren(), val("line3") - 1); }
-// Line 5: 130 for each other child.
-void FormSUM::line5_cal() { setResult(val("line5_1") * 130); }
+// Line 5: the child amount for each other child.
+void FormSUM::line5_cal() { setResult(val("line5_1") * year::sumChildAmount); }
 // Line 6: supplement of a single parent.
-void FormSUM::line6_cal() { amountIf(withChildren() && !withSpouse(), 130); }
+void FormSUM::line6_cal() { amountIf(withChildren() && !withSpouse(), year::sumSingleSupplement); }
 // Line 7: net income of a single person without children.
 void FormSUM::line7_cal() { amountIf(!withSpouse() && !withChildren(), val("line236", "T1")); }
 // Line 9: income over the supplement threshold.
 void FormSUM::line9_cal() { setResult(pos(val("line7") - val("line8"))); }
 // Line 11: the supplement rate applied.
 void FormSUM::line11_cal() { setResult(val("line9") * val("line10")); }
-// Line 12: the supplement, at most 130.
-void FormSUM::line12_cal() { setResult(val("line11") > 130 ? 130 : val("line11")); }
+// Line 12: the supplement, at most the single supplement.
+void FormSUM::line12_cal() {
+    setResult(val("line11") > year::sumSingleSupplement ? year::sumSingleSupplement : val("line11"));
+}
 // Line 13: total of the amounts.
 void FormSUM::line13_cal() {
     setResult(val("line1") + val("line2") + val("line4") + val("line5") + val("line6") + val("line12"));
@@ -704,17 +712,17 @@ void FormSUM::line19_cal() {
     setResult(pos(val("line1") + val("line2") + val("line4") + val("line5") + val("line6") + val("line12") -
                   val("line18")));
 }
-// Line 20: the quarterly payment.
-void FormSUM::line20_cal() { setResult(val("line19") * 0.25); }
+// Line 20: the quarterly payment, a fourth of the year's credit.
+void FormSUM::line20_cal() { setResult(val("line19") / 4); }
 
 // ---------------------------------------------------------------------------
 // Page 3: Canada Child Tax Benefit.
 
-void FormSUM::amount_under18_cal() { setResult(val("under18") * 1340); }
-void FormSUM::ABamount_under7_cal() { setResult(val("AB_under7") * 1228); }
-void FormSUM::ABamount_7to11_cal() { setResult(val("AB_7to11") * 1311); }
-void FormSUM::ABamount_12to15_cal() { setResult(val("AB_12to15") * 1467); }
-void FormSUM::ABamount_16to17_cal() { setResult(val("AB_16to17") * 1554); }
+void FormSUM::amount_under18_cal() { setResult(val("under18") * year::sumUnder18Amount); }
+void FormSUM::ABamount_under7_cal() { setResult(val("AB_under7") * year::cctbAlbertaUnder7); }
+void FormSUM::ABamount_7to11_cal() { setResult(val("AB_7to11") * year::cctbAlberta7to11); }
+void FormSUM::ABamount_12to15_cal() { setResult(val("AB_12to15") * year::cctbAlberta12to15); }
+void FormSUM::ABamount_16to17_cal() { setResult(val("AB_16to17") * year::cctbAlberta16to17); }
 // The children: the Alberta age groups in Alberta, else the children under 18.
 void FormSUM::childNumber_cal() {
     if (province("AB"))
@@ -723,7 +731,7 @@ void FormSUM::childNumber_cal() {
         setResult(val("under18"));
 }
 void FormSUM::thirdMore_cal() { setResult(pos(children() - 2)); }
-void FormSUM::amount_thirdMore_cal() { setResult(val("thirdMore") * 93); }
+void FormSUM::amount_thirdMore_cal() { setResult(val("thirdMore") * year::sumThirdChildAmount); }
 // Basic benefit before the reduction.
 void FormSUM::subtotal1_cal() {
     double basic = province("AB") ? val("ABamount_under7") + val("ABamount_7to11") + val("ABamount_12to15") +
@@ -734,25 +742,27 @@ void FormSUM::subtotal1_cal() {
 // Family net income: this return's line 236 and the spouse's.
 void FormSUM::family_net_income1_cal() { setResult(val("line236", "T1") + val("spouse_net_income", "ID")); }
 void FormSUM::difference1_cal() { setResult(pos(val("family_net_income1") - val("base_amount1"))); }
-// 2 % for one child, 4 % for more.
+// One rate for one child, another for more.
 void FormSUM::deduction_rate1_cal() {
     const double n = children();
-    storeRate(n == 0 ? 0 : (n > 1 ? 4 : 2));
+    storeRate(n == 0 ? 0 : (n > 1 ? year::sumDeductionRate1MoreChildren : year::sumDeductionRate1OneChild));
 }
 void FormSUM::base_amount_deduction_1_cal() { setResult(val("difference1") * val("deduction_rate1")); }
 void FormSUM::base_amount_deduction_cal() { setResult(val("base_amount_deduction_1")); }
 void FormSUM::net_basic_benefit_cal() { setResult(pos(val("subtotal1") - val("base_amount_deduction"))); }
 // National Child Benefit Supplement.
-void FormSUM::NCBS_child1_cal() { amountIf(children() > 0, 2076); }
-void FormSUM::NCBS_child2_cal() { amountIf(children() > 1, 1837); }
-void FormSUM::NCBS_addChild_cal() { amountIf(children() >= 2, (children() - 2) * 1747); }
+void FormSUM::NCBS_child1_cal() { amountIf(children() > 0, year::sumNCBSChild1); }
+void FormSUM::NCBS_child2_cal() { amountIf(children() > 1, year::sumNCBSChild2); }
+void FormSUM::NCBS_addChild_cal() { amountIf(children() >= 2, (children() - 2) * year::sumNCBSEachMore); }
 void FormSUM::total_NCBS_cal() { setResult(val("NCBS_child1") + val("NCBS_child2") + val("NCBS_addChild")); }
 void FormSUM::family_net_income2_cal() { setResult(val("family_net_income1")); }
 void FormSUM::difference2_cal() { setResult(pos(val("family_net_income2") - val("base_amount2"))); }
-// 12.2 %, 23 % or 33.3 % for one, two, three or more children.
+// A rate for one, two, three or more children.
 void FormSUM::deduction_rate2_cal() {
     const double n = children();
-    storeRate(n == 0 ? 0 : (n == 1 ? 12.2 : (n == 2 ? 23 : 33.3)));
+    storeRate(n == 0 ? 0
+                     : (n == 1 ? year::sumDeductionRate2OneChild
+                               : (n == 2 ? year::sumDeductionRate2TwoChildren : year::sumDeductionRate2MoreChildren)));
 }
 void FormSUM::NCBS_deduction_1_cal() { setResult(val("difference2") * val("deduction_rate2")); }
 void FormSUM::NCBS_deduction_cal() { setResult(val("NCBS_deduction_1")); }
@@ -760,18 +770,20 @@ void FormSUM::net_NCBS_1_cal() { setResult(pos(val("total_NCBS") - val("NCBS_ded
 void FormSUM::net_NCBS_cal() { setResult(val("net_NCBS_1")); }
 // Child Disability Benefit: the disabled children of both returns.
 void FormSUM::disability_child_spouse_cal() { setResult(val("disability_child", "S1")); }
-void FormSUM::total_CDB_cal() { setResult((val("disability_child", "S1") + val("disability_child_spouse")) * 2455); }
+void FormSUM::total_CDB_cal() {
+    setResult((val("disability_child", "S1") + val("disability_child_spouse")) * year::sumCDBPerChild);
+}
 void FormSUM::family_net_income3_cal() { setResult(val("family_net_income1")); }
 // The threshold of the disability benefit by the number of children.
 void FormSUM::base_amount3_cal() {
-    static const double threshold[] = {0, year::childBenefitThreshold, 40723, 40707, 45953, 51199, 56445, 61692, 66938};
     const int n = static_cast<int>(children());
-    amountIf(n > 0, threshold[std::clamp(n, 0, 8)]);
+    const int last = static_cast<int>(year::sumBaseAmount3.size()) - 1;
+    amountIf(n > 0, year::sumBaseAmount3[std::clamp(n, 0, last)]);
 }
 void FormSUM::difference3_cal() { setResult(pos(val("family_net_income3") - val("base_amount3"))); }
 void FormSUM::deduction_rate3_cal() {
     const double n = children();
-    storeRate(n == 0 ? 0 : (n == 1 ? 2 : 4));
+    storeRate(n == 0 ? 0 : (n == 1 ? year::sumDeductionRate3OneChild : year::sumDeductionRate3MoreChildren));
 }
 void FormSUM::CDB_deduction_1_cal() { setResult(val("difference3") * val("deduction_rate3")); }
 void FormSUM::CDB_deduction_cal() { setResult(val("CDB_deduction_1")); }
@@ -802,109 +814,69 @@ void FormSUM::family_working_income_cal() {
     setResult(pos(income) + val("spouse_working_income"));
 }
 void FormSUM::working_base_amount_cal() {
-    if (province("AB"))
-        setResult(2760);
-    else if (province("NB"))
-        setResult(3750);
-    else
-        setResult0(0);
+    const double base = benefits().workingBaseAmount;
+    amountIf(base != 0, base);
 }
 void FormSUM::working_difference_cal() {
     setResult(pos(val("family_working_income") - val("working_base_amount")));
 }
 void FormSUM::working_rate_cal() {
-    if (province("AB"))
-        setResult(8);
-    else if (province("NB"))
-        setResult(4);
-    else
-        setResult0(0);
+    const double rate = benefits().workingRatePercent;
+    amountIf(rate != 0, rate);
 }
 
 // Income blocks: family net income over the province's thresholds.
 void FormSUM::family_net_income4_cal() { setResult(val("family_net_income1")); }
 void FormSUM::base_amount4_cal() {
-    static const std::pair<const char*, double> threshold[] = {{"AB", 33873}, {"BC", 20500}, {"NB", 20000},
-                                                               {"NL", 17397}, {"NS", 18000}, {"ON", 20000},
-                                                               {"SK", 15921}, {"YT", 30000}};
-    for (const auto& [code, amount] : threshold)
-        if (province(code)) {
-            setResult(amount);
-            return;
-        }
-    setResult0(0);
+    const double threshold = benefits().baseAmount4;
+    amountIf(threshold != 0, threshold);
 }
-// Saskatchewan counts at most 5,000 over its threshold.
+// Saskatchewan counts only so much over its threshold.
 void FormSUM::difference4_cal() {
     double d = pos(val("family_net_income4") - val("base_amount4"));
-    if (province("SK")) d = std::min(d, 5000.0);
+    if (const double cap = benefits().difference4Cap; cap != 0) d = std::min(d, cap);
     setResult(d);
 }
-void FormSUM::deduction_rate4_cal() {
-    const double n = children();
-    if (province("AB"))
-        storeRate(4);
-    else if (province("BC"))
-        storeRate(n == 0 ? 0 : (n == 1 ? 9 : 18));
-    else if (province("NB") || province("YT"))
-        storeRate(n == 0 ? 0 : (n == 1 ? 2.5 : 5));
-    else if (province("ON"))
-        storeRate(2.0 / 3.0);
-    else
-        storeRate(0);
-}
+void FormSUM::deduction_rate4_cal() { storeRate(benefits().deductionRate4.of(children())); }
 void FormSUM::family_net_income5_cal() { setResult(val("family_net_income1")); }
 void FormSUM::base_amount5_cal() {
-    if (province("BC"))
-        setResult(21480);
-    else if (province("NB") || province("NT") || province("NU") || province("SK"))
-        setResult(20921);
-    else
-        setResult0(0);
+    const double threshold = benefits().baseAmount5;
+    amountIf(threshold != 0, threshold);
 }
 void FormSUM::difference5_cal() { setResult(pos(val("family_net_income5") - val("base_amount5"))); }
-void FormSUM::deduction_rate5_cal() {
-    const double n = children();
-    if (province("BC"))
-        storeRate(n == 0 ? 0 : (n == 1 ? 6 : (n == 2 ? 19 : 7.6)));
-    else if (northern())
-        storeRate(n == 0 ? 0 : (n == 1 ? 3 : 5));
-    else if (province("SK"))
-        storeRate(n >= 1 ? 5 : 0);
-    else
-        storeRate(0);
-}
+void FormSUM::deduction_rate5_cal() { storeRate(benefits().deductionRate5.of(children())); }
 void FormSUM::NCBS_cal() { setResult(val("net_NCBS")); }
 
 // Alberta Family Employment Tax Credit.
-void FormSUM::AFETC_child1_cal() { amountIf(children() > 0, 694); }
-void FormSUM::AFETC_child2_cal() { amountIf(children() > 1, 631); }
-void FormSUM::AFETC_child3_cal() { amountIf(children() > 2, 379); }
-void FormSUM::AFETC_child4_cal() { amountIf(children() > 3, 126); }
+void FormSUM::AFETC_child1_cal() { amountIf(children() > 0, year::afetcChild1); }
+void FormSUM::AFETC_child2_cal() { amountIf(children() > 1, year::afetcChild2); }
+void FormSUM::AFETC_child3_cal() { amountIf(children() > 2, year::afetcChild3); }
+void FormSUM::AFETC_child4_cal() { amountIf(children() > 3, year::afetcChild4); }
 void FormSUM::total_AFETC_cal() {
     setResult(val("AFETC_child1") + val("AFETC_child2") + val("AFETC_child3") + val("AFETC_child4"));
 }
-// 8 % of family working income over 2,760.
+// Alberta's working rate of family working income over its working base amount.
 void FormSUM::AFETC_maximum_cal() { reductionIf(province("AB"), "working_difference", "working_rate"); }
-// The smaller of the credit and its working-income maximum, at most 1,830.
+// The smaller of the credit and its working-income maximum, at most the credit's maximum.
 void FormSUM::AFETC_allowable_cal() {
-    setResult(std::min({val("total_AFETC"), val("AFETC_maximum"), 1830.0}));
+    setResult(std::min({val("total_AFETC"), val("AFETC_maximum"), year::afetcMaximum}));
 }
 void FormSUM::AFETC_deduction_1_cal() { reductionIf(province("AB"), "difference4", "deduction_rate4"); }
 void FormSUM::AFETC_deduction_cal() { setResult(val("AFETC_deduction_1")); }
 void FormSUM::net_AFETC_cal() { setResult(pos(val("AFETC_allowable") - val("AFETC_deduction"))); }
-void FormSUM::AFETC_payment_cal() { setResult(val("net_AFETC") * 0.5); }
+// Each of the credit's two payments of the year.
+void FormSUM::AFETC_payment_cal() { setResult(val("net_AFETC") / 2); }
 
-// BC basic family bonus: 1,332 a child, reduced, less the NCBS.
+// BC basic family bonus: an amount a child, reduced, less the NCBS.
 void FormSUM::total_BCBFB_cal() { flatTotal(kBCBFB); }
 void FormSUM::BCBFB_deduction_1_cal() { flatDeduction(kBCBFB); }
 void FormSUM::BCBFB_deduction_cal() { setResult(val("BCBFB_deduction_1")); }
 void FormSUM::BCBFB_allowable_cal() { flatNet(kBCBFB); }
 void FormSUM::net_BCBFB_cal() { setResult(pos(val("BCBFB_allowable") - val("NCBS"))); }
 // BC earned income benefit: a maximum by children, phased in over working income.
-void FormSUM::BCEIB_child1_cal() { amountIf(children() >= 1, 113); }
-void FormSUM::BCEIB_child2_cal() { amountIf(children() > 1, 96); }
-void FormSUM::BCEIB_addChild_cal() { amountIf(children() > 1, (children() - 2) * 155); }
+void FormSUM::BCEIB_child1_cal() { amountIf(children() >= 1, year::bceibChild1); }
+void FormSUM::BCEIB_child2_cal() { amountIf(children() > 1, year::bceibChild2); }
+void FormSUM::BCEIB_addChild_cal() { amountIf(children() > 1, (children() - 2) * year::bceibEachMore); }
 void FormSUM::BCEIB_lineB_cal() { setResult(val("BCEIB_child1") + val("BCEIB_child2") + val("BCEIB_addChild")); }
 void FormSUM::BCEIB_lineD_cal() { setResult(workingIncomeToPhaseIn()); }
 void FormSUM::BCEIB_lineE_cal() { reductionIf(province("BC"), "difference5", "deduction_rate5"); }
@@ -913,47 +885,52 @@ void FormSUM::BCEIB_cal() { setResult(val("BCEIB_1")); }
 void FormSUM::total_BCFB_cal() { setResult(val("net_BCBFB") + val("BCEIB")); }
 void FormSUM::monthly_BCFB_cal() { setResult(val("total_BCFB") / 12); }
 
-// New Brunswick child tax benefit: 250 a child, reduced.
+// New Brunswick child tax benefit: an amount a child, reduced.
 void FormSUM::total_NBCTB_cal() { flatTotal(kNBCTB); }
 void FormSUM::NBCTB_deduction_1_cal() { flatDeduction(kNBCTB); }
 void FormSUM::NBCTB_deduction_cal() { setResult(val("NBCTB_deduction_1")); }
 void FormSUM::net_NBCTB_cal() { flatNet(kNBCTB); }
-// New Brunswick working income supplement: 4 % of working income over 3,750, at most 250.
+// New Brunswick working income supplement: its working rate of working income over its base amount, within a maximum.
 void FormSUM::total_NBWIS_cal() { reductionIf(province("NB"), "working_difference", "working_rate"); }
 void FormSUM::NBWIS_deduction_1_cal() { reductionIf(province("NB"), "difference5", "deduction_rate5"); }
 void FormSUM::NBWIS_deduction_cal() { setResult(val("NBWIS_deduction_1")); }
-void FormSUM::net_NBWIS_1_cal() { setResult(std::clamp(val("total_NBWIS") - val("NBWIS_deduction"), 0.0, 250.0)); }
+void FormSUM::net_NBWIS_1_cal() {
+    setResult(std::clamp(val("total_NBWIS") - val("NBWIS_deduction"), 0.0, year::nbwisMaximum));
+}
 void FormSUM::net_NBWIS_cal() { setResult(val("net_NBWIS_1")); }
 void FormSUM::total_CTB_WIS_cal() { setResult(val("net_NBCTB") + val("net_NBWIS")); }
 void FormSUM::monthly_CTB_WIS_cal() { setResult(val("total_CTB_WIS") / 12); }
 
 // Newfoundland and Labrador child benefit: each child's amount reduced on its own.
-void FormSUM::NLCB_child1_cal() { amountIf(children() > 0, 322); }
-void FormSUM::NLCB_child2_cal() { amountIf(children() > 1, 342); }
-void FormSUM::NLCB_child3_cal() { amountIf(children() > 2, 367); }
-void FormSUM::NLCB_addChild_cal() { amountIf(children() > 3, (children() - 3) * 394); }
+void FormSUM::NLCB_child1_cal() { amountIf(children() > 0, year::nlcbChild1); }
+void FormSUM::NLCB_child2_cal() { amountIf(children() > 1, year::nlcbChild2); }
+void FormSUM::NLCB_child3_cal() { amountIf(children() > 2, year::nlcbChild3); }
+void FormSUM::NLCB_addChild_cal() { amountIf(children() > 3, (children() - 3) * year::nlcbEachMore); }
 void FormSUM::net_NLCB_child1_cal() {
-    amountIf(children() > 0, pos(val("NLCB_child1") - val("difference4") * 6.44 / 100));
+    amountIf(children() > 0, pos(val("NLCB_child1") - val("difference4") * year::nlcbChild1RatePercent / 100));
 }
 void FormSUM::net_NLCB_child2_cal() {
-    amountIf(children() > 1, pos(val("NLCB_child2") - val("difference4") * 13.28 / 100));
+    amountIf(children() > 1, pos(val("NLCB_child2") - val("difference4") * year::nlcbChild2RatePercent / 100));
 }
 void FormSUM::net_NLCB_child3_cal() {
-    amountIf(children() > 2, pos(val("NLCB_child3") - val("difference4") * 20.62 / 100));
+    amountIf(children() > 2, pos(val("NLCB_child3") - val("difference4") * year::nlcbChild3RatePercent / 100));
 }
 void FormSUM::net_NLCB_addChild_cal() {
     const double n = children();
-    amountIf(n > 3, pos(val("NLCB_addChild") - ((n - 3) * 0.0788 + 0.2062) * val("difference4")));
+    const double rate = (n - 3) * year::nlcbEachMoreRate + year::nlcbFirstThreeRate;
+    amountIf(n > 3, pos(val("NLCB_addChild") - rate * val("difference4")));
 }
 void FormSUM::total_NLCB_cal() {
     setResult(val("net_NLCB_child1") + val("net_NLCB_child2") + val("net_NLCB_child3") + val("net_NLCB_addChild"));
 }
 void FormSUM::monthly_NLCB_cal() { setResult(val("total_NLCB") / 12); }
 
-// Northwest Territories and Nunavut: 330 a child and the territorial workers' supplement.
-void FormSUM::basic_NWTCB_cal() { perChild(330); }
-void FormSUM::basic_NUCB_cal() { perChild(330); }
-void FormSUM::TWS_lineB_cal() { amountIf(children() >= 1, children() == 1 ? 275 : 350); }
+// Northwest Territories and Nunavut: an amount a child and the territorial workers' supplement.
+void FormSUM::basic_NWTCB_cal() { perChild(year::nwtcbPerChild); }
+void FormSUM::basic_NUCB_cal() { perChild(year::nucbPerChild); }
+void FormSUM::TWS_lineB_cal() {
+    amountIf(children() >= 1, children() == 1 ? year::twsOneChild : year::twsMoreChildren);
+}
 void FormSUM::TWS_lineD_cal() { setResult(workingIncomeToPhaseIn()); }
 void FormSUM::TWS_lineE_cal() { reductionIf(northern(), "difference5", "deduction_rate5"); }
 void FormSUM::TWS_1_cal() { workingSupplement(northern(), "TWS_lineB", "TWS_lineD", "TWS_lineE"); }
@@ -964,27 +941,28 @@ void FormSUM::monthly_NWTCB_cal() { setResult(val("total_NWTCB") / 12); }
 void FormSUM::monthly_NUCB_cal() { setResult(val("total_NUCB") / 12); }
 
 // Nova Scotia child benefit: reduced by a rate that grows with the children.
-void FormSUM::NSCB_child1_cal() { amountIf(children() > 0, 445); }
-void FormSUM::NSCB_child2_cal() { amountIf(children() > 1, 645); }
-void FormSUM::NSCB_addChild_cal() { amountIf(children() > 2, (children() - 2) * 720); }
+void FormSUM::NSCB_child1_cal() { amountIf(children() > 0, year::nscbChild1); }
+void FormSUM::NSCB_child2_cal() { amountIf(children() > 1, year::nscbChild2); }
+void FormSUM::NSCB_addChild_cal() { amountIf(children() > 2, (children() - 2) * year::nscbEachMore); }
 void FormSUM::total_NSCB_cal() { setResult(val("NSCB_child1") + val("NSCB_child2") + val("NSCB_addChild")); }
 void FormSUM::NSCB_rate_cal() {
     const double n = children();
-    storeRate(n == 0 ? 0 : (n == 1 ? 8.9 : (n == 2 ? 21.8 : (n - 2) * 14.4 + 21.8)));
+    const double moreChildren = (n - 2) * year::nscbRateEachMore + year::nscbRateTwoChildren;
+    storeRate(n == 0 ? 0 : (n == 1 ? year::nscbRateOneChild : (n == 2 ? year::nscbRateTwoChildren : moreChildren)));
 }
 void FormSUM::NSCB_deduction_1_cal() { setResult(val("difference4") * val("NSCB_rate")); }
 void FormSUM::NSCB_deduction_cal() { setResult(val("NSCB_deduction_1")); }
 void FormSUM::net_NSCB_cal() { setResult(pos(val("total_NSCB") - val("NSCB_deduction"))); }
 void FormSUM::monthly_NSCB_cal() { setResult(val("net_NSCB") / 12); }
 
-// Ontario Child Benefit: 91.66 a child a month, reduced a month at a time.
+// Ontario Child Benefit: an amount a child a month, reduced a month at a time.
 void FormSUM::total_OCB_cal() { flatTotal(kOCB); }
 void FormSUM::OCB_deduction_1_cal() { flatDeduction(kOCB); }
 void FormSUM::OCB_deduction_cal() { setResult(val("OCB_deduction_1")); }
 void FormSUM::net_OCB_cal() { flatNet(kOCB); }
 void FormSUM::monthly_OCB_cal() { setResult(val("net_OCB")); }
 
-// Yukon child benefit: 690 a child, reduced.
+// Yukon child benefit: an amount a child, reduced.
 void FormSUM::total_YCB_cal() { flatTotal(kYCB); }
 void FormSUM::YCB_deduction_1_cal() { flatDeduction(kYCB); }
 void FormSUM::YCB_deduction_cal() { setResult(val("YCB_deduction_1")); }
@@ -1006,7 +984,7 @@ FormData* setUpSummary(int ret) {
 }  // namespace
 
 void FormSUM::init_value() {
-    if (FieldData* f = field("line1")) f->setFieldValue("248");
+    if (FieldData* f = field("line1")) f->setFieldValue(year::figureText(year::sumAdultAmount));
     // The children counts follow the other return's summary when it is set up.
     const int other = currTaxpayer == 1 ? 0 : (currTaxpayer == 0 ? 1 : -1);
     FormData* source = other >= 0 ? setUpSummary(other) : nullptr;

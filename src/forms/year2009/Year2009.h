@@ -194,4 +194,34 @@ std::string dollarText(double amount);
 // The same with at most `maxDecimals` decimals: "0.1667".
 std::string figureText(double amount, int maxDecimals);
 
+
+// --- Schedule 5, Schedule 6 and the summary.
+// Schedule 5: a child's amounts, at most these.
+constexpr double s5FitnessLimit = 500;            // lines 365 and 5838: children's fitness amount, a child
+constexpr double s5FitnessDisabledLimit = 1000;   // lines 365 and 5838: a child under 18 with the disability amount
+// Schedule 6.
+constexpr double s6ScholarshipExemption = 500;    // line 383: taxable scholarships above this are working income
+// The summary, page 2: the GST/HST credit.
+constexpr double sumAdultAmount = 248;            // SUM line1 and line2, and line4 for a single parent's first child
+constexpr double sumChildAmount = 130;            // SUM line4 with a spouse, and line5 for each other child
+constexpr double sumSingleSupplement = 130;       // SUM line6, and line12 at most
+// The summary, page 3: the Canada child tax benefit (Alberta's amounts by age
+// are with the provincial tables).
+constexpr double sumUnder18Amount = 1340;         // SUM amount_under18, a child
+constexpr double sumThirdChildAmount = 93;        // SUM amount_thirdMore, each child past the second
+constexpr double sumDeductionRate1OneChild = 2;   // SUM deduction_rate1, in percent: one child ...
+constexpr double sumDeductionRate1MoreChildren = 4;  // ... more
+constexpr double sumNCBSChild1 = 2076;            // SUM NCBS_child1
+constexpr double sumNCBSChild2 = 1837;            // SUM NCBS_child2
+constexpr double sumNCBSEachMore = 1747;          // SUM NCBS_addChild: each child past the second
+constexpr double sumDeductionRate2OneChild = 12.2;   // SUM deduction_rate2, in percent: one child ...
+constexpr double sumDeductionRate2TwoChildren = 23;  // ... two ...
+constexpr double sumDeductionRate2MoreChildren = 33.3;  // ... more
+constexpr double sumCDBPerChild = 2455;           // SUM total_CDB, each child with the disability amount
+// SUM base_amount3, by the number of children (eight and more take the last).
+inline constexpr std::array<double, 9> sumBaseAmount3 = {0,     childBenefitThreshold, 40723, 40707, 45953,
+                                                         51199, 56445,                 61692, 66938};
+constexpr double sumDeductionRate3OneChild = 2;   // SUM deduction_rate3, in percent: one child ...
+constexpr double sumDeductionRate3MoreChildren = 4;  // ... more
+
 }  // namespace qm::year

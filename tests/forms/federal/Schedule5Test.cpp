@@ -223,3 +223,18 @@ TEST_F(Schedule5, EntryLimits) {
         EXPECT_EQ(lastMessage(), l.message);
     }
 }
+
+// Alberta's adoption limit holds on line 313 too; outside Ontario the tuition transfer of line 5860 is the federal one.
+TEST_F(Schedule5, FederalLinesTakeTheProvincialLimits) {
+    dependant("child", "2000");
+    type("ID", "dec31_province", "AB");
+    EXPECT_TRUE(enter("chart2_amount313", "11473"));
+    EXPECT_FALSE(enter("chart2_amount313", "11474"));
+    EXPECT_EQ(lastMessage(), "The maximum claim for each child is $11,473.");
+    EXPECT_TRUE(enter("chart2_amount5860", "5000"));
+    EXPECT_FALSE(enter("chart2_amount5860", "5001"));
+    EXPECT_EQ(lastMessage(), "You can claim maximum $5,000 for each child.");
+    type("ID", "dec31_province", "QC");
+    EXPECT_FALSE(enter("chart2_amount5860", "5001"));
+    EXPECT_EQ(lastMessage(), "You can claim maximum $5,000 for each child.");
+}

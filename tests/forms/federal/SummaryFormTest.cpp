@@ -277,4 +277,40 @@ TEST_F(SummaryForm, WorkingIncomeAddsEarnedIncomeOfStatements) {
     EXPECT_EQ(num("family_working_income"), 0);
 }
 
+
+// The income blocks of the provincial benefits follow the province of residence
+// and the number of children; a province without a benefit has none.
+TEST_F(SummaryForm, IncomeBlocksFollowTheProvinceAndTheChildren) {
+    struct Case {
+        const char *province, *children;
+        double baseAmount4, difference4;
+        const char* rate4;
+        double baseAmount5;
+        const char* rate5;
+    };
+    const Case cases[] = {
+        {"AB", "0", 33873, 6127, "4.0000%", 0, "0.0%"},
+        {"BC", "3", 20500, 19500, "18.0000%", 21480, "7.6%"},
+        {"NB", "1", 20000, 20000, "2.5000%", 20921, "0.0%"},
+        {"ON", "2", 20000, 20000, "0.6667%", 0, "0.0%"},
+        {"NT", "2", 0, 40000, "0.0000%", 20921, "5.0%"},
+        // Saskatchewan counts at most 5,000 over its threshold.
+        {"SK", "0", 15921, 5000, "0.0000%", 20921, "0.0%"},
+        {"SK", "3", 15921, 5000, "0.0000%", 20921, "5.0%"},
+        {"QC", "2", 0, 40000, "0.0000%", 0, "0.0%"},
+    };
+    open();
+    store("T1", "line236", "40000");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.province) + " " + c.children);
+        type("ID", "dec31_province", c.province);
+        type("SUM", "under18", c.children);
+        EXPECT_DOUBLE_EQ(num("base_amount4"), c.baseAmount4);
+        EXPECT_DOUBLE_EQ(num("difference4"), c.difference4);
+        EXPECT_EQ(sum()->field("deduction_rate4")->dispValue, c.rate4);
+        EXPECT_DOUBLE_EQ(num("base_amount5"), c.baseAmount5);
+        EXPECT_EQ(sum()->field("deduction_rate5")->dispValue, c.rate5);
+    }
+}
+
 }  // namespace
