@@ -151,9 +151,10 @@ std::vector<std::string> typedLiterals(const std::string& name, const std::strin
     return found;
 }
 
-// Files the rule does not check yet: they are being cleaned beside this one, and
-// this list empties once they are in.
-// NOT YET CHECKED (empty it when the provincial forms, Schedules 5 and 6 and the summary are clean):
+// ---- NOT YET CHECKED: the files the typed-number rule skips for now (paths
+// under src/forms; a path ending in "/" is a folder). They are being cleaned in
+// parallel; empty this list once the provincial forms, Schedules 5 and 6 and
+// the summary are in.
 const std::vector<std::string> notYetChecked = {"provincial/", "federal/FormS5.cpp", "federal/FormS6.cpp",
                                                 "federal/FormSUM.cpp"};
 

@@ -2,7 +2,8 @@
 // the copy class with the rule accessors the filing run sends by name, and the
 // blocks each statement declares, links and registers in one line apiece: the
 // capital cost allowance areas, the business-use-of-home chart, the motor
-// vehicle charts (also the MOTOR child form) and the partners. A statement
+// vehicle charts (also the MOTOR child form), the partners and the T1 lines of
+// the business statements. A statement
 // gives its own names and row counts; the blocks compute the same way on all.
 #pragma once
 
