@@ -2,9 +2,10 @@
 
 #include <string>
 
+#include "forms/year2009/Year2009.h"
 #include "model/Services.h"
-#include "platform/Foundation.h"
 #include "model/Taxpayer.h"
+#include "platform/Foundation.h"
 
 namespace qm {
 
@@ -103,6 +104,10 @@ void addIdentification(MethodTable& table) {
         setResultText(textOf("first_name", "ID") + " " + textOf("last_name", "ID"));
     });
     table.calc.emplace("SIN_cal", [](FormData&) { setResultText(textOf("SIN", "ID")); });
+}
+
+std::string lineCapMessage(std::string_view line, double cap) {
+    return "Line " + std::string(line) + " can't be more than " + year::dollarText(cap) + ".";
 }
 
 void lowerToCap(FormData& copy, const EntryCap& cap) {

@@ -42,6 +42,8 @@ bool withinLimit(const FieldData* field, std::string_view capped, double limit, 
 // A line of copy 0 of another form of the copy's own return, outside a
 // calculation (a form's own checks); 0 when the form or field is missing.
 double returnLine(const FormData& copy, std::string_view form, std::string_view field);
+// The message refusing an entry above a line's cap: "Line 209 can't be more than $600."
+std::string lineCapMessage(std::string_view line, double cap);
 // For the limit's calculation method: a stored entry above the limit just
 // calculated is lowered to it, except while a batch runs.
 void lowerToCap(FormData& copy, const EntryCap& cap);

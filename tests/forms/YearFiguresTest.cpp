@@ -9,9 +9,17 @@
 //    empty amount, a ticked box) are not figures, nor the parts of a date (a
 //    fiscal period ending on 31 December 2009).
 // Whole numbers declared as `int` (row counts, ages, line numbers) are structure.
+// Besides, in the code left once comments, string and character literals are
+// stripped, no number is typed that could be a figure:
+//  - no number with a decimal point but 0.0 and 0.5 (the rounding half step);
+//  - no whole number of 100 or more but 100 itself (percent and cents): line
+//    numbers and codes get a name or become text;
+//  - and no string literal quotes an amount ("$" then a digit): a message that
+//    quotes a figure is made from it (year::dollarText).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -83,6 +91,79 @@ std::vector<std::string> typedFigures(const fs::path& path, const std::string& t
 
 std::vector<std::string> typedFigures(const std::string& code) { return typedFigures("sample.cpp", withoutComments(code)); }
 
+bool identifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// A number as typed is a figure: a decimal other than 0.0 and 0.5, a whole number of 100 or more other than 100.
+bool figureLiteral(const std::string& number) {
+    if (number.find('.') != std::string::npos) {
+        const double value = std::stod(number.front() == '.' ? "0" + number : number);
+        return value != 0.0 && value != 0.5;
+    }
+    return number.size() > 3 || (number.size() == 3 && number != "100");
+}
+
+// Every number and every quoted amount of a source that the rule refuses: "file:line: text".
+std::vector<std::string> typedLiterals(const std::string& name, const std::string& text) {
+    std::vector<std::string> found;
+    std::size_t line = 1;
+    auto report = [&](const std::string& what) { found.push_back(name + ":" + std::to_string(line) + ": " + what); };
+    // The end of a literal opened at i by `quote`, one past its closing quote; npos when it is not closed on its line.
+    auto literalEnd = [&](std::size_t i, char quote) {
+        for (std::size_t j = i + 1; j < text.size() && text[j] != '\n'; ++j) {
+            if (text[j] == '\\') ++j;
+            else if (text[j] == quote) return j + 1;
+        }
+        return std::string::npos;
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (c == '\n') {
+            ++line;
+            ++i;
+        } else if (text.compare(i, 2, "//") == 0) {
+            i = text.find('\n', i);
+            if (i == std::string::npos) break;
+        } else if (text.compare(i, 2, "/*") == 0) {
+            const std::size_t end = text.find("*/", i + 2);
+            if (end == std::string::npos) break;
+            line += std::count(text.begin() + i, text.begin() + end, '\n');
+            i = end + 2;
+        } else if ((c == '"' || c == '\'') && literalEnd(i, c) != std::string::npos) {
+            const std::size_t end = literalEnd(i, c);
+            const std::string literal = text.substr(i, end - i);
+            static const std::regex amount(R"(\$\s?\d)");
+            if (c == '"' && std::regex_search(literal, amount)) report(literal);
+            i = end;
+        } else if (identifierChar(c) || c == '.') {
+            // A word, or a number unless letters, another point or a digit of a word join it.
+            std::size_t end = i;
+            while (end < text.size() && (identifierChar(text[end]) || text[end] == '.')) ++end;
+            const std::string word = text.substr(i, end - i);
+            static const std::regex number(R"(\d+\.\d*|\.\d+|\d+)");
+            const bool numeric = (digit(c) || (c == '.' && word.size() > 1 && digit(word[1])));
+            if (numeric && std::regex_match(word, number) && figureLiteral(word)) report(word);
+            i = end;
+        } else {
+            ++i;
+        }
+    }
+    return found;
+}
+
+// ---- NOT YET CHECKED: the files the typed-number rule skips for now (paths
+// under src/forms; a path ending in "/" is a folder). They are being cleaned in
+// parallel; empty this list once the provincial forms, Schedules 5 and 6 and
+// the summary are in.
+const std::vector<std::string> notYetChecked = {"provincial/", "federal/FormS5.cpp", "federal/FormS6.cpp",
+                                                "federal/FormSUM.cpp"};
+
+bool notYetCheckedFile(const std::string& relative) {
+    for (const std::string& prefix : notYetChecked)
+        if (relative.compare(0, prefix.size(), prefix) == 0) return true;
+    return false;
+}
+
 }  // namespace
 
 // The rule itself, on small samples: what it finds and what it lets pass.
@@ -102,6 +183,32 @@ TEST(YearFigures, RuleFindsTypedFiguresAndPassesNamedOnes) {
     EXPECT_TRUE(typedFigures("// constexpr double cap = 2000;").empty());
 }
 
+// The rule on typed numbers and quoted amounts, on small samples: how many it finds in each.
+TEST(YearFigures, RuleFindsTypedNumbersAndQuotedAmounts) {
+    const struct {
+        const char* code;
+        std::size_t found;
+    } cases[] = {
+        {"setResult(val(\"line5\") * 0.15);", 1},
+        {"if (amount > 600) return false;", 1},
+        {"setResult(std::min(12.0, months));", 1},
+        {"boxForLine(126); parentLine<9933>(t);", 2},
+        {"setMsgBox(\"Line 209 can't be more than $600.\");", 1},
+        {"setMsgBox(\"Line 209 can't be more than $ 600.\");", 1},
+        {"double share = 3.2 + .25;", 2},
+        {"x = 100; y = 99; z = 0.5 * w + 0.0; row = 1;", 0},
+        {"val(\"line9946\") + val(\"box104\"); int line135 = 0;", 0},
+        {"setMsgBox(\"Enter 2000 in box 56, or 0.15 of it.\");", 0},
+        {"// 600 at most, 0.15 of it: $600\nx = 1;", 0},
+        {"/* 2,919 of earned\n income */ x = year::medicalSupplementEarnedIncome;", 0},
+        {"char c = '5'; double e = 1e3;", 0},
+        {"setMsgBox(\"Costs $\" + year::dollarText(cap));", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(typedLiterals("sample.cpp", c.code).size(), c.found) << c.code;
+    // Each is reported on its own line.
+    EXPECT_EQ(typedLiterals("sample.cpp", "/* a\n b */\nx = 2919;"), std::vector<std::string>{"sample.cpp:3: 2919"});
+}
+
 TEST(YearFigures, NoFormBodyTypesAFigureOfTheYear) {
     const fs::path forms = fs::path(QUILLMARK_SOURCE_DIR) / "src" / "forms";
     std::vector<std::string> found;
@@ -118,6 +225,30 @@ TEST(YearFigures, NoFormBodyTypesAFigureOfTheYear) {
     std::string list;
     for (const std::string& f : found) list += f + "\n";
     EXPECT_TRUE(found.empty()) << "figures typed in form bodies; name them in the year files:\n" << list;
+}
+
+// No form source outside the year folder types a number that could be a figure
+// or quotes an amount in a text (headers included).
+TEST(YearFigures, NoFormSourceTypesANumberOrQuotesAnAmount) {
+    const fs::path forms = fs::path(QUILLMARK_SOURCE_DIR) / "src" / "forms";
+    std::vector<std::string> found;
+    int files = 0;
+    for (const auto& e : fs::recursive_directory_iterator(forms)) {
+        const std::string extension = e.path().extension().string();
+        if (!e.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
+        const std::string relative = e.path().lexically_relative(forms).generic_string();
+        if (relative.rfind("year2009/", 0) == 0 || notYetCheckedFile(relative)) continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        for (std::string& f : typedLiterals(relative, text.str())) found.push_back(std::move(f));
+        ++files;
+    }
+    EXPECT_GT(files, 100);
+    std::string list;
+    for (const std::string& f : found) list += f + "\n";
+    EXPECT_TRUE(found.empty()) << "numbers typed or amounts quoted in form sources; name them in the year files:\n"
+                               << list;
 }
 
 // The default texts made from the figures read exactly as they were typed.

@@ -2,9 +2,14 @@
 // adjustment's rate and yearly limit.
 #pragma once
 
+#include <string>
+
+#include "forms/year2009/Year2009.h"
+
 namespace qm::foreignPlans {
 
-constexpr double adjustmentRate = 0.18;            // 18 % of the compensation
-inline constexpr char adjustmentLimitText[] = "22000";  // the yearly limit of the adjustment
+constexpr double adjustmentRate = year::foreignPlanAdjustmentRate;  // 18 % of the compensation
+// The yearly limit of the adjustment, as its field shows it by default.
+inline std::string adjustmentLimitText() { return year::figureText(year::foreignPlanAdjustmentLimit); }
 
 }  // namespace qm::foreignPlans

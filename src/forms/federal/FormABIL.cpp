@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
+#include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 
@@ -64,11 +65,11 @@ void FormABIL::lineB_cal() { setResult(val("line15")); }
 void FormABIL::lineC_cal() { setResult(val("lineA") - val("lineB")); }
 void FormABIL::lineD_1_cal() { setResult(val("lineC")); }
 // Line D: allowable business investment loss, one half of line C (T1 line 217).
-void FormABIL::lineD_cal() { setResult(val("lineD_1") * 0.5); }
+void FormABIL::lineD_cal() { setResult(val("lineD_1") * year::capitalGainsInclusionRate); }
 
 // Lines 1 to 6: capital gains deductions of earlier periods, converted by their factors.
 void FormABIL::line1_cal() { setResult(val("line1_1") * 2); }
-void FormABIL::line2_cal() { setResult(val("line2_1") * 3 * 0.5); }
+void FormABIL::line2_cal() { setResult(val("line2_1") * 3 / 2); }
 void FormABIL::line3_cal() { setResult(val("line3_1") * 4 / 3); }
 void FormABIL::line4_cal() { setResult(val("line4_1") * 4 / 3); }
 // Line 5: divided by the inclusion rate on CARRY; nothing when the rate is 0.

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
+#include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
-#include "model/Taxpayer.h"
 #include "model/Services.h"
-#include "forms/year2009/Year2009.h"
+#include "model/Taxpayer.h"
 
 namespace qm {
 
@@ -209,7 +209,7 @@ void FormDONATION::transferFrom2_cal() { setResult(val("transferTo2")); }
 
 // Gifts of capital property: one half of the gains reported on T1170.
 void FormDONATION::chart1_line1_cal() {
-    setResult(pos(0.5 * (linkedValue("line1", "T1170") + linkedValue("line2", "T1170"))));
+    setResult(pos(year::capitalGainsInclusionRate * (linkedValue("line1", "T1170") + linkedValue("line2", "T1170"))));
 }
 void FormDONATION::chart1_line3_cal() { setResult(pos(val("chart1_line1") - val("chart1_line2"))); }
 // Gifts of depreciable property.

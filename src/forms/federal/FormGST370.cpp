@@ -1,6 +1,7 @@
 #include "forms/federal/FormGST370.h"
 
 #include "forms/FormHelpers.h"
+#include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "platform/Foundation.h"
@@ -16,7 +17,8 @@ std::string chartCell(int chart, int col, int row) { return format("chart%d_col%
 std::string chartField(int chart, const char* name) { return format("chart%d_%@", chart, name); }
 
 // The tax included in a group's amount: the amount times the rate over one plus the rate.
-double taxIncluded(double amount, double numerator, double denominator) { return amount * numerator / denominator; }
+// The tax included in an amount taxed at `percent`: percent / (100 + percent) of it.
+double taxIncluded(double amount, double percent) { return amount * percent / (100 + percent); }
 
 }  // namespace
 
@@ -128,15 +130,15 @@ void FormGST370::chart2_CCA_col3_cal() { setResult(pos(val("chart2_CCA_col1") - 
 void FormGST370::line1_1_cal() { setResult(val("chart1_total_eligible_expenses")); }
 void FormGST370::line2_cal() { setResult(val("chart1_CCA_col3")); }
 void FormGST370::line6485_cal() { setResult(val("line1") + val("line1_1") + val("line2")); }
-void FormGST370::line4_cal() { setResult(taxIncluded(val("line6485"), 5, 105)); }
+void FormGST370::line4_cal() { setResult(taxIncluded(val("line6485"), year::gst370Line4Percent)); }
 // Expenses on which 13 % HST was paid: 13/113 of them.
 void FormGST370::line5_1_cal() { setResult(val("chart2_total_eligible_expenses")); }
 void FormGST370::line6_cal() { setResult(val("chart2_CCA_col3")); }
 void FormGST370::line6487_cal() { setResult(val("line5") + val("line5_1") + val("line6")); }
-void FormGST370::line8_cal() { setResult(taxIncluded(val("line6487"), 13, 113)); }
+void FormGST370::line8_cal() { setResult(taxIncluded(val("line6487"), year::gst370Line8Percent)); }
 // Expenses on which 8 % was paid: 8/108 of them.
 void FormGST370::line6486_cal() { setResult(val("line9") + val("line10")); }
-void FormGST370::line12_cal() { setResult(taxIncluded(val("line6486"), 8, 108)); }
+void FormGST370::line12_cal() { setResult(taxIncluded(val("line6486"), year::gst370Line12Percent)); }
 // Line 13: the rebate (T1 line 457).
 void FormGST370::line13_cal() { setResult(val("line4") + val("line8") + val("line12")); }
 

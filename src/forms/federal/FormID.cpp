@@ -3,6 +3,8 @@
 #include <array>
 
 #include "forms/FormHelpers.h"
+#include "forms/year2009/ProvincialFigures.h"
+#include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/LifeCycle.h"
@@ -18,49 +20,31 @@ namespace {
 constexpr std::array<const char*, 12> kSpouseSchedules = {
     "S2", "AB(S2)", "BC(S2)", "MB(S2)", "NB(S2)", "NL(S2)", "NS(S2)", "NT(S2)", "NU(S2)", "ON(S2)", "PE(S2)", "SK(S2)"};
 
-// Disability amounts transferred from a spouse, and their 2009 maximum.
-struct DisabilityCap {
-    const char* form;
-    const char* field;
-    const char* cap;
-};
-constexpr std::array<DisabilityCap, 13> kDisabilityCaps = {{
-    {"S2", "line357", "7196"},
-    {"AB(S2)", "line5907", "12940"},
-    {"BC(S2)", "line5907", "7030"},
-    {"MB(S2)", "line5907", "6180"},
-    {"NB(S2)", "line5907", "6966"},
-    {"NL(S2)", "line5907", "5249"},
-    {"NT(S2)", "line5907", "10270"},
-    {"NS(S2)", "line5907", "4738"},
-    {"ON(S2)", "line5907", "7175"},
-    {"PE(S2)", "line5907", "6890"},
-    {"SK(S2)", "line5907", "8395"},
-    {"YT(S2)", "line5907", "7196"},
-    {"NU(S2)", "line5907", "11644"},
-}};
-
 // The marriage-change boxes of the appendix, emptied when the marital status changes.
 constexpr std::array<const char*, 15> kMaritalIndicators = {
     "spouseNoIncome",    "marriageChange",     "marriedLastYear",    "commonLawLastYear", "widowedLastYear",
     "divorcedLastYear",  "separatedLastYear",  "singleLastYear",     "marriedThisYear",   "commonLawThisYear",
     "widowedThisYear",   "divorcedThisYear",   "separatedThisYear",  "singleThisYear",    "currYearSeparation"};
 
-// Yukon First Nations by code, from 11001.
-constexpr std::array<const char*, 13> kYukonFirstNations = {
-    "Carcross/Tagish",
-    "Champagne and Aishihik",
-    "Kluane",
-    "Kwanlin Dun",
-    "",
-    "Little Salmon/Carmacks",
-    "Nacho Nyak Dun",
-    "",
-    "Selkirk",
-    "Ta\xC3\xAD" "an Kw\xE2\x80\xB0" "ch\xC3\xAD\xE2\x80\xB0n",
-    "Teslin Tlingit",
-    "Tr\xC3\xAD" "ond\xC3\x8Ek Hw\xC3\x8E" "ch\xC3\xAD" "in",
-    "Vuntut Gwitchin",
+// Yukon First Nations by code.
+struct FirstNation {
+    const char* code;
+    const char* name;
+};
+constexpr FirstNation kYukonFirstNations[] = {
+    {"11001", "Carcross/Tagish"},
+    {"11002", "Champagne and Aishihik"},
+    {"11003", "Kluane"},
+    {"11004", "Kwanlin Dun"},
+    {"11005", ""},
+    {"11006", "Little Salmon/Carmacks"},
+    {"11007", "Nacho Nyak Dun"},
+    {"11008", ""},
+    {"11009", "Selkirk"},
+    {"11010", "Ta\xC3\xAD" "an Kw\xE2\x80\xB0" "ch\xC3\xAD\xE2\x80\xB0n"},
+    {"11011", "Teslin Tlingit"},
+    {"11012", "Tr\xC3\xAD" "ond\xC3\x8Ek Hw\xC3\x8E" "ch\xC3\xAD" "in"},
+    {"11013", "Vuntut Gwitchin"},
 };
 
 bool ticked(const FormData& copy, std::string_view name) {
@@ -215,11 +199,10 @@ int FormID::printNum() { return -1; }
 
 // Name of the Yukon First Nation from its code.
 void FormID::YT_first_nation_name_cal() {
-    const int code = fieldValue("YT_first_nation_ID").intValue();
-    if (code >= 11001 && code <= 11013)
-        setResultText(kYukonFirstNations[static_cast<std::size_t>(code - 11001)]);
-    else
-        setResultText("");
+    const std::string code = std::to_string(fieldValue("YT_first_nation_ID").intValue());
+    for (const FirstNation& n : kYukonFirstNations)
+        if (code == n.code) return setResultText(n.name);
+    setResultText("");
 }
 
 // First day of residence in the year: the entry date, or January 1.
@@ -355,7 +338,7 @@ void FormID::Form_Change(FieldData* field) {
         }
         // Manitoba: one family claim per couple.
         if (!(other >= 0 && getFieldValue("line7", "MB479", 0, other).doubleValue() != 0))
-            setFieldValue("195", "line7", "MB479", 0, me);
+            setFieldValue(year::figureText(year::mb::basicCredit), "line7", "MB479", 0, me);
         clearSpouseIndicators();
         if (taxpayerNumber == 2 && thisWorkBook) thisWorkBook->maritalStatus = name == "married" ? 1 : 2;
     } else if (name == "widowed" || name == "divorced" || name == "separated" || name == "single") {
@@ -499,9 +482,9 @@ void FormID::spouse_DOB(int year) {
         }
     }
     if (year != 0 && year > currTaxYear - 18) return;
-    for (const DisabilityCap& c : kDisabilityCaps) {
-        if (getFieldValue(c.field, c.form, 0, me).doubleValue() > doubleValue(c.cap))
-            setFieldValue(c.cap, c.field, c.form, 0, me);
+    for (const year::DisabilityTransferCap& c : year::idDisabilityCaps) {
+        if (getFieldValue(c.field, c.form, 0, me).doubleValue() > c.cap)
+            setFieldValue(year::figureText(c.cap), c.field, c.form, 0, me);
     }
 }
 

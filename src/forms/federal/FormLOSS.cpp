@@ -79,7 +79,7 @@ void FormLOSS::nonCapital_total_cal() { setResult(sumRows("nonCapital_amount%i",
 
 // Net capital losses of each period converted to the current inclusion rate.
 void FormLOSS::capital_amount1_cal() { setResult(val("capital_amount1_1")); }
-void FormLOSS::capital_amount2_cal() { setResult(val("capital_amount2_1") * 3 * 0.25); }
+void FormLOSS::capital_amount2_cal() { setResult(val("capital_amount2_1") * 3 / 4); }
 void FormLOSS::capital_amount3_cal() { setResult(val("capital_amount3_1") * 2 / 3); }
 // Period 4 at the taxpayer's own inclusion rate on CARRY; nothing without a rate.
 void FormLOSS::capital_amount4_cal() {

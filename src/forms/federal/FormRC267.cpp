@@ -18,7 +18,7 @@ void FormRC267::add_fields() {
     FormData::add_fields();
     pageNum = 1;
     for (const char* f : {"part1_line1", "part1_line2", "line5124", "line5122", "part2_line1"}) new_field(f, fieldTypeMoney);
-    new_field("part2_line2", fieldTypeMoney, subTypeNone, -1, foreignPlans::adjustmentLimitText);
+    new_field("part2_line2", fieldTypeMoney, subTypeNone, -1, foreignPlans::adjustmentLimitText().c_str());
     new_field("line5123", fieldTypeMoney);  // pension adjustment
 }
 

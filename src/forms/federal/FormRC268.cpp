@@ -4,6 +4,7 @@
 
 #include "forms/FormHelpers.h"
 #include "forms/federal/ForeignPlans.h"
+#include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 
@@ -27,7 +28,7 @@ void FormRC268::add_fields() {
     for (const char* f : {"part1_line1", "part1_line2", "line5125", "part1_line4", "part1_line5", "part1_line6",
                           "part1_line7"})
         new_field(f, fieldTypeMoney);
-    new_field("part2_line1", fieldTypeMoney, subTypeNone, -1, foreignPlans::adjustmentLimitText);
+    new_field("part2_line1", fieldTypeMoney, subTypeNone, -1, foreignPlans::adjustmentLimitText().c_str());
     for (const char* f : {"part2_line2", "part2_line3_1", "part2_line3", "part2_line4", "part2_line5_1", "part2_line5",
                           "part2_line6", "line5123"})
         new_field(f, fieldTypeMoney);
@@ -71,8 +72,8 @@ void FormRC268::part1_line6_cal() { setResult(pos(val("part1_line4") - val("part
 void FormRC268::part1_line7_cal() { setResult(std::min(val("line5125"), val("part1_line6"))); }
 
 // Part 2: the pension adjustment (T1 line 206), from the first figures entered.
-void FormRC268::part2_line3_cal() { setResult(val("part2_line3_1") * 0.1); }
-void FormRC268::part2_line5_cal() { setResult(val("part2_line5_1") * 0.1); }
+void FormRC268::part2_line3_cal() { setResult(val("part2_line3_1") * year::rc268Part2Rate); }
+void FormRC268::part2_line5_cal() { setResult(val("part2_line5_1") * year::rc268Part2Rate); }
 void FormRC268::part2_line6_cal() { setResult(std::max(val("part2_line4"), val("part2_line5"))); }
 void FormRC268::line5123_cal() {
     const double limit = val("part2_line1");

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
-#include "forms/year2009/Year2009.h"
 #include "forms/federal/ForeignPlans.h"
+#include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "platform/Foundation.h"
@@ -37,7 +37,7 @@ void FormRC269::add_fields() {
     new_field("calculatePA", fieldTypeText);
     new_field("PA_line1", fieldTypeMoney);
     new_field("PA_line1_1", fieldTypeMoney);
-    new_field("PA_line2", fieldTypeMoney, subTypeNone, -1, foreignPlans::adjustmentLimitText);
+    new_field("PA_line2", fieldTypeMoney, subTypeNone, -1, foreignPlans::adjustmentLimitText().c_str());
     new_field("line5123", fieldTypeMoney);  // pension adjustment
 }
 
@@ -93,7 +93,7 @@ void FormRC269::partB_line2_cal() {
     setResult(ticked("RPP_DPSP") ? 0 : pos(val("line5119") - val("line5120")));
 }
 void FormRC269::partB_line3_cal() { setResult(val("line5121") + val("partB_line2")); }
-void FormRC269::partB_line4_cal() { setResult(val("line5122") * 0.09); }
+void FormRC269::partB_line4_cal() { setResult(val("line5122") * year::rc269PartBLine4Rate); }
 void FormRC269::partB_line6_cal() {
     setResult(std::min({val("partB_line3"), val("partB_line4"), val("partB_line5")}));
 }

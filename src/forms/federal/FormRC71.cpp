@@ -65,9 +65,9 @@ QM_METHODS_END
 
 // Part B: the least amount the client must receive for the refund of line 6505.
 void FormRC71::partB_line1_1_cal() { setResult(std::min(firstPart, val("line6505"))); }
-void FormRC71::partB_line1_cal() { setResult(val("partB_line1_1") * 0.85); }
+void FormRC71::partB_line1_cal() { setResult(val("partB_line1_1") * year::rc71PartBLine1Rate); }
 void FormRC71::partB_line2_1_cal() { setResult(pos(val("line6505") - firstPart)); }
-void FormRC71::partB_line2_cal() { setResult(val("partB_line2_1") * 0.95); }
+void FormRC71::partB_line2_cal() { setResult(val("partB_line2_1") * year::rc71PartBLine2Rate); }
 void FormRC71::partB_line3_cal() { setResult(val("partB_line1") + val("partB_line2")); }
 // Part D: the amounts paid to the client.
 void FormRC71::partD_line5_cal() {

@@ -268,8 +268,8 @@ bool FormS1::form_validate(FieldData* field) {
             return false;
         }
     } else if (name == "line369") {
-        if (doubleValue(validValue) > 5000) {
-            setMsgBox("Line 369 can't be greater than $5,000.");
+        if (doubleValue(validValue) > year::s1Line369Cap) {
+            setMsgBox("Line 369 can't be greater than " + year::dollarText(year::s1Line369Cap) + ".");
             return false;
         }
     }
@@ -479,7 +479,7 @@ void FormS1::line350_1_cal() { setResult(val("line350")); }
 // Line 425: dividend tax credit, other than eligible at 13.3333 %, eligible at 18.9655 %.
 void FormS1::line425_cal() {
     double other = val("line180", "T1");
-    setResult(other * 0.133333 + (val("line120", "T1") - other) * 0.189655);
+    setResult(other * year::dividendCreditRate + (val("line120", "T1") - other) * year::eligibleDividendCreditRate);
 }
 void FormS1::line426_cal() { setResult(val("line6774", "T626")); }
 void FormS1::line427_cal() { setResult(val("line124", "T691")); }

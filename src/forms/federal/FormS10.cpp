@@ -50,8 +50,8 @@ void FormS10::add_fields() {
 }
 
 void FormS10::init_value() {
-    field("line2")->setFieldValue("62000");
-    field("line12")->setFieldValue("62000");
+    field("line2")->setFieldValue(year::figureText(year::s10MaxInsurable));
+    field("line12")->setFieldValue(year::figureText(year::s10MaxInsurable));
 }
 
 void FormS10s::add_cal_srcs() {

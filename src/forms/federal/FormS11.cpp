@@ -11,6 +11,7 @@ namespace qm {
 
 namespace {
 
+constexpr double monthsInYear = 12;
 // Monthly education and textbook amounts of the year.
 constexpr double partTimeEducation = year::s11PartTimeEducation, partTimeTextbook = year::s11PartTimeTextbook;
 constexpr double fullTimeEducation = year::s11FullTimeEducation, fullTimeTextbook = year::s11FullTimeTextbook;
@@ -145,7 +146,7 @@ void FormS11::line321_1_cal() { setResult(val("line3") + val("line4")); }
 void FormS11::line321_cal() { setResult(val("line321_1")); }
 
 // Months of full-time study, at most 12.
-void FormS11::line6_1_cal() { setResult(std::min(12.0, fieldSumValue("fullTimeTotal", "T2202A"))); }
+void FormS11::line6_1_cal() { setResult(std::min(monthsInYear, fieldSumValue("fullTimeTotal", "T2202A"))); }
 // Line 6: full-time education amount.
 void FormS11::line6_cal() { setResult(val("line6_1") * fullTimeEducation); }
 void FormS11::line7_1_cal() { setResult(val("line6_1")); }

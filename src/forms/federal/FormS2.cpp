@@ -100,7 +100,7 @@ void FormS2::line351_1_cal() { setResult(val("line351")); }
 // Line 10: amount transferred; with both returns only when this return has federal tax above its own credits.
 void FormS2::line10_cal() {
     double amount = pos(val("line6") - val("line351_1"));
-    if (taxpayerNumber == 2 && !(val("line404", "S1") > 0.15 * val("line335_noSpouse", "S1"))) amount = 0;
+    if (taxpayerNumber == 2 && !(val("line404", "S1") > year::creditRate * val("line335_noSpouse", "S1"))) amount = 0;
     setResult(amount);
 }
 
@@ -119,14 +119,14 @@ bool FormS2::form_validate(FieldData* field) {
     const std::string& name = field->fieldName;
     const double value = doubleValue(validValue);
     const int spouseYear = getFieldValue("spouse_DOB_year", "ID").intValue();
-    auto refuse = [](const char* message) {
+    auto refuse = [](const std::string& message) {
         setMsgBox(message);
         return false;
     };
     if (name == "line353") {
         if (spouseYear == 0) return refuse("Date of birth for your spouse in form ID has not been entered.");
         if (spouseYear > currTaxYear - 65) return refuse("Your spouse must be 65 or older to claim the credit. (Form ID)");
-        if (value > year::ageAmount) return refuse("Line 353 can't be more than $6,408.");
+        if (value > year::ageAmount) return refuse(lineCapMessage("353", year::ageAmount));
         return married();
     }
     if (name == "line361") {
@@ -135,17 +135,17 @@ bool FormS2::form_validate(FieldData* field) {
         return married();
     }
     if (name == "line355") {
-        if (value > 2000) return refuse("Line 355 can't be more than $2,000.");
+        if (value > year::pensionAmount) return refuse(lineCapMessage("355", year::pensionAmount));
         return married();
     }
     if (name == "line357") {
         if (spouseYear == 0) return refuse("Date of birth for your spouse in form ID has not been entered.");
-        if (spouseYear >= currTaxYear - 18 && value > year::disabilityMaximum) return refuse("Line 357 can't be more than $11,394.");
-        if (spouseYear < currTaxYear - 18 && value > year::disabilityAmount) return refuse("Line 357 can't be more than $7,196.");
+        if (spouseYear >= currTaxYear - 18 && value > year::disabilityMaximum) return refuse(lineCapMessage("357", year::disabilityMaximum));
+        if (spouseYear < currTaxYear - 18 && value > year::disabilityAmount) return refuse(lineCapMessage("357", year::disabilityAmount));
         return married();
     }
     if (name == "line360") {
-        if (value > 5000) return refuse("Line 360 can't be more than $5,000.");
+        if (value > year::s11MaxTransfer) return refuse(lineCapMessage("360", year::s11MaxTransfer));
         return married();
     }
     if (name == "line7" || name == "line8") return married();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
+#include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
@@ -140,7 +141,7 @@ QM_METHODS_END
 
 // Taxable part of the foreclosure gains.
 void FormS3::line5230_cal() {
-    setResult(std::min(pos(val("line199")), 0.5 * (pos(val("line124")) + pos(val("line155")))));
+    setResult(std::min(pos(val("line199")), year::capitalGainsInclusionRate * (pos(val("line124")) + pos(val("line155")))));
 }
 // A gift of real estate of class 4.
 void FormS3::capital_property_gift_cal() {
@@ -222,7 +223,7 @@ void FormS3::line197_cal() {
 }
 // Line 199: taxable capital gains, one half of line 197 (T1 line 127).
 void FormS3::line199_cal() {
-    if (!laterCopy(*this)) setResult(val("line197") * 0.5);
+    if (!laterCopy(*this)) setResult(val("line197") * year::capitalGainsInclusionRate);
 }
 
 // Printed when any amount is not 0.

@@ -14,6 +14,7 @@ namespace qm {
 
 namespace {
 
+constexpr int monthsInYear = 12;
 // CPP rates and the basic exemption of the year.
 constexpr double contributionRate = year::s8ContributionRate;
 constexpr double employeeRate = year::cppEmployeeRate;
@@ -203,12 +204,12 @@ void FormS8::prorate_cal() {
     }
     const int exempt = clampedInteger<int>(fieldMaxValue("exemptMonth", "T4A(P)"));
     const int deceased = fieldValue("deceased_month", "ID").intValue();
-    int months = 12;
-    if (birth == currTaxYear - 18) months = std::min(months, 12 - month);
+    int months = monthsInYear;
+    if (birth == currTaxYear - 18) months = std::min(months, monthsInYear - month);
     if (birth == currTaxYear - 70) months = std::min(months, month);
-    if (exempt != 0) months = std::min(months, 12 - exempt);
+    if (exempt != 0) months = std::min(months, monthsInYear - exempt);
     if (deceased != 0) months = std::min(months, deceased);
-    setResult(months / 12.0);
+    setResult(static_cast<double>(months) / monthsInYear);
 }
 
 // Line 1: self-employment earnings, prorated when positive.
@@ -272,7 +273,7 @@ void FormS8::line10_cal() {
 void FormS8::line11_1_cal() { setResult(val("line10")); }
 
 // Line 11: half of the contributions, the deduction and the credit amount.
-void FormS8::line11_cal() { setResult(val("line11_1") * 0.5); }
+void FormS8::line11_cal() { setResult(val("line11_1") * year::cppDeductibleShare); }
 
 // Line 371 (QPP): net self-employment income, at most the maximum pensionable earnings.
 void FormS8::line371_QC_cal() {
@@ -305,7 +306,7 @@ void FormS8::line10_QC_1_cal() { setResult(val("line9_QC")); }
 // Line 10 (QPP): half of the contributions, when there are self-employment or elected earnings.
 void FormS8::line10_QC_cal() {
     if (val("sl_line34") > 0 || val("wc445_line2") > 0 || val("wc445_line13") > 0)
-        setResult(val("line10_QC_1") * 0.5);
+        setResult(val("line10_QC_1") * year::cppDeductibleShare);
     else
         setResult0(0);
 }

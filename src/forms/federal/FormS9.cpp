@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
+#include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
@@ -129,13 +130,13 @@ void FormS9::line1_cal() {
 
 // Line 2: 75 % of net income (T1 line 236).
 void FormS9::line2_1_cal() { setResult(val("line236", "T1")); }
-void FormS9::line2_cal() { setResult(val("line2_1") * 0.75); }
+void FormS9::line2_cal() { setResult(val("line2_1") * year::s9Line2Share); }
 
 // Lines 337 and 339: gifts of depreciable and of capital property.
 void FormS9::line337_cal() { setResult(val("chart2_line3", "DONATION") + val("chart21_line3", "DONATION")); }
 void FormS9::line339_cal() { setResult(val("chart1_line3", "DONATION")); }
 void FormS9::line5_1_cal() { setResult(val("line337") + val("line339")); }
-void FormS9::line5_cal() { setResult(val("line5_1") * 0.25); }
+void FormS9::line5_cal() { setResult(val("line5_1") * year::s9Line5Share); }
 
 // Line 6: line 2 plus line 5, at most net income.
 void FormS9::line6_cal() { setResult(std::min(val("line2") + val("line5"), val("line236", "T1"))); }
@@ -161,13 +162,13 @@ void FormS9::line342_cal() {
 // Line 344: total donations and gifts.
 void FormS9::line344_cal() { setResult(val("line340") + val("line342")); }
 // Line 345: the first 200.
-void FormS9::line345_cal() { setResult(std::min(val("line344"), 200.0)); }
+void FormS9::line345_cal() { setResult(std::min(val("line344"), year::s9Line345Cap)); }
 // 15 % of line 345.
-void FormS9::line346_cal() { setResult(val("line345") * 0.15); }
+void FormS9::line346_cal() { setResult(val("line345") * year::creditRate); }
 // Line 347: the part over 200.
 void FormS9::line347_cal() { setResult(pos(val("line344") - val("line345"))); }
 // 29 % of line 347.
-void FormS9::line348_cal() { setResult(val("line347") * 0.29); }
+void FormS9::line348_cal() { setResult(val("line347") * year::federalTopRate); }
 // The credit, to Schedule 1 line 349.
 void FormS9::line9_cal() { setResult(val("line346") + val("line348")); }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "forms/FormHelpers.h"
+#include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/LifeCycle.h"
@@ -441,13 +442,13 @@ bool FormT1::form_validate(FieldData* field) {
             return false;
         }
     } else if (name == "line209") {
-        if (amount > 600) {
-            setMsgBox("Line 209 can't be more than $600.");
+        if (amount > year::t1Line209Cap) {
+            setMsgBox(lineCapMessage("209", year::t1Line209Cap));
             return false;
         }
     } else if (name == "line438_QC") {
-        if (amount > 0.45 * this->field("line437_QC")->numValue) {
-            setMsgBox("Line 438 cannot exceed 45%% of line 437.");
+        if (amount > year::t1Line438QcShare * this->field("line437_QC")->numValue) {
+            setMsgBox("Line 438 cannot exceed " + year::figureText(year::t1Line438QcShare * 100) + "%% of line 437.");
             return false;
         }
     } else if (name == "line460") {
@@ -599,7 +600,7 @@ void FormT1::line130_cal() {
     double a = sum("box30", "T5013") + sum("box30", "T5013A") + sum("line130", "T3") + sum("line130", "T4A");
     // Scholarships count above 500.
     double s = sum("educationAmount", "T4A");
-    double e = s > 500 ? s - 500 : 0;
+    double e = s > year::scholarshipExemption ? s - year::scholarshipExemption : 0;
     double total = e + a + sum("box14", "T4A-RCA") + sum("box16_1", "T4A-RCA") + sum("box18", "T4A-RCA") +
                    sum("box20", "T4A-RCA") + sum("line130", "T4RIF");
     if (val("line301_line1", "WS") == 0) total += sum("line1302", "T4RIF") + sum("line20", "T2205") + val("line130_1");
@@ -760,7 +761,8 @@ void FormT1::line236_cal() { setResult(pos(val("line234") - val("line235"))); }
 void FormT1::line244_cal() { setResult(std::min(val("line101"), sum("box43", "T4"))); }
 void FormT1::line248_cal() { setResult(sum("box37", "T4")); }
 void FormT1::line249_cal() {
-    setResult(0.5 * val("line6521", "T1212") + sum("box39", "T4") + sum("box41", "T4") + val("line5570", "T691"));
+    setResult(year::securityOptionsShare * val("line6521", "T1212") + sum("box39", "T4") + sum("box41", "T4") +
+              val("line5570", "T691"));
 }
 void FormT1::line250_cal() { setResult(val("line147")); }
 void FormT1::line251_cal() {
@@ -777,7 +779,7 @@ void FormT1::line253_cal() { setResult(val("capital_thisyear", "LOSS")); }
 void FormT1::line254_cal() { setResult(val("line47", "T657")); }
 void FormT1::line255_cal() { setResult(val("line21", "T2222")); }
 void FormT1::line256_cal() {
-    setResult(sum("box21", "T4E") + val("line256_4", "APPENDIX") + 0.15 * val("line115_1", "APPENDIX"));
+    setResult(sum("box21", "T4E") + val("line256_4", "APPENDIX") + year::t1Line256Share * val("line115_1", "APPENDIX"));
 }
 void FormT1::line257_cal() {
     double x = 0;
@@ -800,7 +802,7 @@ void FormT1::line452_internal_cal() {
         double a = pos(val("line101") + val("line104") - sum("box07", "T4A") - val("line207") - val("line212") -
                        val("line229") - val("line231"));
         double b = pos(val("line135") + val("line137") + val("line139") + val("line141") + val("line143"));
-        if (a + b >= 2919) result = val("line452_line16", "WS");
+        if (a + b >= year::medicalSupplementEarnedIncome) result = val("line452_line16", "WS");
     }
     if (result == 0)
         setResult0(0);
@@ -836,7 +838,7 @@ void FormT1::line435_cal() {
 void FormT1::line437_QC_cal() {
     setResult(taxDeducted());
     if (inBatch) return;
-    double limit = 0.45 * field("line437_QC")->numValue;
+    double limit = year::t1Line438QcShare * field("line437_QC")->numValue;
     FieldData* l438 = field("line438_QC");
     if (l438->numValue > limit) l438->setFieldValue(formatF(limit));
 }
@@ -846,7 +848,7 @@ void FormT1::line439_QC_cal() { setResult(val("line439_1_QC")); }
 void FormT1::line440_QC_cal() {
     double b = val("line95", "T691") != 0 ? val("line102", "T691")
                                           : std::max(val("line12", "T1206"), val("line429", "S1"));
-    setResult(0.165 * b);
+    setResult(year::quebecAbatementRate * b);
 }
 void FormT1::line450_QC_cal() { setResult(val("line21", "S10")); }
 void FormT1::lineB_QC_cal() { setResult(val("line376", "S1")); }
@@ -881,7 +883,7 @@ void FormT1::line450_cal() {
         return;
     }
     double x = val("part2_line8", "T2204");
-    if (x > 1.00)
+    if (x > year::overpaymentMinimum)
         setResult(x);
     else
         setResult0(0);

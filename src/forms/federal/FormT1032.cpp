@@ -191,7 +191,7 @@ void FormT1032::lineJ_cal() {
 // The split counts only in part for a transferee under 65 from a pensioner 65 or older.
 bool FormT1032::transferUnder65(bool withIncomeTest) {
     const bool ages = val("lineJ") < year::pensionAmount && age("DOB_year") > 64 && age("spouse_DOB_year") <= 64;
-    return ages && (!withIncomeTest || val("line314_lineA_1", "WS") < 4000);
+    return ages && (!withIncomeTest || val("line314_lineA_1", "WS") < year::t1032TransfereeIncomeLimit);
 }
 void FormT1032::lineK_eligible_cal() { setResult0(transferUnder65(true) ? 1 : 0); }
 void FormT1032::lineK_eligible_internal_cal() { setResult0(transferUnder65(false) ? 1 : 0); }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "forms/FormHelpers.h"
+#include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "platform/Foundation.h"
@@ -40,7 +41,8 @@ constexpr const char* fundTotals[] = {"line6822", "line6823", "line6823_1", "lin
 constexpr const char* bondTotals[] = {"line6824", "line6825", "line6825_1", "line2"};
 
 // Gifts made before May 2, 2006 count apart (column 7.1).
-const std::int64_t giftDateLimit = DateSerial(2006, 5, 2);
+const std::int64_t giftDateLimit =
+    DateSerial(year::t1170GiftDateLimit.year, year::t1170GiftDateLimit.month, year::t1170GiftDateLimit.day);
 
 }  // namespace
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
+#include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
-#include "forms/year2009/Year2009.h"
 
 namespace qm {
 
@@ -32,7 +32,7 @@ void FormT1172::add_fields() {
 }
 
 // The lifetime RESP contribution limit a person may transfer to an RRSP.
-void FormT1172::init_value() { field("line4")->setFieldValue("50000"); }
+void FormT1172::init_value() { field("line4")->setFieldValue(year::figureText(year::t1172Line4Limit)); }
 
 void FormT1172s::add_cal_srcs() {
     FormBase& t = *this;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
+#include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/Services.h"
@@ -11,29 +12,30 @@ namespace qm {
 
 namespace {
 
-// The province's rates (percent) and the lines of its tax form that Part 2 reads.
+// The lines of the province's tax form that Part 2 reads (its rates are the year's figures).
 struct ProvinceFigures {
     const char* code;
-    double line20;  // top rate on split income
-    double line23;  // dividend credit rate on the dividends of line 22
-    double line26;  // dividend credit rate on the dividends of line 25
     const char* taxForm;
     const char* foreignCreditLine;  // the provincial foreign tax credit
     const char* netTaxLine;         // the net provincial tax
 };
 constexpr ProvinceFigures provinceFigures[] = {
-    {"NL", 15.5, 9.75, 5.0, "NL428", "line49", "line80"},   {"PE", 16.7, 10.5, 3.2, "PE428", "line73", "line77"},
-    {"NS", 17.5, 8.85, 7.7, "NS428", "line52", "line82"},   {"NB", 17.0, 12.0, 5.3, "NB428", "line49", "line77"},
-    {"ON", 11.16, 7.4, 5.13, "ON428", "line62", "line69"},  {"MB", 17.4, 11.0, 2.5, "MB428", "line56", "line65"},
-    {"SK", 15.0, 11.0, 6.0, "SK428", "line53", "line75"},   {"AB", 10.0, 10.0, 3.5, "AB428", "line41", "line50"},
-    {"BC", 14.7, 11.0, 4.2, "BC428", "line49", "line69"},   {"YT", 12.76, 11.0, 4.45, "YT428", "line59", "line75"},
-    {"NT", 14.05, 11.5, 6.0, "NT428", "line48", "line54"},  {"NU", 11.5, 6.2, 4.0, "NU428", "line49", "line52"},
+    {"NL", "NL428", "line49", "line80"}, {"PE", "PE428", "line73", "line77"}, {"NS", "NS428", "line52", "line82"},
+    {"NB", "NB428", "line49", "line77"}, {"ON", "ON428", "line62", "line69"}, {"MB", "MB428", "line56", "line65"},
+    {"SK", "SK428", "line53", "line75"}, {"AB", "AB428", "line41", "line50"}, {"BC", "BC428", "line49", "line69"},
+    {"YT", "YT428", "line59", "line75"}, {"NT", "NT428", "line48", "line54"}, {"NU", "NU428", "line49", "line52"},
 };
 
-// The figures of the province of residence; none outside the twelve (Quebec).
+// The lines of the province of residence; none outside the twelve (Quebec).
 const ProvinceFigures* figures() {
     for (const ProvinceFigures& p : provinceFigures)
         if (currProvince == p.code) return &p;
+    return nullptr;
+}
+// The rates of the province of residence, the same twelve.
+const year::T1206ProvinceRates* rates() {
+    for (const year::T1206ProvinceRates& r : year::t1206ProvinceRates)
+        if (currProvince == r.code) return &r;
     return nullptr;
 }
 
@@ -172,14 +174,14 @@ void FormT1206::line6836_cal() {
     if (val("DOB_year", "ID") > currTaxYear - 18) setResult(val("line6835") + val("line3")); else setResult0(0);
 }
 // Line 5: line 6836 at 29 %.
-void FormT1206::line5_cal() { setResult(val("line6836") * 0.29); }
+void FormT1206::line5_cal() { setResult(val("line6836") * year::federalTopRate); }
 // Lines 6 to 8: the dividends, the part at the lower dividend rate and the rest.
 void FormT1206::line6_cal() { setResult(val("line6835")); }
 void FormT1206::line7_cal() { setResult(val("line6834")); }
 void FormT1206::line8_cal() { setResult(pos(val("line6") - val("line7"))); }
 // Lines 9 and 10: the federal dividend tax credits.
-void FormT1206::line9_cal() { setResult(val("line7") * 0.133333); }
-void FormT1206::line10_cal() { setResult(val("line8") * 0.189655); }
+void FormT1206::line9_cal() { setResult(val("line7") * year::dividendCreditRate); }
+void FormT1206::line10_cal() { setResult(val("line8") * year::eligibleDividendCreditRate); }
 // Line 11: add lines 9 and 10.
 void FormT1206::line11_1_cal() { setResult(val("line9") + fieldSumValue("line10", "T1206")); }
 void FormT1206::line11_cal() { setResult(val("line11_1")); }
@@ -202,16 +204,16 @@ void FormT1206::line18_cal() { setResult(std::max(val("line14"), val("line17")))
 
 void FormT1206::line19_cal() { setResult(val("line6836")); }
 // Line 20: the province's top rate.
-void FormT1206::line20_cal() { setResult(figures() ? figures()->line20 : 0); }
+void FormT1206::line20_cal() { setResult(rates() ? rates()->line20 : 0); }
 void FormT1206::line21_cal() { setResult(val("line19") * val("line20")); }
 void FormT1206::line22_cal() { setResult(val("line8")); }
 // Line 23: the province's dividend credit rate on line 22.
-void FormT1206::line23_cal() { setResult(figures() ? figures()->line23 : 0); }
+void FormT1206::line23_cal() { setResult(rates() ? rates()->line23 : 0); }
 void FormT1206::line24_1_cal() { setResult(val("line22") * val("line23")); }
 void FormT1206::line24_cal() { setResult(val("line24_1")); }
 void FormT1206::line25_cal() { setResult(val("line7")); }
 // Line 26: the province's dividend credit rate on line 25.
-void FormT1206::line26_cal() { setResult(figures() ? figures()->line26 : 0); }
+void FormT1206::line26_cal() { setResult(rates() ? rates()->line26 : 0); }
 void FormT1206::line27_1_cal() { setResult(val("line25") * val("line26")); }
 void FormT1206::line27_cal() { setResult(val("line27_1")); }
 // Line 28: the provincial dividend tax credits.

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
+#include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "platform/Foundation.h"
-#include "forms/year2009/Year2009.h"
 
 namespace qm {
 
@@ -276,7 +276,7 @@ void FormT1229::partIII_line1_cal() {
     setResult(val("CCEE_lineB") + val("CCDE_lineB") + val("CCOGPE_lineB") + fieldSumValue("line224", "T5003"));
 }
 void FormT1229::partIII_line2_cal() { setResult(bothSlips("box93")); }
-void FormT1229::partIII_line3_cal() { setResult(val("resource_profit") * val("inclusion_rate") * 0.25); }
+void FormT1229::partIII_line3_cal() { setResult(val("resource_profit") * val("inclusion_rate") * year::t1229PartIIILine3Rate); }
 void FormT1229::partIII_line4_cal() {
     setResult(val("partIII_line1") + val("partIII_line2") + val("partIII_line2_1") + val("partIII_line3"));
 }

@@ -19,8 +19,11 @@ struct Credit {
     const char* line;
     double rate;
 };
-const Credit partACredits[] = {{"line6710", 0.30}, {"line6712", 0.20}, {"line6715", 0.20}, {"line6714", 0.10},
-                               {"line6716", 0.15}};
+const Credit partACredits[] = {{"line6710", year::t2038IndLine6710Rate},
+                               {"line6712", year::t2038IndLine6712Rate},
+                               {"line6715", year::t2038IndLine6715Rate},
+                               {"line6714", year::t2038IndLine6714Rate},
+                               {"line6716", year::t2038IndLine6716Rate}};
 constexpr double spaceCap = year::t2038IndSpaceCap;  // eligible child-care spending per space
 const char* const carryBacks[] = {"line6720", "line6721", "line6722"};
 
@@ -218,31 +221,31 @@ QM_METHODS_END
 bool FormT2038_IND_::minimumTax() { return linkedValue("line95", "T691") != 0; }
 
 // Part A: credits on qualified property and expenditures at their rates.
-void FormT2038_IND_::line6710_1_cal() { setResult(val("line6710") * 0.30); }
-void FormT2038_IND_::line6712_1_cal() { setResult(val("line6712") * 0.20); }
-void FormT2038_IND_::line6715_1_cal() { setResult(val("line6715") * 0.20); }
-void FormT2038_IND_::line6714_1_cal() { setResult(val("line6714") * 0.10); }
-void FormT2038_IND_::line6716_1_cal() { setResult(val("line6716") * 0.15); }
+void FormT2038_IND_::line6710_1_cal() { setResult(val("line6710") * year::t2038IndLine6710Rate); }
+void FormT2038_IND_::line6712_1_cal() { setResult(val("line6712") * year::t2038IndLine6712Rate); }
+void FormT2038_IND_::line6715_1_cal() { setResult(val("line6715") * year::t2038IndLine6715Rate); }
+void FormT2038_IND_::line6714_1_cal() { setResult(val("line6714") * year::t2038IndLine6714Rate); }
+void FormT2038_IND_::line6716_1_cal() { setResult(val("line6716") * year::t2038IndLine6716Rate); }
 void FormT2038_IND_::lineA_cal() {
     double total = 0;
     for (const Credit& c : partACredits) total += val(rated(c.line));
     setResult(total);
 }
 // Part B: flow-through mining, apprenticeship and child-care spaces.
-void FormT2038_IND_::line6717_1_cal() { setResult(val("line6717") * 0.15); }
+void FormT2038_IND_::line6717_1_cal() { setResult(val("line6717") * year::t2038IndLine6717Rate); }
 void FormT2038_IND_::line6718_cal() { setResult(sumRows("payable%i", 1, 4)); }
-void FormT2038_IND_::line6718_1_cal() { setResult(val("line6718") * 0.10); }
+void FormT2038_IND_::line6718_1_cal() { setResult(val("line6718") * year::t2038IndLine6718Rate); }
 void FormT2038_IND_::line6719_4_cal() { setResult(val("line6719_3") * spaceCap); }
 void FormT2038_IND_::line6719_cal() { setResult(std::min(val("line6719_2"), val("line6719_4"))); }
-void FormT2038_IND_::line6719_1_cal() { setResult(val("line6719") * 0.25); }
+void FormT2038_IND_::line6719_1_cal() { setResult(val("line6719") * year::t2038IndLine6719Rate); }
 void FormT2038_IND_::lineB_cal() { setResult(val("line6717_1") + val("line6718_1") + val("line6719_1")); }
 
 // The recapture (Schedule 1 line 406 and T691).
 void FormT2038_IND_::line_6_cal() { setResult(std::min(val("line_4"), val("line_5"))); }
 void FormT2038_IND_::line6730_cal() { setResult(val("line_3") + val("line_6")); }
 void FormT2038_IND_::line6730_1_cal() { setResult(val("line6730")); }
-void FormT2038_IND_::line_i_cal() { setResult(val("line6711") * 0.30); }
-void FormT2038_IND_::line_ii_cal() { setResult(val("line6713") * 0.20); }
+void FormT2038_IND_::line_i_cal() { setResult(val("line6711") * year::t2038IndLineIRate); }
+void FormT2038_IND_::line_ii_cal() { setResult(val("line6713") * year::t2038IndLineIIRate); }
 void FormT2038_IND_::line7_cal() { setResult(val("line6730_1") + val("line_i") + val("line_ii")); }
 
 // The credit available.

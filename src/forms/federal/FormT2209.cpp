@@ -4,6 +4,7 @@
 
 #include "forms/FormHelpers.h"
 #include "forms/slips/SlipCommon.h"
+#include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/Services.h"
@@ -197,7 +198,7 @@ void FormT2209::line2_3_cal() { setResult(val("basic_federal_tax", "S1")); }
 void FormT2209::Mline2_3_cal() {
     const double line429 = val("line429", "S1");
     double x = val("line425", "S1") + val("line426", "S1") + line429;
-    if (province("QC")) x -= 0.165 * std::max(line429, val("line12", "T1206"));
+    if (province("QC")) x -= year::quebecAbatementRate * std::max(line429, val("line12", "T1206"));
     if (province("YT") && ticked("YT_first_nation_ID", "ID")) x -= linkedValue("line2", "YT432") * line429;
     setResult(pos(x));
 }
@@ -227,7 +228,7 @@ void FormT2209::line5_cal() { setShare(val("line5_1"), val("line5_2"), val("line
 void FormT2209::Mline5_cal() { setShare(val("line5_1"), val("line5_2"), val("Mline5_3")); }
 // Line 6: 48 % of the net federal tax, when there is foreign business income.
 void FormT2209::line6_cal() {
-    if (val("line5_1") != 0) setResult(val("line429", "S1") * 0.48); else setResult0(0);
+    if (val("line5_1") != 0) setResult(val("line429", "S1") * year::foreignBusinessTaxShare); else setResult0(0);
 }
 void FormT2209::line7_cal() { setResult(val("line5") + val("line6")); }
 void FormT2209::Mline7_cal() { setResult(val("Mline5") + val("line6")); }

@@ -186,7 +186,7 @@ void FormT2222::line13_cal() { setResult(std::min(val("line11"), val("line12")))
 // The travel deduction: zone A trips in full, zone B trips at 50 %.
 void FormT2222::line6754_cal() { setResult(val("zoneA_trip_total")); }
 void FormT2222::line6756_cal() { setResult(val("zoneB_trip_total")); }
-void FormT2222::line17_cal() { setResult(val("line6756") * 0.5); }
+void FormT2222::line17_cal() { setResult(val("line6756") * year::t2222Line17Share); }
 void FormT2222::line18_1_cal() { setResult(val("line6754") + val("line17")); }
 void FormT2222::line18_cal() { setResult(val("line18_1")); }
 

@@ -12,7 +12,7 @@ namespace qm {
 
 namespace {
 
-constexpr double daysInYear = 365;
+constexpr double daysInYear = year::daysInYear;
 constexpr double incomeLimit = year::t626IncomeLimit;  // the qualifying income of a full year abroad
 
 }  // namespace
@@ -141,7 +141,7 @@ void FormT626::line6_cal() { setResult(val("line6_1")); }
 void FormT626::line6772_cal() { setResult(pos(val("line2") + val("line2_1") - val("line6"))); }
 void FormT626::line6772_1_cal() { setResult(val("line6772")); }
 // Line F: 80 % of line 6772.
-void FormT626::lineF_cal() { setResult(val("line6772_1") * 0.8); }
+void FormT626::lineF_cal() { setResult(val("line6772_1") * year::t626LineFRate); }
 void FormT626::lineE_F_cal() { setResult(std::min(val("lineE"), val("lineF"))); }
 
 // Lines 8 to 13: net income less the deductions that do not count.

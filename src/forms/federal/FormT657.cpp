@@ -64,8 +64,8 @@ void FormT657::add_fields() {
 
 // The two lifetime limits; the amount chosen on line 47_1 shows 0.
 void FormT657::init_value() {
-    field("line32")->setFieldValue("375000");
-    field("line38")->setFieldValue("250000");
+    field("line32")->setFieldValue(year::figureText(year::t657Line32Limit));
+    field("line38")->setFieldValue(year::figureText(year::t657Line38Limit));
     field("line47_1")->noAutoClear = true;
 }
 
@@ -208,7 +208,7 @@ QM_METHODS_END
 void FormT657::line1_cal() { setResult(val("line107", "S3") + val("line110", "S3") + val("line124", "S3") + linkedValue("line6683", "T2017") + linkedValue("line6690", "T2017")); }
 void FormT657::line2_1_cal() { setResult(val("line1")); }
 // Line 2: half of line 1.
-void FormT657::line2_cal() { setResult(val("line2_1") * 0.5); }
+void FormT657::line2_cal() { setResult(val("line2_1") * year::capitalGainsInclusionRate); }
 // Line 3: taxable capital gains from other years' reserves (Schedule 3 line 173).
 void FormT657::line3_cal() { setResult(fieldSumValue("line173", "S3")); }
 // Line 4: add lines 2 and 3.
@@ -217,7 +217,7 @@ void FormT657::line4_cal() { setResult(pos(val("line2") + val("line3"))); }
 void FormT657::line5_cal() { setResult(val("line199", "S3")); }
 // Line 6: half of the capital gains from T3 slips.
 void FormT657::line6_1_cal() { setResult(pos(val("line176", "S3"))); }
-void FormT657::line6_cal() { setResult(val("line6_1") * 0.5); }
+void FormT657::line6_cal() { setResult(val("line6_1") * year::capitalGainsInclusionRate); }
 // Line 7: line 5 minus line 6 (may be negative).
 void FormT657::line7_cal() { setResult(val("line5") - val("line6")); }
 void FormT657::line8_cal() { setResult(val("line3")); }
@@ -256,7 +256,7 @@ void FormT657::line30_cal() { setResult(val("line30_1")); }
 // Line 31: cumulative gains limit.
 void FormT657::line31_cal() { setResult(pos(val("line23") - val("line30"))); }
 // Deductions of earlier years: line c, a quarter of line b.
-void FormT657::chart2_line_c_cal() { setResult(val("chart2_line_b") * 0.25); }
+void FormT657::chart2_line_c_cal() { setResult(val("chart2_line_b") / 4); }
 // Line e: a third of line d.
 void FormT657::chart2_line_e_cal() { setResult(val("chart2_line_d") / 3); }
 // Line g: a third of line f.
@@ -280,7 +280,7 @@ void FormT657::line35_2_cal() { setResult(val("line124", "S3")); }
 void FormT657::line35_3_cal() { setResult(linkedValue("lineB", "T2017")); }
 void FormT657::line35_4_cal() { setResult(linkedValue("lineD", "T2017")); }
 void FormT657::line35_5_cal() { setResult(pos(val("line35_0") + val("line35_1") + val("line35_2") + val("line35_3") + val("line35_4"))); }
-void FormT657::line35_cal() { setResult(val("line35_5") * 0.5); }
+void FormT657::line35_cal() { setResult(val("line35_5") * year::capitalGainsInclusionRate); }
 // Line 36: Schedule 3 line 173 of the first copy.
 void FormT657::line36_cal() { setResult(val("line173", "S3")); }
 // Line 37: add lines 35 and 36.
@@ -296,7 +296,7 @@ void FormT657::line41_cal() { setResult(linkedValue("lineA", "T2017")); }
 void FormT657::line42_cal() { setResult(linkedValue("lineC", "T2017")); }
 // Line 43: half of lines 41 and 42.
 void FormT657::line43_1_cal() { setResult(pos(val("line41") + val("line42"))); }
-void FormT657::line43_cal() { setResult(val("line43_1") * 0.5); }
+void FormT657::line43_cal() { setResult(val("line43_1") * year::capitalGainsInclusionRate); }
 // Line 44: line 40 or line 43, whichever is less, when lines 14, 31 and 34 are each above line 37.
 void FormT657::line44_cal() {
     const double l37 = val("line37");

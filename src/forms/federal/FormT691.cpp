@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "forms/FormHelpers.h"
+#include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/Services.h"
-#include "forms/year2009/Year2009.h"
 
 namespace qm {
 
@@ -467,7 +467,7 @@ void FormT691::line22_cal() { setResult(val("line22_1")); }
 // Line 23: line 17 minus line 22 (may be negative).
 void FormT691::line23_cal() { setResult(val("line17") - val("line22")); }
 // Line a: 30 % of line 23.
-void FormT691::line_a_cal() { setResult(0.3 * std::abs(val("line23"))); }
+void FormT691::line_a_cal() { setResult(year::t691LineARate * std::abs(val("line23"))); }
 // Line b: T1 line 127.
 void FormT691::line_b_cal() { setResult(val("line127", "T1")); }
 // Line 24: line a, or when line 23 is negative the lesser of lines a and b as a negative amount; 0 when line 17 is negative.
@@ -480,13 +480,13 @@ void FormT691::line26_cal() { setResult(val("line25")); }
 // Line 27: employee home relocation loan deduction (T1 line 248).
 void FormT691::line27_cal() { setResult(val("line248", "T1")); }
 // Line 5569: security options deductions.
-void FormT691::line5569_cal() { setResult(fieldSumValue("box39", "T4") + 0.5 * val("line6521", "T1212")); }
+void FormT691::line5569_cal() { setResult(fieldSumValue("box39", "T4") + year::securityOptionsShare * val("line6521", "T1212")); }
 void FormT691::line30_cal() { setResult(val("line5569")); }
 void FormT691::line31_cal() { setResult(val("line5570")); }
 // Line 32: line 30 minus line 31.
 void FormT691::line32_cal() { setResult(pos(val("line30") - val("line31"))); }
 // Line 33: 40 % of line 32.
-void FormT691::line33_cal() { setResult(0.4 * val("line32")); }
+void FormT691::line33_cal() { setResult(year::t691Line33Rate * val("line32")); }
 // Line 34: add lines 5570 and 33.
 void FormT691::line34_1_cal() { setResult(val("line5570") + val("line33")); }
 void FormT691::line34_cal() { setResult(val("line34_1")); }
@@ -498,22 +498,22 @@ void FormT691::line36_cal() { setResult(fieldSumValue("box41", "T4")); }
 // Line 5571: specified deductions of T1 line 249.
 void FormT691::line5571_cal() { setResult(val("line36") + val("line37") + val("line38")); }
 // Line 40: 60 % of line 5571.
-void FormT691::line40_cal() { setResult(0.6 * val("line5571")); }
+void FormT691::line40_cal() { setResult(year::t691Line40Rate * val("line5571")); }
 // Line 42: add lines 26 to 41.
 void FormT691::line42_cal() { setResult(val("line26") + val("line27") + val("line35") + val("line40") + val("line41")); }
 // Line c: taxable dividends (T1 line 120).
 void FormT691::line_c_1_cal() { setResult(val("line120", "T1")); }
 void FormT691::line_c_2_cal() { setResult(val("line180", "T1")); }
-void FormT691::line_c_cal() { setResult(0.2 * val("line_c_2")); }
+void FormT691::line_c_cal() { setResult(year::t691LineCRate * val("line_c_2")); }
 // Line d: other than eligible dividends.
 void FormT691::line_d_1_cal() { setResult(val("line_c_1") - val("line_c_2")); }
-void FormT691::line_d_cal() { setResult(0.310345 * val("line_d_1")); }
+void FormT691::line_d_cal() { setResult(year::t691LineDRate * val("line_d_1")); }
 // Line 43: add lines c and d.
 void FormT691::line43_1_cal() { setResult(val("line_c") + val("line_d")); }
 void FormT691::line43_cal() { setResult(val("line43_1")); }
 // Line 44: 60 % of business investment losses (T1 line 217).
 void FormT691::line44_1_cal() { setResult(val("line217", "T1")); }
-void FormT691::line44_cal() { setResult(0.6 * val("line44_1")); }
+void FormT691::line44_cal() { setResult(year::t691Line44Rate * val("line44_1")); }
 // Line 45: the net capital losses of other years (line 155).
 void FormT691::line45_cal() { setResult(val("line155")); }
 // Line 46: add lines 43 to 45.
@@ -555,7 +555,7 @@ void FormT691::line65_cal() { setResult(val("line124")); }
 void FormT691::line66_cal() { setResult(pos(val("line64") - val("line65"))); }
 // Line 67: 48 % of line 66 when there is foreign business income.
 void FormT691::line67_cal() {
-    resultUnless(linkedSum("line5_1", "T2209") == 0, 0.48 * val("line66"));
+    resultUnless(linkedSum("line5_1", "T2209") == 0, year::foreignBusinessTaxShare * val("line66"));
 }
 // Line 68: investment tax credit (T2038(IND) line 7).
 void FormT691::line68_cal() { setResult(val("line7", "T2038(IND)")); }
@@ -596,7 +596,7 @@ void FormT691::line81_cal() { setResult(val("line79") + val("line80")); }
 void FormT691::line83_cal() { setResult(val("line81") * val("line82")); }
 // Line 84: two thirds of the foreign non-business income tax.
 void FormT691::line84_1_cal() { setResult(linkedSum("line431", "T2209")); }
-void FormT691::line84_cal() { setResult(0.666666 * val("line84_1")); }
+void FormT691::line84_cal() { setResult(year::t691Line84Rate * val("line84_1")); }
 // Line 85: foreign business income tax.
 void FormT691::line85_cal() { setResult(linkedSum("line4", "T2209")); }
 // Line 86: add lines 84 and 85.
@@ -641,7 +641,7 @@ void FormT691::line103_cal() {
 }
 // Line 104: 48 % of line 102, when minimum tax applies and there is foreign business income.
 void FormT691::line104_cal() {
-    resultUnless(val("line95") == 0 || linkedSum("line5_1", "T2209") == 0, 0.48 * val("line102"));
+    resultUnless(val("line95") == 0 || linkedSum("line5_1", "T2209") == 0, year::foreignBusinessTaxShare * val("line102"));
 }
 // Line 105: add lines 103 and 104.
 void FormT691::line105_cal() { setResult(val("line103") + val("line104")); }
@@ -711,7 +711,7 @@ void FormT691::line136_1_cal() { setResult(val("capital_amount4_1", "LOSS")); }
 void FormT691::line137_1_cal() { setResult(val("capital_amount5_1", "LOSS")); }
 // Each made a full amount by its inclusion rate.
 void FormT691::line133_cal() { setResult(2 * val("line133_1")); }
-void FormT691::line134_cal() { setResult(val("line134_1") * 3 * 0.5); }
+void FormT691::line134_cal() { setResult(val("line134_1") * 3 / 2); }
 void FormT691::line135_cal() { setResult(val("line135_1") * 4 / 3); }
 void FormT691::line136_cal() {
     resultUnless(val("IR", "CARRY") == 0, val("line136_1") / val("IR", "CARRY"));
@@ -727,7 +727,7 @@ void FormT691::line142_cal() {
     resultUnless(val("IR", "CARRY") == 0, val("line142_1") / val("IR", "CARRY"));
 }
 void FormT691::line143_cal() { setResult(val("line143_1") * 4 / 3); }
-void FormT691::line144_cal() { setResult(val("line144_1") * 3 * 0.5); }
+void FormT691::line144_cal() { setResult(val("line144_1") * 3 / 2); }
 void FormT691::line145_cal() { setResult(2 * val("line145_1")); }
 void FormT691::line146_1_cal() { setResult(val("line141") + val("line142") + val("line143") + val("line144") + val("line145")); }
 void FormT691::line146_cal() { setResult(val("line146_1")); }
@@ -736,8 +736,8 @@ void FormT691::line148_cal() { setResult(pos(val("line138") - val("line139"))); 
 void FormT691::line149_cal() { setResult(std::min(val("line147"), val("line148"))); }
 void FormT691::line151_cal() { setResult(val("line149") * val("line150")); }
 // Line 152: at most 2,000.
-void FormT691::line152_cal() { setResult(std::min(val("line151"), 2000.0)); }
-void FormT691::line153_cal() { setResult(0.8 * val("line139")); }
+void FormT691::line152_cal() { setResult(std::min(val("line151"), year::t691Line152Cap)); }
+void FormT691::line153_cal() { setResult(year::t691Line153Rate * val("line139")); }
 void FormT691::line154_cal() { setResult(val("line152") + val("line153")); }
 // Line 155: net capital losses of other years (T1 line 253).
 void FormT691::line155_cal() { setResult(val("line253", "T1")); }

@@ -4,10 +4,11 @@
 #include <array>
 
 #include "forms/FormHelpers.h"
+#include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
-#include "model/Services.h"
 #include "model/ReferenceTables.h"
+#include "model/Services.h"
 #include "platform/Foundation.h"
 #include "platform/Rounding.h"
 
@@ -36,11 +37,11 @@ struct AllowanceLimit {
     const char* message;
 };
 const AllowanceLimit allowanceLimits[] = {
-    {"partA_CCA1", "partA_base_amount1", 0.2, false, "Exceed the limit (column 7 * column 8)."},
-    {"partA_CCA2", "partA_base_amount2", 0.3, true, "Exceed the limit (column 7 * column 8)."},
-    {"partB_CCA1", "partB_base_amount1", 0.3, true, "Exceed the limit (column 5 * column 6)."},
-    {"partB_CCA2", "partB_base_amount2", 0.3, true, "Exceed the limit (column 5 * column 6)."},
-    {"partB_CCA3", "partB_base_amount3", 0.3, true, "Exceed the limit (column 5 * column 6)."},
+    {"partA_CCA1", "partA_base_amount1", year::t777PartACca1Rate, false, "Exceed the limit (column 7 * column 8)."},
+    {"partA_CCA2", "partA_base_amount2", year::t777CcaRate, true, "Exceed the limit (column 7 * column 8)."},
+    {"partB_CCA1", "partB_base_amount1", year::t777CcaRate, true, "Exceed the limit (column 5 * column 6)."},
+    {"partB_CCA2", "partB_base_amount2", year::t777CcaRate, true, "Exceed the limit (column 5 * column 6)."},
+    {"partB_CCA3", "partB_base_amount3", year::t777CcaRate, true, "Exceed the limit (column 5 * column 6)."},
 };
 
 std::string row(const char* column, int r) { return format("%@%d", column, r); }
@@ -227,7 +228,7 @@ void FormT777::init_value() {
 }
 
 // Meals: 50 % of their cost.
-void FormT777::line8523_cal() { setResult(val("line8523_1") * 0.5); }
+void FormT777::line8523_cal() { setResult(val("line8523_1") * year::mealsShare); }
 // Motor vehicle expenses: line 16.
 void FormT777::line9281_cal() { setResult(val("line16")); }
 // Capital cost allowance for musical instruments: part A, class 1.
@@ -291,7 +292,7 @@ void FormT777::partA_after_UCC_cal(int r) {
               val(row("partA_proceed_of_disposition", r)));
 }
 void FormT777::partA_adjustment_cal(int r) {
-    setResult(pos((val(row("partA_cost_of_acquisition", r)) - val(row("partA_proceed_of_disposition", r))) * 0.5));
+    setResult(pos((val(row("partA_cost_of_acquisition", r)) - val(row("partA_proceed_of_disposition", r))) * year::ccaHalfYearShare));
 }
 void FormT777::partA_base_amount_cal(int r) {
     setResult(val(row("partA_after_UCC", r)) - val(row("partA_adjustment", r)));
@@ -313,7 +314,7 @@ void FormT777::chartC_line4_2_cal() { setResult(leaseLimit(1)); }
 void FormT777::chartC_line5_1_cal() {
     setResult(std::max(val("chartC_line4"), val("chartC_line4_1") * (1 + val("gst"))));
 }
-void FormT777::chartC_line5_cal() { setResult(val("chartC_line5_1") * 0.85); }
+void FormT777::chartC_line5_cal() { setResult(val("chartC_line5_1") * year::leaseListPriceShare); }
 void FormT777::chartC_line6_1_cal() { setResult(leaseLimit(2)); }
 void FormT777::chartC_line6_2_cal() { setResult(leaseLimit(2)); }
 void FormT777::chartC_line6_3_cal() {

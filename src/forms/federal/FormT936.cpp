@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
+#include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 
@@ -127,7 +128,7 @@ void FormT936::line1_cal() { setResult(val("line221", "T1")); }
 // Line 2: a net rental loss.
 void FormT936::line2_cal() { setResult(pos(-val("line126", "T1"))); }
 // Line 5: half of the exploration and development expenses.
-void FormT936::line5_cal() { setResult(val("line224", "T1") * 0.5); }
+void FormT936::line5_cal() { setResult(val("line224", "T1") * year::t936Line5Share); }
 // Line 7: net capital losses of other years counted as an investment expense.
 void FormT936::line7_cal() { setResult(std::min(val("chartA_line15"), val("line253", "T1"))); }
 // Total A: investment expenses (other expenses only with farm income or other deductions).
@@ -190,7 +191,7 @@ void FormT936::chartA_line6_cal() {
     if (val("line192", "S3") != 0) setResult(val("line6683", "T2017") + val("line6690", "T2017")); else setResult0(0);
 }
 void FormT936::chartA_line7_cal() { setResult(pos(val("chartA_line5") + val("chartA_line6"))); }
-void FormT936::chartA_line8_cal() { setResult(val("chartA_line7") * 0.5); }
+void FormT936::chartA_line8_cal() { setResult(val("chartA_line7") * year::capitalGainsInclusionRate); }
 void FormT936::chartA_line9_cal() { setResult(pos(val("chartA_line4") - val("chartA_line8"))); }
 void FormT936::chartA_line10_cal() {
     if (val("chartA_line9") != 0) setResult(std::min(val("chartA_line3"), val("chartA_line9"))); else setResult0(0);
@@ -199,7 +200,7 @@ void FormT936::chartA_line10_cal() {
 void FormT936::chartA_line11_cal() { setResult(fieldSumValue("box21", "T3")); }
 void FormT936::chartA_line12_cal() { setResult(fieldSumValue("box30", "T3")); }
 void FormT936::line5365_cal() { setResult(pos(val("chartA_line11") - val("chartA_line12"))); }
-void FormT936::chartA_line14_cal() { setResult(val("line5365") * 0.5); }
+void FormT936::chartA_line14_cal() { setResult(val("line5365") * year::capitalGainsInclusionRate); }
 // Line 15: the part that counts as an investment expense.
 void FormT936::chartA_line15_cal() {
     const bool none = val("chartA_line3") == 0 || val("chartA_line9") == 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
+#include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/LifeCycle.h"
@@ -139,11 +140,11 @@ void FormTL2::line_iv_cal() { setResult(sumRows("2B_lodging_cost%i", 1, tripRows
 // Meals of table 2A at 50 %, after the amount of line 2.
 void FormTL2::line8523_cal() { setResult(val("line_i")); }
 void FormTL2::line3_1_cal() { setResult(pos(val("line8523") - val("line2"))); }
-void FormTL2::line3_cal() { setResult(val("line3_1") * 0.5); }
+void FormTL2::line3_cal() { setResult(val("line3_1") * year::mealsShare); }
 // Meals of table 2B at 70 %, after the amount of line 5.
 void FormTL2::line8528_cal() { setResult(val("line_iii")); }
 void FormTL2::line6_1_cal() { setResult(pos(val("line8528") - val("line5"))); }
-void FormTL2::line6_cal() { setResult(val("line6_1") * 0.7); }
+void FormTL2::line6_cal() { setResult(val("line6_1") * year::tl2Line6Rate); }
 // Lodging of both tables, after the amount of line 10.
 void FormTL2::line7_cal() { setResult(val("line_ii")); }
 void FormTL2::line8_cal() { setResult(val("line_iv")); }

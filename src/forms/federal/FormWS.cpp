@@ -265,7 +265,7 @@ void FormWS::line235_line4_cal() { setResult(val("box20", "T4A(OAS)") + val("lin
 void FormWS::line235_line5_cal() { setResult(pos(val("line235_line3") - val("line235_line4"))); }
 // Line 6: net income before adjustments less half of the gains of lines 124 and 155 of Schedule 3.
 void FormWS::line235_line6_cal() {
-    setResult(val("line234", "T1") - 0.5 * (val("line124", "S3") + val("line155", "S3")));
+    setResult(val("line234", "T1") - year::capitalGainsInclusionRate * (val("line124", "S3") + val("line155", "S3")));
 }
 void FormWS::line235_line7_cal() { setResult(fieldSumValue("repay_eng_line4", "T4E")); }
 void FormWS::line235_line8_cal() { setResult(val("line117", "T1")); }
@@ -280,7 +280,7 @@ void FormWS::line235_line14_cal() { setResult(val("line235_line14_1")); }
 void FormWS::line235_line15_cal() { setResult(val("line235_line11") + val("line235_line14")); }
 // Line 17: income above the 66,335 threshold.
 void FormWS::line235_line17_cal() { setResult(pos(val("line235_line15") - val("line235_line16"))); }
-void FormWS::line235_line18_cal() { setResult(val("line235_line17") * 0.15); }
+void FormWS::line235_line18_cal() { setResult(val("line235_line17") * year::benefitsRepaymentRate); }
 // Line 19: the repayment never exceeds the benefits of line 5.
 void FormWS::line235_line19_cal() { setResult(std::min(val("line235_line5"), val("line235_line18"))); }
 void FormWS::line235_line20_cal() { setResult(val("line235_line7")); }
@@ -356,9 +356,9 @@ void FormWS::line452_line11_cal() { setResult(val("line452_line7") + val("line45
 void FormWS::line452_line13_cal() { setResult(pos(val("line452_line11") - val("line452_line12"))); }
 // Line 14: 25 % of the medical and disability-supports amounts, at most 1,067.
 void FormWS::line452_line14_cal() {
-    setResult(std::min(0.25 * (val("line215", "T1") + val("line332", "S1")), medicalSupplementMaximum));
+    setResult(std::min(year::medicalSupplementRate * (val("line215", "T1") + val("line332", "S1")), medicalSupplementMaximum));
 }
-void FormWS::line452_line15_cal() { setResult(val("line452_line13") * 0.05); }
+void FormWS::line452_line15_cal() { setResult(val("line452_line13") * year::medicalSupplementReductionRate); }
 void FormWS::line452_line16_cal() { setResult(pos(val("line452_line14") - val("line452_line15"))); }
 
 }  // namespace qm

@@ -121,7 +121,7 @@ bool FormT3::form_validate(FieldData* entered) {
     const std::string& name = entered->fieldName;
     if (name.rfind("add_box", 0) == 0 && name.size() > 4 && name.compare(name.size() - 4, 4, "_num") == 0 &&
         trim(validValue) == "35")
-        setMsgBox("You may be able to exclude up to $10,000 from income. The total tax-free amount for all years cannot be more than $10,000.\nEnter death benefits exceed the tax-free amount.");
+        setMsgBox(deathBenefitMessage(""));
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "forms/FormHelpers.h"
 #include "forms/slips/SlipCommon.h"
+#include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/Services.h"
@@ -235,7 +236,7 @@ bool FormT4::form_validate(FieldData* entered) {
             return false;
         }
     } else if (name == "box56") {
-        if (enteredAmount() > 2000 && copyNum(*this, "box55") == 0) {
+        if (enteredAmount() > year::ppipMinimumEarnings && copyNum(*this, "box55") == 0) {
             setMsgBox("First enter your Employee's PPIP premiums (box55).");
             return false;
         }

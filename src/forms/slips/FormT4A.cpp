@@ -4,6 +4,7 @@
 
 #include "forms/FormHelpers.h"
 #include "forms/slips/SlipCommon.h"
+#include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/Services.h"
@@ -186,9 +187,9 @@ void FormT4A::earnedIncome_cal() {
     if (textOf("box38") == "05") {
         double b28 = val("box28");
         if (ticked("education_amount_eligible")) {
-            if (b28 > 3000) x = b28 - 3000;
-        } else if (b28 > 500) {
-            x = b28 - 500;
+            if (b28 > year::t4aEducationExemption) x = b28 - year::t4aEducationExemption;
+        } else if (b28 > year::scholarshipExemption) {
+            x = b28 - year::scholarshipExemption;
         }
     }
     setResult(x);
@@ -219,7 +220,7 @@ void FormT4A::Form_Change(FieldData* changed) {
     const std::string& name = changed->fieldName;
     if (name == "box38") {
         if (changed->value == "06")
-            MsgBox("You may be able to exclude up to $10,000 from income. The total tax-free amount for all years cannot be more than $10,000.\nEnter in box 28 death benefits exceed the tax-free amount.");
+            MsgBox(deathBenefitMessage("in box 28 "));
         else if (changed->value == "05")
             MsgBox("If you received the amount in box 28 (other than an artist's project grant) for a program for which you can claim the education amount for this tax year, you can claim some deduction for the income.\nTo claim the deduction, check box beneath box 38.");
     } else if (name == "box28" && changed->numValue != 0) {

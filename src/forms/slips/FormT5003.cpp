@@ -1,9 +1,12 @@
 #include "forms/slips/FormT5003.h"
 
+#include <string_view>
+
 #include "forms/FormHelpers.h"
 #include "forms/slips/SlipCommon.h"
 #include "model/Access.h"
 #include "model/Globals.h"
+#include "platform/Foundation.h"
 
 namespace qm {
 
@@ -12,7 +15,7 @@ namespace {
 #define T5003_LINES {"line126", "line135", "line141", "line143", "line217", "line221", "line224", "line232"}
 
 // Box 11 when box 12 names the T1 line.
-void boxForLine(int line) { val("box12") == line ? setResult(val("box11")) : setResult0(0); }
+void boxForLine(std::string_view line) { val("box12") == doubleValue(line) ? setResult(val("box11")) : setResult0(0); }
 
 }  // namespace
 
@@ -59,14 +62,14 @@ QM_METHODS_BEGIN(FormT5003, FormData)
 QM_METHODS_END
 
 // Box 11 on the T1 line that box 12 names.
-void FormT5003::line126_cal() { boxForLine(126); }
-void FormT5003::line135_cal() { boxForLine(135); }
-void FormT5003::line141_cal() { boxForLine(141); }
-void FormT5003::line143_cal() { boxForLine(143); }
-void FormT5003::line217_cal() { boxForLine(217); }
-void FormT5003::line221_cal() { boxForLine(221); }
-void FormT5003::line224_cal() { boxForLine(224); }
-void FormT5003::line232_cal() { boxForLine(232); }
+void FormT5003::line126_cal() { boxForLine("126"); }
+void FormT5003::line135_cal() { boxForLine("135"); }
+void FormT5003::line141_cal() { boxForLine("141"); }
+void FormT5003::line143_cal() { boxForLine("143"); }
+void FormT5003::line217_cal() { boxForLine("217"); }
+void FormT5003::line221_cal() { boxForLine("221"); }
+void FormT5003::line224_cal() { boxForLine("224"); }
+void FormT5003::line232_cal() { boxForLine("232"); }
 
 // Box 2: the investor's social insurance number.
 void FormT5003::box2_cal() { storeIdSIN(); }

@@ -4,6 +4,7 @@
 
 #include "forms/FormHelpers.h"
 #include "forms/slips/SlipCommon.h"
+#include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/LifeCycle.h"
@@ -94,8 +95,9 @@ void FormT5013::add_fields() {
     for (const char* b : {"box71", "box85", "box80", "box81", "box82", "box83", "box84", "box85_1"})
         new_field(b, fieldTypeMoney);
     for (int i = 90; i <= 98; ++i) new_field(format("box%d", i), fieldTypeMoney);
-    for (int i = 103; i <= 108; ++i) new_field(format("box%d", i), fieldTypeMoney);
-    for (int i = 122; i <= 127; ++i) new_field(format("add_box%d", i), fieldTypeMoney, subTypeNegative);
+    for (const char* b : {"box103", "box104", "box105", "box106", "box107", "box108"}) new_field(b, fieldTypeMoney);
+    for (const char* b : {"add_box122", "add_box123", "add_box124", "add_box125", "add_box126", "add_box127"})
+        new_field(b, fieldTypeMoney, subTypeNegative);
 }
 
 // The filing map: gross income other than farming, gross farming income, net income.
@@ -306,7 +308,7 @@ std::string FormT5013::percentage_of_partnership() {
     double s = box("box10");
     if (s >= 1) s -= std::floor(s);
     if (s == 0) return "";
-    return zeroPad(s * 10000, 4);
+    return zeroPad(s * year::filedShareScale, 4);
 }
 
 bool FormT5013::IsPercentageOfPartnership() { return !percentage_of_partnership().empty(); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "forms/FormHelpers.h"
+#include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
@@ -147,6 +148,13 @@ void storeIdSIN(std::string_view idField) { setResult(val(idField, "ID")); }
 
 void addFilledByTrigger(MethodTable& table, std::initializer_list<std::string> fields) {
     for (const std::string& f : fields) table.calc.emplace(f + "_cal", [](FormData&) {});
+}
+
+std::string deathBenefitMessage(std::string_view where) {
+    const std::string amount = year::dollarText(year::deathBenefitExemption);
+    return "You may be able to exclude up to " + amount +
+           " from income. The total tax-free amount for all years cannot be more than " + amount + ".\nEnter " +
+           std::string(where) + "death benefits exceed the tax-free amount.";
 }
 
 }  // namespace qm

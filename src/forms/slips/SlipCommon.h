@@ -57,6 +57,10 @@ void storeShare();
 // The identification form's social insurance number, as a number ("%f").
 void storeIdSIN(std::string_view idField = "SIN");
 
+// The note on death benefits (T3 and T4A), quoting the tax-free amount; `where`
+// ("" or "in box 28 ") says where the amount above it is entered.
+std::string deathBenefitMessage(std::string_view where);
+
 // Registers, in a copy class's method table, the calculation of fields that a
 // hidden trigger writes: the trigger never takes a value, so they are never
 // asked to recalculate; the method keeps what the trigger stored.

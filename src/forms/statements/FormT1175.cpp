@@ -1,5 +1,9 @@
 #include "forms/statements/FormT1175.h"
 
+#include <iterator>
+#include <string>
+#include <utility>
+
 #include "forms/FormHelpers.h"
 #include "model/Access.h"
 #include "model/Globals.h"
@@ -30,11 +34,14 @@ const CcaPartArea areaF{"areaF_col1_line", "areaF_col2_line", "areaF_col3_line",
 const char* const kParentLines[] = {"line9925", "line9927", "line9926", "line9928", "line9923", "line9924",
                                     "line9929", "line9930", "line9931", "line9932", "line9933"};
 
-// parent_lineNNNN: the child's line NNNN into the parent's line NNNN.
-template <int Line>
+// parent_<line>: the child's line (the I-th of kParentLines) into the parent's line of the same name.
+template <std::size_t I>
 void parentLine(FormData& copy) {
-    const std::string line = format("line%i", Line);
-    storeInParent(copy, line, val(line));
+    storeInParent(copy, kParentLines[I], val(kParentLines[I]));
+}
+template <std::size_t... I>
+void addParentLines(MethodTable& t, std::index_sequence<I...>) {
+    (t.calc.emplace(std::string("parent_") + kParentLines[I] + "_cal", parentLine<I>), ...);
 }
 
 }  // namespace
@@ -91,17 +98,7 @@ QM_METHODS_BEGIN(FormT1175, FormDataChild)
     QM_CAL(parent_areaB_line8_cal)
     addCcaClassChart<partXI>(t);
     addCcaPartAreas<areaC, areaD, areaE, areaF>(t);
-    t.calc.emplace("parent_line9925_cal", parentLine<9925>);
-    t.calc.emplace("parent_line9927_cal", parentLine<9927>);
-    t.calc.emplace("parent_line9926_cal", parentLine<9926>);
-    t.calc.emplace("parent_line9928_cal", parentLine<9928>);
-    t.calc.emplace("parent_line9923_cal", parentLine<9923>);
-    t.calc.emplace("parent_line9924_cal", parentLine<9924>);
-    t.calc.emplace("parent_line9929_cal", parentLine<9929>);
-    t.calc.emplace("parent_line9930_cal", parentLine<9930>);
-    t.calc.emplace("parent_line9931_cal", parentLine<9931>);
-    t.calc.emplace("parent_line9932_cal", parentLine<9932>);
-    t.calc.emplace("parent_line9933_cal", parentLine<9933>);
+    addParentLines(t, std::make_index_sequence<std::size(kParentLines)>());
 QM_METHODS_END
 
 // Line i: capital cost allowance of part XI, also the statement's T1175_line_i.

@@ -10,6 +10,8 @@ namespace qm {
 // Line h, the share of line g, less line 9943 to line j; five other amounts.
 const PartnerShare businessShare{"line_g", "line_h", "line_h", "line_j", "other_partnership_expense%i",
                                  "other_partnership_expense_amount%i", "other_partnership_expense_total", 5};
+// The net income reaches T1 line 135 or 139 by line_in_T1.
+const BusinessIncomeLines businessLines{};
 
 void FormT2124s::init() {
     FormBase::init();
@@ -77,13 +79,8 @@ void FormT2124::add_internal_fields() {
 
 void FormT2124s::add_cal_srcs() {
     FormBase& t = *this;
-    links(t, "line162", {"line_in_T1", "line8299"});
+    businessLines.link(t);
     links(t, "only_income", {"line135", "line139"});
-    links(t, "line135", {"line_in_T1"});
-    linkReconciledIncome(t, "line135");
-    links(t, "line166", {"line_in_T1", "line8299"});
-    links(t, "line139", {"line_in_T1"});
-    linkReconciledIncome(t, "line139");
     links(t, "earnedIncome", {"line_in_T1", "line135", "line139"});
     if (!internalField) add_internal_srcs();
 }
@@ -111,8 +108,7 @@ void FormT2124s::add_internal_srcs() {
     links(t, "line_g", {"line9369"});
     businessShare.link(t);
     links(t, "netfile", {"line_a", "line8000", "line8299", "income_subtotal", "line8519", "line9369", "line_j", "line9946"});
-    links(t, "netfile135", {"netfile", "line_in_T1"});
-    links(t, "netfile139", {"netfile", "line_in_T1"});
+    businessLines.linkFilingFlags(t);
 }
 
 QM_METHODS_BEGIN(FormT2124, FormStatement)
@@ -132,15 +128,10 @@ QM_METHODS_BEGIN(FormT2124, FormStatement)
     QM_CAL(line_f_cal)
     QM_CAL(line9369_cal)
     QM_CAL(line_g_cal)
-    QM_CAL(line135_cal)
-    QM_CAL(line139_cal)
-    QM_CAL(line162_cal)
-    QM_CAL(line166_cal)
+    addBusinessIncomeLines<businessLines>(t);
     QM_CAL(only_income_cal)
     QM_CAL(earnedIncome_cal)
     QM_CAL(netfile_cal)
-    QM_CAL(netfile135_cal)
-    QM_CAL(netfile139_cal)
     addPartnerShare<businessShare>(t);
     addHomeBlock(t);
     addBusinessCca(t);
@@ -171,30 +162,16 @@ void FormT2124::line_f_cal() { setResult(val("line9368")); }
 // Line 9369: net income before adjustments.
 void FormT2124::line9369_cal() { setResult(val("line8519") - val("line_f")); }
 void FormT2124::line_g_cal() { setResult(val("line9369")); }
-// T1 lines 135 and 139: the net income, on the line line_in_T1 names.
-void FormT2124::line135_cal() { onT1Line(135) ? setResult(reconciledIncome()) : setResult0(0); }
-void FormT2124::line139_cal() { onT1Line(139) ? setResult(reconciledIncome()) : setResult0(0); }
-// T1 lines 162 and 166: the gross income on the line of the net income.
-void FormT2124::line162_cal() { onT1Line(135) ? setResult(val("line8299")) : setResult0(0); }
-void FormT2124::line166_cal() { onT1Line(139) ? setResult(val("line8299")) : setResult0(0); }
 // Working income for Schedule 6: the income sent to the T1, when positive.
 void FormT2124::only_income_cal() { setPositiveResult(val("line135") + val("line139")); }
 // Earned income: the income sent to the T1, when not negative.
 void FormT2124::earnedIncome_cal() {
-    if (onT1Line(135))
-        setNonNegativeResult(val("line135"));
-    else if (onT1Line(139))
-        setNonNegativeResult(val("line139"));
-    else
-        setResult0(0);
+    if (!businessLines.earnedIncomeCal()) setResult0(0);
 }
 // The copy is filed when it holds income or a net amount.
 void FormT2124::netfile_cal() {
     setFlagResult(anyAmount({"line_a", "line8000", "line8299", "income_subtotal", "line8519", "line9369", "line_j", "line9946"}));
 }
-// Filed copies whose income goes to T1 line 135 or 139.
-void FormT2124::netfile135_cal() { setFlagResult(ticked("netfile") && onT1Line(135)); }
-void FormT2124::netfile139_cal() { setFlagResult(ticked("netfile") && onT1Line(139)); }
 
 // The codes of the business statement's map, each filed from its own field but
 // for the gross income, the net income before adjustments and the net income.
@@ -208,7 +185,7 @@ void FormT2124::add_netfile_fields() {
 
 void FormT2124::init_value() {
     startTemplateValues();
-    if (FieldData* f = field("line_in_T1")) f->setFieldValue("135");
+    if (FieldData* f = field("line_in_T1")) f->setFieldValue(businessT1Lines[0].number);  // business income
 }
 
 bool FormT2124::form_validate(FieldData* field) { return industryCodeValid(field, {4}); }

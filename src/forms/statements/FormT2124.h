@@ -28,15 +28,9 @@ public:
     void line_f_cal();
     void line9369_cal();
     void line_g_cal();
-    void line135_cal();
-    void line139_cal();
-    void line162_cal();
-    void line166_cal();
     void only_income_cal();
     void earnedIncome_cal();
     void netfile_cal();
-    void netfile135_cal();
-    void netfile139_cal();
 };
 class FormT2124s : public FormTypeOf<FormT2124> {
 public:

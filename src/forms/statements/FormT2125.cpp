@@ -7,16 +7,11 @@
 
 namespace qm {
 
-namespace {
-
-// The net income reaches T1 line 135 or 139 from part 1 by line_in_T1, line 137 from part 2.
-bool businessLine(int line) { return ticked("part1") && onT1Line(line); }
-
-}  // namespace
-
 // Line M, the share of line 9369, with line 9974 to line O, less line 9943 to line Q; five other amounts.
 const PartnerShare businessOrProfessionShare{"line9369", "line_M", "line_O", "line_Q", "other_partnership_expense%i",
                                              "other_partnership_expense_amount%i", "other_partnership_expense_total", 5};
+// The net income reaches T1 line 135 or 139 from part 1 by line_in_T1, line 137 from part 2.
+const BusinessIncomeLines businessPartLines{"part1"};
 
 void FormT2125s::init() {
     FormBase::init();
@@ -98,12 +93,7 @@ void FormT2125::add_internal_fields() {
 void FormT2125s::add_cal_srcs() {
     FormBase& t = *this;
     links(t, "only_income", {"line135", "line139", "line137"});
-    links(t, "line162", {"part1", "line_in_T1", "line8299"});
-    links(t, "line135", {"part1", "line_in_T1"});
-    linkReconciledIncome(t, "line135");
-    links(t, "line166", {"part1", "line_in_T1", "line8299"});
-    links(t, "line139", {"part1", "line_in_T1"});
-    linkReconciledIncome(t, "line139");
+    businessPartLines.link(t);
     links(t, "line164", {"part2", "line8299"});
     links(t, "line137", {"part2"});
     linkReconciledIncome(t, "line137");
@@ -143,8 +133,7 @@ void FormT2125s::add_internal_srcs() {
     linkMotorCharts(t, true);
     links(t, "capitalGain_deduction", {"T1 line254"});
     links(t, "netfile", {"line8000", "line8299", "income_subtotal", "line8519", "line9369", "line_O", "line9946"});
-    links(t, "netfile135", {"netfile", "part1", "line_in_T1"});
-    links(t, "netfile139", {"netfile", "part1", "line_in_T1"});
+    businessPartLines.linkFilingFlags(t);
     links(t, "netfile137", {"netfile", "part2"});
 }
 
@@ -174,17 +163,12 @@ QM_METHODS_BEGIN(FormT2125, FormStatement)
     QM_CAL(line9369_cal)
     QM_CAL(line_O_1_cal)
     QM_CAL(line_O_cal)
-    QM_CAL(line135_cal)
-    QM_CAL(line139_cal)
+    addBusinessIncomeLines<businessPartLines>(t);
     QM_CAL(line137_cal)
-    QM_CAL(line162_cal)
-    QM_CAL(line166_cal)
     QM_CAL(line164_cal)
     QM_CAL(only_income_cal)
     QM_CAL(earnedIncome_cal)
     QM_CAL(netfile_cal)
-    QM_CAL(netfile135_cal)
-    QM_CAL(netfile139_cal)
     QM_CAL(netfile137_cal)
     QM_TEXT(type_of_business_code)
     t.text.emplace("line8300", [](FormData& f) { return static_cast<Self&>(f).costOfGoods("line8300"); });
@@ -247,24 +231,17 @@ void FormT2125::line9369_cal() { setResult(val("line_K") - val("line_L")); }
 // Line O: line M plus line 9974.
 void FormT2125::line_O_1_cal() { setResult(val("line_M") + val("line9974")); }
 void FormT2125::line_O_cal() { setResult(val("line_O_1")); }
-// T1 lines 135 and 139: business income, by line_in_T1.
-void FormT2125::line135_cal() { businessLine(135) ? setResult(reconciledIncome()) : setResult0(0); }
-void FormT2125::line139_cal() { businessLine(139) ? setResult(reconciledIncome()) : setResult0(0); }
 // T1 line 137: professional income.
 void FormT2125::line137_cal() { ticked("part2") ? setResult(reconciledIncome()) : setResult0(0); }
-// T1 lines 162, 166 and 164: the gross income on the line of the net income.
-void FormT2125::line162_cal() { businessLine(135) ? setResult(val("line8299")) : setResult0(0); }
-void FormT2125::line166_cal() { businessLine(139) ? setResult(val("line8299")) : setResult0(0); }
+// T1 line 164: the gross professional income.
 void FormT2125::line164_cal() { ticked("part2") ? setResult(val("line8299")) : setResult0(0); }
 // Working income for Schedule 6: the income sent to the T1, when positive.
 void FormT2125::only_income_cal() { setPositiveResult(val("line135") + val("line137") + val("line139")); }
 // Earned income: the income sent to the T1, when not negative.
 void FormT2125::earnedIncome_cal() {
-    if (businessLine(135))
-        setNonNegativeResult(val("line135"));
-    else if (businessLine(139))
-        setNonNegativeResult(val("line139"));
-    else if (ticked("part2"))
+    if (businessPartLines.earnedIncomeCal())
+        return;
+    if (ticked("part2"))
         setNonNegativeResult(val("line137"));
     else
         setResult0(0);
@@ -273,9 +250,7 @@ void FormT2125::earnedIncome_cal() {
 void FormT2125::netfile_cal() {
     setFlagResult(anyAmount({"line8000", "line8299", "income_subtotal", "line8519", "line9369", "line_O", "line9946"}));
 }
-// Filed copies whose income goes to T1 line 135, 139 or 137.
-void FormT2125::netfile135_cal() { setFlagResult(ticked("netfile") && businessLine(135)); }
-void FormT2125::netfile139_cal() { setFlagResult(ticked("netfile") && businessLine(139)); }
+// Filed copies whose income goes to T1 line 137 (those of lines 135 and 139 are the block's).
 void FormT2125::netfile137_cal() { setFlagResult(ticked("netfile") && ticked("part2")); }
 
 void FormT2125::add_netfile_fields() {
@@ -296,7 +271,7 @@ std::string FormT2125::type_of_business_code() {
 
 void FormT2125::init_value() {
     startTemplateValues();
-    if (FieldData* f = field("line_in_T1")) f->setFieldValue("135");
+    if (FieldData* f = field("line_in_T1")) f->setFieldValue(businessT1Lines[0].number);  // business income
 }
 
 bool FormT2125::form_validate(FieldData* field) { return industryCodeValid(field, {1, 4}); }

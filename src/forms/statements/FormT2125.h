@@ -37,17 +37,11 @@ public:
     void line9369_cal();
     void line_O_1_cal();
     void line_O_cal();
-    void line135_cal();
-    void line139_cal();
     void line137_cal();
-    void line162_cal();
-    void line166_cal();
     void line164_cal();
     void only_income_cal();
     void earnedIncome_cal();
     void netfile_cal();
-    void netfile135_cal();
-    void netfile139_cal();
     void netfile137_cal();
 
     // Map value methods of the cost of goods sold, and the type of business.

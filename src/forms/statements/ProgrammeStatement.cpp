@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "forms/FormHelpers.h"
+#include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/LifeCycle.h"
 #include "model/ReferenceTables.h"
@@ -34,7 +35,10 @@ const std::initializer_list<const char*> kCcaLines = {"line9925", "line9927", "l
                                                       "line9923", "line9924", "line9929", "line9930",
                                                       "line9931", "line9932", "line9933"};
 // Section 9's fixed lines, in the order of the form.
-constexpr int kSection9Lines[] = {104, 123, 145, 105, 106, 125, 124, 141, 142, 113, 108, 109, 143, 144};
+const char* const kSection9Lines[] = {"section9_line104", "section9_line123", "section9_line145", "section9_line105",
+                                      "section9_line106", "section9_line125", "section9_line124", "section9_line141",
+                                      "section9_line142", "section9_line113", "section9_line108", "section9_line109",
+                                      "section9_line143", "section9_line144"};
 
 // The exclusive box pairs of the change handler, in order; a kind handles those it has.
 const char* const kPairs[][2] = {
@@ -81,7 +85,7 @@ bool startsWith(std::string_view text, std::string_view prefix) { return text.su
 double leadingNumber(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 
 // Filing formats of the supplementary sections.
-std::string quantity(double x) { return x == 0 ? "0" : formatF0(x * 1000); }
+std::string quantity(double x) { return x == 0 ? "0" : formatF0(x * year::filedQuantityScale); }
 std::string price(double x) { return x == 0 ? "0" : formatF0(x * 100); }
 std::string wholeAmount(double x) { return x == 0 ? "0" : formatF0(roundTo(x, 0)); }
 std::string sectionCode(const std::string& code) { return code.empty() ? "000" : zeroPad(leadingNumber(code), 3); }
@@ -109,7 +113,7 @@ const std::vector<std::string>& caisSources() {
         for (int n = 1; n <= 15; ++n) out.push_back(row("section8_endofyear_price", n));
         for (const char* base : {"section10_endofyear_amount", "section11_ending_receivable", "section12_endofyear_amount"})
             for (int n = 1; n <= 8; ++n) out.push_back(row(base, n));
-        for (int line : kSection9Lines) out.push_back(row("section9_line", line));
+        for (const char* line : kSection9Lines) out.push_back(line);
         for (int n = 1; n <= 6; ++n) out.push_back(row("section9_number", n));
         return out;
     }();
@@ -300,7 +304,7 @@ void ProgrammeStatement::add_internal_fields() {
         for (const char* f : {"section8_unseedable_acres", "section8_summerfallow_acres", "section8_pasture_acres",
                               "section8_wasteland_acres"})
             new_field(f, fieldTypeNumber, subTypeNone, 3);
-        for (int line : kSection9Lines) new_field(row("section9_line", line), fieldTypeNumber, subTypeNone, 3);
+        for (const char* line : kSection9Lines) new_field(line, fieldTypeNumber, subTypeNone, 3);
         for (int n = 1; n <= 6; ++n) {
             for (const char* f : {"section9_code", "section9_desciption", "section9_unit"}) new_field(row(f, n), fieldTypeText);
             new_field(row("section9_number", n), fieldTypeNumber, subTypeNone, 3);
@@ -595,7 +599,7 @@ struct ProgrammePartner {
         return !named(c) && !corporation(c).empty() ? " " : of(c).text(name("first_name"));
     }
     static std::string last(FormData& c) { return named(c) ? of(c).text(name("last_name")) : corporation(c); }
-    static std::string percentage(FormData& c) { return shareText(of(c).number(name("share")), 1000000, 0); }
+    static std::string percentage(FormData& c) { return shareText(of(c).number(name("share")), year::filedPartnerShareScale, 0); }
     static std::string pin(FormData& c) { return of(c).partnerPIN(N); }
     static bool is(FormData& c) { return of(c).isPartner(N); }
 
@@ -857,7 +861,7 @@ bool ProgrammeStatement::IsLastYearBusiness() { return !last_year_business().emp
 std::string ProgrammeStatement::business_type() {
     return isTicked("sole_proprietorship") ? "1" : isTicked("partnership") ? "2" : "";
 }
-std::string ProgrammeStatement::percentage_of_partnership() { return shareText(number("your_share"), 10000, 4); }
+std::string ProgrammeStatement::percentage_of_partnership() { return shareText(number("your_share"), year::filedShareScale, 4); }
 // The harmonized statement B reads the filed share as a number: "0000" is no share.
 bool ProgrammeStatement::IsPercentageOfPartnership() {
     if (business_type() == "2") return true;
@@ -877,7 +881,7 @@ bool ProgrammeStatement::isPartner(int n) {
     if (n == 1 && business_type() == "2") return true;
     for (const char* f : {"partner%i_first_name", "partner%i_last_name", "corporation%i_name"})
         if (isTicked(format(f, n))) return true;
-    return !shareText(number(format("partner%i_share", n)), 1000000, 0).empty();
+    return !shareText(number(format("partner%i_share", n)), year::filedPartnerShareScale, 0).empty();
 }
 
 bool ProgrammeStatement::IsContact() {
@@ -1039,8 +1043,8 @@ bool ProgrammeStatement::IsSection8EndofyearPrice(int n) {
 std::string ProgrammeStatement::section8_endofyear_price(int n) { return price(rowNumber("section8_endofyear_price", n)); }
 
 bool ProgrammeStatement::IsSection9() {
-    for (int line : kSection9Lines)
-        if (IsSection9Line(line)) return true;
+    for (const char* line : kSection9Lines)
+        if (number(line) != 0) return true;
     return anyRow(6, [this](int n) { return IsSection9Other(n); });
 }
 bool ProgrammeStatement::IsSection9Line(int line) { return rowNumber("section9_line", line) != 0; }

@@ -5,10 +5,12 @@
 #include <utility>
 
 #include "forms/FormHelpers.h"
+#include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/LifeCycle.h"
 #include "model/ReferenceTables.h"
 #include "model/Services.h"
+#include "platform/Foundation.h"
 
 namespace qm {
 
@@ -132,7 +134,7 @@ std::string FormStatement::accounting_method() {
 std::string FormStatement::last_year_business() { return isTicked(names().lastYearYes) ? "1" : "2"; }
 bool FormStatement::IsLastYearBusiness() { return !last_year_business().empty(); }
 std::string FormStatement::percentage_of_partnership() {
-    return shareText(number("percentage_of_partnership"), 10000, 4);
+    return shareText(number("percentage_of_partnership"), year::filedShareScale, 4);
 }
 bool FormStatement::IsPercentageOfPartnership() { return !percentage_of_partnership().empty(); }
 
@@ -203,8 +205,10 @@ double allowedFarmIncome(double income, std::string_view lossType) {
     if (income >= 0) return income;
     const char type = lossType.empty() ? '\0' : lossType.front();
     if (type == 'N') return 0;
-    if (type != 'P' || income > -2500) return income;
-    return std::max((income + 2500) * 0.5 - 2500, -8750.0);
+    if (type != 'P' || income > -year::restrictedFarmLossFullPart) return income;
+    return std::max((income + year::restrictedFarmLossFullPart) * year::restrictedFarmLossRestShare -
+                        year::restrictedFarmLossFullPart,
+                    -year::restrictedFarmLossMaximum);
 }
 
 void setRestrictedFarmIncome() {
@@ -281,7 +285,36 @@ void declareBusinessIdentification(FormData& copy) {
 
 double businessMotorExpenses() { return (ticked("motor") ? val("motor_expense") : 0) + val("chartA_line15"); }
 
-bool onT1Line(int line) { return val("line_in_T1") == line; }
+void BusinessIncomeLines::link(FormBase& type) const {
+    for (const BusinessT1Line& line : businessT1Lines) {
+        if (part) type.add_field_src(line.gross, part);
+        links(type, line.gross, {"line_in_T1", "line8299"});
+        if (part) type.add_field_src(line.net, part);
+        links(type, line.net, {"line_in_T1"});
+        linkReconciledIncome(type, line.net);
+    }
+}
+void BusinessIncomeLines::linkFilingFlags(FormBase& type) const {
+    for (const BusinessT1Line& line : businessT1Lines) {
+        links(type, line.flag, {"netfile"});
+        if (part) type.add_field_src(line.flag, part);
+        links(type, line.flag, {"line_in_T1"});
+    }
+}
+bool BusinessIncomeLines::on(int row) const {
+    return (!part || ticked(part)) && val("line_in_T1") == doubleValue(businessT1Lines[row].number);
+}
+bool BusinessIncomeLines::earnedIncomeCal() const {
+    for (int row : {0, 1}) {
+        if (!on(row)) continue;
+        setNonNegativeResult(val(businessT1Lines[row].net));
+        return true;
+    }
+    return false;
+}
+void BusinessIncomeLines::netCal(int row) const { on(row) ? setResult(reconciledIncome()) : setResult0(0); }
+void BusinessIncomeLines::grossCal(int row) const { on(row) ? setResult(val("line8299")) : setResult0(0); }
+void BusinessIncomeLines::flagCal(int row) const { setFlagResult(ticked("netfile") && on(row)); }
 
 // ---------------------------------------------------------------- expense lists
 
@@ -397,7 +430,7 @@ void CcaClassChart::afterUccRow(int i) const {
 }
 // Half-year rule: half of the net additions, never below 0.
 void CcaClassChart::adjustmentRow(int i) const {
-    setResult(pos((val(cell(additions, i)) - val(cell(proceeds, i))) * 0.5));
+    setResult(pos((val(cell(additions, i)) - val(cell(proceeds, i))) * year::ccaHalfYearShare));
 }
 // Base amount of the allowance.
 void CcaClassChart::baseAmountRow(int i) const { setResult(val(cell(afterUcc, i)) - val(cell(adjustment, i))); }
@@ -577,7 +610,7 @@ void chartB_line3_cal(FormData&) { setResult(std::min(val("chartB_lineA"), val("
 void chartC_line4_cal(FormData&) { setResult(leaseLimit(1)); }
 // Chart C line 5: 85 % of the list price or of the ceiling with sales tax, whichever is more.
 void chartC_line5_1_cal(FormData&) { setResult(std::max(salesTax() * val("chartC_line4_1"), val("chartC_line4"))); }
-void chartC_line5_cal(FormData&) { setResult(val("chartC_line5_1") * 0.85); }
+void chartC_line5_cal(FormData&) { setResult(val("chartC_line5_1") * year::leaseListPriceShare); }
 // Chart C line 6: the lease ceiling per 30 days with sales tax, for the days of the lease, less the payments deducted before.
 void chartC_line6_lim_cal(FormData&) { setResult(leaseLimit(2)); }
 void chartC_line6_3_cal(FormData&) { setResult(val("chartC_line6_1") * salesTax() / 30 * val("chartC_line3")); }
@@ -697,7 +730,7 @@ struct Partner {
     static bool is(FormData& c) { return isFirst(c) || isLast(c); }
     static std::string sin(FormData&) { return "00000000"; }
     static std::string percentage(FormData& c) {
-        return shareText(static_cast<FormStatement&>(c).number(name("percentage")), 1000000, 0);
+        return shareText(static_cast<FormStatement&>(c).number(name("percentage")), year::filedPartnerShareScale, 0);
     }
     static bool isPercentage(FormData& c) { return is(c) && !percentage(c).empty(); }
 

@@ -2,7 +2,8 @@
 // the copy class with the rule accessors the filing run sends by name, and the
 // blocks each statement declares, links and registers in one line apiece: the
 // capital cost allowance areas, the business-use-of-home chart, the motor
-// vehicle charts (also the MOTOR child form) and the partners. A statement
+// vehicle charts (also the MOTOR child form), the partners and the T1 lines of
+// the business statements. A statement
 // gives its own names and row counts; the blocks compute the same way on all.
 #pragma once
 
@@ -166,8 +167,53 @@ void declareBusinessIdentification(FormData& copy);
 // Inside line 9281's method: the MOTOR child's total while the motor box is
 // ticked, plus the copy's own chart A total.
 double businessMotorExpenses();
-// The T1 line of a business copy: line_in_T1 holds the line's number.
-bool onT1Line(int line);
+// The T1 line a business copy's net income reaches: line_in_T1 holds its
+// number, 135 (business income) or 139 (commission income). The gross income
+// (line 8299) goes to the line beside it, 162 or 166, and the line's filing
+// flag marks the filed copies that send to it.
+struct BusinessT1Line {
+    const char* number;  // as line_in_T1 holds it
+    const char* net;     // the T1 line of the net income, and the copy's field of that name
+    const char* gross;   // the T1 line of the gross income
+    const char* flag;    // the filing flag
+};
+inline constexpr BusinessT1Line businessT1Lines[] = {{"135", "line135", "line162", "netfile135"},
+                                                     {"139", "line139", "line166", "netfile139"}};
+
+// The two T1 lines of a business statement. `part`, when set, is a box that
+// must be ticked as well for the copy to send to them (T2125's part 1).
+struct BusinessIncomeLines {
+    const char* part = nullptr;
+
+    // The links of the gross and net income lines.
+    void link(FormBase& type) const;
+    // The links of the filing flags.
+    void linkFilingFlags(FormBase& type) const;
+    // The copy sends to businessT1Lines[row].
+    bool on(int row) const;
+    // Inside earnedIncome's method: the income sent to line 135 or 139 when not
+    // negative; false, with no result set, when the copy sends to neither.
+    bool earnedIncomeCal() const;
+
+    void netCal(int row) const;
+    void grossCal(int row) const;
+    void flagCal(int row) const;
+};
+
+// The methods of the net income line, the gross income line and the filing
+// flag of each T1 line.
+template <const BusinessIncomeLines& lines, int row>
+void addBusinessT1Line(MethodTable& t) {
+    const std::string s = "_cal";
+    t.calc.emplace(businessT1Lines[row].net + s, [](FormData&) { lines.netCal(row); });
+    t.calc.emplace(businessT1Lines[row].gross + s, [](FormData&) { lines.grossCal(row); });
+    t.calc.emplace(businessT1Lines[row].flag + s, [](FormData&) { lines.flagCal(row); });
+}
+template <const BusinessIncomeLines& lines>
+void addBusinessIncomeLines(MethodTable& t) {
+    addBusinessT1Line<lines, 0>(t);
+    addBusinessT1Line<lines, 1>(t);
+}
 
 // ---------------------------------------------------------------- expense lists
 

@@ -156,6 +156,169 @@ constexpr double s10Line51Percent = 0.86;         // S10 line5_1, in percent
 constexpr double s10Line151Percent = 0.484;       // S10 line15_1, in percent
 constexpr double s10Line171Percent = 1.38;        // S10 line17_1, in percent
 
+// --- The federal forms, slips and statements, by form and line.
+
+// Shared by several forms.
+constexpr double federalTopRate = 0.29;           // the top federal rate: S9 line 348, T1206 line 5
+constexpr double dividendCreditRate = 0.133333;   // S1 line 425, T1206 line 9: on dividends other than eligible
+constexpr double eligibleDividendCreditRate = 0.189655;  // S1 line 425, T1206 line 10: on eligible dividends
+constexpr double quebecAbatementRate = 0.165;     // T1 line 440, T2209 Mline2_3: of basic federal tax
+constexpr double foreignBusinessTaxShare = 0.48;  // T2209 line 6, T691 lines 67 and 104: of the net federal tax
+constexpr double daysInYear = 365;                // T626: the days of the tax year
+constexpr double deathBenefitExemption = 10000;   // T3 and T4A: death benefits excluded from income
+constexpr double scholarshipExemption = 500;      // T1 line 130, T4A earnedIncome: scholarships count above this
+constexpr double leaseListPriceShare = 0.85;      // T777 and the motor vehicle charts: chart C line 5
+constexpr double capitalGainsInclusionRate = 0.5;  // the taxable part of a capital gain or an allowable loss:
+                                                   // S3 lines 199 and 5230, T657, DONATION, WS, T936, ABIL line D
+constexpr double securityOptionsShare = 0.5;      // T1 line 249, T691 line 5569: half of T1212 line 6521
+constexpr double mealsShare = 0.5;                // T777 line 8523, TL2 line 3: the part of meals deducted
+constexpr double ccaHalfYearShare = 0.5;          // the half-year rule of the capital cost allowance charts
+constexpr double cppDeductibleShare = 0.5;        // S8 line 11 and line 10 (QPP): half of the contributions
+
+// Foreign plans (RC267, RC269): the pension adjustment.
+constexpr double foreignPlanAdjustmentRate = 0.18;     // RC269 PA_line1: 18 % of the compensation
+constexpr double foreignPlanAdjustmentLimit = 22000;   // RC267 part2_line2, RC268 part2_line1, RC269 PA_line2: the yearly limit
+
+// T1.
+constexpr double t1Line209Cap = 600;              // line 209: at most this
+constexpr double t1Line438QcShare = 0.45;         // line 438 (Quebec): at most 45 % of line 437
+constexpr double t1Line256Share = 0.15;           // line 256: the part of APPENDIX line 115_1 deducted
+constexpr double medicalSupplementEarnedIncome = 2919;  // line 452: earned income needed for the supplement
+constexpr double overpaymentMinimum = 1;          // line 450: an EI overpayment of this or less is not refunded
+
+// WS, federal worksheet.
+constexpr double benefitsRepaymentRate = 0.15;    // line235_line18: 15 % of the income above the threshold
+constexpr double medicalSupplementRate = 0.25;    // line452_line14: 25 % of the medical and supports amounts
+constexpr double medicalSupplementReductionRate = 0.05;  // line452_line15: 5 % of family income above the threshold
+
+// Schedule 1.
+constexpr double s1Line369Cap = 5000;             // line 369: at most this
+
+// Schedule 9, donations and gifts.
+constexpr double s9Line2Share = 0.75;             // line 2: 75 % of net income
+constexpr double s9Line5Share = 0.25;             // line 5: 25 % of the gains on gifts of property
+constexpr double s9Line345Cap = 200;              // line 345: the first 200 of the gifts
+
+// GST370, rebate of the sales tax paid (in percent; the rebate is percent / (100 + percent)).
+constexpr double gst370Line4Percent = 5;          // line 4: expenses on which GST was paid
+constexpr double gst370Line8Percent = 13;         // line 8: expenses on which HST was paid
+constexpr double gst370Line12Percent = 8;         // line 12: expenses on which 8 % was paid
+
+// RC268, RC269, RC71.
+constexpr double rc268Part2Rate = 0.1;            // RC268 part2_line3 and part2_line5
+constexpr double rc269PartBLine4Rate = 0.09;      // RC269 partB_line4: 9 % of the compensation
+constexpr double rc71PartBLine1Rate = 0.85;       // RC71 partB_line1: on the first part
+constexpr double rc71PartBLine2Rate = 0.95;       // RC71 partB_line2: on the rest
+
+// T1172, RESP accumulated income payments.
+constexpr double t1172Line4Limit = 50000;         // line 4: the lifetime contribution limit transferred
+
+// T657, capital gains deduction: the two lifetime limits.
+constexpr double t657Line32Limit = 375000;        // line 32
+constexpr double t657Line38Limit = 250000;        // line 38
+
+// T1032, pension splitting.
+constexpr double t1032TransfereeIncomeLimit = 4000;  // lineK_eligible: WS line314_lineA_1 under this
+
+// T1170, capital gains on gifts: gifts made before this date count apart (column 7.1).
+struct CalendarDate {
+    int year;
+    int month;
+    int day;
+};
+inline constexpr CalendarDate t1170GiftDateLimit{2006, 5, 2};
+
+// T1206, tax on split income: the province's rates (in percent) of lines 20, 23 and 26.
+struct T1206ProvinceRates {
+    const char* code;
+    double line20;  // top rate on split income
+    double line23;  // dividend credit rate on the dividends of line 22
+    double line26;  // dividend credit rate on the dividends of line 25
+};
+inline constexpr T1206ProvinceRates t1206ProvinceRates[] = {
+    {"NL", 15.5, 9.75, 5.0},   {"PE", 16.7, 10.5, 3.2},   {"NS", 17.5, 8.85, 7.7}, {"NB", 17.0, 12.0, 5.3},
+    {"ON", 11.16, 7.4, 5.13},  {"MB", 17.4, 11.0, 2.5},   {"SK", 15.0, 11.0, 6.0}, {"AB", 10.0, 10.0, 3.5},
+    {"BC", 14.7, 11.0, 4.2},   {"YT", 12.76, 11.0, 4.45}, {"NT", 14.05, 11.5, 6.0}, {"NU", 11.5, 6.2, 4.0},
+};
+
+// T1229, resource expenses.
+constexpr double t1229PartIIILine3Rate = 0.25;    // partIII_line3: of the resource profit at the inclusion rate
+
+// T2038(IND), investment tax credit: the rates of the credits and of the recapture.
+constexpr double t2038IndLine6710Rate = 0.30;
+constexpr double t2038IndLine6712Rate = 0.20;
+constexpr double t2038IndLine6715Rate = 0.20;
+constexpr double t2038IndLine6714Rate = 0.10;
+constexpr double t2038IndLine6716Rate = 0.15;
+constexpr double t2038IndLine6717Rate = 0.15;
+constexpr double t2038IndLine6718Rate = 0.10;
+constexpr double t2038IndLine6719Rate = 0.25;
+constexpr double t2038IndLineIRate = 0.30;        // line_i: recapture on line 6711
+constexpr double t2038IndLineIIRate = 0.20;       // line_ii: recapture on line 6713
+
+// T2222, northern residents deductions.
+constexpr double t2222Line17Share = 0.5;          // line 17: zone B trips count at 50 %
+
+// T936, cumulative net investment loss.
+constexpr double t936Line5Share = 0.5;            // line 5: half of the exploration and development expenses
+
+// T626, overseas employment tax credit.
+constexpr double t626LineFRate = 0.8;             // line F: 80 % of line 6772
+
+// T691, minimum tax.
+constexpr double t691LineARate = 0.3;             // line a: 30 % of line 23
+constexpr double t691Line33Rate = 0.4;            // line 33: 40 % of line 32
+constexpr double t691Line40Rate = 0.6;            // line 40: 60 % of line 5571
+constexpr double t691LineCRate = 0.2;             // line c: 20 % of the eligible dividends
+constexpr double t691LineDRate = 0.310345;        // line d: of the other dividends
+constexpr double t691Line44Rate = 0.6;            // line 44: 60 % of business investment losses
+constexpr double t691Line84Rate = 0.666666;       // line 84: two thirds of the foreign non-business tax
+constexpr double t691Line152Cap = 2000;           // line 152: at most this
+constexpr double t691Line153Rate = 0.8;           // line 153: 80 % of line 139
+
+// T777, employment expenses.
+constexpr double t777PartACca1Rate = 0.2;         // partA_CCA1: the rate of its class
+constexpr double t777CcaRate = 0.3;               // partA_CCA2, partB_CCA1 to partB_CCA3
+
+// TL2, meals and lodging.
+constexpr double tl2Line6Rate = 0.7;              // line 6: meals of table 2B
+
+// T4, T4A slips.
+constexpr double ppipMinimumEarnings = 2000;      // T4 box56: PPIP insurable earnings above this need box 55
+constexpr double t4aEducationExemption = 3000;    // T4A earnedIncome: code 05 eligible for the education amount
+
+// ID, identification: the disability amounts a spouse may transfer, by schedule and line.
+struct DisabilityTransferCap {
+    const char* form;
+    const char* field;
+    double cap;
+};
+inline constexpr DisabilityTransferCap idDisabilityCaps[] = {
+    {"S2", "line357", disabilityAmount},
+    {"AB(S2)", "line5907", 12940},
+    {"BC(S2)", "line5907", 7030},
+    {"MB(S2)", "line5907", 6180},
+    {"NB(S2)", "line5907", 6966},
+    {"NL(S2)", "line5907", 5249},
+    {"NT(S2)", "line5907", 10270},
+    {"NS(S2)", "line5907", 4738},
+    {"ON(S2)", "line5907", 7175},
+    {"PE(S2)", "line5907", 6890},
+    {"SK(S2)", "line5907", 8395},
+    {"YT(S2)", "line5907", 7196},
+    {"NU(S2)", "line5907", 11644},
+};
+
+// The statements.
+constexpr double restrictedFarmLossFullPart = 2500;  // farm loss type P: the loss allowed whole ...
+constexpr double restrictedFarmLossRestShare = 0.5;  // ... and this share of the rest ...
+constexpr double restrictedFarmLossMaximum = 8750;   // ... never more than this
+
+// The electronic filing's formats: shares and quantities sent as whole numbers.
+constexpr double filedShareScale = 10000;          // a partnership share, in ten-thousandths
+constexpr double filedPartnerShareScale = 1000000; // a partner's share, in millionths
+constexpr double filedQuantityScale = 1000;        // a quantity of the programme statements, in thousandths
+
 // --- Charts of brackets: each column's lower bound and rate (in percent); the
 // first column starts at 0. `top` is the upper bound of the last column, 0 when
 // it has none.

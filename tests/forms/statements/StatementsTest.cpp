@@ -294,6 +294,7 @@ TEST_F(Statements, BusinessOrProfessionalIncomeLines) {
     EXPECT_EQ(num("T2125", "line166"), 9500);
     EXPECT_EQ(text("T2125", "netfile135"), "");
     EXPECT_EQ(text("T2125", "netfile139"), "1");
+    EXPECT_EQ(num("T2125", "earnedIncome"), 9500);
 
     // Part 2 clears part 1: the fees go to lines 137 and 164, and the cost of goods sold is not taken off.
     put("T2125", "line_D", "8000");
