@@ -19,9 +19,9 @@ void MiningExplorationCredit::declareAmounts() {
 void MiningExplorationCredit::declareCredits() {
     auto money = [this](const char* name) { new_field(name, fieldTypeMoney); };
     for (const char* line : {"line10", "line11", "line12"}) money(line);
-    new_field("line13", fieldTypePercent, subTypeNone, -1, year::figureText(year::bc::miningLine13Percent).c_str());
+    new_field("line13", fieldTypePercent, subTypeNone, -1, year::figureText(year::bc::row.own.miningLine13Percent).c_str());
     for (const char* line : {"line14", "line15", "line16", "line17"}) money(line);
-    new_field("line18", fieldTypePercent, subTypeNone, -1, year::figureText(year::bc::miningLine18Percent).c_str());
+    new_field("line18", fieldTypePercent, subTypeNone, -1, year::figureText(year::bc::row.own.miningLine18Percent).c_str());
     money("line19");
 }
 
