@@ -1,6 +1,7 @@
 // The 2009 figures of the provincial and territorial form sets: one row per
 // province, each value commented in the form's own words. The forms of a set are
-// written once per kind and read their province's row here.
+// written once per kind and read their province's row here; the province's own
+// forms and its credit forms read the row's own lines (row.own).
 #pragma once
 
 #include <array>
@@ -235,8 +236,8 @@ inline constexpr BracketChart tax{"col", "line30", {bounds, rates}};
 inline constexpr std::array<double, 3> political = {0, 100, 550};
 inline constexpr BracketChart politicalChart{"line62_col", "BC428 line6040", {political, politicalRates, 1150}};
 struct OwnLines {
-    double bc428Reduction = 389;            // BC428 lines 51 to 57: the full tax reduction
-    double bc428ReductionCutOff = 29441;    // BC428: net income from which there is none
+    double bc428Line51 = 389;               // BC428 line 51: the full tax reduction
+    double bc428ReductionCutOff = 29441;    // BC428 lines 51 and 52: net income from which there is none
     double bc428Line53 = 17285;             // BC428 line 53: the threshold
     double bc428Line55Percent = 3.2;        // BC428 line 55, in percent
     double bc428Line66Cap = 2000;           // BC428 line 66_1: lines 6045 and 6047 at most this
@@ -284,15 +285,15 @@ struct OwnLines {
     double mb479SeniorCredit = 113;         // MB479 lines 8, 10, 11 and 6095, a person
     double mb479Line6097Credit = 62;        // MB479 line 6097
     double mb479Line6099Credit = 26;        // MB479 line 6099
-    double mb479IncomeRate = 0.01;          // MB479 lines 18 and 27
-    double mb479RentShare = 0.2;            // MB479: of the rent paid
-    double mb479PropertyMaximum = 675;      // MB479: the property credit
-    double mb479SeniorPropertyMaximum = 800;  // MB479: the property credit of a senior
-    double mb479PropertyFloor = 650;        // MB479: the property credit at least this
+    double mb479Line18Rate = 0.01;          // MB479 lines 18 and 27
+    double mb479Line6110_1Rate = 0.2;       // MB479 line 6110_1: of the rent paid
+    double mb479Line26 = 675;               // MB479 line 26: the property credit
+    double mb479Line26Senior = 800;         // MB479 line 26: the property credit of a senior
+    double mb479Line28_1Floor = 650;        // MB479 line 28_1: the property credit at least this
     double mb479Line6114Cap = 650;          // MB479 line 6114: the advance
     double mb479SchoolCredit = 175;         // MB479: the school tax credit of a senior
     double mb479SchoolIncome = 15000;       // MB479: the senior's school tax credit falls above this
-    double mb479SchoolTaxFloor = 160;       // MB479
+    double mb479Line6122_1Floor = 160;      // MB479 line 6122_1: the school tax above this
     double mb479Line24 = 250;               // MB479 line 24
     double mb479Line6130Percent = 101;      // MB479 line 6130: at most this, in percent
     double mb479CaregiverCredit = 1020;     // MB479: a year of care, a person
@@ -427,7 +428,7 @@ inline constexpr std::array<double, 3> costOfLivingRates = {2.6, 1.25, 1};
 struct OwnLines {
     double nt428Line53Limit = 30000;        // NT428 line 53
     double nt428PoliticalFirst = 100;       // NT428 line 51: the contributions up to this, whole
-    double nt479CreditCap = 942;            // NT479 lines 6251 and 6249: the cost of living credit
+    double nt479Line6250Cap = 942;          // NT479 lines 6250 and 6251: the cost of living credit
     double nt479Line7 = 350;                // NT479 line 7: the supplement
 };
 inline constexpr ProvinceRow<OwnLines> row{
@@ -447,15 +448,15 @@ inline constexpr std::array<double, 4> rates = {4, 7, 9, 11.5};
 inline constexpr BracketChart tax{"col", "line30", {bounds, rates}};
 inline constexpr BracketChart politicalChart{"line16_", "NU479 line6391", {nt::political, nt::politicalRate, 900}, 100};
 struct OwnLines {
-    double nu428YoungChildAmount = 1200;    // NU428 line 5823: a child under 6
-    double nu479CostOfLivingCap = 1200;     // NU479: the cost of living credit
-    double nu479SingleParentCap = 255.12;   // NU479: the single parent's cost of living amount
+    double nu428Line5823Child = 1200;       // NU428 line 5823: a child under 6
+    double nu479Line8_1Cap = 1200;          // NU479 line 8_1: the cost of living credit
+    double nu479Line6394Cap = 255.12;       // NU479 line 6394: the single parent's amount
     double nu479Line7Percent = 2;           // NU479 line 7, in percent
     double nu479Line10 = 60000;             // NU479 line 10
     double nu479Line12Percent = 2;          // NU479 line 12, in percent
     double nu479PoliticalFirst = 100;       // NU479 line 16: the contributions up to this, whole
     double nu479Line21Limit = 30000;        // NU479 line 21: the risk capital credit
-    double nu479BusinessTrainingCap = 10000;  // NU479: the business training credit
+    double nu479Line6399Cap = 10000;        // NU479 line 6399: the business training credit
     double t1317Line3Percent = 10;          // T1317 line 3, in percent
     double t1317Line8Percent = 30;          // T1317 line 8, in percent
     double t1317Line12Percent = 10;         // T1317 line 12, in percent
@@ -484,37 +485,38 @@ struct PremiumBand {
     double lower, upper, rate, base;
 };
 struct OwnLines {
-    double on428SurtaxThreshold1 = 4257;    // ON428: 20 % of the tax above this ...
-    double on428SurtaxRate1 = 0.2;
-    double on428SurtaxThreshold2 = 5370;    // ... and 36 % above this
-    double on428SurtaxRate2 = 0.36;
+    double on428Line49Threshold = 4257;     // ON428 line 49: the surtax on the tax above this ...
+    double on428Line49Rate = 0.2;           // ... at this rate
+    double on428Line50Threshold = 5370;     // ON428 line 50: and on the tax above this ...
+    double on428Line50Rate = 0.36;          // ... at this rate
     double on428Line53 = 205;               // ON428 line 53: the basic tax reduction
-    double on428DependantReduction = 379;   // ON428: each dependant of lines 6269 and 6097
-    double on428Line57Factor = 2;           // ON428 line 57
-    double on428LsifRate = 0.15;            // ON428: the labour-sponsored investment fund credit ...
-    double on428LsifCap = 1125;             // ... at most this
-    double on428LsifResearchRate = 0.05;    // ON428: its research-oriented part ...
-    double on428LsifResearchCap = 375;      // ... at most this
+    double on428Line6269_1Each = 379;       // ON428 lines 6269_1 and 6097_1: each dependant of lines 6269 and 6097
+    double on428Line57Factor = 2;           // ON428 line 57: of line 57_1
+    double on428Line6275Rate = 0.15;        // ON428 line 6275: the labour-sponsored investment fund credit ...
+    double on428Line6275Cap = 1125;         // ... at most this
+    double on428Line6276Rate = 0.05;        // ON428 line 6276: its research-oriented part ...
+    double on428Line6276Cap = 375;          // ... at most this
+    // ON428 the health premium chart, bands 1 to 5 (OHP_line1_col1 to OHP_line5_col4).
     std::array<PremiumBand, 5> on428PremiumBands = {{
         {20000, 25000, 0.06, 0}, {36000, 38500, 0.06, 300}, {48000, 48600, 0.25, 450},
         {72000, 72600, 0.25, 600}, {200000, 200600, 0.25, 750},
-    }};                                     // ON428 the health premium chart, bands 1 to 5
+    }};
     double on428TopPremium = 900;           // ON428: the health premium above the last band
     double on479Line6033 = 100;             // ON479 line 6033: the sales tax credit of the taxpayer
-    double on479RentShare = 0.2;            // ON479: of the rent paid
-    double on479BasicLimit = 250;           // ON479: the property tax credit's basic amount
-    double on479SeniorBasicLimit = 625;     // ON479: the same of a senior
-    double on479CostRate = 0.1;             // ON479: of the occupancy cost
+    double on479Line6110_1Rate = 0.2;       // ON479 line 6110_1: of the rent paid
+    double on479Line11Limit = 250;          // ON479 line 11: the occupancy cost's basic limit
+    double on479Line11SeniorLimit = 625;    // ON479 line 11: the same of a senior
+    double on479Line12Rate = 0.1;           // ON479 line 12: of the occupancy cost
     double on479SpouseSalesCredit = 100;    // ON479: the sales tax credit of a spouse
-    double on479DependantSalesCredit = 50;  // ON479: the same of a dependant
+    double on479Line6099_1Each = 50;        // ON479 line 6099_1: the sales tax credit of each dependant
     double on479ReductionRate = 0.02;       // ON479: of the family net income above ...
     double on479Threshold = 4000;           // ... this threshold
     double on479SeniorRate = 0.04;          // ON479: the senior's reduction rate
     double on479SeniorThreshold = 22000;    // ON479: the senior's threshold alone ...
     double on479SeniorCoupleThreshold = 24750;  // ... and in a couple
-    double on479CreditCap = 1000;           // ON479: the property tax credit at most this
-    double on479SeniorCreditCap = 1125;     // ON479: the same of a senior
-    double on479FlowThroughRate = 0.05;     // ON479: the focused flow-through share credit
+    double on479Line28Cap = 1000;           // ON479 line 28: the property tax credit at most this
+    double on479Line28SeniorCap = 1125;     // ON479 line 28: the same of a senior
+    double on479Line6266_1Rate = 0.05;      // ON479 line 6266_1: the focused flow-through share credit
     double on479Line6322Each = 10000;       // ON479 line 6322: each eligible apprentice of line 6324
     double on479Line6320Each = 3000;        // ON479 line 6320: each eligible work placement of line 6325
 };
@@ -597,7 +599,7 @@ inline constexpr CreditCopy federalCopies[] = {
 struct OwnLines {
     double yt428FamilyCredit = 300;         // YT428: the low-income family credit ...
     double yt428FamilyCreditIncomeLimit = 25000;  // ... for a family net income up to this ...
-    double yt428FamilyCreditTaxShare = 0.8; // ... at most this share of the tax
+    double yt428Line73Share = 0.8;          // ... YT428 line 73: at most this share of the tax
     double yt428Line54 = 6000;              // YT428 line 54: the surtax threshold
     double yt428Line56Percent = 5;          // YT428 line 56: the surtax rate, in percent
     double yt428Line68 = 15000;             // YT428 line 68: the income threshold

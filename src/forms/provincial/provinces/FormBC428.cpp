@@ -9,7 +9,7 @@ namespace {
 constexpr auto& own = year::bc::row.own;  // the figures of the province's own lines
 // The British Columbia tax reduction: the full reduction below the cut-off,
 // less 3.2 % of the net income above the threshold (line 53, rate on line 55).
-constexpr double reduction = own.bc428Reduction;
+constexpr double reduction = own.bc428Line51;
 constexpr double reductionCutOff = own.bc428ReductionCutOff;
 constexpr double investmentCreditsCap = own.bc428Line66Cap;  // line 66
 }  // namespace

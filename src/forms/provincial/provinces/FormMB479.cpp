@@ -19,12 +19,14 @@ constexpr double basicCredit = own.mb479BasicCredit;      // lines 7, 9 and 13
 constexpr double seniorCredit = own.mb479SeniorCredit;     // lines 8, 10, 11 and 6095 a person
 constexpr double line6097Credit = own.mb479Line6097Credit;
 constexpr double line6099Credit = own.mb479Line6099Credit;
-constexpr double incomeRate = own.mb479IncomeRate;      // lines 18 and 27
+constexpr double incomeRate = own.mb479Line18Rate;      // lines 18 and 27
 // Education property tax credit and school tax credit.
-constexpr double rentShare = own.mb479RentShare;
-constexpr double propertyMaximum = own.mb479PropertyMaximum, seniorPropertyMaximum = own.mb479SeniorPropertyMaximum, propertyFloor = own.mb479PropertyFloor;
+constexpr double rentShare = own.mb479Line6110_1Rate;
+constexpr double propertyMaximum = own.mb479Line26, seniorPropertyMaximum = own.mb479Line26Senior;
+constexpr double propertyFloor = own.mb479Line28_1Floor;
 constexpr double advanceCap = own.mb479Line6114Cap;       // line 6114
-constexpr double schoolCredit = own.mb479SchoolCredit, schoolIncome = own.mb479SchoolIncome, schoolTaxFloor = own.mb479SchoolTaxFloor;
+constexpr double schoolCredit = own.mb479SchoolCredit, schoolIncome = own.mb479SchoolIncome;
+constexpr double schoolTaxFloor = own.mb479Line6122_1Floor;
 constexpr int schoolAge = 55;
 // Primary caregiver tax credit: a year of care.
 constexpr double caregiverCredit = own.mb479CaregiverCredit;

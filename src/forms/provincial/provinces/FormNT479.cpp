@@ -13,7 +13,7 @@ namespace {
 
 constexpr auto& own = year::nt::row.own;  // the figures of the province's own lines
 // The cost of living credit: at most this in all.
-constexpr double creditCap = own.nt479CreditCap;
+constexpr double creditCap = own.nt479Line6250Cap;
 // The supplement brings a person's credits up to this, a couple's up to twice it.
 constexpr double supplementAmount = own.nt479Line7;
 // The cost of living table's results on the worksheet.

@@ -14,13 +14,13 @@ namespace {
 
 constexpr auto& own = year::nu::row.own;  // the figures of the province's own lines
 // The cost of living credit: at most this, and the single parents' part at most that.
-constexpr double costOfLivingCap = own.nu479CostOfLivingCap;
-constexpr double singleParentCap = own.nu479SingleParentCap;
+constexpr double costOfLivingCap = own.nu479Line8_1Cap;
+constexpr double singleParentCap = own.nu479Line6394Cap;
 // Line 16: contributions the credit equals up to this; the worksheet's table above.
 constexpr double politicalFirst = own.nu479PoliticalFirst;
 // Line 21: a credit of at most this; line 6399: at most that.
 constexpr double riskCapitalLimit = own.nu479Line21Limit;
-constexpr double businessTrainingCap = own.nu479BusinessTrainingCap;
+constexpr double businessTrainingCap = own.nu479Line6399Cap;
 
 }  // namespace
 

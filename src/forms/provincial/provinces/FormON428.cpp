@@ -13,15 +13,15 @@ namespace {
 
 constexpr auto& own = year::on::row.own;  // the figures of the province's own lines
 // The Ontario surtax: 20 % of the tax above the first threshold and 36 % above the second.
-constexpr double surtaxThreshold1 = own.on428SurtaxThreshold1, surtaxRate1 = own.on428SurtaxRate1;
-constexpr double surtaxThreshold2 = own.on428SurtaxThreshold2, surtaxRate2 = own.on428SurtaxRate2;
+constexpr double surtaxThreshold1 = own.on428Line49Threshold, surtaxRate1 = own.on428Line49Rate;
+constexpr double surtaxThreshold2 = own.on428Line50Threshold, surtaxRate2 = own.on428Line50Rate;
 // The tax reduction: the basic amount (line 53's starting text), an amount for each
 // dependant counted on lines 6269 and 6097, and the factor of line 57.
 constexpr double basicReduction = own.on428Line53;
-constexpr double dependantReduction = own.on428DependantReduction, reductionFactor = own.on428Line57Factor;
+constexpr double dependantReduction = own.on428Line6269_1Each, reductionFactor = own.on428Line57Factor;
 // The labour-sponsored investment fund credits: rate and most of each.
-constexpr double lsifRate = own.on428LsifRate, lsifCap = own.on428LsifCap;
-constexpr double lsifResearchRate = own.on428LsifResearchRate, lsifResearchCap = own.on428LsifResearchCap;
+constexpr double lsifRate = own.on428Line6275Rate, lsifCap = own.on428Line6275Cap;
+constexpr double lsifResearchRate = own.on428Line6276Rate, lsifResearchCap = own.on428Line6276Cap;
 
 // The health premium on taxable income: within a band, the base premium plus the
 // rate on the income above the band's lower bound; flat between the bands.

@@ -21,15 +21,17 @@ constexpr FamilyIncomeBlock family{1, "line6", true, "spouse_in_prison", {"line6
 
 // The property credit: the part of the occupancy cost up to the basic limit
 // (higher for a senior), plus 10 % of it.
-constexpr double rentShare = own.on479RentShare, basicLimit = own.on479BasicLimit, seniorBasicLimit = own.on479SeniorBasicLimit, costRate = own.on479CostRate;
+constexpr double rentShare = own.on479Line6110_1Rate, costRate = own.on479Line12Rate;
+constexpr double basicLimit = own.on479Line11Limit, seniorBasicLimit = own.on479Line11SeniorLimit;
 // The sales tax credit: for the taxpayer (line 6033's start), the spouse and each one counted.
-constexpr double spouseSalesCredit = own.on479SpouseSalesCredit, dependantSalesCredit = own.on479DependantSalesCredit;
+constexpr double spouseSalesCredit = own.on479SpouseSalesCredit, dependantSalesCredit = own.on479Line6099_1Each;
 // The reduction by family net income: its rate and threshold, and the senior's, single
 // or living apart, and in a couple.
 constexpr double reductionRate = own.on479ReductionRate, threshold = own.on479Threshold;
-constexpr double seniorRate = own.on479SeniorRate, seniorThreshold = own.on479SeniorThreshold, seniorCoupleThreshold = own.on479SeniorCoupleThreshold;
-constexpr double creditCap = own.on479CreditCap, seniorCreditCap = own.on479SeniorCreditCap;
-constexpr double flowThroughRate = own.on479FlowThroughRate;
+constexpr double seniorRate = own.on479SeniorRate, seniorThreshold = own.on479SeniorThreshold;
+constexpr double seniorCoupleThreshold = own.on479SeniorCoupleThreshold;
+constexpr double creditCap = own.on479Line28Cap, seniorCreditCap = own.on479Line28SeniorCap;
+constexpr double flowThroughRate = own.on479Line6266_1Rate;
 constexpr double perApprentice = own.on479Line6322Each, perPlacement = own.on479Line6320Each;
 constexpr int salesCreditAge = 16;
 constexpr const char* separationBoxes[] = {"line6089", "line6089_1", "line6089_2"};
@@ -206,8 +208,10 @@ bool FormON479::form_validate(FieldData* f) {
         if (name != p.amount) continue;
         const double count = field(p.count)->numValue;
         if (count == 0) return refuse(p.required);
-        if (doubleValue(validValue) > count * p.each)
-            return refuse(("You can claim maximum " + year::dollarText(p.each) + " for each " + p.counted + ".").c_str());
+        if (doubleValue(validValue) > count * p.each) {
+            const std::string message = "You can claim maximum " + year::dollarText(p.each) + " for each " + p.counted + ".";
+            return refuse(message.c_str());
+        }
     }
     return true;
 }

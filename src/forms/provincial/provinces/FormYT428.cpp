@@ -17,7 +17,7 @@ constexpr TerritorialLines shared{"line59"};
 constexpr double familyCredit = own.yt428FamilyCredit;
 constexpr double familyCreditIncomeLimit = own.yt428FamilyCreditIncomeLimit;
 // Line 73: the credit takes at most this share of the Yukon tax.
-constexpr double familyCreditTaxShare = own.yt428FamilyCreditTaxShare;
+constexpr double familyCreditTaxShare = own.yt428Line73Share;
 
 }  // namespace
 
