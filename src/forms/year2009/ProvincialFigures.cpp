@@ -14,9 +14,6 @@ constexpr const ProvinceFigures* table[] = {
     &year::nt::row, &year::nu::row, &year::on::row, &year::pe::row, &year::sk::row, &year::yt::row,
 };
 
-}  // namespace
-
-namespace {
 double lowestPercent(const TaxFormFigures& f) { return f.tax.chart ? f.tax.chart->figures.ratesPercent[0] : f.flatPercent; }
 }  // namespace
 

@@ -203,8 +203,8 @@ constexpr double lowIncomeReductionThreshold = 15000;  // LowIncomeReduction lin
 constexpr double lowIncomeReductionPercent = 5;   // LowIncomeReduction line69, in percent
 constexpr double territorialPensionShare = 0.15;  // TerritorialCredits line6054_1: of the pension income
 
-// The provinces' political contribution charts take the federal rates
-// (politicalRates above) in their three columns.
+// The provinces' political contribution charts of three columns take the
+// federal rates (politicalRates, with the federal figures).
 
 namespace ab {  // Alberta
 // Two political tables on the worksheet, one for each contribution line of the tax form.
