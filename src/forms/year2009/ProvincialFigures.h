@@ -1,6 +1,7 @@
 // The 2009 figures of the provincial and territorial form sets: one row per
 // province, each value commented in the form's own words. The forms of a set are
-// written once per kind and read their province's row here.
+// written once per kind and read their province's row here; the province's own
+// forms and its credit forms read the row's own lines (row.own).
 #pragma once
 
 #include <array>
@@ -159,6 +160,19 @@ struct ProvinceFigures {
     TuitionFigures tuition;
 };
 
+// A province's row: the figures of the kinds above and those of its own lines
+// (the province's own forms and its credit forms), each named for its form and line.
+template <class OwnLines>
+struct ProvinceRow : ProvinceFigures {
+    OwnLines own;
+};
+
+// A bracket chart of a province's form with its calculation methods, for a row.
+template <const BracketChart& chart>
+constexpr ProvincialChart chartOf(double maximum = 0) {
+    return {&chart, &addBracketChart<chart>, maximum};
+}
+
 // The province's lowest rate, column 1 of its tax chart: as a fraction and as its text.
 double lowestRate(const TaxFormFigures& f);
 std::string lowestRateText(const TaxFormFigures& f);
@@ -169,161 +183,446 @@ const ProvinceFigures* provinceFigures(std::string_view code);
 const ProvinceFigures& figuresOf(std::string_view code);
 
 
-// The figures of the provinces' own lines beside the kinds above, one block per
-// province, each named for its line or amount and commented with its form.
+// The rows, one per province in the order of their codes: the charts of brackets
+// the row points to (each column's lower bound and rate in percent; a political
+// chart also the top of its last column), the figures of the province's own
+// lines, and the row itself. The kinds' figures run row by row: the tax form
+// (basic personal amount, spouse base and cap, dependant cap, pension cap,
+// disability amount and cap, medical threshold, credit-rate field, donations, own
+// credit lines, charts and shares), the worksheet (age amount and threshold,
+// dependant base, supplement and care threshold, dividend rates, political
+// chart), the spouse schedule's decimals and the tuition schedule's monthly
+// amounts and transfer limit.
 namespace year {
+
 // Shared by the provinces whose forms the kinds build (the worksheet's age
-// amount; the low-income reduction of Prince Edward Island and Nova Scotia).
+// amount; the low-income reduction of Prince Edward Island and Nova Scotia; the
+// credits forms of the Northwest Territories and Nunavut).
 constexpr double provincialAgeReductionPercent = 15;  // ProvincialWorksheet line5808_line5, in percent
 constexpr double lowIncomeReductionThreshold = 15000;  // LowIncomeReduction line67
 constexpr double lowIncomeReductionPercent = 5;   // LowIncomeReduction line69, in percent
+constexpr double territorialPensionShare = 0.15;  // TerritorialCredits line6054_1: of the pension income
+
+// The provinces' political contribution charts of three columns take the
+// federal rates (politicalRates, with the federal figures).
+
 namespace ab {  // Alberta
-constexpr double line6006Rate = 0.1;              // AB428
-constexpr double middleRate = 0.1275;             // AB_WS_
+// Two political tables on the worksheet, one for each contribution line of the tax form.
+inline constexpr std::array<double, 3> political = {0, 200, 1100};
+inline constexpr BracketChart politicalChart{"line46_chart1_col", "AB428 line6003", {political, politicalRates, 2300}};
+inline constexpr BracketChart politicalChart2{"line46_chart2_col", "AB428 line6004", {political, politicalRates, 2300}};
+struct OwnLines {
+    double ab428Line6006Rate = 0.1;         // AB428 line 6006: of line 6006_1
+    double abWsLine5896Line6Rate = 0.1275;  // AB(WS) line5896_line6: the donations' middle rate
+};
+// Alberta: one flat rate of 10 %, no caps on the spouse and dependant amounts,
+// the dependant amount on the tax form, donations in three bands on the worksheet.
+inline constexpr ProvinceRow<OwnLines> row{
+    {"AB",
+     {16775, 16775, 0, 0, 1292, 12940, 22650, 0.03, 2168, "line24", 0, nullptr, nullptr, 0.21, 2,
+      {"line5833"}, {}, "line30", "line32", 0.35, 0.35, false, "line28", "line29", 10, true, true,
+      false, nullptr, {}, {37, nullptr, 0.35}},
+     {4675, 34799, true, 0, 9710, 2648, 0.10, 0.035, chartOf<politicalChart>(1000), {}, {1, 1, 3, 3},
+      chartOf<politicalChart2>(1000)},
+     {0, "line5", "line6", "line7", "line9", {}, true},
+     {196, 652, 5000}},
+    {}};
 }  // namespace ab
+
 namespace bc {  // British Columbia
-constexpr double reduction = 389;                 // BC428
-constexpr double reductionCutOff = 29441;         // BC428
-constexpr double investmentCreditsCap = 2000;     // BC428: line 66
-constexpr double salesTaxCredit = 75;             // BC479: lines 6033 and 6035, each
-constexpr double thresholdCouple = 18000;         // BC479: line 7
-constexpr double thresholdSingle = 15000;         // BC479
-constexpr double reductionRate = 0.02;            // BC479: line 12
-constexpr double ventureCapitalCap = 60000;       // BC479: line 17
-constexpr double t1231Line2Percent = 20;          // T1231 line2, in percent
-constexpr double bc428Line53 = 17285;             // BC428 line53
-constexpr double bc428Line55Percent = 3.2;        // BC428 line55, in percent
-constexpr double miningLine13Percent = 20;        // MiningExplorationCredit line13, in percent
-constexpr double miningLine18Percent = 10;        // MiningExplorationCredit line18, in percent
+inline constexpr std::array<double, 5> bounds = {0, 35716, 71433, 82014, 99588};
+inline constexpr std::array<double, 5> rates = {5.06, 7.7, 10.5, 12.29, 14.7};
+inline constexpr BracketChart tax{"col", "line30", {bounds, rates}};
+inline constexpr std::array<double, 3> political = {0, 100, 550};
+inline constexpr BracketChart politicalChart{"line62_col", "BC428 line6040", {political, politicalRates, 1150}};
+struct OwnLines {
+    double bc428Line51 = 389;               // BC428 line 51: the full tax reduction
+    double bc428ReductionCutOff = 29441;    // BC428 lines 51 and 52: net income from which there is none
+    double bc428Line53 = 17285;             // BC428 line 53: the threshold
+    double bc428Line55Percent = 3.2;        // BC428 line 55, in percent
+    double bc428Line66Cap = 2000;           // BC428 line 66_1: lines 6045 and 6047 at most this
+    double bc479Line6033Credit = 75;        // BC479 lines 6033 and 6035, each
+    double bc479Line7Couple = 18000;        // BC479 line 7: with a resident spouse or partner
+    double bc479Line7Single = 15000;        // BC479 line 7: otherwise
+    double bc479Line12Rate = 0.02;          // BC479 line 12: of the income above line 7
+    double bc479Line17Cap = 60000;          // BC479 line 17: the venture capital credits at most this
+    double t1231Line2Percent = 20;          // T1231 line 2, in percent
+    double miningLine13Percent = 20;        // T88 and T1249 (MiningExplorationCredit) line 13, in percent
+    double miningLine18Percent = 10;        // T88 and T1249 (MiningExplorationCredit) line 18, in percent
+    double t1014_1wsLine3Maximum = 3008;    // T1014-1 WS line 3
+    double t1014_1wsLine6_1Maximum = 2500;  // T1014-1 WS line 6_1
+    double t1014_1wsLine9_1Maximum = 3000;  // T1014-1 WS line 9_1
+    double t1014_1wsLine18_1Maximum = 1000; // T1014-1 WS line 18_1
+    double t1014_1wsLine2Percent = 15;      // T1014-1 WS line 2, in percent
+    double t1014_1wsLine5Percent = 15;      // T1014-1 WS line 5, in percent
+    double t1014_1wsLine8Percent = 15;      // T1014-1 WS line 8, in percent
+    double t1014_1wsLine14Percent = 50;     // T1014-1 WS line 14, in percent
+    double t1014_1wsLine17Percent = 15;     // T1014-1 WS line 17, in percent
+};
+inline constexpr ProvinceRow<OwnLines> row{
+    {"BC",
+     {9373, 8829, 8026, 8026, 1000, 7030, 11131, 0.03, 1949, "line24", 2, "line26", "line27", 0.147, 2,
+      {"line5833"}, chartOf<tax>(), "line38", "line40", 0, 0.337, true, nullptr, nullptr, 0,
+      false, false, false, nullptr, {}, {45, "line117", 0.337, true}},
+     {4203, 31288, true, 8829, 4101, 2381, 0.11, 0.042, chartOf<politicalChart>(500), {}, {2, 3, 2, 3}},
+     {0},
+     {60, 200, 5000}},
+    {}};
 }  // namespace bc
+
 namespace mb {  // Manitoba
-constexpr double labourFundsCap = 1800;           // MB428: line 6080
-constexpr double familyAmount = 2065;             // MB428
-constexpr double disabilityAmount = 2752;         // MB428
-constexpr double familyIncomeRate = 0.09;         // MB428
-constexpr double basicCredit = 195;               // MB479: lines 7, 9 and 13
-constexpr double seniorCredit = 113;              // MB479: lines 8, 10, 11 and 6095 a person
-constexpr double line6097Credit = 62;             // MB479
-constexpr double line6099Credit = 26;             // MB479
-constexpr double incomeRate = 0.01;               // MB479: lines 18 and 27
-constexpr double rentShare = 0.2;                 // MB479
-constexpr double propertyMaximum = 675;           // MB479
-constexpr double seniorPropertyMaximum = 800;     // MB479
-constexpr double propertyFloor = 650;             // MB479
-constexpr double advanceCap = 650;                // MB479: line 6114
-constexpr double schoolCredit = 175;              // MB479
-constexpr double schoolIncome = 15000;            // MB479
-constexpr double schoolTaxFloor = 160;            // MB479
-constexpr double caregiverCredit = 1020;          // MB479
-constexpr double t1005Limit = 25000;              // T1005: line 9: tuition counted, this year and before
-constexpr double t1005YearlyMaximum = 2500;       // T1005: line 7
-constexpr double t1241Line3Percent = 20;          // T1241 line3, in percent
-constexpr double t4164Line3Percent = 10;          // T4164 line3, in percent
-constexpr double mb479Line24 = 250;               // MB479 line24
-constexpr double t1005Line3Percent = 60;          // T1005 line3, in percent
-constexpr double t1005Line6 = 0.1667;             // T1005 line6
+inline constexpr std::array<double, 3> bounds = {0, 31000, 67000};
+inline constexpr std::array<double, 3> rates = {10.8, 12.75, 17.4};
+inline constexpr BracketChart tax{"col", "line32", {bounds, rates}};
+inline constexpr std::array<double, 3> political = {0, 400, 750};
+inline constexpr BracketChart politicalChart{"line52_col", "MB428 line6140", {political, politicalRates, 1275}};
+struct OwnLines {
+    double mb428Line6080Cap = 1800;         // MB428 line 6080: the labour-sponsored funds credit
+    double mb428FamilyAmount = 2065;        // MB428 lines 1 to 5 of the family tax reduction, each
+    double mb428DisabilityAmount = 2752;    // MB428 lines 6072_1 to 6076_1, a person
+    double mb428Line11Rate = 0.09;          // MB428 line 11: of the family net income
+    double mb479BasicCredit = 195;          // MB479 lines 7, 9 and 13
+    double mb479SeniorCredit = 113;         // MB479 lines 8, 10, 11 and 6095, a person
+    double mb479Line6097Credit = 62;        // MB479 line 6097
+    double mb479Line6099Credit = 26;        // MB479 line 6099
+    double mb479Line18Rate = 0.01;          // MB479 lines 18 and 27
+    double mb479Line6110_1Rate = 0.2;       // MB479 line 6110_1: of the rent paid
+    double mb479Line26 = 675;               // MB479 line 26: the property credit
+    double mb479Line26Senior = 800;         // MB479 line 26: the property credit of a senior
+    double mb479Line28_1Floor = 650;        // MB479 line 28_1: the property credit at least this
+    double mb479Line6114Cap = 650;          // MB479 line 6114: the advance
+    double mb479SchoolCredit = 175;         // MB479: the school tax credit of a senior
+    double mb479SchoolIncome = 15000;       // MB479: the senior's school tax credit falls above this
+    double mb479Line6122_1Floor = 160;      // MB479 line 6122_1: the school tax above this
+    double mb479Line24 = 250;               // MB479 line 24
+    double mb479Line6130Percent = 101;      // MB479 line 6130: at most this, in percent
+    double mb479CaregiverCredit = 1020;     // MB479: a year of care, a person
+    double mb479CareDays = 365;             // MB479 lines day1 to day3: a year of care
+    double t1005Line3Percent = 60;          // T1005 line 3, in percent
+    double t1005Line6 = 0.1667;             // T1005 line 6
+    double t1005Line7Maximum = 2500;        // T1005 line 7
+    double t1005Line9Limit = 25000;         // T1005 line 9: tuition counted, this year and before
+    double t1241Line3Percent = 20;          // T1241 line 3, in percent
+    double t1299Line3Percent = 65;          // T1299 line 3, in percent
+    double t1299Line12Percent = 40;         // T1299 line 12, in percent
+    double t1299Line15Percent = 10;         // T1299 line 15, in percent
+    double t4164Line3Percent = 10;          // T4164 line 3, in percent
+    double t1256Line4Cap = 9000;            // T1256 line 4: lines 6846 and 1 within this a year
+    double t1256Line6846Cap = 9000;         // T1256 line 6846: entered at most this
+    double t1256Line6Cap = 9000;            // T1256 line 6
+    double t1256CarryBackCap = 9000;        // T1256 lines 6847 to 6849, each
+    double t1256_1Line4Cap = 45000;         // T1256-1 line 4: lines 6093 and 1 within this a year
+    double t1256_1Line6093Cap = 135000;     // T1256-1 line 6093: entered at most this
+    double t1256_1Line6Cap = 45000;         // T1256-1 line 6
+};
+inline constexpr ProvinceRow<OwnLines> row{
+    {"MB",
+     {8134, 8134, 0, 0, 1000, 6180, 9785, 0.03, 1728, "line26", 1, "line28", "line29", 0.174, 2,
+      {"line5833", "line5838", "line6147"}, chartOf<tax>(), "line40", "line42", 0.5, 0.5, false, nullptr, nullptr, 0,
+      false, false, false, nullptr, {}, {47, nullptr, 0.5}},
+     {3728, 27749, true, 8134, 3605, 2112, 0.11, 0.025, chartOf<politicalChart>(650), {}, {1, 1, 2, 2}},
+     {0, "line5", "line6", "line7", "line9", {}, false, true},
+     {120, 400, 5000}},
+    {}};
 }  // namespace mb
+
 namespace nb {  // New Brunswick
-constexpr double share = 0.57;                    // NB428: the minimum tax share
-constexpr double reductionAmount = 556;           // NB428
-constexpr double reductionCap = 1112;             // NB428
-constexpr double furtherCreditCap = 2000;         // NB428: line 6167
-constexpr double nb428Line65 = 14361;             // NB428 line65
-constexpr double nb428Line67Percent = 4;          // NB428 line67, in percent
+inline constexpr std::array<double, 4> bounds = {0, 35707, 71415, 116105};
+inline constexpr std::array<double, 4> rates = {9.65, 14.5, 16, 17};
+inline constexpr BracketChart tax{"col", "line29", {bounds, rates}};
+inline constexpr std::array<double, 3> political = {0, 200, 550};
+inline constexpr BracketChart politicalChart{"line72_col", "NB428 line6155", {political, politicalRates, 1075}};
+struct OwnLines {
+    double nb428Line47Share = 0.57;         // NB428 line 47: the share of the minimum tax
+    double nb428LowIncomeAmount = 556;      // NB428 lines 6157 to 6159, each
+    double nb428Line63Cap = 1112;           // NB428 line 63: lines 6157 to 6159 at most this
+    double nb428Line65 = 14361;             // NB428 line 65: the income threshold
+    double nb428Line67Percent = 4;          // NB428 line 67, in percent
+    double nb428Line6167Cap = 2000;         // NB428 line 6167
+    double t1258Line4Cap = 75000;           // T1258 line 4: lines 6169 and 2 within this a year
+    double t1258Line6170Cap = 24000;        // T1258 line 6170
+    double t1258Line6171Cap = 24000;        // T1258 line 6171
+    double t1258Line6172Cap = 15000;        // T1258 line 6172
+};
+inline constexpr ProvinceRow<OwnLines> row{
+    {"NB",
+     {8605, 8038, 7307, 7307, 1000, 6966, 11030, 0.03, 1947, "line23", 2, "line25", "line26", 0.1795, 0,
+      {}, chartOf<tax>(), "line37", "line39", 0.57, 0.57},
+     {4202, 31280, false, 8038, 4064, 2380, 0.12, 0.053, chartOf<politicalChart>(500),
+      {"line57_line1", "line57_line2", "line57_line3", "line57_line4", "line6156_line1", "line6156_line2"}, {}},
+     {0},
+     {120, 400, 5000}},
+    {}};
 }  // namespace nb
+
 namespace nl {  // Newfoundland and Labrador
-constexpr double creditRate = 0.15;               // T1129: line 2
-constexpr double partnerAmount = 280;             // NL428
-constexpr double threshold = 15911;               // NL428
-constexpr double familyThreshold = 26625;         // NL428
-constexpr double line6176Cap = 2000;              // NL428
-constexpr double nl428Line77Percent = 16;         // NL428 line77, in percent
+inline constexpr std::array<double, 3> bounds = {0, 31061, 62121};
+inline constexpr std::array<double, 3> rates = {7.7, 12.8, 15.5};
+inline constexpr BracketChart tax{"col", "line30", {bounds, rates}};
+inline constexpr std::array<double, 3> political = {0, 100, 550};
+inline constexpr BracketChart politicalChart{"line52_col", "NL428 line6175", {political, politicalRates, 1150}};
+struct OwnLines {
+    double nl428Line6187 = 558;             // NL428 line 6187: the basic reduction claimed
+    double nl428PartnerAmount = 280;        // NL428 lines 6188 and 6189: for a spouse, for an eligible dependant
+    double nl428Line75 = 15911;             // NL428 line 75: the income threshold
+    double nl428Line75Family = 26625;       // NL428 line 75: with a spouse or an eligible dependant
+    double nl428Line77Percent = 16;         // NL428 line 77, in percent
+    double nl428Line6176Cap = 2000;         // NL428 line 6176
+    double t1129Line2Rate = 0.15;           // T1129 line 2
+    double t1272Line4Cap = 50000;           // T1272 line 4: lines 6177 and 2 within this a year
+    double t1297Line4Cap = 50000;           // T1297 line 4: lines 6174 and 2 within this a year
+    double t1297CarryBackCap = 50000;       // T1297 lines 6183 to 6185, each
+};
+inline constexpr ProvinceRow<OwnLines> row{
+    {"NL",
+     {7778, 6992, 6356, 6356, 1000, 5249, 7719, 0.03, 1694, "line24", 1, "line26", "line27", 0.155, 2,
+      {"line5833"}, chartOf<tax>(), "line38", "line40", 0.513, 0.513, false, nullptr, nullptr, 0,
+      false, false, false, nullptr, {}, {45, "line117", 0.513}},
+     {3655, 27209, false, 6992, 2470, 2099, 0.0975, 0.05, chartOf<politicalChart>(500),
+      {"line6186_line1", "line6186_line2", "line6186_line3"}, {}},
+     {0},
+     {60, 200, 5000}},
+    {}};
 }  // namespace nl
+
 namespace ns {  // Nova Scotia
-constexpr double childAmount = 100;               // NS428: a month of a child under 6, not prorated
-constexpr double surtaxThreshold = 10000;         // NS428
-constexpr double surtaxRate = 0.1;                // NS428
-constexpr double politicalRate = 0.75;            // NS428
-constexpr double politicalCap = 750;              // NS428
-constexpr double line6238Rate = 0.2;              // NS428
-constexpr double line6238Cap = 2000;              // NS428
+inline constexpr std::array<double, 4> bounds = {0, 29590, 59180, 93000};
+inline constexpr std::array<double, 4> rates = {8.79, 14.95, 16.67, 17.5};
+inline constexpr BracketChart tax{"col", "line31", {bounds, rates}};
+struct OwnLines {
+    double ns428Line5823Month = 100;        // NS428 line 5823: a month of a child under 6, not prorated
+    double ns428SurtaxThreshold = 10000;    // NS428 line 50
+    double ns428SurtaxRate = 0.1;           // NS428 line 50
+    double ns428LowIncomeAmount = 300;      // NS428 lines 6195, 6197 and 6199, each
+    double ns428Line6099_1 = 165;           // NS428 line 6099_1: each dependant
+    double ns428Line73Rate = 0.75;          // NS428 line 73: of the political contributions
+    double ns428Line73Cap = 750;            // NS428 line 73
+    double ns428Line6238Rate = 0.2;         // NS428 line 6238: of line 6238_1
+    double ns428Line6238Cap = 2000;         // NS428 line 6238
+    double t1285Line4Cap = 15000;           // T1285 line 4: lines 6220 and 2 within this a year
+    double t1285CarryBackCap = 15000;       // T1285 lines 6225 to 6227, each
+};
+inline constexpr ProvinceRow<OwnLines> row{
+    {"NS",
+     {7981, 7456, 6778, 6778, 1104, 4738, 7984, 0.03, 1637, "line25", 2, "line27", "line28", 0.175, 2,
+      {"line5823", "line5849"}, chartOf<tax>(), "line39", "line41", 0.575, 0.575, false, nullptr, nullptr, 0, false, false, false, nullptr, {},
+      {46, "line117", 0.575}},
+     {3897, 29010, false, 7456, 3246, 2207, 0.0885, 0.077, {}, {}, {}},
+     {0},
+     {60, 200, 5000}},
+    {}};
 }  // namespace ns
+
 namespace nt {  // Northwest Territories
-constexpr double line53Limit = 30000;             // NT428
-constexpr double politicalFirst = 100;            // NT428
-constexpr double pensionShare = 0.15;             // TerritorialCredits (the Northwest Territories and Nunavut credits forms)
-constexpr double creditCap = 942;                 // NT479
-constexpr double supplementAmount = 350;          // NT479
+inline constexpr std::array<double, 4> bounds = {0, 36885, 73772, 119936};
+inline constexpr std::array<double, 4> rates = {5.9, 8.6, 12.2, 14.05};
+inline constexpr BracketChart tax{"col", "line29", {bounds, rates}};
+// One band: 100 plus half the contributions above 100, up to 900.
+inline constexpr std::array<double, 1> political = {100};
+inline constexpr std::array<double, 1> politicalRate = {50};
+inline constexpr BracketChart politicalChart{"line51_", "NT428 line6255", {political, politicalRate, 900}, 100};
+// The cost of living credit on the adjusted net income of NT479 (the worksheet's
+// line 6250): 2.6 % of the first 12,000, 1.25 % up to 48,000, 1 % above.
+inline constexpr std::array<double, 3> costOfLivingBounds = {0, 12000, 48000};
+inline constexpr std::array<double, 3> costOfLivingRates = {2.6, 1.25, 1};
+struct OwnLines {
+    double nt428Line53Limit = 30000;        // NT428 line 53
+    double nt428PoliticalFirst = 100;       // NT428 line 51: the contributions up to this, whole
+    double nt479Line6250Cap = 942;          // NT479 lines 6250 and 6251: the cost of living credit
+    double nt479Line7 = 350;                // NT479 line 7: the supplement
+};
+inline constexpr ProvinceRow<OwnLines> row{
+    {"NT",
+     {12664, 12664, 0, 0, 1000, 10270, 14468, 0.03, 2011, "line23", 1, "line25", "line26", 0.1405, 2,
+      {}, chartOf<tax>(), "line37", "line39", 0.45, 0.45, false, nullptr, nullptr, 0,
+      false, false, false, nullptr, {}, {44, "line117", 0.45}},
+     {6195, 32312, true, 12664, 4198, 2459, 0.115, 0.06, chartOf<politicalChart>(500), {}, {2, 2, 2, 3}},
+     {0},
+     {120, 400, 5000}},
+    {}};
 }  // namespace nt
+
 namespace nu {  // Nunavut
-constexpr double youngChildAmount = 1200;         // NU428
-constexpr double costOfLivingCap = 1200;          // NU479
-constexpr double singleParentCap = 255.12;        // NU479
-constexpr double politicalFirst = 100;            // NU479
-constexpr double riskCapitalLimit = 30000;        // NU479
-constexpr double businessTrainingCap = 10000;     // NU479
-constexpr double nu479Line7Percent = 2;           // NU479 line7, in percent
-constexpr double nu479Line10 = 60000;             // NU479 line10
-constexpr double nu479Line12Percent = 2;          // NU479 line12, in percent
+inline constexpr std::array<double, 4> bounds = {0, 38832, 77664, 126264};
+inline constexpr std::array<double, 4> rates = {4, 7, 9, 11.5};
+inline constexpr BracketChart tax{"col", "line30", {bounds, rates}};
+inline constexpr BracketChart politicalChart{"line16_", "NU479 line6391", {nt::political, nt::politicalRate, 900}, 100};
+struct OwnLines {
+    double nu428Line5823Child = 1200;       // NU428 line 5823: a child under 6
+    double nu479Line8_1Cap = 1200;          // NU479 line 8_1: the cost of living credit
+    double nu479Line6394Cap = 255.12;       // NU479 line 6394: the single parent's amount
+    double nu479Line7Percent = 2;           // NU479 line 7, in percent
+    double nu479Line10 = 60000;             // NU479 line 10
+    double nu479Line12Percent = 2;          // NU479 line 12, in percent
+    double nu479PoliticalFirst = 100;       // NU479 line 16: the contributions up to this, whole
+    double nu479Line21Limit = 30000;        // NU479 line 21: the risk capital credit
+    double nu479Line6399Cap = 10000;        // NU479 line 6399: the business training credit
+    double t1317Line3Percent = 10;          // T1317 line 3, in percent
+    double t1317Line8Percent = 30;          // T1317 line 8, in percent
+    double t1317Line12Percent = 10;         // T1317 line 12, in percent
+    double t1317Line17Percent = 50;         // T1317 line 17, in percent
+};
+inline constexpr ProvinceRow<OwnLines> row{
+    {"NU",
+     {11644, 11644, 0, 0, 0, 11644, 15842, 0.03, 2011, "line24", -1, "line26", "line27", 0.115, 2,
+      {"line5823"}, chartOf<tax>(), "line38", "line40", 0.45, 0.45, false, nullptr, nullptr, 0,
+      false, false, false, nullptr, {}, {45, "line117", 0.45}},
+     {8733, 32312, true, 11644, 4198, 2459, 0.062, 0.04, chartOf<politicalChart>(500), {}, {2, 2, 2, 3}},
+     {0, "line6", "line7", "line8", "line10", {{{"line5900", "line5823"}}}},
+     {120, 400, 5000, 20, 65}},
+    {}};
 }  // namespace nu
+
 namespace on {  // Ontario
-constexpr double surtaxThreshold1 = 4257;         // ON428
-constexpr double surtaxRate1 = 0.2;               // ON428
-constexpr double surtaxThreshold2 = 5370;         // ON428
-constexpr double surtaxRate2 = 0.36;              // ON428
-constexpr double dependantReduction = 379;        // ON428
-constexpr double reductionFactor = 2;             // ON428
-constexpr double lsifRate = 0.15;                 // ON428
-constexpr double lsifCap = 1125;                  // ON428
-constexpr double lsifResearchRate = 0.05;         // ON428
-constexpr double lsifResearchCap = 375;           // ON428
-constexpr double topPremium = 900;                // ON428
-constexpr double rentShare = 0.2;                 // ON479
-constexpr double basicLimit = 250;                // ON479
-constexpr double seniorBasicLimit = 625;          // ON479
-constexpr double costRate = 0.1;                  // ON479
-constexpr double spouseSalesCredit = 100;         // ON479
-constexpr double dependantSalesCredit = 50;       // ON479
-constexpr double reductionRate = 0.02;            // ON479
-constexpr double threshold = 4000;                // ON479
-constexpr double seniorRate = 0.04;               // ON479
-constexpr double seniorThreshold = 22000;         // ON479
-constexpr double seniorCoupleThreshold = 24750;   // ON479
-constexpr double creditCap = 1000;                // ON479
-constexpr double seniorCreditCap = 1125;          // ON479
-constexpr double flowThroughRate = 0.05;          // ON479
-constexpr double perApprentice = 10000;           // ON479
-constexpr double perPlacement = 3000;             // ON479
+inline constexpr std::array<double, 3> bounds = {0, 36848, 73698};
+inline constexpr std::array<double, 3> rates = {6.05, 9.15, 11.16};
+inline constexpr BracketChart tax{"col", "line30", {bounds, rates}};
+inline constexpr std::array<double, 3> political = {0, 372, 1240};
+inline constexpr BracketChart politicalChart{"line30_col", "ON479 line6310", {political, politicalRates, 2821}};
+// A band of the health premium on taxable income: within it, the base premium
+// plus the rate on the income above its lower bound; flat between the bands.
+struct PremiumBand {
+    double lower, upper, rate, base;
+};
+struct OwnLines {
+    double on428Line49Threshold = 4257;     // ON428 line 49: the surtax on the tax above this ...
+    double on428Line49Rate = 0.2;           // ... at this rate
+    double on428Line50Threshold = 5370;     // ON428 line 50: and on the tax above this ...
+    double on428Line50Rate = 0.36;          // ... at this rate
+    double on428Line53 = 205;               // ON428 line 53: the basic tax reduction
+    double on428Line6269_1Each = 379;       // ON428 lines 6269_1 and 6097_1: each dependant of lines 6269 and 6097
+    double on428Line57Factor = 2;           // ON428 line 57: of line 57_1
+    double on428Line6275Rate = 0.15;        // ON428 line 6275: the labour-sponsored investment fund credit ...
+    double on428Line6275Cap = 1125;         // ... at most this
+    double on428Line6276Rate = 0.05;        // ON428 line 6276: its research-oriented part ...
+    double on428Line6276Cap = 375;          // ... at most this
+    // ON428 the health premium chart, bands 1 to 5 (OHP_line1_col1 to OHP_line5_col4).
+    std::array<PremiumBand, 5> on428PremiumBands = {{
+        {20000, 25000, 0.06, 0}, {36000, 38500, 0.06, 300}, {48000, 48600, 0.25, 450},
+        {72000, 72600, 0.25, 600}, {200000, 200600, 0.25, 750},
+    }};
+    double on428TopPremium = 900;           // ON428: the health premium above the last band
+    double on479Line6033 = 100;             // ON479 line 6033: the sales tax credit of the taxpayer
+    double on479Line6110_1Rate = 0.2;       // ON479 line 6110_1: of the rent paid
+    double on479Line11Limit = 250;          // ON479 line 11: the occupancy cost's basic limit
+    double on479Line11SeniorLimit = 625;    // ON479 line 11: the same of a senior
+    double on479Line12Rate = 0.1;           // ON479 line 12: of the occupancy cost
+    double on479SpouseSalesCredit = 100;    // ON479: the sales tax credit of a spouse
+    double on479Line6099_1Each = 50;        // ON479 line 6099_1: the sales tax credit of each dependant
+    double on479ReductionRate = 0.02;       // ON479: of the family net income above ...
+    double on479Threshold = 4000;           // ... this threshold
+    double on479SeniorRate = 0.04;          // ON479: the senior's reduction rate
+    double on479SeniorThreshold = 22000;    // ON479: the senior's threshold alone ...
+    double on479SeniorCoupleThreshold = 24750;  // ... and in a couple
+    double on479Line28Cap = 1000;           // ON479 line 28: the property tax credit at most this
+    double on479Line28SeniorCap = 1125;     // ON479 line 28: the same of a senior
+    double on479Line6266_1Rate = 0.05;      // ON479 line 6266_1: the focused flow-through share credit
+    double on479Line6322Each = 10000;       // ON479 line 6322: each eligible apprentice of line 6324
+    double on479Line6320Each = 3000;        // ON479 line 6320: each eligible work placement of line 6325
+};
+inline constexpr ProvinceRow<OwnLines> row{
+    {"ON",
+     {8881, 8295, 7541, 7541, 1228, 7175, 11360, 0.03, 2010, "line24", 2, "line26", "line27", 0.1116, 2,
+      {"line5833"}, chartOf<tax>(), "line38", "line40", 0.385, 0.4033, false, nullptr, nullptr, 0,
+      false, false, false, nullptr, {}, {45, "line95", 0.4033}},
+     {4336, 32280, false, 8295, 4185, 2451, 0.074, 0.0513, chartOf<politicalChart>(1240), {}, {}},
+     {0},
+     {143, 478, 6141}},
+    {}};
 }  // namespace on
+
 namespace pe {  // Prince Edward Island
-constexpr double childAmount = 100;               // PE428: line 5823: a month of a young child
-constexpr double teacherCap = 500;                // PE428: line 5850: the school supply amount
-constexpr double surtaxThreshold = 12500;         // PE428
-constexpr double surtaxRate = 0.1;                // PE428
+inline constexpr std::array<double, 3> bounds = {0, 31984, 63969};
+inline constexpr std::array<double, 3> rates = {9.8, 13.8, 16.7};
+inline constexpr BracketChart tax{"col", "line31", {bounds, rates}};
+inline constexpr std::array<double, 3> political = {0, 100, 550};
+inline constexpr BracketChart politicalChart{"line76_col", "PE428 line6338", {political, politicalRates, 1150}};
+struct OwnLines {
+    double pe428Line5823Month = 100;        // PE428 line 5823: a month of a young child
+    double pe428Line5850Cap = 500;          // PE428 line 5850: the school supply amount
+    double pe428SurtaxThreshold = 12500;    // PE428: the surtax on the tax above this
+    double pe428SurtaxRate = 0.1;           // PE428
+    double pe428LowIncomeAmount = 250;      // PE428 lines 6339, 6340 and 6341, each
+    double pe428Line6099_1 = 200;           // PE428 line 6099_1: each dependant
+};
+inline constexpr ProvinceRow<OwnLines> row{
+    {"PE",
+     {7708, 7201, 6546, 6294, 1000, 6890, 10909, 0.03, 1678, "line25", 1, "line27", "line28", 0.167, 2,
+      {"line5823", "line5850"}, chartOf<tax>(), "line39", "line41", 0.575, 0.575, false, nullptr, nullptr, 0, false, false, false, nullptr, {},
+      {46, "line117", 0.575}},
+     {3764, 28019, true, 6923, 4019, 2354, 0.105, 0.032, chartOf<politicalChart>(500), {}, {}},
+     {-1},
+     {120, 400, 5000}},
+    {}};
 }  // namespace pe
+
 namespace sk {  // Saskatchewan
-constexpr double benefitCap = 150;                // SK479: active families benefit, a child
-constexpr double childAmount = 4915;              // SK428: line 5821, a child, not prorated
-constexpr double seniorSupplement = 1146;         // SK428: line 5822, not prorated
-constexpr double line6374Cap = 1000;              // SK428: lines 60 and 61 each, and their sum
-constexpr double sk479Line7Percent = 10;          // SK479 line7, in percent
-constexpr double t1237Line5Percent = 50;          // T1237 line5, in percent
-constexpr double t1237Line27Percent = 11;         // T1237 line27, in percent
+inline constexpr std::array<double, 3> bounds = {0, 40113, 114610};
+inline constexpr std::array<double, 3> rates = {11, 13, 15};
+inline constexpr BracketChart tax{"col", "line32", {bounds, rates}};
+inline constexpr std::array<double, 3> political = {0, 400, 750};
+inline constexpr BracketChart politicalChart{"line58_col", "SK428 line6368", {political, politicalRates, 1275}};
+struct OwnLines {
+    double sk428Line5821Child = 4915;       // SK428 line 5821: a child, not prorated
+    double sk428Line5822 = 1146;            // SK428 line 5822: the senior supplement, not prorated
+    double sk428Line6374Cap = 1000;         // SK428 lines 60 and 61 each, and their sum
+    double sk479Line7Percent = 10;          // SK479 line 7, in percent
+    double sk479ChildBenefitCap = 150;      // SK479 line 5980: the active families benefit, a child
+    double t1237Line5Percent = 50;          // T1237 line 5, in percent
+    double t1237Line27Percent = 11;         // T1237 line 27, in percent
+};
+// Saskatchewan: its own credits for children, seniors and an entered amount;
+// the farm and small business credit before the split-income tax.
+inline constexpr ProvinceRow<OwnLines> row{
+    {"SK",
+     {13269, 14596, 13269, 13269, 1000, 8395, 16790, 0.03, 2011, "line26", 0, "line28", "line29", 0.15, 2,
+      {"line5821", "line5822", "line5879"}, chartOf<tax>(), "line40", "line44", 0.5, 0.5, false, nullptr, nullptr,
+      0, false, false, true, "line42", {}, {49, nullptr, 0.5}},
+     {4340, 32312, true, 14596, 8395, 2459, 0.11, 0.06, chartOf<politicalChart>(650), {}, {1, 1, 2, 2}},
+     {0, "line7", "line8", "line9", "line11", {{{"line5901", "line5821"}, {"line5903", "line5822"}}}},
+     {120, 400, 5000}},
+    {}};
 }  // namespace sk
+
 namespace yt {  // Yukon
-constexpr double creditRate = 0.15;               // T1232: line 2
-constexpr double universityRate = 0.05;           // T1232: line 3
-constexpr double line11Limit = 25000;             // YT479
-constexpr double line6383Limit = 1250;            // YT479
-constexpr double familyCredit = 300;              // YT428
-constexpr double familyCreditIncomeLimit = 25000;  // YT428
-constexpr double familyCreditTaxShare = 0.8;      // YT428
-constexpr double yt432Line7Percent = 95;          // YT432 line7, in percent
-constexpr double yt428Line54 = 6000;              // YT428 line54
-constexpr double yt428Line56Percent = 5;          // YT428 line56, in percent
-constexpr double yt428Line68 = 15000;             // YT428 line68
-constexpr double yt428Line70Percent = 3;          // YT428 line70, in percent
+inline constexpr std::array<double, 4> bounds = {0, 40726, 81452, 126264};
+inline constexpr std::array<double, 4> rates = {7.04, 9.68, 11.44, 12.76};
+inline constexpr BracketChart tax{"col", "line34", {bounds, rates}};
+inline constexpr std::array<double, 3> political = {0, 100, 550};
+inline constexpr BracketChart politicalChart{"line2_col", "YT479 line6385", {political, politicalRates, 1150}};
+// Most credit amounts are the federal ones of Schedule 1, unchanged.
+inline constexpr CreditCopy federalCopies[] = {
+    {"line5808", "S1 line301"}, {"line5812", "S1 line303"}, {"line5816", "S1 line305"}, {"line5825", "S1 line367"},
+    {"line5820", "S1 line306"}, {"line5834", "S1 line363"}, {"line5835", "S1 line364"}, {"line5838", "S1 line365"},
+    {"line5836", "S1 line314"}, {"line5840", "S1 line315"}, {"line5844", "S1 line316"}, {"line5848", "S1 line318"},
+};
+struct OwnLines {
+    double yt428FamilyCredit = 300;         // YT428: the low-income family credit ...
+    double yt428FamilyCreditIncomeLimit = 25000;  // ... for a family net income up to this ...
+    double yt428Line73Share = 0.8;          // ... YT428 line 73: at most this share of the tax
+    double yt428Line54 = 6000;              // YT428 line 54: the surtax threshold
+    double yt428Line56Percent = 5;          // YT428 line 56: the surtax rate, in percent
+    double yt428Line68 = 15000;             // YT428 line 68: the income threshold
+    double yt428Line70Percent = 3;          // YT428 line 70: the reduction rate, in percent
+    double yt432Line7Percent = 95;          // YT432 line 7, in percent
+    int yt432FirstCode = 11001;             // YT432: the First Nations' codes run from this one
+    double yt479Line11Limit = 25000;        // YT479 line 11
+    double yt479Line6383Limit = 1250;       // YT479 line 6383
+    double t1232Line2Rate = 0.15;           // T1232 line 2
+    double t1232Line3Rate = 0.05;           // T1232 line 3
+};
+// Yukon: the spouse schedule's caps are the federal age and disability amounts.
+inline constexpr ProvinceRow<OwnLines> row{
+    {"YT",
+     {10320, 0, 0, 0, 0, 7196, 11394, 0.03, 2011, "line28", 2, "line30", "line31", 0.1276, 2,
+      {"line5825", "line5833", "line5834", "line5835", "line5838"}, chartOf<tax>(), "line42", "line44", 0.44, 0.44,
+      true, nullptr, nullptr, 0, false, false, true, nullptr, federalCopies, {49, "line117", 0.44}},
+     {6408, 0, false, 0, 0, 0, 0.11, 0.0445, chartOf<politicalChart>(500), {}, {1, 1, 1, 1}, {}, false},
+     {0, "line6", "line7", "line8", "line10", {{{"line5904", "line361", "S2", false}}}},
+     {120, 400, 5000, 20, 65}},
+    {}};
 }  // namespace yt
+
 }  // namespace year
 
 }  // namespace qm

@@ -505,6 +505,10 @@ TEST_F(OntarioCredits, PoliticalFlowThroughAndSelfEmployedCredits) {
     ASSERT_TRUE(type("ON479", "line6326_no", "X"));
     EXPECT_EQ(value("ON479", "line6326_yes"), "");
     EXPECT_EQ(value("ON479", "line6327"), "");
+    ASSERT_TRUE(type("ON479", "line6325", "1"));
+    EXPECT_TRUE(type("ON479", "line6320", "3000"));
+    EXPECT_FALSE(type("ON479", "line6320", "3000.01"));
+    EXPECT_EQ(lastMessage(), "You can claim maximum $3,000 for each eligible work placement on line 6325.");
 }
 
 TEST_F(OntarioCredits, SalesCreditAge) {

@@ -135,6 +135,7 @@ TEST_F(Western, SaskatchewanLinesAfterTheTax) {
     EXPECT_NEAR(num("SK428", "line56"), 1000, 0.001);
     EXPECT_EQ(entryMessage("SK428", "line60", "1000.01"), "Line 60 can't be greater than $1,000.");
     EXPECT_EQ(entryMessage("SK428", "line60", "800"), "");
+    EXPECT_EQ(entryMessage("SK428", "line61", "1000.01"), "Line 61 can't be greater than $1,000.");
     EXPECT_EQ(entryMessage("SK428", "line61", "800"), "");
     EXPECT_NEAR(num("SK428", "line6374"), 1000, 0.001);
     EXPECT_EQ(num("SK428", "line63"), 0);

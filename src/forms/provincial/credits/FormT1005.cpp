@@ -9,8 +9,9 @@
 namespace qm {
 
 namespace {
-constexpr double limit = year::mb::t1005Limit;       // line 9: tuition counted, this year and before
-constexpr double yearlyMaximum = year::mb::t1005YearlyMaximum;  // line 7
+constexpr auto& own = year::mb::row.own;  // the figures of the province's own lines
+constexpr double limit = own.t1005Line9Limit;       // line 9: tuition counted, this year and before
+constexpr double yearlyMaximum = own.t1005Line7Maximum;  // line 7
 }  // namespace
 
 void FormT1005s::init() {
@@ -33,9 +34,9 @@ void FormT1005::add_internal_fields() {
     pageNum = 1;
     auto money = [this](const char* name) { new_field(name, fieldTypeMoney); };
     money("line1");
-    new_field("line3", fieldTypePercent, subTypeNone, -1, year::figureText(year::mb::t1005Line3Percent).c_str());
+    new_field("line3", fieldTypePercent, subTypeNone, -1, year::figureText(own.t1005Line3Percent).c_str());
     for (const char* line : {"line4_1", "line4", "line5"}) money(line);
-    new_field("line6", fieldTypeNumber, subTypeNone, 4, year::figureText(year::mb::t1005Line6, 4).c_str());
+    new_field("line6", fieldTypeNumber, subTypeNone, 4, year::figureText(own.t1005Line6, 4).c_str());
     money("line7");
     money("line8");
     new_field("line9", fieldTypeMoney, subTypeNone, -1, "0");

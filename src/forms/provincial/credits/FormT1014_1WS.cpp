@@ -1,10 +1,13 @@
 #include "forms/provincial/credits/FormT1014_1WS.h"
 #include <algorithm>
 #include "forms/FormHelpers.h"
+#include "forms/year2009/ProvincialFigures.h"
+#include "forms/year2009/Year2009.h"
 #include "model/Globals.h"
 namespace qm {
 
 namespace {
+constexpr auto& own = year::bc::row.own;  // the figures of the province's own lines
 // An amount at its rate, at most the line's maximum.
 struct CappedCredit {
     const char* line;
@@ -12,10 +15,10 @@ struct CappedCredit {
     const char* rate;
     double maximum;
 };
-constexpr CappedCredit line3{"line3", "line1", "line2", 3008};
-constexpr CappedCredit line6_1{"line6_1", "line4", "line5", 2500};
-constexpr CappedCredit line9_1{"line9_1", "line7", "line8", 3000};
-constexpr CappedCredit line18_1{"line18_1", "line16", "line17", 1000};
+constexpr CappedCredit line3{"line3", "line1", "line2", own.t1014_1wsLine3Maximum};
+constexpr CappedCredit line6_1{"line6_1", "line4", "line5", own.t1014_1wsLine6_1Maximum};
+constexpr CappedCredit line9_1{"line9_1", "line7", "line8", own.t1014_1wsLine9_1Maximum};
+constexpr CappedCredit line18_1{"line18_1", "line16", "line17", own.t1014_1wsLine18_1Maximum};
 void setCapped(const CappedCredit& c) { setResult(std::min(val(c.amount) * val(c.rate), c.maximum)); }
 }  // namespace
 
@@ -36,24 +39,24 @@ void FormT1014_1WS::add_fields() {
 void FormT1014_1WS::add_internal_fields() {
     pageNum = 1;
     auto money = [this](const char* name) { new_field(name, fieldTypeMoney); };
-    auto rate = [this](const char* name, const char* percent) {
-        new_field(name, fieldTypePercent, subTypeNone, -1, percent);
+    auto rate = [this](const char* name, double percent) {
+        new_field(name, fieldTypePercent, subTypeNone, -1, year::figureText(percent).c_str());
     };
     for (const char* text : {"name", "registration", "program"}) new_field(text, fieldTypeText);
     money("line1");
-    rate("line2", "15");
+    rate("line2", own.t1014_1wsLine2Percent);
     money("line4");
-    rate("line5", "15");
+    rate("line5", own.t1014_1wsLine5Percent);
     money("line6_1");
     money("line6");
     money("line7");
-    rate("line8", "15");
+    rate("line8", own.t1014_1wsLine8Percent);
     for (const char* line : {"line9_1", "line9", "line11", "line12", "line13"}) money(line);
-    rate("line14", "50");
+    rate("line14", own.t1014_1wsLine14Percent);
     money("line15_1");
     money("line15");
     money("line16");
-    rate("line17", "15");
+    rate("line17", own.t1014_1wsLine17Percent);
     money("line18_1");
     money("line18");
 }

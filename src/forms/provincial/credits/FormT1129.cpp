@@ -5,7 +5,8 @@
 namespace qm {
 
 namespace {
-constexpr double creditRate = year::nl::creditRate;  // line 2
+constexpr auto& own = year::nl::row.own;  // the figures of the province's own lines
+constexpr double creditRate = own.t1129Line2Rate;  // line 2
 }  // namespace
 
 void FormT1129s::init() {

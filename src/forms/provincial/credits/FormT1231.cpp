@@ -10,6 +10,7 @@
 namespace qm {
 
 namespace {
+constexpr auto& own = year::bc::row.own;  // the figures of the province's own lines
 constexpr const char* message = "Total can't be more than line 12.";
 constexpr CarryBackLine carryBacks[] = {{"line6882", 0, message}, {"line6883", 0, message}, {"line6884", 0, message}};
 }  // namespace
@@ -24,7 +25,7 @@ void FormT1231::add_fields() {
     pageNum = 1;
     auto money = [this](const char* name) { new_field(name, fieldTypeMoney); };
     money("line1");
-    new_field("line2", fieldTypePercent, subTypeNone, -1, year::figureText(year::bc::t1231Line2Percent).c_str());
+    new_field("line2", fieldTypePercent, subTypeNone, -1, year::figureText(own.t1231Line2Percent).c_str());
     for (const char* line : {"line6880", "line4", "line5", "line6", "line7", "line8", "line9_1", "line9", "line10",
                              "line11", "line12"})
         money(line);

@@ -5,8 +5,9 @@
 namespace qm {
 
 namespace {
-constexpr double creditRate = year::yt::creditRate;      // line 2
-constexpr double universityRate = year::yt::universityRate;  // line 3
+constexpr auto& own = year::yt::row.own;  // the figures of the province's own lines
+constexpr double creditRate = own.t1232Line2Rate;      // line 2
+constexpr double universityRate = own.t1232Line3Rate;  // line 3
 }  // namespace
 
 void FormT1232s::init() {

@@ -1,6 +1,5 @@
 #include "forms/provincial/credits/FormT1237.h"
 #include <algorithm>
-#include <array>
 #include "forms/BracketChart.h"
 #include "forms/FormHelpers.h"
 #include "model/Globals.h"
@@ -9,10 +8,9 @@
 namespace qm {
 
 namespace {
+constexpr auto& own = year::sk::row.own;  // the figures of the province's own lines
 // The Saskatchewan brackets, as the tax form has them, on lines 18 to 24 of three columns.
-inline constexpr std::array<double, 3> bounds = {0, 40113, 114610};
-inline constexpr std::array<double, 3> rates = {11, 13, 15};
-constexpr BracketChart chart{"col", "line17", {bounds, rates}, 0, 18};
+constexpr BracketChart chart{"col", "line17", {year::sk::bounds, year::sk::rates}, 0, 18};
 constexpr const char* chartResults[] = {"col1_line24", "col2_line24", "col3_line24"};
 constexpr const char* sk428Results[] = {"col1_line7", "col2_line7", "col3_line7"};
 }  // namespace
@@ -27,14 +25,14 @@ void FormT1237::add_fields() {
     pageNum = 1;
     auto money = [this](const char* name) { new_field(name, fieldTypeMoney); };
     for (const char* line : {"line1", "line2", "line3", "line4"}) money(line);
-    new_field("line5", fieldTypePercent, subTypeNone, -1, year::figureText(year::sk::t1237Line5Percent).c_str());
+    new_field("line5", fieldTypePercent, subTypeNone, -1, year::figureText(own.t1237Line5Percent).c_str());
     for (const char* line : {"line6", "line7", "line8", "line9", "line10", "line11", "line12", "line13", "line14",
                              "line15", "line16_1", "line16", "line17"})
         money(line);
     chart.declare(*this);
     money("line25");
     money("line26");
-    new_field("line27", fieldTypePercent, subTypeNone, -1, year::figureText(year::sk::t1237Line27Percent).c_str());
+    new_field("line27", fieldTypePercent, subTypeNone, -1, year::figureText(own.t1237Line27Percent).c_str());
     for (const char* line : {"line28_1", "line28", "line29", "line30", "line31", "line32"}) money(line);
 }
 

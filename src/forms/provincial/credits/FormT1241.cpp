@@ -6,6 +6,10 @@
 #include "forms/year2009/Year2009.h"
 namespace qm {
 
+namespace {
+constexpr auto& own = year::mb::row.own;  // the figures of the province's own lines
+}  // namespace
+
 void FormT1241s::init() {
     FormBase::init();
     add_formData();
@@ -17,7 +21,7 @@ void FormT1241::add_fields() {
     auto money = [this](const char* name) { new_field(name, fieldTypeMoney); };
     money("line1");
     money("line2");
-    new_field("line3", fieldTypePercent, subTypeNone, -1, year::figureText(year::mb::t1241Line3Percent).c_str());
+    new_field("line3", fieldTypePercent, subTypeNone, -1, year::figureText(own.t1241Line3Percent).c_str());
     for (const char* line : {"line6885", "line6885_1", "line5", "line6", "line7", "line8", "line8_1", "line9",
                              "line10", "line11"})
         money(line);

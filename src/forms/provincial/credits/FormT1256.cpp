@@ -1,12 +1,14 @@
 #include "forms/provincial/credits/FormT1256.h"
+#include "forms/year2009/ProvincialFigures.h"
 namespace qm {
 
 namespace {
+constexpr auto& own = year::mb::row.own;  // the figures of the province's own lines
 constexpr const char* startUp[] = {"line6"};
 constexpr CarryBackLine carryBacks[] = {
-    {"line6847", 9000, "Total can't be more than line 9. Line 6847 can't be more than $9,000.00"},
-    {"line6848", 9000, "Total can't be more than line 9. Line 6848 can't be more than $9,000.00"},
-    {"line6849", 9000, "Total can't be more than line 9. Line 6849 can't be more than $9,000.00"},
+    {"line6847", own.t1256CarryBackCap, "Total can't be more than line 9. Line 6847 can't be more than "},
+    {"line6848", own.t1256CarryBackCap, "Total can't be more than line 9. Line 6848 can't be more than "},
+    {"line6849", own.t1256CarryBackCap, "Total can't be more than line 9. Line 6849 can't be more than "},
 };
 }  // namespace
 
@@ -19,12 +21,11 @@ const CarryBackTerms FormT1256::terms = {
     .startUp = startUp,
     .taxForm = "MB428",
     .taxLine = "line57",
-    .annualCap = 9000,
+    .annualCap = own.t1256Line4Cap,
     .carryBacks = carryBacks,
     .claimEntry = true,
-    .claimCap = 9000,
-    .creditCap = 9000,
-    .creditMessage = "Can't be more than $9,000.00.",
+    .claimCap = own.t1256Line6Cap,
+    .creditCap = own.t1256Line6846Cap,
 };
 
 }  // namespace qm

@@ -1,7 +1,9 @@
 #include "forms/provincial/credits/FormT1256_1.h"
+#include "forms/year2009/ProvincialFigures.h"
 namespace qm {
 
 namespace {
+constexpr auto& own = year::mb::row.own;  // the figures of the province's own lines
 constexpr const char* startUp[] = {"line6"};
 }  // namespace
 
@@ -15,11 +17,10 @@ const CarryBackTerms FormT1256_1::terms = {
     .startUp = startUp,
     .taxForm = "MB428",
     .taxLine = "line59",
-    .annualCap = 45000,
+    .annualCap = own.t1256_1Line4Cap,
     .claimEntry = true,
-    .claimCap = 45000,
-    .creditCap = 135000,
-    .creditMessage = "Can't be more than $135,000.00.",
+    .claimCap = own.t1256_1Line6Cap,
+    .creditCap = own.t1256_1Line6093Cap,
 };
 
 }  // namespace qm

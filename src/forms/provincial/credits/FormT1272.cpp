@@ -1,7 +1,9 @@
 #include "forms/provincial/credits/FormT1272.h"
+#include "forms/year2009/ProvincialFigures.h"
 namespace qm {
 
 namespace {
+constexpr auto& own = year::nl::row.own;  // the figures of the province's own lines
 constexpr const char* startUp[] = {"line6177", "line6"};
 constexpr const char* message = "Total can't be more than line 9.";
 constexpr CarryBackLine carryBacks[] = {{"line6178", 0, message}, {"line6179", 0, message}, {"line6180", 0, message}};
@@ -17,7 +19,7 @@ const CarryBackTerms FormT1272::terms = {
     .startUp = startUp,
     .taxForm = "NL428",
     .taxLine = "line55",
-    .annualCap = 50000,
+    .annualCap = own.t1272Line4Cap,
     .carryBacks = carryBacks,
     .adultsOnly = true,
     .printKey = "line6",

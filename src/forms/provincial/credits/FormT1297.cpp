@@ -1,12 +1,14 @@
 #include "forms/provincial/credits/FormT1297.h"
+#include "forms/year2009/ProvincialFigures.h"
 namespace qm {
 
 namespace {
+constexpr auto& own = year::nl::row.own;  // the figures of the province's own lines
 constexpr const char* startUp[] = {"line6"};
 constexpr CarryBackLine carryBacks[] = {
-    {"line6183", 50000, "Total can't be more than line 9. Line 6183 can't be more than $50,000.00"},
-    {"line6184", 50000, "Total can't be more than line 9. Line 6184 can't be more than $50,000.00"},
-    {"line6185", 50000, "Total can't be more than line 9. Line 6185 can't be more than $50,000.00"},
+    {"line6183", own.t1297CarryBackCap, "Total can't be more than line 9. Line 6183 can't be more than "},
+    {"line6184", own.t1297CarryBackCap, "Total can't be more than line 9. Line 6184 can't be more than "},
+    {"line6185", own.t1297CarryBackCap, "Total can't be more than line 9. Line 6185 can't be more than "},
 };
 }  // namespace
 
@@ -20,7 +22,7 @@ const CarryBackTerms FormT1297::terms = {
     .startUp = startUp,
     .taxForm = "NL428",
     .taxLine = "line57",
-    .annualCap = 50000,
+    .annualCap = own.t1297Line4Cap,
     .carryBacks = carryBacks,
     .claimEntry = true,
 };

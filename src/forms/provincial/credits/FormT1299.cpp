@@ -1,7 +1,13 @@
 #include "forms/provincial/credits/FormT1299.h"
 #include "forms/FormHelpers.h"
+#include "forms/year2009/ProvincialFigures.h"
+#include "forms/year2009/Year2009.h"
 #include "model/Globals.h"
 namespace qm {
+
+namespace {
+constexpr auto& own = year::mb::row.own;  // the figures of the province's own lines
+}  // namespace
 
 void FormT1299s::init() {
     FormBase::init();
@@ -18,13 +24,13 @@ void FormT1299::add_fields() {
 void FormT1299::add_internal_fields() {
     pageNum = 1;
     auto money = [this](const char* name) { new_field(name, fieldTypeMoney); };
-    auto rate = [this](const char* name, const char* percent) {
-        new_field(name, fieldTypePercent, subTypeNone, -1, percent);
+    auto rate = [this](const char* name, double percent) {
+        new_field(name, fieldTypePercent, subTypeNone, -1, year::figureText(percent).c_str());
     };
     declareIdentification(*this, {"name", "address", "SIN", "business_name"});
     money("line1");
     money("line2");
-    rate("line3", "65");
+    rate("line3", own.t1299Line3Percent);
     for (const char* line : {"line4_1", "line4", "line5"}) money(line);
     new_field("line6", fieldTypeNumber);
     new_field("line7", fieldTypeNumber);
@@ -32,10 +38,10 @@ void FormT1299::add_internal_fields() {
     new_field("line8_2", fieldTypeNumber);
     new_field("line8_3", fieldTypeNumber);
     for (const char* line : {"line8", "line9", "line10", "line11"}) money(line);
-    rate("line12", "40");
+    rate("line12", own.t1299Line12Percent);
     money("line13");
     money("line14");
-    rate("line15", "10");
+    rate("line15", own.t1299Line15Percent);
     money("line16_1");
     money("line16");
 }

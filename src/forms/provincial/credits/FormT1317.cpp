@@ -1,10 +1,13 @@
 #include "forms/provincial/credits/FormT1317.h"
 #include <algorithm>
 #include "forms/FormHelpers.h"
+#include "forms/year2009/ProvincialFigures.h"
+#include "forms/year2009/Year2009.h"
 #include "model/Globals.h"
 namespace qm {
 
 namespace {
+constexpr auto& own = year::nu::row.own;  // the figures of the province's own lines
 // The amount claimed, at most the credit of line 23.
 constexpr EntryCap claimCap{"line24", "line23", "Line 24 can't be greater than line 23."};
 }  // namespace
@@ -24,22 +27,22 @@ void FormT1317::add_fields() {
 void FormT1317::add_internal_fields() {
     pageNum = 1;
     auto money = [this](const char* name) { new_field(name, fieldTypeMoney); };
-    auto rate = [this](const char* name, const char* percent) {
-        new_field(name, fieldTypePercent, subTypeNone, -1, percent);
+    auto rate = [this](const char* name, double percent) {
+        new_field(name, fieldTypePercent, subTypeNone, -1, year::figureText(percent).c_str());
     };
     declareIdentification(*this, {"name", "address", "SIN", "business_name"});
     money("line1");
     money("line2");
-    rate("line3", "10");
+    rate("line3", own.t1317Line3Percent);
     for (const char* line : {"line4_1", "line4", "line5", "line6", "line7"}) money(line);
-    rate("line8", "30");
+    rate("line8", own.t1317Line8Percent);
     money("line9");
     pageNum = 2;
     money("line10");
     money("line11");
-    rate("line12", "10");
+    rate("line12", own.t1317Line12Percent);
     for (const char* line : {"line13_1", "line13", "line14", "line15", "line16"}) money(line);
-    rate("line17", "50");
+    rate("line17", own.t1317Line17Percent);
     for (const char* line : {"line18", "line19", "line20", "line21", "line22", "line23", "line24"}) money(line);
     new_field("year", fieldTypeYear);
     new_field("month", fieldTypeMonth);

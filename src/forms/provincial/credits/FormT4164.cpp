@@ -8,6 +8,7 @@
 namespace qm {
 
 namespace {
+constexpr auto& own = year::mb::row.own;  // the figures of the province's own lines
 constexpr const char* message = "Total can't be more than line 13.";
 constexpr CarryBackLine carryBacks[] = {{"line6127", 0, message}, {"line6128", 0, message}, {"line6129", 0, message}};
 }  // namespace
@@ -28,7 +29,7 @@ void FormT4164::add_internal_fields() {
     pageNum = 1;
     auto money = [this](const char* name) { new_field(name, fieldTypeMoney); };
     money("line1");
-    new_field("line3", fieldTypePercent, subTypeNone, -1, year::figureText(year::mb::t4164Line3Percent).c_str());
+    new_field("line3", fieldTypePercent, subTypeNone, -1, year::figureText(own.t4164Line3Percent).c_str());
     for (const char* line : {"line4", "line4_1", "line5", "line6", "line7", "line9"}) money(line);
     pageNum = 2;
     for (const char* line : {"line11", "line12", "line13", "line6127", "line6141", "line6128", "line6142", "line6129",

@@ -14,7 +14,11 @@ constexpr const char* ageMessage = "To claim the credir, you must be 18 years or
 
 // Amounts compared to the cent, so that sums of entered amounts are not refused by a rounding error.
 long long cents(double amount) { return std::llround(amount * 100); }
+// A cap as the messages quote it: "$9,000.00".
+std::string capText(double cap) { return "$" + formatNumber(cap, 2); }
 }  // namespace
+
+std::string CarryBackLine::refusal() const { return cap == 0 ? message : message + capText(cap) + ending; }
 
 bool carryBackWithin(FormData& copy, const FieldData* entry, std::span<const CarryBackLine> lines,
                      const char* limit) {
@@ -27,7 +31,7 @@ bool carryBackWithin(FormData& copy, const FieldData* entry, std::span<const Car
         if (&l != &*edited) total += copy.field(l.field)->numValue;
     const bool withinTotal = cents(total) <= cents(copy.field(limit)->numValue);
     if (withinTotal && (edited->cap == 0 || cents(amount) <= cents(edited->cap))) return true;
-    setMsgBox(edited->message);
+    setMsgBox(edited->refusal());
     return false;
 }
 
@@ -108,7 +112,7 @@ bool CarryBackCredit::form_validate(FieldData* entry) {
         }
     }
     if (terms.creditCap != 0 && cents(doubleValue(validValue)) > cents(terms.creditCap)) {
-        setMsgBox(terms.creditMessage);
+        setMsgBox("Can't be more than " + capText(terms.creditCap) + ".");
         return false;
     }
     return true;

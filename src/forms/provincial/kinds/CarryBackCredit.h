@@ -13,6 +13,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "model/FormBase.h"
 #include "model/Globals.h"
@@ -20,11 +21,14 @@
 namespace qm {
 
 // An amount carried back: with the others at most the credit not used this
-// year, and itself at most its cap (0: none). One message refuses either.
+// year, and itself at most its cap (0: none). One message refuses either: with a
+// cap, the message quotes it in dollars and cents between its two parts.
 struct CarryBackLine {
     const char* field;
     double cap;
     const char* message;
+    const char* ending = "";
+    std::string refusal() const;
 };
 
 // The form's own check of an amount carried back (the text in validValue):
@@ -47,7 +51,6 @@ struct CarryBackTerms {
     bool claimEntry = false;  // line 6_1: a lower claim, entered
     double claimCap = 0;      // line 6 at most this (0: no cap of its own)
     double creditCap = 0;     // the credit of the year may not be entered above this (0: no cap)
-    const char* creditMessage = nullptr;
     bool adultsOnly = false;  // the credit of the year needs a birth year 18 years before the tax year
     const char* printKey = "line3";  // printed when this line is not 0
     bool printBeforeSetUp = false;   // printed on its key line alone, set up or not

@@ -6,6 +6,10 @@
 #include "forms/year2009/Year2009.h"
 namespace qm {
 
+namespace {
+constexpr auto& own = year::bc::row.own;  // the figures of the province's own lines
+}  // namespace
+
 void MiningExplorationCredit::declareProjects() {
     for (const char* kind : {"resource", "project_name", "mineral_title", "mining_division"})
         for (int row = 1; row <= 4; ++row) new_field(format("%@%d", kind, row), fieldTypeText);
@@ -19,9 +23,9 @@ void MiningExplorationCredit::declareAmounts() {
 void MiningExplorationCredit::declareCredits() {
     auto money = [this](const char* name) { new_field(name, fieldTypeMoney); };
     for (const char* line : {"line10", "line11", "line12"}) money(line);
-    new_field("line13", fieldTypePercent, subTypeNone, -1, year::figureText(year::bc::miningLine13Percent).c_str());
+    new_field("line13", fieldTypePercent, subTypeNone, -1, year::figureText(own.miningLine13Percent).c_str());
     for (const char* line : {"line14", "line15", "line16", "line17"}) money(line);
-    new_field("line18", fieldTypePercent, subTypeNone, -1, year::figureText(year::bc::miningLine18Percent).c_str());
+    new_field("line18", fieldTypePercent, subTypeNone, -1, year::figureText(own.miningLine18Percent).c_str());
     money("line19");
 }
 

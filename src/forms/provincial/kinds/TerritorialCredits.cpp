@@ -8,7 +8,7 @@ namespace qm {
 namespace {
 
 // The share of the APPENDIX pension amount taken off the net income.
-constexpr double pensionShare = year::nt::pensionShare;
+constexpr double pensionShare = year::territorialPensionShare;
 
 }  // namespace
 

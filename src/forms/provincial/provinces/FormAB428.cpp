@@ -6,7 +6,8 @@
 namespace qm {
 
 namespace {
-constexpr double line6006Rate = year::ab::line6006Rate;
+constexpr auto& own = year::ab::row.own;  // the figures of the province's own lines
+constexpr double line6006Rate = own.ab428Line6006Rate;
 }  // namespace
 
 void FormAB428::add_fields() {

@@ -6,9 +6,10 @@
 namespace qm {
 
 namespace {
+constexpr auto& own = year::ab::row.own;  // the figures of the province's own lines
 // The donation table: the first 200 at the lowest rate, the gifts of line 5895
 // above them at the middle rate, the rest at the top rate.
-constexpr double middleRate = year::ab::middleRate;
+constexpr double middleRate = own.abWsLine5896Line6Rate;
 }  // namespace
 
 void FormAB_WS_::add_own_public_fields() {

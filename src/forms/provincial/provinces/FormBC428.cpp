@@ -6,11 +6,12 @@
 namespace qm {
 
 namespace {
+constexpr auto& own = year::bc::row.own;  // the figures of the province's own lines
 // The British Columbia tax reduction: the full reduction below the cut-off,
 // less 3.2 % of the net income above the threshold (line 53, rate on line 55).
-constexpr double reduction = year::bc::reduction;
-constexpr double reductionCutOff = year::bc::reductionCutOff;
-constexpr double investmentCreditsCap = year::bc::investmentCreditsCap;  // line 66
+constexpr double reduction = own.bc428Line51;
+constexpr double reductionCutOff = own.bc428ReductionCutOff;
+constexpr double investmentCreditsCap = own.bc428Line66Cap;  // line 66
 }  // namespace
 
 void FormBC428::add_fields() {
@@ -19,9 +20,9 @@ void FormBC428::add_fields() {
     pageNum = 2;
     for (const char* line : {"line49", "line50", "line51", "line52"})
         money(line);
-    new_field("line53", fieldTypeMoney, subTypeNone, -1, year::figureText(year::bc::bc428Line53).c_str());
+    new_field("line53", fieldTypeMoney, subTypeNone, -1, year::figureText(own.bc428Line53).c_str());
     money("line54");
-    new_field("line55", fieldTypePercent, subTypeNone, 1, year::figureText(year::bc::bc428Line55Percent).c_str());
+    new_field("line55", fieldTypePercent, subTypeNone, 1, year::figureText(own.bc428Line55Percent).c_str());
     for (const char* line : {"line56_1", "line56", "line57_1", "line57", "line58", "line59", "line60"}) money(line);
     pageNum = 3;
     money("line60_1");

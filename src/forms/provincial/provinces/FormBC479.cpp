@@ -8,13 +8,14 @@
 namespace qm {
 
 namespace {
+constexpr auto& own = year::bc::row.own;  // the figures of the province's own lines
 // The family net income block: the spouse's column left out for a spouse in prison.
 constexpr FamilyIncomeBlock family{1, "line6", true, "spouse_in_prison", {}};
-constexpr double salesTaxCredit = year::bc::salesTaxCredit;        // lines 6033 and 6035, each
-constexpr double thresholdCouple = year::bc::thresholdCouple;    // line 7
-constexpr double thresholdSingle = year::bc::thresholdSingle;
-constexpr double reductionRate = year::bc::reductionRate;       // line 12
-constexpr double ventureCapitalCap = year::bc::ventureCapitalCap;  // line 17
+constexpr double salesTaxCredit = own.bc479Line6033Credit;        // lines 6033 and 6035, each
+constexpr double thresholdCouple = own.bc479Line7Couple;    // line 7
+constexpr double thresholdSingle = own.bc479Line7Single;
+constexpr double reductionRate = own.bc479Line12Rate;       // line 12
+constexpr double ventureCapitalCap = own.bc479Line17Cap;  // line 17
 }  // namespace
 
 void FormBC479s::init() {

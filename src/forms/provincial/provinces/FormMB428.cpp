@@ -8,12 +8,13 @@
 namespace qm {
 
 namespace {
-constexpr double labourFundsCap = year::mb::labourFundsCap;  // line 6080
+constexpr auto& own = year::mb::row.own;  // the figures of the province's own lines
+constexpr double labourFundsCap = own.mb428Line6080Cap;  // line 6080
 // The family tax reduction: 2,065 for the taxpayer and each of the amounts
 // below, 2,752 for a disability and each person counted, less 9 % of net income.
-constexpr double familyAmount = year::mb::familyAmount;
-constexpr double disabilityAmount = year::mb::disabilityAmount;
-constexpr double familyIncomeRate = year::mb::familyIncomeRate;
+constexpr double familyAmount = own.mb428FamilyAmount;
+constexpr double disabilityAmount = own.mb428DisabilityAmount;
+constexpr double familyIncomeRate = own.mb428Line11Rate;
 constexpr int childRows = 5;
 
 // A credit taken off the tax left, in the order of the chain.

@@ -10,23 +10,29 @@
 namespace qm {
 
 namespace {
+constexpr auto& own = year::mb::row.own;  // the figures of the province's own lines
 // The family net income block: the spouse's column left out for a spouse in
 // prison or separated involuntarily.
 constexpr FamilyIncomeBlock family{1, "line6", true, "spouse_in_prison", {"line6089", "line6089_1", "line6089_2"}};
 // Personal tax credits.
-constexpr double basicCredit = year::mb::basicCredit;      // lines 7, 9 and 13
-constexpr double seniorCredit = year::mb::seniorCredit;     // lines 8, 10, 11 and 6095 a person
-constexpr double line6097Credit = year::mb::line6097Credit;
-constexpr double line6099Credit = year::mb::line6099Credit;
-constexpr double incomeRate = year::mb::incomeRate;      // lines 18 and 27
+constexpr double basicCredit = own.mb479BasicCredit;      // lines 7, 9 and 13
+constexpr double seniorCredit = own.mb479SeniorCredit;     // lines 8, 10, 11 and 6095 a person
+constexpr double line6097Credit = own.mb479Line6097Credit;
+constexpr double line6099Credit = own.mb479Line6099Credit;
+constexpr double incomeRate = own.mb479Line18Rate;      // lines 18 and 27
 // Education property tax credit and school tax credit.
-constexpr double rentShare = year::mb::rentShare;
-constexpr double propertyMaximum = year::mb::propertyMaximum, seniorPropertyMaximum = year::mb::seniorPropertyMaximum, propertyFloor = year::mb::propertyFloor;
-constexpr double advanceCap = year::mb::advanceCap;       // line 6114
-constexpr double schoolCredit = year::mb::schoolCredit, schoolIncome = year::mb::schoolIncome, schoolTaxFloor = year::mb::schoolTaxFloor;
+constexpr double rentShare = own.mb479Line6110_1Rate;
+constexpr double propertyMaximum = own.mb479Line26, seniorPropertyMaximum = own.mb479Line26Senior;
+constexpr double propertyFloor = own.mb479Line28_1Floor;
+constexpr double advanceCap = own.mb479Line6114Cap;       // line 6114
+constexpr double schoolCredit = own.mb479SchoolCredit, schoolIncome = own.mb479SchoolIncome;
+constexpr double schoolTaxFloor = own.mb479Line6122_1Floor;
 constexpr int schoolAge = 55;
 // Primary caregiver tax credit: a year of care.
-constexpr double caregiverCredit = year::mb::caregiverCredit;
+constexpr double caregiverCredit = own.mb479CaregiverCredit;
+constexpr double careDays = own.mb479CareDays;
+// Line 6130: the percentage of the credits kept with social assistance, at most this.
+constexpr double keptPercentCap = own.mb479Line6130Percent;
 constexpr int caregiverRows = 3;
 constexpr int residenceRows = 4;
 
@@ -82,7 +88,7 @@ void FormMB479::add_internal_fields() {
     money("line6112", 0);
     money("line6114", 0);
     money("line6116", 0);
-    new_field("line24", fieldTypeMoney, subTypeNone, -1, year::figureText(year::mb::mb479Line24).c_str());
+    new_field("line24", fieldTypeMoney, subTypeNone, -1, year::figureText(own.mb479Line24).c_str());
     for (const char* line : {"line25", "line26", "line27", "line27_1", "line28", "line28_1", "line29", "line30",
                              "line31"})
         money(line);
@@ -330,9 +336,9 @@ void FormMB479::line6130_cal() {
     if (couple() || val("line145", "T1") != 0) {
         const double share = val("box14", "T5007");
         if (share == 0)
-            percent = ticked("MBBenefit") ? 101 : 100;
+            percent = ticked("MBBenefit") ? keptPercentCap : 100;
         else
-            percent = share > 1.01 ? 101 : share * 100;
+            percent = share > keptPercentCap / 100 ? keptPercentCap : share * 100;
     }
     setResultText(formatF(percent));
 }
@@ -341,7 +347,7 @@ void FormMB479::line44_cal() {
 }
 
 // Primary caregiver tax credit: 1,020 a year of care for each person.
-void FormMB479::credit_cal(int row) { setResult(val(cell("day", row)) / 365 * caregiverCredit); }
+void FormMB479::credit_cal(int row) { setResult(val(cell("day", row)) / careDays * caregiverCredit); }
 void FormMB479::primary_credit_cal() { setResult(sumRows("credit%i", 1, caregiverRows)); }
 void FormMB479::line6125_cal() { setResult(val("primary_credit")); }
 
@@ -366,12 +372,12 @@ bool FormMB479::form_validate(FieldData* entry) {
         message = "You've indicated in form APPENDIX that your spouse is non-resident therefore you can't enter line "
                   "6089.";
     else if (name == "line6114" && amount > advanceCap)
-        message = "Line 6114 can't be greater than $650.";
+        message = "Line 6114 can't be greater than " + year::dollarText(advanceCap) + ".";
     else if (name == "line6114" && !getFieldValue("noMBAssistance", "APPENDIX").stringValue().empty())
         message = "You've indicated in form APPENDIX that no provincial assistance received (line 9914) therefore you "
                   "can't enter line 6114.";
-    else if ((name == "day1" || name == "day2" || name == "day3") && amount > 365)
-        message = "Can't be more than 365 days.";
+    else if ((name == "day1" || name == "day2" || name == "day3") && amount > careDays)
+        message = "Can't be more than " + year::figureText(careDays) + " days.";
     if (message.empty()) return true;
     setMsgBox(message);
     return false;

@@ -13,11 +13,12 @@ namespace qm {
 
 namespace {
 
-constexpr double share = year::nb::share;  // the minimum tax share
+constexpr auto& own = year::nb::row.own;  // the figures of the province's own lines
+constexpr double share = own.nb428Line47Share;  // the minimum tax share
 // The low-income tax reduction: each amount, their most, and the threshold and
 // rate of the income test (the default texts of lines 65 and 67).
-constexpr double reductionAmount = year::nb::reductionAmount, reductionCap = year::nb::reductionCap;
-constexpr double furtherCreditCap = year::nb::furtherCreditCap;  // line 6167
+constexpr double reductionAmount = own.nb428LowIncomeAmount, reductionCap = own.nb428Line63Cap;
+constexpr double furtherCreditCap = own.nb428Line6167Cap;  // line 6167
 constexpr FamilyIncomeBlock family{53, "line58", true, "spouse_in_prison", {}};
 
 }  // namespace
@@ -37,9 +38,9 @@ void FormNB428::add_fields() {
     money("line59");
     for (const char* f : {"line6157", "line6158", "line6159"}) new_field(f, fieldTypeMoney, subTypeNone, 0);
     for (const char* f : {"line63", "line63_1", "line64"}) money(f);
-    new_field("line65", fieldTypeMoney, subTypeNone, -1, year::figureText(year::nb::nb428Line65).c_str());
+    new_field("line65", fieldTypeMoney, subTypeNone, -1, year::figureText(own.nb428Line65).c_str());
     money("line66");
-    new_field("line67", fieldTypePercent, subTypeNone, -1, year::figureText(year::nb::nb428Line67Percent).c_str());
+    new_field("line67", fieldTypePercent, subTypeNone, -1, year::figureText(own.nb428Line67Percent).c_str());
     for (const char* f : {"line68", "line68_1", "line69", "line69_1", "line70"}) money(f);
     new_field("line6155", fieldTypeMoney, subTypeNone, 0);  // political contributions
     for (const char* f : {"line72", "line73", "line6167", "line75", "line76", "line77", "line78", "line79", "line80"})
@@ -48,7 +49,7 @@ void FormNB428::add_fields() {
 
 void FormNB428::init_value() {
     Form428::init_value();
-    field("line6157")->setFieldValue("556");
+    field("line6157")->setFieldValue(year::figureText(reductionAmount));
 }
 
 void FormNB428s::add_own_srcs() {

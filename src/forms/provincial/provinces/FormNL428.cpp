@@ -10,11 +10,12 @@ namespace qm {
 
 namespace {
 
+constexpr auto& own = year::nl::row.own;  // the figures of the province's own lines
 // The low-income tax reduction: the amounts for a spouse and for an eligible
 // dependant, and the income threshold without and with either of them.
-constexpr double partnerAmount = year::nl::partnerAmount;
-constexpr double threshold = year::nl::threshold, familyThreshold = year::nl::familyThreshold;
-constexpr double line6176Cap = year::nl::line6176Cap;
+constexpr double partnerAmount = own.nl428PartnerAmount;
+constexpr double threshold = own.nl428Line75, familyThreshold = own.nl428Line75Family;
+constexpr double line6176Cap = own.nl428Line6176Cap;
 constexpr FamilyIncomeBlock family{63, "line68", true, nullptr, {}};
 
 }  // namespace
@@ -36,14 +37,14 @@ void FormNL428::add_fields() {
     money("line69");
     for (const char* f : {"line6187", "line6188", "line6189"}) new_field(f, fieldTypeMoney, subTypeNone, 0);
     for (const char* f : {"line73", "line74", "line75", "line76"}) money(f);
-    new_field("line77", fieldTypePercent, subTypeNone, -1, year::figureText(year::nl::nl428Line77Percent).c_str());
+    new_field("line77", fieldTypePercent, subTypeNone, -1, year::figureText(own.nl428Line77Percent).c_str());
     for (const char* f : {"line78_1", "line78", "line79_1", "line79", "line80", "line81", "line82", "line83"}) money(f);
 }
 
 void FormNL428::init_value() {
     Form428::init_value();
     field("line75")->setFieldValue(formatF0(threshold));
-    field("line6187")->setFieldValue("558");
+    field("line6187")->setFieldValue(year::figureText(own.nl428Line6187));
 }
 
 void FormNL428s::add_own_srcs() {

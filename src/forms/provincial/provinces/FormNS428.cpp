@@ -12,14 +12,16 @@ namespace qm {
 
 namespace {
 
-constexpr double childAmount = year::ns::childAmount;  // a month of a child under 6, not prorated
-constexpr double surtaxThreshold = year::ns::surtaxThreshold, surtaxRate = year::ns::surtaxRate;
-constexpr double politicalRate = year::ns::politicalRate, politicalCap = year::ns::politicalCap;
-constexpr double line6238Rate = year::ns::line6238Rate, line6238Cap = year::ns::line6238Cap;
+constexpr auto& own = year::ns::row.own;  // the figures of the province's own lines
+constexpr double childAmount = own.ns428Line5823Month;  // a month of a child under 6, not prorated
+constexpr double surtaxThreshold = own.ns428SurtaxThreshold, surtaxRate = own.ns428SurtaxRate;
+constexpr double politicalRate = own.ns428Line73Rate, politicalCap = own.ns428Line73Cap;
+constexpr double line6238Rate = own.ns428Line6238Rate, line6238Cap = own.ns428Line6238Cap;
 constexpr int basicClaimAge = 14;
 constexpr Form428::ChildrenChart children{"_month1", "total_month", false};
 constexpr FamilyIncomeBlock family{54, "line59", true, "spouse_in_prison", {}};
-constexpr LowIncomeReduction reduction{"line53", "line59", "line6195", "line6197", "line6199", 300, 165, false};
+constexpr LowIncomeReduction reduction{"line53", "line59", "line6195", "line6197", "line6199",
+                                       own.ns428LowIncomeAmount, own.ns428Line6099_1, false};
 
 }  // namespace
 
@@ -46,7 +48,7 @@ void FormNS428::add_fields() {
 
 void FormNS428::init_value() {
     Form428::init_value();
-    field("line6195")->setFieldValue("300");
+    field("line6195")->setFieldValue(year::figureText(reduction.amount));
 }
 
 void FormNS428s::add_own_srcs() {

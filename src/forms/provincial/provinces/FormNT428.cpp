@@ -10,12 +10,13 @@ namespace qm {
 
 namespace {
 
+constexpr auto& own = year::nt::row.own;  // the figures of the province's own lines
 constexpr TerritorialLines shared{"line48"};
 
 // Line 53: a credit of at most this.
-constexpr double line53Limit = year::nt::line53Limit;
+constexpr double line53Limit = own.nt428Line53Limit;
 // Line 51: contributions the credit equals up to this; the worksheet's table above.
-constexpr double politicalFirst = year::nt::politicalFirst;
+constexpr double politicalFirst = own.nt428PoliticalFirst;
 
 }  // namespace
 

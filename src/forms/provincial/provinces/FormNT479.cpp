@@ -4,17 +4,18 @@
 
 #include "forms/FormHelpers.h"
 #include "forms/year2009/ProvincialFigures.h"
+#include "forms/year2009/Year2009.h"
 #include "model/Services.h"
 
 namespace qm {
 
 namespace {
 
+constexpr auto& own = year::nt::row.own;  // the figures of the province's own lines
 // The cost of living credit: at most this in all.
-constexpr double creditCap = year::nt::creditCap;
+constexpr double creditCap = own.nt479Line6250Cap;
 // The supplement brings a person's credits up to this, a couple's up to twice it.
-constexpr double supplementAmount = year::nt::supplementAmount;
-constexpr const char* supplementText = "350";
+constexpr double supplementAmount = own.nt479Line7;
 // The cost of living table's results on the worksheet.
 constexpr const char* tableResults[] = {"line6250_col1_line7", "line6250_col2_line7", "line6250_col3_line7"};
 
@@ -100,7 +101,7 @@ void FormNT479::init_value() {
         FieldData* other = findField("line7", "NT479", 0, taxpayerIndex() == 0 ? 1 : 0);
         return other && other->numValue != 0;
     }();
-    field("line7")->setFieldValue(spouseClaims ? "0" : supplementText);
+    field("line7")->setFieldValue(spouseClaims ? "0" : year::figureText(supplementAmount));
 }
 
 // The spouse's line 7, which tells whether the spouse claims the supplement.

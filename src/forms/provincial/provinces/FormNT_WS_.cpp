@@ -1,18 +1,15 @@
 #include "forms/provincial/provinces/FormNT_WS_.h"
 
-#include <array>
-
 #include "forms/BracketChart.h"
+#include "forms/year2009/ProvincialFigures.h"
 
 namespace qm {
 
 namespace {
 
-// The cost of living credit on the adjusted net income of NT479: 2.6 % of the
-// first 12,000, 1.25 % up to 48,000, 1 % above.
-inline constexpr std::array<double, 3> bounds = {0, 12000, 48000};
-inline constexpr std::array<double, 3> rates = {2.6, 1.25, 1};
-constexpr BracketChart costOfLiving{"line6250_col", "NT479 line5", {bounds, rates}};
+// The cost of living credit on the adjusted net income of NT479.
+constexpr BracketChart costOfLiving{"line6250_col", "NT479 line5",
+                                    {year::nt::costOfLivingBounds, year::nt::costOfLivingRates}};
 
 }  // namespace
 

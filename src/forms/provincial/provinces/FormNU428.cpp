@@ -10,10 +10,11 @@ namespace qm {
 
 namespace {
 
+constexpr auto& own = year::nu::row.own;  // the figures of the province's own lines
 constexpr TerritorialLines shared{"line49"};
 
 // Line 5823: the amount for each young child.
-constexpr double youngChildAmount = year::nu::youngChildAmount;
+constexpr double youngChildAmount = own.nu428Line5823Child;
 // The children of the amount for young children: five rows of these fields.
 constexpr int childRows = 5;
 struct ChildField {

@@ -12,14 +12,15 @@ namespace qm {
 
 namespace {
 
+constexpr auto& own = year::nu::row.own;  // the figures of the province's own lines
 // The cost of living credit: at most this, and the single parents' part at most that.
-constexpr double costOfLivingCap = year::nu::costOfLivingCap;
-constexpr double singleParentCap = year::nu::singleParentCap;
+constexpr double costOfLivingCap = own.nu479Line8_1Cap;
+constexpr double singleParentCap = own.nu479Line6394Cap;
 // Line 16: contributions the credit equals up to this; the worksheet's table above.
-constexpr double politicalFirst = year::nu::politicalFirst;
+constexpr double politicalFirst = own.nu479PoliticalFirst;
 // Line 21: a credit of at most this; line 6399: at most that.
-constexpr double riskCapitalLimit = year::nu::riskCapitalLimit;
-constexpr double businessTrainingCap = year::nu::businessTrainingCap;
+constexpr double riskCapitalLimit = own.nu479Line21Limit;
+constexpr double businessTrainingCap = own.nu479Line6399Cap;
 
 }  // namespace
 
@@ -44,12 +45,12 @@ void FormNU479::add_internal_fields() {
     auto money = [this](const char* name) { new_field(name, fieldTypeMoney); };
     declareAdjustedIncome(-1);
     money("line6");
-    new_field("line7", fieldTypePercent, subTypeNone, -1, year::figureText(year::nu::nu479Line7Percent).c_str());
+    new_field("line7", fieldTypePercent, subTypeNone, -1, year::figureText(own.nu479Line7Percent).c_str());
     for (const char* f : {"line8_1", "line8", "line9"}) money(f);
     new_field("claim_single_parent", fieldTypeText);
-    new_field("line10", fieldTypeMoney, subTypeNone, -1, year::figureText(year::nu::nu479Line10).c_str());
+    new_field("line10", fieldTypeMoney, subTypeNone, -1, year::figureText(own.nu479Line10).c_str());
     money("line11");
-    new_field("line12", fieldTypePercent, subTypeNone, -1, year::figureText(year::nu::nu479Line12Percent).c_str());
+    new_field("line12", fieldTypePercent, subTypeNone, -1, year::figureText(own.nu479Line12Percent).c_str());
     for (const char* f : {"line6394", "line6394_1", "line6390", "line16", "line17", "line18", "line19", "line20",
                           "line21", "line22", "line23", "line24", "line25"})
         money(f);

@@ -11,28 +11,24 @@ namespace qm {
 
 namespace {
 
+constexpr auto& own = year::on::row.own;  // the figures of the province's own lines
 // The Ontario surtax: 20 % of the tax above the first threshold and 36 % above the second.
-constexpr double surtaxThreshold1 = year::on::surtaxThreshold1, surtaxRate1 = year::on::surtaxRate1;
-constexpr double surtaxThreshold2 = year::on::surtaxThreshold2, surtaxRate2 = year::on::surtaxRate2;
+constexpr double surtaxThreshold1 = own.on428Line49Threshold, surtaxRate1 = own.on428Line49Rate;
+constexpr double surtaxThreshold2 = own.on428Line50Threshold, surtaxRate2 = own.on428Line50Rate;
 // The tax reduction: the basic amount (line 53's starting text), an amount for each
 // dependant counted on lines 6269 and 6097, and the factor of line 57.
-constexpr const char* basicReduction = "205";
-constexpr double dependantReduction = year::on::dependantReduction, reductionFactor = year::on::reductionFactor;
+constexpr double basicReduction = own.on428Line53;
+constexpr double dependantReduction = own.on428Line6269_1Each, reductionFactor = own.on428Line57Factor;
 // The labour-sponsored investment fund credits: rate and most of each.
-constexpr double lsifRate = year::on::lsifRate, lsifCap = year::on::lsifCap;
-constexpr double lsifResearchRate = year::on::lsifResearchRate, lsifResearchCap = year::on::lsifResearchCap;
+constexpr double lsifRate = own.on428Line6275Rate, lsifCap = own.on428Line6275Cap;
+constexpr double lsifResearchRate = own.on428Line6276Rate, lsifResearchCap = own.on428Line6276Cap;
 
 // The health premium on taxable income: within a band, the base premium plus the
 // rate on the income above the band's lower bound; flat between the bands.
-struct PremiumBand {
-    double lower, upper, rate, base;
-};
-constexpr PremiumBand premiumBands[] = {
-    {20000, 25000, 0.06, 0}, {36000, 38500, 0.06, 300}, {48000, 48600, 0.25, 450},
-    {72000, 72600, 0.25, 600}, {200000, 200600, 0.25, 750},
-};
-constexpr int bandCount = 5;
-constexpr double topPremium = year::on::topPremium;
+using PremiumBand = year::on::PremiumBand;
+constexpr auto& premiumBands = own.on428PremiumBands;
+constexpr int bandCount = static_cast<int>(premiumBands.size());
+constexpr double topPremium = own.on428TopPremium;
 
 std::string premiumField(int band, int column) { return format("OHP_line%i_col%i", band, column); }
 
@@ -87,7 +83,7 @@ void FormON428::add_own_credit_fields() {
 
 void FormON428::init_value() {
     Form428::init_value();
-    field("line53")->setFieldValue(basicReduction);
+    field("line53")->setFieldValue(year::figureText(basicReduction));
 }
 
 void FormON428s::add_own_srcs() {

@@ -6,6 +6,7 @@
 #include "forms/FormHelpers.h"
 #include "forms/provincial/kinds/FamilyIncome.h"
 #include "forms/year2009/ProvincialFigures.h"
+#include "forms/year2009/Year2009.h"
 #include "forms/provincial/kinds/ProvincialSet.h"
 #include "forms/provincial/kinds/TaxForm428.h"
 #include "model/LifeCycle.h"
@@ -15,20 +16,23 @@ namespace qm {
 
 namespace {
 
+constexpr auto& own = year::on::row.own;  // the figures of the province's own lines
 constexpr FamilyIncomeBlock family{1, "line6", true, "spouse_in_prison", {"line6089", "line6089_1", "line6089_2"}};
 
 // The property credit: the part of the occupancy cost up to the basic limit
 // (higher for a senior), plus 10 % of it.
-constexpr double rentShare = year::on::rentShare, basicLimit = year::on::basicLimit, seniorBasicLimit = year::on::seniorBasicLimit, costRate = year::on::costRate;
+constexpr double rentShare = own.on479Line6110_1Rate, costRate = own.on479Line12Rate;
+constexpr double basicLimit = own.on479Line11Limit, seniorBasicLimit = own.on479Line11SeniorLimit;
 // The sales tax credit: for the taxpayer (line 6033's start), the spouse and each one counted.
-constexpr double spouseSalesCredit = year::on::spouseSalesCredit, dependantSalesCredit = year::on::dependantSalesCredit;
+constexpr double spouseSalesCredit = own.on479SpouseSalesCredit, dependantSalesCredit = own.on479Line6099_1Each;
 // The reduction by family net income: its rate and threshold, and the senior's, single
 // or living apart, and in a couple.
-constexpr double reductionRate = year::on::reductionRate, threshold = year::on::threshold;
-constexpr double seniorRate = year::on::seniorRate, seniorThreshold = year::on::seniorThreshold, seniorCoupleThreshold = year::on::seniorCoupleThreshold;
-constexpr double creditCap = year::on::creditCap, seniorCreditCap = year::on::seniorCreditCap;
-constexpr double flowThroughRate = year::on::flowThroughRate;
-constexpr double perApprentice = year::on::perApprentice, perPlacement = year::on::perPlacement;
+constexpr double reductionRate = own.on479ReductionRate, threshold = own.on479Threshold;
+constexpr double seniorRate = own.on479SeniorRate, seniorThreshold = own.on479SeniorThreshold;
+constexpr double seniorCoupleThreshold = own.on479SeniorCoupleThreshold;
+constexpr double creditCap = own.on479Line28Cap, seniorCreditCap = own.on479Line28SeniorCap;
+constexpr double flowThroughRate = own.on479Line6266_1Rate;
+constexpr double perApprentice = own.on479Line6322Each, perPlacement = own.on479Line6320Each;
 constexpr int salesCreditAge = 16;
 constexpr const char* separationBoxes[] = {"line6089", "line6089_1", "line6089_2"};
 
@@ -44,13 +48,12 @@ struct PerPerson {
     const char* count;
     double each;
     const char* required;
-    const char* tooMuch;
+    const char* counted;  // what the count counts, as the message refusing too much names it
 };
 constexpr PerPerson perPerson[] = {
-    {"line6322", "line6324", perApprentice, "An entry on line 6324 is required.",
-     "You can claim maximum $10,000 for each eligible apprentice on line 6324."},
+    {"line6322", "line6324", perApprentice, "An entry on line 6324 is required.", "eligible apprentice on line 6324"},
     {"line6320", "line6325", perPlacement, "An entry on line 6325 is required;",
-     "You can claim maximum $3,000 for each eligible work placement on line 6325."},
+     "eligible work placement on line 6325"},
 };
 
 }  // namespace
@@ -109,7 +112,7 @@ void FormON479::add_internal_fields() {
 }
 
 void FormON479::init_value() {
-    field("line6033")->setFieldValue("100");
+    field("line6033")->setFieldValue(year::figureText(own.on479Line6033));
     field("line6115")->noAutoClear = true;
 }
 
@@ -205,7 +208,10 @@ bool FormON479::form_validate(FieldData* f) {
         if (name != p.amount) continue;
         const double count = field(p.count)->numValue;
         if (count == 0) return refuse(p.required);
-        if (doubleValue(validValue) > count * p.each) return refuse(p.tooMuch);
+        if (doubleValue(validValue) > count * p.each) {
+            const std::string message = "You can claim maximum " + year::dollarText(p.each) + " for each " + p.counted + ".";
+            return refuse(message.c_str());
+        }
     }
     return true;
 }

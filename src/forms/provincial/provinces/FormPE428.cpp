@@ -11,12 +11,14 @@ namespace qm {
 
 namespace {
 
-constexpr double childAmount = year::pe::childAmount;  // line 5823: a month of a young child
-constexpr double teacherCap = year::pe::teacherCap;   // line 5850: the school supply amount
-constexpr double surtaxThreshold = year::pe::surtaxThreshold, surtaxRate = year::pe::surtaxRate;
+constexpr auto& own = year::pe::row.own;  // the figures of the province's own lines
+constexpr double childAmount = own.pe428Line5823Month;  // line 5823: a month of a young child
+constexpr double teacherCap = own.pe428Line5850Cap;   // line 5850: the school supply amount
+constexpr double surtaxThreshold = own.pe428SurtaxThreshold, surtaxRate = own.pe428SurtaxRate;
 constexpr Form428::ChildrenChart children{"_months", "total_children_months", true};
 constexpr FamilyIncomeBlock family{54, "line59", false, "spouse_in_prison", {}};
-constexpr LowIncomeReduction reduction{"line53", "line59", "line6339", "line6340", "line6341", 250, 200, true};
+constexpr LowIncomeReduction reduction{"line53", "line59", "line6339", "line6340", "line6341",
+                                       own.pe428LowIncomeAmount, own.pe428Line6099_1, true};
 
 }  // namespace
 
@@ -44,7 +46,7 @@ void FormPE428::add_fields() {
 
 void FormPE428::init_value() {
     Form428::init_value();
-    field("line6339")->setFieldValue("250");
+    field("line6339")->setFieldValue(year::figureText(reduction.amount));
 }
 
 void FormPE428s::add_own_srcs() {

@@ -4,19 +4,20 @@
 #include "forms/year2009/ProvincialFigures.h"
 #include "model/Services.h"
 #include "platform/Foundation.h"
+#include "forms/year2009/Year2009.h"
 namespace qm {
 
 namespace {
-constexpr double childAmount = year::sk::childAmount;     // line 5821, a child, not prorated
-constexpr double seniorSupplement = year::sk::seniorSupplement;  // line 5822, not prorated
-constexpr double line6374Cap = year::sk::line6374Cap;       // lines 60 and 61 each, and their sum
+constexpr auto& own = year::sk::row.own;  // the figures of the province's own lines
+constexpr double childAmount = own.sk428Line5821Child;     // line 5821, a child, not prorated
+constexpr double seniorSupplement = own.sk428Line5822;  // line 5822, not prorated
+constexpr double line6374Cap = own.sk428Line6374Cap;       // lines 60 and 61 each, and their sum
 constexpr int childRows = 5;
 struct CappedLine {
     const char* field;
-    const char* message;
+    const char* label;  // as its message names it
 };
-constexpr CappedLine cappedLines[] = {{"line60", "Line 60 can't be greater than $1,000."},
-                                      {"line61", "Line 61 can't be greater than $1,000."}};
+constexpr CappedLine cappedLines[] = {{"line60", "Line 60"}, {"line61", "Line 61"}};
 constexpr const char* line78Parts[] = {"line6361", "line6362", "line6363"};
 }  // namespace
 
@@ -181,8 +182,11 @@ bool FormSK428::form_validate(FieldData* entry) {
             return refuse("You can't claim the credit since your spouse has claimed. (Line 5901 in form SK(S2))");
         return true;
     }
-    for (const CappedLine& capped : cappedLines)
-        if (name == capped.field && doubleValue(validValue) > line6374Cap) return refuse(capped.message);
+    for (const CappedLine& capped : cappedLines) {
+        const std::string message =
+            std::string(capped.label) + " can't be greater than " + year::dollarText(line6374Cap) + ".";
+        if (!withinLimit(entry, capped.field, line6374Cap, message.c_str())) return false;
+    }
     if (std::find(std::begin(line78Parts), std::end(line78Parts), name) != std::end(line78Parts)) {
         double total = doubleValue(validValue);
         for (const char* other : line78Parts)

@@ -7,9 +7,18 @@
 namespace qm {
 
 namespace {
+constexpr auto& own = year::sk::row.own;  // the figures of the province's own lines
 constexpr int childRows = 5;
-constexpr double benefitCap = year::sk::benefitCap;  // active families benefit, a child
+constexpr double benefitCap = own.sk479ChildBenefitCap;  // active families benefit, a child
 std::string cell(const char* stem, int row) { return format("%@%i", stem, row); }
+// The lines of the three graduate retention programmes: the type and the two amounts.
+struct GraduateLines {
+    const char* type;
+    const char* first;
+    const char* second;
+};
+constexpr GraduateLines graduateLines[] = {
+    {"line5970", "line5971", "line5972"}, {"line5973", "line5974", "line5975"}, {"line5976", "line5977", "line5978"}};
 }  // namespace
 
 void FormSK479s::init() {
@@ -22,10 +31,10 @@ void FormSK479::add_fields() {
     FormData::add_fields();
     pageNum = 1;
     // Three graduate retention programmes: its type and two amounts, the lesser counting.
-    for (int type : {5970, 5973, 5976}) {
-        new_field(format("line%d", type), fieldTypeNumber, subTypeNone, 0);
-        new_field(format("line%d", type + 1), fieldTypeMoney, subTypeNone, 0);
-        new_field(format("line%d", type + 2), fieldTypeMoney, subTypeNone, 0);
+    for (const auto& [type, first, second] : graduateLines) {
+        new_field(type, fieldTypeNumber, subTypeNone, 0);
+        new_field(first, fieldTypeMoney, subTypeNone, 0);
+        new_field(second, fieldTypeMoney, subTypeNone, 0);
     }
     new_field("line5979", fieldTypeMoney);  // graduate retention program tuition rebate
     new_field("line5980", fieldTypeMoney);  // active families benefit
@@ -36,7 +45,7 @@ void FormSK479::add_internal_fields() {
     pageNum = 1;
     new_field("line1", fieldTypeMoney);
     for (const char* line : {"line5_1", "line5_2", "line5_3", "line6"}) new_field(line, fieldTypeMoney);
-    new_field("line7", fieldTypePercent, subTypeNone, -1, year::figureText(year::sk::sk479Line7Percent).c_str());
+    new_field("line7", fieldTypePercent, subTypeNone, -1, year::figureText(own.sk479Line7Percent).c_str());
     new_field("line8", fieldTypeMoney);
     new_field("line8_1", fieldTypeMoney);
     for (int row = 1; row <= childRows; ++row) {

@@ -7,7 +7,8 @@
 namespace qm {
 
 namespace {
-constexpr double seniorSupplement = year::sk::seniorSupplement;  // SK428 line 5822
+constexpr auto& own = year::sk::row.own;  // the figures of the province's own lines
+constexpr double seniorSupplement = own.sk428Line5822;  // SK428 line 5822
 }  // namespace
 
 // The amount for dependent children passes from the spouse only when it is not

@@ -10,13 +10,14 @@ namespace qm {
 
 namespace {
 
+constexpr auto& own = year::yt::row.own;  // the figures of the province's own lines
 constexpr TerritorialLines shared{"line59"};
 
 // Line 6384: the low-income family credit, for a net income up to the limit.
-constexpr double familyCredit = year::yt::familyCredit;
-constexpr double familyCreditIncomeLimit = year::yt::familyCreditIncomeLimit;
+constexpr double familyCredit = own.yt428FamilyCredit;
+constexpr double familyCreditIncomeLimit = own.yt428FamilyCreditIncomeLimit;
 // Line 73: the credit takes at most this share of the Yukon tax.
-constexpr double familyCreditTaxShare = year::yt::familyCreditTaxShare;
+constexpr double familyCreditTaxShare = own.yt428Line73Share;
 
 }  // namespace
 
@@ -29,9 +30,9 @@ void FormYT428::add_fields() {
     money("line6152_1");
     declareSharedLines();
     money("line53");
-    new_field("line54", fieldTypeMoney, subTypeNone, -1, year::figureText(year::yt::yt428Line54).c_str());  // the surtax threshold
+    new_field("line54", fieldTypeMoney, subTypeNone, -1, year::figureText(own.yt428Line54).c_str());  // the surtax threshold
     money("line55");
-    new_field("line56", fieldTypePercent, subTypeNone, -1, year::figureText(year::yt::yt428Line56Percent).c_str());  // the surtax rate
+    new_field("line56", fieldTypePercent, subTypeNone, -1, year::figureText(own.yt428Line56Percent).c_str());  // the surtax rate
     money("line57");
     money("line57_1");
     money("line58");
@@ -42,9 +43,9 @@ void FormYT428::add_fields() {
     for (const char* f : {"line60_1", "line61", "line62", "line63", "line64", "line65"}) money(f);
     new_field("line6384", fieldTypeMoney, subTypeNone, 0);
     money("line67");
-    new_field("line68", fieldTypeMoney, subTypeNone, -1, year::figureText(year::yt::yt428Line68).c_str());  // the income threshold
+    new_field("line68", fieldTypeMoney, subTypeNone, -1, year::figureText(own.yt428Line68).c_str());  // the income threshold
     money("line69");
-    new_field("line70", fieldTypePercent, subTypeNone, -1, year::figureText(year::yt::yt428Line70Percent).c_str());  // the reduction rate
+    new_field("line70", fieldTypePercent, subTypeNone, -1, year::figureText(own.yt428Line70Percent).c_str());  // the reduction rate
     for (const char* f : {"line71", "line71_1", "line72", "line73", "line73_1", "line74", "line75"}) money(f);
 }
 

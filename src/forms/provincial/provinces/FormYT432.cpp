@@ -10,9 +10,10 @@ namespace qm {
 
 namespace {
 
+constexpr auto& own = year::yt::row.own;  // the figures of the province's own lines
 // The First Nations' codes run from this one; a code's place in the list is
 // its bit in the masks of the two shares.
-constexpr int firstCode = 11001;
+constexpr int firstCode = own.yt432FirstCode;
 constexpr int codes = 13;
 constexpr unsigned highShareCodes = 0x1d62;  // 95 %
 constexpr unsigned lowShareCodes = 0x20d;    // 75 %
@@ -49,7 +50,7 @@ void FormYT432::add_fields() {
 void FormYT432::add_internal_fields() {
     pageNum = 1;
     for (const char* f : {"line1", "line3_1", "line4", "line5", "line6"}) new_field(f, fieldTypeMoney);
-    new_field("line7", fieldTypePercent, subTypeNone, -1, year::figureText(year::yt::yt432Line7Percent).c_str());
+    new_field("line7", fieldTypePercent, subTypeNone, -1, year::figureText(own.yt432Line7Percent).c_str());
     new_field("line8_1", fieldTypeMoney);
 }
 

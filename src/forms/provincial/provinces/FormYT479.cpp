@@ -5,6 +5,7 @@
 
 #include "forms/FormHelpers.h"
 #include "forms/year2009/ProvincialFigures.h"
+#include "forms/year2009/Year2009.h"
 #include "model/Services.h"
 #include "platform/Foundation.h"
 
@@ -12,10 +13,11 @@ namespace qm {
 
 namespace {
 
+constexpr auto& own = year::yt::row.own;  // the figures of the province's own lines
 // Line 11: the credit of line 6387 used this year is at most this.
-constexpr double line11Limit = year::yt::line11Limit;
+constexpr double line11Limit = own.yt479Line11Limit;
 // Line 6383: an entry of at most this.
-constexpr double line6383Limit = year::yt::line6383Limit;
+constexpr double line6383Limit = own.yt479Line6383Limit;
 // Line 6387: claimed from this age on.
 constexpr int claimAge = 19;
 // The worksheet's political table.
@@ -142,7 +144,9 @@ bool FormYT479::form_validate(FieldData* field) {
         if (born == 0 || born > currTaxYear - claimAge) return refuse("You must be 19 years or older to claim the credit. (form ID)");
         return true;
     }
-    if (name == "line6383" && amount > line6383Limit) return refuse("Line 6383 can't be more than $1,250.");
+    if (!withinLimit(field, "line6383", line6383Limit,
+                     ("Line 6383 can't be more than " + year::dollarText(line6383Limit) + ".").c_str()))
+        return false;
     for (const CarryBack& c : carryBacks) {
         if (std::find(c.lines.begin(), c.lines.end(), name) == c.lines.end()) continue;
         double total = amount;
