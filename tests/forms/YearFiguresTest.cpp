@@ -151,19 +151,6 @@ std::vector<std::string> typedLiterals(const std::string& name, const std::strin
     return found;
 }
 
-// ---- NOT YET CHECKED: the files the typed-number rule skips for now (paths
-// under src/forms; a path ending in "/" is a folder). They are being cleaned in
-// parallel; empty this list once the provincial forms, Schedules 5 and 6 and
-// the summary are in.
-const std::vector<std::string> notYetChecked = {"provincial/", "federal/FormS5.cpp", "federal/FormS6.cpp",
-                                                "federal/FormSUM.cpp"};
-
-bool notYetCheckedFile(const std::string& relative) {
-    for (const std::string& prefix : notYetChecked)
-        if (relative.compare(0, prefix.size(), prefix) == 0) return true;
-    return false;
-}
-
 }  // namespace
 
 // The rule itself, on small samples: what it finds and what it lets pass.
@@ -174,7 +161,7 @@ TEST(YearFigures, RuleFindsTypedFiguresAndPassesNamedOnes) {
     EXPECT_EQ(typedFigures("new_field(\"line53\", fieldTypeMoney, subTypeNone, -1, \"17285\");").size(), 1u);
     EXPECT_EQ(typedFigures("new_field(\"line55\", fieldTypePercent, subTypeNone, 1, \"3.2\");").size(), 1u);
 
-    EXPECT_TRUE(typedFigures("constexpr double cap = year::nb::furtherCreditCap;").empty());
+    EXPECT_TRUE(typedFigures("constexpr double cap = year::nb::row.own.nb428Line6167Cap;").empty());
     EXPECT_TRUE(typedFigures("constexpr double daysInYear = 365;").empty());
     EXPECT_TRUE(typedFigures("constexpr int childRows = 5;").empty());
     EXPECT_TRUE(typedFigures("new_field(\"line24\", fieldTypeMoney, subTypeNone, -1, \"0\");").empty());
@@ -237,7 +224,7 @@ TEST(YearFigures, NoFormSourceTypesANumberOrQuotesAnAmount) {
         const std::string extension = e.path().extension().string();
         if (!e.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
         const std::string relative = e.path().lexically_relative(forms).generic_string();
-        if (relative.rfind("year2009/", 0) == 0 || notYetCheckedFile(relative)) continue;
+        if (relative.rfind("year2009/", 0) == 0) continue;
         std::ifstream in(e.path(), std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
