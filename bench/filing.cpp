@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "filing/Interpreter.h"
 #include "forms/FormFactory.h"
 #include "model/Services.h"
 #include "support/FullReturns.h"
@@ -30,8 +31,8 @@ void BM_FilingFileOfTwoReturns(benchmark::State& state) {
         for (int r = 0; r < 2; ++r) {
             currTaxpayer = r;
             ui.savePaths.push_back(path);
-            thisWorkBook->output_netfile();
-            if (!thisWorkBook->netfilePath.empty()) ++written;
+            thisInterpreter->output_netfile();
+            if (!thisInterpreter->netfilePath.empty()) ++written;
         }
         currTaxpayer = 0;
     }

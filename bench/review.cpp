@@ -7,6 +7,7 @@
 #include "model/Globals.h"
 #include "model/Services.h"
 #include "model/WorkBook.h"
+#include "review/Review.h"
 #include "review/ReviewList.h"
 #include "support/FullReturns.h"
 
@@ -26,7 +27,7 @@ void fill(int t4Copies) {
 void BM_Review(benchmark::State& state) {
     fill(static_cast<int>(state.range(0)));
     currTaxpayer = static_cast<int>(state.range(1));
-    for (auto _ : state) thisWorkBook->review_return();
+    for (auto _ : state) thisReview->review_return();
     state.counters["items"] = static_cast<double>(reviewList().numberOfRows());
     currTaxpayer = 0;
 }

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "file/CarryForward.h"
+#include "filing/Interpreter.h"
 #include "forms/FormFactory.h"
 #include "interview/LinkProtocol.h"
 #include "model/Access.h"
@@ -30,6 +32,7 @@
 #include "model/Startup.h"
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
+#include "review/Review.h"
 #include "review/ReviewList.h"
 #include "planner/PlannerSheets.h"
 
@@ -207,7 +210,7 @@ public:
     void carryforwardCommand(const Command& c) {
         arity(c, 2);
         headless_.openPaths.push_back(scriptRelative(c.args[1]));
-        thisWorkBook->openCarryForward();
+        LastYearFile().openCarryForward();
         headless_.openPaths.clear();
         headless_.savePaths.clear();
     }
@@ -351,9 +354,9 @@ private:
     void netfile(const std::string& path) {
         const std::size_t shown = headless_.alerts.size();
         headless_.savePaths.push_back(path);
-        thisWorkBook->output_netfile();
+        thisInterpreter->output_netfile();
         headless_.savePaths.clear();
-        if (!thisWorkBook->netfilePath.empty()) {
+        if (!thisInterpreter->netfilePath.empty()) {
             std::printf("netfile: %s\n", path.c_str());
             return;
         }
@@ -439,7 +442,7 @@ public:
 private:
     // Runs the review and prints its list and counts.
     static void review() {
-        thisWorkBook->review_return();
+        thisReview->review_return();
         const ReviewList& list = reviewList();
         const std::string request = reviewRequest;
         for (const ReviewList::Row& row : list.rows) {
@@ -451,7 +454,7 @@ private:
             for (char ch : text) oneLine += ch == '\n' ? std::string("\\n") : std::string(1, ch);
             std::printf("%s: %s\n", row.kind.c_str(), oneLine.c_str());
         }
-        std::printf("Error:  %d      Review:  %d\n", thisWorkBook->errorNum, thisWorkBook->reviewNum);
+        std::printf("Error:  %d      Review:  %d\n", thisReview->errorNum, thisReview->reviewNum);
     }
 
 public:

@@ -25,14 +25,9 @@
 
 namespace qm {
 
-xmlDocPtr xmlDocLastYear = nullptr;
-xmlNodePtr rootNode = nullptr;
-xmlXPathContextPtr xpathCtx = nullptr;
-xmlXPathObjectPtr xpathObj = nullptr;
-
 // ---- Query layer
 
-bool createXpathFromFile(const std::string& path) {
+bool LastYearFile::createXpathFromFile(const std::string& path) {
     cleanupXpath();
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     XmlParseError err;
@@ -53,7 +48,7 @@ bool createXpathFromFile(const std::string& path) {
     return true;
 }
 
-bool evaluateXpathExpression(const std::string& query) {
+bool LastYearFile::evaluateXpathExpression(const std::string& query) {
     if (xpathObj) xmlXPathFreeObject(xpathObj);
     xpathObj = xpathCtx ? xmlXPathEvalExpression(xc(query.c_str()), xpathCtx) : nullptr;
     if (!xpathObj) {
@@ -63,18 +58,18 @@ bool evaluateXpathExpression(const std::string& query) {
     return true;
 }
 
-xmlNodePtr selectSingleNode(const std::string& query) {
+xmlNodePtr LastYearFile::selectSingleNode(const std::string& query) {
     if (!evaluateXpathExpression(query)) return nullptr;
     xmlNodeSetPtr set = xpathObj->type == XPATH_NODESET ? xpathObj->nodesetval : nullptr;
     return set && set->nodeNr > 0 ? set->nodeTab[0] : nullptr;
 }
 
-xmlNodeSetPtr selectNodes(const std::string& query) {
+xmlNodeSetPtr LastYearFile::selectNodes(const std::string& query) {
     if (!evaluateXpathExpression(query)) return nullptr;
     return xpathObj->type == XPATH_NODESET ? xpathObj->nodesetval : nullptr;
 }
 
-void cleanupXpath() {
+void LastYearFile::cleanupXpath() {
     if (xpathObj) xmlXPathFreeObject(xpathObj);
     xpathObj = nullptr;
     if (xpathCtx) xmlXPathFreeContext(xpathCtx);
@@ -97,27 +92,6 @@ bool queryName(std::string_view name) {
 
 std::string fieldQuery(std::string_view field, std::string_view form, int copy, int r) {
     return format("/file/return[%d]/form[@name='%@']/formData[@index='%d']/field[@name='%@']", r, form, copy, field);
-}
-
-// The values of last year's file that a typed entry could not hold, as
-// "FORM field: message"; they are named once the carry-forward is done.
-std::vector<std::string> refusedValues;
-
-// Stores a text into a copy of a form of the current return when it passes
-// the checks of a typed value and fits its box.
-void store(std::string_view text, std::string_view field, std::string_view form, int copy = 0) {
-    std::string message;
-    FieldData* f = findField(field, form, copy, currTaxpayer);
-    if (!fileValueValid(f, text, message) || (f && !fitsItsBox(*f, std::string(form), text, message))) {
-        refusedValues.push_back(std::string(form) + " " + std::string(field) + ": " + message);
-        return;
-    }
-    setFieldValue(text, field, form, copy);
-}
-void putAmount(double amount, std::string_view field, std::string_view form) { store(formatF(amount), field, form); }
-// A text copy: a value missing from last year's file leaves this year's as it is.
-void put(std::string_view text, std::string_view field, std::string_view form, int copy = 0) {
-    if (!trim(text).empty()) store(text, field, form, copy);
 }
 
 bool isLastYearFile(const std::string& path) {
@@ -146,14 +120,32 @@ std::string textOf(std::string_view field, std::string_view form, int taxpayer) 
 
 }  // namespace
 
+// ---- Storing into this year's return
+
+void LastYearFile::store(std::string_view text, std::string_view field, std::string_view form, int copy) {
+    std::string message;
+    FieldData* f = findField(field, form, copy, currTaxpayer);
+    if (!fileValueValid(f, text, message) || (f && !fitsItsBox(*f, std::string(form), text, message))) {
+        refusedValues.push_back(std::string(form) + " " + std::string(field) + ": " + message);
+        return;
+    }
+    setFieldValue(text, field, form, copy);
+}
+void LastYearFile::putAmount(double amount, std::string_view field, std::string_view form) {
+    store(formatF(amount), field, form);
+}
+void LastYearFile::put(std::string_view text, std::string_view field, std::string_view form, int copy) {
+    if (!trim(text).empty()) store(text, field, form, copy);
+}
+
 // ---- Reading last year's fields
 
-std::string WorkBook::xmlFieldValue(std::string_view field, std::string_view form, int copy, int r) const {
+std::string LastYearFile::xmlFieldValue(std::string_view field, std::string_view form, int copy, int r) {
     if (!queryName(field) || !queryName(form)) return {};
     return xmlNodeValue(selectSingleNode(fieldQuery(field, form, copy, r)), field, form);
 }
 
-std::string WorkBook::xmlNodeValue(struct _xmlNode* node, std::string_view field, std::string_view form) const {
+std::string LastYearFile::xmlNodeValue(xmlNodePtr node, std::string_view field, std::string_view form) const {
     if (!node) return {};
     FieldData* model = findField(field, form, 0, 0);
     std::string text = xmlText(node);
@@ -163,13 +155,13 @@ std::string WorkBook::xmlNodeValue(struct _xmlNode* node, std::string_view field
     return text;
 }
 
-double WorkBook::xmlFieldAmount(std::string_view field, std::string_view form, int copy, int r) const {
+double LastYearFile::xmlFieldAmount(std::string_view field, std::string_view form, int copy, int r) {
     std::string text = strip(strip(xmlFieldValue(field, form, copy, r), groupSep), "$");
     if (text.empty()) return 0;
     return roundShown(text, doubleValue(text), 2);
 }
 
-int WorkBook::xmlFormDataCount(std::string_view form, int r) const {
+int LastYearFile::xmlFormDataCount(std::string_view form, int r) {
     if (!queryName(form)) return 0;
     xmlNodeSetPtr set = selectNodes(format("/file/return[%d]/form[@name='%@']/formData", r, form));
     return set ? set->nodeNr : 0;
@@ -177,16 +169,15 @@ int WorkBook::xmlFormDataCount(std::string_view form, int r) const {
 
 // ---- The command
 
-void WorkBook::openCarryForward() { openPanelDidEnd1(services().openPanel(startingDirectory(), {"X08"})); }
+void LastYearFile::openCarryForward() { openPanelDidEnd1(services().openPanel(startingDirectory(), {"X08"})); }
 
-void WorkBook::openPanelDidEnd1(const std::string& path) {
+void LastYearFile::openPanelDidEnd1(const std::string& path) {
     if (path.empty()) return;
     UserDefaults::setObject(folderOf(path), "StartingDirectory");
     getTaxpayer(path);
 }
 
-void WorkBook::getTaxpayer(const std::string& path) {
-    xmlDocLastYear = nullptr;
+void LastYearFile::getTaxpayer(const std::string& path) {
     // Only last year's file (".X08") is carried forward: this year's file, or any other,
     // holds other years' figures and changes nothing.
     if (!isLastYearFile(path)) {
@@ -234,7 +225,7 @@ void WorkBook::getTaxpayer(const std::string& path) {
     cleanupXpath();
 }
 
-void WorkBook::openCarryForward1(int r) {
+void LastYearFile::openCarryForward1(int r) {
     Taxpayer* t = currentTaxpayer();
     if (!t) return;
     refusedValues.clear();
@@ -322,7 +313,7 @@ void WorkBook::openCarryForward1(int r) {
     services().restoreValue();
     services().refreshChart();
 
-    saved = false;
+    if (thisWorkBook) thisWorkBook->saved = false;
     services().generateFormList();
     std::string province = textOf("dec31_province", "ID", currTaxpayer);
     if (!province.empty()) addProv(province);
@@ -336,7 +327,7 @@ void WorkBook::openCarryForward1(int r) {
 
 // ---- Copying steps
 
-void WorkBook::setCARRYValues(int r) {
+void LastYearFile::setCARRYValues(int r) {
     static const char* const map[][2] = {
         {"RRSP1", "RRSP3"}, {"moving1", "moving3"}, {"GST1", "GST3"},
         {"federalTuition1", "federalTuition3"}, {"provincialTuition1", "provincialTuition3"},
@@ -345,7 +336,7 @@ void WorkBook::setCARRYValues(int r) {
     for (const auto& row : map) put(xmlFieldValue(row[1], "CARRY", 1, r), row[0], "CARRY");
 }
 
-void WorkBook::setSUMValues(int r) {
+void LastYearFile::setSUMValues(int r) {
     struct Row {
         const char* field;
         std::vector<const char*> lines;
@@ -417,7 +408,7 @@ void WorkBook::setSUMValues(int r) {
 
 // ---- Losses of other years
 
-void WorkBook::setLOSSValues(int r) {
+void LastYearFile::setLOSSValues(int r) {
     auto newest = [&](const char* field, const char* t1a) { put(xmlFieldValue(t1a, "T1A", 1, r), field, "LOSS"); };
     setLPLvalues(r);
     setCommonValues(r, "restrictFarm", 10);
@@ -434,7 +425,7 @@ void WorkBook::setLOSSValues(int r) {
     newest("personal_amount7", "sectionIV_result");
 }
 
-void WorkBook::setCommonValues(int r, std::string_view key, int count) {
+void LastYearFile::setCommonValues(int r, std::string_view key, int count) {
     const std::string k(key);
     double claim = xmlFieldAmount(k + "_thisyear", "LOSS", 1, r);
     for (int i = 1; i <= count; ++i) {
@@ -458,7 +449,7 @@ void WorkBook::setCommonValues(int r, std::string_view key, int count) {
     }
 }
 
-void WorkBook::setLPLvalues(int r) {
+void LastYearFile::setLPLvalues(int r) {
     double claim = xmlFieldAmount("limit_thisyear", "LOSS", 1, r);
     double a = xmlFieldAmount("limit_amount8687", "LOSS", 1, r);
     if (claim > a) {

@@ -1,30 +1,73 @@
-// The query layer over last year's tax file (".X08") used by carry-forward:
-// the file is parsed as plain XML, without its document type, and read by
-// XPath queries. The work book's carry-forward steps are in WorkBook.h.
+// Carry-forward from last year's tax file (".X08"): the file is parsed as
+// plain XML, without its document type, and read by XPath queries. Each
+// carry-forward is a LastYearFile of its own, holding that file's document
+// until it is done.
 #pragma once
 
 #include <libxml/xpath.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace qm {
 
-// Last year's document, its root, the query context and the last result.
-extern xmlDocPtr xmlDocLastYear;
-extern xmlNodePtr rootNode;
-extern xmlXPathContextPtr xpathCtx;
-extern xmlXPathObjectPtr xpathObj;
+class LastYearFile {
+public:
+    LastYearFile() = default;
+    ~LastYearFile() { cleanupXpath(); }
+    LastYearFile(const LastYearFile&) = delete;
+    LastYearFile& operator=(const LastYearFile&) = delete;
 
-// Parses the file and makes a query context; false after a message
-// ("Error: unable to parse file \"...\"." or "Error: unable to create new XPath context.").
-bool createXpathFromFile(const std::string& path);
-// Frees the previous result and evaluates the query; false after a message.
-bool evaluateXpathExpression(const std::string& query);
-// The first node of the result, or null.
-xmlNodePtr selectSingleNode(const std::string& query);
-// The result's node set, or null when the evaluation failed.
-xmlNodeSetPtr selectNodes(const std::string& query);
-// Frees the result, the context and the document.
-void cleanupXpath();
+    // --- The query layer.
+    // Parses the file and makes a query context (a document read before is
+    // freed first); false after a message ("Error: unable to parse file
+    // \"...\"." or "Error: unable to create new XPath context.").
+    bool createXpathFromFile(const std::string& path);
+    // Frees the previous result and evaluates the query; false after a message.
+    bool evaluateXpathExpression(const std::string& query);
+    // The first node of the result, or null.
+    xmlNodePtr selectSingleNode(const std::string& query);
+    // The result's node set, or null when the evaluation failed.
+    xmlNodeSetPtr selectNodes(const std::string& query);
+    // Frees the result, the context and the document.
+    void cleanupXpath();
+
+    // --- The command: the open panel, then the return chosen from the file.
+    void openCarryForward();
+    void openPanelDidEnd1(const std::string& path);
+    void getTaxpayer(const std::string& path);
+    void openCarryForward1(int r);
+
+    // --- Last year's fields, in return r (1 or 2) of the file.
+    std::string xmlFieldValue(std::string_view field, std::string_view form, int copy, int r);
+    // A field node of last year's file as xmlFieldValue reads it ("" for none).
+    std::string xmlNodeValue(xmlNodePtr node, std::string_view field, std::string_view form) const;
+    std::string xmlFieldValue(std::string_view field, std::string_view form) { return xmlFieldValue(field, form, 1, 1); }
+    double xmlFieldAmount(std::string_view field, std::string_view form, int copy, int r);
+    int xmlFormDataCount(std::string_view form, int r);
+    void setCARRYValues(int r);
+    void setSUMValues(int r);
+    void setLOSSValues(int r);
+    void setLPLvalues(int r);
+    void setCommonValues(int r, std::string_view key, int count);
+
+private:
+    // Last year's document, its root, the query context and the last result.
+    xmlDocPtr xmlDocLastYear = nullptr;
+    xmlNodePtr rootNode = nullptr;
+    xmlXPathContextPtr xpathCtx = nullptr;
+    xmlXPathObjectPtr xpathObj = nullptr;
+    // The values of last year's file that a typed entry could not hold, as
+    // "FORM field: message"; they are named once the carry-forward is done.
+    std::vector<std::string> refusedValues;
+
+    // Stores a text into a copy of a form of the current return when it passes
+    // the checks of a typed value and fits its box.
+    void store(std::string_view text, std::string_view field, std::string_view form, int copy = 0);
+    void putAmount(double amount, std::string_view field, std::string_view form);
+    // A text copy: a value missing from last year's file leaves this year's as it is.
+    void put(std::string_view text, std::string_view field, std::string_view form, int copy = 0);
+};
 
 }  // namespace qm

@@ -15,6 +15,7 @@
 
 #include "platform/Foundation.h"
 #include "model/FormBase.h"
+#include "model/LifeCycle.h"
 #include "model/Globals.h"
 #include "model/Services.h"
 #include "model/Startup.h"
@@ -51,15 +52,26 @@ std::string frameSource(const std::string& line) {
     return src;
 }
 
+// A new work book starts a new run; clearing every form drops the copies collected.
+[[maybe_unused]] const bool printRunInstalled = [] {
+    whenWorkBookStarts([] {
+        thisPrintRun = std::make_unique<PrintRun>();
+        formsClearedHandler = [] { thisPrintRun->formCol.clear(); };
+    });
+    return true;
+}();
+
 }  // namespace
+
+std::unique_ptr<PrintRun> thisPrintRun;
 
 std::string userPrintFolder() { return userCacheFolder() + "Print/"; }
 
-std::string WorkBook::printAllFolder() const {
+std::string PrintRun::printAllFolder() const {
     return withSlash(printOutDir.empty() ? userPrintFolder() : printOutDir);
 }
 
-bool WorkBook::printAll() {
+bool PrintRun::printAll() {
     formCol.clear();
     std::string inDir = withSlash(printDir.empty() ? dataFolder() + "Print/" : printDir);
     std::string outDir = printAllFolder();

@@ -1,6 +1,6 @@
 // Electronic filing: what the interpreter, the map walks and the run share.
-// The interpreter itself is a set of WorkBook operations (Interpreter.cpp,
-// Walks.cpp, FilingRun.cpp); the rule tables lie in the data folder's HelpFiles/.
+// The interpreter and its run's state are in Interpreter.h; the rule tables
+// lie in the data folder's HelpFiles/.
 #pragma once
 
 #include <optional>

@@ -11,6 +11,7 @@
 #include <initializer_list>
 
 #include "filing/Filing.h"
+#include "filing/Interpreter.h"
 #include "model/Access.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
@@ -89,15 +90,19 @@ void rebuildMap(FormData* copy) {
     if (auto* map = dynamic_cast<FormDataSFD*>(copy)) map->add_netfile_fields();
 }
 
-// The review ends with a run of the interpreter in review mode.
-[[maybe_unused]] const bool reviewRunInstalled = [] {
-    setReviewFilingRun([] { thisWorkBook->output_netfile(); });
+// A new work book starts a new interpreter; the review ends with a run of
+// the interpreter in review mode.
+[[maybe_unused]] const bool interpreterInstalled = [] {
+    whenWorkBookStarts([] { thisInterpreter = std::make_unique<Interpreter>(); });
+    setReviewFilingRun([] { thisInterpreter->output_netfile(); });
     return true;
 }();
 
 }  // namespace
 
-void WorkBook::setX12Array() {
+std::unique_ptr<Interpreter> thisInterpreter;
+
+void Interpreter::setX12Array() {
     Taxpayer* t = currentTaxpayer();
     x12Array.clear();
     auto entry = [&](const std::string& form, int copy, const char* cais) {
@@ -146,7 +151,7 @@ void WorkBook::setX12Array() {
     if (ok) entry("X12", 0, "");
 }
 
-int WorkBook::openOutputFile(const std::string& path, int fileNumber) {
+int Interpreter::openOutputFile(const std::string& path, int fileNumber) {
     std::FILE** handle = fileNumber == 2 ? &file2 : fileNumber == 10 ? &file10 : fileNumber == 20 ? &file20 : nullptr;
     if (!handle) {
         MsgBox("Undefined file number");
@@ -169,7 +174,7 @@ int WorkBook::openOutputFile(const std::string& path, int fileNumber) {
     return 0;
 }
 
-void WorkBook::output_netfile() {
+void Interpreter::output_netfile() {
     rulesCount = 0;
     errorno = 0;
     netfileFailure.clear();
@@ -178,7 +183,7 @@ void WorkBook::output_netfile() {
     fieldCurr = subFieldCurr = in_field = 0;
     Taxpayer* t = currentTaxpayer();
     if (!t) return;
-    if (!inReview) {
+    if (!inReview()) {
         if (!t->returnReviewed) {
             MsgBox("You haven't reviewed your tax return after latest change.\nPlease first use menu Tax "
                    "Return->Review Tax Return.");
@@ -204,7 +209,7 @@ void WorkBook::output_netfile() {
         pendingFile.release();
         services().info("");
     };
-    if (!inReview) {
+    if (!inReview()) {
         if (errorno != 0) return stop();
         services().info("Enter file name for your netfile");
         const std::string path = services().savePanel(homeDirectory(), "", "TAX");
@@ -216,18 +221,18 @@ void WorkBook::output_netfile() {
 
     clearRulesStructArray();
     parseRulesStruct();
-    if (!inReview && errorno != 0) return stop();
+    if (!inReview() && errorno != 0) return stop();
     inputDebug(std::to_string(rulesStructCount) + " rulesStruct read");
     currx12arraynum = 0;
     clearRulesArray();
     setCurr(0);
     parseRules();
-    if (!inReview && errorno != 0) return stop();
+    if (!inReview() && errorno != 0) return stop();
     inputDebug(std::to_string(rulesCount) + " rules read");
     extract_X12();
     errorexit();
 
-    if (inReview) {
+    if (inReview()) {
         services().info("");
         fs::remove(trace, ec);
         return;

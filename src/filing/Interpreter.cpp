@@ -5,14 +5,15 @@
 #include <sstream>
 
 #include "filing/Filing.h"
+#include "filing/Interpreter.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
 #include "model/Globals.h"
 #include "model/Services.h"
 #include "model/Startup.h"
 #include "model/Taxpayer.h"
-#include "model/WorkBook.h"
 #include "platform/Foundation.h"
+#include "review/Review.h"
 
 namespace qm {
 
@@ -72,7 +73,7 @@ std::string upperCaseLatin(std::string_view s) {
 bool onlyWhiteSpace(std::string_view s) { return s.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
 // The trace entry of a row: its first `n` columns separated by blanks.
-std::string rowText(const WorkBook::Row8& r, int n) {
+std::string rowText(const Interpreter::Row8& r, int n) {
     std::string out;
     for (int i = 0; i < n; ++i) {
         if (i) out += ' ';
@@ -83,7 +84,7 @@ std::string rowText(const WorkBook::Row8& r, int n) {
 
 // A table read into rows of 8 cells. Returns the number of lines read up to
 // and including the "EOF" row (all of them when there is none).
-int loadTable(WorkBook& wb, const std::string& path, std::vector<WorkBook::Row8>& into, int& count, bool structure,
+int loadTable(Interpreter& wb, const std::string& path, std::vector<Interpreter::Row8>& into, int& count, bool structure,
               int skip) {
     const std::vector<std::string> rows = tableRows(path);
     int read = 0;
@@ -97,7 +98,7 @@ int loadTable(WorkBook& wb, const std::string& path, std::vector<WorkBook::Row8>
             wb.errorMsg("Too many column");
             cols.resize(8);
         }
-        WorkBook::Row8 row;
+        Interpreter::Row8 row;
         for (std::size_t c = 0; c < cols.size(); ++c) row[c] = structure ? trimBlanks(cols[c]) : cols[c];
         if (structure && row[0].empty() && row[1].empty()) continue;
         if (static_cast<std::size_t>(count) < into.size())
@@ -118,14 +119,14 @@ std::string filingTracePath() { return dataFolder() + "X12.debug"; }
 
 // ---------------------------------------------------------------- tables
 
-void WorkBook::parseRulesStruct() {
+void Interpreter::parseRulesStruct() {
     rulesStructCount = 0;
     X12ReadLine = 0;
     services().info("Loading rules structure table X12");
     X12ReadLine = loadTable(*this, filingRulesDir() + "X12", rulesStruct, rulesStructCount, true, 0);
 }
 
-void WorkBook::parseRules() {
+void Interpreter::parseRules() {
     rulesCount = 0;
     const bool cais = currx12arraynum >= 0 && currx12arraynum < static_cast<int>(x12Array.size()) &&
                       x12Array[static_cast<std::size_t>(currx12arraynum)][2] == "1";
@@ -135,21 +136,21 @@ void WorkBook::parseRules() {
     loadTable(*this, filingRulesDir() + name, rules, rulesCount, false, name == "X12" ? X12ReadLine : 0);
 }
 
-void WorkBook::clearRulesStructArray() {
+void Interpreter::clearRulesStructArray() {
     for (Row8& r : rulesStruct) r.fill("");
 }
-void WorkBook::clearRulesArray() {
+void Interpreter::clearRulesArray() {
     for (Row8& r : rules) r.fill("");
 }
-void WorkBook::clearX12Array() { x12Array.clear(); }
+void Interpreter::clearX12Array() { x12Array.clear(); }
 
-void WorkBook::setCurr(int index) {
-    if (index < 0 || index >= static_cast<int>(x12Array.size())) {
+void Interpreter::setCurr(int sheet) {
+    if (sheet < 0 || sheet >= static_cast<int>(x12Array.size())) {
         // Past the end of the list: as a group mark, the sheet stays.
         currRuleRow = 0;
         return;
     }
-    const Row8& entry = x12Array[static_cast<std::size_t>(index)];
+    const Row8& entry = x12Array[static_cast<std::size_t>(sheet)];
     if (entry[0] == "X12GROUPMARK") {
         currRuleRow = 0;
         return;
@@ -165,29 +166,35 @@ void WorkBook::setCurr(int index) {
 
 // ---------------------------------------------------------------- variables
 
-void WorkBook::initVarArray() { varArray = {{"SENUM", "0"}, {"SEQNO", "0"}}; }
+void Interpreter::initVarArray() { varArray = {{"SENUM", "0"}, {"SEQNO", "0"}}; }
 
-void WorkBook::setVar(std::string_view name, int value) {
+void Interpreter::setVar(std::string_view name, int value) {
     for (auto& v : varArray)
         if (v.first == name) v.second = std::to_string(value);
 }
 
-int WorkBook::getVar(std::string_view name) const {
+int Interpreter::getVar(std::string_view name) const {
     for (const auto& v : varArray)
         if (v.first == name) return intValue(v.second);
     return 0;
 }
 
+void Interpreter::setGV(int index, std::string_view text) {
+    if (index >= 0 && index < static_cast<int>(GV.size())) GV[static_cast<std::size_t>(index)] = std::string(text);
+}
+
 // ---------------------------------------------------------------- messages and trace
 
-void WorkBook::errorMsg(const std::string& text) { MsgBox(text); }
+void Interpreter::errorMsg(const std::string& text) { MsgBox(text); }
 
-void WorkBook::fail(const std::string& why) {
+bool Interpreter::inReview() { return thisReview && thisReview->inReview; }
+
+void Interpreter::fail(const std::string& why) {
     errorno = 1;
     if (netfileFailure.empty()) netfileFailure = why;
 }
 
-void WorkBook::errorexit() {
+void Interpreter::errorexit() {
     if (file10) std::fclose(file10);
     file10 = nullptr;
 }
@@ -220,16 +227,16 @@ void writeTrace(std::FILE* file, const std::string& entry) {
 }
 }  // namespace
 
-void WorkBook::inputDebug(const std::string& text) { writeTrace(file10, "INPUT: " + text); }
-void WorkBook::parseDebug(const std::string& text) { writeTrace(file10, "Parse: " + text); }
+void Interpreter::inputDebug(const std::string& text) { writeTrace(file10, "INPUT: " + text); }
+void Interpreter::parseDebug(const std::string& text) { writeTrace(file10, "Parse: " + text); }
 
-void WorkBook::disp_rule(int row) {
+void Interpreter::disp_rule(int row) {
     if (file10 && row >= 0 && row < rulesCount)
         parseDebug("level=" + std::to_string(level) + " rules[" + std::to_string(row) + "]=" +
                    rowText(rules[static_cast<std::size_t>(row)], 6));
 }
 
-void WorkBook::disp_ruleStruct(int row) {
+void Interpreter::disp_ruleStruct(int row) {
     if (file10 && row >= 0 && row < rulesStructCount)
         parseDebug("level=" + std::to_string(level) + " rulesStruct[" + std::to_string(row) + "]=" +
                    rowText(rulesStruct[static_cast<std::size_t>(row)], 6));
@@ -237,13 +244,13 @@ void WorkBook::disp_ruleStruct(int row) {
 
 // ---------------------------------------------------------------- the interchange
 
-int WorkBook::find_interchange() const {
+int Interpreter::find_interchange() const {
     for (int i = 0; i < rulesStructCount; ++i)
         if (rulesStruct[static_cast<std::size_t>(i)][0] == "INTERCHANGE") return i;
     return -1;
 }
 
-void WorkBook::extract_X12() {
+void Interpreter::extract_X12() {
     const int start = find_interchange();
     if (start < 0) {
         errorMsg("No INTERCHANGE start point");
@@ -265,12 +272,12 @@ void WorkBook::extract_X12() {
     file2 = nullptr;
 }
 
-int WorkBook::parse_Rules(int a, int passThrough, int c, const std::string& L) {
+int Interpreter::parse_Rules(int row, int passThrough, int occurrence, const std::string& loopName) {
     int result = 0;
-    while (a < rulesStructCount) {
-        disp_ruleStruct(a);
-        const Row8 row = rulesStruct[static_cast<std::size_t>(a)];
-        const std::string& kind = row[0];
+    while (row < rulesStructCount) {
+        disp_ruleStruct(row);
+        const Row8 rule = rulesStruct[static_cast<std::size_t>(row)];
+        const std::string& kind = rule[0];
         if (kind == "SE") {
             clearRulesArray();
             setCurr(currx12arraynum);
@@ -283,7 +290,7 @@ int WorkBook::parse_Rules(int a, int passThrough, int c, const std::string& L) {
             inputDebug(std::to_string(rulesCount) + " rules read");
             ++currx12arraynum;
             fieldCurr = 0;
-            parseDebug("curr = " + std::to_string(a) + "\n");
+            parseDebug("curr = " + std::to_string(row) + "\n");
         }
         if (kind == "INTERCHANGE") {
             errorMsg("INTERCHANGE in INTERCHANGE");
@@ -299,13 +306,13 @@ int WorkBook::parse_Rules(int a, int passThrough, int c, const std::string& L) {
         }
         if (kind == "ENDLOOP") return result;
         if (kind == "LOOP") {
-            const std::string& name = row[1];
-            const int m = intValue(row[4]);
+            const std::string& name = rule[1];
+            const int m = intValue(rule[4]);
             const bool sheetLoop = name.compare(0, 8, "LOOP_TFS") == 0;
             ++level;
             subFieldCurr = 0;
             for (int i = 1; i <= m; ++i) {
-                int occurrence = i + (c - 1) * m;
+                int loopOccurrence = i + (occurrence - 1) * m;
                 if (sheetLoop) {
                     if (currx12arraynum > 0) {
                         clearRulesArray();
@@ -325,15 +332,15 @@ int WorkBook::parse_Rules(int a, int passThrough, int c, const std::string& L) {
                     errorno = 0;
                     ++currx12arraynum;
                     fieldCurr = 0;
-                    occurrence = 1 + (c - 1) * m;
+                    loopOccurrence = 1 + (occurrence - 1) * m;
                 }
-                parseDebug("curr = " + std::to_string(a + 1) + "\n");
-                const int d = parse_Rules(a + 1, passThrough, occurrence, name);
-                parseDebug("curr = " + std::to_string(a + 1) + "\n");
+                parseDebug("curr = " + std::to_string(row + 1) + "\n");
+                const int d = parse_Rules(row + 1, passThrough, loopOccurrence, name);
+                parseDebug("curr = " + std::to_string(row + 1) + "\n");
                 if (errorno != 0) return result;
                 if (d != 0) break;
             }
-            int end = a + 1;
+            int end = row + 1;
             for (; end < rulesStructCount; ++end) {
                 const Row8& r = rulesStruct[static_cast<std::size_t>(end)];
                 if (r[0] == "ENDLOOP" && r[1] == name) break;
@@ -350,16 +357,16 @@ int WorkBook::parse_Rules(int a, int passThrough, int c, const std::string& L) {
                 return result;
             }
             --level;
-            a = end + 1;
+            row = end + 1;
             continue;
         }
-        // A group row.
-        const std::string& start = row[0];
-        const std::string& group = row[1];
-        const std::string& repeat = row[2];
-        const int n = intValue(row[4]);
+        // A group rule.
+        const std::string& start = rule[0];
+        const std::string& group = rule[1];
+        const std::string& repeat = rule[2];
+        const int n = intValue(rule[4]);
         if (repeat != "0" && repeat != "1") {
-            disp_ruleStruct(a);
+            disp_ruleStruct(row);
             const std::string text = "Unexpected type found:" + repeat;
             errorMsg(text);
             fail(text);
@@ -369,11 +376,11 @@ int WorkBook::parse_Rules(int a, int passThrough, int c, const std::string& L) {
         if (n >= 1) {
             ++level;
             for (int j = 1; j <= n; ++j) {
-                const int d = extract_Group(start, group, row[3], repeat == "0" ? j + (c - 1) * n : 1);
+                const int d = extract_Group(start, group, rule[3], repeat == "0" ? j + (occurrence - 1) * n : 1);
                 if (errorno != 0) return result;
                 if (d == 0) continue;
-                if (repeat == "0" && d == 2 && group == (L.size() > 5 ? L.substr(5) : std::string())) {
-                    parseDebug("Group name equals Loop name, Loop skipped:" + L);
+                if (repeat == "0" && d == 2 && group == (loopName.size() > 5 ? loopName.substr(5) : std::string())) {
+                    parseDebug("Group name equals Loop name, Loop skipped:" + loopName);
                     --level;
                     return 2;
                 }
@@ -382,14 +389,14 @@ int WorkBook::parse_Rules(int a, int passThrough, int c, const std::string& L) {
             }
             --level;
         }
-        ++a;
+        ++row;
     }
     return result;
 }
 
 // ---------------------------------------------------------------- groups
 
-int WorkBook::find_Group(const std::string& name, const std::string& mark, int occurrence) {
+int Interpreter::find_Group(const std::string& name, const std::string& mark, int occurrence) {
     int held = 0;
     for (int r = 0; r < rulesCount; ++r) {
         const Row8& row = rules[static_cast<std::size_t>(r)];
@@ -416,7 +423,7 @@ int WorkBook::find_Group(const std::string& name, const std::string& mark, int o
     return 0;
 }
 
-int WorkBook::extract_Group(const std::string& start, const std::string& name, const std::string& mark,
+int Interpreter::extract_Group(const std::string& start, const std::string& name, const std::string& mark,
                             int occurrence) {
     const int r = find_Group(name, mark, occurrence);
     parseDebug("find Group:" + name + ", " + mark + ", " + std::to_string(occurrence));
@@ -439,13 +446,13 @@ int WorkBook::extract_Group(const std::string& start, const std::string& name, c
         fail(text);
         return 1;
     }
-    if (!inReview && file2) std::fwrite(encoded->data(), 1, encoded->size(), file2);
+    if (!inReview() && file2) std::fwrite(encoded->data(), 1, encoded->size(), file2);
     output_buff.clear();
     setVar("SENUM", getVar("SENUM") + 1);
     return 0;
 }
 
-int WorkBook::parse_Group(int& row) {
+int Interpreter::parse_Group(int& row) {
     tmpBuff.clear();
     int position = 0;
     for (; row < rulesCount; ++row) {
@@ -513,9 +520,9 @@ int WorkBook::parse_Group(int& row) {
             auto report = [&](const std::string& text) {
                 const std::size_t comma = r[7].find(',');
                 if (comma != std::string::npos)
-                    add_review_list1(text, 1, trim(r[7].substr(0, comma)), trim(r[7].substr(comma + 1)));
+                    thisReview->add_review_list1(text, 1, trim(r[7].substr(0, comma)), trim(r[7].substr(comma + 1)));
                 else
-                    add_review_list2(text, 1, r[7], currRulesSheet);
+                    thisReview->add_review_list2(text, 1, r[7], currRulesSheet);
             };
             const bool missing = (mark == "M" && value.empty()) ||
                                  (mark == "M" && minimum < maximum && onlyWhiteSpace(value)) ||
@@ -524,7 +531,7 @@ int WorkBook::parse_Group(int& row) {
                 const std::string text = "Mandatory field is missing: " + r[6];
                 report(text);
                 parseDebug("Mandatory field is missing :" + r[0]);
-                if (!inReview) {
+                if (!inReview()) {
                     fail(text);
                     return 1;
                 }
@@ -541,7 +548,7 @@ int WorkBook::parse_Group(int& row) {
                 }
                 report(text);
                 parseDebug("Invalid field length " + std::to_string(length) + ":" + r[0]);
-                if (!inReview) {
+                if (!inReview()) {
                     fail(text);
                     return 1;
                 }
@@ -556,7 +563,7 @@ int WorkBook::parse_Group(int& row) {
                     errorMsg(text);
                 else
                     report(text);
-                if (!inReview || r[7].empty()) {
+                if (!inReview() || r[7].empty()) {
                     fail(text);
                     return 1;
                 }
@@ -601,7 +608,7 @@ int WorkBook::parse_Group(int& row) {
 
 // ---------------------------------------------------------------- subgroups
 
-int WorkBook::find_Subgroup(const std::string& name) const {
+int Interpreter::find_Subgroup(const std::string& name) const {
     for (int r = 0; r < rulesCount; ++r) {
         const Row8& row = rules[static_cast<std::size_t>(r)];
         if (row[0] == "SUBGROUP" && row[1] == name) return r;
@@ -609,7 +616,7 @@ int WorkBook::find_Subgroup(const std::string& name) const {
     return -1;
 }
 
-int WorkBook::extract_Subgroup(const std::string& name) {
+int Interpreter::extract_Subgroup(const std::string& name) {
     const int r = find_Subgroup(name);
     if (r < 0) {
         errorMsg("No SUBGROUP FOUND:" + name);
@@ -621,7 +628,7 @@ int WorkBook::extract_Subgroup(const std::string& name) {
     return parse_Subgroup(row);
 }
 
-int WorkBook::parse_Subgroup(int& row) {
+int Interpreter::parse_Subgroup(int& row) {
     // The subgroup's text is gathered apart from the group's and written nowhere.
     std::string text;
     int position = 0;

@@ -2,12 +2,13 @@
 // the previous one stopped and answers the next code with a value to send, or
 // the amount of that code written by its value type.
 #include "filing/Filing.h"
+#include "filing/Interpreter.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
-#include "model/WorkBook.h"
 #include "platform/Foundation.h"
+#include "review/Review.h"
 
 namespace qm {
 
@@ -67,7 +68,7 @@ Evaluation evaluateRow(FormDataSFD& map, int row, int decimals) {
 
 }  // namespace
 
-int WorkBook::find_Variable(std::string_view name, std::string& out) {
+int Interpreter::find_Variable(std::string_view name, std::string& out) {
     out.clear();
     // A map value that failed to evaluate is a rule error of the run.
     auto ruleError = [&](const std::string& text) {
@@ -112,9 +113,9 @@ int WorkBook::find_Variable(std::string_view name, std::string& out) {
                     const std::string text = "Mandatory field is missing: " + t1->getNetfileFieldMsg(row);
                     const std::string location = t1->getNetfileFieldLocation(row);
                     const std::size_t comma = location.find(',');
-                    add_review_list1(text, 1, trim(location.substr(0, comma)),
+                    thisReview->add_review_list1(text, 1, trim(location.substr(0, comma)),
                                      comma == std::string::npos ? std::string() : trim(location.substr(comma + 1)));
-                    if (!inReview) {
+                    if (!inReview()) {
                         if (netfileFailure.empty()) netfileFailure = text;
                         return kMandatoryMissing;
                     }

@@ -290,6 +290,12 @@ std::string priorOf(InterviewPages* root, InterviewPages* page, std::string_view
     return prior->pageName;
 }
 
+// The forms follow the walk through the model's step.
+[[maybe_unused]] const bool nextPageInstalled = [] {
+    setNextPageHandler([](InterviewPages& root, std::string_view name) { return root.nextPage(name); });
+    return true;
+}();
+
 }  // namespace
 
 std::string InterviewPages::nextPage(std::string_view name) { return nextOf(this, nullptr, name); }

@@ -1,5 +1,7 @@
 #include "model/InterviewFlags.h"
 
+#include <utility>
+
 #include "model/Provinces.h"
 
 namespace qm {
@@ -609,6 +611,21 @@ int InterviewPages::provinceSlot() const {
     for (InterviewPages* page : children)
         if (page->pageName == "I4mn36") return page->currIndex + 1;
     return -1;
+}
+
+namespace {
+std::function<std::string(InterviewPages&, std::string_view)>& nextPageStep() {
+    static std::function<std::string(InterviewPages&, std::string_view)> step;
+    return step;
+}
+}  // namespace
+
+void setNextPageHandler(std::function<std::string(InterviewPages&, std::string_view)> step) {
+    nextPageStep() = std::move(step);
+}
+
+std::string nextPageOf(InterviewPages& root, std::string_view name) {
+    return nextPageStep() ? nextPageStep()(root, name) : std::string();
 }
 
 static InterviewPages* findBelow(InterviewPages* node, std::string_view name, int levels) {

@@ -3,6 +3,7 @@
 // form, attributes and shown mark, the province page sets and the GO table.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -119,5 +120,11 @@ public:
 private:
     std::vector<std::unique_ptr<InterviewPages>> owned_;  // the pages this node made
 };
+
+// The walk's next page after the page `name`, sent to the root of a return's
+// tree (InterviewPages::nextPage), for the forms below the interview. The
+// interview sets the step; none set answers "".
+void setNextPageHandler(std::function<std::string(InterviewPages& root, std::string_view name)> step);
+std::string nextPageOf(InterviewPages& root, std::string_view name);
 
 }  // namespace qm

@@ -14,6 +14,8 @@
 
 namespace qm {
 
+std::function<void()> formsClearedHandler;
+
 // Stores "" into a field of the same copy as `changed` when it is filled.
 static void clearSibling(FieldData* changed, std::string_view name) {
     if (name.empty() || !changed || !changed->parent) return;
@@ -357,7 +359,7 @@ void clearForms() {
         }
     }
 
-    if (thisWorkBook) thisWorkBook->formCol.clear();
+    if (formsClearedHandler) formsClearedHandler();
     resetProv();
     for (auto& tp : taxpayers) {
         if (tp->interviewFlagsTree) tp->interviewFlagsTree->clearAll();

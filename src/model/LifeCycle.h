@@ -2,6 +2,7 @@
 // provinces, child forms, deleting a copy, clearing fields and all forms.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -56,5 +57,8 @@ void resetSrcFields(std::string_view formName);
 bool formVisible(int taxpayer, std::string_view formName);
 // Empties the model for a new or opened file.
 void clearForms();
+// What clearForms has the jobs above the model drop (print-all's collected
+// copies); print-all sets it. Called before the visited provinces are reset.
+extern std::function<void()> formsClearedHandler;
 
 }  // namespace qm

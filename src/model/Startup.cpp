@@ -39,7 +39,7 @@ const std::string& dataFolder() { return dataFolderText(); }
 void init_define() {
     currProvince.clear();
     // The work book starts with one return in use, return 0 current and the file saved.
-    thisWorkBook = std::make_unique<WorkBook>();
+    startWorkBook();
     inBatch = false;
     currTaxpayer = 0;
     taxpayerNumber = 1;

@@ -1,6 +1,7 @@
 #include "model/WorkBook.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/Globals.h"
 #include "model/Services.h"
@@ -10,6 +11,20 @@
 namespace qm {
 
 std::unique_ptr<WorkBook> thisWorkBook;
+
+namespace {
+std::vector<std::function<void()>>& starts() {
+    static std::vector<std::function<void()>> list;
+    return list;
+}
+}  // namespace
+
+void startWorkBook() {
+    thisWorkBook = std::make_unique<WorkBook>();
+    for (const auto& start : starts()) start();
+}
+
+void whenWorkBookStarts(std::function<void()> start) { starts().push_back(std::move(start)); }
 
 std::string folderOf(const std::string& path) {
     auto slash = path.find_last_of('/');
@@ -54,10 +69,6 @@ bool WorkBook::deletable(std::string_view formLabel) const {
     bool result = formLabel.substr(0, 2) != std::string_view(currProvince) || formLabel == "ABIL";
     if (std::find(nonDeleteForms.begin(), nonDeleteForms.end(), formLabel) != nonDeleteForms.end()) result = false;
     return result;
-}
-
-void WorkBook::setGV(int index, std::string_view text) {
-    if (index >= 0 && index < static_cast<int>(GV.size())) GV[static_cast<std::size_t>(index)] = std::string(text);
 }
 
 void WorkBook::changeFileName(const std::string& name) {

@@ -7,7 +7,7 @@
 #include "model/Globals.h"
 #include "model/Services.h"
 #include "model/Taxpayer.h"
-#include "model/WorkBook.h"
+#include "review/Review.h"
 
 namespace qm {
 

@@ -12,7 +12,7 @@
 namespace qm {
 
 class FieldData;
-class WorkBook;
+class Review;
 
 // One fiscal period the period check tests: the form and the names of its
 // start-date and end-date fields.
@@ -23,7 +23,7 @@ struct EPSPeriodForm {
 class Prescreen {
 public:
     using Check = bool (Prescreen::*)();
-    explicit Prescreen(WorkBook& book) : book_(book) {}
+    explicit Prescreen(Review& book) : book_(book) {}
 
     // The fixed order of the run: the pre-screening checks, then the eligibility checks.
     static const std::array<Check, 73> preScreening;
@@ -146,7 +146,7 @@ public:
     bool EPSF366();
 
 private:
-    WorkBook& book_;
+    Review& book_;
 
     // --- Readers of the current return (or of the return at an index); copies count from 0.
     // The field, or null for a form or field the return does not hold or a form not yet set up.

@@ -9,9 +9,9 @@
 #include "model/Globals.h"
 #include "model/ReferenceTables.h"
 #include "model/Taxpayer.h"
-#include "model/WorkBook.h"
 #include "platform/Foundation.h"
 #include "review/Checks.h"
+#include "review/Review.h"
 
 namespace qm {
 
@@ -33,7 +33,7 @@ EPSPeriodForm* Prescreen::InitEPSPeriodForm(const char* sheetName, const char* y
 }
 
 bool Prescreen::EPSPeriod1() {
-    WorkBook& b = book_;
+    Review& b = book_;
     b.EPSPeriodFormCount = 0;
     auto add = [&](EPSPeriodForm* row) { b.EPSPeriodFormList[static_cast<std::size_t>(b.EPSPeriodFormCount++)] = row; };
     add(InitEPSPeriodForm("T776", "from_year", "from_month", "from_day", "to_year", "to_month", "to_day"));

@@ -12,6 +12,7 @@
 #include "model/Validation.h"
 #include "model/WorkBook.h"
 #include "review/Checks.h"
+#include "review/Review.h"
 #include "review/ReviewList.h"
 
 namespace qm {
@@ -53,7 +54,15 @@ std::string itemKey(std::string_view form, std::string_view field, int copyIndex
     return key;
 }
 
+// A new work book starts a new review.
+[[maybe_unused]] const bool reviewInstalled = [] {
+    whenWorkBookStarts([] { thisReview = std::make_unique<Review>(); });
+    return true;
+}();
+
 }  // namespace
+
+std::unique_ptr<Review> thisReview;
 
 std::string firstParagraph(std::string_view text) {
     std::size_t blank = text.find("\n\n");
@@ -143,9 +152,9 @@ void ReviewList::cmdDone_Click() {
 }
 
 void ReviewList::cmdRefresh_Click() {
-    if (validationError || !thisWorkBook) return;
+    if (validationError || !thisReview) return;
     byRefresh = true;
-    thisWorkBook->review_return();
+    thisReview->review_return();
     byRefresh = false;
 }
 
@@ -209,7 +218,7 @@ void ReviewList::setRefreshEnabled(bool enabled) {
 
 // ----- the review run -----
 
-void WorkBook::review_return() {
+void Review::review_return() {
     BatchScope batch;
     services().info("Please wait while the system is checking your tax return...");
     reviewIndex = 0;
@@ -244,7 +253,7 @@ void WorkBook::review_return() {
     list.setRefreshEnabled(false);
 }
 
-void WorkBook::EPS() {
+void Review::EPS() {
     reviewList().clearReviewList();
     errorNum = 0;
     reviewNum = 0;
@@ -254,13 +263,13 @@ void WorkBook::EPS() {
         if (!(checks.*check)()) break;
 }
 
-void WorkBook::EPS_netfile() {
+void Review::EPS_netfile() {
     Prescreen checks(*this);
     for (Prescreen::Check check : Prescreen::eligibility)
         if (!(checks.*check)()) break;
 }
 
-void WorkBook::add_review_list(const std::string& text, int isError, std::string_view field, std::string_view form,
+void Review::add_review_list(const std::string& text, int isError, std::string_view field, std::string_view form,
                                int copy) {
     FieldData* f = itemField(field, form, copy > 0 ? copy - 1 : 0);
     if (!f) return;
@@ -278,7 +287,7 @@ void WorkBook::add_review_list(const std::string& text, int isError, std::string
     ++reviewNum;
 }
 
-void WorkBook::add_review_list1(const std::string& text, int isError, std::string_view field, std::string_view form,
+void Review::add_review_list1(const std::string& text, int isError, std::string_view field, std::string_view form,
                                 int copy) {
     const int index = copy > 0 ? copy - 1 : 0;
     std::string key = itemKey(form, field, index);
@@ -289,7 +298,7 @@ void WorkBook::add_review_list1(const std::string& text, int isError, std::strin
     add_review_list(text, isError, field, form, copy);
 }
 
-void WorkBook::add_review_list2(const std::string& text, int isError, std::string_view field, FormData* copy) {
+void Review::add_review_list2(const std::string& text, int isError, std::string_view field, FormData* copy) {
     if (!copy || !copy->parent) return;
     const int index = getFormIndex(copy->parent->formDatas, copy);
     if (index < 0) return;

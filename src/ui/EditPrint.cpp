@@ -3,7 +3,6 @@
 #include "model/Globals.h"
 #include "model/Services.h"
 #include "model/Validation.h"
-#include "model/WorkBook.h"
 #include "ui/ViewEdit.h"
 #include "ui/ViewPrint.h"
 #include "ui/Views.h"
@@ -41,17 +40,17 @@ void ViewEdit::mnuFilePrint_Click() {
 }
 
 void ViewEdit::mnuFilePrintAll_Click() {
-    if (!validateField() || !thisWorkBook || !viewPrint) return;
-    thisWorkBook->inPrint = true;
+    if (!validateField() || !thisPrintRun || !viewPrint) return;
+    thisPrintRun->inPrint = true;
     showViewPrint();
-    thisWorkBook->printDir = printDir;
-    if (!thisWorkBook->printAll()) {
+    thisPrintRun->printDir = printDir;
+    if (!thisPrintRun->printAll()) {
         // The page could not be written (the work book said why).
-        thisWorkBook->inPrint = false;
+        thisPrintRun->inPrint = false;
         viewPrint->buttonCancel_Click();
         return;
     }
-    std::string folder = thisWorkBook->printAllFolder();
+    std::string folder = thisPrintRun->printAllFolder();
     // The print-all page and the paper pages it shows live in the per-user folder.
     viewPrint->WebBrowser1.setRootFolder(folder);
     viewPrint->WebBrowser1.loadFile(folder + "ALLPRT.htm");

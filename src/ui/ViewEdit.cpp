@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "file/CarryForward.h"
+#include "filing/Interpreter.h"
 #include "interview/Interview.h"
 #include "model/Access.h"
 #include "model/FormBase.h"
@@ -19,6 +21,7 @@
 #include "model/WorkBook.h"
 #include "platform/Foundation.h"
 #include "platform/UserDefaults.h"
+#include "review/Review.h"
 #include "ui/AppDelegate.h"
 #include "ui/Controllers.h"
 #include "ui/ViewHelp.h"
@@ -176,17 +179,17 @@ void ViewEdit::mnuFileSaveAs_Click() {
     if (validateField() && thisWorkBook) thisWorkBook->saveAsTaxFile();
 }
 void ViewEdit::mnuFileCarryForward_Click() {
-    if (validateField() && thisWorkBook) thisWorkBook->openCarryForward();
+    if (validateField() && thisWorkBook) LastYearFile().openCarryForward();
 }
 void ViewEdit::menuTaxReturnCreateNetfile_Click() {
     // The value being typed is committed first.
-    if (validateField()) thisWorkBook->output_netfile();
+    if (validateField()) thisInterpreter->output_netfile();
 }
 void ViewEdit::mnuTaxReturnReviewTaxReturn_Click() {
     // The review runs once the identification form is complete.
-    if (!validateField() || !checkID() || !thisWorkBook) return;
+    if (!validateField() || !checkID() || !thisReview) return;
     if (!reviewWindow) reviewWindow = std::make_unique<ViewReview>();
-    thisWorkBook->review_return();
+    thisReview->review_return();
 }
 
 std::vector<kit::MenuItem*> ViewEdit::menuItems() {

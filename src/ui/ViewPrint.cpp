@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "file/PrintAll.h"
 #include "model/Access.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
@@ -12,7 +13,6 @@
 #include "model/Provinces.h"
 #include "model/Services.h"
 #include "model/Taxpayer.h"
-#include "model/WorkBook.h"
 #include "platform/Foundation.h"
 #include "platform/Html.h"
 #include "ui/ViewEdit.h"
@@ -222,8 +222,8 @@ void ViewPrint::didFinishLoad(kit::WebView& view) {
             in.setStyle(style + "; width:" + std::to_string(w) + "px");
         }
     }
-    if (thisWorkBook && thisWorkBook->inPrint) {
-        thisWorkBook->inPrint = false;
+    if (thisPrintRun && thisPrintRun->inPrint) {
+        thisPrintRun->inPrint = false;
         restoreValueAll(view);
     } else {
         restoreValue(view);
@@ -236,7 +236,7 @@ void ViewPrint::didFinishLoad(kit::WebView& view) {
 
 void ViewPrint::didFailLoad(kit::WebView& view, const std::string& address) {
     if (&view != &WebBrowser1) return;
-    if (thisWorkBook) thisWorkBook->inPrint = false;
+    if (thisPrintRun) thisPrintRun->inPrint = false;
     progressBar1.stopAnimation();
     progressBar1.setHidden(true);
     if (viewEdit) viewEdit->info("");
@@ -289,8 +289,8 @@ void ViewPrint::restoreValue(kit::WebView&) {
 
 void ViewPrint::restoreValueAll(kit::WebView&) {
     Document* doc = webFrame ? webFrame->document() : nullptr;
-    if (!doc || !thisWorkBook) return;
-    const std::vector<FormData*>& col = thisWorkBook->formCol;
+    if (!doc || !thisPrintRun) return;
+    const std::vector<FormData*>& col = thisPrintRun->formCol;
     std::vector<Element> frames = fillFrames(*doc, [&](std::size_t k) { return k < col.size() ? col[k] : nullptr; });
     // Runs of IFRAMEs showing one printed copy; a T1 page continues the run
     // before it (the identification page and the T1 pages are one form).

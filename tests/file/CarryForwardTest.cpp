@@ -11,7 +11,7 @@ class CarryForward : public FileTestModel {
 protected:
     void carry(const std::string& path) {
         ui.openPaths.push_back(path);
-        thisWorkBook->openCarryForward();
+        LastYearFile().openCarryForward();
     }
 };
 
@@ -121,14 +121,42 @@ TEST_F(CarryForward, AmountsAreRoundedToCentsHalvesAwayFromZero) {
     std::string path = scratch("amounts.X08",
                                "<file><return><form name=\"T1\"><formData index=\"1\"><field name=\"line101\">$123.565</field>"
                                "<field name=\"line104\">-12.345</field></formData></form></return></file>");
-    ASSERT_TRUE(createXpathFromFile(path));
+    LastYearFile lastYear;
+    ASSERT_TRUE(lastYear.createXpathFromFile(path));
     convSep = false;
-    EXPECT_DOUBLE_EQ(thisWorkBook->xmlFieldAmount("line101", "T1", 1, 1), 123.57);
-    EXPECT_DOUBLE_EQ(thisWorkBook->xmlFieldAmount("line104", "T1", 1, 1), -12.35);
-    EXPECT_DOUBLE_EQ(thisWorkBook->xmlFieldAmount("line150", "T1", 1, 1), 0);
-    EXPECT_EQ(thisWorkBook->xmlFormDataCount("T1", 1), 1);
-    EXPECT_EQ(thisWorkBook->xmlFormDataCount("S5", 1), 0);
-    cleanupXpath();
+    EXPECT_DOUBLE_EQ(lastYear.xmlFieldAmount("line101", "T1", 1, 1), 123.57);
+    EXPECT_DOUBLE_EQ(lastYear.xmlFieldAmount("line104", "T1", 1, 1), -12.35);
+    EXPECT_DOUBLE_EQ(lastYear.xmlFieldAmount("line150", "T1", 1, 1), 0);
+    EXPECT_EQ(lastYear.xmlFormDataCount("T1", 1), 1);
+    EXPECT_EQ(lastYear.xmlFormDataCount("S5", 1), 0);
+}
+
+// A file read holds its document until the next one is read or the reader
+// goes: the second file's values answer, never the first's, and a
+// carry-forward after a direct read works from its own file (the sanitizer
+// build checks that no document is left behind).
+TEST_F(CarryForward, ReadingAnotherFileForgetsTheFirst) {
+    auto lastYearFile = [&](const char* name, const char* firstName, const char* dependants) {
+        return scratch(name, std::string("<file><return><form name=\"ID\"><formData index=\"1\"><field name=\"first_name\">") +
+                                 firstName + "</field></formData></form><form name=\"S5\">" + dependants +
+                                 "</form></return></file>");
+    };
+    const std::string first = lastYearFile("first.X08", "Anne", "");
+    const std::string second = lastYearFile(
+        "second.X08", "Marie", "<formData index=\"1\"><field name=\"chart2_first_name\">Lea</field></formData>");
+    LastYearFile lastYear;
+    ASSERT_TRUE(lastYear.createXpathFromFile(first));
+    EXPECT_EQ(lastYear.xmlFieldValue("first_name", "ID"), "Anne");
+    EXPECT_EQ(lastYear.xmlFormDataCount("S5", 1), 0);
+    ASSERT_TRUE(lastYear.createXpathFromFile(second));
+    EXPECT_EQ(lastYear.xmlFieldValue("first_name", "ID"), "Marie");
+    EXPECT_EQ(lastYear.xmlFormDataCount("S5", 1), 1);
+
+    ASSERT_TRUE(lastYear.createXpathFromFile(first));
+    lastYear.getTaxpayer(second);
+    EXPECT_TRUE(ui.alerts.empty()) << ui.alerts[0].message;
+    EXPECT_EQ(shown("ID", "first_name"), "Marie");
+    EXPECT_EQ(shown("S5", "chart2_first_name", 0), "Lea");
 }
 
 TEST_F(CarryForward, WhatLastYearLacksStaysAsTypedAndWhatNoEntryCouldHoldIsNamed) {

@@ -14,7 +14,6 @@
 #include "model/Globals.h"
 #include "model/Services.h"
 #include "model/Taxpayer.h"
-#include "model/WorkBook.h"
 
 namespace {
 
@@ -82,7 +81,7 @@ class PrintAll : public ::testing::Test {
 protected:
     HeadlessServices ui;
     fs::path dir;
-    WorkBook book;
+    PrintRun run;
     std::vector<std::unique_ptr<Taxpayer>> saved;
     std::string savedProvince;
     FormData* savedInitForm = nullptr;
@@ -113,8 +112,8 @@ protected:
         answer("T4", 0, 0);
         answer("T4", 1, 0);
 
-        book.printDir = (dir / "Print").string();
-        book.printOutDir = (dir / "user" / "Print").string() + "/";
+        run.printDir = (dir / "Print").string();
+        run.printOutDir = (dir / "user" / "Print").string() + "/";
         writeFile(dir / "Print/ALL.htm", kTemplate);
         writeFile(dir / "Print/T1-ON.htm", printPage({"ID-ON", "T1", "T1-2"}));
         writeFile(dir / "Print/T1.htm", printPage({"ID", "T1", "T1-2"}));
@@ -140,7 +139,7 @@ protected:
 
     void answer(const char* form, int copy, int value) { static_cast<PrintCopy*>(copyOf(form, copy))->answer = value; }
     FormData* copyOf(const char* form, int copy) const { return t->form(form)->copy(static_cast<std::size_t>(copy)); }
-    std::string written() const { return readFile(fs::path(book.printOutDir) / "ALLPRT.htm"); }
+    std::string written() const { return readFile(fs::path(run.printOutDir) / "ALLPRT.htm"); }
     std::vector<std::string> messages() const {
         std::vector<std::string> out;
         for (const auto& a : ui.alerts) out.push_back(a.message);
@@ -149,7 +148,7 @@ protected:
 };
 
 TEST_F(PrintAll, JoinsThePrintedCopiesInFormOrder) {
-    ASSERT_TRUE(book.printAll());
+    ASSERT_TRUE(run.printAll());
     // T1 first with its identification page, S1 whatever its answer, the two
     // printed T4 copies one after the other, ON428 of the province; the
     // template's closing lines last (the empty text after its last CR LF too).
@@ -159,29 +158,29 @@ TEST_F(PrintAll, JoinsThePrintedCopiesInFormOrder) {
     EXPECT_EQ(written(), expected);
     std::vector<FormData*> frames = {copyOf("ID", 0), copyOf("T1", 0), copyOf("T1", 0), copyOf("S1", 0), copyOf("S1", 0),
                                      copyOf("T4", 0), copyOf("T4", 1), copyOf("ON428", 0), copyOf("ON428", 0)};
-    EXPECT_EQ(book.formCol, frames);
+    EXPECT_EQ(run.formCol, frames);
     EXPECT_EQ(messages(), std::vector<std::string>{kT1170});
     // The paper pages sit beside the page, so its relative frame addresses load.
     for (const char* f : {"ID-ON", "T1", "T1-2", "S1", "S1-2", "T4", "ON428", "ON428-2"})
-        EXPECT_EQ(readFile(fs::path(book.printOutDir) / "pages" / (std::string(f) + ".htm")),
+        EXPECT_EQ(readFile(fs::path(run.printOutDir) / "pages" / (std::string(f) + ".htm")),
                   readFile(dir / "Print/pages" / (std::string(f) + ".htm")))
             << f;
     EXPECT_FALSE(fs::exists(dir / "Print/ALLPRT.htm")) << "the data folder is left alone";
 }
 
 TEST_F(PrintAll, EveryBuildStartsAfreshAndFollowsTheProvince) {
-    ASSERT_TRUE(book.printAll());
+    ASSERT_TRUE(run.printAll());
     currProvince = "AB";
     answer("T4", 1, -1);
     answer("T1170", 0, -1);
-    ASSERT_TRUE(book.printAll());
+    ASSERT_TRUE(run.printAll());
     std::string expected = std::string("<html>\r\n<head><title>all</title></head>\r\n<body>\r\n") +
                            bodyLines({"ID", "T1", "T1-2"}) + bodyLines({"S1", "S1-2"}) + bodyLines({"T4"}) +
                            bodyLines({"AB428"}) + "</body>\r\n</html>\r\n\r\n";
     EXPECT_EQ(written(), expected);
     std::vector<FormData*> frames = {copyOf("ID", 0), copyOf("T1", 0),  copyOf("T1", 0),
                                      copyOf("S1", 0), copyOf("S1", 0),  copyOf("T4", 0), copyOf("AB428", 0)};
-    EXPECT_EQ(book.formCol, frames);
+    EXPECT_EQ(run.formCol, frames);
     // A T1170 copy that prints nothing shows no message.
     EXPECT_EQ(messages().size(), 1u);
 }
@@ -190,17 +189,17 @@ TEST_F(PrintAll, UnreadablePagesContributeNothing) {
     fs::remove(dir / "Print/S1.htm");
     fs::remove(dir / "Print/ALL.htm");
     fs::remove(dir / "Print/pages/T1-2.htm");
-    ASSERT_TRUE(book.printAll());
+    ASSERT_TRUE(run.printAll());
     EXPECT_EQ(written(), bodyLines({"ID-ON", "T1", "T1-2"}) + bodyLines({"T4"}) + bodyLines({"T4"}) +
                              bodyLines({"ON428", "ON428-2"}));
-    EXPECT_EQ(book.formCol.size(), 7u);
-    EXPECT_FALSE(fs::exists(fs::path(book.printOutDir) / "pages/T1-2.htm"));
+    EXPECT_EQ(run.formCol.size(), 7u);
+    EXPECT_FALSE(fs::exists(fs::path(run.printOutDir) / "pages/T1-2.htm"));
 }
 
 TEST_F(PrintAll, AFailedWriteIsReportedAndKeepsNoPartialPage) {
     // The per-user folder cannot be made: a file stands in its way.
     writeFile(dir / "user", "not a folder");
-    EXPECT_FALSE(book.printAll());
+    EXPECT_FALSE(run.printAll());
     ASSERT_EQ(ui.alerts.size(), 2u);
     EXPECT_EQ(ui.alerts[0].message, kT1170);
     EXPECT_NE(ui.alerts[1].message.find("could not be"), std::string::npos) << ui.alerts[1].message;
@@ -208,13 +207,13 @@ TEST_F(PrintAll, AFailedWriteIsReportedAndKeepsNoPartialPage) {
 
     // The page itself cannot replace what stands at its name: the old one stays whole.
     fs::remove(dir / "user");
-    fs::create_directories(fs::path(book.printOutDir) / "ALLPRT.htm");
+    fs::create_directories(fs::path(run.printOutDir) / "ALLPRT.htm");
     ui.alerts.clear();
-    EXPECT_FALSE(book.printAll());
+    EXPECT_FALSE(run.printAll());
     ASSERT_EQ(ui.alerts.size(), 2u);
-    EXPECT_EQ(ui.alerts[1].message.rfind("The print-all page could not be written to " + book.printOutDir + "ALLPRT.htm", 0), 0u)
+    EXPECT_EQ(ui.alerts[1].message.rfind("The print-all page could not be written to " + run.printOutDir + "ALLPRT.htm", 0), 0u)
         << ui.alerts[1].message;
-    for (const auto& e : fs::directory_iterator(book.printOutDir))
+    for (const auto& e : fs::directory_iterator(run.printOutDir))
         EXPECT_EQ(e.path().filename().string().find("ALLPRT.htm."), std::string::npos) << "temporary file left: " << e.path();
 }
 

@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "filing/Interpreter.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
+#include "review/Review.h"
 #include "review/ReviewFixture.h"
 #include "support/FullReturns.h"
 
@@ -58,7 +60,7 @@ protected:
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
-        thisWorkBook->inReview = false;
+        thisReview->inReview = false;
     }
     void TearDown() override {
         fs::remove_all(dir);
@@ -73,7 +75,7 @@ protected:
         const fs::path out = path();
         fs::remove(out);
         headless.savePaths = {out.string()};
-        thisWorkBook->output_netfile();
+        thisInterpreter->output_netfile();
         for (const auto& e : fs::directory_iterator(dir))
             EXPECT_EQ(e.path().filename().string().find(".part"), std::string::npos) << "a partial file was left";
         if (!fs::exists(out)) return "";
@@ -191,7 +193,7 @@ TEST_F(FilingRunTest, EveryRefusalSaysWhyAndLeavesNoFile) {
         for (const qmtest::Entry& e : c.entries) put(e);
         if (c.marks) c.marks();
         if (c.state == Case::Reviewed) {
-            thisWorkBook->review_return();
+            thisReview->review_return();
             std::vector<std::string> errors;
             for (const ReviewList::Row& r : reviewList().rows)
                 if (r.kind == "Error") errors.push_back(r.text);
@@ -201,7 +203,7 @@ TEST_F(FilingRunTest, EveryRefusalSaysWhyAndLeavesNoFile) {
         if (c.state == Case::Done) currentTaxpayer()->returnReviewed = currentTaxpayer()->reviewDone = true;
         headless.alerts.clear();
         headless.savePaths = {path().string()};
-        thisWorkBook->output_netfile();
+        thisInterpreter->output_netfile();
         EXPECT_EQ(alertTexts(), c.alerts);
         EXPECT_EQ(headless.savePaths.size(), 1u) << "a file was asked for";
         EXPECT_TRUE(fs::is_empty(dir));
@@ -215,9 +217,9 @@ TEST_F(FilingRunTest, EveryRefusalSaysWhyAndLeavesNoFile) {
 TEST_F(FilingRunTest, InTheReviewARefusalIsShownAndStopsTheRules) {
     for (int c = 0; c < 7; ++c) markCopy("T2125", c, "1");
     headless.savePaths = {path().string()};
-    thisWorkBook->inReview = true;
-    thisWorkBook->output_netfile();
-    thisWorkBook->inReview = false;
+    thisReview->inReview = true;
+    thisInterpreter->output_netfile();
+    thisReview->inReview = false;
     EXPECT_EQ(alertTexts(), (std::vector<std::string>{kSixSources, "Error number:-1"}));
     EXPECT_EQ(headless.savePaths.size(), 1u);
     EXPECT_TRUE(fs::is_empty(dir));
@@ -242,7 +244,7 @@ TEST_F(FilingRunTest, TheFilingFileOfAReturnWithStatementsHoldsItsFields) {
              {"T1273", "line9661", "4000"}, {"T1273", "section9_line104", "12"},
          })
         put(e);
-    thisWorkBook->review_return();
+    thisReview->review_return();
     for (const ReviewList::Row& r : reviewList().rows) EXPECT_EQ(r.kind, "Review") << r.text;
     const std::vector<Group> groups = groupsOf(file());
     EXPECT_EQ(alertTexts(), std::vector<std::string>{});

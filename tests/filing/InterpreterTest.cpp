@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "filing/Filing.h"
+#include "filing/Interpreter.h"
 #include "model/Access.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
@@ -21,6 +22,7 @@
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
 #include "platform/Files.h"
+#include "review/Review.h"
 #include "support/ModelTest.h"
 
 namespace fs = std::filesystem;
@@ -59,11 +61,11 @@ protected:
         Taxpayer* t = currentTaxpayer();
         t->returnReviewed = true;
         t->reviewDone = true;
-        thisWorkBook->inReview = false;
+        thisReview->inReview = false;
     }
     void TearDown() override {
         setDataFolder(savedFolder);
-        thisWorkBook->inReview = false;
+        thisReview->inReview = false;
         fs::remove_all(dir);
         ModelTest::TearDown();
     }
@@ -89,7 +91,7 @@ protected:
     std::string run(bool reviewed = true) {
         if (reviewed) currentTaxpayer()->returnReviewed = currentTaxpayer()->reviewDone = true;
         headless.savePaths.push_back(out.string());
-        thisWorkBook->output_netfile();
+        thisInterpreter->output_netfile();
         return fs::exists(out) ? readFile(out) : std::string();
     }
     std::string lastAlert() const { return headless.alerts.empty() ? "" : headless.alerts.back().message; }
@@ -148,7 +150,7 @@ TEST_F(FilingTest, AFailedRunLeavesNoFileAndSaysWhy) {
         EXPECT_EQ(run(), "");
         EXPECT_FALSE(fs::exists(out.string() + ".part"));
         EXPECT_EQ(lastAlert(), "The netfile " + out.string() + " was not written: " + c.message);
-        EXPECT_NE(thisWorkBook->errorno, 0);
+        EXPECT_NE(thisInterpreter->errorno, 0);
     }
 }
 
@@ -239,7 +241,7 @@ TEST_F(FilingTest, APlaceThatCannotTakeTheFileIsRefusedWhenChosen) {
     for (const fs::path& place : {dir / "missing" / "return.tax", dir / "HelpFiles"}) {
         SCOPED_TRACE(place.string());
         headless.savePaths.push_back(place.string());
-        thisWorkBook->output_netfile();
+        thisInterpreter->output_netfile();
         EXPECT_EQ(lastAlert(), "Unable to save to file " + place.string() +
                                    ". Please check file attributes for permissions.\nOr, you can use a different file "
                                    "name.");
@@ -264,13 +266,13 @@ TEST_F(FilingTest, SeparatorsAndUnencodableCharactersInAPersonsTextAreReported) 
 
 TEST_F(FilingTest, ReviewModeWritesNothingAndTurnsRuleErrorsIntoItems) {
     writeOneGroup({"first\t(first_name,ID)\t1\tM\t1\t20\t\tfirst_name,ID", "b\tok\t1\t\t1\t5"});
-    thisWorkBook->inReview = true;
+    thisReview->inReview = true;
     currentTaxpayer()->returnReviewed = false;
-    const int errorsBefore = thisWorkBook->errorNum;
-    thisWorkBook->output_netfile();
+    const int errorsBefore = thisReview->errorNum;
+    thisInterpreter->output_netfile();
     EXPECT_FALSE(fs::exists(out));
     EXPECT_TRUE(headless.savePaths.empty() || headless.savePaths.size() == 0);
-    EXPECT_EQ(thisWorkBook->errorNum, errorsBefore + 1);
+    EXPECT_EQ(thisReview->errorNum, errorsBefore + 1);
 }
 
 TEST_F(FilingTest, FilingNeedsAReviewedReturn) {
@@ -319,27 +321,27 @@ TEST_F(FilingTest, LoopsTakeSuccessiveDefinitionsAndEndWhenTheirGroupIsAbsent) {
 }
 
 TEST_F(FilingTest, TheSheetListHoldsTheCopiesMarkedForFiling) {
-    thisWorkBook->setX12Array();
+    thisInterpreter->setX12Array();
     std::vector<std::string> names;
-    for (const auto& e : thisWorkBook->x12Array) names.push_back(e[0]);
+    for (const auto& e : thisInterpreter->x12Array) names.push_back(e[0]);
     EXPECT_EQ(names, (std::vector<std::string>{"X12", "X12GROUPMARK", "X12GROUPMARK", "X12GROUPMARK", "X12"}));
-    EXPECT_EQ(thisWorkBook->errorno, 0);
+    EXPECT_EQ(thisInterpreter->errorno, 0);
 
     Taxpayer* t = currentTaxpayer();
     t->addForm("T2125");
     FormBase* type = t->form("T2125");
     while (type->copyCount() < 7) type->add_formData();
     for (std::size_t c = 0; c < 7; ++c) type->copy(c)->field("netfile")->setFieldValue("1");
-    thisWorkBook->setX12Array();
-    EXPECT_EQ(thisWorkBook->errorno, -1);
+    thisInterpreter->setX12Array();
+    EXPECT_EQ(thisInterpreter->errorno, -1);
     EXPECT_EQ(lastAlert(),
               "You aren't eligible to Netfile: more than 6 sources of self-employment and/or AgriStability and "
               "AgriInvest Programs and/or rental income(loss) and/or employment expense.");
     type->copy(6)->field("netfile")->setFieldValue("");
-    thisWorkBook->errorno = 0;
-    thisWorkBook->setX12Array();
-    EXPECT_EQ(thisWorkBook->errorno, 0);
-    EXPECT_EQ(thisWorkBook->x12Array.size(), 11u);
+    thisInterpreter->errorno = 0;
+    thisInterpreter->setX12Array();
+    EXPECT_EQ(thisInterpreter->errorno, 0);
+    EXPECT_EQ(thisInterpreter->x12Array.size(), 11u);
 }
 
 TEST_F(FilingTest, CodeVariablesWalkTheMapsFromTheirFirstRowsAtEveryRun) {
@@ -359,7 +361,7 @@ TEST_F(FilingTest, CodeVariablesWalkTheMapsFromTheirFirstRowsAtEveryRun) {
     fill();
     currProvince = "QC";
     std::string code, amount, all;
-    WorkBook& wb = *thisWorkBook;
+    Interpreter& wb = *thisInterpreter;
     wb.fieldCurr = wb.subFieldCurr = wb.in_field = 0;
     while (wb.find_Variable("TIA_3_817", code) == 0) {
         ASSERT_EQ(wb.find_Variable("TIA_3_782", amount), 0);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "filing/Filing.h"
+#include "filing/Interpreter.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
 #include "model/FormList.h"
@@ -48,13 +49,13 @@ inline void plant(const Planted& e) {
 // Walks of the four-digit map alone: the T1 map, walked first, is left empty.
 inline void skipT1Map() {
     if (qm::FormDataSFD* t1 = qm::filingMap("Field")) t1->fieldCount = 0;
-    qm::thisWorkBook->in_field = 0;
+    qm::thisInterpreter->in_field = 0;
 }
 
 // The codes first to last of the current return's map (rebuilt first) as the
 // filing file writes them ("code*amount"): code to amount, for the codes filed.
 inline std::map<std::string, std::string> walkedCodes(const std::string& first, const std::string& last) {
-    qm::WorkBook& wb = *qm::thisWorkBook;
+    qm::Interpreter& wb = *qm::thisInterpreter;
     qm::FormDataSFD& s = *qm::filingMap("Sfield");
     s.add_netfile_fields();
     wb.subFieldCurr = 0;

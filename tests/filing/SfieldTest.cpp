@@ -136,7 +136,7 @@ TEST_F(SfieldTest, RebuildingTheMapAfterAWalkRestoresItsSources) {
     const std::vector<FormDataSFD::Row> built(s.netfileFields.begin(), s.netfileFields.begin() + s.fieldCount);
     plant({"T4", "line5033", "250"});
     skipT1Map();
-    WorkBook& wb = *thisWorkBook;
+    Interpreter& wb = *thisInterpreter;
     wb.subFieldCurr = 0;
     std::string code;
     ASSERT_EQ(wb.find_Variable("TIA_3_817", code), 0);
@@ -149,7 +149,7 @@ TEST_F(SfieldTest, RebuildingTheMapAfterAWalkRestoresItsSources) {
 
 // The walk over one row of the map: the code's amount as filed, "" when the row is passed over.
 std::string walkedRow(const std::string& code, std::string* message = nullptr) {
-    WorkBook& wb = *thisWorkBook;
+    Interpreter& wb = *thisInterpreter;
     skipT1Map();
     FormDataSFD& s = *filingMap("Sfield");
     s.add_netfile_fields();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "filing/Filing.h"
+#include "filing/Interpreter.h"
 #include "forms/federal/FormField.h"
 #include "model/Access.h"
 #include "model/FormBase.h"
@@ -19,6 +20,7 @@
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
+#include "review/Review.h"
 #include "support/FullReturns.h"
 #include "support/ModelTest.h"
 
@@ -118,7 +120,7 @@ TEST_F(T1MapTest, EverySourceOfTheMapIsAnsweredAndARebuildRestoresTheRows) {
     // A walk writes the values over the sources; the next build starts from the sources again.
     setFieldValue("X", "foreign_property_no", "T1");
     setFieldValue("1200", "line101", "T1");
-    WorkBook& wb = *thisWorkBook;
+    Interpreter& wb = *thisInterpreter;
     wb.fieldCurr = wb.subFieldCurr = wb.in_field = 0;
     std::string code, amount, walked;
     while (wb.find_Variable("TIA_3_817", code) == 0 && wb.in_field == 1) {
@@ -305,8 +307,8 @@ protected:
         Taxpayer* t = currentTaxpayer();
         t->returnReviewed = t->reviewDone = true;
         headless.savePaths.push_back(out.string());
-        thisWorkBook->output_netfile();
-        EXPECT_TRUE(fs::exists(out)) << thisWorkBook->netfileFailure;
+        thisInterpreter->output_netfile();
+        EXPECT_TRUE(fs::exists(out)) << thisInterpreter->netfileFailure;
         const std::vector<std::string> written = t1Codes(readFile(out));
         fs::remove(out);
 
@@ -377,13 +379,13 @@ TEST_F(T1FileTest, AFileWithoutTheForeignPropertyAnswerIsRefused) {
     setFieldValue("1200", "line101", "T1");
     currentTaxpayer()->returnReviewed = currentTaxpayer()->reviewDone = true;
     headless.savePaths.push_back(out.string());
-    thisWorkBook->output_netfile();
+    thisInterpreter->output_netfile();
     EXPECT_FALSE(fs::exists(out));
     ASSERT_FALSE(headless.alerts.empty());
     EXPECT_EQ(headless.alerts.back().message, "The netfile " + out.string() +
                                                   " was not written: Mandatory field is missing: Field 266 at top of "
                                                   "form T1");
-    EXPECT_EQ(thisWorkBook->added_review_fields.count("T1+foreign_property_yes+0"), 1u);
+    EXPECT_EQ(thisReview->added_review_fields.count("T1+foreign_property_yes+0"), 1u);
 }
 
 }  // namespace

@@ -24,7 +24,6 @@
 #include "model/Services.h"
 #include "model/Startup.h"
 #include "model/Taxpayer.h"
-#include "model/WorkBook.h"
 #include "forms/PageDescriptions.h"
 
 namespace {
@@ -244,24 +243,24 @@ TEST_F(PrintPages, ThePrintAllPageShowsEachFrameWithTheCopyItWasBuiltFrom) {
     fs::path out = mkdtemp(tmpl);
     std::string saved = currProvince;
     currProvince = "ON";
-    WorkBook book;
-    book.printOutDir = out.string();
-    ASSERT_TRUE(book.printAll());
+    PrintRun run;
+    run.printOutDir = out.string();
+    ASSERT_TRUE(run.printAll());
     currProvince = saved;
 
     std::vector<std::string> frames;
     for (const std::string& l : lines(readFile(out / "ALLPRT.htm"), "\r\n"))
         if (l.rfind("<iframe", 0) == 0) frames.push_back(attribute(l, "src"));
-    ASSERT_EQ(frames.size(), book.formCol.size());
+    ASSERT_EQ(frames.size(), run.formCol.size());
     ASSERT_GE(frames.size(), 5u);
     EXPECT_EQ(frames[0], "pages/ID-ON.htm");
-    EXPECT_EQ(book.formCol[0]->formName(), "ID");
-    EXPECT_EQ(book.formCol[1]->formName(), "T1");
+    EXPECT_EQ(run.formCol[0]->formName(), "ID");
+    EXPECT_EQ(run.formCol[1]->formName(), "T1");
     for (size_t k = 0; k < frames.size(); ++k) {
         SCOPED_TRACE(frames[k]);
         ASSERT_TRUE(fs::exists(out / frames[k])) << "the paper page is beside the print-all page";
         for (const Control& c : paper(out / frames[k]).controls)
-            EXPECT_NE(book.formCol[k]->field(c.name), nullptr) << c.name << " is no field of " << book.formCol[k]->formName();
+            EXPECT_NE(run.formCol[k]->field(c.name), nullptr) << c.name << " is no field of " << run.formCol[k]->formName();
     }
     std::error_code ec;
     fs::remove_all(out, ec);

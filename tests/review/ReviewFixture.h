@@ -19,6 +19,7 @@
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
 #include "review/Checks.h"
+#include "review/Review.h"
 #include "review/ReviewList.h"
 #include "support/ModelTest.h"
 
@@ -107,8 +108,8 @@ protected:
         using namespace qm;
         reviewList().clearReviewList();
         reviewFieldList.clear();
-        thisWorkBook->errorNum = thisWorkBook->reviewNum = thisWorkBook->reviewIndex = 0;
-        Prescreen checks(*thisWorkBook);
+        thisReview->errorNum = thisReview->reviewNum = thisReview->reviewIndex = 0;
+        Prescreen checks(*thisReview);
         EXPECT_TRUE((checks.*which)());
         return items();
     }

@@ -3,6 +3,7 @@
 // change, and opening an item's field.
 #include "model/Services.h"
 #include "model/Validation.h"
+#include "review/Review.h"
 #include "review/ReviewFixture.h"
 #include "support/FullReturns.h"
 
@@ -22,7 +23,7 @@ protected:
         list.byRefresh = false;
         qm::setFieldOpener(nullptr);
     }
-    static void thisWorkBookReview() { qm::thisWorkBook->review_return(); }
+    static void runReview() { qm::thisReview->review_return(); }
     // The fields that quiet every check of a new return: no income, and the
     // foreign property question that the filing file requires answered.
     static void quietReturn() { put({{"APPENDIX", "noIncome", "X"}, {"T1", "foreign_property_no", "X"}}); }
@@ -35,7 +36,7 @@ protected:
 
 TEST_F(ReviewRunTest, ReturnWithoutFindingsCanBeDone) {
     quietReturn();
-    thisWorkBookReview();
+    runReview();
     EXPECT_EQ(list.numberOfRows(), 0);
     EXPECT_EQ(list.text1,
               "Error:  0      Review:  0\n\nPlease click button Done to confirm tax return is ready. You can then "
@@ -51,7 +52,7 @@ TEST_F(ReviewRunTest, ReturnWithoutFindingsCanBeDone) {
 // Errors stand above reviews in the order they came; the item number, not the
 // row, names the field a double click opens.
 TEST_F(ReviewRunTest, ErrorsStandAboveReviewsAndOpenTheirOwnField) {
-    qm::WorkBook& b = *qm::thisWorkBook;
+    qm::Review& b = *qm::thisReview;
     qm::reviewFieldList.clear();
     b.reviewIndex = 0;
     b.add_review_list("first", 0, "line101", "T1");
@@ -79,7 +80,7 @@ TEST_F(ReviewRunTest, ErrorsStandAboveReviewsAndOpenTheirOwnField) {
 
 // The filing run's findings come once per form, field and copy; copy numbers 0 and 1 are one copy.
 TEST_F(ReviewRunTest, OncePerKeyItems) {
-    qm::WorkBook& b = *qm::thisWorkBook;
+    qm::Review& b = *qm::thisReview;
     qm::reviewFieldList.clear();
     b.added_review_fields.clear();
     b.add_review_list1("rule a", 1, "line101", "T1", 0);
@@ -97,7 +98,7 @@ TEST_F(ReviewRunTest, OncePerKeyItems) {
 TEST_F(ReviewRunTest, TicksSurviveRefreshButNotAChange) {
     quietReturn();
     put({{"T1", "line101", "100"}, {"T1", "line102", "200"}, {"T1", "line457", "10"}, {"APPENDIX", "noIncome", ""}});
-    thisWorkBookReview();
+    runReview();
     const int r = rowOf("Review");
     ASSERT_GE(r, 0);
     list.matrixFlags_Click(r, true);
@@ -115,7 +116,7 @@ TEST_F(ReviewRunTest, TicksSurviveRefreshButNotAChange) {
     EXPECT_FALSE(qm::currentTaxpayer()->reviewDone);
 
     // Two items with one first paragraph share a tick.
-    qm::WorkBook& b = *qm::thisWorkBook;
+    qm::Review& b = *qm::thisReview;
     b.add_review_list("Same first.\n\nOne tail", 0, "line101", "T1");
     b.add_review_list("Same first.\n\nOther tail", 0, "line104", "T1");
     const int n = list.numberOfRows();
@@ -140,7 +141,7 @@ TEST_F(ReviewRunTest, TicksSurviveRefreshButNotAChange) {
 // and the window closes; one row unticked again and it is not. While a refused
 // entry stands in the editor, Done does nothing at all.
 TEST_F(ReviewRunTest, DoneRecordsEveryReviewRowTickedAndWaitsForARefusedEntry) {
-    qm::WorkBook& b = *qm::thisWorkBook;
+    qm::Review& b = *qm::thisReview;
     qm::reviewFieldList.clear();
     b.reviewIndex = 0;
     b.add_review_list("first", 0, "line101", "T1");
@@ -179,7 +180,7 @@ TEST_F(ReviewRunTest, DoneRecordsEveryReviewRowTickedAndWaitsForARefusedEntry) {
 // A check that empties an answer box changes the return, yet the run leaves it reviewed.
 TEST_F(ReviewRunTest, RunThatClearsAnAnswerEndsReviewed) {
     put({{"APPENDIX", "spouseNonResident", "X"}});
-    thisWorkBookReview();
+    runReview();
     EXPECT_EQ(qm::getFieldValue("spouseNonResident", "APPENDIX").stringValue(), "");
     EXPECT_TRUE(qm::currentTaxpayer()->returnReviewed);
 }
@@ -192,8 +193,8 @@ TEST_F(ReviewRunTest, FullRunOverEitherReturnHasNoFault) {
     for (int r : {0, 1}) {
         qm::taxpayerNumber = 2;
         qm::currTaxpayer = r;
-        thisWorkBookReview();
-        EXPECT_EQ(qm::thisWorkBook->errorNum + qm::thisWorkBook->reviewNum, list.numberOfRows());
+        runReview();
+        EXPECT_EQ(qm::thisReview->errorNum + qm::thisReview->reviewNum, list.numberOfRows());
         EXPECT_EQ(static_cast<int>(qm::reviewFieldList.size()), list.numberOfRows());
     }
     EXPECT_TRUE(qm::modelFaults().empty()) << qm::modelFaults().front();
@@ -205,7 +206,7 @@ TEST_F(ReviewRunTest, OpeningAnItemOfTheOtherReturn) {
     qm::taxpayerNumber = 2;
     qm::currTaxpayer = 1;
     qm::reviewFieldList.clear();
-    qm::thisWorkBook->add_review_list("spouse item", 1, "line6774", "T626");
+    qm::thisReview->add_review_list("spouse item", 1, "line6774", "T626");
     qm::currTaxpayer = 0;
     std::vector<qm::FieldJump> jumps;
     qm::setFieldOpener([&](const qm::FieldJump& j) { jumps.push_back(j); });

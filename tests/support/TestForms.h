@@ -187,7 +187,7 @@ struct TestModel {
         currProvince = "ON";
         counter = 0;
         currCalculationField = nullptr;
-        thisWorkBook = std::make_unique<WorkBook>();
+        startWorkBook();
         struct Row { const char* name; const char* type; bool multi; };
         const Row rows[] = {{"TA", "D", false}, {"TS", "N", true}, {"TM", "N", true},
                             {"ON428", "P", false}, {"AB428", "P", false}, {"TD", "N", false}};

@@ -237,14 +237,14 @@ TEST_F(Print, PrintAllNumbersEachCopyApart) {
     qm::FormData* id = t->form("ID")->copy(0);
     qm::FormData* t1 = t->form("T1")->copy(0);
     qm::FormData *a = t5->copy(0), *b = t5->copy(1);
-    qm::thisWorkBook->formCol = {id, t1, t1, a, a, b, b};
-    qm::thisWorkBook->inPrint = true;
+    qm::thisPrintRun->formCol = {id, t1, t1, a, a, b, b};
+    qm::thisPrintRun->inPrint = true;
     edit().showViewPrint();
     pv().WebBrowser1.setRootFolder((dir / "config").string());
     pv().WebBrowser1.loadFile((dir / "config/Print/ALLPRT.htm").string());
     settle();
 
-    EXPECT_FALSE(qm::thisWorkBook->inPrint);
+    EXPECT_FALSE(qm::thisPrintRun->inPrint);
     EXPECT_EQ(footers(), (std::vector<std::string>{footer(1, 3), footer(2, 3), footer(3, 3), footer(1, 2), footer(2, 2),
                                                    footer(1, 2), footer(2, 2)}));
     EXPECT_EQ(named(3, "box13").textContent(), a->field("box13")->dispValue);
@@ -261,7 +261,7 @@ TEST_F(Print, PrintAllCommandLoadsTheWholeReturn) {
         std::ofstream all(dir / "config/Print/ALL.htm", std::ios::binary);
         all << "<html>\r\n<head><title>All</title></head>\r\n<body>\r\n</body>\r\n</html>\r\n";
     }
-    qm::thisWorkBook->printOutDir = (dir / "out").string() + "/";
+    qm::thisPrintRun->printOutDir = (dir / "out").string() + "/";
     qm::setFieldValue("Jane", "first_name", "ID", 0);
     edit().mnuFilePrintAll_Click();
     settle();
@@ -273,7 +273,7 @@ TEST_F(Print, PrintAllCommandLoadsTheWholeReturn) {
     EXPECT_EQ(std::vector<std::string>(f.begin(), f.begin() + 3),
               (std::vector<std::string>{footer(1, 3), footer(2, 3), footer(3, 3)}));
     EXPECT_TRUE(pv().cmdPrint.isEnabled());
-    qm::thisWorkBook->printOutDir.clear();
+    qm::thisPrintRun->printOutDir.clear();
 }
 
 TEST_F(Print, PrintButtonPrintsWithMarginsAndEmptiesThePreview) {

@@ -394,7 +394,7 @@ void FormID::provinceChanged() {
         const bool otherProvince = page.size() < 2 || page.substr(page.size() - 2) != currProvince ||
                                    page.rfind("I5", 0) == 0 || page.rfind("I6", 0) == 0;
         if (isProvincialPage(page) && otherProvince) {
-            const std::string next = t->interviewPages->nextPage("I4mn30");
+            const std::string next = nextPageOf(*t->interviewPages, "I4mn30");
             if (!next.empty()) {
                 services().loadInterviewPage(next);
                 t->interviewPages->setShowed(next);

@@ -1,0 +1,44 @@
+// The review run of the current return: the pre-screening and eligibility
+// checks, the items they add to the review list, and the state of the run.
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+struct EPSPeriodForm;
+class FieldData;
+class FormData;
+
+class Review {
+public:
+    std::array<EPSPeriodForm*, 20> EPSPeriodFormList{};
+    int EPSPeriodFormCount = 0;
+    // The items added during the filing run in review mode, by form, field and copy.
+    std::map<std::string, FieldData*> added_review_fields;
+    int errorNum = 0, reviewNum = 0, reviewIndex = 0;
+    bool EPSPassed = false;
+    // The filing run is running in review mode.
+    bool inReview = false;
+
+    void review_return();
+    // The pre-screening checks and the eligibility checks for electronic filing, in their fixed order.
+    void EPS();
+    void EPS_netfile();
+    // Adds one item for a field of a copy (1-based; 0 also the first) of a form of the current return.
+    void add_review_list(const std::string& text, int isError, std::string_view field, std::string_view form,
+                         int copy = 0);
+    // The same once per form, field and copy during the filing run in review mode.
+    void add_review_list1(const std::string& text, int isError, std::string_view field, std::string_view form,
+                          int copy = 0);
+    void add_review_list2(const std::string& text, int isError, std::string_view field, FormData* copy);
+};
+
+// The review of the open file, made anew with each work book.
+extern std::unique_ptr<Review> thisReview;
+
+}  // namespace qm
