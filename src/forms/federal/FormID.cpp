@@ -338,7 +338,7 @@ void FormID::Form_Change(FieldData* field) {
         }
         // Manitoba: one family claim per couple.
         if (!(other >= 0 && getFieldValue("line7", "MB479", 0, other).doubleValue() != 0))
-            setFieldValue(year::figureText(year::mb::basicCredit), "line7", "MB479", 0, me);
+            setFieldValue(year::figureText(year::mb::row.own.mb479BasicCredit), "line7", "MB479", 0, me);
         clearSpouseIndicators();
         if (taxpayerNumber == 2 && thisWorkBook) thisWorkBook->maritalStatus = name == "married" ? 1 : 2;
     } else if (name == "widowed" || name == "divorced" || name == "separated" || name == "single") {
