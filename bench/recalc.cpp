@@ -134,13 +134,15 @@ void floor(benchmark::State& state) {
         state.SkipWithError("no entry measured before the floor");
         return;
     }
-    std::uint64_t before = recalculationCount();
-    std::uint64_t rounds = 0;
+    // The recalculations of one round, counted in a round before the measured ones.
+    std::vector<FieldData*> recalculated;
+    watchRecalculations(&recalculated);
+    for (FieldData* field : f.fields) field->calculate();
+    watchRecalculations(nullptr);
     for (auto _ : state) {
         for (FieldData* field : f.fields) field->calculate();
-        ++rounds;
     }
-    state.counters["recalculated"] = rounds ? static_cast<double>(recalculationCount() - before) / rounds : 0;
+    state.counters["recalculated"] = static_cast<double>(recalculated.size());
     state.counters["fields"] = static_cast<double>(f.fields.size());
 }
 

@@ -2,7 +2,6 @@
 // editor and the script driver both enter values through it.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -19,9 +18,8 @@ class FormData;
 // typed in while one return is in use). Answers NO when the entry was refused.
 bool enterValue(FormData* copy, FieldData* field, std::string_view text);
 
-// The number of recalculations run since the start, and, while a list is
-// given, each recalculated field appended to it (for measurements).
-std::uint64_t recalculationCount();
+// While a list is given, each recalculated field is appended to it (for
+// measurements).
 void watchRecalculations(std::vector<FieldData*>* into);
 
 }  // namespace qm

@@ -289,6 +289,16 @@ void FieldData::setFieldValue(const FixedText& number) { update(number.view(), n
 
 void FieldData::update(std::string_view text, std::optional<double> reading) {
     if (counter++ == 0 && initDone && !inBatch) services().info("Calculating...");
+    // A number's text (a recalculated result) that the field holds already
+    // changes nothing and pushes nothing: the store reads only the text, whose
+    // number reads back the same however it came; but a scaled amount reads
+    // the copy's percentage too, and a field kept at zero pushes on every
+    // store. Many fields a push recalculates come out as they were.
+    if (!reading || text != value || noAutoClear || isPercentageSubType(fieldSubType)) change(text, reading);
+    if (--counter == 0 && initDone && !inBatch) services().info("");
+}
+
+void FieldData::change(std::string_view text, std::optional<double> reading) {
     const double oldNum = numValue;
     const bool keepText = !isNumericType(fieldType);
     std::string oldValue;
@@ -321,7 +331,6 @@ void FieldData::update(std::string_view text, std::optional<double> reading) {
             }
         }
     }
-    if (--counter == 0 && initDone && !inBatch) services().info("");
 }
 
 void beginDeferredPush() { ++deferred.depth; }
@@ -382,16 +391,16 @@ void FieldData::push() {
 }
 
 namespace {
-std::uint64_t recalculations = 0;
+// The list a measurement collects the recalculated fields into: with none,
+// a recalculation costs one test of a pointer that stays null.
 std::vector<FieldData*>* watched = nullptr;
 }  // namespace
 
-std::uint64_t recalculationCount() { return recalculations; }
 void watchRecalculations(std::vector<FieldData*>* into) { watched = into; }
 
 void FieldData::calculate() {
-    ++recalculations;
-    if (watched) watched->push_back(this);
+    if (watched) [[unlikely]]
+        watched->push_back(this);
     if (isPercentageSubType(fieldSubType)) {
         // Re-applies the copy's current percentage to the amount entered.
         std::string text = fieldType == fieldTypeMoney ? value : dispValue;

@@ -126,6 +126,8 @@ public:
 private:
     // `reading`: the double the text reads as, when the caller knows it.
     void update(std::string_view text, std::optional<double> reading);
+    // The store of a text, and its push when the field changed.
+    void change(std::string_view text, std::optional<double> reading);
     void store(std::string_view text, std::optional<double> reading);
 };
 
