@@ -227,7 +227,7 @@ FreshRun runFresh(const char* what, const std::string& path) {
 // two alternate, and each figure is the median of its runs.
 void openFresh(benchmark::State& state, int t4Copies) {
     const std::string& path = benchPath(t4Copies);
-    std::vector<double> opens, parses, openProcesses, parseProcesses, faults;
+    std::vector<double> opens, parses, openProcesses, parseProcesses, faults, parseFaults;
     for (auto _ : state) {
         const FreshRun open = runFresh("--fresh-open", path);
         const FreshRun parse = runFresh("--fresh-parse", path);
@@ -236,6 +236,7 @@ void openFresh(benchmark::State& state, int t4Copies) {
         openProcesses.push_back(open.processMs);
         parseProcesses.push_back(parse.processMs);
         faults.push_back(static_cast<double>(open.faults));
+        parseFaults.push_back(static_cast<double>(parse.faults));
     }
     auto median = [](std::vector<double> v) {
         if (v.empty()) return 0.0;
@@ -248,6 +249,7 @@ void openFresh(benchmark::State& state, int t4Copies) {
     state.counters["process_ms"] = median(openProcesses);
     state.counters["floor_process_ms"] = median(parseProcesses);
     state.counters["open_faults"] = median(faults);
+    state.counters["floor_parse_faults"] = median(parseFaults);
     state.counters["KB_per_copy"] = median(faults) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0 / t4Copies;
     fileSize(state, path);
 }
