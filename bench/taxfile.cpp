@@ -139,47 +139,104 @@ void clear(benchmark::State& state, int t4Copies) {
     }
 }
 
-// Runs `work` in a child process of this one, freshly forked with the model
-// cleared, and answers the time it took in milliseconds and the fresh pages it touched.
-template <class Work>
-std::pair<double, long> inChild(Work work) {
-    int fds[2];
-    if (pipe(fds) != 0) return {0, 0};
+// Opening in a fresh process: the bench program runs itself again as a child
+// with "--fresh-open PATH" (the model started, then the file opened) or
+// "--fresh-parse PATH" (libxml2 alone reading the same file), and the ends of
+// two pipes to the parent. The child says
+// when it is ready, waits for the word to start, and says when it is done; the
+// parent times both from outside. `fresh_ms` runs from the word to start to
+// done; `process_ms` from starting the child to done, process start-up (and
+// for the open, the model's start-up) included.
+struct FreshRun {
+    double freshMs = 0;
+    double processMs = 0;
+    long faults = 0;  // fresh pages the child touched between start and done
+};
+
+// The child's side: answers the exit status.
+int freshChild(const std::string& what, const std::string& path, int in, int out) {
+    const bool opening = what == "--fresh-open";
+    HeadlessServices ui;
+    xmlInitParser();
+    if (opening) {
+        setServices(&ui);
+        startModel(returnForms());
+        thisWorkBook->Workbook_Open();
+        clearForms();
+    }
+    char word = 'r';
+    if (write(out, &word, 1) != 1 || read(in, &word, 1) != 1) return 2;
+    rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
+    bool ok = true;
+    if (opening) {
+        ok = loadXML(path);
+    } else {
+        xmlDocPtr doc = xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET);
+        ok = doc != nullptr;
+        xmlFreeDoc(doc);
+    }
+    getrusage(RUSAGE_SELF, &after);
+    const long faults = after.ru_minflt - before.ru_minflt;
+    if (write(out, &faults, sizeof faults) != sizeof faults) return 2;
+    return ok ? 0 : 1;
+}
+
+FreshRun runFresh(const char* what, const std::string& path) {
+    FreshRun run;
+    int toChild[2], fromChild[2];
+    if (pipe2(toChild, O_CLOEXEC) != 0) return run;
+    if (pipe2(fromChild, O_CLOEXEC) != 0) {
+        close(toChild[0]);
+        close(toChild[1]);
+        return run;
+    }
+    const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
-        close(fds[0]);
-        rusage before{}, after{};
-        getrusage(RUSAGE_SELF, &before);
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        getrusage(RUSAGE_SELF, &after);
-        const std::pair<double, long> result{ms, after.ru_minflt - before.ru_minflt};
-        (void)!write(fds[1], &result, sizeof result);
-        _exit(0);
+        // The child keeps its ends of the pipes and is told their numbers.
+        fcntl(toChild[0], F_SETFD, 0);
+        fcntl(fromChild[1], F_SETFD, 0);
+        const std::string in = std::to_string(toChild[0]), out = std::to_string(fromChild[1]);
+        execl("/proc/self/exe", "bench_taxfile", what, path.c_str(), in.c_str(), out.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
     }
-    close(fds[1]);
-    std::pair<double, long> result{0, 0};
-    (void)!read(fds[0], &result, sizeof result);
-    close(fds[0]);
+    close(toChild[0]);
+    close(fromChild[1]);
+    char word = 0;
+    if (pid > 0 && read(fromChild[0], &word, 1) == 1) {
+        const auto go = std::chrono::steady_clock::now();
+        word = 'g';
+        long faults = 0;
+        if (write(toChild[1], &word, 1) == 1 && read(fromChild[0], &faults, sizeof faults) == sizeof faults) {
+            const auto done = std::chrono::steady_clock::now();
+            run.freshMs = std::chrono::duration<double, std::milli>(done - go).count();
+            run.processMs = std::chrono::duration<double, std::milli>(done - start).count();
+            run.faults = faults;
+        }
+    }
+    close(toChild[1]);
+    close(fromChild[0]);
     int status = 0;
-    waitpid(pid, &status, 0);
-    return result;
+    if (pid > 0) waitpid(pid, &status, 0);
+    return run;
 }
 
 // Opening a file in a fresh process, beside its floor measured in the same
-// run: a plain libxml2 parse of the same file, also in a fresh process.
+// run: a plain libxml2 parse of the same file, also in a fresh process. The
+// two alternate, and each figure is the median of its runs.
 void openFresh(benchmark::State& state, int t4Copies) {
     const std::string& path = benchPath(t4Copies);
-    clearForms();
-    xmlInitParser();
-    std::vector<double> opens, parses, faults;
+    std::vector<double> opens, parses, openProcesses, parseProcesses, faults, parseFaults;
     for (auto _ : state) {
-        const auto open = inChild([&] { benchmark::DoNotOptimize(loadXML(path)); });
-        const auto parse = inChild([&] { xmlFreeDoc(xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET)); });
-        opens.push_back(open.first);
-        parses.push_back(parse.first);
-        faults.push_back(static_cast<double>(open.second));
+        const FreshRun open = runFresh("--fresh-open", path);
+        const FreshRun parse = runFresh("--fresh-parse", path);
+        opens.push_back(open.freshMs);
+        parses.push_back(parse.freshMs);
+        openProcesses.push_back(open.processMs);
+        parseProcesses.push_back(parse.processMs);
+        faults.push_back(static_cast<double>(open.faults));
+        parseFaults.push_back(static_cast<double>(parse.faults));
     }
     auto median = [](std::vector<double> v) {
         if (v.empty()) return 0.0;
@@ -189,7 +246,10 @@ void openFresh(benchmark::State& state, int t4Copies) {
     state.counters["open_ms"] = median(opens);
     state.counters["floor_parse_ms"] = median(parses);
     state.counters["x_floor"] = median(parses) > 0 ? median(opens) / median(parses) : 0;
+    state.counters["process_ms"] = median(openProcesses);
+    state.counters["floor_process_ms"] = median(parseProcesses);
     state.counters["open_faults"] = median(faults);
+    state.counters["floor_parse_faults"] = median(parseFaults);
     state.counters["KB_per_copy"] = median(faults) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0 / t4Copies;
     fileSize(state, path);
 }
@@ -213,7 +273,7 @@ void BM_OpenWithT4Copies(benchmark::State& state) {
 BENCHMARK(BM_OpenWithT4Copies)->Arg(1)->Arg(10)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_OpenInFreshProcess(benchmark::State& state) { openFresh(state, static_cast<int>(state.range(0))); }
-BENCHMARK(BM_OpenInFreshProcess)->Arg(1000)->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenInFreshProcess)->Arg(1000)->Iterations(9)->Unit(benchmark::kMillisecond);
 
 void BM_ReadTaxFileXml(benchmark::State& state) {
     readTree(state, static_cast<int>(state.range(0)));
@@ -228,3 +288,15 @@ void BM_ClearWithT4Copies(benchmark::State& state) {
 BENCHMARK(BM_ClearWithT4Copies)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
+
+// The bench program's own start: a child run for opening in a fresh process,
+// or the benchmarks.
+int main(int argc, char** argv) {
+    if (argc == 5 && (std::string(argv[1]) == "--fresh-open" || std::string(argv[1]) == "--fresh-parse"))
+        return freshChild(argv[1], argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

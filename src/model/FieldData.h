@@ -1,6 +1,7 @@
 // One named field of one form copy: its stored text, numbers, display text and links.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,16 +58,15 @@ using ChartFn = void (*)(FormData&, int);
 
 class FieldData {
 public:
-    // The members are grouped by size, so that a field wastes no room on padding:
-    // a copy of a form has hundreds of them.
+    // The members are grouped by size, so that a field wastes no room on padding,
+    // and the small codes take small integers: a copy of a form has hundreds of fields.
     std::string fieldName;
     std::string value;
     std::string dispValue;
-    std::string helpFile;
+    std::string_view helpFile;  // the id of its help page: one of the fixed texts of the help links
     double numValue = 0;
     double roundValue = 0;
     FormData* parent = nullptr;
-    std::size_t place = 0;  // its index among the fields of its copy
     SrcFields* calculation = nullptr;  // destinations: the form type's shared set, or childLinks for a child form
     SourceLinks calculationLocal;      // this copy's own sources
     std::unique_ptr<SrcFields> childLinks;  // a child form's field's own destinations
@@ -76,12 +76,13 @@ public:
     CalcFn calcMethod = nullptr;
     ChartFn chartMethod = nullptr;
 
-    int fieldType = fieldTypeText;
-    int valueType = valueTypeInput;
-    int fieldSubType = subTypeNone;
-    int fieldDec = 0;
-    int pageNum = 0;
-    int chartRow = 0;
+    std::uint32_t place = 0;  // its index among the fields of its copy
+    std::int16_t fieldType = fieldTypeText;
+    std::int16_t valueType = valueTypeInput;
+    std::int16_t fieldSubType = subTypeNone;
+    std::int16_t fieldDec = 0;
+    std::int16_t pageNum = 0;
+    std::int16_t chartRow = 0;
     bool inChart = false;
     bool noAutoClear = false;
     bool spouse_field = false;

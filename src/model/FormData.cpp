@@ -76,6 +76,8 @@ FieldData* FormData::makeField() {
             count = same->fieldList_.size() - have;
         }
         fieldBlocks_.emplace_back(count);
+        // The list takes the room of the fields to come at once, rather than growing to it.
+        fieldList_.reserve(have + count);
     }
     return fieldBlocks_.back().make();
 }
@@ -92,22 +94,22 @@ const FieldData* FormData::fieldOfFirstCopy(std::string_view name) const {
 void FormData::appendName(std::string_view name) {
     const std::size_t place = fieldList_.size();
     if (!layout_) {
-        // A later copy starts from copy 0's names.
+        // A later copy starts from copy 0's names, and copy 0 of the second
+        // return from those of the first.
         const FormData* first = firstCopy();
+        if (!first || first == this) first = firstReturnsCopy();
         layout_ = first && first != this && first->layout_ ? first->layout_ : std::make_shared<FieldLayout>();
     }
-    if (place < layout_->names.size()) {
-        if (*layout_->names[place] == name) return;
+    if (place < layout_->size()) {
+        if (layout_->at(place) == name) return;
         // The copy goes its own way from here: its own names, the shared ones before this place.
         auto own = std::make_shared<FieldLayout>();
-        own->names.reserve(place + 1);
-        for (std::size_t i = 0; i < place; ++i) {
-            own->names.push_back(&own->places.emplace(*layout_->names[i], i));
-        }
+        own->reserve(place + 1);
+        for (std::size_t i = 0; i < place; ++i) own->append(layout_->at(i));
         layout_ = std::move(own);
     }
     // A copy that shares the layout and has fewer fields does not see the name.
-    layout_->names.push_back(&layout_->places.emplace(name, place));
+    layout_->append(name);
 }
 
 FieldData* FormData::new_field(std::string_view name, int type, int subType, int decimals, const char* defaultValue,
@@ -158,7 +160,7 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
         field->place = existing->place;
         owner->fieldList_[existing->place] = std::move(f);
     } else {
-        field->place = owner->fieldList_.size();
+        field->place = static_cast<std::uint32_t>(owner->fieldList_.size());
         owner->appendName(name);
         owner->fieldList_.push_back(std::move(f));
     }
@@ -177,7 +179,7 @@ FieldData* FormData::samePlaceIn(const FormData& other, const FieldData& field) 
 
 FieldData* FormData::field(std::string_view name) const {
     if (!layout_) return nullptr;
-    const std::size_t place = layout_->places.find(name);
+    const std::size_t place = layout_->find(name);
     return place >= fieldList_.size() ? nullptr : fieldList_[place].get();
 }
 
@@ -192,23 +194,23 @@ std::size_t NamePlaces::slotOf(std::string_view name, std::uint64_t hash) const 
     const std::size_t mask = slots_.size() - 1;
     std::size_t i = hash & mask;
     for (; slots_[i].entry; i = (i + 1) & mask)
-        if (slots_[i].tag == tag && entries_[slots_[i].entry - 1].name == name) break;
+        if (slots_[i].tag == tag && names_[slots_[i].entry - 1] == name) break;
     return i;
 }
 
 std::size_t NamePlaces::find(std::string_view name) const {
     if (slots_.empty()) return none;
     const Slot& s = slots_[slotOf(name, hashOf(name))];
-    return s.entry ? entries_[s.entry - 1].place : none;
+    return s.entry ? s.entry - 1 : none;
 }
 
-const std::string& NamePlaces::emplace(std::string_view name, std::size_t place) {
-    if ((entries_.size() + 1) * 2 > slots_.size()) {
+void NamePlaces::append(std::string_view name) {
+    if ((names_.size() + 1) * 2 > slots_.size()) {
         std::vector<Slot> grown(std::max<std::size_t>(16, slots_.size() * 2));
         const std::size_t mask = grown.size() - 1;
         for (const Slot& s : slots_) {
             if (!s.entry) continue;
-            std::size_t i = hashOf(entries_[s.entry - 1].name) & mask;
+            std::size_t i = hashOf(names_[s.entry - 1]) & mask;
             while (grown[i].entry) i = (i + 1) & mask;
             grown[i] = s;
         }
@@ -216,10 +218,8 @@ const std::string& NamePlaces::emplace(std::string_view name, std::size_t place)
     }
     const std::uint64_t hash = hashOf(name);
     Slot& s = slots_[slotOf(name, hash)];
-    if (s.entry) return entries_[s.entry - 1].name;
-    entries_.push_back({std::string(name), place});
-    s = {static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint32_t>(entries_.size())};
-    return entries_.back().name;
+    names_.emplace_back(name);
+    if (!s.entry) s = {static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint32_t>(names_.size())};
 }
 
 Taxpayer* FormData::taxpayer() const { return parent ? parent->parent : nullptr; }

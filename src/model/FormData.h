@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,30 +21,29 @@ class Taxpayer;
 // Child slots of a statement copy.
 enum : int { childSlotT1139 = 1, childSlotT1175 = 2, childSlotMotor = 3 };
 
-// Field names to their places in a copy: an open-addressing table, as the
-// names of every copy are looked up on every calculation. A name keeps the
-// place it was first given; its key stays where it is while the table grows.
+// Field names in the order of their places in a copy, and each name to its
+// place: an open-addressing table, as the names of every copy are looked up on
+// every calculation. A name given again keeps the place it was first given.
 class NamePlaces {
 public:
     static constexpr std::size_t none = ~std::size_t{0};
     std::size_t find(std::string_view name) const;
-    // The key of the name, added with `place` when it is not there yet.
-    const std::string& emplace(std::string_view name, std::size_t place);
+    // Puts the name at the next place.
+    void append(std::string_view name);
+    std::size_t size() const { return names_.size(); }
+    const std::string& at(std::size_t place) const { return names_[place]; }
+    void reserve(std::size_t count) { names_.reserve(count); }
 
 private:
     struct Slot {
         std::uint32_t tag = 0;    // the upper bits of the name's hash
-        std::uint32_t entry = 0;  // 1 + its entry; 0 while free
-    };
-    struct Entry {
-        std::string name;
-        std::size_t place;
+        std::uint32_t entry = 0;  // 1 + the place of the name; 0 while free
     };
     static std::uint64_t hashOf(std::string_view name);
     // The slot holding the name, or the free slot where it would go.
     std::size_t slotOf(std::string_view name, std::uint64_t hash) const;
     std::vector<Slot> slots_;  // a power of two, at most half used
-    std::deque<Entry> entries_;
+    std::vector<std::string> names_;
 };
 
 // A copy's fields live in blocks the copy owns and go with the copy: the
@@ -130,14 +128,12 @@ private:
     std::size_t ownedSlot_ = 0;  // its place among the copies its type owns
 
     // The names of a copy's fields in declaration order, with the place of each.
-    // The first copy of a form makes one; a later copy shares it for as long as
-    // it declares the same names in the same order, so that its fields cost no
-    // map of their own. A copy's names are always the first ones of its layout:
-    // a name past the copy's own count is not one of its fields.
-    struct FieldLayout {
-        std::vector<const std::string*> names;  // the keys of `places`
-        NamePlaces places;
-    };
+    // The first copy of a form in the first return makes one; a later copy, and
+    // copy 0 of the second return, share it for as long as they declare the same
+    // names in the same order, so that their fields cost no map of their own.
+    // A copy's names are always the first ones of its layout: a name past the
+    // copy's own count is not one of its fields.
+    using FieldLayout = NamePlaces;
     // Copy 0 of the copy's form, or null.
     const FormData* firstCopy() const;
     // Puts a new name at the end of the copy's names.

@@ -7,7 +7,45 @@ namespace {
 // Tables up to this size are searched in order; larger ones keep a hash index.
 constexpr std::size_t linearLimit = 8;
 
+// FNV-1a, fed the parts of a key one after the other.
+constexpr std::uint64_t hashStart = 0xcbf29ce484222325ULL;
+std::uint64_t hashOn(std::uint64_t h, std::string_view part) {
+    for (unsigned char c : part) h = (h ^ c) * 0x100000001b3ULL;
+    return h;
+}
+
 }  // namespace
+
+std::size_t LinkTable::hashOf(std::string_view form, std::string_view field) {
+    std::uint64_t h = hashStart;
+    if (!form.empty()) h = hashOn(hashOn(h, form), "+");
+    h = hashOn(h, field);
+    return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
+std::size_t LinkTable::hashOf(std::string_view key) { return hashOf({}, key); }
+
+std::size_t LinkTable::slotOf(std::string_view form, std::string_view field) const {
+    const auto& slots = index_->slots;
+    const std::size_t mask = slots.size() - 1;
+    std::size_t i = hashOf(form, field) & mask;
+    for (; slots[i]; i = (i + 1) & mask)
+        if (isKeyOf(entries_[slots[i] - 1].first, form, field)) break;
+    return i;
+}
+
+void LinkTable::reindex() {
+    std::size_t room = 16;
+    while (room < entries_.size() * 2 + 2) room *= 2;
+    if (!index_) index_ = std::make_unique<Index>();
+    index_->slots.assign(room, 0);
+    const std::size_t mask = room - 1;
+    for (std::size_t e = 0; e < entries_.size(); ++e) {
+        std::size_t i = hashOf(entries_[e].first) & mask;
+        while (index_->slots[i]) i = (i + 1) & mask;
+        index_->slots[i] = static_cast<std::uint32_t>(e + 1);
+    }
+}
 
 bool LinkTable::set(std::string_view key, FieldData* field) {
     if (!index_) {
@@ -17,18 +55,19 @@ bool LinkTable::set(std::string_view key, FieldData* field) {
                 return false;
             }
         entries_.emplace_back(std::string(key), field);
-        if (entries_.size() > linearLimit) {
-            index_ = std::make_unique<Index>();
-            for (std::size_t i = 0; i < entries_.size(); ++i) index_->emplace(entries_[i].first, i);
-        }
+        if (entries_.size() > linearLimit) reindex();
         return true;
     }
-    auto [it, fresh] = index_->try_emplace(std::string(key), entries_.size());
-    if (!fresh) {
-        entries_[it->second].second = field;
+    const std::size_t slot = slotOf({}, key);
+    if (std::uint32_t e = index_->slots[slot]) {
+        entries_[e - 1].second = field;
         return false;
     }
     entries_.emplace_back(std::string(key), field);
+    if ((entries_.size() + 1) * 2 > index_->slots.size())
+        reindex();
+    else
+        index_->slots[slot] = static_cast<std::uint32_t>(entries_.size());
     return true;
 }
 
@@ -38,8 +77,8 @@ FieldData* LinkTable::find(std::string_view key) const {
             if (e.first == key) return e.second;
         return nullptr;
     }
-    auto it = index_->find(key);
-    return it == index_->end() ? nullptr : entries_[it->second].second;
+    const std::uint32_t e = index_->slots[slotOf({}, key)];
+    return e ? entries_[e - 1].second : nullptr;
 }
 
 bool LinkTable::isKeyOf(std::string_view key, std::string_view form, std::string_view field) {
@@ -60,43 +99,20 @@ FieldData* LinkTable::find(std::string_view form, std::string_view field) const 
             if (isKeyOf(entries_[i].first, form, field)) return found(i);
         return nullptr;
     }
-    // The key is put together on the stack for the hash index.
-    char buffer[128];
-    std::string longKey;
-    std::string_view key = field;
-    if (!form.empty()) {
-        const std::size_t size = form.size() + 1 + field.size();
-        char* out = buffer;
-        if (size > sizeof buffer) {
-            longKey.resize(size);
-            out = longKey.data();
-        }
-        form.copy(out, form.size());
-        out[form.size()] = '+';
-        field.copy(out + form.size() + 1, field.size());
-        key = std::string_view(out, size);
-    }
-    auto it = index_->find(key);
-    return it == index_->end() ? nullptr : found(it->second);
+    // The key's parts are hashed as they stand, without putting the key together.
+    const std::uint32_t e = index_->slots[slotOf(form, field)];
+    return e ? found(e - 1) : nullptr;
 }
 
 bool LinkTable::erase(std::string_view key) {
-    if (!index_) {
-        for (auto e = entries_.begin(); e != entries_.end(); ++e)
-            if (e->first == key) {
-                entries_.erase(e);
-                return true;
-            }
-        return false;
-    }
-    auto it = index_->find(key);
-    if (it == index_->end()) return false;
-    std::size_t pos = it->second;
-    index_->erase(it);
-    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(pos));
-    for (auto& e : *index_)
-        if (e.second > pos) --e.second;
-    return true;
+    for (auto e = entries_.begin(); e != entries_.end(); ++e)
+        if (e->first == key) {
+            entries_.erase(e);
+            // The entries after it moved down one place.
+            if (index_) reindex();
+            return true;
+        }
+    return false;
 }
 
 }  // namespace qm

@@ -4,6 +4,7 @@
 // "parent+field" for a child form's parent copy.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,10 +46,21 @@ public:
     }
 
 private:
-    using Index = std::unordered_map<std::string, std::size_t, StringHash, std::equal_to<>>;
+    // Open addressing over the entries: each slot holds 1 + the place of an
+    // entry, 0 while free; a power of two of slots, at most half of them used.
+    struct Index {
+        std::vector<std::uint32_t> slots;
+    };
+    // The hash of "form+field", or of "field" when the form is empty.
+    static std::size_t hashOf(std::string_view form, std::string_view field);
+    static std::size_t hashOf(std::string_view key);
+    // Indexes every entry again, in a table of room for them.
+    void reindex();
+    // The slot of the key "form+field", or the free slot where it would go.
+    std::size_t slotOf(std::string_view form, std::string_view field) const;
     std::vector<std::pair<std::string, FieldData*>> entries_;
     // Made only once the table grows past the size searched in order: most
-    // tables stay small, and every field has two of them.
+    // tables stay small, and every field has one or two of them.
     std::unique_ptr<Index> index_;
     mutable std::size_t next_ = 0;  // where find(form, field) looks first
 };
@@ -74,7 +86,6 @@ struct SourceLinks {
 
 class SrcFields {
 public:
-    LinkTable srcField;
     LinkTable destField;
     // The total over the copies of the same-named fields sharing this set, once one was asked for.
     KeptSum* keptSum = nullptr;

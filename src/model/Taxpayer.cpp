@@ -12,8 +12,6 @@ namespace qm {
 Taxpayer::Taxpayer(FormCatalogue forms) : forms_(forms) {
     interviewFlagsTree = std::make_unique<InterviewFlags>();
     interviewFlagsTree->init_flags();
-    interviewPages = std::make_unique<InterviewPages>();
-    interviewPages->init_pages();
     formList.parent = this;
 }
 
@@ -52,7 +50,7 @@ void Taxpayer::add_field_help(std::string_view form, std::string_view field, std
         reportFault("help link to a missing field " + std::string(form) + " " + std::string(field));
         return;
     }
-    f->helpFile = std::string(helpId);
+    f->helpFile = helpId;  // the fixed texts of add_help
 }
 
 InterviewFlags* Taxpayer::interviewFlags(std::string_view flagName) const {

@@ -16,6 +16,29 @@
 
 namespace qm {
 
+// A part of a return made the first time it is asked for: a run of the model
+// that never looks at it does not pay for making it.
+template <class T>
+class MadeOnFirstUse {
+public:
+    explicit MadeOnFirstUse(void (*make)(T&)) : make_(make) {}
+    T* get() const {
+        if (!made_) {
+            made_ = std::make_unique<T>();
+            make_(*made_);
+        }
+        return made_.get();
+    }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    // There is always one to be had.
+    explicit operator bool() const { return true; }
+
+private:
+    mutable std::unique_ptr<T> made_;
+    void (*make_)(T&);
+};
+
 class Taxpayer {
 public:
     // A return that builds the form types of the catalogue.
@@ -25,7 +48,7 @@ public:
     std::string textBuff;
     MutableOrderedDictionary<FormBase> allForms;
     std::unique_ptr<InterviewFlags> interviewFlagsTree;
-    std::unique_ptr<InterviewPages> interviewPages;
+    MadeOnFirstUse<InterviewPages> interviewPages{[](InterviewPages& pages) { pages.init_pages(); }};
     formlist formList;
     bool returnReviewed = false;
     std::map<std::string, std::string> reviewedList;
@@ -42,6 +65,7 @@ public:
     void add_calculation_fields();
     void init_field_values();
     void add_help();
+    // `helpId` is kept as it stands: a text that lasts as long as the program.
     void add_field_help(std::string_view form, std::string_view field, std::string_view helpId);
     void addForm(std::string_view formName);
     // Puts the form of a row of the list in use, as choosing it does: the row

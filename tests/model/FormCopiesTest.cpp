@@ -125,17 +125,18 @@ TEST_F(FormCopies, ALaterCopyReadsItsOwnSources) {
 }
 
 // The table of names behind a copy's field look-ups: every name found at the
-// place it was first given, through many rounds of growth, and its key kept
-// where it is; names that differ only slightly, or were never added, are not found.
+// place it was first given, through many rounds of growth, and kept in place
+// order; names that differ only slightly, or were never added, are not found.
 TEST(FieldNames, NamePlacesFindEveryNameAtItsFirstPlaceAsTheTableGrows) {
     NamePlaces table;
-    std::vector<const std::string*> keys;
-    for (std::size_t i = 0; i < 3000; ++i) keys.push_back(&table.emplace("line" + std::to_string(i), i));
-    EXPECT_EQ(&table.emplace("line7", 99), keys[7]);  // already there: keeps place 7
+    for (std::size_t i = 0; i < 3000; ++i) table.append("line" + std::to_string(i));
+    table.append("line7");  // already there: keeps place 7
+    ASSERT_EQ(table.size(), 3001u);
+    EXPECT_EQ(table.at(3000), "line7");
     for (std::size_t i = 0; i < 3000; ++i) {
         const std::string name = "line" + std::to_string(i);
         ASSERT_EQ(table.find(name), i) << name;
-        ASSERT_EQ(*keys[i], name);
+        ASSERT_EQ(table.at(i), name);
     }
     for (const char* absent : {"", "line", "line3000", "Line7", "line7 ", "line07"})
         EXPECT_EQ(table.find(absent), NamePlaces::none) << absent;
