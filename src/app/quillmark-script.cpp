@@ -32,6 +32,7 @@
 #include "model/Startup.h"
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
+#include "file/FileCommands.h"
 #include "review/Review.h"
 #include "review/ReviewList.h"
 #include "planner/PlannerSheets.h"
@@ -194,7 +195,7 @@ public:
     void openCommand(const Command& c) {
         arity(c, 2);
         headless_.openPaths.push_back(scriptRelative(c.args[1]));
-        thisWorkBook->openTaxFile();
+        fileCommands().openTaxFile();
         headless_.openPaths.clear();
         headless_.savePaths.clear();
     }
@@ -202,7 +203,7 @@ public:
     void saveCommand(const Command& c) {
         arity(c, 2);
         headless_.savePaths.push_back(scriptRelative(c.args[1]));
-        thisWorkBook->saveAsTaxFile();
+        fileCommands().saveAsTaxFile();
         headless_.openPaths.clear();
         headless_.savePaths.clear();
     }

@@ -1,5 +1,5 @@
-// The File commands of the work book: new, open, save and save as, with the
-// question about unsaved changes, and the state of a new file.
+// The File commands on the open tax file: new, open, save and save as, with
+// the question about unsaved changes, and the state of a new file.
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -12,6 +12,7 @@
 #include "model/LifeCycle.h"
 #include "model/Services.h"
 #include "model/Taxpayer.h"
+#include "file/FileCommands.h"
 #include "model/WorkBook.h"
 #include "platform/Files.h"
 #include "platform/Foundation.h"
@@ -53,59 +54,59 @@ bool savedPlace(const std::string& path, std::string& target) {
 
 }  // namespace
 
-bool WorkBook::checkSaved() {
-    if (saved) return true;
-    std::string question = "Do you want to save the changes you made to " + taxFileName + "?";
-    if (taxFileName == newTaxFileName) question += "\n\n(You will need the .X09 file to review the tax return.)";
+bool FileCommands::checkSaved() {
+    if (book.saved) return true;
+    std::string question = "Do you want to save the changes you made to " + book.taxFileName + "?";
+    if (book.taxFileName == newTaxFileName) question += "\n\n(You will need the .X09 file to review the tax return.)";
     switch (getMsgBox1(literalText(question))) {
         case 1:
             saveTaxFile();
-            return saved;
+            return book.saved;
         case 0:
-            saved = true;
+            book.saved = true;
             return true;
         default:
             return false;
     }
 }
 
-void WorkBook::saveTaxFile() {
-    if (taxFileSaved)
-        saveTaxFileLocal(taxFileName);
+void FileCommands::saveTaxFile() {
+    if (book.taxFileSaved)
+        saveTaxFileLocal(book.taxFileName);
     else
         saveAsTaxFile();
 }
 
-void WorkBook::saveAsTaxFile() { saveXMLFile(); }
+void FileCommands::saveAsTaxFile() { saveXMLFile(); }
 
-bool WorkBook::saveXMLFile() {
+bool FileCommands::saveXMLFile() {
     // The panel starts beside the file open, so that Save As keeps it where it was found.
-    const std::string folder = taxFileName.find('/') != std::string::npos ? folderOf(taxFileName) : startingDirectory();
-    std::string path = services().savePanel(folder, lastComponent(taxFileName), "X09");
+    const std::string folder = book.taxFileName.find('/') != std::string::npos ? folderOf(book.taxFileName) : startingDirectory();
+    std::string path = services().savePanel(folder, lastComponent(book.taxFileName), "X09");
     if (path.empty()) return false;
     std::string target;
     if (!savedPlace(path, target)) return false;
     UserDefaults::setObject(folderOf(path), "StartingDirectory");
     if (!saveTaxFileLocal(path)) return false;
-    changeFileName(path);
-    taxFileSaved = true;
+    book.changeFileName(path);
+    book.taxFileSaved = true;
     return true;
 }
 
-bool WorkBook::saveTaxFileLocal(const std::string& path) {
+bool FileCommands::saveTaxFileLocal(const std::string& path) {
     std::string target;
     return savedPlace(path, target) && writeXML(target);
 }
 
-void WorkBook::becomeNewFile(bool clear) {
+void FileCommands::becomeNewFile(bool clear) {
     BatchScope batch;
     if (clear) clearForms();
     services().enableSpouseCommand(false);
-    changeFileName(newTaxFileName);
-    taxFileSaved = false;
+    book.changeFileName(newTaxFileName);
+    book.taxFileSaved = false;
     taxpayerNumber = 1;
     currTaxpayer = 0;
-    maritalStatus = 0;
+    book.maritalStatus = 0;
     currFormIndex = 0;
     currPageIndex = 1;
     currForm = "ID";
@@ -117,33 +118,33 @@ void WorkBook::becomeNewFile(bool clear) {
     services().showForm("ID", 0, 1);
     services().setTaxpayerItem(1, "Taxpayer 1");
     services().setTaxpayerItem(2, "Add spouse return");
-    saved = true;
+    book.saved = true;
 }
 
-void WorkBook::newTaxFile() {
+void FileCommands::newTaxFile() {
     if (!checkSaved()) return;
     becomeNewFile(true);
 }
 
-void WorkBook::openTaxFile() {
+void FileCommands::openTaxFile() {
     if (!checkSaved()) return;
     openXMLFile();
 }
 
-void WorkBook::openXMLFile() { openPanelDidEnd(services().openPanel(startingDirectory(), {"X09"})); }
+void FileCommands::openXMLFile() { openPanelDidEnd(services().openPanel(startingDirectory(), {"X09"})); }
 
-void WorkBook::openPanelDidEnd(const std::string& path) {
+void FileCommands::openPanelDidEnd(const std::string& path) {
     if (path.empty()) return;
     UserDefaults::setObject(folderOf(path), "StartingDirectory");
     clearForms();
     if (!loadXML(path)) return;  // refused: the message was shown and the model is a new file
     markFirstPagesShown(0);
-    saved = true;
+    book.saved = true;
     std::string province = getFieldValue("dec31_province", "ID", 0, 0).stringValue();
     if (!province.empty()) addProv(province);
 }
 
-bool WorkBook::openFile(const std::string& path) {
+bool FileCommands::openFile(const std::string& path) {
     if (!checkSaved() || path.empty()) return false;
     clearForms();
     loadXML(path);

@@ -25,6 +25,7 @@
 #include "model/Taxpayer.h"
 #include "model/Validation.h"
 #include "model/WorkBook.h"
+#include "file/FileCommands.h"
 #include "platform/Files.h"
 #include "platform/Foundation.h"
 
@@ -798,7 +799,7 @@ bool loadXML(const std::string& path) {
     } clearAfter;
     if (!readTaxFileTree(path, tree)) {
         services().info("");
-        if (thisWorkBook) thisWorkBook->becomeNewFile(false);
+        if (thisWorkBook) fileCommands().becomeNewFile(false);
         return false;
     }
     const XmlElement root = tree.root();
@@ -809,7 +810,7 @@ bool loadXML(const std::string& path) {
     } catch (const DamagedFile& e) {
         MsgBox("Failed to read " + literalText(path) + "\n" + literalText(e.what()));
         services().info("");
-        if (thisWorkBook) thisWorkBook->becomeNewFile(false);
+        if (thisWorkBook) fileCommands().becomeNewFile(false);
         return false;
     }
 
@@ -833,7 +834,7 @@ bool loadXML(const std::string& path) {
         services().progress(false, 0, loader.progressMax, loader.progressMax);
         MsgBox("Failed to read " + literalText(path) + "\n" + literalText(e.what()));
         services().info("");
-        if (thisWorkBook) thisWorkBook->becomeNewFile(true);
+        if (thisWorkBook) fileCommands().becomeNewFile(true);
         return false;
     }
 

@@ -1,7 +1,8 @@
-// The open tax file: saved state, file name, marital status, visited provinces
-// and the File commands. The jobs that work on it keep their own state: the
-// review (review/Review.h), the filing interpreter (filing/Interpreter.h),
-// carry-forward (file/CarryForward.h) and print-all (file/PrintAll.h).
+// The open tax file: saved state, file name, marital status, visited provinces.
+// The jobs that work on it live above the model, each with its own state: the
+// File commands (file/FileCommands.h), the review (review/Review.h), the filing
+// interpreter (filing/Interpreter.h), carry-forward (file/CarryForward.h) and
+// print-all (file/PrintAll.h).
 #pragma once
 
 #include <functional>
@@ -45,27 +46,8 @@ public:
     void Workbook_Open();
     void initNonDeleteForms();
     bool deletable(std::string_view formLabel) const;
-
-    // --- File commands (bodies with the tax file reader and writer, src/file/FileCommands.cpp).
-    // Asks about unsaved changes; true when the caller may abandon the open file.
-    bool checkSaved();
-    void newTaxFile();
-    void openTaxFile();
-    void saveTaxFile();
-    void saveAsTaxFile();
-    // The open panel and its end handler (path "" when cancelled).
-    void openXMLFile();
-    void openPanelDidEnd(const std::string& path);
-    // The save panel, then the write; true when the file was written.
-    bool saveXMLFile();
-    // Writes the tax file at a path; true when it was written.
-    bool saveTaxFileLocal(const std::string& path);
+    // Names the file (the window's title follows).
     void changeFileName(const std::string& name);
-    // A file handed over by the system (the application delegate's open).
-    bool openFile(const std::string& path);
-    // The state of a new file after a file was refused while opening: the
-    // returns cleared, no name on disk, so a later Save asks for a name.
-    void becomeNewFile(bool clear);
 };
 
 extern std::unique_ptr<WorkBook> thisWorkBook;

@@ -3,6 +3,7 @@
 #include "model/Startup.h"
 #include "model/Validation.h"
 #include "model/WorkBook.h"
+#include "file/FileCommands.h"
 #include "ui/ViewEdit.h"
 #include "ui/ViewInterview.h"
 #include "ui/Views.h"
@@ -14,12 +15,12 @@ std::unique_ptr<AppDelegate> appDelegate;
 bool AppDelegate::application_openFile(const std::string& path) {
     if (viewInterview && viewInterview->mainWindow && viewInterview->mainWindow->isMiniaturized())
         viewInterview->mainWindow->makeKeyAndOrderFront();
-    return thisWorkBook && thisWorkBook->openFile(path);
+    return thisWorkBook && fileCommands().openFile(path);
 }
 
 bool AppDelegate::applicationShouldTerminate() {
     if (!validateField()) return false;
-    return !thisWorkBook || thisWorkBook->checkSaved();
+    return !thisWorkBook || fileCommands().checkSaved();
 }
 
 void AppDelegate::applicationWillTerminate() {

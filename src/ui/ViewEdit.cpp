@@ -19,6 +19,7 @@
 #include "model/Taxpayer.h"
 #include "model/Validation.h"
 #include "model/WorkBook.h"
+#include "file/FileCommands.h"
 #include "platform/Foundation.h"
 #include "platform/UserDefaults.h"
 #include "review/Review.h"
@@ -167,16 +168,16 @@ void ViewEdit::initWindows() {
 // ----- menu commands -----
 
 void ViewEdit::mnuFileNew_Click() {
-    if (validateField() && thisWorkBook) thisWorkBook->newTaxFile();
+    if (validateField() && thisWorkBook) fileCommands().newTaxFile();
 }
 void ViewEdit::mnuFileOpen_Click() {
-    if (validateField() && thisWorkBook) thisWorkBook->openTaxFile();
+    if (validateField() && thisWorkBook) fileCommands().openTaxFile();
 }
 void ViewEdit::mnuFileSave_Click() {
-    if (validateField() && thisWorkBook) thisWorkBook->saveTaxFile();
+    if (validateField() && thisWorkBook) fileCommands().saveTaxFile();
 }
 void ViewEdit::mnuFileSaveAs_Click() {
-    if (validateField() && thisWorkBook) thisWorkBook->saveAsTaxFile();
+    if (validateField() && thisWorkBook) fileCommands().saveAsTaxFile();
 }
 void ViewEdit::mnuFileCarryForward_Click() {
     if (validateField() && thisWorkBook) LastYearFile().openCarryForward();

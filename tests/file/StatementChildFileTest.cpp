@@ -1,5 +1,6 @@
 // A statement's child forms in the tax file: saved inside their parent copy,
 // attached again when the file is opened, and their results back in the parent.
+#include "file/FileCommands.h"
 #include "file/FileTestModel.h"
 #include "model/Entry.h"
 #include "support/Entry.h"
@@ -44,10 +45,10 @@ TEST_F(StatementChildFile, ChildFormsComeBackAttachedWithTheirResults) {
 
     std::string path = (dir / "children.X09").string();
     ASSERT_TRUE(writeXML(path));
-    thisWorkBook->newTaxFile();
+    fileCommands().newTaxFile();
     ASSERT_EQ(amount("T1", "line137"), 0);
     ui.openPaths.push_back(path);
-    thisWorkBook->openTaxFile();
+    fileCommands().openTaxFile();
 
     EXPECT_EQ(amount("T1", "line137"), 54500);
     EXPECT_EQ(amount("T1", "line126"), 4500);

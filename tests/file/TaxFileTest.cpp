@@ -8,6 +8,7 @@
 #include <regex>
 #include <vector>
 
+#include "file/FileCommands.h"
 #include "file/XmlFile.h"
 
 #include "file/FileTestModel.h"
@@ -89,10 +90,10 @@ TEST_F(TaxFile, SavedAndReopenedReturnHasTheSameInputsAndLines) {
 
     std::string path = (dir / "round.X09").string();
     ASSERT_TRUE(writeXML(path));
-    thisWorkBook->newTaxFile();
+    fileCommands().newTaxFile();
     ASSERT_EQ(listing().find("box14"), std::string::npos);
     ui.openPaths.push_back(path);
-    thisWorkBook->openTaxFile();
+    fileCommands().openTaxFile();
 
     std::string after = listing();
     // Copies are read in document order: the empty copy 1 was not written, so copy 2 moves up.
@@ -126,14 +127,14 @@ TEST_F(TaxFile, StartingClaimBoxTakesWhatEachCopySaved) {
     };
     const Case cases[] = {{{"X"}}, {{""}}, {{"X", ""}}, {{"", "X"}}, {{"X", "X", ""}}};
     for (const Case& c : cases) {
-        thisWorkBook->newTaxFile();
+        fileCommands().newTaxFile();
         for (std::size_t k = 0; k < c.boxes.size(); ++k) {
             if (k > 0) use("S6");
             type("S6", "line391_yes", c.boxes[k], static_cast<int>(k));
         }
         std::string path = (dir / "claim.X09").string();
         ASSERT_TRUE(writeXML(path));
-        thisWorkBook->newTaxFile();
+        fileCommands().newTaxFile();
         ASSERT_TRUE(loadXML(path));
         ASSERT_EQ(taxpayers[0]->form("S6")->copyCount(), c.boxes.size());
         for (std::size_t k = 0; k < c.boxes.size(); ++k)
@@ -216,7 +217,7 @@ TEST_F(TaxFile, SpouseCouplingSurvivesSaveAndReopenWithEmptyCopies) {
     b->spouseForm = a;
     std::string path = (dir / "couple.X09").string();
     ASSERT_TRUE(writeXML(path));
-    thisWorkBook->newTaxFile();
+    fileCommands().newTaxFile();
     ASSERT_TRUE(loadXML(path));
     ASSERT_EQ(taxpayers[0]->form("T4")->copyCount(), 2u);
     ASSERT_EQ(taxpayers[1]->form("T4")->copyCount(), 2u);
@@ -351,12 +352,12 @@ TEST_F(TaxFile, DamagedFilesAreRefusedAndLeaveANewFile) {
         ui.answers.clear();
         thisWorkBook->saved = true;
         ui.openPaths.push_back(previous);
-        thisWorkBook->openTaxFile();
+        fileCommands().openTaxFile();
         ASSERT_EQ(thisWorkBook->taxFileName, previous);
 
         std::string path = scratch("damaged.X09", c.xml);
         ui.openPaths.push_back(path);
-        thisWorkBook->openTaxFile();
+        fileCommands().openTaxFile();
         if (!c.message) {  // accepted, and nothing was fetched for it
             EXPECT_TRUE(ui.alerts.empty());
             EXPECT_EQ(thisWorkBook->taxFileName, path);
@@ -372,7 +373,7 @@ TEST_F(TaxFile, DamagedFilesAreRefusedAndLeaveANewFile) {
         EXPECT_EQ(listing().find("box14 = 5"), std::string::npos);
         // Save now asks for a name; cancelling writes nothing.
         thisWorkBook->saved = false;
-        thisWorkBook->saveTaxFile();
+        fileCommands().saveTaxFile();
         EXPECT_FALSE(thisWorkBook->saved);
         EXPECT_EQ(readFile(previous), previousBytes);
     }
@@ -383,7 +384,7 @@ TEST_F(TaxFile, FailedSaveIsReportedAndTheFileStaysUnsaved) {
     // A folder that cannot be made: a file stands in its place.
     const std::string path = (fs::path(scratch("not-a-folder", "")) / "x.X09").string();
     ui.savePaths.push_back(path);
-    thisWorkBook->saveTaxFile();
+    fileCommands().saveTaxFile();
     EXPECT_TRUE(alerted("Failed to save " + path + "\nNot a directory"));
     EXPECT_FALSE(thisWorkBook->saved);
     EXPECT_FALSE(thisWorkBook->taxFileSaved);
@@ -417,11 +418,11 @@ TEST_F(TaxFile, SaveMakesNoFolderAndWritesThroughALink) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ui.alerts.clear();
-        thisWorkBook->becomeNewFile(true);
+        fileCommands().becomeNewFile(true);
         type("ID", "first_name", c.name);
         thisWorkBook->saved = false;
         ui.savePaths.push_back(c.path);
-        thisWorkBook->saveTaxFile();
+        fileCommands().saveTaxFile();
         if (!c.refusal.empty()) {
             ASSERT_FALSE(ui.alerts.empty());
             EXPECT_EQ(ui.alerts.back().message, c.refusal);
@@ -436,7 +437,7 @@ TEST_F(TaxFile, SaveMakesNoFolderAndWritesThroughALink) {
         EXPECT_NE(readFile(target).find(c.name), std::string::npos);
         // Saved again under its name, it goes through the link again.
         type("ID", "last_name", "Again");
-        thisWorkBook->saveTaxFile();
+        fileCommands().saveTaxFile();
         EXPECT_TRUE(fs::is_symlink(c.path));
         EXPECT_NE(readFile(target).find("Again"), std::string::npos);
     }
@@ -502,7 +503,7 @@ TEST_F(TaxFile, AFileLargerThanAnyReturnIsRefusedUnread) {
     std::string path = scratch("huge.X09", "");
     fs::resize_file(path, static_cast<std::uintmax_t>(maxXmlFileSize) + 1);
     ui.openPaths.push_back(path);
-    thisWorkBook->openTaxFile();
+    fileCommands().openTaxFile();
     EXPECT_TRUE(alerted("The file \"" + path + "\" is larger than any tax file (32 MB) and was not opened."));
     expectNewFile();
 }
@@ -530,7 +531,7 @@ TEST_F(TaxFile, WorkBookStartsAsANewSavedFile) {
 TEST_F(TaxFile, CheckSavedAsksAndFollowsTheAnswer) {
     thisWorkBook->saved = false;
     ui.answers = {0};  // Yes, then the save panel is cancelled
-    EXPECT_FALSE(thisWorkBook->checkSaved());
+    EXPECT_FALSE(fileCommands().checkSaved());
     EXPECT_FALSE(thisWorkBook->saved);
     ASSERT_EQ(ui.alerts.size(), 1u);
     EXPECT_EQ(ui.alerts[0].message,
@@ -539,22 +540,22 @@ TEST_F(TaxFile, CheckSavedAsksAndFollowsTheAnswer) {
     EXPECT_EQ(ui.saveName, "newtaxfile.X09");
 
     ui.answers = {1};  // No
-    EXPECT_TRUE(thisWorkBook->checkSaved());
+    EXPECT_TRUE(fileCommands().checkSaved());
     EXPECT_TRUE(thisWorkBook->saved);
 
     thisWorkBook->saved = false;
     ui.answers = {2};  // Cancel
-    EXPECT_FALSE(thisWorkBook->checkSaved());
+    EXPECT_FALSE(fileCommands().checkSaved());
 
     // A named file: no reminder, and Yes writes it at once.
     std::string path = (dir / "named 100%.X09").string();
     ui.savePaths.push_back(path);
-    thisWorkBook->saveAsTaxFile();
+    fileCommands().saveAsTaxFile();
     ASSERT_TRUE(thisWorkBook->taxFileSaved);
     thisWorkBook->saved = false;
     ui.alerts.clear();
     ui.answers = {0};
-    EXPECT_TRUE(thisWorkBook->checkSaved());
+    EXPECT_TRUE(fileCommands().checkSaved());
     EXPECT_EQ(ui.alerts[0].message, "Do you want to save the changes you made to " + path + "?");
     EXPECT_TRUE(thisWorkBook->saved);
 }
@@ -563,10 +564,10 @@ TEST_F(TaxFile, OpenPanelStartsWhereTheLastFileWas) {
     std::string sub = (dir / "returns").string();
     fs::create_directories(sub);
     ui.savePaths.push_back(sub + "/mine.X09");
-    thisWorkBook->saveAsTaxFile();
+    fileCommands().saveAsTaxFile();
     EXPECT_EQ(UserDefaults::stringForKey("StartingDirectory"), sub);
     ui.openPaths.push_back("");
-    thisWorkBook->openTaxFile();
+    fileCommands().openTaxFile();
     ASSERT_FALSE(ui.openDirs.empty());
     EXPECT_EQ(ui.openDirs.back(), sub);
     EXPECT_EQ(thisWorkBook->taxFileName, sub + "/mine.X09");  // the cancelled panel changed nothing
@@ -577,20 +578,20 @@ TEST_F(TaxFile, SaveAsStartsBesideTheOpenFile) {
     std::string sub = (dir / "elsewhere").string();
     fs::create_directories(sub);
     ui.savePaths.push_back(sub + "/other.X09");
-    thisWorkBook->saveAsTaxFile();
+    fileCommands().saveAsTaxFile();
     thisWorkBook->saved = true;
     const std::string opened = fixture("one-return.X09");
     ui.openPaths.push_back(opened);
-    thisWorkBook->openTaxFile();
+    fileCommands().openTaxFile();
     ASSERT_EQ(thisWorkBook->taxFileName, opened);
     UserDefaults::setObject(sub, "StartingDirectory");
-    thisWorkBook->saveAsTaxFile();  // cancelled
+    fileCommands().saveAsTaxFile();  // cancelled
     EXPECT_EQ(ui.saveDir, folderOf(opened));
     EXPECT_EQ(ui.saveName, "one-return.X09");
 
     // A file never saved starts where the last panel was.
-    thisWorkBook->newTaxFile();
-    thisWorkBook->saveAsTaxFile();
+    fileCommands().newTaxFile();
+    fileCommands().saveAsTaxFile();
     EXPECT_EQ(ui.saveDir, sub);
 }
 
@@ -608,7 +609,7 @@ TEST_F(TaxFile, NewFileClearsAndResetsTheNames) {
     type("T4", "box14", "100");
     thisWorkBook->saved = false;
     ui.answers = {1};  // No: the changes are given up
-    thisWorkBook->newTaxFile();
+    fileCommands().newTaxFile();
     EXPECT_EQ(shown("T4", "box14"), "");
     expectNewFile();
     EXPECT_TRUE(taxpayers[0]->interviewPages->findPage2("I2mn1")->showed);

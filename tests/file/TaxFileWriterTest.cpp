@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "file/FileCommands.h"
 #include "file/XmlFile.h"
 
 #include "file/FileTestModel.h"
@@ -167,11 +168,11 @@ protected:
 
 TEST_F(TaxFileWriter, KeptFixturesAreWrittenAsTheOldWriterWroteThem) {
     for (const char* name : {"one-return.X09", "two-returns.X09", "comma-decimals.X09"}) {
-        thisWorkBook->newTaxFile();
+        fileCommands().newTaxFile();
         ASSERT_TRUE(loadXML(fixture(name))) << name;
         expectSameAsOldWriter(name);
     }
-    thisWorkBook->newTaxFile();
+    fileCommands().newTaxFile();
     expectSameAsOldWriter("a new file");
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 
+#include "file/FileCommands.h"
 #include "file/TaxFile.h"
 #include "interview/Interview.h"
 #include "interview/InterviewTestModel.h"
@@ -231,7 +232,7 @@ TEST_F(InterviewTree, FlagsAndShownPagesSurviveSaveAndOpen) {
 
     const std::string path = (dir / "flags.X09").string();
     ASSERT_TRUE(writeXML(path));
-    thisWorkBook->newTaxFile();
+    fileCommands().newTaxFile();
     EXPECT_FALSE(flag("CapitalReserve")->flag);
     EXPECT_FALSE(pages(0).getShowed("I3mn11"));
     // Opening links the province the shown pages name, whatever the slot holds.

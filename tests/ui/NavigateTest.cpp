@@ -12,6 +12,7 @@
 #include "model/Services.h"
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
+#include "file/FileCommands.h"
 #include "ui/ViewInterview.h"
 
 namespace qmtest {
@@ -395,7 +396,7 @@ TEST_F(Navigate, AFailedOpenLeavesTheWindowShowingTheNewFile) {
     std::ofstream(damaged) << "<file><return>";
     qm::thisWorkBook->saved = true;
     hb->answerPanels({damaged});
-    qm::thisWorkBook->openTaxFile();
+    qm::fileCommands().openTaxFile();
     settle();
     EXPECT_EQ(lastAlert().rfind("Failed to parse ", 0), 0u) << lastAlert();
 

@@ -1,0 +1,41 @@
+// The File commands on the open tax file: new, open, save and save as, with the
+// question about unsaved changes, and the state of a new file.
+#pragma once
+
+#include <string>
+
+#include "model/WorkBook.h"
+
+namespace qm {
+
+class FileCommands {
+public:
+    explicit FileCommands(WorkBook& book) : book(book) {}
+
+    // Asks about unsaved changes; true when the caller may abandon the open file.
+    bool checkSaved();
+    void newTaxFile();
+    void openTaxFile();
+    void saveTaxFile();
+    void saveAsTaxFile();
+    // The open panel and its end handler (path "" when cancelled).
+    void openXMLFile();
+    void openPanelDidEnd(const std::string& path);
+    // The save panel, then the write; true when the file was written.
+    bool saveXMLFile();
+    // Writes the tax file at a path; true when it was written.
+    bool saveTaxFileLocal(const std::string& path);
+    // A file handed over by the system (the application delegate's open).
+    bool openFile(const std::string& path);
+    // The state of a new file after a file was refused while opening: the
+    // returns cleared, no name on disk, so a later Save asks for a name.
+    void becomeNewFile(bool clear);
+
+private:
+    WorkBook& book;
+};
+
+// The File commands on the open work book.
+inline FileCommands fileCommands() { return FileCommands(*thisWorkBook); }
+
+}  // namespace qm
