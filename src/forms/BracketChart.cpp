@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 #include "forms/FormHelpers.h"
 #include "platform/Foundation.h"
@@ -19,10 +21,18 @@ std::pair<std::string_view, std::string_view> amountSource(std::string_view amou
 
 }  // namespace
 
-std::string BracketChart::fieldName(int column, int line) const {
-    line += firstLine - 1;
-    if (columns() == 1) return std::string(prefix) + "line" + std::to_string(line);
-    return std::string(prefix) + std::to_string(column) + "_line" + std::to_string(line);
+// The names are put together once per chart, the first time one is asked for:
+// the chart's calculations read them on every recalculation.
+const std::string& BracketChart::fieldName(int column, int line) const {
+    static std::unordered_map<const BracketChart*, std::vector<std::string>> made;
+    std::vector<std::string>& names = made[this];
+    if (names.empty()) {
+        for (int c = 1; c <= columns(); ++c)
+            for (int l = firstLine; l < firstLine + linesPerColumn; ++l)
+                names.push_back(columns() == 1 ? std::string(prefix) + "line" + std::to_string(l)
+                                               : std::string(prefix) + std::to_string(c) + "_line" + std::to_string(l));
+    }
+    return names[static_cast<std::size_t>((column - 1) * linesPerColumn + line - 1)];
 }
 
 void BracketChart::declare(FormData& copy, bool results) const {

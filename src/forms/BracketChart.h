@@ -34,8 +34,9 @@ struct BracketChart {
     // The number its line 1 carries on the form: a chart of lines 18 to 24 gives 18.
     int firstLine = 1;
 
+    static constexpr int linesPerColumn = 7;
     constexpr int columns() const { return static_cast<int>(figures.lowerBounds.size()); }
-    std::string fieldName(int column, int line) const;
+    const std::string& fieldName(int column, int line) const;
 
     // Declares the seven lines of every column on the copy's current page, with
     // the bounds, rates and lower taxes as their default texts; `results` false

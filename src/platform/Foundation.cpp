@@ -144,10 +144,14 @@ bool writeFixed(char (&out)[400], std::size_t& start, std::size_t& size, std::op
         exponent = biased - 1075;
     }
     if (exponent > 0) return false;  // 2^53 and more: the general formatter
+    // Where |x| * 10^N comes out a whole number below 2^52 in double arithmetic, the
+    // exact product is within a quarter of it, so that number is the rounded one.
+    const double product = std::fabs(x) * exactPowersOfTen[decimals];
+    const bool wholeProduct = product < 0x1p52 && static_cast<double>(static_cast<std::uint64_t>(product)) == product;
     __extension__ using Wide = unsigned __int128;
-    const Wide scaled = static_cast<Wide>(mantissa) * wholePowersOfTen[decimals];
-    Wide whole = 0;
-    if (exponent > -128) {
+    const Wide scaled = wholeProduct ? 0 : static_cast<Wide>(mantissa) * wholePowersOfTen[decimals];
+    Wide whole = wholeProduct ? static_cast<Wide>(static_cast<std::uint64_t>(product)) : 0;
+    if (!wholeProduct && exponent > -128) {
         const int shift = -exponent;
         whole = scaled >> shift;
         if (shift > 0) {
@@ -304,9 +308,12 @@ static void groupedNumber(std::string& out, double x, int decimals) {
                (decimals > 0 ? decimalSep.size() + fraction.size() : 0));
     char* p = out.data();
     if (negative) *p++ = '-';
-    for (std::size_t i = 0; i < whole; ++i) {
-        if (i > 0 && (whole - i) % 3 == 0) p = std::copy(groupSep.begin(), groupSep.end(), p);
-        *p++ = s[i];
+    // The digits before the first separator, then a separator before each group of three.
+    std::size_t i = whole == 0 ? 0 : (whole - 1) % 3 + 1;
+    p = std::copy(s.data(), s.data() + i, p);
+    for (; i < whole; i += 3) {
+        p = std::copy(groupSep.begin(), groupSep.end(), p);
+        p = std::copy(s.data() + i, s.data() + i + 3, p);
     }
     if (decimals > 0) {
         p = std::copy(decimalSep.begin(), decimalSep.end(), p);
@@ -351,8 +358,9 @@ std::string strip(std::string_view text, std::string_view what) {
 
 void stripInPlace(std::string& text, std::string_view what) {
     if (what.empty()) return;
-    std::size_t pos = 0;
-    while ((pos = text.find(what, pos)) != std::string::npos) text.erase(pos, what.size());
+    // Most texts hold none: one search for the first character tells.
+    std::size_t pos = what.size() == 1 ? text.find(what[0]) : text.find(what);
+    for (; pos != std::string::npos; pos = text.find(what, pos)) text.erase(pos, what.size());
 }
 
 std::string trim(std::string_view t) {

@@ -75,6 +75,17 @@ TEST(Foundation, NumberTextsMatchTheGeneralFormatterAndParser) {
         values.push_back(static_cast<double>(random() % 100000) / 128 - 300);  // binary fractions: exact halves
         values.push_back(std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 140) - 120));
     }
+    // Around 2^52 steps, where the scaled number stops being written from a double product.
+    for (double step : {1e0, 1e1, 1e2, 1e3, 1e6, 1e9}) {
+        const double edge = 0x1p52 / step;
+        double below = edge, above = edge;
+        for (int k = 0; k < 8; ++k) {
+            for (double x : {below, above, -below, -above, std::floor(below), std::floor(above) + 0.5})
+                values.push_back(x);
+            below = std::nextafter(below, 0.0);
+            above = std::nextafter(above, 1e300);
+        }
+    }
     for (double x : values) {
         for (int decimals : {0, 1, 2, 3, 6, 9, 10}) {
             const std::string text = printed(x, decimals);
