@@ -74,8 +74,7 @@ void FormBase::release(std::span<FormData* const> copies) {
 }
 
 SrcFields* FormBase::newSrcFields() {
-    ownedSrcFields_.push_back(std::make_unique<SrcFields>());
-    return ownedSrcFields_.back().get();
+    return &ownedSrcFields_.emplace_back();
 }
 
 void declareLinks(FormBase& type) {

@@ -2,6 +2,7 @@
 // the same-named fields of all copies.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <span>
 #include <string>
@@ -99,7 +100,8 @@ private:
     FieldData* lastDest_ = nullptr;
     std::unordered_map<std::string, std::vector<FieldData*>, StringHash, std::equal_to<>> copyReaders_;
     std::vector<std::unique_ptr<FormData>> ownedCopies_;
-    std::vector<std::unique_ptr<SrcFields>> ownedSrcFields_;
+    // The destination sets, made in place: a set costs no allocation of its own.
+    std::deque<SrcFields> ownedSrcFields_;
     std::vector<std::unique_ptr<KeptSum>> keptSums_;
 };
 
