@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -75,8 +76,10 @@ protected:
     void SetUp() override {
         qm::currProvince.clear();
         hb = &kit::HeadlessBackend::install();
-        static int n = 0;
-        dir = fs::temp_directory_path() / ("qm-ui-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
+        // A folder of its own, never one left behind by an earlier run that had the same process id.
+        std::string pattern = (fs::temp_directory_path() / "qm-ui-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << pattern;
+        dir = pattern;
         fs::create_directories(dir / "config/Forms");
         // The list of which file shows which page, as the page generator wrote it for the real pages.
         fs::copy_file(fs::path(qm::dataFolder()) / "Forms/pages.lst", dir / "config/Forms/pages.lst");

@@ -46,8 +46,9 @@ TEST(VersionPage, ParsedDefensivelyAndComparedPartByPart) {
 class Update : public EditorTest {
 protected:
     void SetUp() override {
-        config = fs::temp_directory_path() / ("qm-ui-cfg-" + std::to_string(::getpid()));
-        fs::create_directories(config);
+        std::string pattern = (fs::temp_directory_path() / "qm-ui-cfg-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << pattern;
+        config = pattern;
         const char* old = std::getenv("XDG_CONFIG_HOME");
         oldConfig = old ? old : "";
         hadConfig = old != nullptr;
