@@ -6,6 +6,7 @@
 #include "model/FormSetUp.h"
 #include "model/Globals.h"
 #include "model/InitFormScope.h"
+#include "model/KeptNames.h"
 #include "model/Taxpayer.h"
 
 namespace qm {
@@ -23,9 +24,9 @@ void FormBase::init() {
     formMultiFormData = false;
 }
 
-void FormBase::setSource(FieldData* D, const std::string& key, FieldData* S) {
-    const bool fresh = D->calculationLocal.srcField.set(key, S);
-    const bool byFormName = key.find('+') != std::string::npos && key.compare(0, 7, "parent+") != 0;
+void FormBase::setSource(FieldData* D, std::string_view key, FieldData* S) {
+    const bool fresh = D->calculationLocal.srcField.setKept(key, S);
+    const bool byFormName = key.find('+') != std::string_view::npos && key.compare(0, 7, "parent+") != 0;
     if (fresh && byFormName && !isChild() && S->parent && S->parent->parent == this)
         copyReaders_[S->fieldName].push_back(D);
 }
@@ -126,7 +127,7 @@ FieldData* FormBase::destOfLink(FormData* copy, std::string_view dest) {
 }
 
 FieldData* FormBase::sourceAsCopy0(FormData* copy, FieldData* D, std::string_view src, std::string_view form,
-                                   const std::string*& key) const {
+                                   std::string_view& key) const {
     FormData* first = formDatas.empty() ? nullptr : formDatas.front();
     if (!first || first == copy || form == "parent") return nullptr;
     const FieldData* D0 = first->samePlaceIn(*copy, *D);
@@ -145,7 +146,7 @@ FieldData* FormBase::sourceAsCopy0(FormData* copy, FieldData* D, std::string_vie
         // A field of copy 0 of a form named (or of the spouse's return): the same for every copy.
         S = S0;
     }
-    if (S) key = &key0;
+    if (S) key = key0;
     return S;
 }
 
@@ -160,7 +161,7 @@ void FormBase::add_field_src(std::string_view dest, std::string_view src, std::s
     // A later copy declares the links copy 0 declared, in the same order: the
     // link copy 0 has at this point gives the key and the source, without
     // putting the key together or looking the names up again.
-    const std::string* key = nullptr;
+    std::string_view key;
     FieldData* S = sourceAsCopy0(copy, D, src, form, key);
     std::string srcKey;
     if (S) {
@@ -187,7 +188,6 @@ void FormBase::add_field_src(std::string_view dest, std::string_view src, std::s
         }
         srcKey = std::string(src);
     }
-    if (!key) key = &srcKey;
     if (!S) {
         reportFault("link from a missing field " + std::string(form.empty() ? formName : form) + " " +
                     std::string(src) + " to " + formName + " " + std::string(dest));
@@ -197,7 +197,7 @@ void FormBase::add_field_src(std::string_view dest, std::string_view src, std::s
         reportFault("no calculation method for " + formName + " " + std::string(dest));
     }
 
-    setSource(D, *key, S);
+    setSource(D, key.empty() ? keepName(srcKey) : key, S);
 
     const std::string& sFormName = S->parent->formName();
     // The key a destination set names D by, made only where one is set.
@@ -224,7 +224,7 @@ void FormBase::add_field_src(std::string_view dest, std::string_view src, std::s
 
 void FormBase::addPercentSrcDest(FieldData* D, FieldData* S, FieldData* P, const std::string& destKey,
                                  const std::string& percentSrcKey) {
-    setSource(D, percentSrcKey, P);
+    setSource(D, keepName(percentSrcKey), P);
     if (P->calculation) {
         P->calculation->destField.set(destKey, D);
         P->calculation->destField.set(S->fieldName, S);

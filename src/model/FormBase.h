@@ -80,8 +80,8 @@ public:
     // A new destination set for a field name, owned by this type.
     SrcFields* newSrcFields();
 
-    // Declares S as D's source under the key (D a field of one of this type's copies).
-    void setSource(FieldData* D, const std::string& key, FieldData* S);
+    // Declares S as D's source under the key, a kept name (D a field of one of this type's copies).
+    void setSource(FieldData* D, std::string_view key, FieldData* S);
     // The fields of this type's copies that read a field of this type by the
     // form's name ("T4+box14" inside the T4), by the name of the field read; null when none.
     const std::vector<FieldData*>* readersOf(std::string_view fieldName) const;
@@ -95,7 +95,7 @@ private:
     // For a later copy, the source of the link copy 0 declared at the same
     // point, when it is the one named, and its key; null otherwise.
     FieldData* sourceAsCopy0(FormData* copy, FieldData* D, std::string_view src, std::string_view form,
-                             const std::string*& key) const;
+                             std::string_view& key) const;
 
     FieldData* lastDest_ = nullptr;
     std::unordered_map<std::string, std::vector<FieldData*>, StringHash, std::equal_to<>> copyReaders_;

@@ -1,5 +1,11 @@
 #include "model/SrcFields.h"
 
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "model/KeptNames.h"
+
 namespace qm {
 
 namespace {
@@ -14,7 +20,48 @@ std::uint64_t hashOn(std::uint64_t h, std::string_view part) {
     return h;
 }
 
+// The slots of the index of a table of room for `capacity` entries: none up to
+// the size searched in order, else a power of two of at least twice the room.
+std::size_t slotCountFor(std::size_t capacity) {
+    if (capacity <= linearLimit) return 0;
+    std::size_t room = 16;
+    while (room < capacity * 2) room *= 2;
+    return room;
+}
+
 }  // namespace
+
+LinkTable::LinkTable(const LinkTable& other) {
+    if (other.size_ == 0) return;
+    reserve(other.size_);
+    std::memcpy(static_cast<void*>(entries_), other.entries_, other.size_ * sizeof(Entry));
+    size_ = other.size_;
+    next_ = other.next_;
+    if (head()->slotCount) reindex();
+}
+
+LinkTable::LinkTable(LinkTable&& other) noexcept
+    : entries_(std::exchange(other.entries_, nullptr)),
+      size_(std::exchange(other.size_, 0)),
+      next_(std::exchange(other.next_, 0)) {}
+
+LinkTable& LinkTable::operator=(LinkTable other) noexcept {
+    std::swap(entries_, other.entries_);
+    std::swap(size_, other.size_);
+    std::swap(next_, other.next_);
+    return *this;
+}
+
+LinkTable::~LinkTable() {
+    if (entries_) std::free(head());
+}
+
+void LinkTable::clear() {
+    if (entries_) std::free(head());
+    entries_ = nullptr;
+    size_ = 0;
+    next_ = 0;
+}
 
 std::size_t LinkTable::hashOf(std::string_view form, std::string_view field) {
     std::uint64_t h = hashStart;
@@ -26,59 +73,90 @@ std::size_t LinkTable::hashOf(std::string_view form, std::string_view field) {
 std::size_t LinkTable::hashOf(std::string_view key) { return hashOf({}, key); }
 
 std::size_t LinkTable::slotOf(std::string_view form, std::string_view field) const {
-    const auto& slots = index_->slots;
-    const std::size_t mask = slots.size() - 1;
+    const std::uint32_t* s = slots();
+    const std::size_t mask = head()->slotCount - 1;
     std::size_t i = hashOf(form, field) & mask;
-    for (; slots[i]; i = (i + 1) & mask)
-        if (isKeyOf(entries_[slots[i] - 1].first, form, field)) break;
+    for (; s[i]; i = (i + 1) & mask)
+        if (isKeyOf(entries_[s[i] - 1].first, form, field)) break;
     return i;
 }
 
+void LinkTable::regrow(std::size_t capacity) {
+    const std::size_t slotCount = slotCountFor(capacity);
+    const std::size_t bytes = sizeof(Head) + capacity * sizeof(Entry) + slotCount * sizeof(std::uint32_t);
+    // The entries are a view and a pointer each: the block moves as it stands.
+    void* block = std::realloc(entries_ ? head() : nullptr, bytes);
+    if (!block) throw std::bad_alloc();
+    Head* h = static_cast<Head*>(block);
+    h->capacity = static_cast<std::uint32_t>(capacity);
+    h->slotCount = static_cast<std::uint32_t>(slotCount);
+    entries_ = reinterpret_cast<Entry*>(h + 1);
+    if (slotCount) reindex();
+}
+
+void LinkTable::reserve(std::size_t count) {
+    if (count > (entries_ ? head()->capacity : 0)) regrow(count);
+}
+
 void LinkTable::reindex() {
-    std::size_t room = 16;
-    while (room < entries_.size() * 2 + 2) room *= 2;
-    if (!index_) index_ = std::make_unique<Index>();
-    index_->slots.assign(room, 0);
-    const std::size_t mask = room - 1;
-    for (std::size_t e = 0; e < entries_.size(); ++e) {
+    std::uint32_t* s = slots();
+    const std::size_t mask = head()->slotCount - 1;
+    std::memset(s, 0, head()->slotCount * sizeof(std::uint32_t));
+    for (std::size_t e = 0; e < size_; ++e) {
         std::size_t i = hashOf(entries_[e].first) & mask;
-        while (index_->slots[i]) i = (i + 1) & mask;
-        index_->slots[i] = static_cast<std::uint32_t>(e + 1);
+        while (s[i]) i = (i + 1) & mask;
+        s[i] = static_cast<std::uint32_t>(e + 1);
+    }
+}
+
+std::size_t LinkTable::placeOf(std::string_view key) const {
+    if (size_ <= linearLimit) {
+        for (std::size_t i = 0; i < size_; ++i)
+            if (entries_[i].first == key) return i;
+        return size_;
+    }
+    const std::uint32_t e = slots()[slotOf({}, key)];
+    return e ? e - 1 : size_;
+}
+
+void LinkTable::append(std::string_view keptKey, FieldData* field) {
+    const std::size_t capacity = entries_ ? head()->capacity : 0;
+    if (size_ == capacity) regrow(capacity ? capacity * 2 : 1);
+    entries_[size_] = {keptKey, field};
+    ++size_;
+    if (head()->slotCount) {
+        // The new key is in no slot: the probe from its hash ends at a free one.
+        std::uint32_t* s = slots();
+        const std::size_t mask = head()->slotCount - 1;
+        std::size_t i = hashOf(keptKey) & mask;
+        while (s[i]) i = (i + 1) & mask;
+        s[i] = size_;
     }
 }
 
 bool LinkTable::set(std::string_view key, FieldData* field) {
-    if (!index_) {
-        for (auto& e : entries_)
-            if (e.first == key) {
-                e.second = field;
-                return false;
-            }
-        entries_.emplace_back(std::string(key), field);
-        if (entries_.size() > linearLimit) reindex();
-        return true;
-    }
-    const std::size_t slot = slotOf({}, key);
-    if (std::uint32_t e = index_->slots[slot]) {
-        entries_[e - 1].second = field;
+    const std::size_t i = placeOf(key);
+    if (i < size_) {
+        entries_[i].second = field;
         return false;
     }
-    entries_.emplace_back(std::string(key), field);
-    if ((entries_.size() + 1) * 2 > index_->slots.size())
-        reindex();
-    else
-        index_->slots[slot] = static_cast<std::uint32_t>(entries_.size());
+    append(keepName(key), field);
+    return true;
+}
+
+bool LinkTable::setKept(std::string_view keptKey, FieldData* field) {
+    const std::size_t i = placeOf(keptKey);
+    if (i < size_) {
+        entries_[i].second = field;
+        return false;
+    }
+    append(keptKey, field);
     return true;
 }
 
 FieldData* LinkTable::find(std::string_view key) const {
-    if (!index_) {
-        for (const auto& e : entries_)
-            if (e.first == key) return e.second;
-        return nullptr;
-    }
-    const std::uint32_t e = index_->slots[slotOf({}, key)];
-    return e ? entries_[e - 1].second : nullptr;
+    const std::size_t i = placeOf(key);
+    return i < size_ ? entries_[i].second : nullptr;
 }
 
 bool LinkTable::isKeyOf(std::string_view key, std::string_view form, std::string_view field) {
@@ -88,31 +166,30 @@ bool LinkTable::isKeyOf(std::string_view key, std::string_view form, std::string
 }
 
 FieldData* LinkTable::find(std::string_view form, std::string_view field) const {
-    const std::size_t count = entries_.size();
-    auto found = [&](std::size_t i) {
+    const std::uint32_t count = size_;
+    auto found = [&](std::uint32_t i) {
         next_ = i + 1 < count ? i + 1 : 0;
         return entries_[i].second;
     };
     if (next_ < count && isKeyOf(entries_[next_].first, form, field)) return found(next_);
-    if (!index_) {
-        for (std::size_t i = 0; i < count; ++i)
+    if (count <= linearLimit) {
+        for (std::uint32_t i = 0; i < count; ++i)
             if (isKeyOf(entries_[i].first, form, field)) return found(i);
         return nullptr;
     }
     // The key's parts are hashed as they stand, without putting the key together.
-    const std::uint32_t e = index_->slots[slotOf(form, field)];
+    const std::uint32_t e = slots()[slotOf(form, field)];
     return e ? found(e - 1) : nullptr;
 }
 
 bool LinkTable::erase(std::string_view key) {
-    for (auto e = entries_.begin(); e != entries_.end(); ++e)
-        if (e->first == key) {
-            entries_.erase(e);
-            // The entries after it moved down one place.
-            if (index_) reindex();
-            return true;
-        }
-    return false;
+    const std::size_t i = placeOf(key);
+    if (i == size_) return false;
+    std::memmove(static_cast<void*>(entries_ + i), entries_ + i + 1, (size_ - i - 1) * sizeof(Entry));
+    --size_;
+    // The entries after it moved down one place.
+    if (head()->slotCount) reindex();
+    return true;
 }
 
 }  // namespace qm

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,13 +20,26 @@ namespace qm {
 class FieldData;
 
 // A key to field table that keeps its entries in the order they were first set;
-// setting an existing key replaces its field in place.
+// setting an existing key replaces its field in place. The keys are link keys
+// the forms declare, kept once for the whole program (keepName), so an entry is
+// a view and a field; the entries live in one block with the hash index of a
+// large table, and an empty table holds no block.
 class LinkTable {
 public:
-    // True when the key was new.
+    using Entry = std::pair<std::string_view, FieldData*>;
+
+    LinkTable() = default;
+    LinkTable(const LinkTable& other);
+    LinkTable(LinkTable&& other) noexcept;
+    LinkTable& operator=(LinkTable other) noexcept;
+    ~LinkTable();
+
+    // True when the key was new (then kept for good: a link key, never a typed text).
     bool set(std::string_view key, FieldData* field);
+    // set() for a key that is already a view of a kept name (the key of an entry).
+    bool setKept(std::string_view keptKey, FieldData* field);
     // Room for this many entries, set without growing the table on the way.
-    void reserve(std::size_t count) { entries_.reserve(count); }
+    void reserve(std::size_t count);
     FieldData* find(std::string_view key) const;
     // find("FORM+field"), or find("field") when the form is empty, without
     // putting the key together. The entry after the one found last is tried
@@ -36,34 +50,44 @@ public:
     static bool isKeyOf(std::string_view key, std::string_view form, std::string_view field);
     // Removes the entry of a key; NO when there was none.
     bool erase(std::string_view key);
-    std::size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
-    const std::pair<std::string, FieldData*>& at(std::size_t i) const { return entries_[i]; }
-    const std::vector<std::pair<std::string, FieldData*>>& entries() const { return entries_; }
-    void clear() {
-        entries_.clear();
-        index_.reset();
-    }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const Entry& at(std::size_t i) const { return entries_[i]; }
+    std::span<const Entry> entries() const { return {entries_, size_}; }
+    void clear();
 
 private:
-    // Open addressing over the entries: each slot holds 1 + the place of an
-    // entry, 0 while free; a power of two of slots, at most half of them used.
-    struct Index {
-        std::vector<std::uint32_t> slots;
+    // The block's head, just before the entries. Past `capacity` entries, a
+    // table of room for more than the size searched in order keeps its index:
+    // open addressing, each slot 1 + the place of an entry, 0 while free; a
+    // power of two of slots, at most half of them used.
+    struct Head {
+        std::uint32_t capacity;
+        std::uint32_t slotCount;  // 0: no index
     };
+    static_assert(sizeof(Head) % alignof(Entry) == 0);
+
+    Head* head() const { return reinterpret_cast<Head*>(entries_) - 1; }
+    std::uint32_t* slots() const { return reinterpret_cast<std::uint32_t*>(entries_ + head()->capacity); }
     // The hash of "form+field", or of "field" when the form is empty.
     static std::size_t hashOf(std::string_view form, std::string_view field);
     static std::size_t hashOf(std::string_view key);
-    // Indexes every entry again, in a table of room for them.
+    // Moves the entries into a block of room for `capacity` of them.
+    void regrow(std::size_t capacity);
+    // Indexes every entry again.
     void reindex();
     // The slot of the key "form+field", or the free slot where it would go.
     std::size_t slotOf(std::string_view form, std::string_view field) const;
-    std::vector<std::pair<std::string, FieldData*>> entries_;
-    // Made only once the table grows past the size searched in order: most
-    // tables stay small, and every field has one or two of them.
-    std::unique_ptr<Index> index_;
-    mutable std::size_t next_ = 0;  // where find(form, field) looks first
+    // Adds an entry of a new kept key.
+    void append(std::string_view keptKey, FieldData* field);
+    // The place of the key's entry, or size() when there is none.
+    std::size_t placeOf(std::string_view key) const;
+
+    Entry* entries_ = nullptr;  // in a block after its Head; null while the table never held an entry
+    std::uint32_t size_ = 0;
+    mutable std::uint32_t next_ = 0;  // where find(form, field) looks first
 };
+static_assert(sizeof(LinkTable::Entry) == 24);
 
 // A total of one field over the copies of a form (see fieldSumValue), in
 // millionths, so that adding the difference of a changed copy gives exactly
@@ -90,5 +114,9 @@ public:
     // The total over the copies of the same-named fields sharing this set, once one was asked for.
     KeptSum* keptSum = nullptr;
 };
+
+static_assert(sizeof(LinkTable) == 16);
+static_assert(sizeof(SourceLinks) == 16);
+static_assert(sizeof(SrcFields) == 24);
 
 }  // namespace qm
