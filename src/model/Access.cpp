@@ -64,7 +64,7 @@ FieldData* declaredSource(std::string_view field, std::string_view form) {
     if (!s)
         reportFault("undeclared source " + sourceKey(field, form) + " read by " +
                     (currCalculationField->parent ? currCalculationField->parent->formName() : std::string()) + " " +
-                    currCalculationField->fieldName);
+                    std::string(currCalculationField->fieldName));
     return s;
 }
 

@@ -60,7 +60,7 @@ class FieldData {
 public:
     // The members are grouped by size, so that a field wastes no room on padding,
     // and the small codes take small integers: a copy of a form has hundreds of fields.
-    std::string fieldName;
+    std::string_view fieldName;  // kept once for the whole program (keepName)
     std::string value;
     std::string dispValue;
     std::string_view helpFile;  // the id of its help page: one of the fixed texts of the help links

@@ -27,7 +27,7 @@ void FormBase::setSource(FieldData* D, const std::string& key, FieldData* S) {
     const bool fresh = D->calculationLocal.srcField.set(key, S);
     const bool byFormName = key.find('+') != std::string::npos && key.compare(0, 7, "parent+") != 0;
     if (fresh && byFormName && !isChild() && S->parent && S->parent->parent == this)
-        copyReaders_[S->fieldName].push_back(D);
+        copyReaders_[std::string(S->fieldName)].push_back(D);
 }
 
 const std::vector<FieldData*>* FormBase::readersOf(std::string_view fieldName) const {

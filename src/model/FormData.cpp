@@ -6,6 +6,7 @@
 #include "model/Access.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
+#include "model/KeptNames.h"
 #include "model/Taxpayer.h"
 
 namespace qm {
@@ -119,7 +120,7 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
     FieldData* field = f.get();
     field->parent = owner;
     field->pageNum = owner->pageNum;
-    field->fieldName = std::string(name);
+    field->fieldName = keepName(name);
     field->fieldType = type;
     field->fieldSubType = subType;
     field->fieldDec = decimals >= 0 ? decimals : (type == fieldTypeMoney ? 2 : 0);
@@ -140,7 +141,7 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
             if (!type_->calculationInited || type_->internalField || it == type_->calculation.end()) {
                 SrcFields* s = type_->newSrcFields();
                 if (const FormData* first = owner->firstCopy(); first && first != owner) type_->calculationOfCopy0 = false;
-                type_->calculation[field->fieldName] = s;
+                type_->calculation[std::string(field->fieldName)] = s;
                 field->calculation = s;
             } else {
                 field->calculation = it->second;
@@ -161,7 +162,7 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
         owner->fieldList_[existing->place] = std::move(f);
     } else {
         field->place = static_cast<std::uint32_t>(owner->fieldList_.size());
-        owner->appendName(name);
+        owner->appendName(field->fieldName);
         owner->fieldList_.push_back(std::move(f));
     }
 
@@ -218,7 +219,7 @@ void NamePlaces::append(std::string_view name) {
     }
     const std::uint64_t hash = hashOf(name);
     Slot& s = slots_[slotOf(name, hash)];
-    names_.emplace_back(name);
+    names_.push_back(keepName(name));
     if (!s.entry) s = {static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint32_t>(names_.size())};
 }
 

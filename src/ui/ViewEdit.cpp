@@ -670,7 +670,7 @@ void ViewEdit::gotoSource() {
     bool enteredHere = src->calculationLocal.srcField.empty() || (src->spouse_field && taxpayerNumber == 1);
     int color = enteredHere && !(srcType && srcType->internalField) ? 1 : 2;
     if (!switched && form == currForm && copy == currFormIndex && page == currPageIndex) {
-        showField(form, src->fieldName, color);
+        showField(form, std::string(src->fieldName), color);
         return;
     }
     Taxpayer* t = currentTaxpayer();
