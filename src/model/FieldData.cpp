@@ -8,6 +8,7 @@
 #include "model/Entry.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
+#include "model/KeptNames.h"
 #include "model/Services.h"
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
@@ -413,10 +414,10 @@ void FieldData::calculate() {
         currCalculationField = kept;
         return;
     }
-    if (inChart && chartMethod) {
-        chartMethod(*parent, chartRow);
-    } else if (calcMethod) {
-        calcMethod(*parent);
+    if (ChartFn chart = chartMethod(); inChart && chart) {
+        chart(*parent, chartRow);
+    } else if (CalcFn calc = calcMethod()) {
+        calc(*parent);
     } else {
         reportFault("no calculation method for " + (parent ? parent->formName() : std::string()) + " " + std::string(fieldName));
     }
@@ -435,22 +436,22 @@ void FieldData::invoke_remote(std::string_view base, int row) {
 void FieldData::resolveMethod() {
     if (!parent) return;
     const MethodTable& table = parent->methods();
-    calcMethod = nullptr;
-    chartMethod = nullptr;
     if (inChart && fieldName.size() >= 2) {
         std::string_view name(fieldName);
         std::string_view lastTwo = name.substr(name.size() - 2);
         if (isNumeric(lastTwo)) {
             chartRow = intValue(lastTwo);
-            chartMethod = table.findChart(std::string(name.substr(0, name.size() - 2)) + "_cal");
+            setChartMethod(table.findChart(std::string(name.substr(0, name.size() - 2)) + "_cal"));
         } else {
             chartRow = intValue(name.substr(name.size() - 1));
-            chartMethod = table.findChart(std::string(name.substr(0, name.size() - 1)) + "_cal");
+            setChartMethod(table.findChart(std::string(name.substr(0, name.size() - 1)) + "_cal"));
         }
     } else {
-        calcMethod = table.findCalc(std::string(fieldName) + "_cal");
+        setCalcMethod(table.findCalc(std::string(fieldName) + "_cal"));
     }
 }
+
+void FieldData::setHelpFile(std::string_view id) { helpFile_ = id.empty() ? nullptr : keepName(id).data(); }
 
 Value FieldData::fieldValue() const {
     if (isNumericType(fieldType) && !isPercentageSubType(fieldSubType)) return Value(numValue);

@@ -18,8 +18,7 @@ namespace {
 // calculation method that copy 0's field resolved instead of looking it up again.
 bool methodOfFirstCopy(FieldData& field, const FieldData* model, const FormData& owner) {
     if (!model || &model->parent->methods() != &owner.methods() || model->inChart != field.inChart) return false;
-    field.calcMethod = model->calcMethod;
-    field.chartMethod = model->chartMethod;
+    field.takeMethodOf(*model);
     field.chartRow = model->chartRow;
     return true;
 }
@@ -141,15 +140,17 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
             if (!type_->calculationInited || type_->internalField || it == type_->calculation.end()) {
                 SrcFields* s = type_->newSrcFields();
                 if (const FormData* first = owner->firstCopy(); first && first != owner) type_->calculationOfCopy0 = false;
-                type_->calculation[std::string(field->fieldName)] = s;
+                type_->calculation[field->fieldName] = s;
                 field->calculation = s;
             } else {
                 field->calculation = it->second;
             }
         }
     } else {
-        if (!field->childLinks) field->childLinks = std::make_unique<SrcFields>();
-        field->calculation = field->childLinks.get();
+        // A child form's field has a set of its own, kept by its copy.
+        if (!owner->ownLinks_) owner->ownLinks_ = std::make_unique<std::deque<SrcFields>>();
+        field->calculation = &owner->ownLinks_->emplace_back();
+        field->ownLinks = true;
     }
 
     // Put the field in place before its default is stored, so that the store can

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -152,6 +153,9 @@ private:
 
     std::vector<FieldBlock> fieldBlocks_;
     std::vector<FieldPtr> fieldList_;
+    // The destination sets of its fields when its form is a child form (each
+    // field's own); made with the first of them.
+    std::unique_ptr<std::deque<SrcFields>> ownLinks_;
     std::shared_ptr<FieldLayout> layout_;
 };
 

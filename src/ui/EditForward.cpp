@@ -130,7 +130,7 @@ void EditForward::processEvent1(kit::dom::Element, const std::string& fieldName)
     FormData* copy = shownCopy();
     FieldData* field = copy ? copy->field(fieldName) : nullptr;
     if (!field || !viewEdit) return;
-    viewEdit->helpFile = field->helpFile;
+    viewEdit->helpFile = field->helpFile();
     viewEdit->cmdHelp.setEnabled(!viewEdit->helpFile.empty());
     srcFieldList.removeAllObjects();
     hiddenSrcFieldList.removeAllObjects();

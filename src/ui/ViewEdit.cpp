@@ -426,7 +426,7 @@ void ViewEdit::didChangeFocus(kit::WebView& view) {
     FormData* shown = focused ? shownCopy() : nullptr;
     FieldData* field = shown ? shown->field(focused.getAttribute("name")) : nullptr;
     if (!field) return;
-    helpFile = field->helpFile;
+    helpFile = field->helpFile();
     cmdHelp.setEnabled(!helpFile.empty());
 }
 
@@ -532,7 +532,7 @@ void ViewEdit::restoreValue() {
             readOnly = true;
         }
         if (readOnly) {
-            appendStyleOnce(in, f->helpFile.empty() ? ";cursor:hand" : ";cursor:help");
+            appendStyleOnce(in, f->helpFile().empty() ? ";cursor:hand" : ";cursor:help");
             // Tab passes over a box nobody types in.
             if (in.getAttribute("tabindex") != "-1") in.setAttribute("tabindex", "-1");
         }
