@@ -104,7 +104,7 @@ void run(benchmark::State& state, Model& model, FieldData* check) {
     watchRecalculations(nullptr);
     if (const char* dump = std::getenv("QM_RECALC_DUMP"); dump && *dump) {
         std::map<std::string, int> byField;
-        for (FieldData* f : recalculated) ++byField[f->parent->formName() + " " + f->fieldName];
+        for (FieldData* f : recalculated) ++byField[f->parent->formName() + " " + std::string(f->fieldName)];
         std::multimap<int, std::string, std::greater<>> sorted;
         for (auto& [name, n] : byField) sorted.emplace(n, name);
         for (auto& [n, name] : sorted) std::fprintf(stderr, "%4d %s\n", n, name.c_str());

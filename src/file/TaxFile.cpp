@@ -249,9 +249,9 @@ struct Loader {
             text = converted = convertSeparators(text);
         std::string message;
         if (!fileValueValid(field, text, message))
-            throw DamagedFile("Form \"" + copy->formName() + "\", field \"" + field->fieldName + "\": " + message);
+            throw DamagedFile("Form \"" + copy->formName() + "\", field \"" + std::string(field->fieldName) + "\": " + message);
         if (!fitsItsBox(*field, copy->formName(), text, message))
-            throw DamagedFile("Form \"" + copy->formName() + "\", field \"" + field->fieldName + "\": " + message);
+            throw DamagedFile("Form \"" + copy->formName() + "\", field \"" + std::string(field->fieldName) + "\": " + message);
         field->setFieldValue(text);
         advance();
     }
@@ -661,7 +661,7 @@ const TemplatePieces* templatePieces(int returns, bool& reported) {
 bool fitsItsBox(const FieldData& field, const std::string& form, std::string_view text, std::string& message) {
     if (field.fieldType == fieldTypeMoney || field.fieldType == fieldTypeNumber || field.fieldType == fieldTypePercent)
         return true;
-    const std::size_t most = boxLengths().of(form, field.fieldName);
+    const std::size_t most = boxLengths().of(form, std::string(field.fieldName));
     if (most == 0 || characterCount(text) <= most) return true;
     message = "The text is longer than the " + std::to_string(most) + " characters its box holds.";
     return false;

@@ -64,7 +64,7 @@ FieldData* declaredSource(std::string_view field, std::string_view form) {
     if (!s)
         reportFault("undeclared source " + sourceKey(field, form) + " read by " +
                     (currCalculationField->parent ? currCalculationField->parent->formName() : std::string()) + " " +
-                    currCalculationField->fieldName);
+                    std::string(currCalculationField->fieldName));
     return s;
 }
 
@@ -107,7 +107,7 @@ double fieldSumValue(std::string_view field, std::string_view form) {
     // only after the copies listed (or their fields) changed.
     SrcFields* shared = nullptr;
     if (!type->isChild() && !type->formDatas.empty())
-        if (FieldData* f0 = type->formDatas.front()->field(field); f0 && f0->calculation != f0->childLinks.get())
+        if (FieldData* f0 = type->formDatas.front()->field(field); f0 && !f0->ownLinks)
             shared = f0->calculation;
     if (shared && shared->keptSum && shared->keptSum->valid && shared->keptSum->version == type->copiesVersion)
         return static_cast<double>(shared->keptSum->micros) / 1e6;

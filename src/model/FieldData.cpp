@@ -8,6 +8,7 @@
 #include "model/Entry.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
+#include "model/KeptNames.h"
 #include "model/Services.h"
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
@@ -96,7 +97,7 @@ bool blanksAtZero(int type) {
 
 // The field of that name in the copy: found at the place of `known` (a field
 // of that name in another copy) when both copies share their names, else by name.
-FieldData* sameFieldIn(const FormData& copy, const std::string& name, const FieldData* known) {
+FieldData* sameFieldIn(const FormData& copy, std::string_view name, const FieldData* known) {
     if (known && known->parent)
         if (FieldData* f = copy.samePlaceIn(*known->parent, *known); f && f->fieldName == name) return f;
     return copy.field(name);
@@ -111,7 +112,7 @@ FieldData* sameFieldIn(const FormData& copy, const std::string& name, const Fiel
 // changed; they are left alone, so one copy's entry costs the same however
 // many copies there are. The ones taken are taken in copy order.
 template <class Fn>
-void eachCopyTarget(FieldData& changed, FormBase& type, const std::string& name, Fn calculate) {
+void eachCopyTarget(FieldData& changed, FormBase& type, std::string_view name, Fn calculate) {
     FieldData* own = changed.parent->field(name);
     // A copy whose fields are still being declared has no links yet: a default
     // stored there does not calculate the copy's own fields, which read nothing yet.
@@ -209,7 +210,7 @@ void FieldData::store(std::string_view text, std::optional<double> reading) {
                 if (FieldData* pct = parent ? parent->field("percentage_internal") : nullptr)
                     p = pct->fieldValue().doubleValue();
                 else
-                    reportFault("no percentage_internal for " + fieldName);
+                    reportFault("no percentage_internal for " + std::string(fieldName));
                 // The share as a calculation would store it, rounded as that text shows it.
                 const double share = n * p;
                 const FixedText stored(share, 6);
@@ -413,12 +414,12 @@ void FieldData::calculate() {
         currCalculationField = kept;
         return;
     }
-    if (inChart && chartMethod) {
-        chartMethod(*parent, chartRow);
-    } else if (calcMethod) {
-        calcMethod(*parent);
+    if (ChartFn chart = chartMethod(); inChart && chart) {
+        chart(*parent, chartRow);
+    } else if (CalcFn calc = calcMethod()) {
+        calc(*parent);
     } else {
-        reportFault("no calculation method for " + (parent ? parent->formName() : std::string()) + " " + fieldName);
+        reportFault("no calculation method for " + (parent ? parent->formName() : std::string()) + " " + std::string(fieldName));
     }
     currCalculationField = kept;
 }
@@ -426,7 +427,7 @@ void FieldData::calculate() {
 void FieldData::invoke_remote(std::string_view base, int row) {
     ChartFn fn = parent ? parent->methods().findChart(base) : nullptr;
     if (!fn) {
-        reportFault("no chart method " + std::string(base) + ": for " + fieldName);
+        reportFault("no chart method " + std::string(base) + ": for " + std::string(fieldName));
         return;
     }
     fn(*parent, row);
@@ -435,22 +436,22 @@ void FieldData::invoke_remote(std::string_view base, int row) {
 void FieldData::resolveMethod() {
     if (!parent) return;
     const MethodTable& table = parent->methods();
-    calcMethod = nullptr;
-    chartMethod = nullptr;
     if (inChart && fieldName.size() >= 2) {
         std::string_view name(fieldName);
         std::string_view lastTwo = name.substr(name.size() - 2);
         if (isNumeric(lastTwo)) {
             chartRow = intValue(lastTwo);
-            chartMethod = table.findChart(std::string(name.substr(0, name.size() - 2)) + "_cal");
+            setChartMethod(table.findChart(std::string(name.substr(0, name.size() - 2)) + "_cal"));
         } else {
             chartRow = intValue(name.substr(name.size() - 1));
-            chartMethod = table.findChart(std::string(name.substr(0, name.size() - 1)) + "_cal");
+            setChartMethod(table.findChart(std::string(name.substr(0, name.size() - 1)) + "_cal"));
         }
     } else {
-        calcMethod = table.findCalc(fieldName + "_cal");
+        setCalcMethod(table.findCalc(std::string(fieldName) + "_cal"));
     }
 }
+
+void FieldData::setHelpFile(std::string_view id) { helpFile_ = id.empty() ? nullptr : keepName(id).data(); }
 
 Value FieldData::fieldValue() const {
     if (isNumericType(fieldType) && !isPercentageSubType(fieldSubType)) return Value(numValue);
@@ -464,8 +465,8 @@ Value FieldData::fieldRoundValue() const {
 }
 
 int FieldData::compare(const FieldData& other) const {
-    std::string a = (parent ? parent->formName() : std::string()) + "+" + fieldName;
-    std::string b = (other.parent ? other.parent->formName() : std::string()) + "+" + other.fieldName;
+    std::string a = (parent ? parent->formName() : std::string()) + "+" + std::string(fieldName);
+    std::string b = (other.parent ? other.parent->formName() : std::string()) + "+" + std::string(other.fieldName);
     return a < b ? -1 : (a == b ? 0 : 1);
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,33 +59,23 @@ class FieldData {
 public:
     // The members are grouped by size, so that a field wastes no room on padding,
     // and the small codes take small integers: a copy of a form has hundreds of fields.
-    std::string fieldName;
     std::string value;
     std::string dispValue;
-    std::string_view helpFile;  // the id of its help page: one of the fixed texts of the help links
+    std::string_view fieldName;  // kept once for the whole program (keepName)
     double numValue = 0;
     double roundValue = 0;
     FormData* parent = nullptr;
-    SrcFields* calculation = nullptr;  // destinations: the form type's shared set, or childLinks for a child form
-    SourceLinks calculationLocal;      // this copy's own sources
-    std::unique_ptr<SrcFields> childLinks;  // a child form's field's own destinations
+    // Destinations: the form type's shared set, or for a child form's field
+    // (ownLinks) a set of its own that its copy keeps.
+    SrcFields* calculation = nullptr;
+    SourceLinks calculationLocal;  // this copy's own sources
 
-    // The calculation method, resolved by name when the field is declared:
-    // `<name>_cal` for a plain field, `<base>_cal:` with the row for a chart cell.
-    CalcFn calcMethod = nullptr;
-    ChartFn chartMethod = nullptr;
+private:
+    using AnyFn = void (*)();
+    AnyFn method_ = nullptr;          // a CalcFn, or a ChartFn when chartCall
+    const char* helpFile_ = nullptr;  // a kept text, ending in a NUL
 
-    std::uint32_t place = 0;  // its index among the fields of its copy
-    std::int16_t fieldType = fieldTypeText;
-    std::int16_t valueType = valueTypeInput;
-    std::int16_t fieldSubType = subTypeNone;
-    std::int16_t fieldDec = 0;
-    std::int16_t pageNum = 0;
-    std::int16_t chartRow = 0;
-    bool inChart = false;
-    bool noAutoClear = false;
-    bool spouse_field = false;
-
+public:
     // Stores the text: clean, parse, round and format by type, then push to
     // the dependants when the value changed.
     void setFieldValue(std::string_view text);
@@ -107,29 +96,69 @@ public:
     bool validate();
 
     // Whether the field has a calculation method (or re-applies its percentage).
-    bool isCalculated() const { return calcMethod || chartMethod || fieldSubType == subTypePercentage || fieldSubType == subTypePercentageNegative; }
+    bool isCalculated() const { return method_ || fieldSubType == subTypePercentage || fieldSubType == subTypePercentageNegative; }
     // Resolves the calculation method from the copy's method table.
     void resolveMethod();
+    // The calculation method, resolved by name when the field is declared:
+    // `<name>_cal` for a plain field, `<base>_cal:` with the row for a chart
+    // cell. A field has one or the other, never both.
+    CalcFn calcMethod() const { return chartCall ? nullptr : reinterpret_cast<CalcFn>(method_); }
+    ChartFn chartMethod() const { return chartCall ? reinterpret_cast<ChartFn>(method_) : nullptr; }
+    void setCalcMethod(CalcFn fn) {
+        method_ = reinterpret_cast<AnyFn>(fn);
+        chartCall = false;
+    }
+    void setChartMethod(ChartFn fn) {
+        method_ = reinterpret_cast<AnyFn>(fn);
+        chartCall = true;
+    }
+    // The same method as another field's.
+    void takeMethodOf(const FieldData& other) {
+        method_ = other.method_;
+        chartCall = other.chartCall;
+    }
+
+    // The id of its help page (empty when none): one of the fixed texts of the help links.
+    std::string_view helpFile() const { return helpFile_ ? std::string_view(helpFile_) : std::string_view(); }
+    void setHelpFile(std::string_view id);
 
     // Recalculates the destinations (the push of a changed value).
     void push();
 
-    // Bookkeeping of a deferred push (beginDeferredPush): the field waits for
-    // its push, or for its recalculation. Marks on the field itself, so that
-    // queueing costs no lookup.
-    bool pushWaits = false;
-    bool recalculationWaits = false;
     // The field's depth below its sources, as the drain numbered rankDrain
     // found it (-1 while that drain is still looking at its sources).
     unsigned rankDrain = 0;
     int rank = 0;
 
+    std::uint32_t place = 0;  // its index among the fields of its copy
+    std::int16_t pageNum = 0;
+    std::int8_t fieldType = fieldTypeText;
+    std::int8_t valueType = valueTypeInput;
+    std::int8_t fieldSubType = subTypeNone;
+    std::int8_t fieldDec = 0;
+    std::int8_t chartRow = 0;  // a chart cell's row: the one or two digits its name ends in
+    // Bookkeeping of a deferred push (beginDeferredPush): the field waits for
+    // its push, or for its recalculation. Marks on the field itself, so that
+    // queueing costs no lookup.
+    bool pushWaits = false;
+    bool recalculationWaits = false;
+    bool inChart : 1 = false;
+    bool noAutoClear : 1 = false;
+    bool spouse_field : 1 = false;
+    // Its destination set is its own (a child form's field), kept by its copy.
+    bool ownLinks : 1 = false;
+
 private:
+    bool chartCall : 1 = false;  // method_ is a ChartFn rather than a CalcFn
+
     // `reading`: the double the text reads as, when the caller knows it.
     void update(std::string_view text, std::optional<double> reading);
     // The store of a text, and its push when the field changed.
     void change(std::string_view text, std::optional<double> reading);
     void store(std::string_view text, std::optional<double> reading);
 };
+
+// Every copy of every form has hundreds of fields: a field that grows is seen here.
+static_assert(sizeof(FieldData) <= 192);
 
 }  // namespace qm

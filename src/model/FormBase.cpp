@@ -28,7 +28,7 @@ void FormBase::setSource(FieldData* D, std::string_view key, FieldData* S) {
     const bool fresh = D->calculationLocal.srcField.setKept(key, S);
     const bool byFormName = key.find('+') != std::string_view::npos && key.compare(0, 7, "parent+") != 0;
     if (fresh && byFormName && !isChild() && S->parent && S->parent->parent == this)
-        copyReaders_[S->fieldName].push_back(D);
+        copyReaders_[std::string(S->fieldName)].push_back(D);
 }
 
 const std::vector<FieldData*>* FormBase::readersOf(std::string_view fieldName) const {

@@ -36,7 +36,8 @@ public:
     bool calculationInited = false;
     bool internalField = false;  // a deferred form not yet set up
     std::vector<FormData*> formDatas;  // the copies, copy 0 first
-    std::unordered_map<std::string, SrcFields*, StringHash, std::equal_to<>> calculation;
+    // The destination set of each field name, keyed by the kept name (keepName).
+    std::unordered_map<std::string_view, SrcFields*> calculation;
     // Every set in `calculation` is the one copy 0's field of that name has: a
     // later copy takes its field's set from copy 0 without looking the name up.
     bool calculationOfCopy0 = true;

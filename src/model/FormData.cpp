@@ -6,6 +6,7 @@
 #include "model/Access.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
+#include "model/KeptNames.h"
 #include "model/Taxpayer.h"
 
 namespace qm {
@@ -17,8 +18,7 @@ namespace {
 // calculation method that copy 0's field resolved instead of looking it up again.
 bool methodOfFirstCopy(FieldData& field, const FieldData* model, const FormData& owner) {
     if (!model || &model->parent->methods() != &owner.methods() || model->inChart != field.inChart) return false;
-    field.calcMethod = model->calcMethod;
-    field.chartMethod = model->chartMethod;
+    field.takeMethodOf(*model);
     field.chartRow = model->chartRow;
     return true;
 }
@@ -119,7 +119,7 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
     FieldData* field = f.get();
     field->parent = owner;
     field->pageNum = owner->pageNum;
-    field->fieldName = std::string(name);
+    field->fieldName = keepName(name);
     field->fieldType = type;
     field->fieldSubType = subType;
     field->fieldDec = decimals >= 0 ? decimals : (type == fieldTypeMoney ? 2 : 0);
@@ -147,8 +147,10 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
             }
         }
     } else {
-        if (!field->childLinks) field->childLinks = std::make_unique<SrcFields>();
-        field->calculation = field->childLinks.get();
+        // A child form's field has a set of its own, kept by its copy.
+        if (!owner->ownLinks_) owner->ownLinks_ = std::make_unique<std::deque<SrcFields>>();
+        field->calculation = &owner->ownLinks_->emplace_back();
+        field->ownLinks = true;
     }
 
     // Put the field in place before its default is stored, so that the store can
@@ -161,7 +163,7 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
         owner->fieldList_[existing->place] = std::move(f);
     } else {
         field->place = static_cast<std::uint32_t>(owner->fieldList_.size());
-        owner->appendName(name);
+        owner->appendName(field->fieldName);
         owner->fieldList_.push_back(std::move(f));
     }
 
@@ -218,7 +220,7 @@ void NamePlaces::append(std::string_view name) {
     }
     const std::uint64_t hash = hashOf(name);
     Slot& s = slots_[slotOf(name, hash)];
-    names_.emplace_back(name);
+    names_.push_back(keepName(name));
     if (!s.entry) s = {static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint32_t>(names_.size())};
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@ enum : int { childSlotT1139 = 1, childSlotT1175 = 2, childSlotMotor = 3 };
 // Field names in the order of their places in a copy, and each name to its
 // place: an open-addressing table, as the names of every copy are looked up on
 // every calculation. A name given again keeps the place it was first given.
+// The table holds views of the names, kept (keepName) as they are put in.
 class NamePlaces {
 public:
     static constexpr std::size_t none = ~std::size_t{0};
@@ -31,7 +33,7 @@ public:
     // Puts the name at the next place.
     void append(std::string_view name);
     std::size_t size() const { return names_.size(); }
-    const std::string& at(std::size_t place) const { return names_[place]; }
+    std::string_view at(std::size_t place) const { return names_[place]; }
     void reserve(std::size_t count) { names_.reserve(count); }
 
 private:
@@ -43,7 +45,7 @@ private:
     // The slot holding the name, or the free slot where it would go.
     std::size_t slotOf(std::string_view name, std::uint64_t hash) const;
     std::vector<Slot> slots_;  // a power of two, at most half used
-    std::vector<std::string> names_;
+    std::vector<std::string_view> names_;
 };
 
 // A copy's fields live in blocks the copy owns and go with the copy: the
@@ -151,6 +153,9 @@ private:
 
     std::vector<FieldBlock> fieldBlocks_;
     std::vector<FieldPtr> fieldList_;
+    // The destination sets of its fields when its form is a child form (each
+    // field's own); made with the first of them.
+    std::unique_ptr<std::deque<SrcFields>> ownLinks_;
     std::shared_ptr<FieldLayout> layout_;
 };
 

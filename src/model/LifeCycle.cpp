@@ -202,7 +202,7 @@ void clearDestFields(std::string_view formName, int copyIndex) {
     FormData* copy = currentCopy(formName, copyIndex);
     if (!copy) return;
     for (const auto& f : copy->fields()) {
-        const std::string key = std::string(formName) + "+" + f->fieldName;
+        const std::string key = std::string(formName) + "+" + std::string(f->fieldName);
         for (const auto& [srcKey, src] : f->calculationLocal.srcField.entries()) {
             if (src && src->parent != copy && src->calculation) src->calculation->destField.erase(key);
         }
@@ -221,7 +221,7 @@ void resetSrcFields(std::string_view formName) {
         FieldData* g = copy1->field(f->fieldName);
         if (!g) continue;
         g->calculation = f->calculation;
-        const std::string srcKey = std::string(formName) + "+" + f->fieldName;
+        const std::string srcKey = std::string(formName) + "+" + std::string(f->fieldName);
         for (const auto& [destKey, dest] : f->calculation->destField.entries()) {
             if (!dest || !dest->parent || !dest->parent->parent) continue;
             FormBase* destType = dest->parent->parent;

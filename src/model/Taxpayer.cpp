@@ -50,7 +50,7 @@ void Taxpayer::add_field_help(std::string_view form, std::string_view field, std
         reportFault("help link to a missing field " + std::string(form) + " " + std::string(field));
         return;
     }
-    f->helpFile = helpId;  // the fixed texts of add_help
+    f->setHelpFile(helpId);  // the fixed texts of add_help
 }
 
 InterviewFlags* Taxpayer::interviewFlags(std::string_view flagName) const {

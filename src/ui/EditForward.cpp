@@ -130,7 +130,7 @@ void EditForward::processEvent1(kit::dom::Element, const std::string& fieldName)
     FormData* copy = shownCopy();
     FieldData* field = copy ? copy->field(fieldName) : nullptr;
     if (!field || !viewEdit) return;
-    viewEdit->helpFile = field->helpFile;
+    viewEdit->helpFile = field->helpFile();
     viewEdit->cmdHelp.setEnabled(!viewEdit->helpFile.empty());
     srcFieldList.removeAllObjects();
     hiddenSrcFieldList.removeAllObjects();
@@ -178,7 +178,7 @@ void EditForward::collectSources(FieldData* field) {
     for (const auto& [ignored, src] : field->calculationLocal.srcField.entries()) {
         if (!src || !src->parent) continue;
         const std::string& form = src->parent->formName();
-        std::string key = form + "+" + src->fieldName;
+        std::string key = form + "+" + std::string(src->fieldName);
         if (src->parent->taxpayerIndex() != currTaxpayer) key += "+spouse";
         if (src->pageNum == 0) {
             if (hiddenSrcFieldList.objectForKey(key)) continue;
@@ -214,7 +214,7 @@ bool EditForward::checkValue(FieldData* field, std::string& text) {
 std::string EditForward::rowText(int row) {
     FieldData* f = srcFieldList.objectAtIndex(static_cast<std::size_t>(row));
     if (!f || !f->parent) return {};
-    std::string text = f->parent->formName() + " --> " + f->fieldName;
+    std::string text = f->parent->formName() + " --> " + std::string(f->fieldName);
     if (f->parent->taxpayerIndex() != currTaxpayer) text += " (spouse return)";
     checkValue(f, text);
     return text;

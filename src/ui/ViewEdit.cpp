@@ -426,7 +426,7 @@ void ViewEdit::didChangeFocus(kit::WebView& view) {
     FormData* shown = focused ? shownCopy() : nullptr;
     FieldData* field = shown ? shown->field(focused.getAttribute("name")) : nullptr;
     if (!field) return;
-    helpFile = field->helpFile;
+    helpFile = field->helpFile();
     cmdHelp.setEnabled(!helpFile.empty());
 }
 
@@ -532,7 +532,7 @@ void ViewEdit::restoreValue() {
             readOnly = true;
         }
         if (readOnly) {
-            appendStyleOnce(in, f->helpFile.empty() ? ";cursor:hand" : ";cursor:help");
+            appendStyleOnce(in, f->helpFile().empty() ? ";cursor:hand" : ";cursor:help");
             // Tab passes over a box nobody types in.
             if (in.getAttribute("tabindex") != "-1") in.setAttribute("tabindex", "-1");
         }
@@ -670,7 +670,7 @@ void ViewEdit::gotoSource() {
     bool enteredHere = src->calculationLocal.srcField.empty() || (src->spouse_field && taxpayerNumber == 1);
     int color = enteredHere && !(srcType && srcType->internalField) ? 1 : 2;
     if (!switched && form == currForm && copy == currFormIndex && page == currPageIndex) {
-        showField(form, src->fieldName, color);
+        showField(form, std::string(src->fieldName), color);
         return;
     }
     Taxpayer* t = currentTaxpayer();

@@ -59,7 +59,7 @@ void pages(xmlNodePtr parent, const InterviewPages* node, int depth) {
 
 void field(xmlNodePtr data, const FieldData& f, bool childCopy) {
     xmlNodePtr n = xmlNewTextChild(data, nullptr, xc("field"), xc(xmlSafeText(f.dispValue).c_str()));
-    xmlNewProp(n, xc("name"), xc(f.fieldName.c_str()));
+    xmlNewProp(n, xc("name"), xc(std::string(f.fieldName).c_str()));
     xmlNewProp(n, xc("type"), xc(typeWritten(f, childCopy)));
 }
 

@@ -127,7 +127,7 @@ TEST_F(Pages, EveryFieldAPersonTypesIntoIsOnAPage) {
             if (f->pageNum < 1) continue;  // internal fields have no element
             bool typed = f->spouse_field || (f->calculationLocal.srcField.empty() && f->valueType != valueTypeDefault);
             if (typed) {
-                EXPECT_TRUE(names.count(f->fieldName)) << form << " " << f->fieldName << " is on no page";
+                EXPECT_TRUE(names.count(std::string(f->fieldName))) << form << " " << f->fieldName << " is on no page";
             }
         }
     }

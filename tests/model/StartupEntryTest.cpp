@@ -23,7 +23,7 @@ public:
         new_field("SIN", fieldTypeSIN);
         new_field("postal_code", fieldTypeText, subTypePostalCode);
     }
-    void Form_Change(FieldData* field) override { changed.push_back(field->fieldName); }
+    void Form_Change(FieldData* field) override { changed.emplace_back(field->fieldName); }
     void double_amount_cal() { setResult(fieldValue("amount").doubleValue() * 2); }
     void spouse_amount_cal() { setResult(fieldValue("amount").doubleValue()); }
 };

@@ -150,7 +150,7 @@ TEST_F(Startup, HelpLinksEndWithTheirLastAssignment) {
         for (const auto& c : cases) {
             FieldData* f = field(c.form, c.field, 0, ret);
             ASSERT_NE(f, nullptr) << c.form << " " << c.field;
-            EXPECT_EQ(f->helpFile, c.help) << c.form << " " << c.field;
+            EXPECT_EQ(f->helpFile(), c.help) << c.form << " " << c.field;
         }
 }
 

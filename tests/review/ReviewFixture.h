@@ -98,7 +98,7 @@ protected:
             FieldData* f = reviewFieldList[i];
             std::string text = row->text;
             if (row->kind == "Review" && text.size() >= request.size()) text.erase(text.size() - request.size());
-            out.push_back({row->kind, f->parent->formName(), f->fieldName, f->parent->copyIndex(), text});
+            out.push_back({row->kind, f->parent->formName(), std::string(f->fieldName), f->parent->copyIndex(), text});
         }
         return out;
     }

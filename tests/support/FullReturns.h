@@ -26,7 +26,7 @@ inline void fillInputs(qm::FormData* copy) {
         if (!f->calculationLocal.srcField.empty() || f->valueType == qm::valueTypeDefault) continue;
         if (f->fieldType == qm::fieldTypeMoney) {
             std::string key = std::to_string(copy->taxpayerIndex()) + "|" + copy->formName() + "|" +
-                              std::to_string(copy->copyIndex()) + "|" + f->fieldName;
+                              std::to_string(copy->copyIndex()) + "|" + std::string(f->fieldName);
             std::uint32_t h = 2166136261u;  // FNV-1a
             for (unsigned char c : key) h = (h ^ c) * 16777619u;
             f->setFieldValue(qm::formatF(100 + static_cast<int>(h % 97)));

@@ -124,7 +124,7 @@ TEST_F(Page, ReadOnlyAndSpouseColouring) {
     show("S1");
     EXPECT_TRUE(el("col1_line4").hasAttribute("readonly"));
     EXPECT_EQ(el("col1_line4").value(), qm::findField("col1_line4", "S1")->dispValue);
-    ASSERT_FALSE(qm::findField("line305", "S1")->helpFile.empty());
+    ASSERT_FALSE(qm::findField("line305", "S1")->helpFile().empty());
     EXPECT_TRUE(el("line305").hasAttribute("readonly"));
     EXPECT_NE(el("line305").style().find(";cursor:help"), std::string::npos);
     EXPECT_EQ(el("line305").style().find(";cursor:hand"), std::string::npos);

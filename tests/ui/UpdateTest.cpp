@@ -170,7 +170,7 @@ TEST_F(Update, NewerVersionQuitsAndOpensTheInstallPage) {
 TEST_F(Update, FieldHelpButtonFollowsTheFieldDoubleClicked) {
     show("S1");
     qm::FieldData* withHelp = qm::findField("line305", "S1");
-    ASSERT_FALSE(withHelp->helpFile.empty());
+    ASSERT_FALSE(withHelp->helpFile().empty());
     web().simulateCall("EditForward", "eventDblclick", {"col1_line4"});
     EXPECT_FALSE(edit().cmdHelp.isEnabled());
     web().simulateCall("EditForward", "eventDblclick", {"line305"});
@@ -183,11 +183,11 @@ TEST_F(Update, FieldHelpButtonFollowsTheFieldDoubleClicked) {
     EXPECT_EQ(hb->alerts()[0].message, "There is no help page for this line yet.");
     EXPECT_FALSE(edit().help().window.isVisible());
     fs::create_directories(dir / "config/Wayguide/ref");
-    std::ofstream(dir / "config/Wayguide/ref" / (std::string(withHelp->helpFile) + ".htm")) << "<html><body>help</body></html>";
+    std::ofstream(dir / "config/Wayguide/ref" / (std::string(withHelp->helpFile()) + ".htm")) << "<html><body>help</body></html>";
     edit().cmdHelp_Click();
     settle();
     EXPECT_TRUE(edit().help().window.isVisible());
-    EXPECT_EQ(fs::path(edit().help().wbHelpBrowser.url()).filename(), std::string(withHelp->helpFile) + ".htm");
+    EXPECT_EQ(fs::path(edit().help().wbHelpBrowser.url()).filename(), std::string(withHelp->helpFile()) + ".htm");
 }
 
 // Every help link of the return and the Help menu's questions have their page
@@ -199,7 +199,7 @@ TEST_F(Update, EveryHelpLinkHasItsPage) {
     for (qm::FormBase* form : qm::taxpayerAt(0)->allForms.objectEnumerator())
         if (qm::FormData* copy = form->copy(0))
             for (const auto& field : copy->fields())
-                if (!field->helpFile.empty()) links.emplace(field->helpFile);
+                if (!field->helpFile().empty()) links.emplace(field->helpFile());
     EXPECT_GT(links.size(), 50u);
     for (const std::string& link : links) EXPECT_TRUE(fs::is_regular_file(data / "Wayguide/ref" / (link + ".htm"))) << link;
 }

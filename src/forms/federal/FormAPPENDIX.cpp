@@ -222,7 +222,7 @@ void FormAPPENDIX::line5537_cal() { setResult(val("line125", "T1")); }
 void FormAPPENDIX::line5538_cal() { setResult(val("line232_23", "APPENDIX")); }
 
 bool FormAPPENDIX::form_validate(FieldData* field) {
-    const std::string& name = field->fieldName;
+    const std::string_view name = field->fieldName;
     const double entry = doubleValue(validValue);
     auto number = [this](const char* f) { return this->field(f)->numValue; };
 

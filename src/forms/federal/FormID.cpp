@@ -273,7 +273,7 @@ void FormID::adjusted_spouse_UCCB_cal() {
 }
 
 bool FormID::form_validate(FieldData* field) {
-    const std::string& name = field->fieldName;
+    const std::string_view name = field->fieldName;
     if (name == "SIN" || name == "spouse_SIN") {
         // Compared as numbers, so that a number typed without its leading zero is the same SIN.
         const FieldData* other = this->field(name == "SIN" ? "spouse_SIN" : "SIN");
@@ -306,7 +306,7 @@ bool FormID::form_validate(FieldData* field) {
 void FormID::Form_Change(FieldData* field) {
     const int other = getSavedTaxpayer();
     const int me = taxpayerIndex();
-    const std::string& name = field->fieldName;
+    const std::string_view name = field->fieldName;
 
     // Exclusive answers: ticking one box of a group empties the others.
     if (!inBatch) {

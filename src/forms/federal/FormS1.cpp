@@ -261,7 +261,7 @@ QM_METHODS_END
 // --- Checks and reactions.
 
 bool FormS1::form_validate(FieldData* field) {
-    const std::string& name = field->fieldName;
+    const std::string_view name = field->fieldName;
     if (name == "line366") {
         if (getFieldValue("line361", "S2").doubleValue() != 0) {
             setMsgBox("You can't claim line 366 since you have claimed line 361. (Form S2)");
@@ -277,7 +277,7 @@ bool FormS1::form_validate(FieldData* field) {
 }
 
 void FormS1::Form_Change(FieldData* field) {
-    const std::string& name = field->fieldName;
+    const std::string_view name = field->fieldName;
     if (name == "claim303") {
         // Only one person of a couple may claim the spouse amount.
         if (!field->value.empty() && taxpayerNumber > 1 &&

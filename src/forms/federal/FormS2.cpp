@@ -116,7 +116,7 @@ bool FormS2::married() {
 }
 
 bool FormS2::form_validate(FieldData* field) {
-    const std::string& name = field->fieldName;
+    const std::string_view name = field->fieldName;
     const double value = doubleValue(validValue);
     const int spouseYear = getFieldValue("spouse_DOB_year", "ID").intValue();
     auto refuse = [](const std::string& message) {

@@ -428,7 +428,7 @@ void FormS5::chart5872_line3_cal() {
 }
 
 bool FormS5::form_validate(FieldData* field) {
-    const std::string& name = field->fieldName;
+    const std::string_view name = field->fieldName;
     const double value = doubleValue(validValue);
     const int year = static_cast<int>(this->field("chart2_year")->numValue);
     auto has = [this](const char* f) { return !this->field(f)->value.empty(); };

@@ -425,7 +425,7 @@ QM_METHODS_END
 // --- Checks and reactions.
 
 bool FormT1::form_validate(FieldData* field) {
-    const std::string& name = field->fieldName;
+    const std::string_view name = field->fieldName;
     double amount = doubleValue(validValue);
     std::size_t length = charCount(validValue);
     if (name == "line116") {

@@ -344,7 +344,7 @@ void FormT778::line5530_cal() {
 
 // Months are at most 12, weeks at most 52.
 bool FormT778::form_validate(FieldData* field) {
-    const std::string& name = field->fieldName;
+    const std::string_view name = field->fieldName;
     const double entry = doubleValue(validValue);
     if ((name == "line11_1" || name == "line17_1") && entry > 12) {
         setMsgBox("Can't be greater than 12.");

@@ -118,7 +118,7 @@ void FormT3::box12_cal() { storeIdSIN(); }
 
 bool FormT3::form_validate(FieldData* entered) {
     if (!validateShare(entered)) return false;
-    const std::string& name = entered->fieldName;
+    const std::string_view name = entered->fieldName;
     if (name.rfind("add_box", 0) == 0 && name.size() > 4 && name.compare(name.size() - 4, 4, "_num") == 0 &&
         trim(validValue) == "35")
         setMsgBox(deathBenefitMessage(""));

@@ -222,7 +222,7 @@ void FormT4::PPIP_insurable_earning_QC_cal() {
 }
 
 bool FormT4::form_validate(FieldData* entered) {
-    const std::string& name = entered->fieldName;
+    const std::string_view name = entered->fieldName;
     if (name == "box16" || name == "box17" || name == "box18") {
         bool code11 = field("employment_code")->value == "11";
         bool noIncome = copyNum(*this, "box14") == 0 && copyNum(*this, "box71") == 0 && copyNum(*this, "box78") == 0 &&
@@ -256,7 +256,7 @@ void FormT4::checkIncome() {
 
 void FormT4::Form_Change(FieldData* changed) {
     checkIncome();
-    const std::string& name = changed->fieldName;
+    const std::string_view name = changed->fieldName;
     bool filled = !changed->value.empty();
     if (name == "CPP_exempt" && filled)
         MsgBox("If you select this box, amounts from this T4 slip will not be used to calculate CPP over payment. For more detail, see form T2204.");

@@ -217,7 +217,7 @@ void FormT4A::pre1990Service_cal() { setResult(textOf("box38") == "26" ? val("bo
 void FormT4A::SPP_pension_cal() { setResult(ticked("SPP") ? val("box16") : 0); }
 
 void FormT4A::Form_Change(FieldData* changed) {
-    const std::string& name = changed->fieldName;
+    const std::string_view name = changed->fieldName;
     if (name == "box38") {
         if (changed->value == "06")
             MsgBox(deathBenefitMessage("in box 28 "));

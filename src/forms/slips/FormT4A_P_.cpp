@@ -53,7 +53,7 @@ void FormT4A_P_::exemptMonth_cal() {
 void FormT4A_P_::box12_cal() { storeIdSIN(); }
 
 bool FormT4A_P_::form_validate(FieldData* entered) {
-    const std::string& name = entered->fieldName;
+    const std::string_view name = entered->fieldName;
     const char* sumMessage = "Box 20 must be greater than or equal to the sum of box 14 and box 16.";
     double x = enteredAmount();
     if (name == "box21" && x > 12) {

@@ -764,7 +764,7 @@ bool ProgrammeStatement::form_validate(FieldData* field) {
 // A commodity code names the filing code of its row's amount: only a code of
 // the commodity list (or, for a purchase, the point-of-sale adjustments) is taken.
 bool ProgrammeStatement::commodityCodeValid(const FieldData* field) {
-    const std::string& name = field->fieldName;
+    const std::string_view name = field->fieldName;
     const bool sale = startsWith(name, "commodity_sale_code"), purchase = startsWith(name, "commodity_purchase_code");
     if (!sale && !purchase) return true;
     if (inList(7, validValue) || (purchase && validValue == kSaleAdjustmentCode)) return true;
@@ -776,7 +776,7 @@ bool ProgrammeStatement::sectionCodesValid(const FieldData* field) {
     const int bit = provinceBit();
     if (bit == 0) MsgBox(kProvinceWarning);
     if (!industryCodeValid(field, {2}) || !commodityCodeValid(field)) return false;
-    const std::string& name = field->fieldName;
+    const std::string name(field->fieldName);
     const std::string& code = validValue;
     auto refuse = [](const char* message) {
         setMsgBox(message);
@@ -806,7 +806,7 @@ bool ProgrammeStatement::sectionCodesValid(const FieldData* field) {
 }
 
 void ProgrammeStatement::clearPerishableInventory(const FieldData* field) {
-    const std::string& name = field->fieldName;
+    const std::string name(field->fieldName);
     if (!startsWith(name, "section8_code") || !industry_code || !industry_code->perishable_found(9, field->value)) return;
     if (FieldData* inventory = this->field("section8_ending_inventory" + name.substr(13))) inventory->setFieldValue("0");
 }

@@ -72,7 +72,7 @@ int FormT1284::printNum() { return printSetUpInProvince(*this, "SK", {"line1", "
 void FormT1284::Form_Change(FieldData* changed) {
     for (const char* question : part3Questions) optionBox(yes(question), no(question), changed);
     for (const char* question : page2Questions) optionBox(yes(question), no(question), changed);
-    const std::string& name = changed->fieldName;
+    const std::string_view name = changed->fieldName;
     bool clears = name == "line1" && changed->numValue != 0;
     for (const char* box : maintenanceExcluders) clears = clears || (name == box && !changed->value.empty());
     if (clears) field("line2")->setFieldValue(formatF(0));

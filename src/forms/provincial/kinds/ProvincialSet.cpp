@@ -29,7 +29,7 @@ void oneClaimPerCouple(FieldData* field) {
 
 bool validLeftover(FormData& copy, const FieldData* field, const char* claim, const char* leftover,
                    const char* bothMessage) {
-    const std::string& name = field->fieldName;
+    const std::string_view name = field->fieldName;
     if (name != claim && name != leftover) return true;
     const char* other = name == claim ? leftover : claim;
     if (copy.field(other)->numValue != 0) {

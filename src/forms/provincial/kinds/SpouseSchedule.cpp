@@ -189,7 +189,7 @@ bool FormProvincialS2::married() {
 
 // A typed spouse amount: the spouse's age, the year's cap, then the marital status.
 bool FormProvincialS2::form_validate(FieldData* field) {
-    const std::string& name = field->fieldName;
+    const std::string_view name = field->fieldName;
     const TaxFormFigures& tax = figures.taxForm;
     const double amount = doubleValue(validValue);
     const double year = spouseBirthYear();

@@ -134,7 +134,7 @@ void FormBC479::line22_cal() { setResult(val("line22_1")); }
 void FormBC479::line23_cal() { setResult(val("line13") + val("line17") + val("line6051") + val("line22")); }
 
 bool FormBC479::form_validate(FieldData* entry) {
-    const std::string& name = entry->fieldName;
+    const std::string_view name = entry->fieldName;
     const double amount = doubleValue(validValue);
     std::string message;
     if (name == "line6051" && field("line6053")->numValue > amount)

@@ -364,7 +364,7 @@ void FormMB479::line6143_cal() { setResult(linkedValue("line17", "T1299")); }
 void FormMB479::line56_cal() { setResult(val("line54") + val("line6143")); }
 
 bool FormMB479::form_validate(FieldData* entry) {
-    const std::string& name = entry->fieldName;
+    const std::string_view name = entry->fieldName;
     const double amount = doubleValue(validValue);
     std::string message;
     if ((name == "line6089" || name == "line6089_1" || name == "line6089_2") &&

@@ -143,7 +143,7 @@ void FormNT479::line6249_1_cal() {
 void FormNT479::line6251_cal() { setResult(std::min(creditCap, val("line6250") + val("line6249_1"))); }
 
 bool FormNT479::form_validate(FieldData* field) {
-    const std::string& name = field->fieldName;
+    const std::string_view name = field->fieldName;
     if (name == "line6248" && getFieldValue("married", "ID").isEmptyText() &&
         getFieldValue("common_law", "ID").isEmptyText()) {
         setMsgBox("You must be married or living common-law. (form ID)");

@@ -186,7 +186,7 @@ QM_METHODS_BEGIN(FormON479, FormData)
 QM_METHODS_END
 
 bool FormON479::form_validate(FieldData* f) {
-    const std::string& name = f->fieldName;
+    const std::string_view name = f->fieldName;
     auto refuse = [](const char* message) {
         setMsgBox(message);
         return false;
@@ -218,7 +218,7 @@ bool FormON479::form_validate(FieldData* f) {
 
 void FormON479::Form_Change(FieldData* f) {
     optionBox("line6326_yes", "line6326_no", f);
-    const std::string& name = f->fieldName;
+    const std::string_view name = f->fieldName;
     for (const PerPerson& p : perPerson) {
         const double most = field(p.count)->numValue * p.each;
         if (name == p.count && field(p.amount)->numValue > most) field(p.amount)->setFieldValue(formatF(most));

@@ -171,7 +171,7 @@ void FormSK428::line77_cal() { setResult(val("line71")); }
 void FormSK428::line78_cal() { setResult(pos(val("line76") - val("line77"))); }
 
 bool FormSK428::form_validate(FieldData* entry) {
-    const std::string& name = entry->fieldName;
+    const std::string_view name = entry->fieldName;
     auto refuse = [](const char* message) {
         setMsgBox(message);
         return false;

@@ -15,7 +15,7 @@ constexpr double seniorSupplement = own.sk428Line5822;  // SK428 line 5822
 // claimed on the own SK428; the spouse's senior supplement is checked like the
 // age amount. The other lines are checked as in every province.
 bool FormSK_S2_::form_validate(FieldData* field) {
-    const std::string& name = field->fieldName;
+    const std::string_view name = field->fieldName;
     if (name == "line5901") {
         FieldData* children = findField("line6370", "SK428", 0, taxpayerIndex());
         if (children && children->numValue != 0) {

@@ -133,7 +133,7 @@ void FormYT479::line6386_cal() { setResult(val("line8", "YT432")); }
 void FormYT479::line28_cal() { setResult(val("line4") + val("line26") + val("line6386")); }
 
 bool FormYT479::form_validate(FieldData* field) {
-    const std::string& name = field->fieldName;
+    const std::string_view name = field->fieldName;
     const double amount = doubleValue(validValue);
     auto refuse = [](const char* message) {
         setMsgBox(message);
