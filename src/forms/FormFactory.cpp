@@ -376,7 +376,7 @@ const std::vector<std::string>& allFormNames() {
 
 std::unique_ptr<FormBase> makeFormTypeNamed(std::string_view name) {
     for (const FormMaker& m : kForms)
-        if (name == m.name) return m.make(m.name);
+        if (name == m.name) return m.make(m.name, nullptr);
     return nullptr;
 }
 

@@ -140,11 +140,14 @@ public:
 };
 
 // Makes a form type under the name the catalogue gives it and runs its init
-// (a type made without a name sets its own in init).
+// (a type made without a name sets its own in init). The type knows its return
+// before its copies are made, so that copy 0 of the second return can take
+// what it shares with that of the first.
 template <class T>
-std::unique_ptr<FormBase> makeFormType(const char* name = nullptr) {
+std::unique_ptr<FormBase> makeFormType(const char* name = nullptr, Taxpayer* parent = nullptr) {
     auto t = std::make_unique<T>();
     if (name) t->formName = name;
+    t->parent = parent;
     t->init();
     return t;
 }

@@ -9,10 +9,12 @@
 namespace qm {
 
 class FormBase;
+class Taxpayer;
 
 struct FormMaker {
     const char* name;
-    std::unique_ptr<FormBase> (*make)(const char* name);
+    // Makes the type for the return `parent` (null for a type of no return).
+    std::unique_ptr<FormBase> (*make)(const char* name, Taxpayer* parent);
 };
 using FormCatalogue = std::span<const FormMaker>;
 

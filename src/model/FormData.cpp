@@ -242,23 +242,54 @@ int FormData::copyIndex() const { return parent ? getFormIndex(parent->formDatas
 
 void FormDataSFD::add_netfile_field(std::string_view name, std::string_view type, std::string_view valueType,
                                     std::string_view mandatory, std::string_view msg, std::string_view location) {
-    Row row{std::string(name), std::string(type), std::string(valueType), std::string(mandatory), std::string(msg),
-            std::string(location)};
-    if (fieldCount < static_cast<int>(netfileFields.size()))
-        netfileFields[static_cast<std::size_t>(fieldCount)] = std::move(row);
-    else
-        netfileFields.push_back(std::move(row));
-    ++fieldCount;
+    const DeclaredRow row{keepName(name).data(),      keepName(type).data(), keepName(valueType).data(),
+                          keepName(mandatory).data(), keepName(msg).data(),  keepName(location).data()};
+    const std::size_t place = static_cast<std::size_t>(fieldCount++);
+    if (!changed_.empty())
+        for (std::size_t col = 0; col < rowWidth; ++col) changed_.erase(static_cast<int>(place * rowWidth + col));
+    if (!declared_) {
+        // A later copy starts from copy 0's rows, and copy 0 of the second
+        // return from those of the first.
+        const auto* first = dynamic_cast<const FormDataSFD*>(firstCopy());
+        if (!first || first == this) first = dynamic_cast<const FormDataSFD*>(firstReturnsCopy());
+        declared_ = first && first != this && first->declared_ ? first->declared_ : std::make_shared<DeclaredRows>();
+    }
+    const bool own = declared_.use_count() == 1;
+    if (place < declared_->size()) {
+        if ((*declared_)[place] == row) return;
+        if (own) {
+            (*declared_)[place] = row;
+            return;
+        }
+    } else if (own) {
+        declared_->push_back(row);
+        return;
+    }
+    // The copy goes its own way from here: its own rows, the shared ones before this place.
+    auto mine = std::make_shared<DeclaredRows>();
+    mine->reserve(std::max(place + 1, declared_->size()));
+    mine->assign(declared_->begin(), declared_->begin() + static_cast<std::ptrdiff_t>(place));
+    mine->push_back(row);
+    declared_ = std::move(mine);
+}
+
+std::vector<FormDataSFD::Row> FormDataSFD::rows() const {
+    std::vector<Row> all(static_cast<std::size_t>(std::max(fieldCount, 0)));
+    for (std::size_t r = 0; r < all.size(); ++r)
+        for (std::size_t c = 0; c < all[r].size(); ++c) all[r][c] = cell(static_cast<int>(r), static_cast<int>(c));
+    return all;
 }
 
 std::string FormDataSFD::cell(int row, int col) const {
-    if (row < 0 || row >= fieldCount || row >= static_cast<int>(netfileFields.size())) return "";
-    return netfileFields[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    if (row < 0 || row >= fieldCount || !declared_ || row >= static_cast<int>(declared_->size())) return "";
+    if (!changed_.empty())
+        if (auto it = changed_.find(row * static_cast<int>(rowWidth) + col); it != changed_.end()) return it->second;
+    return (*declared_)[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
 }
 
 void FormDataSFD::setCell(int row, int col, std::string_view text) {
-    if (row < 0 || row >= fieldCount || row >= static_cast<int>(netfileFields.size())) return;
-    netfileFields[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = std::string(text);
+    if (row < 0 || row >= fieldCount || !declared_ || row >= static_cast<int>(declared_->size())) return;
+    changed_[row * static_cast<int>(rowWidth) + col] = std::string(text);
 }
 
 double FormDataSFD::getRoundValue(std::string_view field, std::string_view form, const char* copy,

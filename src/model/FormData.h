@@ -127,6 +127,7 @@ public:
 
 private:
     friend class FormBase;
+    friend class FormDataSFD;  // a filing copy shares its rows as the fields share their names
     std::size_t ownedSlot_ = 0;  // its place among the copies its type owns
 
     // The names of a copy's fields in declaration order, with the place of each.
@@ -162,14 +163,17 @@ private:
 // A copy that also carries its electronic-filing field table.
 class FormDataSFD : public FormData {
 public:
-    using Row = std::array<std::string, 6>;
-    std::vector<Row> netfileFields;  // grows as rows are added
+    // A row's texts: code, value type, value source, mandatory mark, message, location.
+    static constexpr std::size_t rowWidth = 6;
+    using Row = std::array<std::string, rowWidth>;
     int fieldCount = 0;
 
     void init() override { add_netfile_fields(); }
     virtual void add_netfile_fields() { fieldCount = 0; }
     void add_netfile_field(std::string_view name, std::string_view type, std::string_view valueType,
                            std::string_view mandatory = "", std::string_view msg = "", std::string_view location = "");
+    // The rows declared, with the cells the filing run changed.
+    std::vector<Row> rows() const;
 
     std::string getNetfileFieldName(int row) const { return cell(row, 0); }
     std::string getNetfileFieldType(int row) const { return cell(row, 1); }
@@ -188,8 +192,18 @@ public:
     double roundSumValue(std::string_view field, std::string_view form = {}) const;
 
 private:
+    // The texts of a declared row, kept for the whole program (each ends in a NUL).
+    using DeclaredRow = std::array<const char*, rowWidth>;
+    using DeclaredRows = std::vector<DeclaredRow>;
+
     std::string cell(int row, int col) const;
     void setCell(int row, int col, std::string_view text);
+
+    // Shared by the copies (of both returns) that declared the same rows.
+    std::shared_ptr<DeclaredRows> declared_;
+    // The cells the filing run wrote, by row * rowWidth + column: values of the
+    // return, held by the copy until the row is declared again.
+    std::unordered_map<int, std::string> changed_;
 };
 
 // A copy attached to a parent copy (reconciliation, farm capital cost, motor vehicle).

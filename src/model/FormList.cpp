@@ -1,5 +1,6 @@
 #include "model/FormList.h"
 
+#include <algorithm>
 
 #include "model/Access.h"
 #include "model/FormBase.h"
@@ -41,6 +42,10 @@ void formlist::loadFormList() {
 
 void formlist::loadFormListText(std::string_view text) {
     items.clear();
+    // Room for every line before the first empty one, rather than growing to it.
+    const std::size_t listEnd = text.find("\r\n\r\n");
+    const std::string_view list = text.substr(0, listEnd);
+    items.reserve(static_cast<std::size_t>(std::count(list.begin(), list.end(), '\n')) + 1);
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = text.find("\r\n", start);

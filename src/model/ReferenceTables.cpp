@@ -366,6 +366,12 @@ Industry_code& Industry_code::init() {
     return *this;
 }
 
+const Industry_code* industryCodes() {
+    if (!industry_code) return nullptr;
+    if (industry_code->industry_codes[0].empty()) industry_code->init();
+    return industry_code.get();
+}
+
 void Industry_code::check_counts() const {
     const int list9 = static_cast<int>(industry_codes[8].size());
     const int list10 = static_cast<int>(industry_codes[9].size());

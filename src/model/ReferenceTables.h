@@ -65,8 +65,12 @@ public:
     std::vector<std::string> periods;
 };
 
-// Made by the start-up of the forms and kept for the whole run.
+// Made by the start-up of the forms and kept for the whole run; the industry
+// code lists are built on their first lookup, which most returns never make.
 extern std::unique_ptr<Industry_code> industry_code;
 extern std::unique_ptr<Motor_lease_rates> motor_lease_rates;
+
+// The industry codes with their lists built; null before the forms start up.
+const Industry_code* industryCodes();
 
 }  // namespace qm

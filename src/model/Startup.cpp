@@ -51,7 +51,6 @@ void forms_init() {
     currForm.clear();
     currPrintForm.clear();
     industry_code = std::make_unique<Industry_code>();
-    industry_code->init();
     motor_lease_rates = std::make_unique<Motor_lease_rates>();
     motor_lease_rates->init();
     validValue.clear();

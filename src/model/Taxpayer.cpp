@@ -83,7 +83,7 @@ void Taxpayer::init_taxpayer() {
 
 void Taxpayer::init_forms() {
     allForms.removeAllObjects();
-    for (const FormMaker& maker : forms_) add_form(maker.make(maker.name), maker.name);
+    for (const FormMaker& maker : forms_) add_form(maker.make(maker.name, this), maker.name);
 }
 
 void Taxpayer::add_help() {

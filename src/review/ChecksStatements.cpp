@@ -166,8 +166,8 @@ bool Prescreen::EPSSelfEmploy() {
             const int number = c + 1;
             auto error = [&](const std::string& message, std::string_view field) { item(message, 1, field, form, number); };
             const std::string postal = text(form, "postal_code", c);
-            if (text(form, "netfile", c) == "1" && !postal.empty() && residence.size() == 2 && industry_code &&
-                !industry_code->postal_code_province_found(postal.substr(0, 1), residence))
+            if (text(form, "netfile", c) == "1" && !postal.empty() && residence.size() == 2 && industryCodes() &&
+                !industryCodes()->postal_code_province_found(postal.substr(0, 1), residence))
                 error("The first 3 characters of the postal code entered on form " + form +
                           " for the location of the self-employed business must agree with the province or territory of "
                           "residence " +

@@ -133,7 +133,7 @@ TEST_F(SfieldTest, EverySourceNamesAFieldOfItsFormsAndEveryLowerCodeAnAccessor) 
 
 TEST_F(SfieldTest, RebuildingTheMapAfterAWalkRestoresItsSources) {
     FormSfield& s = sheet();
-    const std::vector<FormDataSFD::Row> built(s.netfileFields.begin(), s.netfileFields.begin() + s.fieldCount);
+    const std::vector<FormDataSFD::Row> built = s.rows();
     plant({"T4", "line5033", "250"});
     skipT1Map();
     Interpreter& wb = *thisInterpreter;
@@ -144,7 +144,7 @@ TEST_F(SfieldTest, RebuildingTheMapAfterAWalkRestoresItsSources) {
     EXPECT_NE(s.getNetfileFieldValueType(0), "$line5026");  // evaluated in place
     s.add_netfile_fields();
     EXPECT_EQ(s.fieldCount, 407);
-    EXPECT_TRUE(std::equal(built.begin(), built.end(), s.netfileFields.begin()));
+    EXPECT_EQ(s.rows(), built);
 }
 
 // The walk over one row of the map: the code's amount as filed, "" when the row is passed over.

@@ -48,9 +48,7 @@ protected:
     }
 };
 
-std::vector<FormDataSFD::Row> rows(const FormDataSFD& map) {
-    return {map.netfileFields.begin(), map.netfileFields.begin() + map.fieldCount};
-}
+std::vector<FormDataSFD::Row> rows(const FormDataSFD& map) { return map.rows(); }
 
 TEST_F(T1MapTest, TheMapHoldsOneRowPerCodeInFilingOrder) {
     FormField& map = sheet();

@@ -336,7 +336,7 @@ std::string FormT5013::line9946() {
 }
 
 bool FormT5013::form_validate(FieldData* entered) {
-    if (entered->fieldName == "industry_code" && industry_code && !industry_code->code_found(5, validValue)) {
+    if (entered->fieldName == "industry_code" && industryCodes() && !industryCodes()->code_found(5, validValue)) {
         setMsgBox("Not a valid industry code.");
         return false;
     }

@@ -102,7 +102,10 @@ int provinceBit() {
     return 0;
 }
 
-bool inList(int list, const std::string& code) { return industry_code && industry_code->code_found(list, code); }
+bool inList(int list, const std::string& code) {
+    const Industry_code* codes = industryCodes();
+    return codes && codes->code_found(list, code);
+}
 
 // The values whose presence files a copy in the AgriStability and AgriInvest
 // group: the same names for every statement, put together once.
@@ -784,15 +787,17 @@ bool ProgrammeStatement::sectionCodesValid(const FieldData* field) {
     };
     auto inventory = [&](const char* exempt) {
         if (code == exempt) return true;
-        const bool found = industry_code && (industry_code->province_bit_found(9, 1, code, bit) ||
-                                             industry_code->province_bit_found(10, 2, code, bit));
+        const Industry_code* codes = industryCodes();
+        const bool found =
+            codes && (codes->province_bit_found(9, 1, code, bit) || codes->province_bit_found(10, 2, code, bit));
         return found || refuse(kInventoryMessage);
     };
     if (startsWith(name, "section7_code")) return inventory("4001");
     if (startsWith(name, "section8_code")) return inventory("4000");
     if (startsWith(name, "section8_ending_inventory")) {
         const std::string rowCode = text("section8_code" + name.substr(25));
-        return !(industry_code && industry_code->perishable_found(9, rowCode)) || refuse(kPerishableMessage);
+        const Industry_code* codes = industryCodes();
+        return !(codes && codes->perishable_found(9, rowCode)) || refuse(kPerishableMessage);
     }
     const std::string base = name.empty() ? name : name.substr(0, name.size() - 1);
     auto coded = [&](const char* exempt, int list1, int list2, const char* message) {
@@ -807,7 +812,9 @@ bool ProgrammeStatement::sectionCodesValid(const FieldData* field) {
 
 void ProgrammeStatement::clearPerishableInventory(const FieldData* field) {
     const std::string name(field->fieldName);
-    if (!startsWith(name, "section8_code") || !industry_code || !industry_code->perishable_found(9, field->value)) return;
+    if (!startsWith(name, "section8_code")) return;
+    const Industry_code* codes = industryCodes();
+    if (!codes || !codes->perishable_found(9, field->value)) return;
     if (FieldData* inventory = this->field("section8_ending_inventory" + name.substr(13))) inventory->setFieldValue("0");
 }
 

@@ -77,8 +77,9 @@ void FormStatement::startTemplateValues() {
 
 bool FormStatement::industryCodeValid(const FieldData* field, std::initializer_list<int> lists) {
     if (field->fieldName != "industry_code") return true;
+    const Industry_code* codes = industryCodes();
     for (int list : lists)
-        if (industry_code && industry_code->code_found(list, validValue)) return true;
+        if (codes && codes->code_found(list, validValue)) return true;
     setMsgBox("Not a valid industry code.");
     return false;
 }
