@@ -59,10 +59,10 @@ namespace detail {
 
 template <const BracketChart& chart, int column>
 void addBracketColumn(MethodTable& t) {
-    t.calc.emplace(chart.fieldName(column, 1) + "_cal", [](FormData&) { chart.line1(column); });
-    t.calc.emplace(chart.fieldName(column, 3) + "_cal", [](FormData&) { chart.line3(column); });
-    t.calc.emplace(chart.fieldName(column, 5) + "_cal", [](FormData&) { chart.line5(column); });
-    t.calc.emplace(chart.fieldName(column, 7) + "_cal", [](FormData&) { chart.line7(column); });
+    t.addCalc(chart.fieldName(column, 1) + "_cal", [](FormData&) { chart.line1(column); });
+    t.addCalc(chart.fieldName(column, 3) + "_cal", [](FormData&) { chart.line3(column); });
+    t.addCalc(chart.fieldName(column, 5) + "_cal", [](FormData&) { chart.line5(column); });
+    t.addCalc(chart.fieldName(column, 7) + "_cal", [](FormData&) { chart.line7(column); });
 }
 
 template <const BracketChart& chart, std::size_t... I>

@@ -100,10 +100,10 @@ void linkIdentification(FormBase& type) {
 }
 
 void addIdentification(MethodTable& table) {
-    table.calc.emplace("name_cal", [](FormData&) {
+    table.addCalc("name_cal", [](FormData&) {
         setResultText(textOf("first_name", "ID") + " " + textOf("last_name", "ID"));
     });
-    table.calc.emplace("SIN_cal", [](FormData&) { setResultText(textOf("SIN", "ID")); });
+    table.addCalc("SIN_cal", [](FormData&) { setResultText(textOf("SIN", "ID")); });
 }
 
 std::string lineCapMessage(std::string_view line, double cap) {

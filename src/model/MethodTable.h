@@ -54,6 +54,15 @@ struct MethodTable {
     BoolFn findBool(std::string_view name) const { return lookup<BoolFn>(this, &MethodTable::boolean, name); }
     TextNFn findTextN(std::string_view name) const { return lookup<TextNFn>(this, &MethodTable::textN, name); }
     BoolNFn findBoolN(std::string_view name) const { return lookup<BoolNFn>(this, &MethodTable::booleanN, name); }
+
+    // Registration, out of line so that each name registered costs a call, not
+    // a copy of the map's insertion; a name registered twice keeps its first method.
+    void addCalc(std::string_view name, CalcFn fn);
+    void addChart(std::string_view name, ChartFn fn);
+    void addText(std::string_view name, TextFn fn);
+    void addBool(std::string_view name, BoolFn fn);
+    void addTextN(std::string_view name, TextNFn fn);
+    void addBoolN(std::string_view name, BoolNFn fn);
 };
 
 }  // namespace qm
@@ -73,14 +82,13 @@ private:
             ::qm::MethodTable t(&Base::methodTable());       \
             static_assert(sizeof(Self) > 0);
 
-#define QM_CAL(m) t.calc.emplace(#m, [](::qm::FormData& f) { static_cast<Self&>(f).m(); });
-#define QM_CHART(m) t.chart.emplace(#m, [](::qm::FormData& f, int row) { static_cast<Self&>(f).m(row); });
-#define QM_TEXT(m) t.text.emplace(#m, [](::qm::FormData& f) -> std::string { return static_cast<Self&>(f).m(); });
-#define QM_BOOL(m) t.boolean.emplace(#m, [](::qm::FormData& f) -> bool { return static_cast<Self&>(f).m(); });
+#define QM_CAL(m) t.addCalc(#m, [](::qm::FormData& f) { static_cast<Self&>(f).m(); });
+#define QM_CHART(m) t.addChart(#m, [](::qm::FormData& f, int row) { static_cast<Self&>(f).m(row); });
+#define QM_TEXT(m) t.addText(#m, [](::qm::FormData& f) -> std::string { return static_cast<Self&>(f).m(); });
+#define QM_BOOL(m) t.addBool(#m, [](::qm::FormData& f) -> bool { return static_cast<Self&>(f).m(); });
 
-#define QM_TEXT_N(m) \
-    t.textN.emplace(#m ":", [](::qm::FormData& f, int n) -> std::string { return static_cast<Self&>(f).m(n); });
-#define QM_BOOL_N(m) t.booleanN.emplace(#m ":", [](::qm::FormData& f, int n) -> bool { return static_cast<Self&>(f).m(n); });
+#define QM_TEXT_N(m) t.addTextN(#m ":", [](::qm::FormData& f, int n) -> std::string { return static_cast<Self&>(f).m(n); });
+#define QM_BOOL_N(m) t.addBoolN(#m ":", [](::qm::FormData& f, int n) -> bool { return static_cast<Self&>(f).m(n); });
 
 #define QM_METHODS_END \
     return t;          \

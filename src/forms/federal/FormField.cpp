@@ -208,7 +208,7 @@ QM_METHODS_BEGIN(FormField, FormDataSFD)
     QM_TEXT(line488)
     for (const char* code : {"line460", "line461", "line462", "line463", "line471", "line472", "line473", "line491",
                              "line492", "line493", "line494", "line495"})
-        t.text.emplace(code, [](FormData& f) -> std::string { return static_cast<Self&>(f).directDeposit(); });
+        t.addText(code, [](FormData& f) -> std::string { return static_cast<Self&>(f).directDeposit(); });
 QM_METHODS_END
 
 // ---- Reading the return

@@ -91,14 +91,14 @@ void linkDependantChart(FormBase& t, const DependantChart& c) {
 // In the copy class's method table: the calculation methods of the chart.
 template <const DependantChart& c>
 void addDependantChart(MethodTable& t) {
-    t.calc.emplace(c.line("1") + "_cal", [](FormData&) { setResult(c.base()); });
-    t.calc.emplace(c.line("2") + "_cal", [](FormData&) { setResult(val("chart2_net_income")); });
-    t.calc.emplace(c.line("3") + "_cal",
+    t.addCalc(c.line("1") + "_cal", [](FormData&) { setResult(c.base()); });
+    t.addCalc(c.line("2") + "_cal", [](FormData&) { setResult(val("chart2_net_income")); });
+    t.addCalc(c.line("3") + "_cal",
                    [](FormData&) { setResult(std::min(c.limit(), pos(val(c.line("1")) - val(c.line("2"))))); });
-    t.calc.emplace(c.line("4") + "_cal", [](FormData&) { setResult(claimedOn305(c)); });
-    t.calc.emplace(c.line("5") + "_cal",
+    t.addCalc(c.line("4") + "_cal", [](FormData&) { setResult(claimedOn305(c)); });
+    t.addCalc(c.line("5") + "_cal",
                    [](FormData&) { setResult(reducedClaim(val(c.line("3")), val(c.line("4")), val(c.line("5_1")))); });
-    if (!c.provincial()) t.calc.emplace(std::string(c.amount) + "_cal", [](FormData&) { setResult(val(c.line("5"))); });
+    if (!c.provincial()) t.addCalc(std::string(c.amount) + "_cal", [](FormData&) { setResult(val(c.line("5"))); });
 }
 
 // Line 306: amount for an infirm dependant aged 18 or older.

@@ -147,7 +147,7 @@ void storeShare() {
 void storeIdSIN(std::string_view idField) { setResult(val(idField, "ID")); }
 
 void addFilledByTrigger(MethodTable& table, std::initializer_list<std::string> fields) {
-    for (const std::string& f : fields) table.calc.emplace(f + "_cal", [](FormData&) {});
+    for (const std::string& f : fields) table.addCalc(f + "_cal", [](FormData&) {});
 }
 
 std::string deathBenefitMessage(std::string_view where) {

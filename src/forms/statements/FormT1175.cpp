@@ -41,7 +41,7 @@ void parentLine(FormData& copy) {
 }
 template <std::size_t... I>
 void addParentLines(MethodTable& t, std::index_sequence<I...>) {
-    (t.calc.emplace(std::string("parent_") + kParentLines[I] + "_cal", parentLine<I>), ...);
+    (t.addCalc(std::string("parent_") + kParentLines[I] + "_cal", parentLine<I>), ...);
 }
 
 }  // namespace

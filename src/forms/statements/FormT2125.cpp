@@ -171,14 +171,14 @@ QM_METHODS_BEGIN(FormT2125, FormStatement)
     QM_CAL(netfile_cal)
     QM_CAL(netfile137_cal)
     QM_TEXT(type_of_business_code)
-    t.text.emplace("line8300", [](FormData& f) { return static_cast<Self&>(f).costOfGoods("line8300"); });
-    t.text.emplace("line8320", [](FormData& f) { return static_cast<Self&>(f).costOfGoods("line8320"); });
-    t.text.emplace("line8360", [](FormData& f) { return static_cast<Self&>(f).costOfGoods("line8360"); });
-    t.text.emplace("line8340", [](FormData& f) { return static_cast<Self&>(f).costOfGoods("line8340"); });
-    t.text.emplace("line8450", [](FormData& f) { return static_cast<Self&>(f).costOfGoods("line8450"); });
-    t.text.emplace("line8500", [](FormData& f) { return static_cast<Self&>(f).costOfGoods("line8500"); });
-    t.text.emplace("line8518", [](FormData& f) { return static_cast<Self&>(f).costOfGoods("line8518"); });
-    t.text.emplace("line8519", [](FormData& f) { return static_cast<Self&>(f).costOfGoods("line8519"); });
+    t.addText("line8300", [](FormData& f) { return static_cast<Self&>(f).costOfGoods("line8300"); });
+    t.addText("line8320", [](FormData& f) { return static_cast<Self&>(f).costOfGoods("line8320"); });
+    t.addText("line8360", [](FormData& f) { return static_cast<Self&>(f).costOfGoods("line8360"); });
+    t.addText("line8340", [](FormData& f) { return static_cast<Self&>(f).costOfGoods("line8340"); });
+    t.addText("line8450", [](FormData& f) { return static_cast<Self&>(f).costOfGoods("line8450"); });
+    t.addText("line8500", [](FormData& f) { return static_cast<Self&>(f).costOfGoods("line8500"); });
+    t.addText("line8518", [](FormData& f) { return static_cast<Self&>(f).costOfGoods("line8518"); });
+    t.addText("line8519", [](FormData& f) { return static_cast<Self&>(f).costOfGoods("line8519"); });
     addPartnerShare<businessOrProfessionShare>(t);
     addHomeBlock(t);
     addBusinessCca(t);

@@ -413,12 +413,12 @@ QM_METHODS_BEGIN(ProgrammeStatement, FormDataSFD)
     QM_CAL(last_name_cal)
     QM_CAL(your_name_cal)
     QM_CAL(your_PIN_cal)
-    t.calc.emplace("PIN4_cal", [](FormData& f) { static_cast<Self&>(f).your_PIN_cal(); });
-    t.calc.emplace("PIN5_cal", [](FormData& f) { static_cast<Self&>(f).your_PIN_cal(); });
+    t.addCalc("PIN4_cal", [](FormData& f) { static_cast<Self&>(f).your_PIN_cal(); });
+    t.addCalc("PIN5_cal", [](FormData& f) { static_cast<Self&>(f).your_PIN_cal(); });
     for (const char* m : {"operation_number3_cal", "operation_number4_cal", "operation_number5_cal"})
-        t.calc.emplace(m, [](FormData& f) { static_cast<Self&>(f).operation_number_cal(); });
+        t.addCalc(m, [](FormData& f) { static_cast<Self&>(f).operation_number_cal(); });
     for (const char* m : {"operation_num3_cal", "operation_num4_cal", "operation_num5_cal"})
-        t.calc.emplace(m, [](FormData& f) { static_cast<Self&>(f).operation_num_cal(); });
+        t.addCalc(m, [](FormData& f) { static_cast<Self&>(f).operation_num_cal(); });
     QM_CAL(line9950_cal)
     QM_CAL(line9600_cal)
     QM_CAL(farming_income_totalB_cal)
@@ -440,7 +440,7 @@ QM_METHODS_BEGIN(ProgrammeStatement, FormDataSFD)
     QM_CAL(line9969_cal)
     QM_CAL(subtotal1_cal)
     QM_CAL(subtotal_cal)
-    t.calc.emplace("subtotal2_cal", [](FormData& f) { static_cast<Self&>(f).subtotal_cal(); });
+    t.addCalc("subtotal2_cal", [](FormData& f) { static_cast<Self&>(f).subtotal_cal(); });
     QM_CAL(inventory_adjustment_total_cal)
     QM_CAL(inventory_adjustment_total_1_cal)
     QM_CAL(line_a_cal)
@@ -510,11 +510,11 @@ void addHarmonizedAccessors(MethodTable& t) {
     QM_BOOL(IsDistrictName)
     QM_TEXT(district_name)
     QM_BOOL(IsDistrictNumber)
-    t.boolean.emplace("IsMeridian", [](FormData& f) { return static_cast<Self&>(f).isLandPart("meridian"); });
-    t.boolean.emplace("IsQuarter", [](FormData& f) { return static_cast<Self&>(f).isLandPart("quarter"); });
-    t.boolean.emplace("IsRange", [](FormData& f) { return static_cast<Self&>(f).isLandPart("range"); });
-    t.boolean.emplace("IsSection", [](FormData& f) { return static_cast<Self&>(f).isLandPart("section"); });
-    t.boolean.emplace("IsTownship", [](FormData& f) { return static_cast<Self&>(f).isLandPart("township"); });
+    t.addBool("IsMeridian", [](FormData& f) { return static_cast<Self&>(f).isLandPart("meridian"); });
+    t.addBool("IsQuarter", [](FormData& f) { return static_cast<Self&>(f).isLandPart("quarter"); });
+    t.addBool("IsRange", [](FormData& f) { return static_cast<Self&>(f).isLandPart("range"); });
+    t.addBool("IsSection", [](FormData& f) { return static_cast<Self&>(f).isLandPart("section"); });
+    t.addBool("IsTownship", [](FormData& f) { return static_cast<Self&>(f).isLandPart("township"); });
     QM_BOOL(IsInformationWorksheet)
     QM_TEXT(information_worksheet)
     QM_BOOL_N(IsPINIndicator)
@@ -524,11 +524,11 @@ void addHarmonizedAccessors(MethodTable& t) {
     QM_BOOL_N(IsOtherOperation)
     QM_BOOL(IsOther)
     QM_TEXT(other)
-    t.boolean.emplace("IsOtherDetail1", [](FormData& f) { return static_cast<Self&>(f).isOtherDetail(1); });
-    t.boolean.emplace("IsOtherDetail2", [](FormData& f) { return static_cast<Self&>(f).isOtherDetail(2); });
-    t.boolean.emplace("IsOtherDetail3", [](FormData& f) { return static_cast<Self&>(f).isOtherDetail(3); });
-    t.boolean.emplace("IsOtherDetail4", [](FormData& f) { return static_cast<Self&>(f).isOtherDetail(4); });
-    t.boolean.emplace("IsOtherDetail5", [](FormData& f) { return static_cast<Self&>(f).isOtherDetail(5); });
+    t.addBool("IsOtherDetail1", [](FormData& f) { return static_cast<Self&>(f).isOtherDetail(1); });
+    t.addBool("IsOtherDetail2", [](FormData& f) { return static_cast<Self&>(f).isOtherDetail(2); });
+    t.addBool("IsOtherDetail3", [](FormData& f) { return static_cast<Self&>(f).isOtherDetail(3); });
+    t.addBool("IsOtherDetail4", [](FormData& f) { return static_cast<Self&>(f).isOtherDetail(4); });
+    t.addBool("IsOtherDetail5", [](FormData& f) { return static_cast<Self&>(f).isOtherDetail(5); });
     QM_BOOL(IsReceipts)
     QM_TEXT(receipts)
     QM_BOOL_N(IsContractNumber)
@@ -562,14 +562,14 @@ void addHarmonizedAccessors(MethodTable& t) {
         {"IsSection8SummerfallowAcres", "section8_summerfallow_acres"},
         {"IsSection8PastureAcres", "section8_pasture_acres"},
         {"IsSection8WastelandAcres", "section8_wasteland_acres"}};
-    t.boolean.emplace(landTotals[0].first, [](FormData& f) { return static_cast<Self&>(f).number(landTotals[0].second) != 0; });
-    t.boolean.emplace(landTotals[1].first, [](FormData& f) { return static_cast<Self&>(f).number(landTotals[1].second) != 0; });
-    t.boolean.emplace(landTotals[2].first, [](FormData& f) { return static_cast<Self&>(f).number(landTotals[2].second) != 0; });
-    t.boolean.emplace(landTotals[3].first, [](FormData& f) { return static_cast<Self&>(f).number(landTotals[3].second) != 0; });
-    t.text.emplace(landTotals[0].second, [](FormData& f) { return quantity(static_cast<Self&>(f).number(landTotals[0].second)); });
-    t.text.emplace(landTotals[1].second, [](FormData& f) { return quantity(static_cast<Self&>(f).number(landTotals[1].second)); });
-    t.text.emplace(landTotals[2].second, [](FormData& f) { return quantity(static_cast<Self&>(f).number(landTotals[2].second)); });
-    t.text.emplace(landTotals[3].second, [](FormData& f) { return quantity(static_cast<Self&>(f).number(landTotals[3].second)); });
+    t.addBool(landTotals[0].first, [](FormData& f) { return static_cast<Self&>(f).number(landTotals[0].second) != 0; });
+    t.addBool(landTotals[1].first, [](FormData& f) { return static_cast<Self&>(f).number(landTotals[1].second) != 0; });
+    t.addBool(landTotals[2].first, [](FormData& f) { return static_cast<Self&>(f).number(landTotals[2].second) != 0; });
+    t.addBool(landTotals[3].first, [](FormData& f) { return static_cast<Self&>(f).number(landTotals[3].second) != 0; });
+    t.addText(landTotals[0].second, [](FormData& f) { return quantity(static_cast<Self&>(f).number(landTotals[0].second)); });
+    t.addText(landTotals[1].second, [](FormData& f) { return quantity(static_cast<Self&>(f).number(landTotals[1].second)); });
+    t.addText(landTotals[2].second, [](FormData& f) { return quantity(static_cast<Self&>(f).number(landTotals[2].second)); });
+    t.addText(landTotals[3].second, [](FormData& f) { return quantity(static_cast<Self&>(f).number(landTotals[3].second)); });
     QM_BOOL(IsSection9)
     QM_BOOL_N(IsSection9Line)
     QM_TEXT_N(section9_line)
@@ -608,15 +608,15 @@ struct ProgrammePartner {
 
     static void add(MethodTable& t, bool smallP3) {
         const char* is_ = smallP3 && N == 3 ? "Ispartner%i" : "IsPartner%i";
-        t.text.emplace(name("first_name"), &first);
-        t.text.emplace(name("last_name"), &last);
-        t.text.emplace(name("percentage"), &percentage);
-        t.text.emplace(name("PIN"), &pin);
-        t.boolean.emplace(format("IsPartner%i", N), &is);
-        t.boolean.emplace(format(is_, N) + "FirstName", &is);
-        t.boolean.emplace(format(is_, N) + "LastName", &is);
-        t.boolean.emplace(format("IsPartner%iPercentage", N), &is);
-        t.boolean.emplace(format("IsPartner%iPIN", N), &is);
+        t.addText(name("first_name"), &first);
+        t.addText(name("last_name"), &last);
+        t.addText(name("percentage"), &percentage);
+        t.addText(name("PIN"), &pin);
+        t.addBool(format("IsPartner%i", N), &is);
+        t.addBool(format(is_, N) + "FirstName", &is);
+        t.addBool(format(is_, N) + "LastName", &is);
+        t.addBool(format("IsPartner%iPercentage", N), &is);
+        t.addBool(format("IsPartner%iPIN", N), &is);
     }
 };
 

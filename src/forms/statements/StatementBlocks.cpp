@@ -502,8 +502,8 @@ void linkBusinessCca(FormBase& type) {
 void addBusinessCca(MethodTable& t) {
     addCcaClassChart<businessClassChart>(t);
     addCcaPartAreas<businessAreaB, businessAreaC, businessAreaD, businessAreaE>(t);
-    t.calc.emplace("total_CCA_cal", total_CCA_cal);
-    t.calc.emplace("line9936_cal", line9936_cal);
+    t.addCalc("total_CCA_cal", total_CCA_cal);
+    t.addCalc("line9936_cal", line9936_cal);
 }
 
 // ---------------------------------------------------------------- business-use-of-home
@@ -555,7 +555,7 @@ void addHomeBlock(MethodTable& t) {
              {"home_expense15_cal", home_expense15_cal},
              {"home_expense16_cal", home_expense16_cal},
              {"line9945_cal", line9945_cal}})
-        t.calc.emplace(name, fn);
+        t.addCalc(name, fn);
 }
 
 // ---------------------------------------------------------------- motor vehicle charts
@@ -692,7 +692,7 @@ void addMotorCharts(MethodTable& t) {
              {"chartC_line6_4_cal", chartC_line6_4_cal},   {"chartC_line6_cal", chartC_line6_cal},
              {"chartC_line7_1_cal", chartC_line7_lim_cal}, {"chartC_line7_2_cal", chartC_line7_lim_cal},
              {"chartC_line7_cal", chartC_line7_cal},       {"chartC_line8_cal", chartC_line8_cal}})
-        t.calc.emplace(name, fn);
+        t.addCalc(name, fn);
 }
 
 void startLeasePeriod(FormData& copy) {
@@ -736,15 +736,15 @@ struct Partner {
     static bool isPercentage(FormData& c) { return is(c) && !percentage(c).empty(); }
 
     static void add(MethodTable& t) {
-        t.text.emplace(name("first_name"), &first);
-        t.text.emplace(name("last_name"), &last);
-        t.boolean.emplace(format("IsPartner%iFirstName", N), &isFirst);
-        t.boolean.emplace(format("IsPartner%iLastName", N), &isLast);
-        t.boolean.emplace(format("IsPartner%i", N), &is);
-        t.boolean.emplace(format("IsPartner%iSIN", N), &is);
-        t.text.emplace(name("SIN"), &sin);
-        t.text.emplace(name("percentage"), &percentage);
-        t.boolean.emplace(format("IsPartner%iPercentage", N), &isPercentage);
+        t.addText(name("first_name"), &first);
+        t.addText(name("last_name"), &last);
+        t.addBool(format("IsPartner%iFirstName", N), &isFirst);
+        t.addBool(format("IsPartner%iLastName", N), &isLast);
+        t.addBool(format("IsPartner%i", N), &is);
+        t.addBool(format("IsPartner%iSIN", N), &is);
+        t.addText(name("SIN"), &sin);
+        t.addText(name("percentage"), &percentage);
+        t.addBool(format("IsPartner%iPercentage", N), &isPercentage);
     }
 };
 

@@ -205,9 +205,9 @@ struct BusinessIncomeLines {
 template <const BusinessIncomeLines& lines, int row>
 void addBusinessT1Line(MethodTable& t) {
     const std::string s = "_cal";
-    t.calc.emplace(businessT1Lines[row].net + s, [](FormData&) { lines.netCal(row); });
-    t.calc.emplace(businessT1Lines[row].gross + s, [](FormData&) { lines.grossCal(row); });
-    t.calc.emplace(businessT1Lines[row].flag + s, [](FormData&) { lines.flagCal(row); });
+    t.addCalc(businessT1Lines[row].net + s, [](FormData&) { lines.netCal(row); });
+    t.addCalc(businessT1Lines[row].gross + s, [](FormData&) { lines.grossCal(row); });
+    t.addCalc(businessT1Lines[row].flag + s, [](FormData&) { lines.flagCal(row); });
 }
 template <const BusinessIncomeLines& lines>
 void addBusinessIncomeLines(MethodTable& t) {
@@ -274,12 +274,12 @@ struct PartnerShare {
 template <const PartnerShare& tail>
 void addPartnerShare(MethodTable& t) {
     const std::string s = "_cal";
-    t.calc.emplace(tail.share + s, [](FormData&) { tail.shareCal(); });
-    t.calc.emplace(tail.otherTotal + s, [](FormData&) { tail.otherTotalCal(); });
-    t.calc.emplace(tail.afterOther + s, [](FormData&) { tail.afterOtherCal(); });
-    t.calc.emplace("line9943_cal", [](FormData&) { tail.line9943Cal(); });
-    t.calc.emplace("home_expense14_cal", [](FormData&) { tail.homeIncomeLimitCal(); });
-    t.calc.emplace("line9946_cal", [](FormData&) { tail.line9946Cal(); });
+    t.addCalc(tail.share + s, [](FormData&) { tail.shareCal(); });
+    t.addCalc(tail.otherTotal + s, [](FormData&) { tail.otherTotalCal(); });
+    t.addCalc(tail.afterOther + s, [](FormData&) { tail.afterOtherCal(); });
+    t.addCalc("line9943_cal", [](FormData&) { tail.line9943Cal(); });
+    t.addCalc("home_expense14_cal", [](FormData&) { tail.homeIncomeLimitCal(); });
+    t.addCalc("line9946_cal", [](FormData&) { tail.line9946Cal(); });
 }
 
 // ---------------------------------------------------------------- capital cost allowance
@@ -332,16 +332,16 @@ struct CcaPartArea {
 template <const CcaClassChart& chart>
 void addCcaClassChart(MethodTable& t) {
     const std::string s = "_cal";
-    t.chart.emplace(chart.afterUcc + s, [](FormData&, int row) { chart.afterUccRow(row); });
-    t.chart.emplace(chart.adjustment + s, [](FormData&, int row) { chart.adjustmentRow(row); });
-    t.chart.emplace(chart.baseAmount + s, [](FormData&, int row) { chart.baseAmountRow(row); });
-    t.chart.emplace(chart.endUcc + s, [](FormData&, int row) { chart.endUccRow(row); });
+    t.addChart(chart.afterUcc + s, [](FormData&, int row) { chart.afterUccRow(row); });
+    t.addChart(chart.adjustment + s, [](FormData&, int row) { chart.adjustmentRow(row); });
+    t.addChart(chart.baseAmount + s, [](FormData&, int row) { chart.baseAmountRow(row); });
+    t.addChart(chart.endUcc + s, [](FormData&, int row) { chart.endUccRow(row); });
 }
 
 template <const CcaPartArea& area>
 void addCcaPartArea(MethodTable& t) {
-    t.chart.emplace(area.part + std::string("_cal"), [](FormData&, int row) { area.partRow(row); });
-    t.calc.emplace(area.total + std::string("_cal"), [](FormData&) { area.totalCal(); });
+    t.addChart(area.part + std::string("_cal"), [](FormData&, int row) { area.partRow(row); });
+    t.addCalc(area.total + std::string("_cal"), [](FormData&) { area.totalCal(); });
 }
 
 // The four areas B to E of a statement, registered together.

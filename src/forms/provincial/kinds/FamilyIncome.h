@@ -45,7 +45,7 @@ namespace detail {
 
 template <const FamilyIncomeBlock& block, int column, int row>
 void addFamilyIncomeRow(MethodTable& t) {
-    t.calc.emplace(block.fieldName(column, row) + "_cal", [](FormData&) { block.row(column, row); });
+    t.addCalc(block.fieldName(column, row) + "_cal", [](FormData&) { block.row(column, row); });
 }
 
 template <const FamilyIncomeBlock& block, int column>
@@ -64,7 +64,7 @@ template <const FamilyIncomeBlock& block>
 void addFamilyIncome(MethodTable& t) {
     detail::addFamilyIncomeColumn<block, 1>(t);
     detail::addFamilyIncomeColumn<block, 2>(t);
-    t.calc.emplace(std::string(block.total) + "_cal", [](FormData&) { block.totalLine(); });
+    t.addCalc(std::string(block.total) + "_cal", [](FormData&) { block.totalLine(); });
 }
 
 }  // namespace qm

@@ -48,7 +48,7 @@ struct LowIncomeReduction {
 
 template <const LowIncomeReduction& r>
 void addLowIncomeReduction(MethodTable& t) {
-    auto add = [&t](const std::string& line, CalcFn fn) { t.calc.emplace(line + "_cal", fn); };
+    auto add = [&t](const std::string& line, CalcFn fn) { t.addCalc(line + "_cal", fn); };
     add("line60", [](FormData&) { r.line60(); });
     add(r.spouse, [](FormData&) { r.spouseLine(); });
     add(r.dependant, [](FormData&) { r.dependantLine(); });

@@ -111,7 +111,7 @@ QM_METHODS_END
 const MethodTable& FormProvincialS2::methodsOf(const char* code) {
     return provinceMethods("(S2)", code, methodTable(), [](MethodTable& t, const ProvinceFigures& p) {
         const SpouseFigures& s = p.spouse;
-        auto add = [&](const std::string& line, CalcFn fn) { t.calc.emplace(line + "_cal", fn); };
+        auto add = [&](const std::string& line, CalcFn fn) { t.addCalc(line + "_cal", fn); };
         for (const SpouseFigures::Transfer& own : s.ownTransfers)
             if (own.line) add(own.line, [](FormData& c) { static_cast<FormProvincialS2&>(c).ownTransfer_cal(); });
         add(s.sumLine, [](FormData& c) { static_cast<FormProvincialS2&>(c).sumLine_cal(); });

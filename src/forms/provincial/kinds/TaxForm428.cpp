@@ -273,7 +273,7 @@ QM_METHODS_END
 const MethodTable& Form428::methodsOf(const char* code) {
     return provinceMethods("428", code, methodTable(), [](MethodTable& t, const ProvinceFigures& p) {
         const TaxFormFigures& f = p.taxForm;
-        auto add = [&](const std::string& line, CalcFn fn) { t.calc.emplace(line + "_cal", fn); };
+        auto add = [&](const std::string& line, CalcFn fn) { t.addCalc(line + "_cal", fn); };
         if (!f.ownDonations) {
             add(std::string(f.donationLow) + "_1", [](FormData& c) { static_cast<Form428&>(c).donationLowAmount_cal(); });
             add(f.donationLow, [](FormData& c) { static_cast<Form428&>(c).donationLow_cal(); });

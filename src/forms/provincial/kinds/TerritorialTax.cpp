@@ -13,7 +13,7 @@ void TerritorialForm428::declareSharedLinks(FormBase& type, const TerritorialLin
 }
 
 void TerritorialForm428::addSharedMethods(MethodTable& t, const TerritorialLines& l) {
-    t.calc.emplace(std::string(l.foreignCredit) + "_cal",
+    t.addCalc(std::string(l.foreignCredit) + "_cal",
                    [](FormData& c) { static_cast<TerritorialForm428&>(c).foreignCredit_cal(); });
 }
 

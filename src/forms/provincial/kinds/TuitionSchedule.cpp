@@ -134,7 +134,7 @@ const MethodTable& FormProvincialS11::methodsOf(const char* code) {
     return provinceMethods("(S11)", code, methodTable(), [](MethodTable& t, const ProvinceFigures& p) {
         using S = FormProvincialS11;
         const TuitionFigures& f = p.tuition;
-        auto add = [&](const std::string& line, CalcFn fn) { t.calc.emplace(line + "_cal", fn); };
+        auto add = [&](const std::string& line, CalcFn fn) { t.addCalc(line + "_cal", fn); };
         if (f.longForm()) {
             add("line6_1", [](FormData& c) { static_cast<S&>(c).fullTimeMonths_cal(); });
             add("line3_1", [](FormData& c) { static_cast<S&>(c).partTimeMonths_cal(); });

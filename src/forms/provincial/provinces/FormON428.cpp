@@ -34,7 +34,7 @@ std::string premiumField(int band, int column) { return format("OHP_line%i_col%i
 
 template <int band, int column>
 void addPremiumColumn(MethodTable& t) {
-    t.calc.emplace(premiumField(band, column) + "_cal",
+    t.addCalc(premiumField(band, column) + "_cal",
                    [](FormData& f) { static_cast<FormON428&>(f).healthPremiumColumn(band, column); });
 }
 

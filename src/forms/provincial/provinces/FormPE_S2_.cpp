@@ -28,7 +28,7 @@ void FormPE_S2_s::add_internal_srcs() {
 const MethodTable& FormPE_S2_::methodTable() {
     static const MethodTable table = [] {
         MethodTable t(&FormProvincialS2::methodsOf("PE"));
-        t.calc.emplace("line5905_cal", [](FormData& f) { static_cast<FormPE_S2_&>(f).line5905_cal(); });
+        t.addCalc("line5905_cal", [](FormData& f) { static_cast<FormPE_S2_&>(f).line5905_cal(); });
         return t;
     }();
     return table;
