@@ -159,6 +159,6 @@ private:
 };
 
 // Every copy of every form has hundreds of fields: a field that grows is seen here.
-static_assert(sizeof(FieldData) <= 192);
+static_assert(sizeof(FieldData) <= 168);
 
 }  // namespace qm
