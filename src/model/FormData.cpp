@@ -105,11 +105,11 @@ void FormData::appendName(std::string_view name) {
         // The copy goes its own way from here: its own names, the shared ones before this place.
         auto own = std::make_shared<FieldLayout>();
         own->reserve(place + 1);
-        for (std::size_t i = 0; i < place; ++i) own->append(layout_->at(i));
+        for (std::size_t i = 0; i < place; ++i) own->appendKept(layout_->at(i));
         layout_ = std::move(own);
     }
     // A copy that shares the layout and has fewer fields does not see the name.
-    layout_->append(name);
+    layout_->appendKept(name);
 }
 
 FieldData* FormData::new_field(std::string_view name, int type, int subType, int decimals, const char* defaultValue,
@@ -206,7 +206,9 @@ std::size_t NamePlaces::find(std::string_view name) const {
     return s.entry ? s.entry - 1 : none;
 }
 
-void NamePlaces::append(std::string_view name) {
+void NamePlaces::append(std::string_view name) { appendKept(keepName(name)); }
+
+void NamePlaces::appendKept(std::string_view name) {
     if ((names_.size() + 1) * 2 > slots_.size()) {
         std::vector<Slot> grown(std::max<std::size_t>(16, slots_.size() * 2));
         const std::size_t mask = grown.size() - 1;
@@ -220,7 +222,7 @@ void NamePlaces::append(std::string_view name) {
     }
     const std::uint64_t hash = hashOf(name);
     Slot& s = slots_[slotOf(name, hash)];
-    names_.push_back(keepName(name));
+    names_.push_back(name);
     if (!s.entry) s = {static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint32_t>(names_.size())};
 }
 

@@ -32,6 +32,8 @@ public:
     std::size_t find(std::string_view name) const;
     // Puts the name at the next place.
     void append(std::string_view name);
+    // The same for a name that is already a kept view (a field's name).
+    void appendKept(std::string_view keptName);
     std::size_t size() const { return names_.size(); }
     std::string_view at(std::size_t place) const { return names_[place]; }
     void reserve(std::size_t count) { names_.reserve(count); }
@@ -139,7 +141,7 @@ private:
     using FieldLayout = NamePlaces;
     // Copy 0 of the copy's form, or null.
     const FormData* firstCopy() const;
-    // Puts a new name at the end of the copy's names.
+    // Puts a new name, kept already (the field's own), at the end of the copy's names.
     void appendName(std::string_view name);
     // The field of copy 0 of the type declared at the place the copy's next
     // field takes, when it has this name; null otherwise.
