@@ -215,11 +215,15 @@ export function interviewReady(page) {
 // click loads; a message shown instead fails the test.
 export async function clickAndLoad(page, locator, timeout = 30000) {
   const before = await interviewSrc(page);
+  // Until the next page commits, the frame still holds the page being left,
+  // complete and ready: that document is marked, so that only a new one counts.
+  await page.evaluate(() => { document.querySelector('.interview iframe').contentDocument.qmLeft = true; });
   await locator.click();
   await page.waitForFunction((b) => {
     const f = document.querySelector('.interview iframe');
-    return (f.src !== b && f.contentDocument && f.contentDocument.readyState === 'complete' &&
-      f.contentWindow.InterviewForward) || !!document.querySelector('#modal:not(.hidden)');
+    const d = f.contentDocument;
+    return (f.src !== b && d && !d.qmLeft && d.readyState === 'complete' && f.contentWindow.InterviewForward) ||
+      !!document.querySelector('#modal:not(.hidden)');
   }, before, { timeout });
   if (await modalShown(page)) assert.fail(`message: ${await page.locator('.modal-message').textContent()}`);
   await interviewReady(page);
