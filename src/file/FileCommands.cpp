@@ -54,15 +54,22 @@ bool savedPlace(const std::string& path, std::string& target) {
 
 }  // namespace
 
+bool FileCommands::leave() {
+    if (leaving) leaving();
+    return true;
+}
+
 bool FileCommands::checkSaved() {
-    if (book.saved) return true;
+    if (book.saved) return leave();
     std::string question = "Do you want to save the changes you made to " + book.taxFileName + "?";
     if (book.taxFileName == newTaxFileName) question += "\n\n(You will need the .X09 file to review the tax return.)";
     switch (getMsgBox1(literalText(question))) {
         case 1:
+            leave();
             saveTaxFile();
             return book.saved;
         case 0:
+            leave();
             book.saved = true;
             return true;
         default:

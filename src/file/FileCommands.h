@@ -2,6 +2,7 @@
 // question about unsaved changes, and the state of a new file.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "model/WorkBook.h"
@@ -10,7 +11,13 @@ namespace qm {
 
 class FileCommands {
 public:
-    explicit FileCommands(WorkBook& book) : book(book) {}
+    // What the windows do once the person has chosen to leave the open file
+    // (answered Yes or No to the question, or there was nothing to save), and
+    // before it is saved: close what shows the return being left. Cancel
+    // leaves them as they were.
+    using Leaving = std::function<void()>;
+
+    explicit FileCommands(WorkBook& book, Leaving leaving = {}) : book(book), leaving(std::move(leaving)) {}
 
     // Asks about unsaved changes; true when the caller may abandon the open file.
     bool checkSaved();
@@ -32,7 +39,10 @@ public:
     void becomeNewFile(bool clear);
 
 private:
+    bool leave();
+
     WorkBook& book;
+    Leaving leaving;
 };
 
 // The File commands on the open work book.

@@ -4,6 +4,8 @@
 #include "model/Validation.h"
 #include "model/WorkBook.h"
 #include "file/FileCommands.h"
+#include "model/Services.h"
+#include "planner/PlannerSheets.h"
 #include "ui/ViewEdit.h"
 #include "ui/ViewInterview.h"
 #include "ui/Views.h"
@@ -12,15 +14,23 @@ namespace qm {
 
 std::unique_ptr<AppDelegate> appDelegate;
 
+FileCommands leavingFileCommands() {
+    return FileCommands(*thisWorkBook, [] {
+        services().closeReview();
+        plannerSheets().close();
+    });
+}
+
 bool AppDelegate::application_openFile(const std::string& path) {
     if (viewInterview && viewInterview->mainWindow && viewInterview->mainWindow->isMiniaturized())
         viewInterview->mainWindow->makeKeyAndOrderFront();
-    return thisWorkBook && fileCommands().openFile(path);
+    return thisWorkBook && leavingFileCommands().openFile(path);
 }
 
 bool AppDelegate::applicationShouldTerminate() {
-    if (!validateField()) return false;
-    return !thisWorkBook || fileCommands().checkSaved();
+    // The entry being typed is finished first; the windows close only once quitting is decided.
+    if (!validateField1()) return false;
+    return !thisWorkBook || leavingFileCommands().checkSaved();
 }
 
 void AppDelegate::applicationWillTerminate() {

@@ -5,9 +5,16 @@
 #include <memory>
 #include <string>
 
+#include "file/FileCommands.h"
 #include "ui/kit/Application.h"
 
 namespace qm {
+
+// The File commands that leave the open tax file (New, Open, Quit): once the
+// person has answered the question about saving with Yes or No, and before
+// the file is saved, the review and any planner close, the planner as its
+// Close does, putting back what was typed. Cancel leaves every window as it was.
+FileCommands leavingFileCommands();
 
 class AppDelegate : public kit::ApplicationDelegate {
 public:

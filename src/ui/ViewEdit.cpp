@@ -168,10 +168,10 @@ void ViewEdit::initWindows() {
 // ----- menu commands -----
 
 void ViewEdit::mnuFileNew_Click() {
-    if (validateField() && thisWorkBook) fileCommands().newTaxFile();
+    if (validateField1() && thisWorkBook) leavingFileCommands().newTaxFile();
 }
 void ViewEdit::mnuFileOpen_Click() {
-    if (validateField() && thisWorkBook) fileCommands().openTaxFile();
+    if (validateField1() && thisWorkBook) leavingFileCommands().openTaxFile();
 }
 void ViewEdit::mnuFileSave_Click() {
     if (validateField() && thisWorkBook) fileCommands().saveTaxFile();
