@@ -121,7 +121,60 @@
     else window.print();
   };
 
-  document.addEventListener('focusin', function () { send({ event: 'focus', focus: focus(), values: values() }); });
+  // What the person calls a box (the wording of its line, else its name) and
+  // what it holds: {key, text}, for the shell to name an entry not saved.
+  function describeBox(el) {
+    var row = el.closest ? el.closest('tr') : null;
+    var cell = row ? row.querySelector('td.text') || row : null;
+    var label = cell ? cell.textContent.replace(/\s+/g, ' ').trim() : '';
+    if (label.length > 100) label = label.slice(0, 99) + '\u2026';
+    var name = el.getAttribute('name') || el.id || el.tagName.toLowerCase();
+    var value = el.tagName === 'SELECT' && el.selectedIndex >= 0 ? el.options[el.selectedIndex].text : String(el.value);
+    return {
+      key: 'p' + view + ' ' + el.tagName + ' ' + indexOf(el),
+      text: '\u201c' + value + '\u201d in ' + (label ? '\u201c' + label + '\u201d (' + name + ')' : name)
+    };
+  }
+  function field(tag, index, name) {
+    var el = name ? document.getElementsByName(name)[0] : tag ? document.getElementsByTagName(tag)[index] : null;
+    return el && isField(el) ? describeBox(el) : null;
+  }
+  // The box being typed in, when its text changed since it got the focus: an entry not made yet.
+  var focusedText = null;
+  function typing() {
+    var el = document.activeElement;
+    return isField(el) && focusedText !== null && String(el.value) !== focusedText ? describeBox(el) : null;
+  }
+  // Finishes the entry in the box being typed in, as leaving the box does.
+  // The page may be going away (no focus events then): its own handlers are run as leaving the box runs them.
+  function finishTyping() {
+    var el = document.activeElement;
+    if (!isField(el)) return;
+    send({ event: 'input', values: [[el.tagName.toLowerCase(), indexOf(el), String(el.value)]], focus: focus() });
+    el.dispatchEvent(new Event('change', { bubbles: true }));
+    el.dispatchEvent(new FocusEvent('blur'));
+    el.dispatchEvent(new FocusEvent('focusout', { bubbles: true }));
+  }
+
+  // While the shell says the window takes no more typing (the program gone,
+  // or the window moved to another tab), no box of the page takes the focus or a key.
+  function blocked() { return !!(shell && shell.blocked && shell.blocked()); }
+  ['keydown', 'keypress', 'beforeinput', 'paste', 'drop'].forEach(function (type) {
+    document.addEventListener(type, function (e) {
+      if (!blocked()) return;
+      e.preventDefault();
+      e.stopImmediatePropagation();
+    }, true);
+  });
+  document.addEventListener('focusin', function (e) {
+    if (blocked() && e.target && e.target.blur) e.target.blur();
+  }, true);
+
+  document.addEventListener('focusin', function () {
+    var el = document.activeElement;
+    focusedText = isField(el) ? String(el.value) : null;
+    send({ event: 'focus', focus: focus(), values: values() });
+  });
   document.addEventListener('focusout', function () {
     setTimeout(function () { send({ event: 'focus', focus: focus() }); }, 0);
   });
@@ -234,7 +287,10 @@
     }).catch(function () { return n === showing ? false : null; });
   }
 
-  window.quillmarkBridge = { apply: apply, defineObjects: defineObjects, show: show, view: view, generation: generation };
+  window.quillmarkBridge = {
+    apply: apply, defineObjects: defineObjects, show: show, view: view, generation: generation,
+    field: field, typing: typing, finishTyping: finishTyping
+  };
   function ready() { if (shell) shell.frameReady(view, generation, window.quillmarkBridge); }
   // A page with frames (the print pages) takes the program's changes once its
   // frames have loaded their documents.

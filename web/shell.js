@@ -14,24 +14,46 @@
   var sending = false;
   var socket = null;       // the open web socket to the program, if any
   var quit = false;
+  // This tab's own name: the program takes events only from the tab that
+  // loaded its window last, and tells the others the window moved.
+  // The name outlives a reload, so what the page sends as it unloads is still taken.
+  var tab = null;
+  try { tab = sessionStorage.getItem('quillmark-tab'); } catch (e) { tab = null; }
+  if (!tab) {
+    tab = Math.random().toString(36).slice(2) + Date.now().toString(36);
+    try { sessionStorage.setItem('quillmark-tab', tab); } catch (e) { /* a name for this page only */ }
+  }
+  function api(path) { return base + 'api/' + path + (path.indexOf('?') < 0 ? '?' : '&') + 'tab=' + tab; }
+  var unacked = [];        // the socket's messages not answered yet, each the list of its events
+  var lost = null;         // why the window takes no more typing ('gone', 'restarted', 'moved'), or null
 
   function post(ev) {
     // In order: the program sees events as they happened. Over the socket
     // each goes at once; without it, one request at a time, and the events
-    // that happen meanwhile travel together in the next.
+    // that happen meanwhile travel together in the next. Each is answered:
+    // one that does not arrive is named to the person as not saved.
+    if (lost) { notSaved([ev]); return; }
     waiting.push(ev);
     if (!sending) sendWaiting();
   }
   function sendWaiting() {
-    if (waiting.length === 0) { sending = false; return; }
+    if (waiting.length === 0 || lost) { sending = false; return; }
     var evs = waiting;
     waiting = [];
     var body = JSON.stringify(evs.length === 1 ? evs[0] : evs);
-    if (socket && socket.readyState === WebSocket.OPEN) { socket.send(body); sending = false; return; }
+    if (socket && socket.readyState === WebSocket.OPEN && !leaving) {
+      unacked.push(evs);
+      socket.send(body);
+      sending = false;
+      return;
+    }
     sending = true;
-    fetch(base + 'api/event', { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: body })
-      .catch(function () {})
-      .then(sendWaiting);
+    fetch(api('event'), { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: body, keepalive: leaving })
+      .then(function (r) {
+        if (r.status === 400) refused(evs);
+        else if (!r.ok) throw r.status;
+      })
+      .then(sendWaiting, function (status) { connectionLost(typeof status === 'number' ? status : 0, evs); });
   }
   function controlEvent(id, event) { post({ type: 'control', id: id, event: event }); }
 
@@ -627,9 +649,10 @@
     delete s.page;
     var current = null;
     try { current = f.contentWindow && f.contentWindow.quillmarkBridge; } catch (e) { current = null; }
+    if (frames[s.id]) frames[s.id].address = address;
     if (!bridge || !bridge.show || bridge !== current) {
       delete shown[s.id];
-      f.src = address;
+      loadFrame(f, address);
       return;
     }
     bridge.show(address, s.generation, text).then(function (done) {
@@ -637,8 +660,17 @@
       if (done === null || !fr || fr.generation !== s.generation) return;
       if (done) { window.quillmarkShell.frameReady(s.id, s.generation, bridge); return; }
       delete shown[s.id];
-      f.src = address;
+      loadFrame(f, address);
     });
+  }
+
+  // A page the program shows replaces the frame's entry in the tab's history,
+  // so that the browser's Back and Forward never show a page the program is
+  // not on (a frame's first page adds no entry either).
+  function loadFrame(f, address) {
+    var w = null;
+    try { w = f.contentWindow && f.contentWindow.location.href !== 'about:blank' ? f.contentWindow : null; } catch (e) { w = null; }
+    if (w) w.location.replace(address); else f.src = address;
   }
 
   function applyPage(p) {
@@ -668,10 +700,18 @@
 
   window.quillmarkShell = {
     send: function (ev) { if (!quit) post(ev); },
+    blocked: function () { return !!lost; },
     key: function (ev) { return !quit && handleKey(ev); },
     print: printDocument,
     frameReady: function (view, generation, bridge) {
       var fr = frames[view];
+      if (fr && generation < fr.generation && fr.address) {
+        // An earlier page of the view, brought back by the browser's history:
+        // the frame goes back to the page the program is on.
+        var f = elements[view] && elements[view].querySelector('iframe');
+        if (f) loadFrame(f, fr.address);
+        return;
+      }
       if (!fr || fr.generation !== generation) return;
       fr.bridge = bridge;
       shown[view] = bridge;
@@ -682,6 +722,157 @@
       ops.forEach(function (op) { bridge.apply(op); });
     }
   };
+
+  // ----- the connection to the program -----
+  // When the program has stopped, was started again (this address's token is
+  // no longer its own) or the window moved to another tab, the window says so
+  // in words over everything and takes no more typing; the entries that did
+  // not reach the program are named as not saved.
+  var unsaved = [];        // the entries not saved, as told to the person
+  var leaving = false;     // the tab is being closed or reloaded: events go as requests that outlive it
+
+  // Asks whether the program still takes this tab's events; `then` runs when it does.
+  function probe(then) {
+    fetch(api('alive'), { cache: 'no-store' }).then(function (r) {
+      if (r.ok) then(); else connectionLost(r.status, []);
+    }, function () { connectionLost(0, []); });
+  }
+
+  // What a person calls a box of a page shown in a frame, and what it holds.
+  function fieldOf(view, tag, index, name) {
+    var bridge = shown[view] || (frames[view] && frames[view].bridge);
+    return bridge && bridge.field ? bridge.field(tag, index, name) : null;
+  }
+  // The entries among events: the text typed into a box, a choice in a list,
+  // a command given.
+  function entriesOf(evs) {
+    var out = [];
+    evs.forEach(function (ev) {
+      if (!ev || typeof ev !== 'object') return;
+      if (ev.type === 'page') {
+        if (ev.event === 'input') {
+          (ev.values || []).forEach(function (v) { out.push(fieldOf(ev.view, v[0], v[1])); });
+        } else if (ev.event === 'call' && ev.args && ev.args.length) {
+          out.push(fieldOf(ev.view, null, -1, ev.args[0]));
+        }
+      } else if (ev.type === 'control') {
+        var s = controls[ev.id] || {};
+        var what = s.toolTip || s.title || '';
+        var e = ev.event || {};
+        if (e.type === 'change') out.push({ key: 'c' + ev.id, text: '\u201c' + e.value + '\u201d in ' + (what ? '\u201c' + what + '\u201d' : 'a box') });
+        else if (e.type === 'select' && s.items) out.push({ key: 'c' + ev.id, text: 'the choice \u201c' + (s.items[e.index] || '') + '\u201d' + (what ? ' in \u201c' + what + '\u201d' : '') });
+        else if (e.type === 'click' && what) out.push({ key: 'c' + ev.id + 'click', text: 'the command \u201c' + what + '\u201d' });
+      } else if (ev.type === 'quit') {
+        out.push({ key: 'quit', text: 'the command \u201cQuit Quillmark\u201d' });
+      } else if (ev.type === 'modal') {
+        out.push({ key: 'modal', text: 'your answer to the message shown' });
+      }
+    });
+    return out.filter(function (x) { return x; });
+  }
+  function notSaved(evs) {
+    entriesOf(evs).forEach(function (entry) {
+      unsaved = unsaved.filter(function (u) { return u.key !== entry.key; });
+      unsaved.push(entry);
+    });
+    if (lost) showLost();
+  }
+  // Events the program refused (never sent by this page as it is): the person is told, and goes on.
+  function refused(evs) {
+    var entries = entriesOf(evs);
+    var bar = document.getElementById('connection-note');
+    if (!bar) { bar = el('div', 'connection-note'); bar.id = 'connection-note'; bar.setAttribute('role', 'alert'); document.body.appendChild(bar); }
+    bar.textContent = 'Quillmark could not take ' + (entries.length ? entries.map(function (e) { return e.text; }).join(', ') : 'your last action') +
+      ': it was not saved. Please enter it again.';
+  }
+
+  function connectionLost(status, evs) {
+    if (quit || lost) { if (lost) notSaved(evs); return; }
+    lost = status === 409 ? 'moved' : status === 403 ? 'restarted' : 'gone';
+    // Everything sent and not answered, and everything not sent yet, did not reach the program.
+    var pending = [].concat.apply([], unacked).concat(evs, waiting);
+    unacked = [];
+    waiting = [];
+    if (socket) { socket.onclose = null; try { socket.close(); } catch (e) { /* closed */ } socket = null; }
+    // The box being typed in holds an entry the program has not taken.
+    Object.keys(shown).forEach(function (view) {
+      var b = shown[view];
+      var typed = b && b.typing ? b.typing() : null;
+      if (typed) { unsaved = unsaved.filter(function (u) { return u.key !== typed.key; }); unsaved.push(typed); }
+    });
+    notSaved(pending);
+    showLost();
+  }
+  var lostTexts = {
+    gone: ['Quillmark is not running',
+      'Quillmark has stopped, so this window can no longer take what you type. Start Quillmark again and open its window ' +
+      'from the address it prints. What was saved in your tax file is kept there.'],
+    restarted: ['Quillmark was started again',
+      'This window belongs to the Quillmark that was running before, so it can no longer take what you type. Open the ' +
+      'window of the Quillmark now running from the address it printed when it started: each start has a new address.'],
+    moved: ['The window moved to another tab',
+      'Quillmark\u2019s window was opened in another browser tab, which now takes what you type. Go on in that tab, ' +
+      'or reload this one to bring the window back here.']
+  };
+  function showLost() {
+    var box = document.getElementById('connection');
+    if (!box) {
+      box = el('div', 'connection');
+      box.id = 'connection';
+      document.body.appendChild(box);
+      // Nothing behind the message takes the focus or a key.
+      ['main', 'windows', 'modal'].forEach(function (id) {
+        var part = document.getElementById(id);
+        if (part) part.inert = true;
+      });
+      var active = document.activeElement;
+      try {
+        if (active && active.tagName === 'IFRAME' && active.contentDocument && active.contentDocument.activeElement)
+          active.contentDocument.activeElement.blur();
+      } catch (e) { /* another document */ }
+      if (active && active.blur) active.blur();
+    }
+    box.innerHTML = '';
+    var d = el('div', 'connection-box');
+    d.setAttribute('role', 'alertdialog');
+    d.dataset.lost = lost;
+    d.appendChild(el('div', 'modal-title', lostTexts[lost][0]));
+    d.appendChild(el('div', 'modal-message', lostTexts[lost][1]));
+    if (unsaved.length) {
+      d.appendChild(el('div', 'connection-unsaved-title', 'Not saved (enter again in the window that is running):'));
+      var list = el('ul', 'connection-unsaved');
+      unsaved.forEach(function (u) { list.appendChild(el('li', null, u.text)); });
+      d.appendChild(list);
+    } else {
+      d.appendChild(el('div', 'connection-unsaved-none', 'Everything you entered before this reached Quillmark.'));
+    }
+    if (lost === 'moved') {
+      var b = el('button', null, 'Use the window here');
+      b.onclick = function () { location.reload(); };
+      d.appendChild(el('div', 'modal-buttons')).appendChild(b);
+    }
+    box.appendChild(d);
+    // A program that has stopped may be started again meanwhile: the message then says so.
+    if (lost === 'gone' && !rechecking) {
+      rechecking = true;
+      setTimeout(function recheck() {
+        fetch(api('alive'), { cache: 'no-store' }).then(function (r) {
+          if (r.status === 403) { lost = 'restarted'; showLost(); } else setTimeout(recheck, 2000);
+        }, function () { setTimeout(recheck, 2000); });
+      }, 2000);
+    }
+  }
+  var rechecking = false;
+  // The tab is reloaded or closed: the box being typed in is finished, and what
+  // it sends goes as requests that outlive the page.
+  window.addEventListener('pagehide', function () {
+    if (quit || lost) return;
+    leaving = true;
+    Object.keys(shown).forEach(function (view) { if (shown[view] && shown[view].finishTyping) shown[view].finishTyping(); });
+    if (!sending) sendWaiting();
+  });
+  // A page brought back from the browser's cache after Back or Forward starts afresh from the program's state.
+  window.addEventListener('pageshow', function (ev) { if (ev.persisted) location.reload(); });
 
   // ----- state and batches -----
   function applyBatch(b) {
@@ -705,7 +896,10 @@
   function byId(list) { return list.slice().sort(function (a, b) { return a.id - b.id; }); }
 
   function loadState() {
-    return fetch(base + 'api/state').then(function (r) { return r.json(); }).then(function (st) {
+    return fetch(api('state')).then(function (r) {
+      if (!r.ok) throw r.status;
+      return r.json();
+    }).then(function (st) {
       seq = st.seq;
       var all = byId(Object.keys(st.controls).map(function (k) { return st.controls[k]; }));
       all.filter(function (s) { return s.kind === 'window'; }).forEach(update);
@@ -717,7 +911,7 @@
       drawMenus();
       if (st.quit) showQuit();
       document.body.dataset.ready = 'true';
-    });
+    }).catch(function (status) { connectionLost(typeof status === 'number' ? status : 0, []); throw status; });
   }
   // The program's batches come over a web socket as they are made, and the
   // events go back over it; where no socket can be opened, by polling and posting.
@@ -725,8 +919,8 @@
     if (quit) return;
     var ws;
     try {
-      ws = new WebSocket((location.protocol === 'https:' ? 'wss://' : 'ws://') + location.host + base +
-        'api/socket?since=' + seq);
+      ws = new WebSocket((location.protocol === 'https:' ? 'wss://' : 'ws://') + location.host +
+        api('socket?since=' + seq));
     } catch (e) { poll(); return; }
     var opened = false;
     ws.onopen = function () {
@@ -736,6 +930,12 @@
     };
     ws.onmessage = function (m) {
       var res = JSON.parse(m.data);
+      if ('ack' in res) {
+        var evs = unacked.shift() || [];
+        if (!res.ack) refused(evs);
+        return;
+      }
+      if (res.moved) { ws.onclose = null; socket = null; connectionLost(409, []); return; }
       if (res.reset) {
         socket = null;
         ws.onclose = null;
@@ -748,22 +948,29 @@
     };
     ws.onclose = function () {
       if (socket === ws) socket = null;
-      if (quit) return;
-      if (opened) setTimeout(connect, 1000); else poll();
+      if (quit || lost) return;
+      // What was sent and not answered goes again (first) once the program is found listening.
+      var again = [].concat.apply([], unacked);
+      unacked = [];
+      waiting = again.concat(waiting);
+      probe(function () { if (opened) connect(); else poll(); });
     };
   }
   function poll() {
-    if (quit) return;
-    fetch(base + 'api/poll?since=' + seq).then(function (r) {
-      if (!r.ok) throw new Error('poll ' + r.status);
+    if (quit || lost) return;
+    if (!sending) sendWaiting();
+    fetch(api('poll?since=' + seq)).then(function (r) {
+      if (!r.ok) throw r.status;
       return r.json();
     }).then(function (res) {
       if (res.reset) return loadState().then(poll);
       res.batches.forEach(applyBatch);
       seq = res.seq;
       poll();
-    }).catch(function () {
-      if (!quit) setTimeout(poll, 1000);
+    }).catch(function (status) {
+      if (quit || lost) return;
+      if (typeof status === 'number') connectionLost(status, []);
+      else probe(function () { setTimeout(poll, 1000); });
     });
   }
   loadState().then(connect);

@@ -206,13 +206,17 @@ for (const size of windowSizes) {
       await label(page, 'ID');
       await page.dblclick('.navigation td:text-is("T1")');
       await label(page, 'T1');
+      // The form's set-up after its load (which turns the button off) has run: its boxes have their handlers.
+      await page.waitForFunction((n) => {
+        const d = document.querySelector('.editor-page iframe').contentDocument;
+        const i = d && d.querySelector(`input[name="${n}"]`);
+        return i && typeof i.onblur === 'function';
+      }, prior);
       await page.waitForSelector(`${fieldHelp}:disabled`);
       await editorFrame(page).locator(`input[name="${prior}"]`).focus();
-      await page.waitForTimeout(300);
       await page.keyboard.press('Tab');
       assert.equal(await focusedName(), tabbed, `Tab from ${prior}`);
       await page.waitForSelector(`${fieldHelp}:enabled`);
-      await page.waitForTimeout(300);
       await page.click(fieldHelp);
       await helpShown(page, 'Support payments');
 
@@ -283,7 +287,19 @@ for (const size of windowSizes) {
         const f = document.querySelector('.editor-page iframe');
         return [...f.contentDocument.querySelectorAll('input')].some((x) => /^background:#FFFF99/i.test(x.getAttribute('style') || ''));
       });
-      await page.waitForTimeout(300);
+      // The marked field scrolled into its frame and the review moved aside, clear of it.
+      await page.waitForFunction(([sel]) => {
+        const f = document.querySelector('.editor-page iframe');
+        const i = [...f.contentDocument.querySelectorAll('input')].find((x) => /^background:#FFFF99/i.test(x.getAttribute('style') || ''));
+        const w = document.querySelector(sel);
+        if (!i || !w || !w.classList.contains('aside')) return false;
+        const o = f.getBoundingClientRect();
+        const r = i.getBoundingClientRect();
+        const a = w.getBoundingClientRect();
+        const inside = o.top + r.top >= o.top && o.top + r.bottom <= o.bottom;
+        const clear = o.left + r.right <= a.left || a.right <= o.left + r.left || o.top + r.bottom <= a.top || a.bottom <= o.top + r.top;
+        return inside && clear;
+      }, [review]);
       const field = await markedField(page);
       const aside = await assertInside(page, review, 'review window after the jump');
       await page.screenshot({ path: join(shots, `review-jump-${tag}.png`) });

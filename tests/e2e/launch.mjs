@@ -57,14 +57,14 @@ export const appPath = process.env.QUILLMARK_APP ||
 export const tempFolder = (prefix) => mkdtempSync(join(tmpdir(), prefix));
 
 // Starts the application without a browser of its own; `home` is its home
-// folder (where its panels start) and `cache` the folder of its generated
-// pages, each when given.
-export function startApp({ home, cache } = {}) {
+// folder (where its panels start), `cache` the folder of its generated
+// pages and `port` the port it listens on, each when given.
+export function startApp({ home, cache, port } = {}) {
   assert.ok(existsSync(appPath), `${appPath} not built (set QUILLMARK_BUILD)`);
   const env = {};
   if (home) env.HOME = home;
   if (cache) env.XDG_CACHE_HOME = cache;
-  return startProgram(appPath, ['--no-browser'], { env });
+  return startProgram(appPath, ['--no-browser', ...(port ? ['--port', String(port)] : [])], { env });
 }
 
 // The form editor's page.
@@ -200,7 +200,8 @@ export async function saveFilingFile(page, folder, name) {
 
 export const interview = (page) => page.frameLocator('.interview iframe');
 export const interviewTitle = (page) => interview(page).locator('h1').textContent();
-const interviewSrc = (page) => page.evaluate(() => document.querySelector('.interview iframe').src);
+// The frame's address: the program's pages replace the frame's history entry, so its src attribute may be older.
+const interviewSrc = (page) => page.evaluate(() => document.querySelector('.interview iframe').contentWindow.location.href);
 export const modalShown = (page) => page.evaluate(() => !!document.querySelector('#modal:not(.hidden)'));
 
 // Waits until the program has filled the interview page and attached its handlers.
@@ -222,7 +223,7 @@ export async function clickAndLoad(page, locator, timeout = 30000) {
   await page.waitForFunction((b) => {
     const f = document.querySelector('.interview iframe');
     const d = f.contentDocument;
-    return (f.src !== b && d && !d.qmLeft && d.readyState === 'complete' && f.contentWindow.InterviewForward) ||
+    return (f.contentWindow.location.href !== b && d && !d.qmLeft && d.readyState === 'complete' && f.contentWindow.InterviewForward) ||
       !!document.querySelector('#modal:not(.hidden)');
   }, before, { timeout });
   if (await modalShown(page)) assert.fail(`message: ${await page.locator('.modal-message').textContent()}`);

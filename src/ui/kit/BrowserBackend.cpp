@@ -2,10 +2,8 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -27,12 +25,18 @@
 #include "ui/kit/Controls.h"
 #include "ui/kit/EventFields.h"
 #include "ui/kit/Http.h"
+#include "ui/kit/HttpConnection.h"
 #include "ui/kit/WebView.h"
 
 namespace kit {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using http::closeAfterThisRequest;
+using http::currentStream;
+using http::GuardedServer;
+using http::kMaxRequestBody;
+using http::LimitedStream;
 
 namespace {
 
@@ -42,6 +46,22 @@ namespace {
 // (text), so a long session holds a few of them and never more.
 constexpr std::size_t kKeptBatches = 64;
 constexpr auto kPollWait = std::chrono::seconds(20);
+
+// What a window that moved to another tab is told, instead of taking its events or sending it batches.
+constexpr const char* kMovedAnswer = "{\"moved\":true}";
+// The answers to each message of a socket: its events were taken, or refused as malformed.
+constexpr const char* kTaken = "{\"ack\":true}";
+constexpr const char* kRefused = "{\"ack\":false}";
+
+// The answer to an address of an earlier run (its token is not this run's).
+constexpr const char* kOldAddressPage =
+    "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>Quillmark: an old address</title></head>"
+    "<body style=\"font-family: sans-serif; font-size: 15px; margin: 40px; max-width: 40em\">"
+    "<h1 style=\"font-size: 20px\">This window belongs to a Quillmark that is no longer running</h1>"
+    "<p>Quillmark was quit or started again since this address was opened. Each time Quillmark starts, its "
+    "window has a new address.</p>"
+    "<p>Open the window from the address Quillmark printed when it started (or start Quillmark again). What was "
+    "saved in your tax file is kept there.</p></body></html>";
 
 std::string randomToken() {
     std::random_device rd;
@@ -159,665 +179,6 @@ TypedPanelPath typedPanelPath(const std::string& folder, std::string_view typed,
     return to;
 }
 
-namespace {
-
-// ---- The connection layer: what one client may take of the server.
-
-// A request is at most what the application's own pages send: a request line
-// and headers of a few hundred bytes, an event's values of a few kilobytes.
-constexpr std::size_t kMaxRequestHead = 16 * 1024;
-constexpr std::size_t kMaxRequestBody = 1024 * 1024;
-// A request must arrive whole within this time, however slowly it trickles.
-constexpr auto kRequestTime = std::chrono::seconds(5);
-// A connection waits this long for its next request before it is closed.
-constexpr auto kIdleTime = std::chrono::seconds(1);
-constexpr auto kWriteTime = std::chrono::seconds(5);
-constexpr std::size_t kRequestsPerConnection = 100;
-// At most this many workers serve requests at once; a long poll or a web socket holds one of them.
-constexpr std::size_t kWorkers = 32;
-
-using Clock = std::chrono::steady_clock;
-
-// Set by a handler of the worker's request to end its connection after the answer.
-thread_local bool closeAfterThisRequest = false;
-
-int millisecondsUntil(Clock::time_point deadline) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return left <= 0 ? 0 : static_cast<int>(std::min<long long>(left, 60'000));
-}
-
-bool waitFor(int sock, short events, Clock::time_point deadline) {
-    for (;;) {
-        pollfd p{sock, events, 0};
-        int n = ::poll(&p, 1, millisecondsUntil(deadline));
-        if (n < 0 && errno == EINTR) continue;
-        return n > 0 && (p.revents & (events | POLLHUP | POLLERR));
-    }
-}
-
-void addressOf(int sock, bool peer, std::string& ip, int& port) {
-    sockaddr_storage addr{};
-    socklen_t len = sizeof addr;
-    int rc = peer ? ::getpeername(sock, reinterpret_cast<sockaddr*>(&addr), &len)
-                  : ::getsockname(sock, reinterpret_cast<sockaddr*>(&addr), &len);
-    if (rc != 0 || addr.ss_family != AF_INET) return;
-    auto* in = reinterpret_cast<sockaddr_in*>(&addr);
-    char text[INET_ADDRSTRLEN] = {};
-    ::inet_ntop(AF_INET, &in->sin_addr, text, sizeof text);
-    ip = text;
-    port = ntohs(in->sin_port);
-}
-
-// A connection's stream that gives each request a budget of bytes and of
-// time: a longer request line or headers, a larger body or a request that
-// trickles in too slowly ends the connection instead of taking memory or a
-// worker for ever. What arrives is read in blocks and handed out from a buffer:
-// the library reads a request's head one byte at a time, and a wait and a
-// receive for every byte would cost more than the rest of the request. The
-// buffer starts with what the head reader received (the request's head, and
-// whatever came after it).
-class LimitedStream : public httplib::Stream {
-public:
-    LimitedStream(int sock, std::string received) : sock_(sock), buffer_(std::move(received)) {}
-
-    void startRequest(Clock::time_point deadline) {
-        headLeft_ = kMaxRequestHead;
-        bodyLeft_ = kMaxRequestBody;
-        inHead_ = true;
-        lastFour_ = 0;
-        deadline_ = deadline;
-    }
-
-    // Whether the whole head of the next request has already been received.
-    bool hasBufferedHead() const { return headEnd(buffer_, bufferStart_) != std::string::npos; }
-    // What has been received and not read yet.
-    std::string takeBuffered() {
-        std::string rest = buffer_.substr(bufferStart_);
-        buffer_.clear();
-        bufferStart_ = 0;
-        return rest;
-    }
-    // The connection is no longer HTTP (a web socket): the library's own
-    // answer to the request is not sent.
-    void takeOver() { takenOver_ = true; }
-    bool takenOver() const { return takenOver_; }
-    // Writes the whole of the bytes, or fails.
-    bool writeAll(const char* p, std::size_t n) {
-        while (n > 0) {
-            ssize_t w = sendSome(p, n);
-            if (w <= 0) return false;
-            p += w;
-            n -= static_cast<std::size_t>(w);
-        }
-        return true;
-    }
-    // Reads exactly n bytes by the deadline, from the buffer first.
-    bool readExactly(char* p, std::size_t n, Clock::time_point deadline) {
-        while (n > 0) {
-            if (bufferStart_ == buffer_.size() && !receive(deadline)) return false;
-            std::size_t k = std::min(n, buffer_.size() - bufferStart_);
-            std::memcpy(p, buffer_.data() + bufferStart_, k);
-            bufferStart_ += k;
-            p += k;
-            n -= k;
-        }
-        return true;
-    }
-    bool hasBuffered() const { return bufferStart_ < buffer_.size(); }
-
-    // The end of a request head in the bytes from `from` on (just past its blank line), or npos.
-    static std::size_t headEnd(const std::string& bytes, std::size_t from) {
-        std::size_t crlf = bytes.find("\r\n\r\n", from);
-        std::size_t lf = bytes.find("\n\n", from);
-        if (crlf == std::string::npos && lf == std::string::npos) return std::string::npos;
-        return crlf != std::string::npos && (lf == std::string::npos || crlf < lf) ? crlf + 4 : lf + 2;
-    }
-
-    bool is_readable() const override { return Clock::now() < deadline_; }
-    bool is_writable() const override {
-        return !takenOver_ && waitFor(sock_, POLLOUT, Clock::now() + kWriteTime);
-    }
-
-    ssize_t read(char* ptr, size_t size) override {
-        std::size_t& left = inHead_ ? headLeft_ : bodyLeft_;
-        if (left == 0 || takenOver_) return -1;
-        if (!hasBuffered() && !receive(deadline_)) return -1;
-        std::size_t n = std::min({size, left, buffer_.size() - bufferStart_});
-        std::memcpy(ptr, buffer_.data() + bufferStart_, n);
-        bufferStart_ += n;
-        take(ptr, n);
-        return static_cast<ssize_t>(n);
-    }
-
-    ssize_t write(const char* ptr, size_t size) override {
-        if (takenOver_) return static_cast<ssize_t>(size);
-        return sendSome(ptr, size);
-    }
-
-    void get_remote_ip_and_port(std::string& ip, int& port) const override { addressOf(sock_, true, ip, port); }
-    void get_local_ip_and_port(std::string& ip, int& port) const override { addressOf(sock_, false, ip, port); }
-    int socket() const override { return sock_; }
-
-private:
-    bool receive(Clock::time_point deadline) {
-        if (!waitFor(sock_, POLLIN, deadline)) return false;
-        char block[4096];
-        ssize_t n;
-        do n = ::recv(sock_, block, sizeof block, 0);
-        while (n < 0 && errno == EINTR);
-        if (n <= 0) return false;
-        buffer_.assign(block, static_cast<std::size_t>(n));
-        bufferStart_ = 0;
-        return true;
-    }
-
-    ssize_t sendSome(const char* ptr, std::size_t size) {
-        if (!waitFor(sock_, POLLOUT, Clock::now() + kWriteTime)) return -1;
-        ssize_t n;
-        do n = ::send(sock_, ptr, size, MSG_NOSIGNAL);
-        while (n < 0 && errno == EINTR);
-        return n;
-    }
-
-    // Counts bytes against the head until the blank line that ends it, then against the body.
-    void take(const char* p, std::size_t n) {
-        for (std::size_t i = 0; i < n; ++i) {
-            if (!inHead_) {
-                bodyLeft_ -= n - i;
-                return;
-            }
-            --headLeft_;
-            lastFour_ = (lastFour_ << 8) | static_cast<unsigned char>(p[i]);
-            if (lastFour_ == 0x0D0A0D0Au) inHead_ = false;
-        }
-    }
-
-    int sock_;
-    std::size_t headLeft_ = 0;
-    std::size_t bodyLeft_ = 0;
-    bool inHead_ = true;
-    bool takenOver_ = false;
-    std::uint32_t lastFour_ = 0;
-    Clock::time_point deadline_;
-    std::string buffer_;
-    std::size_t bufferStart_ = 0;
-};
-
-// The stream of the request the worker is serving, for a handler that takes
-// its connection over.
-thread_local LimitedStream* currentStream = nullptr;
-
-void closeConnection(int sock) {
-    ::shutdown(sock, SHUT_RDWR);
-    ::close(sock);
-}
-
-// ---- Web sockets: the one connection that carries a browser's events and the program's batches.
-
-std::uint32_t rotl(std::uint32_t x, int n) { return (x << n) | (x >> (32 - n)); }
-
-std::string sha1(const std::string& message) {
-    std::uint32_t h[5] = {0x67452301u, 0xEFCDAB89u, 0x98BADCFEu, 0x10325476u, 0xC3D2E1F0u};
-    std::string m = message;
-    const std::uint64_t bits = static_cast<std::uint64_t>(message.size()) * 8;
-    m += '\x80';
-    while (m.size() % 64 != 56) m += '\0';
-    for (int i = 7; i >= 0; --i) m += static_cast<char>((bits >> (i * 8)) & 0xFF);
-    for (std::size_t off = 0; off < m.size(); off += 64) {
-        std::uint32_t w[80];
-        for (int i = 0; i < 16; ++i) {
-            w[i] = 0;
-            for (int k = 0; k < 4; ++k) w[i] = (w[i] << 8) | static_cast<unsigned char>(m[off + 4 * i + k]);
-        }
-        for (int i = 16; i < 80; ++i) w[i] = rotl(w[i - 3] ^ w[i - 8] ^ w[i - 14] ^ w[i - 16], 1);
-        std::uint32_t a = h[0], b = h[1], c = h[2], d = h[3], e = h[4];
-        for (int i = 0; i < 80; ++i) {
-            std::uint32_t f, k;
-            if (i < 20) f = (b & c) | (~b & d), k = 0x5A827999u;
-            else if (i < 40) f = b ^ c ^ d, k = 0x6ED9EBA1u;
-            else if (i < 60) f = (b & c) | (b & d) | (c & d), k = 0x8F1BBCDCu;
-            else f = b ^ c ^ d, k = 0xCA62C1D6u;
-            std::uint32_t t = rotl(a, 5) + f + e + k + w[i];
-            e = d;
-            d = c;
-            c = rotl(b, 30);
-            b = a;
-            a = t;
-        }
-        h[0] += a, h[1] += b, h[2] += c, h[3] += d, h[4] += e;
-    }
-    std::string out;
-    for (std::uint32_t v : h)
-        for (int i = 3; i >= 0; --i) out += static_cast<char>((v >> (i * 8)) & 0xFF);
-    return out;
-}
-
-std::string base64(const std::string& bytes) {
-    static const char* abc = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    std::size_t i = 0;
-    for (; i + 2 < bytes.size(); i += 3) {
-        std::uint32_t v = (static_cast<unsigned char>(bytes[i]) << 16) | (static_cast<unsigned char>(bytes[i + 1]) << 8) |
-                          static_cast<unsigned char>(bytes[i + 2]);
-        for (int k = 18; k >= 0; k -= 6) out += abc[(v >> k) & 63];
-    }
-    if (i + 1 == bytes.size()) {
-        std::uint32_t v = static_cast<unsigned char>(bytes[i]) << 16;
-        out += abc[(v >> 18) & 63];
-        out += abc[(v >> 12) & 63];
-        out += "==";
-    } else if (i + 2 == bytes.size()) {
-        std::uint32_t v = (static_cast<unsigned char>(bytes[i]) << 16) | (static_cast<unsigned char>(bytes[i + 1]) << 8);
-        out += abc[(v >> 18) & 63];
-        out += abc[(v >> 12) & 63];
-        out += abc[(v >> 6) & 63];
-        out += '=';
-    }
-    return out;
-}
-
-// The answer to a browser's key that shows the server speaks web sockets.
-std::string socketAccept(const std::string& key) { return base64(sha1(key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11")); }
-
-bool sendFrame(LimitedStream& stream, unsigned opcode, const std::string& payload) {
-    std::string head(1, static_cast<char>(0x80 | opcode));
-    const std::size_t n = payload.size();
-    if (n < 126) {
-        head += static_cast<char>(n);
-    } else if (n < 65536) {
-        head += static_cast<char>(126);
-        head += static_cast<char>((n >> 8) & 0xFF);
-        head += static_cast<char>(n & 0xFF);
-    } else {
-        head += static_cast<char>(127);
-        for (int i = 7; i >= 0; --i) head += static_cast<char>((static_cast<std::uint64_t>(n) >> (i * 8)) & 0xFF);
-    }
-    head += payload;
-    return stream.writeAll(head.data(), head.size());
-}
-
-// Reads the browser's next message. A message (all of its frames) must
-// arrive within the time of a request and be no larger than a request's
-// body; the browser's frames are masked, text only, with no extension.
-// Answers a ping and a close. 1: a message in `text`; 0: a control frame
-// only; -1: the connection ends.
-int readMessage(LimitedStream& stream, std::string& text) {
-    text.clear();
-    const Clock::time_point deadline = Clock::now() + kRequestTime;
-    bool inMessage = false;
-    for (;;) {
-        unsigned char h[2];
-        if (!stream.readExactly(reinterpret_cast<char*>(h), 2, deadline)) return -1;
-        const bool fin = h[0] & 0x80;
-        const unsigned opcode = h[0] & 0x0F;
-        std::uint64_t length = h[1] & 0x7F;
-        if ((h[0] & 0x70) || !(h[1] & 0x80)) return -1;
-        if (length >= 126) {
-            unsigned char ext[8];
-            const int size = length == 126 ? 2 : 8;
-            if (!stream.readExactly(reinterpret_cast<char*>(ext), static_cast<std::size_t>(size), deadline)) return -1;
-            length = 0;
-            for (int i = 0; i < size; ++i) length = (length << 8) | ext[i];
-        }
-        if (opcode >= 8 && (!fin || length > 125)) return -1;
-        if (length > kMaxRequestBody - std::min(text.size(), kMaxRequestBody)) {
-            sendFrame(stream, 0x8, std::string("\x03\xF1", 2));  // too big
-            return -1;
-        }
-        unsigned char mask[4];
-        if (!stream.readExactly(reinterpret_cast<char*>(mask), 4, deadline)) return -1;
-        std::string payload(static_cast<std::size_t>(length), '\0');
-        if (!stream.readExactly(payload.data(), payload.size(), deadline)) return -1;
-        for (std::size_t i = 0; i < payload.size(); ++i) payload[i] = static_cast<char>(payload[i] ^ mask[i % 4]);
-        if (opcode == 0x8) {
-            sendFrame(stream, 0x8, payload.substr(0, std::min<std::size_t>(payload.size(), 2)));
-            return -1;
-        }
-        if (opcode == 0x9) {
-            if (!sendFrame(stream, 0xA, payload)) return -1;
-        } else if (opcode == 0xA) {
-        } else if (opcode == 0x1 && !inMessage) {
-            inMessage = true;
-            text = std::move(payload);
-        } else if (opcode == 0x0 && inMessage) {
-            text += payload;
-        } else {
-            sendFrame(stream, 0x8, std::string("\x03\xEA", 2));  // not a frame of this protocol
-            return -1;
-        }
-        if (opcode < 8 && fin) return 1;
-        if (opcode >= 8 && !inMessage) return 0;
-    }
-}
-
-// Holds the connections that are not in the middle of a request: new ones,
-// those between two requests, and those whose request head is still on its
-// way. One thread waits on all of them at once and reads what arrives without
-// blocking; a connection goes to a worker only once the whole head of its
-// request is here. So a client that sends its head a line a second, or keeps
-// a connection open and says nothing, costs a place in this list and never a
-// worker. A connection says nothing for at most kIdleTime, and a request's
-// head must arrive whole within kRequestTime, or the connection is closed.
-class HeadReader {
-public:
-    // Serves a request whose head has arrived: the connection, what has been
-    // received, the request's deadline and how many more requests it may make.
-    using Serve = std::function<void(int, std::string, Clock::time_point, std::size_t)>;
-
-    explicit HeadReader(Serve serve) : serve_(std::move(serve)) {
-        wake_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-        thread_ = std::thread(&HeadReader::run, this);
-    }
-    ~HeadReader() {
-        stop();
-        if (wake_ >= 0) ::close(wake_);
-    }
-
-    // Takes a connection with the bytes of its next request received so far.
-    void add(int sock, std::string received, std::size_t requestsLeft) {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (!stopping_) {
-                Clock::time_point now = Clock::now();
-                bool started = !received.empty();
-                pending_.push_back({sock, std::move(received), now + (started ? kRequestTime : kIdleTime), requestsLeft,
-                                    started ? now + kRequestTime : Clock::time_point()});
-                sock = -1;
-            }
-        }
-        if (sock >= 0) closeConnection(sock);
-        else wake();
-    }
-
-    void stop() {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            stopping_ = true;
-        }
-        wake();
-        if (thread_.joinable()) thread_.join();
-    }
-
-private:
-    // More connections than any browser opens; past this the one waiting longest is closed.
-    static constexpr std::size_t kHeld = 2048;
-
-    struct Connection {
-        int sock;
-        std::string bytes;
-        Clock::time_point deadline;
-        std::size_t requestsLeft;
-        Clock::time_point requestDeadline;  // set by its first byte
-    };
-
-    void wake() {
-        std::uint64_t one = 1;
-        if (wake_ >= 0) [[maybe_unused]] auto n = ::write(wake_, &one, sizeof one);
-    }
-
-    // Reads what has arrived on a connection; true when it is to be dropped
-    // from the list (handed to a worker, or closed).
-    bool readFrom(Connection& c, Clock::time_point now) {
-        char block[4096];
-        for (;;) {
-            ssize_t n = ::recv(c.sock, block, sizeof block, MSG_DONTWAIT);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
-            if (n <= 0) {
-                closeConnection(c.sock);
-                return true;
-            }
-            if (c.bytes.empty()) c.deadline = c.requestDeadline = now + kRequestTime;
-            std::size_t from = c.bytes.size() < 3 ? 0 : c.bytes.size() - 3;
-            c.bytes.append(block, static_cast<std::size_t>(n));
-            if (LimitedStream::headEnd(c.bytes, from) != std::string::npos) {
-                serve_(c.sock, std::move(c.bytes), c.requestDeadline, c.requestsLeft);
-                return true;
-            }
-            if (c.bytes.size() >= kMaxRequestHead) {
-                closeConnection(c.sock);
-                return true;
-            }
-        }
-        if (c.deadline <= now) {
-            closeConnection(c.sock);
-            return true;
-        }
-        return false;
-    }
-
-    void run() {
-        std::vector<Connection> held;
-        std::vector<pollfd> fds;
-        for (;;) {
-            {
-                std::lock_guard<std::mutex> lock(mutex_);
-                if (stopping_) break;
-                for (auto& c : pending_) held.push_back(std::move(c));
-                pending_.clear();
-            }
-            if (held.size() > kHeld) {
-                std::size_t over = held.size() - kHeld;
-                for (std::size_t i = 0; i < over; ++i) closeConnection(held[i].sock);
-                held.erase(held.begin(), held.begin() + static_cast<std::ptrdiff_t>(over));
-            }
-            // A connection whose head came with the one before it is served at once.
-            Clock::time_point now = Clock::now();
-            Clock::time_point next = Clock::time_point::max();
-            fds.assign(1, pollfd{wake_, POLLIN, 0});
-            for (const auto& c : held) {
-                fds.push_back(pollfd{c.sock, POLLIN, 0});
-                next = std::min(next, c.deadline);
-            }
-            int timeout = held.empty() ? -1 : millisecondsUntil(next) + 1;
-            int n = ::poll(fds.data(), fds.size(), timeout);
-            if (n < 0 && errno != EINTR) break;
-            if (fds[0].revents & POLLIN) {
-                std::uint64_t count;
-                [[maybe_unused]] auto r = ::read(wake_, &count, sizeof count);
-            }
-            now = Clock::now();
-            std::size_t kept = 0;
-            for (std::size_t i = 0; i < held.size(); ++i) {
-                bool ready = fds[i + 1].revents != 0;
-                bool drop = ready ? readFrom(held[i], now) : held[i].deadline <= now;
-                if (drop && !ready) closeConnection(held[i].sock);
-                if (!drop) {
-                    if (kept != i) held[kept] = std::move(held[i]);
-                    ++kept;
-                }
-            }
-            held.resize(kept);
-        }
-        for (auto& c : held) closeConnection(c.sock);
-        std::lock_guard<std::mutex> lock(mutex_);
-        for (auto& c : pending_) closeConnection(c.sock);
-        pending_.clear();
-    }
-
-    Serve serve_;
-    int wake_ = -1;
-    std::mutex mutex_;
-    std::vector<Connection> pending_;
-    bool stopping_ = false;
-    std::thread thread_;
-};
-
-// The workers serving connections. A worker is started only when a connection
-// finds none idle, up to kWorkers, and the worker idle for the shortest time
-// takes the next connection. One browser keeps a few connections open at a
-// time, so a long session keeps using the same few workers: the others, which
-// could each hold a stack and an allocator arena of their own, are never
-// started. A burst of connections (a page with many files, a client holding
-// connections open) still finds the whole pool, and waits in turn past it.
-class WorkerPool : public httplib::TaskQueue {
-public:
-    explicit WorkerPool(std::size_t limit) : limit_(limit) {}
-    ~WorkerPool() override { shutdown(); }
-
-    void enqueue(std::function<void()> job) override {
-        std::unique_lock<std::mutex> lock(mutex_);
-        if (!idle_.empty()) {
-            Worker* w = idle_.back();
-            idle_.pop_back();
-            w->job = std::move(job);
-            w->wake.notify_one();
-            return;
-        }
-        if (workers_.size() < limit_) {
-            // The new worker takes the job once this call lets go of the lock.
-            auto w = std::make_unique<Worker>();
-            try {
-                w->thread = std::thread(&WorkerPool::run, this, w.get());
-                w->job = std::move(job);
-                workers_.push_back(std::move(w));
-                return;
-            } catch (const std::system_error&) {
-                // No thread to be had now: a running worker takes the connection in turn.
-            }
-        }
-        if (workers_.empty()) {
-            lock.unlock();
-            job();  // nor any worker: the connection is served here rather than never
-            return;
-        }
-        waiting_.push_back(std::move(job));
-    }
-
-    // Finishes the connections taken and those waiting, then ends the workers.
-    void shutdown() override {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            stopping_ = true;
-            for (Worker* w : idle_) w->wake.notify_one();
-        }
-        for (auto& w : workers_)
-            if (w->thread.joinable()) w->thread.join();
-    }
-
-private:
-    struct Worker {
-        std::thread thread;
-        std::function<void()> job;
-        std::condition_variable wake;
-    };
-
-    void run(Worker* w) {
-        std::unique_lock<std::mutex> lock(mutex_);
-        for (;;) {
-            if (!w->job && !waiting_.empty()) {
-                w->job = std::move(waiting_.front());
-                waiting_.pop_front();
-            }
-            if (w->job) {
-                std::function<void()> job = std::move(w->job);
-                w->job = nullptr;
-                lock.unlock();
-                job();
-                job = nullptr;  // what the job holds is let go outside the lock
-                lock.lock();
-                continue;
-            }
-            if (stopping_) return;
-            idle_.push_back(w);
-            w->wake.wait(lock, [&] { return w->job || stopping_; });
-            if (!w->job) idle_.erase(std::find(idle_.begin(), idle_.end(), w));
-        }
-    }
-
-    const std::size_t limit_;
-    std::mutex mutex_;
-    std::vector<std::unique_ptr<Worker>> workers_;
-    std::vector<Worker*> idle_;  // the most recently idle last
-    std::deque<std::function<void()>> waiting_;
-    bool stopping_ = false;
-};
-
-// Runs the library's job for an accepted connection at once, on the
-// listening thread: the job only hands the connection to the head reader.
-class HandOver : public httplib::TaskQueue {
-public:
-    void enqueue(std::function<void()> job) override { job(); }
-    void shutdown() override {}
-};
-
-// The HTTP server with the limits above. Accepted connections wait in the
-// head reader until a request's head is whole; then a worker serves it, and
-// the requests that came with it, and gives the connection back. The port is
-// bound for this process alone: a second instance on the same port fails to
-// start instead of taking half of the requests.
-class GuardedServer : public httplib::Server {
-public:
-    GuardedServer()
-        : pool_(kWorkers), reader_([this](int sock, std::string received, Clock::time_point deadline, std::size_t left) {
-              auto job = std::make_shared<std::tuple<int, std::string, Clock::time_point, std::size_t>>(
-                  sock, std::move(received), deadline, left);
-              pool_.enqueue([this, job] {
-                  auto& [s, r, d, l] = *job;
-                  serve(s, std::move(r), d, l);
-              });
-          }) {
-        new_task_queue = [] { return new HandOver(); };
-        set_payload_max_length(kMaxRequestBody);
-        set_socket_options([](int sock) {
-            int yes = 1;
-            ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        });
-    }
-
-    // Room for a burst of connections to wait to be accepted.
-    void widenBacklog() {
-        int sock = svr_sock_;
-        if (sock != INVALID_SOCKET) ::listen(sock, 512);
-    }
-
-    // After the listening has stopped: closes the connections held and lets
-    // the workers finish theirs.
-    void finish() {
-        reader_.stop();
-        pool_.shutdown();
-    }
-
-private:
-    bool process_and_close_socket(int sock) override {
-        // An answer is written as its head and then its body: with small
-        // writes held back until the last is acknowledged, the body would wait
-        // for the browser's delayed acknowledgement (some 40 ms) on every answer.
-        int yes = 1;
-        ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-        reader_.add(sock, {}, kRequestsPerConnection);
-        return true;
-    }
-
-    // Serves the request whose head has arrived, and those whose heads came
-    // with it, then gives the connection back to the head reader.
-    void serve(int sock, std::string received, Clock::time_point deadline, std::size_t left) {
-        LimitedStream stream(sock, std::move(received));
-        stream.startRequest(deadline);
-        for (;; --left) {
-            closeAfterThisRequest = false;
-            bool closed = false;
-            currentStream = &stream;
-            bool ok = process_request(stream, left <= 1, closed, nullptr);
-            currentStream = nullptr;
-            if (!ok || closed || closeAfterThisRequest || stream.takenOver() || left <= 1 ||
-                svr_sock_ == INVALID_SOCKET)
-                break;
-            if (!stream.hasBufferedHead()) {
-                reader_.add(sock, stream.takeBuffered(), left - 1);
-                return;
-            }
-            stream.startRequest(Clock::now() + kRequestTime);
-        }
-        closeConnection(sock);
-    }
-
-    WorkerPool pool_;
-    HeadReader reader_;
-};
-
-}  // namespace
-
 int parsePort(std::string_view text) {
     int port = 0;
     if (text.empty() || text.front() < '0' || text.front() > '9') return 0;
@@ -859,17 +220,21 @@ bool BrowserBackend::start() {
         res.set_header("Referrer-Policy", "no-referrer");
         res.set_header("Cache-Control", "no-store");
         res.set_header("X-Content-Type-Options", "nosniff");
-        bool ok = hostAllowed(req.get_header_value("Host"));
-        if (ok && req.has_header("Origin")) {
+        bool ours = hostAllowed(req.get_header_value("Host"));
+        if (ours && req.has_header("Origin")) {
             std::string origin = req.get_header_value("Origin");
             std::string prefix = "http://";
-            ok = origin.rfind(prefix, 0) == 0 && hostAllowed(origin.substr(prefix.size()));
+            ours = origin.rfind(prefix, 0) == 0 && hostAllowed(origin.substr(prefix.size()));
         }
         std::string want = "/" + token_ + "/";
-        if (ok) ok = req.path.size() >= want.size() && constantTimeEqual(req.path.substr(0, want.size()), want);
+        bool ok = ours && req.path.size() >= want.size() && constantTimeEqual(req.path.substr(0, want.size()), want);
         if (!ok) {
             res.status = 403;
-            res.set_content("Forbidden", "text/plain");
+            // An address of this program's port without this run's token: a
+            // window or bookmark of a run that has ended. It is told so in
+            // words; a request from elsewhere gets no more than the refusal.
+            if (ours) res.set_content(kOldAddressPage, "text/html; charset=utf-8");
+            else res.set_content("Forbidden", "text/plain");
             closeAfterThisRequest = true;
             return httplib::Server::HandlerResponse::Handled;
         }
@@ -1021,16 +386,25 @@ void BrowserBackend::handle(const httplib::Request& req, httplib::Response& res)
         res.set_content(injectBridge(it->second), "text/html; charset=utf-8");
         return;
     }
+    const std::string tab = req.get_param_value("tab");
     if (rel == "api/state") {
         std::lock_guard<std::mutex> lock(mutex_);
+        takeWindow(tab);
         json state = {{"seq", seq_}, {"controls", controls_}, {"pages", pages_}, {"modal", modal_}, {"quit", quit_}};
         res.set_content(state.dump(), "application/json");
+        return;
+    }
+    if (rel == "api/alive") {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (movedFrom(tab)) return refuseMoved(res);
+        res.status = 204;
         return;
     }
     if (rel == "api/poll") {
         std::uint64_t since = std::strtoull(req.get_param_value("since").c_str(), nullptr, 10);
         std::unique_lock<std::mutex> lock(mutex_);
-        cv_.wait_for(lock, kPollWait, [&] { return seq_ > since || stopping_; });
+        cv_.wait_for(lock, kPollWait, [&] { return seq_ > since || stopping_ || movedFrom(tab); });
+        if (movedFrom(tab)) return refuseMoved(res);
         res.set_content(batchesSince(since), "application/json");
         return;
     }
@@ -1078,19 +452,33 @@ void BrowserBackend::runSocket(const httplib::Request& req, httplib::Response& r
     closeAfterThisRequest = true;
     stream->takeOver();
     const std::string answer = "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                               "Sec-WebSocket-Accept: " + socketAccept(key) + "\r\n\r\n";
+                               "Sec-WebSocket-Accept: " + http::socketAccept(key) + "\r\n\r\n";
     std::uint64_t sent = std::strtoull(req.get_param_value("since").c_str(), nullptr, 10);
+    const std::string tab = req.get_param_value("tab");
+    // Whether the window moved to another tab; if so the socket says so and ends.
+    auto moved = [&] {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (!movedFrom(tab)) return false;
+        }
+        http::sendFrame(*stream, 0x1, kMovedAnswer);
+        return true;
+    };
     // Sends the batches made since the last sent; false when the connection is to end.
     auto sendNew = [&] {
         std::string out;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             if (stopping_) return false;
-            if (seq_ == sent) return true;
-            out = batchesSince(sent);
-            sent = seq_;
+            if (movedFrom(tab)) {
+                out = kMovedAnswer;
+            } else {
+                if (seq_ == sent) return true;
+                out = batchesSince(sent);
+                sent = seq_;
+            }
         }
-        return sendFrame(*stream, 0x1, out);
+        return http::sendFrame(*stream, 0x1, out) && out != kMovedAnswer;
     };
     bool open = stream->writeAll(answer.data(), answer.size()) && sendNew();
     while (open) {
@@ -1109,9 +497,11 @@ void BrowserBackend::runSocket(const httplib::Request& req, httplib::Response& r
         }
         if (open && p[0].revents) {
             std::string text;
-            int got = readMessage(*stream, text);
+            int got = http::readMessage(*stream, text);
             if (got < 0) open = false;
-            else if (got > 0) takeEvents(text, true);
+            // Each message is answered, so the browser knows which of its events arrived.
+            else if (got > 0 && moved()) open = false;
+            else if (got > 0) open = http::sendFrame(*stream, 0x1, takeEvents(text, true) ? kTaken : kRefused);
         }
     }
     {
@@ -1150,6 +540,10 @@ void runEvent(const char* what, const std::function<void()>& work) {
 
 void BrowserBackend::handleEventRequest(const httplib::Request& req, httplib::Response& res) {
     std::string rel = req.path.substr(token_.size() + 2);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (movedFrom(req.get_param_value("tab"))) return refuseMoved(res);
+    }
     res.status = takeEvents(req.body, rel == "api/event") ? 204 : 400;
 }
 
@@ -1216,6 +610,20 @@ void BrowserBackend::pushBatch(json batch) {
     while (outbox_.size() > kKeptBatches) outbox_.pop_front();
     cv_.notify_all();
     wakeSessions();
+}
+
+bool BrowserBackend::movedFrom(const std::string& tab) const { return !tab.empty() && tab != liveTab_; }
+
+void BrowserBackend::takeWindow(const std::string& tab) {
+    if (tab.empty() || tab == liveTab_) return;
+    liveTab_ = tab;
+    cv_.notify_all();
+    wakeSessions();
+}
+
+void BrowserBackend::refuseMoved(httplib::Response& res) {
+    res.status = 409;
+    res.set_content(kMovedAnswer, "application/json");
 }
 
 void BrowserBackend::wakeSessions() {

@@ -136,6 +136,11 @@ private:
     void runSocket(const httplib::Request& req, httplib::Response& res);
     std::string batchesSince(std::uint64_t since) const;  // caller holds mutex_
     void wakeSessions();                                 // caller holds mutex_
+    // One live window: the tab that loaded the state last. Another tab's
+    // requests are answered that the window moved (409, {"moved":true}).
+    bool movedFrom(const std::string& tab) const;  // caller holds mutex_
+    void takeWindow(const std::string& tab);       // caller holds mutex_
+    static void refuseMoved(httplib::Response& res);
     void dispatchEvent(const nlohmann::json& ev);
     void pushBatch(nlohmann::json batch);  // caller holds mutex_
     nlohmann::json waitForModal(std::uint64_t id, nlohmann::json modal);
@@ -167,6 +172,7 @@ private:
     std::deque<nlohmann::json> modalEvents_;
     bool stopping_ = false;
     bool quit_ = false;
+    std::string liveTab_;  // the shell's own name of the tab that shows the window live
     static constexpr std::size_t kSessions = 16;
     std::vector<int> sessions_;  // the wake pipe of each open socket
 };

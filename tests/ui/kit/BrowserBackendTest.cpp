@@ -87,6 +87,63 @@ TEST_F(KitBrowser, RefusesRequestsWithoutTheTokenOrFromAnotherHost) {
     EXPECT_FALSE(app.hasTerminated());
 }
 
+TEST_F(KitBrowser, AnOldAddressIsRefusedInWordsAndAnotherHostWithout) {
+    const std::string port = std::to_string(backend->port());
+    auto old = client->Get("/tok999/");
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->status, 403);
+    EXPECT_NE(old->body.find("no longer running"), std::string::npos) << old->body;
+    EXPECT_EQ(old->body.find("tok123"), std::string::npos);
+    auto foreign = client->Get("/tok999/", {{"Host", "evil.example:" + port}});
+    ASSERT_TRUE(foreign);
+    EXPECT_EQ(foreign->status, 403);
+    EXPECT_EQ(foreign->body, "Forbidden");
+}
+
+// One live window: the tab that loaded the state last. The tab it moved from
+// is told so by its poll, its socket and its next event, and its events are
+// not taken; reloading that tab takes the window back.
+TEST_F(KitBrowser, TheWindowLivesInTheTabThatLoadedItLast) {
+    kit::PopUpButton popup;
+    popup.addItems({"One", "Two"});
+    app.flush();
+    auto select = [&](int index) {
+        return json{{"type", "control"}, {"id", popup.id()}, {"event", {{"type", "select"}, {"index", index}}}}.dump();
+    };
+    const std::uint64_t seq = json::parse(client->Get("/tok123/api/state?tab=first")->body)["seq"];
+    EXPECT_EQ(status("/tok123/api/alive?tab=first"), 204);
+    EXPECT_EQ(client->Post("/tok123/api/event?tab=first", select(1), "application/json")->status, 204);
+    app.processPending();
+    EXPECT_EQ(popup.indexOfSelectedItem(), 1);
+
+    // The first tab waits for batches when the second loads the window: its poll is answered at once.
+    std::optional<httplib::Result> polled;
+    std::thread waiting([&] {
+        httplib::Client c("127.0.0.1", backend->port());
+        polled = c.Get(("/tok123/api/poll?tab=first&since=" + std::to_string(seq + 1)).c_str());
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_EQ(client->Get("/tok123/api/state?tab=second")->status, 200);
+    waiting.join();
+    ASSERT_TRUE(polled && *polled);
+    EXPECT_EQ((*polled)->status, 409);
+    EXPECT_EQ(json::parse((*polled)->body), json({{"moved", true}}));
+
+    EXPECT_EQ(status("/tok123/api/alive?tab=first"), 409);
+    EXPECT_EQ(status("/tok123/api/alive?tab=second"), 204);
+    EXPECT_EQ(client->Post("/tok123/api/event?tab=first", select(0), "application/json")->status, 409);
+    app.processPending();
+    EXPECT_EQ(popup.indexOfSelectedItem(), 1) << "an event of the tab the window left is not taken";
+    EXPECT_EQ(client->Post("/tok123/api/event?tab=second", select(0), "application/json")->status, 204);
+    app.processPending();
+    EXPECT_EQ(popup.indexOfSelectedItem(), 0);
+
+    // The first tab reloaded takes the window back.
+    ASSERT_EQ(client->Get("/tok123/api/state?tab=first")->status, 200);
+    EXPECT_EQ(status("/tok123/api/alive?tab=second"), 409);
+    EXPECT_EQ(status("/tok123/api/alive?tab=first"), 204);
+}
+
 TEST_F(KitBrowser, ServesOnlyTheDataAndWebFolders) {
     for (const char* bad : {"/tok123/config/../secret.txt", "/tok123/config/%2e%2e/secret.txt",
                             "/tok123/config/Forms/../../secret.txt", "/tok123/config/link.txt",
@@ -661,8 +718,8 @@ TEST_F(KitBrowser, ASocketCarriesEventsAndBatchesBothWays) {
     ASSERT_EQ(batches["batches"].size(), 1u);
     EXPECT_EQ(batches["batches"][0]["pasteboard"], "copied");
 
-    // Events come in as messages, in order; a malformed one is refused as a
-    // posted one is, and the socket goes on.
+    // Events come in as messages, in order, each answered; a malformed one is
+    // refused as a posted one is, and the socket goes on.
     auto select = [&](int index) {
         return json{{"type", "control"}, {"id", popup.id()}, {"event", {{"type", "select"}, {"index", index}}}}.dump();
     };
@@ -671,6 +728,12 @@ TEST_F(KitBrowser, ASocketCarriesEventsAndBatchesBothWays) {
     ws.send("[" + select(1) + "," + select(0) + "]");
     ws.send("", 0x9);  // a ping is answered, after the messages before it are taken
     unsigned opcode = 0;
+    for (bool taken : {false, true, true}) {
+        auto ack = ws.next(&opcode);
+        ASSERT_TRUE(ack);
+        EXPECT_EQ(opcode, 0x1u);
+        EXPECT_EQ(json::parse(*ack), json({{"ack", taken}}));
+    }
     ASSERT_TRUE(ws.next(&opcode));
     EXPECT_EQ(opcode, 0xAu);
     app.processPending();
