@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "file/CarryForward.h"
+#include "file/PrintAll.h"
 #include "filing/Interpreter.h"
 #include "forms/FormFactory.h"
 #include "interview/LinkProtocol.h"
@@ -623,6 +624,9 @@ int main(int argc, char** argv) {
 
     HeadlessServices headless;
     setServices(&headless);
+    // Each work book brings its review, filing interpreter and print-all run.
+    installInterpreter();
+    installPrintRun();
     startModel(returnForms());
     // The forms the Delete Form command keeps, as the program's work book opens with them.
     if (thisWorkBook) thisWorkBook->initNonDeleteForms();
