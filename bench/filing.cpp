@@ -12,6 +12,7 @@
 #include "forms/FormFactory.h"
 #include "model/Services.h"
 #include "support/FullReturns.h"
+#include "support/WorkBookJobs.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ using namespace qm;
 void BM_FilingFileOfTwoReturns(benchmark::State& state) {
     static HeadlessServices ui;
     setServices(&ui);
+    qmtest::installWorkBookJobs();
     startModel(returnForms());
     thisWorkBook->Workbook_Open();
     qmtest::fillBothReturns();

@@ -12,6 +12,7 @@
 #include "model/WorkBook.h"
 #include "planner/PlannerSheets.h"
 #include "support/FullReturns.h"
+#include "support/WorkBookJobs.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ void fullModel() {
     if (made) return;
     static HeadlessServices ui;
     setServices(&ui);
+    qmtest::installWorkBookJobs();
     startModel(returnForms());
     thisWorkBook->Workbook_Open();
     initDone = true;

@@ -23,6 +23,7 @@
 #include "model/Services.h"
 #include "model/Startup.h"
 #include "model/Taxpayer.h"
+#include "support/WorkBookJobs.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ struct Model {
 
     explicit Model(int copyCount) : copies(copyCount) {
         setServices(&headless);
+        qmtest::installWorkBookJobs();
         startModel(returnForms());
         initDone = true;
         taxpayerNumber = 2;

@@ -10,6 +10,7 @@
 #include "review/Review.h"
 #include "review/ReviewList.h"
 #include "support/FullReturns.h"
+#include "support/WorkBookJobs.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ using namespace qm;
 void fill(int t4Copies) {
     static HeadlessServices ui;
     setServices(&ui);
+    qmtest::installWorkBookJobs();
     startModel(returnForms());
     thisWorkBook->Workbook_Open();
     initDone = true;

@@ -13,6 +13,7 @@
 #include "model/Globals.h"
 #include "model/Services.h"
 #include "model/Startup.h"
+#include "support/WorkBookJobs.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ struct FirstRun {
 static void BM_ModelStartup(benchmark::State& state) {
     qm::HeadlessServices ui;
     qm::setServices(&ui);
+    qmtest::installWorkBookJobs();
     static const FirstRun first = [] {
         FirstRun run;
         const long faults = minorFaults();

@@ -24,6 +24,7 @@
 #include "model/LifeCycle.h"
 #include "model/Services.h"
 #include "support/FullReturns.h"
+#include "support/WorkBookJobs.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ const std::string& benchPath(int t4Copies) {
     if (it != paths.end()) return it->second;
     static HeadlessServices ui;
     setServices(&ui);
+    qmtest::installWorkBookJobs();
     startModel(returnForms());
     thisWorkBook->Workbook_Open();
     qmtest::fillBothReturns(t4Copies);
@@ -160,6 +162,7 @@ int freshChild(const std::string& what, const std::string& path, int in, int out
     xmlInitParser();
     if (opening) {
         setServices(&ui);
+        qmtest::installWorkBookJobs();
         startModel(returnForms());
         thisWorkBook->Workbook_Open();
         clearForms();

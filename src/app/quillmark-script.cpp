@@ -4,10 +4,14 @@
 //
 // A relative PATH of open, save, carryforward and netfile is taken from the script's folder.
 // "#" starts a comment; a value with blanks stands in double quotes. Copies and
-// returns count from 0. Exit status: 0 when every expect held, 1 when one failed,
-// 2 for a command that cannot run.
+// returns count from 0; return 1 is the spouse's, once the spouse command added
+// it. Exit status: 0 when every expect held, 1 when one failed, 2 for a command
+// that cannot run (a person could not do it in the window either: type into a
+// field shown read-only, reach a spouse's return that is not there, open a file
+// that does not exist), with the reason.
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -17,12 +21,14 @@
 #include <vector>
 
 #include "file/CarryForward.h"
+#include "file/PrintAll.h"
 #include "filing/Interpreter.h"
 #include "forms/FormFactory.h"
 #include "interview/LinkProtocol.h"
 #include "model/Access.h"
 #include "model/Entry.h"
 #include "model/FormCommands.h"
+#include "model/FieldData.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
 #include "model/InterviewFlags.h"
@@ -194,7 +200,10 @@ public:
 
     void openCommand(const Command& c) {
         arity(c, 2);
-        headless_.openPaths.push_back(scriptRelative(c.args[1]));
+        const std::string path = scriptRelative(c.args[1]);
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec)) throw ScriptError{missingFile(path)};
+        headless_.openPaths.push_back(path);
         fileCommands().openTaxFile();
         headless_.openPaths.clear();
         headless_.savePaths.clear();
@@ -219,7 +228,12 @@ public:
     void spouseCommand(const Command& c) {
         arity(c, 1);
         if (taxpayerNumber != 1) throw ScriptError{"the spouse's return is in use already"};
-        addSpouseReturn();
+        const std::size_t shown = headless_.alerts.size();
+        const SpouseReturnResult result = addSpouseReturn();
+        if (result != SpouseReturnResult::NotMarried && result != SpouseReturnResult::NoProvince) return;
+        std::string text = "the spouse's return was refused";
+        for (std::size_t i = shown; i < headless_.alerts.size(); ++i) text += ": " + headless_.alerts[i].message;
+        throw ScriptError{text};
     }
 
     void messagesCommand(const Command& c) {
@@ -274,10 +288,20 @@ private:
         return s;
     }
 
+    // A return in use: the spouse's (return=1) only once it was added.
     static Taxpayer* taxpayer(int ret) {
-        Taxpayer* tp = taxpayerAt(ret);
-        if (!tp) throw ScriptError{"no return " + std::to_string(ret)};
-        return tp;
+        Taxpayer* tp = ret < taxpayerNumber ? taxpayerAt(ret) : nullptr;
+        if (tp) return tp;
+        if (ret == 1) throw ScriptError{"return=1: there is no spouse's return (add it with spouse)"};
+        throw ScriptError{"no return " + std::to_string(ret)};
+    }
+
+    // What the open panel says of a file that is not there.
+    static std::string missingFile(const std::string& path) {
+        std::error_code ec;
+        const std::filesystem::path full = std::filesystem::absolute(path, ec).lexically_normal();
+        return "The file \u201c" + full.filename().string() + "\u201d does not exist in \u201c" +
+               full.parent_path().string() + "\u201d.";
     }
 
     static FormBase* formType(const Command& c) {
@@ -344,6 +368,12 @@ private:
         FormData* copy = copyOf(c);
         FieldData* field = copy->field(c.args[2]);
         if (!field) throw ScriptError{"form " + c.args[1] + " has no field " + c.args[2]};
+        // The window shows the field read-only: nobody types into it.
+        if (!typedByPerson(*field))
+            throw ScriptError{c.args[1] + " " + c.args[2] + suffix(c) +
+                              (field->spouse_field ? " is carried from the other return"
+                               : field->valueType == valueTypeDefault ? " is a fixed value"
+                                                                      : " is calculated")};
         currForm = type->formName;
         currFormIndex = c.copy;
         currPageIndex = field->pageNum > 0 ? field->pageNum : 1;
@@ -534,7 +564,7 @@ const std::vector<CommandEntry>& commands() {
         {"new", &Runner::newCommand, {{"new", "a new tax file"}}},
         {"set",
          &Runner::setCommand,
-         {{"set FORM FIELD VALUE [copy=N] [return=N]", "type a value into a field and leave it"}}},
+         {{"set FORM FIELD VALUE [copy=N] [return=N]", "type a value into a field a person can type in, and leave it"}}},
         {"get", &Runner::getCommand, {{"get FORM FIELD [copy=N] [return=N]", "print \"FORM FIELD = display text\""}}},
         {"expect",
          &Runner::expectCommand,
@@ -623,6 +653,9 @@ int main(int argc, char** argv) {
 
     HeadlessServices headless;
     setServices(&headless);
+    // Each work book brings its review, filing interpreter and print-all run.
+    installInterpreter();
+    installPrintRun();
     startModel(returnForms());
     // The forms the Delete Form command keeps, as the program's work book opens with them.
     if (thisWorkBook) thisWorkBook->initNonDeleteForms();

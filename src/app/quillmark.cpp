@@ -15,6 +15,8 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include "file/PrintAll.h"
+#include "filing/Interpreter.h"
 #include "forms/FormFactory.h"
 #include "model/Startup.h"
 #include "platform/Foundation.h"
@@ -115,6 +117,9 @@ int main(int argc, char** argv) {
     app.useManualClock(false);
     app.setBackend(std::move(backend));
 
+    // Each work book the windows start brings its review, filing interpreter and print-all run.
+    qm::installInterpreter();
+    qm::installPrintRun();
     std::string forward;
     {
         qm::MainWindow mainWindow(qm::returnForms());

@@ -52,18 +52,20 @@ std::string frameSource(const std::string& line) {
     return src;
 }
 
-// A new work book starts a new run; clearing every form drops the copies collected.
-[[maybe_unused]] const bool printRunInstalled = [] {
-    whenWorkBookStarts([] {
-        thisPrintRun = std::make_unique<PrintRun>();
-        formsClearedHandler = [] { thisPrintRun->formCol.clear(); };
-    });
-    return true;
-}();
-
 }  // namespace
 
 std::unique_ptr<PrintRun> thisPrintRun;
+
+// A new work book starts a new run; clearing every form drops the copies collected.
+void installPrintRun() {
+    [[maybe_unused]] static const bool installed = [] {
+        whenWorkBookStarts([] {
+            thisPrintRun = std::make_unique<PrintRun>();
+            formsClearedHandler = [] { thisPrintRun->formCol.clear(); };
+        });
+        return true;
+    }();
+}
 
 std::string userPrintFolder() { return userCacheFolder() + "Print/"; }
 

@@ -56,5 +56,9 @@ public:
 
 // The print-all run of the open file, made anew with each work book.
 extern std::unique_ptr<PrintRun> thisPrintRun;
+// Makes each new work book start a new print-all run. Called once, before the
+// model is started, by what starts it (the programs, the test support); a
+// second call does nothing.
+void installPrintRun();
 
 }  // namespace qm

@@ -22,6 +22,7 @@
 #include "platform/Files.h"
 #include "platform/Foundation.h"
 #include "platform/UserDefaults.h"
+#include "review/Review.h"
 #include "review/ReviewList.h"
 
 namespace qm {
@@ -63,20 +64,6 @@ std::string cannotSave(const std::string& path) {
            ". Please check file attributes for permissions.\nOr, you can use a different file name.";
 }
 
-// The groups of the filing file as the run writes them: file 2 is a stream
-// into this memory, complete once the stream is closed.
-struct PendingFile {
-    char* bytes = nullptr;
-    std::size_t size = 0;
-    void release() {
-        std::free(bytes);
-        bytes = nullptr;
-        size = 0;
-    }
-    ~PendingFile() { release(); }
-};
-PendingFile pendingFile;
-
 // Whether a file can be written at the path: its folder exists and may be
 // written in, and the path names no folder.
 bool writablePlace(const std::string& path) {
@@ -90,19 +77,28 @@ void rebuildMap(FormData* copy) {
     if (auto* map = dynamic_cast<FormDataSFD*>(copy)) map->add_netfile_fields();
 }
 
-// A new work book starts a new interpreter; the review ends with a run of
-// the interpreter in review mode.
-[[maybe_unused]] const bool interpreterInstalled = [] {
-    whenWorkBookStarts([] { thisInterpreter = std::make_unique<Interpreter>(); });
-    setReviewFilingRun([] { thisInterpreter->output_netfile(); });
-    return true;
-}();
-
 }  // namespace
 
 std::unique_ptr<Interpreter> thisInterpreter;
 
-void Interpreter::setX12Array() {
+// A new work book starts a new review and a new interpreter writing to it; the
+// review ends with a run of the interpreter in review mode.
+void installInterpreter() {
+    [[maybe_unused]] static const bool installed = [] {
+        installReview();
+        whenWorkBookStarts([] { thisInterpreter = std::make_unique<Interpreter>(*thisReview); });
+        setReviewFilingRun([] { thisInterpreter->output_netfile(); });
+        return true;
+    }();
+}
+
+void Interpreter::PendingFile::release() {
+    std::free(bytes);
+    bytes = nullptr;
+    size = 0;
+}
+
+bool Interpreter::setX12Array() {
     Taxpayer* t = currentTaxpayer();
     x12Array.clear();
     auto entry = [&](const std::string& form, int copy, const char* cais) {
@@ -113,7 +109,7 @@ void Interpreter::setX12Array() {
         x12Array.push_back(std::move(row));
     };
     entry("X12", 0, "");
-    if (!t) return;
+    if (!t) return true;
     for (const char* map : {"Field", "Sfield"})
         if (FormBase* type = t->form(map)) rebuildMap(type->copy(0));
     // One section of the list: the copies of the forms that `chosen` accepts, in the return's order.
@@ -149,23 +145,23 @@ void Interpreter::setX12Array() {
     const bool ok = section(&statementFiled, "0", 6, kSixSources) && section(&caisFiled, "1", 3, kThreeCais) &&
                     section(&employmentFiled, "0", 6, kSixSources);
     if (ok) entry("X12", 0, "");
+    return ok;
 }
 
 int Interpreter::openOutputFile(const std::string& path, int fileNumber) {
-    std::FILE** handle = fileNumber == 2 ? &file2 : fileNumber == 10 ? &file10 : fileNumber == 20 ? &file20 : nullptr;
+    OwnedFile* handle = fileNumber == 2 ? &file2 : fileNumber == 10 ? &file10 : fileNumber == 20 ? &file20 : nullptr;
     if (!handle) {
         MsgBox("Undefined file number");
         return -1;
     }
-    if (*handle) std::fclose(*handle);
-    *handle = nullptr;
+    handle->reset();
     if (fileNumber == 2) {
         // The filing file is written whole when the run succeeds; a place that
         // cannot take it is refused now, before the rules run.
-        pendingFile.release();
-        if (writablePlace(path)) *handle = ::open_memstream(&pendingFile.bytes, &pendingFile.size);
+        pendingFile_.release();
+        if (writablePlace(path)) handle->reset(::open_memstream(&pendingFile_.bytes, &pendingFile_.size));
     } else {
-        *handle = std::fopen(path.c_str(), "wb");
+        handle->reset(std::fopen(path.c_str(), "wb"));
     }
     if (!*handle) {
         MsgBox(cannotSave(path));
@@ -197,16 +193,15 @@ void Interpreter::output_netfile() {
     namespace fs = std::filesystem;
     std::error_code ec;
     const std::string trace = filingTracePath();
-    if (fs::exists(trace, ec)) file10 = std::fopen(trace.c_str(), "r+b");
+    if (fs::exists(trace, ec)) file10.reset(std::fopen(trace.c_str(), "r+b"));
     initVarArray();
     clearX12Array();
     setX12Array();
 
     auto stop = [&] {
         errorexit();
-        if (file2) std::fclose(file2);
-        file2 = nullptr;
-        pendingFile.release();
+        file2.reset();
+        pendingFile_.release();
         services().info("");
     };
     if (!inReview()) {
@@ -246,15 +241,14 @@ void Interpreter::output_netfile() {
         return;
     }
     // The groups are complete (the interpretation closed the stream): the file is written whole.
-    if (file2) std::fclose(file2);
-    file2 = nullptr;
+    file2.reset();
     std::string reason;
     WriteOptions options;
     options.makeFolders = false;
     const bool written =
-        writeFileAtomically(netfilePath, std::string(pendingFile.bytes ? pendingFile.bytes : "", pendingFile.size),
+        writeFileAtomically(netfilePath, std::string(pendingFile_.bytes ? pendingFile_.bytes : "", pendingFile_.size),
                             reason, options);
-    pendingFile.release();
+    pendingFile_.release();
     if (!written) {
         const std::string path = netfilePath;
         stop();

@@ -187,7 +187,7 @@ void Interpreter::setGV(int index, std::string_view text) {
 
 void Interpreter::errorMsg(const std::string& text) { MsgBox(text); }
 
-bool Interpreter::inReview() { return thisReview && thisReview->inReview; }
+bool Interpreter::inReview() const { return review_.inReview; }
 
 void Interpreter::fail(const std::string& why) {
     errorno = 1;
@@ -195,8 +195,7 @@ void Interpreter::fail(const std::string& why) {
 }
 
 void Interpreter::errorexit() {
-    if (file10) std::fclose(file10);
-    file10 = nullptr;
+    file10.reset();
 }
 
 namespace {
@@ -227,8 +226,8 @@ void writeTrace(std::FILE* file, const std::string& entry) {
 }
 }  // namespace
 
-void Interpreter::inputDebug(const std::string& text) { writeTrace(file10, "INPUT: " + text); }
-void Interpreter::parseDebug(const std::string& text) { writeTrace(file10, "Parse: " + text); }
+void Interpreter::inputDebug(const std::string& text) { writeTrace(file10.get(), "INPUT: " + text); }
+void Interpreter::parseDebug(const std::string& text) { writeTrace(file10.get(), "Parse: " + text); }
 
 void Interpreter::disp_rule(int row) {
     if (file10 && row >= 0 && row < rulesCount)
@@ -268,8 +267,7 @@ void Interpreter::extract_X12() {
             parseDebug("END OF X12 PARSING: level = " + std::to_string(level));
         }
     }
-    if (file2) std::fclose(file2);
-    file2 = nullptr;
+    file2.reset();
 }
 
 int Interpreter::parse_Rules(int row, int passThrough, int occurrence, const std::string& loopName) {
@@ -446,7 +444,7 @@ int Interpreter::extract_Group(const std::string& start, const std::string& name
         fail(text);
         return 1;
     }
-    if (!inReview() && file2) std::fwrite(encoded->data(), 1, encoded->size(), file2);
+    if (!inReview() && file2) std::fwrite(encoded->data(), 1, encoded->size(), file2.get());
     output_buff.clear();
     setVar("SENUM", getVar("SENUM") + 1);
     return 0;
@@ -520,9 +518,9 @@ int Interpreter::parse_Group(int& row) {
             auto report = [&](const std::string& text) {
                 const std::size_t comma = r[7].find(',');
                 if (comma != std::string::npos)
-                    thisReview->add_review_list1(text, 1, trim(r[7].substr(0, comma)), trim(r[7].substr(comma + 1)));
+                    review_.add_review_list1(text, 1, trim(r[7].substr(0, comma)), trim(r[7].substr(comma + 1)));
                 else
-                    thisReview->add_review_list2(text, 1, r[7], currRulesSheet);
+                    review_.add_review_list2(text, 1, r[7], currRulesSheet);
             };
             const bool missing = (mark == "M" && value.empty()) ||
                                  (mark == "M" && minimum < maximum && onlyWhiteSpace(value)) ||

@@ -16,23 +16,23 @@
 namespace qm {
 
 class FormData;
+class Review;
 
 class Interpreter {
 public:
     // The tables, the sheet list and the variables grow as rows are added: no fixed capacity.
     using Row8 = std::array<std::string, 8>;
 
-    // --- Files of the run: the trace (10), the filing file's groups (2) and the result sheet (20).
-    std::FILE* file10 = nullptr;
-    std::FILE* file2 = nullptr;
-    std::FILE* file20 = nullptr;
+    // The interpreter of a work book, writing the items of a run in review mode to its review.
+    explicit Interpreter(Review& review) : review_(review) {}
+    Interpreter(const Interpreter&) = delete;
+    Interpreter& operator=(const Interpreter&) = delete;
 
     int X12ReadLine = 0;
     std::vector<Row8> rulesStruct;  // the structure table of "X12"
     std::vector<Row8> rules;        // the rule table of the current sheet
-    int rulesCount = 0, rulesStructCount = 0, errorno = 0, level = 0;
+    int rulesCount = 0, rulesStructCount = 0;
     std::string output_buff, tmpBuff;
-    std::array<std::string, 10> GV;
     int fieldCurr = 0, subFieldCurr = 0, in_field = 0;
     FormData* currRulesSheet = nullptr;
     FormData* currVarSheet = nullptr;
@@ -82,15 +82,47 @@ public:
     int find_Variable(std::string_view name, std::string& out);
     // --- The filing run (FilingRun.cpp).
     void output_netfile();
-    void setX12Array();
+    // Makes the sheet list of the current return; false, after a message, when
+    // it holds more copies than a filing file may.
+    bool setX12Array();
     int openOutputFile(const std::string& path, int fileNumber);
+    // The run (or the sheet list) met an error.
+    bool failed() const { return errorno != 0; }
 
 private:
+    // The groups of the filing file as the run writes them: file 2 is a stream
+    // into this memory, complete once the stream is closed.
+    struct PendingFile {
+        char* bytes = nullptr;
+        std::size_t size = 0;
+        void release();
+        PendingFile() = default;
+        PendingFile(const PendingFile&) = delete;
+        PendingFile& operator=(const PendingFile&) = delete;
+        ~PendingFile() { release(); }
+    };
+    struct CloseFile {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    using OwnedFile = std::unique_ptr<std::FILE, CloseFile>;
+
+    Review& review_;
+    // --- Files of the run: the trace (10), the filing file's groups (2) and
+    // the result sheet (20). The memory of file 2 outlives its stream.
+    PendingFile pendingFile_;
+    OwnedFile file10, file2, file20;
+    int errorno = 0, level = 0;
+    std::array<std::string, 10> GV;
+
     // The run works for the review (it checks, writing no file).
-    static bool inReview();
+    bool inReview() const;
 };
 
 // The filing interpreter of the open file, made anew with each work book.
 extern std::unique_ptr<Interpreter> thisInterpreter;
+// Makes each new work book start a new review (installReview) and a new
+// interpreter writing to it. Called once, before the model is started, by what
+// starts it (the programs, the test support); a second call does nothing.
+void installInterpreter();
 
 }  // namespace qm

@@ -113,7 +113,7 @@ int Interpreter::find_Variable(std::string_view name, std::string& out) {
                     const std::string text = "Mandatory field is missing: " + t1->getNetfileFieldMsg(row);
                     const std::string location = t1->getNetfileFieldLocation(row);
                     const std::size_t comma = location.find(',');
-                    thisReview->add_review_list1(text, 1, trim(location.substr(0, comma)),
+                    review_.add_review_list1(text, 1, trim(location.substr(0, comma)),
                                      comma == std::string::npos ? std::string() : trim(location.substr(comma + 1)));
                     if (!inReview()) {
                         if (netfileFailure.empty()) netfileFailure = text;

@@ -31,4 +31,9 @@ bool enterValue(FormData* copy, FieldData* field, std::string_view text) {
     return true;
 }
 
+bool typedByPerson(const FieldData& field) {
+    if (field.spouse_field) return taxpayerNumber == 1;
+    return field.calculationLocal.srcField.empty() && field.valueType != valueTypeDefault;
+}
+
 }  // namespace qm

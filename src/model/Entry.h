@@ -18,6 +18,12 @@ class FormData;
 // typed in while one return is in use). Answers NO when the entry was refused.
 bool enterValue(FormData* copy, FieldData* field, std::string_view text);
 
+// Whether a person can type into the field on its form page: not a calculated
+// field, not one holding a fixed default, and a spouse field only while one
+// return is in use (with two it is carried from the other return). The editor
+// shows every other field read-only; the script driver refuses to type into it.
+bool typedByPerson(const FieldData& field);
+
 // While a list is given, each recalculated field is appended to it (for
 // measurements).
 void watchRecalculations(std::vector<FieldData*>* into);

@@ -96,6 +96,7 @@ MDIForm::MDIForm(FormCatalogue forms) {
 
 void resetModel() {
     calculation_inited = false;
+    initDone = false;
     inBatch = false;
     clearing = false;
     counter = 0;
@@ -104,13 +105,16 @@ void resetModel() {
     calculationFormIndex = 0;
     MDIForm1.reset();
     taxpayers.clear();
+    taxpayerNumber = 1;
+    currTaxpayer = 0;
+    currProvince.clear();
+    currFormIndex = 0;
+    currPageIndex = 1;
+    clearModelFaults();
 }
 
 void startModel(FormCatalogue forms) {
     // A model built before is replaced whole: its switches start over.
-    initDone = false;
-    currFormIndex = 0;
-    currPageIndex = 1;
     resetModel();
 
     init_define();

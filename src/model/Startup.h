@@ -44,8 +44,10 @@ public:
 
 extern std::unique_ptr<MDIForm> MDIForm1;
 
-// Drops a model built before and starts the engine's switches over (no
-// calculation, no batch, nothing being calculated or declared).
+// Drops a model built before and starts every switch of the model over: no
+// calculation, no batch, nothing being calculated or declared, the windows not
+// set up, one return in use and current, no province, the first page of no
+// form, no fault recorded.
 void resetModel();
 
 // The whole start-up without windows, as the program runs it before its

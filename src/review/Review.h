@@ -40,5 +40,9 @@ public:
 
 // The review of the open file, made anew with each work book.
 extern std::unique_ptr<Review> thisReview;
+// Makes each new work book start a new review. Called once, before the model is
+// started, by what starts it (the programs, the test support, through
+// installInterpreter); a second call does nothing.
+void installReview();
 
 }  // namespace qm

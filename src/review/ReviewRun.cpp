@@ -54,15 +54,17 @@ std::string itemKey(std::string_view form, std::string_view field, int copyIndex
     return key;
 }
 
-// A new work book starts a new review.
-[[maybe_unused]] const bool reviewInstalled = [] {
-    whenWorkBookStarts([] { thisReview = std::make_unique<Review>(); });
-    return true;
-}();
-
 }  // namespace
 
 std::unique_ptr<Review> thisReview;
+
+// A new work book starts a new review.
+void installReview() {
+    [[maybe_unused]] static const bool installed = [] {
+        whenWorkBookStarts([] { thisReview = std::make_unique<Review>(); });
+        return true;
+    }();
+}
 
 std::string firstParagraph(std::string_view text) {
     std::size_t blank = text.find("\n\n");

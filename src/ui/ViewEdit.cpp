@@ -10,6 +10,7 @@
 #include "filing/Interpreter.h"
 #include "interview/Interview.h"
 #include "model/Access.h"
+#include "model/Entry.h"
 #include "model/FormBase.h"
 #include "model/FormCommands.h"
 #include "model/FormData.h"
@@ -521,21 +522,12 @@ void ViewEdit::restoreValue() {
         if (!f) break;
         // Unchanged values are not sent again, so text typed meanwhile in another box stays.
         if (in.value() != f->dispValue) in.setValue(f->dispValue);
-        bool readOnly = false;
-        if (f->spouse_field) {
-            if (taxpayerNumber == 1) continue;
-            in.setAttribute("readonly", "readonly");
-            appendStyleOnce(in, ";background:#CCFFCC");
-            readOnly = true;
-        } else if (!f->calculationLocal.srcField.empty() || f->valueType == valueTypeDefault) {
-            in.setAttribute("readonly", "readonly");
-            readOnly = true;
-        }
-        if (readOnly) {
-            appendStyleOnce(in, f->helpFile().empty() ? ";cursor:hand" : ";cursor:help");
-            // Tab passes over a box nobody types in.
-            if (in.getAttribute("tabindex") != "-1") in.setAttribute("tabindex", "-1");
-        }
+        if (typedByPerson(*f)) continue;
+        in.setAttribute("readonly", "readonly");
+        if (f->spouse_field) appendStyleOnce(in, ";background:#CCFFCC");
+        appendStyleOnce(in, f->helpFile().empty() ? ";cursor:hand" : ";cursor:help");
+        // Tab passes over a box nobody types in.
+        if (in.getAttribute("tabindex") != "-1") in.setAttribute("tabindex", "-1");
     }
     FormData* copy = shownCopy();
     if (!copy) return;

@@ -21,6 +21,7 @@
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
 #include "platform/Foundation.h"
+#include "support/ModelTest.h"
 
 namespace qmtest {
 
@@ -43,17 +44,19 @@ public:
     }
 };
 
-class FileTestModel : public ::testing::Test {
+class FileTestModel : public ModelTest {
 protected:
     PanelServices ui;
     fs::path dir;
+
+    FileTestModel() : ModelTest(false) {}
+    HeadlessServices& services() override { return ui; }
 
     void SetUp() override {
         char tmpl[] = "/tmp/quillmark-file-XXXXXX";
         dir = mkdtemp(tmpl);
         setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
-        setServices(&ui);
-        startModel(returnForms());
+        ModelTest::SetUp();
         thisWorkBook->Workbook_Open();
         // The answer flags and interview pages the fixtures name besides the interview's own.
         for (auto& t : taxpayers) {
@@ -62,12 +65,9 @@ protected:
             t->interviewFlagsTree->addChild("employment")->addChild("T4_slip")->addChild("T4_many");
             t->interviewPages->findPage2("I5mn1")->addChild("I5mn2");
         }
-        clearModelFaults();
     }
     void TearDown() override {
-        setServices(nullptr);
-        taxpayerNumber = 1;
-        currTaxpayer = 0;
+        ModelTest::TearDown();
         std::error_code ec;
         fs::remove_all(dir, ec);
         unsetenv("XDG_CONFIG_HOME");

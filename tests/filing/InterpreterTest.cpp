@@ -150,7 +150,7 @@ TEST_F(FilingTest, AFailedRunLeavesNoFileAndSaysWhy) {
         EXPECT_EQ(run(), "");
         EXPECT_FALSE(fs::exists(out.string() + ".part"));
         EXPECT_EQ(lastAlert(), "The netfile " + out.string() + " was not written: " + c.message);
-        EXPECT_NE(thisInterpreter->errorno, 0);
+        EXPECT_TRUE(thisInterpreter->failed());
     }
 }
 
@@ -321,26 +321,22 @@ TEST_F(FilingTest, LoopsTakeSuccessiveDefinitionsAndEndWhenTheirGroupIsAbsent) {
 }
 
 TEST_F(FilingTest, TheSheetListHoldsTheCopiesMarkedForFiling) {
-    thisInterpreter->setX12Array();
+    EXPECT_TRUE(thisInterpreter->setX12Array());
     std::vector<std::string> names;
     for (const auto& e : thisInterpreter->x12Array) names.push_back(e[0]);
     EXPECT_EQ(names, (std::vector<std::string>{"X12", "X12GROUPMARK", "X12GROUPMARK", "X12GROUPMARK", "X12"}));
-    EXPECT_EQ(thisInterpreter->errorno, 0);
 
     Taxpayer* t = currentTaxpayer();
     t->addForm("T2125");
     FormBase* type = t->form("T2125");
-    while (type->copyCount() < 7) type->add_formData();
+    while (type->copyCount() < 7) t->addForm("T2125");
     for (std::size_t c = 0; c < 7; ++c) type->copy(c)->field("netfile")->setFieldValue("1");
-    thisInterpreter->setX12Array();
-    EXPECT_EQ(thisInterpreter->errorno, -1);
+    EXPECT_FALSE(thisInterpreter->setX12Array());
     EXPECT_EQ(lastAlert(),
               "You aren't eligible to Netfile: more than 6 sources of self-employment and/or AgriStability and "
               "AgriInvest Programs and/or rental income(loss) and/or employment expense.");
     type->copy(6)->field("netfile")->setFieldValue("");
-    thisInterpreter->errorno = 0;
-    thisInterpreter->setX12Array();
-    EXPECT_EQ(thisInterpreter->errorno, 0);
+    EXPECT_TRUE(thisInterpreter->setX12Array());
     EXPECT_EQ(thisInterpreter->x12Array.size(), 11u);
 }
 

@@ -26,6 +26,7 @@
 #include "model/Startup.h"
 #include "model/Taxpayer.h"
 #include "forms/PageDescriptions.h"
+#include "support/ModelTest.h"
 
 namespace {
 
@@ -62,17 +63,14 @@ void collect(xmlNode* node, std::vector<Element>& out, std::string& script) {
     }
 }
 
-class Pages : public ::testing::Test {
+class Pages : public qmtest::ModelTest {
 protected:
-    HeadlessServices ui;
-
+    Pages() : ModelTest(false) {}
     void SetUp() override {
-        setServices(&ui);
-        startModel(returnForms());
+        ModelTest::SetUp();
         pages = qmtest::describedPages();
         qmtest::useDescribedForms(taxpayers[0].get(), pages);
     }
-    void TearDown() override { setServices(nullptr); }
 
     static FormData* copyOf(const std::string& form) {
         FormBase* type = taxpayers[0]->form(form);

@@ -25,6 +25,7 @@
 #include "model/Startup.h"
 #include "model/Taxpayer.h"
 #include "forms/PageDescriptions.h"
+#include "support/ModelTest.h"
 
 namespace {
 
@@ -114,21 +115,19 @@ Paper paper(const fs::path& path) {
     return p;
 }
 
-class PrintPages : public ::testing::Test {
+class PrintPages : public qmtest::ModelTest {
 protected:
-    HeadlessServices ui;
+    PrintPages() : ModelTest(false) {}
     fs::path dir = dataFolder() + "Print";
     std::map<std::string, std::string> formOf;  // print page name -> form
 
     void SetUp() override {
-        setServices(&ui);
-        startModel(returnForms());
+        ModelTest::SetUp();
         Taxpayer* t = taxpayers[0].get();
         qmtest::useDescribedForms(t, qmtest::describedPages());
         for (FormBase* type : t->allForms.objectEnumerator())
             for (const std::string& p : kProvinces) formOf.emplace(printPageName(type->formName, p), type->formName);
     }
-    void TearDown() override { setServices(nullptr); }
 };
 
 TEST_F(PrintPages, HoldHeaderFrameAndFooterForEveryPaperPage) {

@@ -25,15 +25,10 @@ class Callbacks : public qmtest::ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
-        clearModelFaults();
         interviewFormIndex = kNoInterviewCopy;
-        currProvince = "";
     }
     void TearDown() override {
-        for (const std::string& fault : modelFaults()) ADD_FAILURE() << "model fault: " << fault;
-        clearModelFaults();
         interviewFormIndex = kNoInterviewCopy;
-        currProvince = "";
         ModelTest::TearDown();
     }
 

@@ -15,26 +15,17 @@
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
 #include "support/Entry.h"
+#include "support/ModelTest.h"
 
 namespace qmtest {
 
 using namespace qm;
 
-class InterviewTestModel : public ::testing::Test {
+class InterviewTestModel : public ModelTest {
 protected:
-    HeadlessServices ui;
+    HeadlessServices& ui = headless;
 
-    void SetUp() override {
-        setServices(&ui);
-        startModel(returnForms());
-        clearModelFaults();
-    }
-    void TearDown() override {
-        for (const std::string& f : modelFaults()) ADD_FAILURE() << "model fault: " << f;
-        taxpayerNumber = 1;
-        currTaxpayer = 0;
-        setServices(nullptr);
-    }
+    InterviewTestModel() : ModelTest(false) {}
 
     static Taxpayer* tp(int ret) { return taxpayers[static_cast<std::size_t>(ret)].get(); }
     static InterviewPages& pages(int ret) { return *tp(ret)->interviewPages; }

@@ -5,6 +5,7 @@
 #include "forms/FormFactory.h"
 #include "model/LifeCycle.h"
 #include "model/Startup.h"
+#include "support/ModelTest.h"
 #include "support/TestForms.h"
 
 using namespace qm;
@@ -436,11 +437,12 @@ TEST(FormVisibility, FixedFormsAndUsedOptionalOrProvincialForms) {
     EXPECT_FALSE(formVisible(7, "TA"));
 }
 
-TEST(ProvinceSwitchModel, SwitchesWholeProvincialSetsOfTheReturn) {
-    HeadlessServices ui;
-    setServices(&ui);
-    clearModelFaults();
-    startModel(returnForms());
+class ProvinceSwitchModel : public qmtest::ModelTest {
+protected:
+    ProvinceSwitchModel() : ModelTest(false) {}
+};
+
+TEST_F(ProvinceSwitchModel, SwitchesWholeProvincialSetsOfTheReturn) {
     Taxpayer* tp = taxpayers[0].get();
     auto used = [&](const char* form) { return tp->formList.getFormUsed(tp->formList.indexOf(form)); };
     tp->addForm("ABIL");
@@ -468,6 +470,4 @@ TEST(ProvinceSwitchModel, SwitchesWholeProvincialSetsOfTheReturn) {
     EXPECT_TRUE(used("S10"));
     EXPECT_FALSE(used("AB428"));
     EXPECT_TRUE(used("ABIL"));
-    for (const auto& fault : modelFaults()) ADD_FAILURE() << fault;
-    setServices(nullptr);
 }

@@ -13,6 +13,7 @@
 #include "model/Startup.h"
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
+#include "support/ModelTest.h"
 
 using namespace qm;
 
@@ -50,15 +51,10 @@ const char* const deferredForms =
 
 const std::set<std::string> childForms = {"T1139", "T1175", "MOTOR"};
 
-class Startup : public ::testing::Test {
+class Startup : public qmtest::ModelTest {
 protected:
-    HeadlessServices ui;
-    void SetUp() override {
-        setServices(&ui);
-        clearModelFaults();
-        startModel(returnForms());
-    }
-    void TearDown() override { setServices(nullptr); }
+    HeadlessServices& ui = headless;
+    Startup() : ModelTest(false) {}
     FieldData* field(const char* form, const char* name, int copy = 0, int ret = 0) {
         return findField(name, form, copy, ret);
     }

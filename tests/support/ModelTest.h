@@ -1,13 +1,18 @@
-// A test over the whole model: both returns started with every form type, the
-// headless services installed, the windows counted as set up.
+// The base of the tests over the whole model: a clean model started for each
+// test (both returns with every form type, the headless services installed,
+// the windows counted as set up), dropped again after it, and every model fault
+// the test raised failing it.
 #pragma once
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "forms/FormFactory.h"
 #include "model/Globals.h"
 #include "model/Services.h"
 #include "model/Startup.h"
+#include "support/WorkBookJobs.h"
 
 namespace qmtest {
 
@@ -15,20 +20,27 @@ class ModelTest : public ::testing::Test {
 protected:
     qm::HeadlessServices headless;
 
+    // The model's windows count as set up (the status line and the review
+    // flags follow changes); a fixture of the model alone passes false.
+    explicit ModelTest(bool windowsUp = true) : windowsUp_(windowsUp) {}
+
+    // The services the model reports to: `headless`, or a fixture's own.
+    virtual qm::HeadlessServices& services() { return headless; }
+
     void SetUp() override {
-        qm::setServices(&headless);
+        qm::setServices(&services());
+        installWorkBookJobs();
         qm::startModel(qm::returnForms());
-        qm::initDone = true;
-        qm::currTaxpayer = 0;
-        qm::taxpayerNumber = 1;
+        qm::initDone = windowsUp_;
     }
     void TearDown() override {
-        qm::initDone = false;
-        qm::inBatch = false;
-        qm::taxpayerNumber = 1;
-        qm::currTaxpayer = 0;
+        for (const std::string& fault : qm::modelFaults()) ADD_FAILURE() << "model fault: " << fault;
+        qm::resetModel();
         qm::setServices(nullptr);
     }
+
+private:
+    bool windowsUp_;
 };
 
 }  // namespace qmtest

@@ -14,6 +14,7 @@
 #include "model/FormSetUp.h"
 #include "model/Globals.h"
 #include "model/Services.h"
+#include "model/Startup.h"
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
 
@@ -177,16 +178,8 @@ struct TestModel {
 
     TestModel() {
         setServices(&headless);
-        clearModelFaults();
-        taxpayers.clear();
-        calculation_inited = false;
-        initDone = false;
-        inBatch = false;
-        clearing = false;
-        taxpayerNumber = 1;
+        resetModel();
         currProvince = "ON";
-        counter = 0;
-        currCalculationField = nullptr;
         startWorkBook();
         struct Row { const char* name; const char* type; bool multi; };
         const Row rows[] = {{"TA", "D", false}, {"TS", "N", true}, {"TM", "N", true},
@@ -224,9 +217,7 @@ struct TestModel {
         calcCount = 0;
     }
     ~TestModel() {
-        taxpayers.clear();
-        calculation_inited = false;
-        initDone = false;
+        resetModel();
         setServices(nullptr);
     }
     // Adds a copy of a form to a return as adding a form does.

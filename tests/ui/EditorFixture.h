@@ -18,6 +18,7 @@
 #include "model/Globals.h"
 #include "model/Startup.h"
 #include "model/Taxpayer.h"
+#include "support/WorkBookJobs.h"
 #include "ui/MainWindow.h"
 #include "ui/kit/Application.h"
 #include "ui/kit/HeadlessBackend.h"
@@ -91,6 +92,7 @@ protected:
         savedAppDirectory = qm::myAppDirectory;
         savedDataFolder = qm::dataFolder();
         qm::myAppDirectory = dir.string();
+        installWorkBookJobs();
         main = std::make_unique<qm::MainWindow>(qm::returnForms());
         main->awake();
         settle();

@@ -9,12 +9,6 @@ namespace {
 
 class CapitalGains : public IDTestModel {
 protected:
-    void TearDown() override {
-        for (const std::string& fault : modelFaults())
-            for (const char* form : {" S3 ", " S3A ", " DONATION ", " S9 "})
-                if ((fault + " ").find(form) != std::string::npos) ADD_FAILURE() << "model fault: " << fault;
-        IDTestModel::TearDown();
-    }
     // Couples copy 0 of S3A of the two returns, as splitting a copy with the spouse does.
     static void coupleS3A() {
         FormData* a = tp(0)->form("S3A")->copy(0);

@@ -16,37 +16,17 @@
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
 #include "support/Entry.h"
+#include "support/ModelTest.h"
 
 namespace qmtest {
 
 using namespace qm;
 
-class IDTestModel : public ::testing::Test {
+class IDTestModel : public ModelTest {
 protected:
-    HeadlessServices ui;
+    HeadlessServices& ui = headless;
 
-    void SetUp() override {
-        setServices(&ui);
-        startModel(returnForms());
-        clearModelFaults();
-    }
-    void TearDown() override {
-        for (const std::string& f : modelFaults())
-            if (concernsTheseForms(f)) ADD_FAILURE() << "model fault: " << f;
-        taxpayerNumber = 1;
-        setServices(nullptr);
-    }
-
-    // A fault of these forms' code: a field or form they read or write that does
-    // not exist, an undeclared read, or a link or method of one of them.
-    static bool concernsTheseForms(const std::string& fault) {
-        if (fault.rfind("no field ", 0) == 0 || fault.rfind("no form ", 0) == 0 ||
-            fault.rfind("undeclared source", 0) == 0)
-            return true;
-        for (const char* form : {" ID ", " APPENDIX ", " T1-DD ", " T1-M ", " BLANK "})
-            if ((fault + " ").find(form) != std::string::npos) return true;
-        return false;
-    }
+    IDTestModel() : ModelTest(false) {}
 
     static Taxpayer* tp(int ret) { return taxpayers[static_cast<std::size_t>(ret)].get(); }
     static FieldData* f(const char* form, const char* field, int ret = 0) {

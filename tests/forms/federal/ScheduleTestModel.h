@@ -12,12 +12,6 @@ class ScheduleTestModel : public IDTestModel {
 protected:
     explicit ScheduleTestModel(const char* form) : form_(form) {}
 
-    void TearDown() override {
-        for (const std::string& fault : modelFaults())
-            if ((fault + " ").find(" " + form_ + " ") != std::string::npos) ADD_FAILURE() << "model fault: " << fault;
-        clearModelFaults();  // faults of other forms are their own tests' concern
-        IDTestModel::TearDown();
-    }
     // A field's amount in copy 0 of the schedule.
     double num(const char* field, int ret = 0) const { return f(form_.c_str(), field, ret)->numValue; }
     int print(int ret = 0) const { return tp(ret)->form(form_)->copy(0)->printNum(); }

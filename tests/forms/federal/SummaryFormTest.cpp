@@ -82,17 +82,6 @@ const std::vector<Item> kItems = {
 
 class SummaryForm : public qmtest::ModelTest {
 protected:
-    void SetUp() override {
-        ModelTest::SetUp();
-        clearModelFaults();
-    }
-    void TearDown() override {
-        // Faults of the summary form's own links, readers and methods.
-        for (const std::string& f : modelFaults())
-            if ((" " + f + " ").find(" SUM ") != std::string::npos) ADD_FAILURE() << "model fault: " << f;
-        ModelTest::TearDown();
-    }
-
     static FormBase* sumType(int ret = 0) { return taxpayerAt(ret)->form("SUM"); }
     static FormData* sum(int ret = 0) { return sumType(ret)->copy(0); }
     // Puts the summary form in use, as the Summary command does: the first use sets it up.

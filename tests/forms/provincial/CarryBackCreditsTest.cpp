@@ -12,7 +12,6 @@ namespace {
 
 class CarryBackCredits : public ProvincialTestModel {
 protected:
-    CarryBackCredits() : ProvincialTestModel({"NB4", "MB4", "NL4", "NS4", "T1258", "T1256", "T1272", "T1285", "T1297", "T4164"}) {}
     void SetUp() override {
         ProvincialTestModel::SetUp();
         ASSERT_TRUE(type("ID", "DOB_year", "1970"));

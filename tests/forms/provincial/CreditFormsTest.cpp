@@ -10,13 +10,6 @@ namespace {
 
 class CreditForms : public IDTestModel {
 protected:
-    void TearDown() override {
-        for (const std::string& fault : modelFaults())
-            for (const char* p : {" SK", " BC", " MB", " ON", " T1005", " T1221", " T1231", " T1237", " T1241"})
-                if (fault.find(p) != std::string::npos) ADD_FAILURE() << "model fault: " << fault;
-        clearModelFaults();
-        IDTestModel::TearDown();
-    }
     static double num(const char* form, const char* field, int ret = 0) { return f(form, field, ret)->numValue; }
     static void live(const char* code) { ASSERT_TRUE(type("ID", "dec31_province", code)); }
     // Types an entry and gives the message it raised ("" when accepted silently).

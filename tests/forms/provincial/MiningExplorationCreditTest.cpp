@@ -10,7 +10,6 @@ namespace {
 
 class MiningExploration : public ProvincialTestModel {
 protected:
-    MiningExploration() : ProvincialTestModel({"BC4", "T88", "T1249"}) {}
     static int printed(const char* form) { return tp(0)->form(form)->copy(0)->printNum(); }
 };
 

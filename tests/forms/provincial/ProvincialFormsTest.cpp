@@ -17,7 +17,6 @@ const char* const provinces[] = {"AB", "BC", "MB", "NB", "NL", "NS", "ON", "PE",
 
 class ProvincialForms : public ProvincialTestModel {
 protected:
-    ProvincialForms() : ProvincialTestModel({std::begin(provinces), std::end(provinces)}) {}
     static std::string form(const std::string& code, const char* kind) { return code + kind; }
     // The column of the tax chart whose line 1 holds the taxable income (0: none).
     static int column(const std::string& code) {

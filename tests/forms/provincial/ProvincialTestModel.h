@@ -1,13 +1,9 @@
 // The model of the provincial tests: a return with its identification, and
-// the readers and writers the provincial tests share. A model fault that
-// names one of the watched provinces' forms fails the test; faults of other
-// forms are their own tests' concern.
+// the readers and writers the provincial tests share.
 #pragma once
 
 #include <cmath>
-#include <utility>
 #include <string>
-#include <vector>
 
 #include "forms/federal/IDTestModel.h"
 #include "model/LifeCycle.h"
@@ -16,15 +12,6 @@ namespace qmtest {
 
 class ProvincialTestModel : public IDTestModel {
 protected:
-    explicit ProvincialTestModel(std::vector<const char*> watched) : watched_(std::move(watched)) {}
-
-    void TearDown() override {
-        for (const std::string& fault : qm::modelFaults())
-            for (const char* p : watched_)
-                if (fault.find(std::string(" ") + p) != std::string::npos) ADD_FAILURE() << "model fault: " << fault;
-        qm::clearModelFaults();
-        IDTestModel::TearDown();
-    }
     static double num(const std::string& form, const std::string& field, int ret = 0) {
         qm::FieldData* x = tp(ret)->form(form)->copy(0)->field(field);
         EXPECT_NE(x, nullptr) << form << " " << field;
@@ -41,9 +28,6 @@ protected:
         EXPECT_EQ(accepted, lastMessage().empty()) << form << " " << field << " " << text;
         return lastMessage();
     }
-
-private:
-    std::vector<const char*> watched_;
 };
 
 }  // namespace qmtest

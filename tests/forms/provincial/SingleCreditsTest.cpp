@@ -11,9 +11,6 @@ namespace {
 
 class SingleCredits : public ProvincialTestModel {
 protected:
-    SingleCredits()
-        : ProvincialTestModel({"T1014", "T1014-1", "T1014WS", "BC479", "T1299", "MB479", "T1317", "NU479", "T1284",
-                               "SK428", "T89", "AB428", "T1129", "T1232", "YT479"}) {}
     static int printed(const char* form, std::size_t copy = 0) { return tp(0)->form(form)->copy(copy)->printNum(); }
     // Types an entry into copy k of a form with several copies, adding copies up to it.
     static void enterCopy(const char* form, std::size_t k, const char* field, const char* text) {

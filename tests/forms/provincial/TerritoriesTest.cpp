@@ -12,10 +12,7 @@
 namespace qmtest {
 namespace {
 
-class Territories : public ProvincialTestModel {
-protected:
-    Territories() : ProvincialTestModel({"NT", "NU", "YT"}) {}
-};
+class Territories : public ProvincialTestModel {};
 
 // The income on a bound stays in the lower column, whose rounded base tax the
 // next column starts from.

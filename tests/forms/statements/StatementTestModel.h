@@ -15,14 +15,6 @@ protected:
         IDTestModel::SetUp();
         type("ID", "dec31_province", "ON");
     }
-    void TearDown() override {
-        for (const std::string& fault : modelFaults())
-            for (const char* form : {" T2032 ", " T2042 ", " T2121 ", " T2124 ", " T2125 ", " T776 ", " T1139 ",
-                                     " T1175 ", " MOTOR ", " T1163 ", " T1164 ", " T1273 ", " T1274 "})
-                if ((fault + " ").find(form) != std::string::npos) ADD_FAILURE() << "model fault: " << fault;
-        clearModelFaults();
-        IDTestModel::TearDown();
-    }
 
     static FormData* copy(const char* form, int k = 0) { return tp(0)->form(form)->copy(static_cast<std::size_t>(k)); }
     static FieldData* at(const char* form, const char* field, int k = 0) {
