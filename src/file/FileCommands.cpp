@@ -56,7 +56,7 @@ bool savedPlace(const std::string& path, std::string& target) {
 
 bool FileCommands::checkSaved() {
     if (book.saved) return true;
-    std::string question = "Do you want to save the changes you made to " + book.taxFileName + "?";
+    std::string question = "Do you want to save the changes you made to " + book.shownFileName() + "?";
     if (book.taxFileName == newTaxFileName) question += "\n\n(You will need the .X09 file to review the tax return.)";
     switch (getMsgBox1(literalText(question))) {
         case 1:
