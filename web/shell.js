@@ -188,8 +188,8 @@
       if (!s.indeterminate) { p.max = s.max - s.min; p.value = s.value - s.min; }
       e.appendChild(p);
     },
-    tableView: function (s, e) { drawTable(s, e, false); },
-    outlineView: function (s, e) { drawTable(s, e, true); },
+    tableView: function (s, e) { drawTable(s, e, false); tableKeys(s, e); },
+    outlineView: function (s, e) { drawTable(s, e, true); tableKeys(s, e); },
     webView: function (s, e) {
       var f = e.querySelector('iframe');
       if (!f) { f = el('iframe'); e.appendChild(f); }
@@ -269,6 +269,70 @@
     e.appendChild(t);
   }
 
+  // ----- tables from the keyboard -----
+  // A table is one Tab stop, a list of rows to assistive technology. The arrow
+  // keys (Home, End) choose a row as a click does; Enter opens it as a double
+  // click does; Space ticks it where the first column is a tick, else opens
+  // it too. In an outline, Right and Left open and close a row's children.
+  function tableKeys(s, e) {
+    var id = s.id;
+    e.tabIndex = 0;
+    e.setAttribute('role', 'listbox');
+    var t = e.querySelector('table');
+    if (t) t.setAttribute('role', 'presentation');
+    var trs = rowElements(e);
+    trs.forEach(function (tr, r) {
+      tr.id = 'ctl-' + id + '-row-' + r;
+      tr.setAttribute('role', 'option');
+      tr.setAttribute('aria-selected', r === s.selected ? 'true' : 'false');
+    });
+    var chosen = trs[s.selected];
+    if (chosen) e.setAttribute('aria-activedescendant', chosen.id); else e.removeAttribute('aria-activedescendant');
+    if (e._keys) return;
+    e._keys = true;
+    e.addEventListener('keydown', function (ev) {
+      var st = controls[id];
+      if (!st || ev.altKey || ev.ctrlKey || ev.metaKey) return;
+      var rows = rowElements(e);
+      var at = rows.findIndex(function (tr) { return tr.classList.contains('selected'); });
+      var to = null;
+      if (ev.key === 'ArrowDown') to = at < 0 ? 0 : Math.min(at + 1, rows.length - 1);
+      else if (ev.key === 'ArrowUp') to = at < 0 ? 0 : Math.max(at - 1, 0);
+      else if (ev.key === 'Home') to = 0;
+      else if (ev.key === 'End') to = rows.length - 1;
+      if (to !== null) {
+        ev.preventDefault();
+        if (to < 0 || to === at) return;
+        rows.forEach(function (tr, r) {
+          tr.classList.toggle('selected', r === to);
+          tr.setAttribute('aria-selected', r === to ? 'true' : 'false');
+        });
+        e.setAttribute('aria-activedescendant', rows[to].id);
+        rows[to].scrollIntoView({ block: 'nearest' });
+        // A click on the text, not on a tick.
+        controlEvent(id, { type: 'select', row: to, column: st.tickColumn ? 1 : 0 });
+        return;
+      }
+      if (at < 0) return;
+      if ((ev.key === 'ArrowRight' || ev.key === 'ArrowLeft') && st.expand) {
+        var open = ev.key === 'ArrowRight';
+        if (st.expand[at] === (open ? 1 : 2)) controlEvent(id, { type: open ? 'expand' : 'collapse', row: at });
+        ev.preventDefault();
+        return;
+      }
+      if (ev.key === ' ' && st.tickColumn) {
+        ev.preventDefault();
+        controlEvent(id, { type: 'select', row: at, column: 0 });
+      } else if (ev.key === 'Enter' || ev.key === ' ') {
+        ev.preventDefault();
+        rows[at].dispatchEvent(new MouseEvent('dblclick', { bubbles: true }));
+      }
+    });
+  }
+  function rowElements(e) {
+    return [].slice.call(e.querySelectorAll('table.kit-table tr')).filter(function (tr) { return !tr.querySelector('th'); });
+  }
+
   // ----- windows and placement -----
   // The window last clicked into (null: the main window).
   var keyWindow = null;
@@ -287,7 +351,10 @@
       w.id = 'win-' + win.id;
       var title = el('div', 'window-title');
       var name = el('span', 'window-name');
+      name.id = 'win-' + win.id + '-name';
+      dialogRole(w, name);
       var close = el('button', null, '\u00d7');
+      close.setAttribute('aria-label', 'Close');
       close.onclick = function () { controlEvent(win.id, { type: 'close' }); };
       title.appendChild(name);
       title.appendChild(close);
@@ -308,8 +375,28 @@
     w.classList.toggle('hidden', !win.visible);
     if (appearing) { w.classList.remove('aside'); w.style.left = w.style.top = w.style.width = w.style.right = w.style.bottom = ''; }
     w.classList.toggle('sheet', !!win.sheet);
+    if (win.sheet) w.setAttribute('aria-modal', 'true'); else w.removeAttribute('aria-modal');
+    if (appearing) focusWindow(w);
     showSheetBackdrop();
     return w.querySelector('.window-body');
+  }
+
+  // A window or a sheet is a dialog named by its title.
+  function dialogRole(box, title) {
+    box.setAttribute('role', 'dialog');
+    box.setAttribute('aria-labelledby', title.id);
+  }
+  // A window that appears takes the keyboard: its first control that can,
+  // once the batch that shows it has placed its controls.
+  function focusWindow(w) {
+    setTimeout(function () {
+      if (w.classList.contains('hidden') || w.contains(document.activeElement)) return;
+      var first = [].slice.call(w.querySelectorAll('.window-body [tabindex], .window-body button, .window-body input, ' +
+        '.window-body select, .window-body textarea, .window-body iframe')).filter(function (x) {
+        return !x.disabled && x.tabIndex >= 0 && x.getClientRects().length > 0;
+      })[0];
+      if (first) first.focus();
+    }, 0);
   }
 
   // A window is moved by its title bar, as a desktop window is; its title
@@ -413,7 +500,9 @@
     }
     var e = elements[s.id];
     if (!e) { e = el('div', 'ctl ctl-' + s.kind); e.id = 'ctl-' + s.id; e.dataset.kind = s.kind; elements[s.id] = e; }
+    var kept = keyboardIn(e);
     (draw[s.kind] || function () {})(s, e);
+    keyboardBack(e, kept);
     e.classList.toggle('hidden', !!s.hidden);
     if (s.toolTip) {
       e.title = s.toolTip;
@@ -563,7 +652,8 @@
   // ----- modal alerts and panels -----
   function showModal(m) {
     var box = document.getElementById('modal');
-    if (!m) { box.classList.add('hidden'); box.innerHTML = ''; return; }
+    if (!m) { box.classList.add('hidden'); box.innerHTML = ''; modalFocusBack(); return; }
+    if (box.classList.contains('hidden')) modalFocusFrom();
     box.innerHTML = '';
     var d = el('div', 'modal-box');
     d.dataset.modal = m.kind;
@@ -588,6 +678,8 @@
       if (prompt) d.appendChild(el('div', 'panel-prompt', prompt));
       var folder = el('div', 'panel-folder', m.folder);
       var list = el('div', 'panel-list');
+      list.setAttribute('role', 'list');
+      list.setAttribute('aria-label', m.folder);
       var name = el('input', 'panel-name');
       name.value = m.fileName || '';
       var up = el('button', null, 'Up');
@@ -595,6 +687,7 @@
       m.entries.forEach(function (entry) {
         // A folder is marked by a small folder drawn before its name (no font needed).
         var row = el('div', entry.dir ? 'dir' : null, entry.name);
+        row.setAttribute('role', 'listitem');
         row.onclick = function () {
           list.querySelectorAll('.selected').forEach(function (x) { x.classList.remove('selected'); });
           row.classList.add('selected');
@@ -624,6 +717,7 @@
       if (m.note) d.appendChild(el('div', 'panel-note', m.note));
       d.appendChild(bs);
     }
+    modalRole(d, m);
     box.appendChild(d);
     box.classList.remove('hidden');
     if (m.kind !== 'alert') {
@@ -636,6 +730,45 @@
         nameBox.setSelectionRange(0, dot > 0 ? dot : nameBox.value.length);
       }, 0);
     }
+  }
+
+  // The keyboard goes back where it was once an alert or a panel is answered.
+  var focusBeforeModal = null;
+  function modalFocusFrom() {
+    var a = document.activeElement;
+    focusBeforeModal = a && a !== document.body && !a.closest('#modal') ? a : null;
+  }
+  function modalFocusBack() {
+    var back = focusBeforeModal;
+    focusBeforeModal = null;
+    var a = document.activeElement;
+    if (back && back.isConnected && (!a || a === document.body || !a.isConnected)) back.focus();
+  }
+  // A control redrawn while it has the keyboard keeps it, at the same place among its own.
+  function keyboardIn(e) {
+    var a = document.activeElement;
+    if (!a || a === e || !e.contains(a)) return -1;
+    return [].slice.call(e.querySelectorAll('button, input, select, [tabindex]')).indexOf(a);
+  }
+  function keyboardBack(e, index) {
+    if (index < 0 || e.contains(document.activeElement)) return;
+    var again = e.querySelectorAll('button, input, select, [tabindex]')[index];
+    if (again) {
+      again.focus();
+      if (focusBeforeModal && !focusBeforeModal.isConnected) focusBeforeModal = again;
+    }
+  }
+
+  // An alert or a panel is a dialog named by its title (an alert without one
+  // by the program's name) and described by its message.
+  function modalRole(d, m) {
+    var title = d.querySelector('.modal-title');
+    d.setAttribute('role', m.kind === 'alert' ? 'alertdialog' : 'dialog');
+    d.setAttribute('aria-modal', 'true');
+    if (title) { title.id = 'modal-' + m.id + '-title'; d.setAttribute('aria-labelledby', title.id); }
+    else d.setAttribute('aria-label', 'Quillmark');
+    var message = d.querySelector('.modal-message');
+    if (message) { message.id = 'modal-' + m.id + '-message'; d.setAttribute('aria-describedby', message.id); }
   }
 
   // ----- pages in web views -----
@@ -693,9 +826,19 @@
     f.className = 'kit-print';
     f.onload = function () {
       try { f.contentWindow.focus(); f.contentWindow.print(); } catch (e) { /* nothing to print */ }
+      printEnded(f);
     };
     f.srcdoc = html;
     document.body.appendChild(f);
+  }
+
+  // The print frame is off screen: once printing ends (print() returns when
+  // its dialog closes) nothing in it takes the keyboard.
+  function printEnded(f) {
+    f.tabIndex = -1;
+    f.setAttribute('aria-hidden', 'true');
+    f.inert = true;
+    if (f.contentDocument && f.contentDocument.activeElement && f.contentDocument.activeElement.blur) f.contentDocument.activeElement.blur();
   }
 
   window.quillmarkShell = {

@@ -23,6 +23,14 @@ function send(method, el, extra) {
   forward[method](address[0], address[1], extra || "");
 }
 
+// A link that holds only an icon stands for its icon: Enter on the link (its
+// click lands on the link, not on the icon) does what a click on the icon does.
+function iconOf(el) {
+  if (el && el.nodeType === 1 && el.tagName === "A" && el.children.length === 1 &&
+      el.children[0].tagName === "IMG" && !el.textContent.trim()) return el.children[0];
+  return el;
+}
+
 function registerEventHandler() {
   var forward = interviewObject();
   if (!forward || document.body.getAttribute("data-registered") === "1") return;
@@ -36,7 +44,13 @@ function registerEventHandler() {
       if (!(link && link.getAttribute("href") === "javascript:history.back()")) e.preventDefault();
     }
     if (tag === "A" || tag === "IMG" || tag === "INPUT" || tag === "BUTTON")
-      send("eventLinkClick", el, el.checked ? "1" : "0");
+      send("eventLinkClick", iconOf(el), el.checked ? "1" : "0");
+  }, true);
+  // Space on a link does what Enter and a click do.
+  document.addEventListener("keydown", function (e) {
+    if (e.key !== " " || e.altKey || e.ctrlKey || e.metaKey || !e.target || e.target.tagName !== "A") return;
+    e.preventDefault();
+    e.target.click();
   }, true);
   document.addEventListener("dragstart", function (e) {
     var el = e.target;

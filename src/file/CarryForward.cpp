@@ -211,15 +211,22 @@ void LastYearFile::getTaxpayer(const std::string& path) {
     }
     int r = 1;
     if (returnCount == 2) {
-        std::vector<std::string> buttons;
-        for (int k = 1; k <= 2; ++k) {
+        // Buttons stand from the last to the first: the taxpayer, the spouse,
+        // then Cancel, the default.
+        std::vector<std::string> buttons{"Cancel"};
+        for (int k = 2; k >= 1; --k) {
             std::string label = xmlFieldValue("first_name", "ID", 1, k) + " " + xmlFieldValue("last_name", "ID", 1, k);
             if (trim(label).empty()) label = format("Taxpayer %d", k);
-            buttons.push_back(label + "(" + xmlFieldValue("SIN", "ID", 1, k) + ")");
+            buttons.push_back(label + " (" + xmlFieldValue("SIN", "ID", 1, k) + ")");
         }
         std::string message = "Two taxpayers found in file \n    " + path +
                               ".\nPlease select the taxpayer that you want to load into current tax return.";
-        r = services().alert(message, buttons) == 0 ? 1 : 2;
+        const int chosen = services().alert(message, buttons);
+        if (chosen != 1 && chosen != 2) {
+            cleanupXpath();
+            return;
+        }
+        r = chosen == 2 ? 1 : 2;
     }
     openCarryForward1(r);
     cleanupXpath();

@@ -61,7 +61,7 @@ bool FileCommands::leave() {
 
 bool FileCommands::checkSaved() {
     if (book.saved) return leave();
-    std::string question = "Do you want to save the changes you made to " + book.taxFileName + "?";
+    std::string question = "Do you want to save the changes you made to " + book.shownFileName() + "?";
     if (book.taxFileName == newTaxFileName) question += "\n\n(You will need the .X09 file to review the tax return.)";
     switch (getMsgBox1(literalText(question))) {
         case 1:

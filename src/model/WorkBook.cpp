@@ -72,8 +72,10 @@ bool WorkBook::deletable(std::string_view formLabel) const {
 }
 
 void WorkBook::changeFileName(const std::string& name) {
-    services().setTitle("Quillmark 2009 - " + name);
     taxFileName = name;
+    services().setTitle("Quillmark 2009 - " + shownFileName());
 }
+
+std::string WorkBook::shownFileName() const { return taxFileName.substr(taxFileName.find_last_of('/') + 1); }
 
 }  // namespace qm

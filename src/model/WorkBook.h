@@ -37,7 +37,7 @@ public:
     // The file has a name on disk (saved through the save panel, or opened).
     bool taxFileSaved = false;
     // "newtaxfile.X09" for a file never written, else the full path last written or opened.
-    std::string taxFileName;
+    std::string taxFileName = newTaxFileName;
     std::string& fileName = taxFileName;
 
     bool visited(std::string_view province) const { return VisitedProvince.count(std::string(province)) > 0; }
@@ -48,6 +48,8 @@ public:
     bool deletable(std::string_view formLabel) const;
     // Names the file (the window's title follows).
     void changeFileName(const std::string& name);
+    // The file as the window's title and the save question name it: its name without its folder.
+    std::string shownFileName() const;
 };
 
 extern std::unique_ptr<WorkBook> thisWorkBook;

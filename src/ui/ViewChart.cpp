@@ -2,6 +2,7 @@
 
 #include "model/Startup.h"
 #include "platform/Foundation.h"
+#include "ui/ViewReview.h"
 #include "ui/Views.h"
 
 namespace qm {
@@ -38,7 +39,11 @@ void ViewChart::awakeFromNib() {
     rePaint();
 }
 
-bool ViewChart::setValues() { return chart.setValues(); }
+bool ViewChart::setValues() {
+    // Every change taken into the return comes here: the review shown learns of it too.
+    if (viewReview) viewReview->returnChanged();
+    return chart.setValues();
+}
 
 void ViewChart::rePaint() {
     std::array<ChartLabel, 7> amounts;

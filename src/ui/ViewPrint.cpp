@@ -32,22 +32,57 @@ const char* const kApproval = "KT-04-392";
 
 bool startsWith(const std::string& s, const std::string& p) { return s.compare(0, p.size(), p) == 0; }
 
-// Value height and row scale of an IFRAME, by the first characters of its class.
+// Value box height (points) and row scale of an IFRAME, by the first characters of its class.
 struct FrameSize {
-    const char* height;
+    int height;
     double scale;
 };
 FrameSize frameSize(const std::string& className) {
-    if (startsWith(className, "small")) return {"10pt", 0.8};
-    if (startsWith(className, "medium")) return {"10pt", 0.6};
-    if (startsWith(className, "large")) return {"9pt", 0.4};
-    return {"10pt", 1.0};
+    if (startsWith(className, "small")) return {10, 0.8};
+    if (startsWith(className, "medium")) return {10, 0.6};
+    if (startsWith(className, "large")) return {9, 0.4};
+    return {10, 1.0};
+}
+
+// The advance of a character of Arial (and of the fonts metric-compatible
+// with it), in thousandths of the font size; printable ASCII from the blank.
+constexpr short kArialWidths[95] = {
+    278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278,  //  !"#$%&'()*+,-./
+    556, 556, 556, 556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556,  // 0-9:;<=>?
+    1015, 667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833, 722, 778,  // @A-O
+    667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 278, 278, 278, 469, 556,  // P-Z[\]^_
+    333, 556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833, 556, 556,  // `a-o
+    556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584};      // p-z{|}~
+
+// The width of a text in Arial, in thousandths of the font size (any other
+// character counted as a wide capital).
+int arialWidth(const std::string& text) {
+    int w = 0;
+    for (unsigned char c : text) {
+        if ((c & 0xC0) == 0x80) continue;
+        w += c >= 32 && c < 127 ? kArialWidths[c - 32] : 778;
+    }
+    return w;
+}
+
+// The font of a value box: the text's line is the box's height, its glyphs
+// (ascent and descent) inside it, and a text too long for the box's width is
+// drawn smaller until it fits, so no digit, comma or cent is cut off.
+std::string valueFont(int heightPt, int widthPx, const std::string& text) {
+    double size = heightPt * 0.8;
+    if (const int w = arialWidth(text); w > 0 && widthPx > 0) {
+        // Points that fit: widthPx pixels are widthPx * 0.75 points; a little
+        // is kept free for rounding to the pixel grid.
+        double fits = widthPx * 0.75 * 1000 / w * 0.96;
+        if (fits < size) size = std::floor(fits * 10) / 10;
+    }
+    return format("font-size:%.1fpt;line-height:%dpt;", size, heightPt);
 }
 
 // The style of a box turned into text: its own declarations but width, the
 // four borders, the value height and the width less `less` pixels. `width`
 // receives that width.
-std::string boxStyle(const Element& e, const std::string& height, int less, int& width) {
+std::string boxStyle(const Element& e, int heightPt, int less, int& width) {
     std::string style = e.style();
     std::string kept;
     bool found = false;
@@ -67,7 +102,7 @@ std::string boxStyle(const Element& e, const std::string& height, int less, int&
     }
     if (!found) width = intValue(e.computedStyle("width")) - less;
     if (!kept.empty() && kept.back() != ';') kept += ";";
-    return kept + kBorders + "height:" + height + ";width:" + std::to_string(width) + "px;";
+    return kept + kBorders + format("height:%dpt", heightPt) + ";width:" + std::to_string(width) + "px;";
 }
 
 // Replaces an INPUT or SELECT by a DIV with the same attributes, a new style and a text.
@@ -98,7 +133,7 @@ void fillBoxes(Document& doc, FormData* copy, const FrameSize& size, bool select
             text = ViewPrint::getProvinceLocal(text);
         // Amounts print to the right of their box, text to the left.
         if (!selects && box.getAttribute("class") != "tick") box.setAttribute("class", ViewEdit::boxClass(*f));
-        replaceByText(box, style, text);
+        replaceByText(box, style + valueFont(size.height, width, text), text);
     }
 }
 
@@ -338,7 +373,7 @@ void ViewPrint::removeInputFields() {
         for (Element in : frameDoc->getElementsByTagName("input")) {
             int width = 0;
             std::string style = boxStyle(in, size.height, 4, width);
-            replaceByText(in, style, in.value());
+            replaceByText(in, style + valueFont(size.height, width, in.value()), in.value());
         }
     }
 }

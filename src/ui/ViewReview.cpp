@@ -3,6 +3,7 @@
 #include "model/FormCommands.h"
 #include "model/Globals.h"
 #include "model/Startup.h"
+#include "model/Taxpayer.h"
 #include "ui/ViewEdit.h"
 #include "ui/ViewInterview.h"
 #include "ui/ViewNavigate.h"
@@ -37,6 +38,7 @@ void ViewReview::awakeFromNib() {
     setReviewList(this);
     setFieldOpener(openReviewField);
     scrollList.setDataSource(this);
+    scrollList.setTickColumn(true);
     scrollList.setAction([this](kit::Control&) { scrollList_Click(); });
     scrollList.setDoubleAction([this](kit::Control&) { gotoSource(scrollList.clickedRow()); });
     cmdDone.setAction([this](kit::Control&) { cmdDone_Click(); });
@@ -80,6 +82,13 @@ void ViewReview::redisplay() { scrollList.reloadData(); }
 void ViewReview::rowsChanged() { scrollList.reloadData(); }
 void ViewReview::textChanged() { Text1.setStringValue(text1); }
 void ViewReview::refreshChanged() { cmdRefresh.setEnabled(refreshEnabled); }
+
+void ViewReview::returnChanged() {
+    const Taxpayer* t = currentTaxpayer();
+    if (!visible || justShowed || refreshEnabled || !t || t->returnReviewed) return;
+    setRefreshEnabled(true);
+    setText(reviewChanged, TextColour::Blue);
+}
 
 void openReviewField(const FieldJump& jump) {
     if (!viewEdit) return;

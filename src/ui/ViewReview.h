@@ -41,6 +41,9 @@ public:
     void rowsChanged() override;
     void textChanged() override;
     void refreshChanged() override;
+    // A change was taken into the return: while the window shows a run made
+    // before it, Refresh is enabled and the notice of the change shown.
+    void returnChanged();
 };
 
 // Opens an item's field in the editor: the other return shown first when it

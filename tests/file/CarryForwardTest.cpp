@@ -83,10 +83,24 @@ TEST_F(CarryForward, TwoPersonsAskWhichOneAndReadThatReturn) {
     ASSERT_FALSE(ui.alerts.empty());
     EXPECT_EQ(ui.alerts[0].message, "Two taxpayers found in file \n    " + fixture("lastyear-two.X08") +
                                         ".\nPlease select the taxpayer that you want to load into current tax return.");
-    EXPECT_EQ(ui.alerts[0].buttons, (std::vector<std::string>{"Paul Roy(046-454-286)", "Taxpayer 2(130-692-544)"}));
+    // Shown from the last button: the taxpayer, the spouse, then Cancel (the default).
+    EXPECT_EQ(ui.alerts[0].buttons,
+              (std::vector<std::string>{"Cancel", "Taxpayer 2 (130-692-544)", "Paul Roy (046-454-286)"}));
     EXPECT_EQ(shown("ID", "SIN"), "130-692-544");
     EXPECT_EQ(shown("ID", "first_name"), "");
     EXPECT_EQ(shown("SUM", "employment_income4"), "2,000.00");
+}
+
+TEST_F(CarryForward, TwoPersonsChooserCancelledCarriesNothing) {
+    ui.answers = {0};
+    carry(fixture("lastyear-two.X08"));
+    ASSERT_EQ(ui.alerts.size(), 1u);
+    EXPECT_EQ(shown("ID", "SIN"), "");
+    // The taxpayer is the third answer.
+    ui.alerts.clear();
+    ui.answers = {2};
+    carry(fixture("lastyear-two.X08"));
+    EXPECT_EQ(shown("ID", "SIN"), "046-454-286");
 }
 
 TEST_F(CarryForward, AnotherPersonsFileChangesNothing) {

@@ -105,7 +105,7 @@ TEST_F(TaxFile, SavedAndReopenedReturnHasTheSameInputsAndLines) {
     EXPECT_EQ(thisWorkBook->taxFileName, path);
     EXPECT_TRUE(thisWorkBook->taxFileSaved);
     EXPECT_TRUE(thisWorkBook->saved);
-    EXPECT_EQ(ui.title, "Quillmark 2009 - " + path);
+    EXPECT_EQ(ui.title, "Quillmark 2009 - " + fs::path(path).filename().string());
     EXPECT_TRUE(ui.hasEvent("setTaxpayerItem:1 Anne O'Neil & <Sons>"));
     EXPECT_TRUE(ui.hasEvent("setTaxpayerItem:2 Add spouse return"));
     EXPECT_EQ(ui.status, "");
@@ -526,6 +526,13 @@ TEST_F(TaxFile, WorkBookStartsAsANewSavedFile) {
     EXPECT_FALSE(thisWorkBook->taxFileSaved);
     EXPECT_EQ(decimalSep, ".");
     EXPECT_EQ(groupSep, ",");
+    // A work book made again (the model's start after the window's) is the new file too.
+    startWorkBook();
+    thisWorkBook->saved = false;
+    ui.answers = {2};
+    EXPECT_FALSE(fileCommands().checkSaved());
+    ASSERT_FALSE(ui.alerts.empty());
+    EXPECT_EQ(ui.alerts.back().message.substr(0, 59), "Do you want to save the changes you made to newtaxfile.X09?");
 }
 
 TEST_F(TaxFile, CheckSavedAsksAndFollowsTheAnswer) {
@@ -556,7 +563,9 @@ TEST_F(TaxFile, CheckSavedAsksAndFollowsTheAnswer) {
     ui.alerts.clear();
     ui.answers = {0};
     EXPECT_TRUE(fileCommands().checkSaved());
-    EXPECT_EQ(ui.alerts[0].message, "Do you want to save the changes you made to " + path + "?");
+    // The file as the title names it, without its folder.
+    EXPECT_EQ(ui.title, "Quillmark 2009 - named 100%.X09");
+    EXPECT_EQ(ui.alerts[0].message, "Do you want to save the changes you made to named 100%.X09?");
     EXPECT_TRUE(thisWorkBook->saved);
 }
 

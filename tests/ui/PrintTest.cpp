@@ -12,6 +12,7 @@
 #include "model/FormData.h"
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
+#include "platform/Foundation.h"
 #include "ui/ViewPrint.h"
 
 namespace qmtest {
@@ -138,7 +139,7 @@ TEST_F(Print, SlipValuesBecomeBorderedText) {
     // Size 10 in Verdana: 77 pixels wide when loaded, 4 less as text.
     EXPECT_EQ(box.style(),
               "border-left:thin solid black; border-right:thin solid black; border-top:thin solid black; "
-              "border-bottom:thin solid black;height:10pt;width:73px;");
+              "border-bottom:thin solid black;height:10pt;width:73px;font-size:8.0pt;line-height:10pt;");
     EXPECT_EQ(footers(), std::vector<std::string>{footer(1, 1)});
     EXPECT_TRUE(pv().cmdPrint.isEnabled());
     EXPECT_TRUE(edit().viewPrintLocal.isVisible());
@@ -190,6 +191,26 @@ TEST_F(Print, T1PagesWithIdentificationHeadersAndRowScaling) {
     ASSERT_EQ(all.size(), 6u);
     for (std::size_t i = 0; i < all.size(); i += 2) EXPECT_EQ(all[i], header) << i;
     EXPECT_EQ(footers(), (std::vector<std::string>{footer(1, 3), footer(2, 3), footer(3, 3)}));
+}
+
+// A value box's text stands inside the box: its line as high as the box, and a
+// figure too wide for it drawn smaller, so that no comma or cent is cut off.
+TEST_F(Print, ValueTextFitsItsBox) {
+    auto fontOf = [&](const std::string& value) {
+        qm::setFieldValue(value, "box14", "T4", 0);
+        printForm("T4");
+        Element box = named(0, "box14");
+        std::string style = box.style();
+        EXPECT_NE(style.find(";line-height:10pt;"), std::string::npos) << style;
+        std::size_t at = style.find("font-size:");
+        return at == std::string::npos ? 0.0 : qm::doubleValue(style.substr(at + 10));
+    };
+    EXPECT_DOUBLE_EQ(fontOf("3500"), 8.0);
+    // Ten digits and their cents, 7.8 em of Arial, in 73 pixels (55 points): under 7 points.
+    double ten = fontOf("1891728393.77");
+    EXPECT_EQ(named(0, "box14").textContent(), "1,891,728,393.77");
+    EXPECT_GT(ten, 5.0);
+    EXPECT_LT(ten, 7.0);
 }
 
 TEST_F(Print, SmallerTextAndLeftoverBoxesAsText) {

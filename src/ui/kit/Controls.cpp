@@ -594,6 +594,12 @@ void TableView::selectRow(int row) {
     changed();
 }
 
+void TableView::setTickColumn(bool tick) {
+    if (tick == tickColumn_) return;
+    tickColumn_ = tick;
+    changed();
+}
+
 void TableView::handleEvent(const json& event) {
     if (!isEnabled() || isHidden()) return;
     std::string type = eventType(event);
@@ -616,6 +622,7 @@ void TableView::describeOwn(json& out) const {
     out["columns"] = cols;
     out["rows"] = cells_;
     out["selected"] = selected_;
+    if (tickColumn_) out["tickColumn"] = true;
 }
 
 // ----- OutlineView -----

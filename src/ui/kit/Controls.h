@@ -376,6 +376,10 @@ public:
     // The column of the last click (-1 when the click named none).
     int clickedColumn() const { return clickedColumn_; }
     void setDoubleAction(Action a) { doubleAction_ = std::move(a); }
+    // The first column holds a tick: from the keyboard, Space clicks it (else
+    // Space opens the row as Enter and a double click do).
+    void setTickColumn(bool tick);
+    bool tickColumn() const { return tickColumn_; }
     void handleEvent(const nlohmann::json& event) override;
 
 protected:
@@ -386,6 +390,7 @@ protected:
     int selected_ = -1;
     int clicked_ = -1;
     int clickedColumn_ = -1;
+    bool tickColumn_ = false;
     Action doubleAction_;
 
 private:
