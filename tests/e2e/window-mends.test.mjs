@@ -74,7 +74,7 @@ test('the title and the save question name the file, a new one as newtaxfile.X09
 
 for (const size of windowSizes) {
   test(`the chart, the refund and the pop-ups stay in view while the list scrolls at ${size.width}x${size.height}`, { timeout: 180000 }, async () => {
-    await withMainWindow(size, async (page) => {
+    await withMainWindow(size, async (page, { home }) => {
       await toT1(page);
       // Slips enough for the list to scroll.
       for (let n = 1; n <= 24; n++) {
@@ -101,7 +101,7 @@ for (const size of windowSizes) {
         };
       });
       assert.deepEqual(seen, { list: true, chart: true, refund: true, popUps: [true, true, true] });
-      await page.screenshot({ path: `/tmp/qm-navigation-${size.width}.png` });
+      await page.screenshot({ path: join(home, `navigation-${size.width}.png`) });
     });
   });
 }
