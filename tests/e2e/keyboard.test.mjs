@@ -5,11 +5,10 @@
 // after a print nothing in the off-screen print frame takes a Tab.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { rmSync } from 'node:fs';
 import { join } from 'node:path';
 import {
-  startApp, launchBrowser, tempFolder, openMainWindow, windowSizes, windowNamed, menu,
-  interviewReady, interviewPage, modalShown, fillIdentification, waitForEditorPage, waitForLabel,
+  withMainWindow, windowSizes, windowNamed, menu, interviewReady, interviewPage, modalShown, fillIdentification,
+  waitForEditorPage, waitForLabel,
 } from './launch.mjs';
 
 // Where the keyboard is: the focused element, followed into the frames.
@@ -66,11 +65,7 @@ const onIcon = (icon) => (at) => at.frame === 'interview' && at.tag === 'A' && a
 
 for (const size of windowSizes) {
   test(`keyboard: from the interview's first page to the review's Done at ${size.width}x${size.height}`, { timeout: 600000 }, async () => {
-    const home = tempFolder('qm-keys-');
-    const { child, address } = await startApp({ home, cache: join(home, 'cache') });
-    const { context, close } = await launchBrowser();
-    try {
-      const page = await openMainWindow(context, address, size);
+    await withMainWindow(size, async (page, { home }) => {
       await page.waitForFunction(() => /I1mn1\.htm/.test(document.querySelector('.interview iframe').src));
       await interviewReady(page);
 
@@ -201,20 +196,12 @@ for (const size of windowSizes) {
       await page.keyboard.press('Enter');
       await review.waitFor({ state: 'hidden' });
       await page.screenshot({ path: join(home, `done-${size.width}.png`) });
-    } finally {
-      await close();
-      child.kill();
-      if (!process.env.QUILLMARK_KEEP) rmSync(home, { recursive: true, force: true });
-    }
+    });
   });
 }
 
 test('keyboard: the navigation list opens a form with Enter and Space; panels are named dialogs with lists', { timeout: 120000 }, async () => {
-  const home = tempFolder('qm-keys-');
-  const { child, address } = await startApp({ home, cache: join(home, 'cache') });
-  const { context, close } = await launchBrowser();
-  try {
-    const page = await openMainWindow(context, address, windowSizes[1]);
+  await withMainWindow(windowSizes[1], async (page) => {
     await fillIdentification(page);
     const list = page.locator('.navigation .ctl-tableView');
     assert.equal(await list.getAttribute('role'), 'listbox');
@@ -259,28 +246,22 @@ test('keyboard: the navigation list opens a form with Enter and Space; panels ar
     assert.equal(await panel.locator('.panel-list > [role="listitem"]').count(), items);
     await page.keyboard.press('Escape');
     await page.waitForSelector('#modal', { state: 'hidden' });
-  } finally {
-    await close();
-    child.kill();
-    rmSync(home, { recursive: true, force: true });
-  }
+  });
 });
 
 test('keyboard: after a print, Tab never goes into the print frame', { timeout: 120000 }, async () => {
-  const home = tempFolder('qm-keys-');
-  const { child, address } = await startApp({ home, cache: join(home, 'cache') });
-  const { context, close } = await launchBrowser();
-  try {
-    const page = await openMainWindow(context, address, windowSizes[1]);
+  await withMainWindow(windowSizes[1], async (page) => {
     await menu(page, 'File', 'Print...');
     const sheet = windowNamed(page, 'Print');
     await sheet.waitFor({ state: 'visible' });
     assert.equal(await sheet.getAttribute('role'), 'dialog');
     await page.click('.window:not(.hidden) button:text-is("Print"):enabled');
+    // Printing has ended once the print frame's document has loaded (its print() returns at once here).
     await page.waitForFunction(() => {
       const f = document.getElementById('kit-print');
-      return f && f.contentDocument && f.contentDocument.readyState === 'complete' && f.srcdoc.includes('@page');
-    });
+      return f && f.srcdoc.includes('@page') && f.contentDocument && f.contentDocument.readyState === 'complete' &&
+        f.contentDocument.querySelector('iframe');
+    }, null, { timeout: 90000 });
     await sheet.waitFor({ state: 'hidden' });
     // The print frame is the page's last element: Shift+Tab from the first
     // control comes to it first, Tab from the first control last.
@@ -292,9 +273,5 @@ test('keyboard: after a print, Tab never goes into the print frame', { timeout: 
         assert.notEqual(at.frame, 'kit-print', `${key} ${i + 1} went into the print frame`);
       }
     }
-  } finally {
-    await close();
-    child.kill();
-    rmSync(home, { recursive: true, force: true });
-  }
+  });
 });

@@ -250,3 +250,20 @@ export async function forwardTo(page, name, limit = 200) {
   }
   assert.fail(`page ${name} not reached; at ${await interviewPage(page)}`);
 }
+
+// Starts the program with a home folder of its own, opens its main window at
+// `size` and runs `body(page, { home, child })`; then closes the browser, ends
+// the program and removes the folder (kept when QUILLMARK_KEEP is set).
+export async function withMainWindow(size, body) {
+  const home = tempFolder('qm-');
+  const { child, address } = await startApp({ home, cache: join(home, 'cache') });
+  const { context, close } = await launchBrowser();
+  try {
+    const page = await openMainWindow(context, address, size);
+    return await body(page, { home, child });
+  } finally {
+    await close();
+    child.kill();
+    if (!process.env.QUILLMARK_KEEP) rmSync(home, { recursive: true, force: true });
+  }
+}

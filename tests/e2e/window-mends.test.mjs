@@ -5,21 +5,15 @@
 // refund and the "Add a form", "Add a slip" and return pop-ups stay in view.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { rmSync } from 'node:fs';
 import { join } from 'node:path';
 import {
-  startApp, launchBrowser, tempFolder, editorFrame, enter, menu, openMainWindow, windowSizes, windowNamed, toT1,
-  waitForLabel, exited,
+  withMainWindow, editorFrame, enter, menu, windowSizes, windowNamed, toT1, waitForLabel, exited,
 } from './launch.mjs';
 
 const popUp = (page, tip) => page.locator(`.navigation .ctl-popUpButton[title="${tip}"] select`);
 
 test('review: Refresh is enabled once an Error is fixed through a pop-up in the editor', { timeout: 180000 }, async () => {
-  const home = tempFolder('qm-mends-');
-  const { child, address } = await startApp({ home, cache: join(home, 'cache') });
-  const { context, close } = await launchBrowser();
-  try {
-    const page = await openMainWindow(context, address, windowSizes[0]);
+  await withMainWindow(windowSizes[0], async (page) => {
     await toT1(page);
     // Business income on a statement: line 135 of the T1.
     await popUp(page, 'Add a form').selectOption({ label: 'T2125' });
@@ -46,19 +40,11 @@ test('review: Refresh is enabled once an Error is fixed through a pop-up in the 
     await review.locator('.kit-label:has-text("Error:")').waitFor();
     assert.equal(await error.count(), 0);
     assert.equal(await refresh.isDisabled(), true);
-  } finally {
-    await close();
-    child.kill();
-    rmSync(home, { recursive: true, force: true });
-  }
+  });
 });
 
 test('the title and the save question name the file, a new one as newtaxfile.X09', { timeout: 120000 }, async () => {
-  const home = tempFolder('qm-mends-');
-  const { child, address } = await startApp({ home, cache: join(home, 'cache') });
-  const { context, close } = await launchBrowser();
-  try {
-    const page = await openMainWindow(context, address, windowSizes[1]);
+  await withMainWindow(windowSizes[1], async (page, { home, child }) => {
     assert.equal(await page.title(), 'Quillmark 2009 - newtaxfile.X09');
     await enter(page, 'first_name', 'Ann');
     // New asks first: the file as the title names it.
@@ -83,20 +69,12 @@ test('the title and the save question name the file, a new one as newtaxfile.X09
     await page.click('.modal-buttons button:text-is("No")');
     await page.waitForSelector('.quit');
     await exited(child);
-  } finally {
-    await close();
-    child.kill();
-    rmSync(home, { recursive: true, force: true });
-  }
+  });
 });
 
 for (const size of windowSizes) {
   test(`the chart, the refund and the pop-ups stay in view while the list scrolls at ${size.width}x${size.height}`, { timeout: 180000 }, async () => {
-    const home = tempFolder('qm-mends-');
-    const { child, address } = await startApp({ home, cache: join(home, 'cache') });
-    const { context, close } = await launchBrowser();
-    try {
-      const page = await openMainWindow(context, address, size);
+    await withMainWindow(size, async (page, { home }) => {
       await toT1(page);
       // Slips enough for the list to scroll.
       for (let n = 1; n <= 24; n++) {
@@ -123,11 +101,7 @@ for (const size of windowSizes) {
         };
       });
       assert.deepEqual(seen, { list: true, chart: true, refund: true, popUps: [true, true, true] });
-      await page.screenshot({ path: `/tmp/qm-navigation-${size.width}.png` });
-    } finally {
-      await close();
-      child.kill();
-      rmSync(home, { recursive: true, force: true });
-    }
+      await page.screenshot({ path: join(home, `navigation-${size.width}.png`) });
+    });
   });
 }
