@@ -145,15 +145,13 @@
     var el = document.activeElement;
     return isField(el) && focusedText !== null && String(el.value) !== focusedText ? describeBox(el) : null;
   }
-  // Finishes the entry in the box being typed in, as leaving the box does.
-  // The page may be going away (no focus events then): its own handlers are run as leaving the box runs them.
+  // Finishes the entry in the box being typed in; the page may be going away
+  // (no focus events then): its handlers run as leaving the box runs them.
   function finishTyping() {
     var el = document.activeElement;
-    if (!isField(el)) return;
-    send({ event: 'input', values: [[el.tagName.toLowerCase(), indexOf(el), String(el.value)]], focus: focus() });
+    if (!isField(el) || focusedText === null || String(el.value) === focusedText) return;
     el.dispatchEvent(new Event('change', { bubbles: true }));
     el.dispatchEvent(new FocusEvent('blur'));
-    el.dispatchEvent(new FocusEvent('focusout', { bubbles: true }));
   }
 
   // While the shell says the window takes no more typing (the program gone,

@@ -41,14 +41,14 @@
     var evs = waiting;
     waiting = [];
     var body = JSON.stringify(evs.length === 1 ? evs[0] : evs);
-    if (socket && socket.readyState === WebSocket.OPEN && !leaving) {
+    if (socket && socket.readyState === WebSocket.OPEN) {
       unacked.push(evs);
       socket.send(body);
       sending = false;
       return;
     }
     sending = true;
-    fetch(api('event'), { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: body, keepalive: leaving })
+    fetch(api('event'), { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: body })
       .then(function (r) {
         if (r.status === 400) refused(evs);
         else if (!r.ok) throw r.status;
@@ -872,7 +872,6 @@
   // in words over everything and takes no more typing; the entries that did
   // not reach the program are named as not saved.
   var unsaved = [];        // the entries not saved, as told to the person
-  var leaving = false;     // the tab is being closed or reloaded: events go as requests that outlive it
 
   // Asks whether the program still takes this tab's events; `then` runs when it does.
   function probe(then) {
@@ -1006,13 +1005,11 @@
     }
   }
   var rechecking = false;
-  // The tab is reloaded or closed: the box being typed in is finished, and what
-  // it sends goes as requests that outlive the page.
+  // The tab is reloaded or closed: the entry in the box being typed in is
+  // finished as leaving the box finishes it.
   window.addEventListener('pagehide', function () {
     if (quit || lost) return;
-    leaving = true;
     Object.keys(shown).forEach(function (view) { if (shown[view] && shown[view].finishTyping) shown[view].finishTyping(); });
-    if (!sending) sendWaiting();
   });
   // A page brought back from the browser's cache after Back or Forward starts afresh from the program's state.
   window.addEventListener('pageshow', function (ev) { if (ev.persisted) location.reload(); });

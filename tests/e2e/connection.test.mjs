@@ -150,8 +150,9 @@ for (const size of windowSizes) {
       await forward(page);
       assert.equal(await interviewPage(page), 'I2mn1');
 
-      // A reload with a box being typed in: the entry is kept, and the page is the program's.
+      // A reload with a box being typed in: the entries are kept, and the page is the program's.
       await enter(page, 'first_name', 'Ann');
+      await fillIdentification(page);
       await typeWithoutLeaving(page, 'last_name', 'Lee');
       await page.reload();
       await page.waitForSelector('body[data-ready="true"]');
@@ -160,8 +161,13 @@ for (const size of windowSizes) {
       await waitForEditorValue(page, 'first_name', 'Ann');
       await waitForEditorValue(page, 'last_name', 'Lee');
       await page.screenshot({ path: join(shots, `reloaded-${tag}.png`) });
+      // The box being typed in was entered, not just shown: the form drawn afresh from the return holds it.
+      await page.dblclick('.navigation td:text-is("T1")');
+      await page.waitForSelector('.label-slot .kit-label:text-is("T1")');
+      await page.dblclick('.navigation td:text-is("ID")');
+      await page.waitForSelector('.label-slot .kit-label:text-is("ID")');
+      await waitForEditorValue(page, 'last_name', 'Lee');
 
-      await fillIdentification(page);
       await forward(page);
       await forward(page);
       const at = await interviewPage(page);

@@ -590,6 +590,7 @@ void BrowserBackend::dispatchEvent(const json& ev) {
         });
     } else if (type == "page") {
         std::uint64_t id = integerField<std::uint64_t>(ev, "view", 0);
+        keepTypedValues(std::to_string(id), ev);
         app.post([id, ev] {
             runEvent("page", [&] {
                 if (WebView* v = Application::shared().webViewById(id)) v->handlePageEvent(ev);
@@ -713,6 +714,20 @@ void BrowserBackend::flush() {
     if (!removed.empty()) batch["removed"] = removed;
     if (!pages.empty()) batch["pages"] = pages;
     pushBatch(std::move(batch));
+}
+
+void BrowserBackend::keepTypedValues(const std::string& view, const json& ev) {
+    auto values = ev.find("values");
+    if (values == ev.end() || !values->is_array() || !ev.contains("generation")) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!pages_.contains(view) || pages_[view]["generation"] != ev["generation"]) return;
+    for (const auto& item : *values) {
+        if (!item.is_array() || item.size() != 3 || !item[0].is_string() || !item[2].is_string()) continue;
+        const std::string tag = item[0].get<std::string>();
+        auto index = asInteger<int>(item[1]);
+        if (!index || *index < 0 || (tag != "input" && tag != "select" && tag != "textarea")) continue;
+        keepForReload(view, {{"op", "value"}, {"tag", tag}, {"index", *index}, {"value", item[2]}});
+    }
 }
 
 void BrowserBackend::startReloadLog(const std::string& view, const json& generation) {

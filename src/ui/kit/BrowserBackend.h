@@ -149,6 +149,10 @@ private:
     std::string servedAddress(const WebView& view);
     void keepForReload(const std::string& view, const nlohmann::json& op);  // caller holds mutex_
     void startReloadLog(const std::string& view, const nlohmann::json& generation);  // caller holds mutex_
+    // What the person typed into a page (an event's values) goes into the
+    // page's reload log as the program's own value changes do, so a window
+    // reloaded (or opened in another tab) shows every box as it was.
+    void keepTypedValues(const std::string& view, const nlohmann::json& ev);
 
     Options opt_;
     std::string token_;

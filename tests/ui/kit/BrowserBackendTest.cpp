@@ -408,6 +408,43 @@ TEST_F(KitBrowser, AFileBaseInTheDataFolderBecomesItsServedAddress) {
     EXPECT_EQ(status("/tok123/config/Interview/interview.js"), 200);
 }
 
+// A window reloaded (or opened in another tab) shows the boxes as the person
+// left them: what was typed goes into the page's kept operations, the later
+// of the person's and the program's value of a box winning; the values of an
+// earlier page are not kept.
+TEST_F(KitBrowser, TheKeptStateHoldsWhatThePersonTyped) {
+    kit::WebView view;
+    view.setRootFolder((base / "config").string());
+    view.loadFile((base / "config/Forms/ID.htm").string());
+    app.processPending();
+    app.flush();
+    const std::string id = std::to_string(view.id());
+    auto keptValue = [&] {
+        json kept = json::array();
+        const json state = json::parse(client->Get("/tok123/api/state")->body);
+        for (const json& op : state["pages"][id]["ops"])
+            if (op["op"] == "value" && op["tag"] == "input" && op["index"] == 0) kept.push_back(op["value"]);
+        return kept;
+    };
+    auto typed = [&](const std::string& text, std::uint64_t generation) {
+        json ev = {{"type", "page"}, {"view", view.id()}, {"generation", generation}, {"event", "input"},
+                   {"values", json::array({json::array({"input", 0, text})})}};
+        ASSERT_EQ(client->Post("/tok123/api/event", ev.dump(), "application/json")->status, 204);
+        app.processPending();
+        app.flush();
+    };
+    const std::uint64_t generation = view.generation();
+    typed("Ann", generation);
+    EXPECT_EQ(keptValue(), json::array({"Ann"}));
+    typed("Anne", generation);
+    EXPECT_EQ(keptValue(), json::array({"Anne"}));
+    view.document()->getElementsByTagName("input")[0].setValue("ANNE");
+    app.flush();
+    EXPECT_EQ(keptValue(), json::array({"ANNE"}));
+    typed("Bob", generation + 1);
+    EXPECT_EQ(keptValue(), json::array({"ANNE"})) << "a value of another page";
+}
+
 TEST_F(KitBrowser, APageIsServedOnlyWhileItsViewLives) {
     fs::create_directories(base / "own");
     std::ofstream(base / "own/all.htm") << "<html><head><title>all</title></head><body>all pages</body></html>";
