@@ -363,14 +363,20 @@ TEST_F(PlannerCoupleTest, MedicalBestValueMakesTheClaimWholeOnOneReturn) {
     sheets.close();
 }
 
-TEST_F(PlannerCoupleTest, PensionPlannerOpensAtLineE) {
+// The pension splitter over the taxpayer's pension of a senior and the
+// spouse's salary of 20,000, with line E as typed.
+Picture2& openPensionSplitter(const char* pension, const char* lineE) {
     qmtest::enter("ID", "DOB_year", "1944");
-    qmtest::enter("T4A", "box16", "45000");
+    qmtest::enter("T4A", "box16", pension);
     qmtest::enter("T4", "box14", "20000", 0, 1);
-    qmtest::enter("T1032", "lineE", "5000");
+    qmtest::enter("T1032", "lineE", lineE);
+    plannerSheets().pensionSplitter();
+    return plannerSheets().picture2;
+}
+
+TEST_F(PlannerCoupleTest, PensionPlannerOpensAtLineE) {
     PlannerSheets& sheets = plannerSheets();
-    sheets.pensionSplitter();
-    Picture2& v = sheets.picture2;
+    Picture2& v = openPensionSplitter("45000", "5000");
     ASSERT_EQ(v.maxValue, 22500);
     ASSERT_NE(std::fmod(5000.0, v.scrollRate), 0) << "the slider has no step at 5,000";
     EXPECT_EQ(v.currValue, 5000);
@@ -381,13 +387,8 @@ TEST_F(PlannerCoupleTest, PensionPlannerOpensAtLineE) {
 }
 
 TEST_F(PlannerCoupleTest, PensionBestReachesLineD) {
-    qmtest::enter("ID", "DOB_year", "1944");
-    qmtest::enter("T4A", "box16", "40000");
-    qmtest::enter("T4", "box14", "20000", 0, 1);
-    qmtest::use("T1032");
     PlannerSheets& sheets = plannerSheets();
-    sheets.pensionSplitter();
-    Picture2& v = sheets.picture2;
+    Picture2& v = openPensionSplitter("40000", "");
     ASSERT_EQ(v.maxValue, 20000);
     sheets.best();
     EXPECT_EQ(v.currValue, 20000);
