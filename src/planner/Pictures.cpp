@@ -33,10 +33,13 @@ static void setSlider(PlannerChartView& v, const SampleList& list) {
     v.slider.setValue(roundWhole(v.valueBuff / v.scrollRate));
 }
 
-// The slider's amount, within -maxValue and maxValue; the nearest sample at
-// step d (0 when the step is 0: every sample then stands at 0).
+// The slider's amount, within -maxValue and maxValue (the amount held at
+// opening while the slider stands on its step); the nearest sample at step d
+// (0 when the step is 0: every sample then stands at 0).
 static int takeSlider(PlannerChartView& v, double d, double offset) {
     v.currValue = v.slider.intValue() * static_cast<double>(v.scrollRate);
+    if (v.opening && roundWhole(*v.opening / v.scrollRate) == v.slider.intValue()) v.currValue = *v.opening;
+    v.opening.reset();
     if (v.currValue > v.maxValue) v.currValue = v.maxValue;
     if (v.currValue < -v.maxValue) v.currValue = -v.maxValue;
     v.valueBuff = v.currValue;
@@ -84,6 +87,7 @@ void Picture1::genList() {
     yrate = maxValue > 0 ? 0.4 * height / (0.5 * maxValue) : 0;
     scrollRate = maxValue > 1000 ? static_cast<int>(roundWhole(maxValue / 1000)) : 1;
     setSlider(*this, valueList);
+    opening = valueBuff;
     changeScroll();
     writeKept(lineValue2, kept2);
     writeKept(lineValue3, kept3);
@@ -117,7 +121,9 @@ Drawing Picture1::draw() const {
     for (std::size_t i = 0; i < 20; ++i)
         d.push_back({Stroke::Kind::Line, "cyan", 1, double(x(valueList[i + 1].x)), double(ybase),
                      double(x(valueList[i + 1].x)), double(y(valueList[i + 1].y))});
-    d.push_back({Stroke::Kind::Circle, "red", 4, 0.95 * width, 0.66 * height, 0, 0});
+    // The red key dot keys the curve in the legend.
+    const auto [keyX, keyY] = legendKey(0);
+    d.push_back({Stroke::Kind::Circle, "red", 4, keyX, keyY, 0, 0});
     d.push_back({Stroke::Kind::Line, "blue", 5, double(xbase), double(ybase), double(x(valueBuff)), double(ybase)});
     drawStem(d, valueBuff, yValue(valueBuff), "blue");
     if (RRSPLimit != maxValue) d.push_back({Stroke::Kind::Circle, "red", 4, double(x(RRSPLimit)), double(ybase), 0, 0});
@@ -181,6 +187,7 @@ void Picture2::genList() {
     yrate = maxValue1 > 0 ? 0.5 * height / maxValue1 * 0.8 : 0;
     scrollRate = maxValue > 1000 ? static_cast<int>(truncWhole(maxValue / 1000)) : 1;
     setSlider(*this, valueList);
+    opening = valueBuff;
     changeScroll();
     writeKept(lineValueE, keptE);
     services().info("");
@@ -248,6 +255,7 @@ void Picture3::genList() {
     slider.minValue = truncWhole(valueList[0].x / scrollRate) - 1;
     slider.maxValue = truncWhole(valueList[20].x / scrollRate) + 1;
     slider.setValue(roundWhole(valueBuff / scrollRate));
+    opening = valueBuff;
     changeScroll();
     writeKept(toAmount1, kept1);
     writeKept(toAmount2, kept2);

@@ -275,10 +275,13 @@ void PlannerSheets::apply() {
             const double u1 = amountOf("chart04_carry_1", "DONATION", v.shown);
             const double c2 = v.two ? amountOf("chart04_carry", "DONATION", v.other) : 0;
             const double u2 = v.two ? amountOf("chart04_carry_1", "DONATION", v.other) : 0;
+            // What the couple gains; a loss is told as such, by its size.
+            const double gain = roundTo(v.returnTotal1 + v.returnTotal2 - r1 - r2, 2) + 0.0;
             std::string question =
-                "Do you want to apply current Donations and Gifts (shown in the planner) to the tax returns?\n\n"
-                "(It will reduce your tax owing / increase your tax refund by: " +
-                formatFixed(v.returnTotal1 + v.returnTotal2 - r1 - r2, 2) +
+                "Do you want to apply current Donations and Gifts (shown in the planner) to the tax returns?\n\n" +
+                std::string(gain < 0 ? "(It will increase your tax owing / reduce your tax refund by: "
+                                     : "(It will reduce your tax owing / increase your tax refund by: ") +
+                formatFixed(std::fabs(gain), 2) +
                 "\n It will also increase your donation and gift carry forward by: CAD " +
                 formatFixed(c1 + c2 - v.carryCTotal1 - v.carryCTotal2, 2) + "  USD " +
                 formatFixed(u1 + u2 - v.carryUTotal1 - v.carryUTotal2, 2) + ")";

@@ -55,6 +55,9 @@ double safeDiv(double a, double b) {
 double bestInputValue(double low, double high, double start, double step,
                       const std::function<double(double)>& objective) {
     if (!(step > 0) || !std::isfinite(step) || !std::isfinite(low) || !std::isfinite(high)) return start;
+    // The range's ends. A window that reaches an end ends on it exactly.
+    const double bottom = low, top = high;
+    auto atTop = [top](double x) { return std::fabs(x - top) < 0.005 ? top : x; };
     for (;;) {
         // The window: one step on the inner side of a bound, one each side otherwise.
         double a, u;
@@ -68,28 +71,38 @@ double bestInputValue(double low, double high, double start, double step,
             a = start - step;
             u = step / 10;
         }
+        const double h = atTop(a + 20 * u);
         double bestX = a, bestV = objective(a);
+        auto consider = [&](double x) {
+            double v = objective(x);
+            if (v < bestV) bestX = x, bestV = v;
+        };
         if (u >= 0.01) {
-            for (int j = 1; j <= 20; ++j) {
-                double x = a + u * j;
-                double v = objective(x);
-                if (v < bestV) bestX = x, bestV = v;
-            }
+            for (int j = 1; j <= 20; ++j) consider(j == 20 ? h : a + u * j);
             low = a;
-            high = a + u * 20;
+            high = h;
             start = bestX;
             step = u;
             continue;
         }
         // The last pass walks in cents up to the window's end, which it evaluates last.
-        double h = a + 20 * u;
         for (int j = 1; j <= 25; ++j) {
             double x = a + 0.01 * j;
             if (x >= h) break;
-            double v = objective(x);
-            if (v < bestV) bestX = x, bestV = v;
+            consider(x);
         }
-        return objective(h) < bestV ? h : bestX;
+        consider(h);
+        // Each line of a return is rounded to the cent, so over the last cents
+        // the results rise and fall by a cent or two around their trend. When
+        // the search has come down to an end of the range, a split a few cents
+        // from it that seems better by no more than that rounding is not: the
+        // end is the best split (a claim made whole on one return, the whole
+        // pension split).
+        for (double end : {bottom, top}) {
+            if (bestX == end || std::fabs(bestX - end) >= 20 * 0.01) continue;
+            if (objective(end) <= bestV + kRoundingOfResults) return end;
+        }
+        return bestX;
     }
 }
 
@@ -140,7 +153,7 @@ void PlannerChartView::drawAxes(Drawing& d) const {
     d.push_back({Stroke::Kind::Line, "black", 1, left, double(ybase), right, double(ybase)});
 
     // The amounts the axes' ends stand for, read back through the scale.
-    const double size = 9;
+    const double size = kChartTextSize;
     const double under = ybase - size - 2;
     d.push_back(Stroke::label(money(safeDiv(left - xbase, xrate)), "black", size, left, under));
     d.push_back(Stroke::label(money(safeDiv(right - xbase, xrate)), "black", size, right, under, Stroke::Align::End));
@@ -156,16 +169,22 @@ void PlannerChartView::drawAxes(Drawing& d) const {
     const double baseline = height - size - 3;
     const std::size_t fits = static_cast<std::size_t>(std::max(4.0, (slot - 22) / (0.55 * size)));
     for (std::size_t i = 0; i < legend.size(); ++i) {
-        const double at = left + static_cast<double>(i) * slot;
-        d.push_back({Stroke::Kind::Line, legend[i].first, 2, at, baseline + 3, at + 12, baseline + 3});
+        const auto [at, y] = legendKey(i);
+        d.push_back({Stroke::Kind::Line, legend[i].first, 2, at - 6, y, at + 6, y});
         std::string name = legend[i].second;
         if (name.size() > fits) {
             std::size_t cut = fits - 1;  // not inside a character of several bytes
             while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
             name = trim(name.substr(0, cut)) + "...";
         }
-        d.push_back(Stroke::label(name, "black", size, at + 16, baseline));
+        d.push_back(Stroke::label(name, "black", size, at + 10, baseline));
     }
+}
+
+std::pair<double, double> PlannerChartView::legendKey(std::size_t i) const {
+    const double left = 0.05 * width, right = 0.95 * width;
+    const double slot = (right - left) / static_cast<double>(std::max<std::size_t>(legend.size(), 1));
+    return {left + static_cast<double>(i) * slot + 6, height - kChartTextSize};
 }
 
 void PlannerChartView::drawCurve(Drawing& d, const SampleList& list, const char* colour) const {

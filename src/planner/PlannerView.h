@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -96,17 +97,26 @@ double truncWhole(double x);
 // A quotient that is 0 when the divisor is 0 (or the result is not finite).
 double safeDiv(double a, double b);
 
+// How far the refund or balance owing of a couple may stray from its trend
+// through the rounding of each line to the cent.
+constexpr double kRoundingOfResults = 0.05;
+
 // The best-value search over one input: from the window around the start,
 // coarse passes of 20 sub-steps narrow the window until the sub-step falls
 // below one cent, then a last pass walks in cents. The smallest objective
-// wins; among equal values the lowest input of the window. A step that is
-// not above 0 searches nothing and answers the start.
+// wins; among equal values the lowest input of the window. A search that
+// ends within the last window next to an end of the range ends on that end
+// when the end's result is within the rounding of the results of the best
+// found. A step that is not above 0 searches nothing and answers the start.
 double bestInputValue(double low, double high, double start, double step,
                       const std::function<double(double)>& objective);
 
 // The index of the first sample with the smallest result (the lowest input
 // among equal results).
 int bestSample(const SampleList& list);
+
+// The type size of the words of a planner chart: its axis amounts and legend.
+constexpr double kChartTextSize = 12;
 
 // The drawing view shared by the planners: samples, scale, slider and fields.
 class PlannerChartView {
@@ -115,8 +125,8 @@ public:
     virtual ~PlannerChartView();
 
     // The view's bounds.
-    double width = 360;
-    double height = 240;
+    double width = 600;
+    double height = 300;
 
     SampleList valueList{};
     int xbase = 0, ybase = 0;
@@ -126,6 +136,10 @@ public:
     double valueBuff = 0;
     double currValue = 0;
     bool needsDisplay = false;
+    // The amount the return holds when the planner opens. The slider stands on
+    // the step nearest to it; the first changeScroll takes the amount itself,
+    // so the planner opens at what the form holds, not at that step.
+    std::optional<double> opening;
 
     // The sheet's controls: result fields 1 to N (entry 0 unused), labels 1 to M.
     SliderState slider;
@@ -160,6 +174,8 @@ protected:
     // vertical axis stands inside), and the legend along the top; then a
     // curve of 20 segments.
     void drawAxes(Drawing& d) const;
+    // The middle of the key of legend entry i: the short line in the curve's colour.
+    std::pair<double, double> legendKey(std::size_t i) const;
     void drawCurve(Drawing& d, const SampleList& list, const char* colour) const;
     // The stem at the amount marked, from the axis to the curve.
     void drawStem(Drawing& d, double at, double result, const char* colour) const;

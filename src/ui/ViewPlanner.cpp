@@ -30,15 +30,42 @@ std::vector<std::string> captionsOf(Planner p) {
     return {};
 }
 
+// What each slider sets, by planner: its caption and its name. The donation
+// planner's split slider with one return has no spouse to share with.
+std::string sliderName(Planner p, bool twoReturns) {
+    switch (p) {
+        case Planner::RRSP: return "RRSP contribution";
+        case Planner::Pension: return "Pension split to spouse";
+        case Planner::Medical: return "Medical expenses shared between the returns";
+        case Planner::Donation: return twoReturns ? "Donations shared between the returns" : "Donations claimed on this return";
+    }
+    return {};
+}
+const char* const kClaimSliderName = "Donations claimed this year";
+
+// The results that speak of a spouse or of both returns (the estimate, the
+// computed result and the claim of each): shown only with two returns.
+bool speaksOfACouple(std::size_t result) { return result == 1 || result == 3 || result == 4 || result == 6 || result == 8; }
+
+void nameSlider(kit::Slider& slider, kit::TextField& caption, const std::string& name) {
+    caption.setStringValue(name);
+    slider.setToolTip(name);
+}
+
 }  // namespace
 
 ViewPlanner::Sheet::Sheet(Planner p, const std::string& title, int results, int labelCount, bool second)
-    : planner(p), window(title) {
+    : planner(p), window(title), picture(plannerSheets().view(p).width, plannerSheets().view(p).height) {
     window.add(picture);
     for (int l = 0; l <= labelCount; ++l) labels.push_back(std::make_unique<kit::TextField>("", false));
+    nameSlider(slider1, sliderCaption1, sliderName(p, true));
+    window.add(sliderCaption1);
     window.add(slider1);
     if (second) {
+        sliderCaption2 = std::make_unique<kit::TextField>("", false);
         slider2 = std::make_unique<kit::Slider>();
+        nameSlider(*slider2, *sliderCaption2, kClaimSliderName);
+        window.add(*sliderCaption2);
         window.add(*slider2);
     }
     std::vector<std::string> names = captionsOf(p);
@@ -142,6 +169,16 @@ void ViewPlanner::sync() {
                 if (f > sh.captions.size() || f > names.size()) continue;
                 const std::string& who = v.label[l];
                 sh.captions[f - 1]->setStringValue(who.empty() ? names[f - 1] : names[f - 1] + " (" + who + ")");
+            }
+        }
+        // A donation planner of one return: nothing of a spouse or of both returns.
+        if (sh.planner == Planner::Donation) {
+            const bool two = core.picture4.two;
+            nameSlider(sh.slider1, sh.sliderCaption1, sliderName(sh.planner, two));
+            for (std::size_t f = 1; f < sh.texts.size() && f <= sh.captions.size(); ++f) {
+                if (!speaksOfACouple(f)) continue;
+                sh.captions[f - 1]->setHidden(!two);
+                sh.texts[f]->setHidden(!two);
             }
         }
         sh.wait.setHidden(!core.waitShown);

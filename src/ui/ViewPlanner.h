@@ -24,7 +24,11 @@ public:
         Sheet(Planner planner, const std::string& title, int results, int labels, bool second);
         Planner planner;
         kit::Window window;
-        kit::DrawingView picture{360, 240};
+        kit::DrawingView picture;  // of the planner view's size
+        // The sliders' captions, shown before them (made first, so placed
+        // first); each slider is named by its caption.
+        kit::TextField sliderCaption1{"", false};
+        std::unique_ptr<kit::TextField> sliderCaption2;
         kit::Slider slider1;
         std::unique_ptr<kit::Slider> slider2;  // the donation planner's claim slider
         std::vector<std::unique_ptr<kit::TextField>> captions;

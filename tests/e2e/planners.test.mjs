@@ -10,7 +10,7 @@ import {
 
 const sheet = '#windows .window:not(.hidden):has(.window-name:text-is("RRSP Planner"))';
 const refundLabel = (page) => page.locator('.chart [title="Refund/owing"]').textContent();
-const field = (page, caption) => page.locator(`${sheet} [title="${caption}"]`).textContent();
+const field = (page, caption) => page.locator(`${sheet} .kit-label[title="${caption}"]`).textContent();
 
 test('RRSP planner: chart, slider, Evaluate and Close', { timeout: 120000 }, async () => {
   const { child, address } = await startApp();
@@ -56,7 +56,7 @@ test('RRSP planner: chart, slider, Evaluate and Close', { timeout: 120000 }, asy
       r.value = r.max;
       r.dispatchEvent(new Event('change'));
     });
-    await page.waitForSelector(`${sheet} [title="RRSP contribution"]:not(:text-is("0.00"))`);
+    await page.waitForSelector(`${sheet} .kit-label[title="RRSP contribution"]:not(:text-is("0.00"))`);
     const estimate = await field(page, 'Estimated refund (-) or balance owing');
     assert.notEqual(estimate, '');
 

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "model/Access.h"
 #include "planner/Chart.h"
+#include "model/SpouseReturn.h"
 #include "model/WorkBook.h"
 #include "planner/PlannerSheets.h"
 #include "support/Entry.h"
@@ -42,6 +44,24 @@ TEST(BestInputValue, FindsTheSmallestAndKeepsTheLowestAmongEquals) {
             EXPECT_LE(x, c.high + 1e-9) << c.what;
         }
     }
+}
+
+TEST(BestInputValue, EndsOnTheEndOfTheRangeThroughTheRoundingOfCents) {
+    // A result falling to the high end, whose rounding makes a split eight
+    // cents short of it one cent better: the end is the best split.
+    auto falling = [](double x) {
+        double v = std::round((6000 - 0.09 * x) * 100) / 100;
+        return std::fabs(x - 1999.92) < 0.045 ? v - 0.01 : v;
+    };
+    EXPECT_EQ(bestInputValue(0, 2000, 2000, 100, falling), 2000);
+    // The same at the low end.
+    auto rising = [](double x) {
+        double v = std::round((6000 + 0.09 * x) * 100) / 100;
+        return std::fabs(x - 0.03) < 0.005 ? v - 0.02 : v;
+    };
+    EXPECT_EQ(bestInputValue(0, 2000, 0, 100, rising), 0);
+    // A valley a few cents from the end, deeper than the rounding, stays.
+    EXPECT_NEAR(bestInputValue(0, 2000, 2000, 100, [](double x) { return std::fabs(x - 1999.9); }), 1999.9, 0.005);
 }
 
 TEST(BestInputValue, AZeroStepSearchesNothing) {
@@ -303,6 +323,125 @@ TEST_F(PlannerModelTest, PensionBestWithEqualResultsIsZero) {
     v.other = 1;
     v.maxValue = 1000;
     EXPECT_EQ(v.getBestInputValue(0, 1000, 0, 50), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A couple of Ontario: the taxpayer's return shown, the spouse's joined.
+class PlannerCoupleTest : public PlannerModelTest {
+protected:
+    void SetUp() override {
+        PlannerModelTest::SetUp();
+        qmtest::enter("ID", "single", "");
+        qmtest::enter("ID", "married", "X");
+        headless.answers.push_back(0);
+        ASSERT_EQ(addSpouseReturn(), SpouseReturnResult::Added);
+        const std::pair<const char*, const char*> spouse[] = {
+            {"married", "X"}, {"DOB_year", "1962"}, {"dec31_province", "ON"}};
+        for (const auto& [field, text] : spouse) qmtest::enter("ID", field, text, 0, 1);
+        currTaxpayer = 0;
+    }
+};
+
+TEST_F(PlannerCoupleTest, MedicalBestValueMakesTheClaimWholeOnOneReturn) {
+    qmtest::enter("T4", "box14", "60000");
+    qmtest::enter("T4", "box14", "15000", 0, 1);
+    qmtest::enter("MEDICAL", "amount1", "3000");
+    qmtest::enter("MEDICAL", "amount1", "1000", 0, 1);
+    PlannerSheets& sheets = plannerSheets();
+    sheets.medicalPlanner();
+    Picture3& v = sheets.picture3;
+    ASSERT_EQ(v.maxValue, 2000);
+    sheets.best();
+    // The spouse, with the lower income, claims all of it.
+    EXPECT_EQ(v.currValue, v.maxValue);
+    EXPECT_EQ(v.text[7].text, "0.00");
+    EXPECT_EQ(v.text[8].text, "4,000.00");
+    EXPECT_EQ(amountOf("medicalToSpouse", "APPENDIX", 0), 3000);
+    sheets.close();
+}
+
+// The pension splitter over the taxpayer's pension of a senior and the
+// spouse's salary of 20,000, with line E as typed.
+Picture2& openPensionSplitter(const char* pension, const char* lineE) {
+    qmtest::enter("ID", "DOB_year", "1944");
+    qmtest::enter("T4A", "box16", pension);
+    qmtest::enter("T4", "box14", "20000", 0, 1);
+    qmtest::enter("T1032", "lineE", lineE);
+    plannerSheets().pensionSplitter();
+    return plannerSheets().picture2;
+}
+
+TEST_F(PlannerCoupleTest, PensionPlannerOpensAtLineE) {
+    PlannerSheets& sheets = plannerSheets();
+    Picture2& v = openPensionSplitter("45000", "5000");
+    ASSERT_EQ(v.maxValue, 22500);
+    ASSERT_NE(std::fmod(5000.0, v.scrollRate), 0) << "the slider has no step at 5,000";
+    EXPECT_EQ(v.currValue, 5000);
+    EXPECT_EQ(v.text[7].text, "5,000.00");
+    sheets.evaluate();
+    EXPECT_EQ(amountOf("lineE", "T1032", 0), 5000);
+    sheets.close();
+}
+
+TEST_F(PlannerCoupleTest, PensionBestReachesLineD) {
+    PlannerSheets& sheets = plannerSheets();
+    Picture2& v = openPensionSplitter("40000", "");
+    ASSERT_EQ(v.maxValue, 20000);
+    sheets.best();
+    EXPECT_EQ(v.currValue, 20000);
+    EXPECT_EQ(v.text[7].text, "20,000.00");
+    EXPECT_EQ(amountOf("lineE", "T1032", 0), 20000);
+    sheets.close();
+}
+
+TEST_F(PlannerModelTest, RRSPPlannerOpensAtTheContributionHeld) {
+    qmtest::enter("T4", "box14", "43000");
+    qmtest::enter("S7", "RRSPLimit", "9000");
+    qmtest::enter("S7", "line3", "5000");
+    PlannerSheets& sheets = plannerSheets();
+    ASSERT_TRUE(sheets.command(Planner::RRSP));
+    Picture1& v = sheets.picture1;
+    ASSERT_NE(std::fmod(5000.0, v.scrollRate), 0) << "the slider has no step at 5,000";
+    EXPECT_EQ(v.currValue, 5000);
+    EXPECT_EQ(v.text[5].text, "5,000.00");
+    // Moving the slider takes its steps again.
+    sheets.slider(v.slider.intValue());
+    EXPECT_EQ(v.currValue, v.slider.intValue() * v.scrollRate);
+    sheets.close();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlannerModelTest, DonationApplySaysInWordsWhetherTheTaxRisesOrFalls) {
+    qmtest::enter("T4", "box14", "60000");
+    qmtest::enter("DONATION", "chart01_amount1", "1500");
+    PlannerSheets& sheets = plannerSheets();
+    sheets.donationPlanner();
+    Picture4& v = sheets.picture4;
+    const std::string rises = "(It will increase your tax owing / reduce your tax refund by: ";
+    const std::string falls = "(It will reduce your tax owing / increase your tax refund by: ";
+    auto question = [&] {
+        headless.answers.push_back(1);  // No
+        sheets.apply();
+        return headless.alerts.back().message;
+    };
+    // Everything carried forward: this year's tax rises, by an amount without a sign.
+    sheets.slider2(v.slider2.minValue);
+    std::string asked = question();
+    ASSERT_NE(asked.find(rises), std::string::npos) << asked;
+    const std::string amount = asked.substr(asked.find(rises) + rises.size(), 1);
+    EXPECT_NE(amount, "-") << asked;
+    EXPECT_NE(amount, "0") << asked;
+    // The largest claim, as the return stood: the words as they are, nothing gained.
+    sheets.slider2(v.slider2.maxValue);
+    asked = question();
+    EXPECT_NE(asked.find(falls + "0.00\n"), std::string::npos) << asked;
+    sheets.close();
 }
 
 }  // namespace
