@@ -78,7 +78,7 @@
     if (!el) return;
     if (op.op === 'attr') el.setAttribute(op.name, op.value);
     else if (op.op === 'removeAttr') el.removeAttribute(op.name);
-    else if (op.op === 'value') el.value = op.value;
+    else if (op.op === 'value') { el.value = op.value; delete typedIn[boxKey(el)]; }
     else if (op.op === 'html') el.innerHTML = op.value;
     else if (op.op === 'outer') el.outerHTML = op.value;
   }
@@ -135,10 +135,14 @@
       text: '\u201c' + value + '\u201d in ' + (label ? '\u201c' + label + '\u201d (' + name + ')' : name)
     };
   }
+  // A box named by a call is an entry only when typed in since the program last set its value.
   function field(tag, index, name) {
     var el = name ? document.getElementsByName(name)[0] : tag ? document.getElementsByTagName(tag)[index] : null;
-    return el && isField(el) ? describeBox(el) : null;
+    if (!el || !isField(el) || (name && !typedIn[boxKey(el)])) return null;
+    return describeBox(el);
   }
+  var typedIn = {};  // the boxes typed in since the program last set their values
+  function boxKey(el) { return el.tagName + ' ' + indexOf(el); }
   // The box being typed in, when its text changed since it got the focus: an entry not made yet.
   var focusedText = null;
   function typing() {
@@ -178,6 +182,7 @@
   });
   document.addEventListener('input', function (e) {
     var el = e.target;
+    if (isField(el)) typedIn[boxKey(el)] = true;
     if (isField(el)) send({ event: 'input', values: [[el.tagName.toLowerCase(), indexOf(el), String(el.value)]], focus: focus() });
   });
   // The box after this one that a person can type in, in page order.

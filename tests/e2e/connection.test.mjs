@@ -67,7 +67,7 @@ for (const size of windowSizes) {
       assert.match(text, /Quillmark is not running/);
       assert.match(text, /Not saved/);
       assert.match(text, /\u201c4000\u201d in \u201cSupport payments received[^\u201d]*\u201d \(line156\)/);
-      assert.doesNotMatch(text, /30000/, 'an entry that reached the program is not named');
+      assert.doesNotMatch(text, /30,?000/, 'an entry that reached the program is not named');
       await assertBlocked(page);
       await page.screenshot({ path: join(shots, `gone-${tag}.png`) });
 
@@ -110,6 +110,7 @@ for (const size of windowSizes) {
       const said = await first.locator('#connection').textContent();
       assert.match(said, /moved to another tab/);
       assert.match(said, /\u201c777\u201d/);
+      assert.doesNotMatch(said, /41,?000/, 'an entry that reached the program is not named');
       await assertBlocked(first);
       await first.screenshot({ path: join(shots, `moved-${tag}.png`) });
 

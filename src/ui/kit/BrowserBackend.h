@@ -7,17 +7,17 @@
 // the server's port); a request with an Origin header must come from such an
 // origin. Anything else is refused with 403. Only web/ (the shell) and the
 // data folder are served, never a path outside them. Responses carry
-// Referrer-Policy: no-referrer so the token never leaves in a Referer.
-// The port is bound for this process alone. A request may hold a 16 KB
-// request line and headers and a 1 MB body and must arrive within 5 s;
-// connections idle for a second are closed. One thread holds the connections
-// while their request heads arrive (and between requests), reading without
-// blocking, so a slow or idle client never holds a worker; a whole request
-// goes to a pool of up to 32 workers, started as needed, the most recently
-// idle one first, so one browser keeps a few of them busy and the rest are
-// never started. A request for several ranges gets the whole file. Every field of an
+// Referrer-Policy: no-referrer so the token never leaves in a Referer. A
+// refused address of this port (an earlier run's token) is answered with a
+// page that says so in words. The limits on each connection and request are
+// the connection layer's (HttpConnection.h). A request for several ranges
+// gets the whole file. Every field of an
 // event is read with its type checked: a malformed event is refused (400) and
 // logged.
+//
+// One live window: the shell names its tab (?tab=NAME on its API requests);
+// the tab that loaded the state last is the live one, and the others' polls,
+// sockets, events and api/alive are answered 409 {"moved":true}.
 //
 // Protocol (all under /TOKEN/):
 //   GET  ""                the main window shell (web/index.html)
@@ -29,13 +29,15 @@
 //                          print-all page in the per-user folder)
 //   GET  api/state         everything shown now: {seq, controls, pages, modal}
 //   GET  api/poll?since=N  waits (up to 20 s) for batches after N: {seq, batches}
+//   GET  api/alive         204 while the tab is the live one
 //   GET  api/socket?since=N
 //                          a web socket, the browser's one connection for both
 //                          ways: the program sends each batch as it is made
 //                          ({seq, batches}, starting with those after N, or
 //                          {seq, reset} when they are no longer kept); the
 //                          browser sends its events as it would post them,
-//                          one message each time (up to 16 sockets at once)
+//                          one message each time, each answered {"ack":true}
+//                          or, refused, {"ack":false} (up to 16 sockets at once)
 //   POST api/event         a person's event (JSON), or a list of events in the
 //                          order they happened (those the browser held while
 //                          the one before them travelled):
