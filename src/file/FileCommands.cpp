@@ -57,7 +57,8 @@ bool savedPlace(const std::string& path, std::string& target) {
 bool FileCommands::checkSaved() {
     if (book.saved) return true;
     std::string question = "Do you want to save the changes you made to " + book.taxFileName + "?";
-    if (book.taxFileName == newTaxFileName) question += "\n\n(You will need the .X09 file to review the tax return.)";
+    if (book.taxFileName == newTaxFileName)
+        question += "\n\n(You will need the ." + std::string(taxFileSuffix) + " file to review the tax return.)";
     switch (getMsgBox1(literalText(question))) {
         case 1:
             saveTaxFile();
@@ -82,7 +83,7 @@ void FileCommands::saveAsTaxFile() { saveXMLFile(); }
 bool FileCommands::saveXMLFile() {
     // The panel starts beside the file open, so that Save As keeps it where it was found.
     const std::string folder = book.taxFileName.find('/') != std::string::npos ? folderOf(book.taxFileName) : startingDirectory();
-    std::string path = services().savePanel(folder, lastComponent(book.taxFileName), "X09");
+    std::string path = services().savePanel(folder, lastComponent(book.taxFileName), taxFileSuffix);
     if (path.empty()) return false;
     std::string target;
     if (!savedPlace(path, target)) return false;
@@ -131,7 +132,7 @@ void FileCommands::openTaxFile() {
     openXMLFile();
 }
 
-void FileCommands::openXMLFile() { openPanelDidEnd(services().openPanel(startingDirectory(), {"X09"})); }
+void FileCommands::openXMLFile() { openPanelDidEnd(services().openPanel(startingDirectory(), {taxFileSuffix})); }
 
 void FileCommands::openPanelDidEnd(const std::string& path) {
     if (path.empty()) return;

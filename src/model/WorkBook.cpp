@@ -72,7 +72,7 @@ bool WorkBook::deletable(std::string_view formLabel) const {
 }
 
 void WorkBook::changeFileName(const std::string& name) {
-    services().setTitle("Quillmark 2009 - " + name);
+    services().setTitle(std::string(programName) + " - " + name);
     taxFileName = name;
 }
 

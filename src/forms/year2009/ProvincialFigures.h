@@ -568,6 +568,8 @@ struct OwnLines {
     double sk428Line6374Cap = 1000;         // SK428 lines 60 and 61 each, and their sum
     double sk479Line7Percent = 10;          // SK479 line 7, in percent
     double sk479ChildBenefitCap = 150;      // SK479 line 5980: the active families benefit, a child
+    // SK479 lines 5972, 5975 and 5978: the graduate retention rebate of a programme of type 1 to 4.
+    std::array<double, 4> sk479GraduateRebates = {3000, 6400, 15000, 15000};
     double t1237Line5Percent = 50;          // T1237 line 5, in percent
     double t1237Line27Percent = 11;         // T1237 line 27, in percent
 };
