@@ -78,7 +78,7 @@ std::vector<std::string> typedFigures(const fs::path& path, const std::string& t
     std::vector<std::string> found;
     auto where = [&](std::ptrdiff_t at, const std::string& what) {
         const auto line = 1 + std::count(text.begin(), text.begin() + at, '\n');
-        found.push_back(path.filename().string() + ":" + std::to_string(line) + ": " + what);
+        found.push_back(path.generic_string() + ":" + std::to_string(line) + ": " + what);
     };
     for (auto m = std::sregex_iterator(text.begin(), text.end(), constant); m != std::sregex_iterator(); ++m) {
         const std::string declarators = (*m)[1].str();
@@ -233,9 +233,12 @@ const std::initializer_list<const char*> allFolders = {"platform", "model",  "fo
                                                        "review",   "filing", "planner", "ui",   "app"};
 const std::initializer_list<const char*> returnFolders = {"forms", "interview", "review", "filing"};
 
-std::string listed(const std::vector<std::string>& found) {
+// Every place a rule finds in the sources, one a line.
+template <class Rule>
+std::string foundIn(const std::vector<Source>& sources, Rule rule) {
     std::string list;
-    for (const std::string& f : found) list += f + "\n";
+    for (const Source& s : sources)
+        for (const std::string& f : rule(s)) list += f + "\n";
     return list;
 }
 
@@ -287,30 +290,19 @@ TEST(YearFigures, RuleFindsTypedNumbersAndQuotedAmounts) {
 // No source outside the year folder names a figure of the year with a number
 // typed beside it, nor gives a field a figure as its default text.
 TEST(YearFigures, NoSourceTypesAFigureOfTheYear) {
-    std::vector<std::string> found;
-    int files = 0;
-    for (const Source& s : sourcesOf({"model", "forms", "file", "interview", "review", "filing", "planner"})) {
-        for (std::string& f : typedFigures(s.name, withoutComments(s.text))) found.push_back(std::move(f));
-        ++files;
-    }
-    EXPECT_GT(files, 300);
-    EXPECT_TRUE(found.empty()) << "figures typed outside the year folder; name them in the year files:\n"
-                               << listed(found);
+    const auto sources = sourcesOf({"model", "forms", "file", "interview", "review", "filing", "planner"});
+    EXPECT_GT(sources.size(), 300u);
+    EXPECT_EQ(foundIn(sources, [](const Source& s) { return typedFigures(s.name, withoutComments(s.text)); }), "")
+        << "figures typed outside the year folder; name them in the year files";
 }
 
 // No source that works on the return's figures types a number that could be a
 // figure or quotes an amount in a text.
 TEST(YearFigures, NoSourceOfTheReturnTypesANumberOrQuotesAnAmount) {
-    std::vector<std::string> found;
-    int files = 0;
-    for (const Source& s : sourcesOf(returnFolders)) {
-        for (std::string& f : typedLiterals(s.name, s.text)) found.push_back(std::move(f));
-        ++files;
-    }
-    EXPECT_GT(files, 300);
-    EXPECT_TRUE(found.empty()) << "numbers typed or amounts quoted outside the year folder; name them in the year "
-                                  "files:\n"
-                               << listed(found);
+    const auto sources = sourcesOf(returnFolders);
+    EXPECT_GT(sources.size(), 300u);
+    EXPECT_EQ(foundIn(sources, [](const Source& s) { return typedLiterals(s.name, s.text); }), "")
+        << "numbers typed or amounts quoted outside the year folder; name them in the year files";
 }
 
 // The rule on the year, on small samples: how many places it finds in each.
@@ -336,16 +328,14 @@ TEST(YearFigures, RuleFindsTheYearTypedAsANumberOrInAText) {
 // No source types the year: its name and the tax files' suffixes are made from
 // the year, written once in model/TaxYear.h.
 TEST(YearFigures, NoSourceTypesTheYear) {
-    std::vector<std::string> found;
-    int files = 0;
-    for (const Source& s : sourcesOf(allFolders)) {
-        if (s.name == "model/TaxYear.h") continue;
-        for (std::string& f : typedYears(s.name, s.text)) found.push_back(std::move(f));
-        ++files;
-    }
-    EXPECT_GT(files, 500);
-    EXPECT_TRUE(found.empty()) << "the year typed; make it from currTaxYear and the names of model/TaxYear.h:\n"
-                               << listed(found);
+    const auto sources = sourcesOf(allFolders);
+    EXPECT_GT(sources.size(), 500u);
+    EXPECT_EQ(foundIn(sources,
+                      [](const Source& s) {
+                          return s.name == "model/TaxYear.h" ? std::vector<std::string>{} : typedYears(s.name, s.text);
+                      }),
+              "")
+        << "the year typed; make it from currTaxYear and the names of model/TaxYear.h";
 }
 
 // The names made from the year read as the program has always shown them.
