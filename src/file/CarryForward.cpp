@@ -98,7 +98,7 @@ bool isLastYearFile(const std::string& path) {
     const auto slash = path.find_last_of('/');
     const auto dot = path.find_last_of('.');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return false;
-    return caseInsensitiveCompare(std::string_view(path).substr(dot + 1), "X08") == 0;
+    return caseInsensitiveCompare(std::string_view(path).substr(dot + 1), lastYearFileSuffix) == 0;
 }
 
 FormData* idCopy() {
@@ -169,7 +169,9 @@ int LastYearFile::xmlFormDataCount(std::string_view form, int r) {
 
 // ---- The command
 
-void LastYearFile::openCarryForward() { openPanelDidEnd1(services().openPanel(startingDirectory(), {"X08"})); }
+void LastYearFile::openCarryForward() {
+    openPanelDidEnd1(services().openPanel(startingDirectory(), {lastYearFileSuffix}));
+}
 
 void LastYearFile::openPanelDidEnd1(const std::string& path) {
     if (path.empty()) return;
@@ -181,8 +183,8 @@ void LastYearFile::getTaxpayer(const std::string& path) {
     // Only last year's file (".X08") is carried forward: this year's file, or any other,
     // holds other years' figures and changes nothing.
     if (!isLastYearFile(path)) {
-        MsgBox("The file \"" + literalText(path) +
-               "\" is not last year's tax file (.X08).\nCan't load carry forward information.");
+        MsgBox("The file \"" + literalText(path) + "\" is not last year's tax file (." + lastYearFileSuffix +
+               ").\nCan't load carry forward information.");
         return;
     }
     if (!createXpathFromFile(path)) return;

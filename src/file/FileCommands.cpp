@@ -62,7 +62,10 @@ bool FileCommands::leave() {
 bool FileCommands::checkSaved() {
     if (book.saved) return leave();
     std::string question = "Do you want to save the changes you made to " + book.shownFileName() + "?";
-    if (book.taxFileName == newTaxFileName) question += "\n\n(You will need the .X09 file to review the tax return.)";
+    if (book.taxFileName == newTaxFileName)
+        question += "
+
+(You will need the ." + std::string(taxFileSuffix) + " file to review the tax return.)";
     switch (getMsgBox1(literalText(question))) {
         case 1:
             leave();
@@ -89,7 +92,7 @@ void FileCommands::saveAsTaxFile() { saveXMLFile(); }
 bool FileCommands::saveXMLFile() {
     // The panel starts beside the file open, so that Save As keeps it where it was found.
     const std::string folder = book.taxFileName.find('/') != std::string::npos ? folderOf(book.taxFileName) : startingDirectory();
-    std::string path = services().savePanel(folder, lastComponent(book.taxFileName), "X09");
+    std::string path = services().savePanel(folder, lastComponent(book.taxFileName), taxFileSuffix);
     if (path.empty()) return false;
     std::string target;
     if (!savedPlace(path, target)) return false;
@@ -138,7 +141,7 @@ void FileCommands::openTaxFile() {
     openXMLFile();
 }
 
-void FileCommands::openXMLFile() { openPanelDidEnd(services().openPanel(startingDirectory(), {"X09"})); }
+void FileCommands::openXMLFile() { openPanelDidEnd(services().openPanel(startingDirectory(), {taxFileSuffix})); }
 
 void FileCommands::openPanelDidEnd(const std::string& path) {
     if (path.empty()) return;

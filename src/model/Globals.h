@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "model/TaxYear.h"
+
 namespace qm {
 
 class Taxpayer;
@@ -39,7 +41,6 @@ extern int interviewFormIndex;
 extern bool pageIndexChanged;
 extern std::string currPrintForm;
 extern int version, subVersion, miniVersion, packageCode;
-constexpr int currTaxYear = 2009;
 
 // The return at an index (0 or 1), or null when the model is not built.
 Taxpayer* taxpayerAt(int index);

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "model/Services.h"
+#include "model/TaxYear.h"
 #include "platform/Foundation.h"
 
 namespace qm {
@@ -422,9 +423,9 @@ bool Industry_code::postal_code_province_found(std::string_view postalLetter, st
 }
 
 Motor_lease_rates& Motor_lease_rates::init() {
-    periods = {"2001-2009", "2000", "1998-1999", "1997", "1991-1996"};
+    periods = {latestPeriod(), "2000", "1998-1999", "1997", "1991-1996"};
     rates = {{
-        {35294, 800, 30000},  // 2001-2009
+        {35294, 800, 30000},  // 2001 to this year
         {31765, 700, 27000},  // 2000
         {30588, 650, 26000},  // 1998-1999
         {29412, 550, 25000},  // 1997
@@ -432,6 +433,8 @@ Motor_lease_rates& Motor_lease_rates::init() {
     }};
     return *this;
 }
+
+std::string Motor_lease_rates::latestPeriod() { return std::string("2001-") + taxYearText; }
 
 double Motor_lease_rates::find_rate(std::string_view period, int column) const {
     if (column < 1 || column > 3) return 0;

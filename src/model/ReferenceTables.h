@@ -60,6 +60,8 @@ public:
     // The amount of column 1 to 3 for the period whose text equals `period`
     // exactly; a period matching no row is answered from the first row.
     double find_rate(std::string_view period, int column) const;
+    // The period that runs to this tax year, the first row: "2001-2009".
+    static std::string latestPeriod();
 
     std::array<std::array<double, 3>, 5> rates{};
     std::vector<std::string> periods;

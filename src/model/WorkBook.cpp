@@ -73,7 +73,7 @@ bool WorkBook::deletable(std::string_view formLabel) const {
 
 void WorkBook::changeFileName(const std::string& name) {
     taxFileName = name;
-    services().setTitle("Quillmark 2009 - " + shownFileName());
+    services().setTitle(std::string(programName) + " - " + shownFileName());
 }
 
 std::string WorkBook::shownFileName() const { return taxFileName.substr(taxFileName.find_last_of('/') + 1); }

@@ -13,11 +13,9 @@
 #include <vector>
 
 #include "model/Provinces.h"
+#include "model/TaxYear.h"
 
 namespace qm {
-
-// The name of a tax file never written.
-inline constexpr const char* newTaxFileName = "newtaxfile.X09";
 
 class WorkBook {
 public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/FieldData.h"
 #include "model/Globals.h"
@@ -110,7 +111,7 @@ void Picture1::changeScroll() {
     text[2].text = percent(currValue > 0 ? safeDiv(valueList[0].y - e, currValue) : marginal);
     double over = std::max(0.0, currValue - RRSPLimit);
     text[3].text = money(over);
-    text[3].red = over > 2000;
+    text[3].red = over > year::rrspOverContributionAllowance;
 }
 
 Drawing Picture1::draw() const {

@@ -2,6 +2,7 @@
 // provincial credit forms that the tax agency numbers as T-forms.
 #include <initializer_list>
 
+#include "forms/year2009/ProvincialFigures.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "platform/Foundation.h"
@@ -196,12 +197,12 @@ bool Prescreen::EPSSK479() {
     for (const Program& g : programs) {
         const int t = static_cast<int>(num("SK479", g.type));
         if (t == 0) continue;
-        const double most = t == 1 ? 3000 : t == 2 ? 6400 : (t == 3 || t == 4) ? 15000 : 0;
+        const double most = t >= 1 && t <= 4 ? year::sk::row.own.sk479GraduateRebates[t - 1] : 0;
         const double rebate = num("SK479", g.rebate);
         if (rebate != 0 && rebate != most)
-            item(format("Maximum Rebate for Saskatchewan graduate tuition rebate (form SK479) program type %i is:\n2009 - "
+            item(format("Maximum Rebate for Saskatchewan graduate tuition rebate (form SK479) program type %i is:\n%i - "
                         "$%.2f",
-                        t, most),
+                        t, currTaxYear, most),
                  1, g.rebate, "SK479");
     }
     return true;
@@ -228,7 +229,7 @@ bool Prescreen::EPST1005() {
              "line6084", "T1005");
     if (entered("T1005", "line6084")) {
         const int y = static_cast<int>(num("T1005", "line6084"));
-        if (y <= 6 || 2000 + y > currTaxYear || 2000 + y < currTaxYear - 10)
+        if (y <= 6 || y > currTaxYear % 100 || y < currTaxYear % 100 - 10)
             item("The entry at field 6084 cannot be:\ni. Prior to 2007\nii. Greater than the current tax year\niii. More "
                  "than 10 years before the current tax year\niv. Prior to the current tax year if an entry at field "
                  "6084 was made in any previous tax years.",

@@ -1,5 +1,6 @@
 // Checks of the business statements and the slips copy by copy, of the RRSP
 // schedule, the tuition transfers and Schedule 8 for a resident of Quebec.
+#include "forms/year2009/Year2009.h"
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
 #include "review/Checks.h"
@@ -81,7 +82,7 @@ bool Prescreen::EPST4() {
         if (box14 != 0 && currProvince == "QC" && province.empty())
             item("Enter Province of employment on form T4.", 1, "province", f, number);
         if (currProvince == "QC" && province == "QC" && zero(f, "box55", c) &&
-            (box56 > 2000 || (box56 == 0 && box14 > 2000)))
+            (box56 > year::ppipMinimumEarnings || (box56 == 0 && box14 > year::ppipMinimumEarnings)))
             item("Enter employee's PPIP premiums on box 55 of form T4.", 1, "box55", f, number);
     }
     return true;

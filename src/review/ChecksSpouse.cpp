@@ -1,5 +1,6 @@
 // Checks of the marital status against what the return claims for or about a
 // spouse or common-law partner, and of the Working Income Tax Benefit.
+#include "forms/year2009/Year2009.h"
 #include "model/Globals.h"
 #include "review/Checks.h"
 
@@ -134,9 +135,10 @@ bool Prescreen::EPSS6() {
     const bool designated = filled("S6", "line382_yes");
     static const char* const column2[] = {"line3_col2", "line384", "line5_col2", "line386", "line389"};
 
-    if (num("S6", "line7_col1") < 910)
-        item("Your working income (line 7 of Schedule 6) is less than $910. You can't claim WITB.\nNote: your spouse "
-             "(if applicable) might be able to claim the WITB if his/her working income is greater than $910.",
+    if (num("S6", "line7_col1") < year::s6WorkingIncomeMinimum)
+        item("Your working income (line 7 of Schedule 6) is less than " + year::dollarText(year::s6WorkingIncomeMinimum) +
+                 ". You can't claim WITB.\nNote: your spouse (if applicable) might be able to claim the WITB if his/her "
+                 "working income is greater than " + year::dollarText(year::s6WorkingIncomeMinimum) + ".",
              1, "line391_yes", "S6");
     if ((isMarried || widowed) && !filled("S6", "line382_yes") && !filled("S6", "line382_no"))
         item("Your marital status is married, living common-law or widowed.\nPlease designate if you have an eligible "

@@ -1,6 +1,7 @@
 #include "ui/AppDelegate.h"
 
 #include "model/Startup.h"
+#include "model/TaxYear.h"
 #include "model/Validation.h"
 #include "model/WorkBook.h"
 #include "file/FileCommands.h"
@@ -36,7 +37,7 @@ bool AppDelegate::applicationShouldTerminate() {
 void AppDelegate::applicationWillTerminate() {
     if (!closeByUpdate) return;
     std::string server = ViewEdit::updateServer();
-    if (!server.empty()) openInBrowser(server + "mac/updates/2009/install_update.htm");
+    if (!server.empty()) openInBrowser(server + "mac/updates/" + taxYearText + "/install_update.htm");
 }
 
 }  // namespace qm

@@ -249,7 +249,7 @@ void ViewEdit::mnuUpdates_Click() {
         MsgBox("Unable to check updates. Please verify if Internet connection is available.");
         return;
     }
-    h.wbHelpBrowser.loadURL(server + "mac/updates/2009/version.htm");
+    h.wbHelpBrowser.loadURL(server + "mac/updates/" + taxYearText + "/version.htm");
 }
 
 // ----- page files, zoom and page tabs -----

@@ -1,6 +1,8 @@
 // The year's figures live in the year files (forms/year2009/Year2009.* for the federal
-// figures, forms/year2009/ProvincialFigures.* for the provinces), and a form body
-// only names them. The rule checked over every other source file of src/forms:
+// figures, forms/year2009/ProvincialFigures.* for the provinces), and every other
+// source only names them. The rule checked over the sources outside the year folder
+// that work on the return (the model, the forms, the file, the interview, the
+// review, the filing run and the planners):
 //  - a named constant of an amount or a rate (`constexpr double` or `float`) takes
 //    its value from the year files, never from a number typed beside it; calendar
 //    counts (12 months, 52 weeks, 365 days) are not figures of the year;
@@ -9,19 +11,23 @@
 //    empty amount, a ticked box) are not figures, nor the parts of a date (a
 //    fiscal period ending on 31 December 2009).
 // Whole numbers declared as `int` (row counts, ages, line numbers) are structure.
-// Besides, in the code left once comments, string and character literals are
-// stripped, no number is typed that could be a figure:
+// Besides, in the code of the forms, the interview, the review and the filing run
+// left once comments, string and character literals are stripped, no number is
+// typed that could be a figure:
 //  - no number with a decimal point but 0.0 and 0.5 (the rounding half step);
 //  - no whole number of 100 or more but 100 itself (percent and cents): line
 //    numbers and codes get a name or become text;
 //  - and no string literal quotes an amount ("$" then a digit): a message that
 //    quotes a figure is made from it (year::dollarText).
+// And no source at all types the year, as a number or within a text: the year,
+// the program's name and the tax files' suffixes come from model/TaxYear.h.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -29,18 +35,14 @@
 #include <vector>
 
 #include "forms/year2009/Year2009.h"
+#include "model/ReferenceTables.h"
+#include "model/TaxYear.h"
 
 namespace qmtest {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-bool yearFile(const fs::path& p) {
-    const std::string name = p.filename().string();
-    return name == "Year2009.cpp" || name == "Year2009.h" || name == "ProvincialFigures.cpp" ||
-           name == "ProvincialFigures.h";
-}
 
 // The code of a source without its comments (string literals kept).
 std::string withoutComments(const std::string& text) {
@@ -76,7 +78,7 @@ std::vector<std::string> typedFigures(const fs::path& path, const std::string& t
     std::vector<std::string> found;
     auto where = [&](std::ptrdiff_t at, const std::string& what) {
         const auto line = 1 + std::count(text.begin(), text.begin() + at, '\n');
-        found.push_back(path.filename().string() + ":" + std::to_string(line) + ": " + what);
+        found.push_back(path.generic_string() + ":" + std::to_string(line) + ": " + what);
     };
     for (auto m = std::sregex_iterator(text.begin(), text.end(), constant); m != std::sregex_iterator(); ++m) {
         const std::string declarators = (*m)[1].str();
@@ -103,11 +105,17 @@ bool figureLiteral(const std::string& number) {
     return number.size() > 3 || (number.size() == 3 && number != "100");
 }
 
-// Every number and every quoted amount of a source that the rule refuses: "file:line: text".
-std::vector<std::string> typedLiterals(const std::string& name, const std::string& text) {
-    std::vector<std::string> found;
+// Walks the code of a source past its comments: each string or character
+// literal (with its quotes) and each number as typed, with its line and whether
+// that line is a preprocessor directive (an include names a file, not a figure).
+template <class OnLiteral, class OnNumber>
+void scanCode(const std::string& text, OnLiteral onLiteral, OnNumber onNumber) {
     std::size_t line = 1;
-    auto report = [&](const std::string& what) { found.push_back(name + ":" + std::to_string(line) + ": " + what); };
+    auto directiveAt = [&](std::size_t start) {
+        while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
+        return start < text.size() && text[start] == '#';
+    };
+    bool directive = directiveAt(0);
     // The end of a literal opened at i by `quote`, one past its closing quote; npos when it is not closed on its line.
     auto literalEnd = [&](std::size_t i, char quote) {
         for (std::size_t j = i + 1; j < text.size() && text[j] != '\n'; ++j) {
@@ -121,6 +129,7 @@ std::vector<std::string> typedLiterals(const std::string& name, const std::strin
         if (c == '\n') {
             ++line;
             ++i;
+            directive = directiveAt(i);
         } else if (text.compare(i, 2, "//") == 0) {
             i = text.find('\n', i);
             if (i == std::string::npos) break;
@@ -131,9 +140,7 @@ std::vector<std::string> typedLiterals(const std::string& name, const std::strin
             i = end + 2;
         } else if ((c == '"' || c == '\'') && literalEnd(i, c) != std::string::npos) {
             const std::size_t end = literalEnd(i, c);
-            const std::string literal = text.substr(i, end - i);
-            static const std::regex amount(R"(\$\s?\d)");
-            if (c == '"' && std::regex_search(literal, amount)) report(literal);
+            onLiteral(line, directive, text.substr(i, end - i));
             i = end;
         } else if (identifierChar(c) || c == '.') {
             // A word, or a number unless letters, another point or a digit of a word join it.
@@ -142,13 +149,97 @@ std::vector<std::string> typedLiterals(const std::string& name, const std::strin
             const std::string word = text.substr(i, end - i);
             static const std::regex number(R"(\d+\.\d*|\.\d+|\d+)");
             const bool numeric = (digit(c) || (c == '.' && word.size() > 1 && digit(word[1])));
-            if (numeric && std::regex_match(word, number) && figureLiteral(word)) report(word);
+            if (numeric && std::regex_match(word, number)) onNumber(line, directive, word);
             i = end;
         } else {
             ++i;
         }
     }
+}
+
+// Every number and every quoted amount of a source that the rule refuses: "file:line: text".
+std::vector<std::string> typedLiterals(const std::string& name, const std::string& text) {
+    std::vector<std::string> found;
+    auto report = [&](std::size_t line, const std::string& what) {
+        found.push_back(name + ":" + std::to_string(line) + ": " + what);
+    };
+    scanCode(
+        text,
+        [&](std::size_t line, bool, const std::string& literal) {
+            static const std::regex amount(R"(\$\s?\d)");
+            if (literal.front() == '"' && std::regex_search(literal, amount)) report(line, literal);
+        },
+        [&](std::size_t line, bool, const std::string& number) {
+            if (figureLiteral(number)) report(line, number);
+        });
     return found;
+}
+
+// Every place of a source that types the tax year: this year or last year as a
+// number, or within a text, and a tax file's suffix within a text (includes
+// aside): "file:line: text". The year and the names made from it are written
+// once, in model/TaxYear.h.
+std::vector<std::string> typedYears(const std::string& name, const std::string& text) {
+    const std::string years = std::to_string(qm::currTaxYear) + "|" + std::to_string(qm::currTaxYear - 1);
+    const std::regex yearInText("(^|[^0-9])(" + years + ")([^0-9]|$)");
+    const std::regex suffixInText(std::string("(^|[^A-Za-z0-9])(") + qm::taxFileSuffix + "|" +
+                                      qm::lastYearFileSuffix + ")([^A-Za-z0-9]|$)",
+                                  std::regex::icase);
+    std::vector<std::string> found;
+    auto report = [&](std::size_t line, const std::string& what) {
+        found.push_back(name + ":" + std::to_string(line) + ": " + what);
+    };
+    scanCode(
+        text,
+        [&](std::size_t line, bool directive, const std::string& literal) {
+            if (!directive && (std::regex_search(literal, yearInText) || std::regex_search(literal, suffixInText)))
+                report(line, literal);
+        },
+        [&](std::size_t line, bool, const std::string& number) {
+            if (number == std::to_string(qm::currTaxYear) || number == std::to_string(qm::currTaxYear - 1))
+                report(line, number);
+        });
+    return found;
+}
+
+// The sources (.cpp and .h) of the given folders of src/, the year folder aside,
+// each named from src/.
+struct Source {
+    std::string name;
+    std::string text;
+};
+std::vector<Source> sourcesOf(std::initializer_list<const char*> folders) {
+    const fs::path src = fs::path(QUILLMARK_SOURCE_DIR) / "src";
+    std::vector<Source> out;
+    for (const char* folder : folders)
+        for (const auto& e : fs::recursive_directory_iterator(src / folder)) {
+            const std::string extension = e.path().extension().string();
+            if (!e.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
+            const std::string name = e.path().lexically_relative(src).generic_string();
+            if (name.rfind("forms/year2009/", 0) == 0) continue;
+            std::ifstream in(e.path(), std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            out.push_back({name, text.str()});
+        }
+    return out;
+}
+
+// Every folder of src/; and those whose code works on the return's figures: the
+// forms compute them, the interview walks them, the review checks them and the
+// filing run sends them (the other folders' numbers are structure: sizes,
+// buffer lengths, drawing proportions, codes of the protocols).
+const std::initializer_list<const char*> allFolders = {"platform", "model",  "forms",   "file", "interview",
+                                                       "review",   "filing", "planner", "ui",   "app"};
+const std::initializer_list<const char*> returnFolders = {"forms", "interview", "review", "filing"};
+
+// Every place a rule finds in the sources, one a line.
+template <class Rule>
+std::string foundIn(const std::vector<Source>& sources, Rule rule) {
+    std::string list;
+    for (const Source& s : sources)
+        for (const std::string& f : rule(s)) list += f + "\n";
+    return list;
 }
 
 }  // namespace
@@ -196,46 +287,68 @@ TEST(YearFigures, RuleFindsTypedNumbersAndQuotedAmounts) {
     EXPECT_EQ(typedLiterals("sample.cpp", "/* a\n b */\nx = 2919;"), std::vector<std::string>{"sample.cpp:3: 2919"});
 }
 
-TEST(YearFigures, NoFormBodyTypesAFigureOfTheYear) {
-    const fs::path forms = fs::path(QUILLMARK_SOURCE_DIR) / "src" / "forms";
-    std::vector<std::string> found;
-    int files = 0;
-    for (const auto& e : fs::recursive_directory_iterator(forms)) {
-        if (!e.is_regular_file() || e.path().extension() != ".cpp" || yearFile(e.path())) continue;
-        std::ifstream in(e.path(), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        for (std::string& f : typedFigures(e.path(), withoutComments(text.str()))) found.push_back(std::move(f));
-        ++files;
-    }
-    EXPECT_GT(files, 100);
-    std::string list;
-    for (const std::string& f : found) list += f + "\n";
-    EXPECT_TRUE(found.empty()) << "figures typed in form bodies; name them in the year files:\n" << list;
+// No source outside the year folder names a figure of the year with a number
+// typed beside it, nor gives a field a figure as its default text.
+TEST(YearFigures, NoSourceTypesAFigureOfTheYear) {
+    const auto sources = sourcesOf({"model", "forms", "file", "interview", "review", "filing", "planner"});
+    EXPECT_GT(sources.size(), 300u);
+    EXPECT_EQ(foundIn(sources, [](const Source& s) { return typedFigures(s.name, withoutComments(s.text)); }), "")
+        << "figures typed outside the year folder; name them in the year files";
 }
 
-// No form source outside the year folder types a number that could be a figure
-// or quotes an amount in a text (headers included).
-TEST(YearFigures, NoFormSourceTypesANumberOrQuotesAnAmount) {
-    const fs::path forms = fs::path(QUILLMARK_SOURCE_DIR) / "src" / "forms";
-    std::vector<std::string> found;
-    int files = 0;
-    for (const auto& e : fs::recursive_directory_iterator(forms)) {
-        const std::string extension = e.path().extension().string();
-        if (!e.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
-        const std::string relative = e.path().lexically_relative(forms).generic_string();
-        if (relative.rfind("year2009/", 0) == 0) continue;
-        std::ifstream in(e.path(), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        for (std::string& f : typedLiterals(relative, text.str())) found.push_back(std::move(f));
-        ++files;
-    }
-    EXPECT_GT(files, 100);
-    std::string list;
-    for (const std::string& f : found) list += f + "\n";
-    EXPECT_TRUE(found.empty()) << "numbers typed or amounts quoted in form sources; name them in the year files:\n"
-                               << list;
+// No source that works on the return's figures types a number that could be a
+// figure or quotes an amount in a text.
+TEST(YearFigures, NoSourceOfTheReturnTypesANumberOrQuotesAnAmount) {
+    const auto sources = sourcesOf(returnFolders);
+    EXPECT_GT(sources.size(), 300u);
+    EXPECT_EQ(foundIn(sources, [](const Source& s) { return typedLiterals(s.name, s.text); }), "")
+        << "numbers typed or amounts quoted outside the year folder; name them in the year files";
+}
+
+// The rule on the year, on small samples: how many places it finds in each.
+TEST(YearFigures, RuleFindsTheYearTypedAsANumberOrInAText) {
+    const struct {
+        const char* code;
+        std::size_t found;
+    } cases[] = {
+        {"setTitle(\"Quillmark 2009 - \" + name);", 1},
+        {"openPanel(folder, {\"X09\"}); openPanel(folder, {\"x08\"});", 2},
+        {"periods = {\"2001-2009\", \"2000\"};", 1},
+        {"new_field(\"to_year\", fieldTypeYear, subTypeNone, -1, \"2008\");", 1},
+        {"if (year > 2009) return;", 1},
+        {"#include \"forms/year2009/Year2009.h\"\nconst auto& own = year::sk::row.own;", 0},
+        {"setTitle(std::string(programName) + \" - \" + name); x = currTaxYear - 18;", 0},
+        {"item(\"Prior to 2007\"); code = \"120090\"; box = \"X091\";", 0},
+        {"// the 2009 forms, \"X09\"\nx = 1;", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(typedYears("sample.cpp", c.code).size(), c.found) << c.code;
+    EXPECT_EQ(typedYears("sample.cpp", "/* a\n b */\nx = \"X09\";"), std::vector<std::string>{"sample.cpp:3: \"X09\""});
+}
+
+// No source types the year: its name and the tax files' suffixes are made from
+// the year, written once in model/TaxYear.h.
+TEST(YearFigures, NoSourceTypesTheYear) {
+    const auto sources = sourcesOf(allFolders);
+    EXPECT_GT(sources.size(), 500u);
+    EXPECT_EQ(foundIn(sources,
+                      [](const Source& s) {
+                          return s.name == "model/TaxYear.h" ? std::vector<std::string>{} : typedYears(s.name, s.text);
+                      }),
+              "")
+        << "the year typed; make it from currTaxYear and the names of model/TaxYear.h";
+}
+
+// The names made from the year read as the program has always shown them.
+TEST(YearFigures, NamesMadeFromTheYear) {
+    EXPECT_STREQ(qm::taxYearText, "2009");
+    EXPECT_STREQ(qm::programName, "Quillmark 2009");
+    EXPECT_STREQ(qm::taxFileSuffix, "X09");
+    EXPECT_STREQ(qm::lastYearFileSuffix, "X08");
+    EXPECT_STREQ(qm::newTaxFileName, "newtaxfile.X09");
+    EXPECT_EQ(qm::Motor_lease_rates::latestPeriod(), "2001-2009");
+    // A year of another decade and century keeps its leading zeros.
+    EXPECT_STREQ(qm::taxyear::digits<2>(2000).chars, "00");
+    EXPECT_STREQ((qm::taxyear::text("X") + qm::taxyear::digits<2>(2010 - 1)).chars, "X09");
 }
 
 // The default texts made from the figures read exactly as they were typed.

@@ -219,10 +219,10 @@ QM_METHODS_BEGIN(FormT777, FormDataSFD)
     QM_TEXT(SIN)
 QM_METHODS_END
 
-// The chart C limits show those of "2001-2009" while the lease period is blank.
+// The chart C limits show those of the latest period while the lease period is blank.
 void FormT777::init_value() {
     if (FieldData* period = field("lease_year")) {
-        period->setFieldValue("2001-2009");
+        period->setFieldValue(Motor_lease_rates::latestPeriod());
         period->setFieldValue("");
     }
 }

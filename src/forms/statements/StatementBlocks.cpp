@@ -697,7 +697,7 @@ void addMotorCharts(MethodTable& t) {
 
 void startLeasePeriod(FormData& copy) {
     if (FieldData* period = copy.field("lease_year")) {
-        period->setFieldValue("2001-2009");
+        period->setFieldValue(Motor_lease_rates::latestPeriod());
         period->setFieldValue("");
     }
 }

@@ -1,137 +1,45 @@
 // The 2009 figures of the provincial and territorial form sets: one row per
-// province, each value commented in the form's own words. The forms of a set are
-// written once per kind and read their province's row here; the province's own
-// forms and its credit forms read the row's own lines (row.own).
+// province, each value named and commented in the form's own words. The forms of
+// a set are written once per kind (forms/provincial/kinds, where each province's
+// lines and switches are set) and read their province's figures here; the
+// province's own forms and its credit forms read the row's own lines (row.own).
 #pragma once
 
 #include <array>
-#include <span>
-#include <string>
-#include <string_view>
 
-#include "forms/BracketChart.h"
+#include "forms/year2009/Year2009.h"
 
-namespace qm {
-
-// A bracket chart of a province's form, with its calculation methods.
-struct ProvincialChart {
-    const BracketChart* chart;
-    void (*methods)(MethodTable&);
-    double maximum;  // the credit above the chart's top (political contributions)
-};
-
-// The basic provincial tax after line 6154, on lines the province numbers from
-// `first` (Ontario 45): first_1 the credits taken off the tax (the non-refundable
-// credits and lines 6152 to 6154), first its copy, first+1 the tax less them,
-// (first+2)_1 the minimum-tax amount of T691, first+2 the province's share of it
-// and first+3 the two added. A province without them leaves `first` at 0.
-struct BasicTaxLines {
-    int first = 0;
-    const char* minimumTax = nullptr;  // the T691 line: "line95" or "line117"; null: line 108 less line 111
-    double minimumTaxShare = 0;
-    bool minimumTaxFloored = false;    // the T691 amount taken no lower than 0
-    std::string line(int offset, const char* suffix = "") const {
-        return "line" + std::to_string(first + offset) + suffix;
-    }
-};
-
-// A credit line that takes a federal amount as it stands ("line5808", "S1 line301").
-struct CreditCopy {
-    const char* line;
-    const char* source;
-};
+namespace qm::year {
 
 // Form 428, non-refundable credits and the tax on taxable income.
 struct TaxFormFigures {
-    double basicPersonal;   // line 5804, x rate
-    double spouseBase;      // line 5812_1, x rate
-    double spouseCap;       // lines 5812_3, x rate; 0: no cap
-    double dependantCap;    // line 5816, x rate; 0: no cap
-    double pensionCap;      // line 5836, not prorated
-    double disabilityBase;  // line 5844, x rate
-    double disabilityCap;   // line 5844 with the supplement, x rate
-    double medicalRate;     // line 5868_1: share of net income
-    double medicalCap;      // line 5868_1: at most
-    const char* creditRateField;  // the lowest rate (column 1's) on line 5884
-    int lowestRateDecimals;
-    const char* donationLow;   // donations up to 200: the credit field; "_1" the amount
-    const char* donationHigh;  // donations above 200
-    double donationTopRate;
-    int line6150Decimals;
-    std::array<const char*, 6> ownCredits;  // credit lines of this province only, in line order (null ends)
-    ProvincialChart tax;       // its amount is the income line, T1 line 260
-    const char* taxLine;       // tax on taxable income
-    const char* splitTaxLine;  // the tax line plus the tax on split income
-    double overseasShare;      // line 6153, of S1 line 426; 0: the province's own line
-    double carryOverShare;     // line 6154, of S1 line 427
-    bool adoptionOnSchedule1 = false;  // line 5833 copies S1 line 313 instead of the Schedule 5 amounts
-    // One flat rate instead of a chart: the income line and the rate field (its
-    // percent the lowest rate); the chart above is then empty.
-    const char* flatIncome = nullptr;
-    const char* flatRate = nullptr;
-    double flatPercent = 0;
-    bool dependantOnForm = false;   // line 5816 worked out on the form itself (line5816_1 to _3), not capped
-    bool ownDonations = false;      // line 5896 from the worksheet's donation table; no line5896_1
-    bool medicalOthersOnSchedule1 = false;  // line 5872 copies S1 line 331 (for a resident)
-    const char* splitBase = nullptr;  // the line the split-income tax is added to; null: the tax line
-    std::span<const CreditCopy> federalCopies = {};  // credit lines that copy a federal line
-
-    // The federal line a credit line copies ("S1 line301"), or null.
-    const char* federalCopy(std::string_view line) const {
-        for (const CreditCopy& c : federalCopies)
-            if (line == c.line) return c.source;
-        return nullptr;
-    }
-
-    // Taxable income, T1 line 260, and the lowest-rate field on the form.
-    const char* incomeLine() const { return tax.chart ? tax.chart->amount : flatIncome; }
-    const char* rateLine() const { return tax.chart ? "col1_line4" : flatRate; }
-    BasicTaxLines basicTax = {};
+    double basicPersonal;    // line 5804, x rate
+    double spouseBase;       // line 5812_1, x rate
+    double spouseCap;        // lines 5812_3, x rate; 0: no cap
+    double dependantCap;     // line 5816, x rate; 0: no cap
+    double pensionCap;       // line 5836, not prorated
+    double disabilityBase;   // line 5844, x rate
+    double disabilityCap;    // line 5844 with the supplement, x rate
+    double medicalRate;      // line 5868_1: share of net income
+    double medicalCap;       // line 5868_1: at most
+    double donationTopRate;  // donations above 200
+    double overseasShare;    // line 6153, of S1 line 426; 0: the province's own line
+    double carryOverShare;   // line 6154, of S1 line 427
+    double flatPercent = 0;      // one flat rate instead of a chart, in percent
+    double minimumTaxShare = 0;  // the province's share of the minimum tax (T691)
 };
 
 // The worksheet: age amount, eligible dependant, disability supplement, dividends.
 struct WorksheetFigures {
-    double ageAmount;            // line 5808_line1, x rate
-    double ageThreshold;         // line 5808_line3, x rate
-    bool thresholdTexts;         // the thresholds are shown as default texts
-    double dependantBase;        // line 5816_line1, x rate; 0: no dependant block
-    double supplement;           // line 5844_line1, x rate
-    double careThreshold;        // line 5844_line3, x rate
-    double eligibleDividendRate; // line 6152_line0 and line 5
-    double otherDividendRate;    // line 6152_line4
-    ProvincialChart political;   // none: a null chart
-    std::array<const char*, 7> entryOnly;  // page-3 fields for the user's own working (null ends)
-    // The pages of the blocks: the disability supplement and its result, the
-    // dividends and the political table (the age and dependant blocks are on page 1).
-    struct Pages {
-        int supplement = 2, supplementResult = 2, dividends = 3, political = 3;
-    } pages;
-    ProvincialChart secondPolitical{};  // a second contribution line with its own table
-    bool creditBlocks = true;  // the age, dependant and disability blocks (none: the tax form takes them elsewhere)
-};
-
-// The spouse schedule: its caps are the age amount of the worksheet, the pension
-// cap and disability amounts of the tax form and the tuition transfer limit.
-struct SpouseFigures {
-    int codeLineDecimals;  // lines 5902 to 5912; -1: the money default
-    // The working lines: the sum of the amounts, the spouse's taxable income and
-    // credits, and the result the tax form takes as line 5864.
-    const char* sumLine = "line5";
-    const char* incomeLine = "line6";
-    const char* creditsLine = "line7";
-    const char* resultLine = "line9";
-    // The province's own transfer lines and the spouse's tax-form line each takes.
-    struct Transfer {
-        const char* line;
-        const char* source;
-        const char* form = nullptr;  // the form of the source; null: the spouse's tax form
-        bool spouseField = true;     // taken from the spouse's return
-    };
-    std::array<Transfer, 2> ownTransfers{};
-    bool pensionValidated = false;  // line 5905 typed above the pension cap is refused
-    // Lines 5902, 5907, the sum and line 5912_1 exist from start-up (other forms
-    // of the set read them), the two spouse amounts linked from then on.
-    bool transfersAtStartUp = false;
+    double ageAmount;             // line 5808_line1, x rate
+    double ageThreshold;          // line 5808_line3, x rate
+    double dependantBase;         // line 5816_line1, x rate; 0: no dependant block
+    double supplement;            // line 5844_line1, x rate
+    double careThreshold;         // line 5844_line3, x rate
+    double eligibleDividendRate;  // line 6152_line0 and line 5
+    double otherDividendRate;     // line 6152_line4
+    double politicalMaximum = 0;        // the political contribution credit above the chart's top
+    double secondPoliticalMaximum = 0;  // the same of a second contribution line
 };
 
 // The tuition schedule.
@@ -143,57 +51,22 @@ struct TuitionFigures {
     // and within 12 months (0: the short schedule).
     double partTimeTop = 0;
     double fullTimeTop = 0;
-
-    bool longForm() const { return fullTimeTop != 0; }
-    // The working lines by their number on the short schedule: the long one
-    // numbers them four later ("line13" is "line17" there, "line10_1" "line14_1").
-    std::string line(int n, const char* suffix = "") const {
-        return "line" + std::to_string(n + (longForm() ? 4 : 0)) + suffix;
-    }
-};
-
-struct ProvinceFigures {
-    const char* code;
-    TaxFormFigures taxForm;
-    WorksheetFigures worksheet;
-    SpouseFigures spouse;
-    TuitionFigures tuition;
 };
 
 // A province's row: the figures of the kinds above and those of its own lines
 // (the province's own forms and its credit forms), each named for its form and line.
 template <class OwnLines>
-struct ProvinceRow : ProvinceFigures {
-    OwnLines own;
+struct ProvinceRow {
+    TaxFormFigures taxForm;
+    WorksheetFigures worksheet;
+    TuitionFigures tuition;
+    OwnLines own = {};
 };
 
-// A bracket chart of a province's form with its calculation methods, for a row.
-template <const BracketChart& chart>
-constexpr ProvincialChart chartOf(double maximum = 0) {
-    return {&chart, &addBracketChart<chart>, maximum};
-}
-
-// The province's lowest rate, column 1 of its tax chart: as a fraction and as its text.
-double lowestRate(const TaxFormFigures& f);
-std::string lowestRateText(const TaxFormFigures& f);
-
-// The row of a province ("NB"); null for a code without a row.
-const ProvinceFigures* provinceFigures(std::string_view code);
-// The row of a province whose forms are built on it: a missing row is a fault of the program.
-const ProvinceFigures& figuresOf(std::string_view code);
-
-
-// The rows, one per province in the order of their codes: the charts of brackets
-// the row points to (each column's lower bound and rate in percent; a political
-// chart also the top of its last column), the figures of the province's own
-// lines, and the row itself. The kinds' figures run row by row: the tax form
-// (basic personal amount, spouse base and cap, dependant cap, pension cap,
-// disability amount and cap, medical threshold, credit-rate field, donations, own
-// credit lines, charts and shares), the worksheet (age amount and threshold,
-// dependant base, supplement and care threshold, dividend rates, political
-// chart), the spouse schedule's decimals and the tuition schedule's monthly
-// amounts and transfer limit.
-namespace year {
+// The rows, one per province in the order of their codes: the tables of the
+// brackets of its charts (each column's lower bound and rate in percent; a
+// political chart also the top of its last column), the figures of the
+// province's own lines, and the row itself.
 
 // Shared by the provinces whose forms the kinds build (the worksheet's age
 // amount; the low-income reduction of Prince Edward Island and Nova Scotia; the
@@ -207,34 +80,36 @@ constexpr double territorialPensionShare = 0.15;  // TerritorialCredits line6054
 // federal rates (politicalRates, with the federal figures).
 
 namespace ab {  // Alberta
-// Two political tables on the worksheet, one for each contribution line of the tax form.
+// The political table of both contribution lines of the tax form (a chart of each on the worksheet).
 inline constexpr std::array<double, 3> political = {0, 200, 1100};
-inline constexpr BracketChart politicalChart{"line46_chart1_col", "AB428 line6003", {political, politicalRates, 2300}};
-inline constexpr BracketChart politicalChart2{"line46_chart2_col", "AB428 line6004", {political, politicalRates, 2300}};
+inline constexpr BracketTable politicalTable{political, politicalRates, 2300};
 struct OwnLines {
     double ab428Line6006Rate = 0.1;         // AB428 line 6006: of line 6006_1
     double abWsLine5896Line6Rate = 0.1275;  // AB(WS) line5896_line6: the donations' middle rate
 };
-// Alberta: one flat rate of 10 %, no caps on the spouse and dependant amounts,
-// the dependant amount on the tax form, donations in three bands on the worksheet.
+// Alberta: one flat rate of 10 %, no caps on the spouse and dependant amounts.
 inline constexpr ProvinceRow<OwnLines> row{
-    {"AB",
-     {16775, 16775, 0, 0, 1292, 12940, 22650, 0.03, 2168, "line24", 0, nullptr, nullptr, 0.21, 2,
-      {"line5833"}, {}, "line30", "line32", 0.35, 0.35, false, "line28", "line29", 10, true, true,
-      false, nullptr, {}, {37, nullptr, 0.35}},
-     {4675, 34799, true, 0, 9710, 2648, 0.10, 0.035, chartOf<politicalChart>(1000), {}, {1, 1, 3, 3},
-      chartOf<politicalChart2>(1000)},
-     {0, "line5", "line6", "line7", "line9", {}, true},
-     {196, 652, 5000}},
-    {}};
+    .taxForm = {
+        .basicPersonal = 16775, .spouseBase = 16775, .spouseCap = 0, .dependantCap = 0, .pensionCap = 1292,
+        .disabilityBase = 12940, .disabilityCap = 22650, .medicalRate = 0.03, .medicalCap = 2168,
+        .donationTopRate = 0.21, .overseasShare = 0.35, .carryOverShare = 0.35, .flatPercent = 10,
+        .minimumTaxShare = 0.35,
+    },
+    .worksheet = {
+        .ageAmount = 4675, .ageThreshold = 34799, .dependantBase = 0, .supplement = 9710, .careThreshold = 2648,
+        .eligibleDividendRate = 0.10, .otherDividendRate = 0.035, .politicalMaximum = 1000,
+        .secondPoliticalMaximum = 1000,
+    },
+    .tuition = {.partTimeMonth = 196, .fullTimeMonth = 652, .transferLimit = 5000},
+};
 }  // namespace ab
 
 namespace bc {  // British Columbia
 inline constexpr std::array<double, 5> bounds = {0, 35716, 71433, 82014, 99588};
 inline constexpr std::array<double, 5> rates = {5.06, 7.7, 10.5, 12.29, 14.7};
-inline constexpr BracketChart tax{"col", "line30", {bounds, rates}};
+inline constexpr BracketTable taxTable{bounds, rates};
 inline constexpr std::array<double, 3> political = {0, 100, 550};
-inline constexpr BracketChart politicalChart{"line62_col", "BC428 line6040", {political, politicalRates, 1150}};
+inline constexpr BracketTable politicalTable{political, politicalRates, 1150};
 struct OwnLines {
     double bc428Line51 = 389;               // BC428 line 51: the full tax reduction
     double bc428ReductionCutOff = 29441;    // BC428 lines 51 and 52: net income from which there is none
@@ -260,22 +135,25 @@ struct OwnLines {
     double t1014_1wsLine17Percent = 15;     // T1014-1 WS line 17, in percent
 };
 inline constexpr ProvinceRow<OwnLines> row{
-    {"BC",
-     {9373, 8829, 8026, 8026, 1000, 7030, 11131, 0.03, 1949, "line24", 2, "line26", "line27", 0.147, 2,
-      {"line5833"}, chartOf<tax>(), "line38", "line40", 0, 0.337, true, nullptr, nullptr, 0,
-      false, false, false, nullptr, {}, {45, "line117", 0.337, true}},
-     {4203, 31288, true, 8829, 4101, 2381, 0.11, 0.042, chartOf<politicalChart>(500), {}, {2, 3, 2, 3}},
-     {0},
-     {60, 200, 5000}},
-    {}};
+    .taxForm = {
+        .basicPersonal = 9373, .spouseBase = 8829, .spouseCap = 8026, .dependantCap = 8026, .pensionCap = 1000,
+        .disabilityBase = 7030, .disabilityCap = 11131, .medicalRate = 0.03, .medicalCap = 1949,
+        .donationTopRate = 0.147, .overseasShare = 0, .carryOverShare = 0.337, .minimumTaxShare = 0.337,
+    },
+    .worksheet = {
+        .ageAmount = 4203, .ageThreshold = 31288, .dependantBase = 8829, .supplement = 4101, .careThreshold = 2381,
+        .eligibleDividendRate = 0.11, .otherDividendRate = 0.042, .politicalMaximum = 500,
+    },
+    .tuition = {.partTimeMonth = 60, .fullTimeMonth = 200, .transferLimit = 5000},
+};
 }  // namespace bc
 
 namespace mb {  // Manitoba
 inline constexpr std::array<double, 3> bounds = {0, 31000, 67000};
 inline constexpr std::array<double, 3> rates = {10.8, 12.75, 17.4};
-inline constexpr BracketChart tax{"col", "line32", {bounds, rates}};
+inline constexpr BracketTable taxTable{bounds, rates};
 inline constexpr std::array<double, 3> political = {0, 400, 750};
-inline constexpr BracketChart politicalChart{"line52_col", "MB428 line6140", {political, politicalRates, 1275}};
+inline constexpr BracketTable politicalTable{political, politicalRates, 1275};
 struct OwnLines {
     double mb428Line6080Cap = 1800;         // MB428 line 6080: the labour-sponsored funds credit
     double mb428FamilyAmount = 2065;        // MB428 lines 1 to 5 of the family tax reduction, each
@@ -316,22 +194,25 @@ struct OwnLines {
     double t1256_1Line6Cap = 45000;         // T1256-1 line 6
 };
 inline constexpr ProvinceRow<OwnLines> row{
-    {"MB",
-     {8134, 8134, 0, 0, 1000, 6180, 9785, 0.03, 1728, "line26", 1, "line28", "line29", 0.174, 2,
-      {"line5833", "line5838", "line6147"}, chartOf<tax>(), "line40", "line42", 0.5, 0.5, false, nullptr, nullptr, 0,
-      false, false, false, nullptr, {}, {47, nullptr, 0.5}},
-     {3728, 27749, true, 8134, 3605, 2112, 0.11, 0.025, chartOf<politicalChart>(650), {}, {1, 1, 2, 2}},
-     {0, "line5", "line6", "line7", "line9", {}, false, true},
-     {120, 400, 5000}},
-    {}};
+    .taxForm = {
+        .basicPersonal = 8134, .spouseBase = 8134, .spouseCap = 0, .dependantCap = 0, .pensionCap = 1000,
+        .disabilityBase = 6180, .disabilityCap = 9785, .medicalRate = 0.03, .medicalCap = 1728,
+        .donationTopRate = 0.174, .overseasShare = 0.5, .carryOverShare = 0.5, .minimumTaxShare = 0.5,
+    },
+    .worksheet = {
+        .ageAmount = 3728, .ageThreshold = 27749, .dependantBase = 8134, .supplement = 3605, .careThreshold = 2112,
+        .eligibleDividendRate = 0.11, .otherDividendRate = 0.025, .politicalMaximum = 650,
+    },
+    .tuition = {.partTimeMonth = 120, .fullTimeMonth = 400, .transferLimit = 5000},
+};
 }  // namespace mb
 
 namespace nb {  // New Brunswick
 inline constexpr std::array<double, 4> bounds = {0, 35707, 71415, 116105};
 inline constexpr std::array<double, 4> rates = {9.65, 14.5, 16, 17};
-inline constexpr BracketChart tax{"col", "line29", {bounds, rates}};
+inline constexpr BracketTable taxTable{bounds, rates};
 inline constexpr std::array<double, 3> political = {0, 200, 550};
-inline constexpr BracketChart politicalChart{"line72_col", "NB428 line6155", {political, politicalRates, 1075}};
+inline constexpr BracketTable politicalTable{political, politicalRates, 1075};
 struct OwnLines {
     double nb428Line47Share = 0.57;         // NB428 line 47: the share of the minimum tax
     double nb428LowIncomeAmount = 556;      // NB428 lines 6157 to 6159, each
@@ -345,22 +226,25 @@ struct OwnLines {
     double t1258Line6172Cap = 15000;        // T1258 line 6172
 };
 inline constexpr ProvinceRow<OwnLines> row{
-    {"NB",
-     {8605, 8038, 7307, 7307, 1000, 6966, 11030, 0.03, 1947, "line23", 2, "line25", "line26", 0.1795, 0,
-      {}, chartOf<tax>(), "line37", "line39", 0.57, 0.57},
-     {4202, 31280, false, 8038, 4064, 2380, 0.12, 0.053, chartOf<politicalChart>(500),
-      {"line57_line1", "line57_line2", "line57_line3", "line57_line4", "line6156_line1", "line6156_line2"}, {}},
-     {0},
-     {120, 400, 5000}},
-    {}};
+    .taxForm = {
+        .basicPersonal = 8605, .spouseBase = 8038, .spouseCap = 7307, .dependantCap = 7307, .pensionCap = 1000,
+        .disabilityBase = 6966, .disabilityCap = 11030, .medicalRate = 0.03, .medicalCap = 1947,
+        .donationTopRate = 0.1795, .overseasShare = 0.57, .carryOverShare = 0.57,
+    },
+    .worksheet = {
+        .ageAmount = 4202, .ageThreshold = 31280, .dependantBase = 8038, .supplement = 4064, .careThreshold = 2380,
+        .eligibleDividendRate = 0.12, .otherDividendRate = 0.053, .politicalMaximum = 500,
+    },
+    .tuition = {.partTimeMonth = 120, .fullTimeMonth = 400, .transferLimit = 5000},
+};
 }  // namespace nb
 
 namespace nl {  // Newfoundland and Labrador
 inline constexpr std::array<double, 3> bounds = {0, 31061, 62121};
 inline constexpr std::array<double, 3> rates = {7.7, 12.8, 15.5};
-inline constexpr BracketChart tax{"col", "line30", {bounds, rates}};
+inline constexpr BracketTable taxTable{bounds, rates};
 inline constexpr std::array<double, 3> political = {0, 100, 550};
-inline constexpr BracketChart politicalChart{"line52_col", "NL428 line6175", {political, politicalRates, 1150}};
+inline constexpr BracketTable politicalTable{political, politicalRates, 1150};
 struct OwnLines {
     double nl428Line6187 = 558;             // NL428 line 6187: the basic reduction claimed
     double nl428PartnerAmount = 280;        // NL428 lines 6188 and 6189: for a spouse, for an eligible dependant
@@ -374,21 +258,23 @@ struct OwnLines {
     double t1297CarryBackCap = 50000;       // T1297 lines 6183 to 6185, each
 };
 inline constexpr ProvinceRow<OwnLines> row{
-    {"NL",
-     {7778, 6992, 6356, 6356, 1000, 5249, 7719, 0.03, 1694, "line24", 1, "line26", "line27", 0.155, 2,
-      {"line5833"}, chartOf<tax>(), "line38", "line40", 0.513, 0.513, false, nullptr, nullptr, 0,
-      false, false, false, nullptr, {}, {45, "line117", 0.513}},
-     {3655, 27209, false, 6992, 2470, 2099, 0.0975, 0.05, chartOf<politicalChart>(500),
-      {"line6186_line1", "line6186_line2", "line6186_line3"}, {}},
-     {0},
-     {60, 200, 5000}},
-    {}};
+    .taxForm = {
+        .basicPersonal = 7778, .spouseBase = 6992, .spouseCap = 6356, .dependantCap = 6356, .pensionCap = 1000,
+        .disabilityBase = 5249, .disabilityCap = 7719, .medicalRate = 0.03, .medicalCap = 1694,
+        .donationTopRate = 0.155, .overseasShare = 0.513, .carryOverShare = 0.513, .minimumTaxShare = 0.513,
+    },
+    .worksheet = {
+        .ageAmount = 3655, .ageThreshold = 27209, .dependantBase = 6992, .supplement = 2470, .careThreshold = 2099,
+        .eligibleDividendRate = 0.0975, .otherDividendRate = 0.05, .politicalMaximum = 500,
+    },
+    .tuition = {.partTimeMonth = 60, .fullTimeMonth = 200, .transferLimit = 5000},
+};
 }  // namespace nl
 
 namespace ns {  // Nova Scotia
 inline constexpr std::array<double, 4> bounds = {0, 29590, 59180, 93000};
 inline constexpr std::array<double, 4> rates = {8.79, 14.95, 16.67, 17.5};
-inline constexpr BracketChart tax{"col", "line31", {bounds, rates}};
+inline constexpr BracketTable taxTable{bounds, rates};
 struct OwnLines {
     double ns428Line5823Month = 100;        // NS428 line 5823: a month of a child under 6, not prorated
     double ns428SurtaxThreshold = 10000;    // NS428 line 50
@@ -403,24 +289,27 @@ struct OwnLines {
     double t1285CarryBackCap = 15000;       // T1285 lines 6225 to 6227, each
 };
 inline constexpr ProvinceRow<OwnLines> row{
-    {"NS",
-     {7981, 7456, 6778, 6778, 1104, 4738, 7984, 0.03, 1637, "line25", 2, "line27", "line28", 0.175, 2,
-      {"line5823", "line5849"}, chartOf<tax>(), "line39", "line41", 0.575, 0.575, false, nullptr, nullptr, 0, false, false, false, nullptr, {},
-      {46, "line117", 0.575}},
-     {3897, 29010, false, 7456, 3246, 2207, 0.0885, 0.077, {}, {}, {}},
-     {0},
-     {60, 200, 5000}},
-    {}};
+    .taxForm = {
+        .basicPersonal = 7981, .spouseBase = 7456, .spouseCap = 6778, .dependantCap = 6778, .pensionCap = 1104,
+        .disabilityBase = 4738, .disabilityCap = 7984, .medicalRate = 0.03, .medicalCap = 1637,
+        .donationTopRate = 0.175, .overseasShare = 0.575, .carryOverShare = 0.575, .minimumTaxShare = 0.575,
+    },
+    .worksheet = {
+        .ageAmount = 3897, .ageThreshold = 29010, .dependantBase = 7456, .supplement = 3246, .careThreshold = 2207,
+        .eligibleDividendRate = 0.0885, .otherDividendRate = 0.077,
+    },
+    .tuition = {.partTimeMonth = 60, .fullTimeMonth = 200, .transferLimit = 5000},
+};
 }  // namespace ns
 
 namespace nt {  // Northwest Territories
 inline constexpr std::array<double, 4> bounds = {0, 36885, 73772, 119936};
 inline constexpr std::array<double, 4> rates = {5.9, 8.6, 12.2, 14.05};
-inline constexpr BracketChart tax{"col", "line29", {bounds, rates}};
+inline constexpr BracketTable taxTable{bounds, rates};
 // One band: 100 plus half the contributions above 100, up to 900.
 inline constexpr std::array<double, 1> political = {100};
 inline constexpr std::array<double, 1> politicalRate = {50};
-inline constexpr BracketChart politicalChart{"line51_", "NT428 line6255", {political, politicalRate, 900}, 100};
+inline constexpr BracketTable politicalTable{political, politicalRate, 900};
 // The cost of living credit on the adjusted net income of NT479 (the worksheet's
 // line 6250): 2.6 % of the first 12,000, 1.25 % up to 48,000, 1 % above.
 inline constexpr std::array<double, 3> costOfLivingBounds = {0, 12000, 48000};
@@ -432,21 +321,24 @@ struct OwnLines {
     double nt479Line7 = 350;                // NT479 line 7: the supplement
 };
 inline constexpr ProvinceRow<OwnLines> row{
-    {"NT",
-     {12664, 12664, 0, 0, 1000, 10270, 14468, 0.03, 2011, "line23", 1, "line25", "line26", 0.1405, 2,
-      {}, chartOf<tax>(), "line37", "line39", 0.45, 0.45, false, nullptr, nullptr, 0,
-      false, false, false, nullptr, {}, {44, "line117", 0.45}},
-     {6195, 32312, true, 12664, 4198, 2459, 0.115, 0.06, chartOf<politicalChart>(500), {}, {2, 2, 2, 3}},
-     {0},
-     {120, 400, 5000}},
-    {}};
+    .taxForm = {
+        .basicPersonal = 12664, .spouseBase = 12664, .spouseCap = 0, .dependantCap = 0, .pensionCap = 1000,
+        .disabilityBase = 10270, .disabilityCap = 14468, .medicalRate = 0.03, .medicalCap = 2011,
+        .donationTopRate = 0.1405, .overseasShare = 0.45, .carryOverShare = 0.45, .minimumTaxShare = 0.45,
+    },
+    .worksheet = {
+        .ageAmount = 6195, .ageThreshold = 32312, .dependantBase = 12664, .supplement = 4198, .careThreshold = 2459,
+        .eligibleDividendRate = 0.115, .otherDividendRate = 0.06, .politicalMaximum = 500,
+    },
+    .tuition = {.partTimeMonth = 120, .fullTimeMonth = 400, .transferLimit = 5000},
+};
 }  // namespace nt
 
 namespace nu {  // Nunavut
 inline constexpr std::array<double, 4> bounds = {0, 38832, 77664, 126264};
 inline constexpr std::array<double, 4> rates = {4, 7, 9, 11.5};
-inline constexpr BracketChart tax{"col", "line30", {bounds, rates}};
-inline constexpr BracketChart politicalChart{"line16_", "NU479 line6391", {nt::political, nt::politicalRate, 900}, 100};
+inline constexpr BracketTable taxTable{bounds, rates};
+inline constexpr BracketTable politicalTable{nt::political, nt::politicalRate, 900};
 struct OwnLines {
     double nu428Line5823Child = 1200;       // NU428 line 5823: a child under 6
     double nu479Line8_1Cap = 1200;          // NU479 line 8_1: the cost of living credit
@@ -463,22 +355,25 @@ struct OwnLines {
     double t1317Line17Percent = 50;         // T1317 line 17, in percent
 };
 inline constexpr ProvinceRow<OwnLines> row{
-    {"NU",
-     {11644, 11644, 0, 0, 0, 11644, 15842, 0.03, 2011, "line24", -1, "line26", "line27", 0.115, 2,
-      {"line5823"}, chartOf<tax>(), "line38", "line40", 0.45, 0.45, false, nullptr, nullptr, 0,
-      false, false, false, nullptr, {}, {45, "line117", 0.45}},
-     {8733, 32312, true, 11644, 4198, 2459, 0.062, 0.04, chartOf<politicalChart>(500), {}, {2, 2, 2, 3}},
-     {0, "line6", "line7", "line8", "line10", {{{"line5900", "line5823"}}}},
-     {120, 400, 5000, 20, 65}},
-    {}};
+    .taxForm = {
+        .basicPersonal = 11644, .spouseBase = 11644, .spouseCap = 0, .dependantCap = 0, .pensionCap = 0,
+        .disabilityBase = 11644, .disabilityCap = 15842, .medicalRate = 0.03, .medicalCap = 2011,
+        .donationTopRate = 0.115, .overseasShare = 0.45, .carryOverShare = 0.45, .minimumTaxShare = 0.45,
+    },
+    .worksheet = {
+        .ageAmount = 8733, .ageThreshold = 32312, .dependantBase = 11644, .supplement = 4198, .careThreshold = 2459,
+        .eligibleDividendRate = 0.062, .otherDividendRate = 0.04, .politicalMaximum = 500,
+    },
+    .tuition = {.partTimeMonth = 120, .fullTimeMonth = 400, .transferLimit = 5000, .partTimeTop = 20, .fullTimeTop = 65},
+};
 }  // namespace nu
 
 namespace on {  // Ontario
 inline constexpr std::array<double, 3> bounds = {0, 36848, 73698};
 inline constexpr std::array<double, 3> rates = {6.05, 9.15, 11.16};
-inline constexpr BracketChart tax{"col", "line30", {bounds, rates}};
+inline constexpr BracketTable taxTable{bounds, rates};
 inline constexpr std::array<double, 3> political = {0, 372, 1240};
-inline constexpr BracketChart politicalChart{"line30_col", "ON479 line6310", {political, politicalRates, 2821}};
+inline constexpr BracketTable politicalTable{political, politicalRates, 2821};
 // A band of the health premium on taxable income: within it, the base premium
 // plus the rate on the income above its lower bound; flat between the bands.
 struct PremiumBand {
@@ -521,22 +416,25 @@ struct OwnLines {
     double on479Line6320Each = 3000;        // ON479 line 6320: each eligible work placement of line 6325
 };
 inline constexpr ProvinceRow<OwnLines> row{
-    {"ON",
-     {8881, 8295, 7541, 7541, 1228, 7175, 11360, 0.03, 2010, "line24", 2, "line26", "line27", 0.1116, 2,
-      {"line5833"}, chartOf<tax>(), "line38", "line40", 0.385, 0.4033, false, nullptr, nullptr, 0,
-      false, false, false, nullptr, {}, {45, "line95", 0.4033}},
-     {4336, 32280, false, 8295, 4185, 2451, 0.074, 0.0513, chartOf<politicalChart>(1240), {}, {}},
-     {0},
-     {143, 478, 6141}},
-    {}};
+    .taxForm = {
+        .basicPersonal = 8881, .spouseBase = 8295, .spouseCap = 7541, .dependantCap = 7541, .pensionCap = 1228,
+        .disabilityBase = 7175, .disabilityCap = 11360, .medicalRate = 0.03, .medicalCap = 2010,
+        .donationTopRate = 0.1116, .overseasShare = 0.385, .carryOverShare = 0.4033, .minimumTaxShare = 0.4033,
+    },
+    .worksheet = {
+        .ageAmount = 4336, .ageThreshold = 32280, .dependantBase = 8295, .supplement = 4185, .careThreshold = 2451,
+        .eligibleDividendRate = 0.074, .otherDividendRate = 0.0513, .politicalMaximum = 1240,
+    },
+    .tuition = {.partTimeMonth = 143, .fullTimeMonth = 478, .transferLimit = 6141},
+};
 }  // namespace on
 
 namespace pe {  // Prince Edward Island
 inline constexpr std::array<double, 3> bounds = {0, 31984, 63969};
 inline constexpr std::array<double, 3> rates = {9.8, 13.8, 16.7};
-inline constexpr BracketChart tax{"col", "line31", {bounds, rates}};
+inline constexpr BracketTable taxTable{bounds, rates};
 inline constexpr std::array<double, 3> political = {0, 100, 550};
-inline constexpr BracketChart politicalChart{"line76_col", "PE428 line6338", {political, politicalRates, 1150}};
+inline constexpr BracketTable politicalTable{political, politicalRates, 1150};
 struct OwnLines {
     double pe428Line5823Month = 100;        // PE428 line 5823: a month of a young child
     double pe428Line5850Cap = 500;          // PE428 line 5850: the school supply amount
@@ -546,56 +444,56 @@ struct OwnLines {
     double pe428Line6099_1 = 200;           // PE428 line 6099_1: each dependant
 };
 inline constexpr ProvinceRow<OwnLines> row{
-    {"PE",
-     {7708, 7201, 6546, 6294, 1000, 6890, 10909, 0.03, 1678, "line25", 1, "line27", "line28", 0.167, 2,
-      {"line5823", "line5850"}, chartOf<tax>(), "line39", "line41", 0.575, 0.575, false, nullptr, nullptr, 0, false, false, false, nullptr, {},
-      {46, "line117", 0.575}},
-     {3764, 28019, true, 6923, 4019, 2354, 0.105, 0.032, chartOf<politicalChart>(500), {}, {}},
-     {-1},
-     {120, 400, 5000}},
-    {}};
+    .taxForm = {
+        .basicPersonal = 7708, .spouseBase = 7201, .spouseCap = 6546, .dependantCap = 6294, .pensionCap = 1000,
+        .disabilityBase = 6890, .disabilityCap = 10909, .medicalRate = 0.03, .medicalCap = 1678,
+        .donationTopRate = 0.167, .overseasShare = 0.575, .carryOverShare = 0.575, .minimumTaxShare = 0.575,
+    },
+    .worksheet = {
+        .ageAmount = 3764, .ageThreshold = 28019, .dependantBase = 6923, .supplement = 4019, .careThreshold = 2354,
+        .eligibleDividendRate = 0.105, .otherDividendRate = 0.032, .politicalMaximum = 500,
+    },
+    .tuition = {.partTimeMonth = 120, .fullTimeMonth = 400, .transferLimit = 5000},
+};
 }  // namespace pe
 
 namespace sk {  // Saskatchewan
 inline constexpr std::array<double, 3> bounds = {0, 40113, 114610};
 inline constexpr std::array<double, 3> rates = {11, 13, 15};
-inline constexpr BracketChart tax{"col", "line32", {bounds, rates}};
+inline constexpr BracketTable taxTable{bounds, rates};
 inline constexpr std::array<double, 3> political = {0, 400, 750};
-inline constexpr BracketChart politicalChart{"line58_col", "SK428 line6368", {political, politicalRates, 1275}};
+inline constexpr BracketTable politicalTable{political, politicalRates, 1275};
 struct OwnLines {
     double sk428Line5821Child = 4915;       // SK428 line 5821: a child, not prorated
     double sk428Line5822 = 1146;            // SK428 line 5822: the senior supplement, not prorated
     double sk428Line6374Cap = 1000;         // SK428 lines 60 and 61 each, and their sum
     double sk479Line7Percent = 10;          // SK479 line 7, in percent
     double sk479ChildBenefitCap = 150;      // SK479 line 5980: the active families benefit, a child
+    // SK479 lines 5972, 5975 and 5978: the graduate retention rebate of a programme of type 1 to 4.
+    std::array<double, 4> sk479GraduateRebates = {3000, 6400, 15000, 15000};
     double t1237Line5Percent = 50;          // T1237 line 5, in percent
     double t1237Line27Percent = 11;         // T1237 line 27, in percent
 };
-// Saskatchewan: its own credits for children, seniors and an entered amount;
-// the farm and small business credit before the split-income tax.
 inline constexpr ProvinceRow<OwnLines> row{
-    {"SK",
-     {13269, 14596, 13269, 13269, 1000, 8395, 16790, 0.03, 2011, "line26", 0, "line28", "line29", 0.15, 2,
-      {"line5821", "line5822", "line5879"}, chartOf<tax>(), "line40", "line44", 0.5, 0.5, false, nullptr, nullptr,
-      0, false, false, true, "line42", {}, {49, nullptr, 0.5}},
-     {4340, 32312, true, 14596, 8395, 2459, 0.11, 0.06, chartOf<politicalChart>(650), {}, {1, 1, 2, 2}},
-     {0, "line7", "line8", "line9", "line11", {{{"line5901", "line5821"}, {"line5903", "line5822"}}}},
-     {120, 400, 5000}},
-    {}};
+    .taxForm = {
+        .basicPersonal = 13269, .spouseBase = 14596, .spouseCap = 13269, .dependantCap = 13269, .pensionCap = 1000,
+        .disabilityBase = 8395, .disabilityCap = 16790, .medicalRate = 0.03, .medicalCap = 2011,
+        .donationTopRate = 0.15, .overseasShare = 0.5, .carryOverShare = 0.5, .minimumTaxShare = 0.5,
+    },
+    .worksheet = {
+        .ageAmount = 4340, .ageThreshold = 32312, .dependantBase = 14596, .supplement = 8395, .careThreshold = 2459,
+        .eligibleDividendRate = 0.11, .otherDividendRate = 0.06, .politicalMaximum = 650,
+    },
+    .tuition = {.partTimeMonth = 120, .fullTimeMonth = 400, .transferLimit = 5000},
+};
 }  // namespace sk
 
 namespace yt {  // Yukon
 inline constexpr std::array<double, 4> bounds = {0, 40726, 81452, 126264};
 inline constexpr std::array<double, 4> rates = {7.04, 9.68, 11.44, 12.76};
-inline constexpr BracketChart tax{"col", "line34", {bounds, rates}};
+inline constexpr BracketTable taxTable{bounds, rates};
 inline constexpr std::array<double, 3> political = {0, 100, 550};
-inline constexpr BracketChart politicalChart{"line2_col", "YT479 line6385", {political, politicalRates, 1150}};
-// Most credit amounts are the federal ones of Schedule 1, unchanged.
-inline constexpr CreditCopy federalCopies[] = {
-    {"line5808", "S1 line301"}, {"line5812", "S1 line303"}, {"line5816", "S1 line305"}, {"line5825", "S1 line367"},
-    {"line5820", "S1 line306"}, {"line5834", "S1 line363"}, {"line5835", "S1 line364"}, {"line5838", "S1 line365"},
-    {"line5836", "S1 line314"}, {"line5840", "S1 line315"}, {"line5844", "S1 line316"}, {"line5848", "S1 line318"},
-};
+inline constexpr BracketTable politicalTable{political, politicalRates, 1150};
 struct OwnLines {
     double yt428FamilyCredit = 300;         // YT428: the low-income family credit ...
     double yt428FamilyCreditIncomeLimit = 25000;  // ... for a family net income up to this ...
@@ -611,18 +509,18 @@ struct OwnLines {
     double t1232Line2Rate = 0.15;           // T1232 line 2
     double t1232Line3Rate = 0.05;           // T1232 line 3
 };
-// Yukon: the spouse schedule's caps are the federal age and disability amounts.
 inline constexpr ProvinceRow<OwnLines> row{
-    {"YT",
-     {10320, 0, 0, 0, 0, 7196, 11394, 0.03, 2011, "line28", 2, "line30", "line31", 0.1276, 2,
-      {"line5825", "line5833", "line5834", "line5835", "line5838"}, chartOf<tax>(), "line42", "line44", 0.44, 0.44,
-      true, nullptr, nullptr, 0, false, false, true, nullptr, federalCopies, {49, "line117", 0.44}},
-     {6408, 0, false, 0, 0, 0, 0.11, 0.0445, chartOf<politicalChart>(500), {}, {1, 1, 1, 1}, {}, false},
-     {0, "line6", "line7", "line8", "line10", {{{"line5904", "line361", "S2", false}}}},
-     {120, 400, 5000, 20, 65}},
-    {}};
+    .taxForm = {
+        .basicPersonal = 10320, .spouseBase = 0, .spouseCap = 0, .dependantCap = 0, .pensionCap = 0,
+        .disabilityBase = 7196, .disabilityCap = 11394, .medicalRate = 0.03, .medicalCap = 2011,
+        .donationTopRate = 0.1276, .overseasShare = 0.44, .carryOverShare = 0.44, .minimumTaxShare = 0.44,
+    },
+    .worksheet = {
+        .ageAmount = 6408, .ageThreshold = 0, .dependantBase = 0, .supplement = 0, .careThreshold = 0,
+        .eligibleDividendRate = 0.11, .otherDividendRate = 0.0445, .politicalMaximum = 500,
+    },
+    .tuition = {.partTimeMonth = 120, .fullTimeMonth = 400, .transferLimit = 5000, .partTimeTop = 20, .fullTimeTop = 65},
+};
 }  // namespace yt
 
-}  // namespace year
-
-}  // namespace qm
+}  // namespace qm::year

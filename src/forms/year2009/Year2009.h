@@ -143,6 +143,7 @@ constexpr double s6Line19Percent = 25;            // S6 line19, in percent
 constexpr double s6Line26Percent = 15;            // S6 line26, in percent
 constexpr double s6Line30 = 1150;                 // S6 line30
 constexpr double s6Line32Percent = 25;            // S6 line32, in percent
+constexpr double s6WorkingIncomeMinimum = 910;    // S6 line 7: working income under this gives no WITB
 constexpr double donationRatePercent = 75;        // DONATION rate, in percent
 constexpr double s8CPPContributionLimit = 46300;  // S8 CPPContributionLimit
 constexpr double s8Wc445Line4 = 20.2021;          // S8 wc445_line4

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "forms/provincial/ProvincialTestModel.h"
-#include "forms/year2009/ProvincialFigures.h"
+#include "forms/provincial/kinds/ProvincialRows.h"
 #include "model/LifeCycle.h"
 
 namespace qmtest {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "forms/year2009/ProvincialFigures.h"
+#include "forms/provincial/kinds/ProvincialRows.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
 

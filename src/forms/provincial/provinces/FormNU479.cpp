@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
-#include "forms/year2009/ProvincialFigures.h"
+#include "forms/provincial/kinds/ProvincialRows.h"
 #include "model/Services.h"
 #include "platform/Foundation.h"
 #include "forms/year2009/Year2009.h"

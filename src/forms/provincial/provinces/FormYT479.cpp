@@ -4,7 +4,7 @@
 #include <array>
 
 #include "forms/FormHelpers.h"
-#include "forms/year2009/ProvincialFigures.h"
+#include "forms/provincial/kinds/ProvincialRows.h"
 #include "forms/year2009/Year2009.h"
 #include "model/Services.h"
 #include "platform/Foundation.h"
