@@ -55,7 +55,8 @@ TEST_F(Schedule5, Line305ByRelationshipAndAge) {
     };
     const Case cases[] = {
         {"parent", "1930", "", 10320},     {"child", "1991", "", 10320},   {"child", "1990", "", 0},
-        {"child", "1990", "X", 10320},     {"sister", "", "", 0},          {"Child", "2000", "", 0},
+        {"child", "1990", "X", 10320},     {"sister", "", "", 0},          {"Child", "2000", "", 10320},
+        {"GRANDPARENT", "1930", "", 10320}, {"daughter", "2000", "", 0},
         {"cousin", "2000", "X", 0},
     };
     for (const Case& c : cases) {
@@ -69,6 +70,40 @@ TEST_F(Schedule5, Line305ByRelationshipAndAge) {
     ASSERT_EQ(tp(0)->form("S5")->copyCount(), 2u);
     EXPECT_FALSE(enter("chart2_claim305", "X", 1));
     EXPECT_EQ(lastMessage(), "You can only claim line 305 for one dependant.");
+}
+
+// The words the amounts know are taken in any case; a claim that rests on a
+// word they do not know says so, once, when the claim or the word is entered.
+TEST_F(Schedule5, ClaimsSayWhenTheRelationshipIsUnknown) {
+    const std::string unknown305 =
+        "The relationship \"daughter\" is not one the amount of line 305 knows: choose child, grandchild, brother, "
+        "sister, parent or grandparent in the box \"Relationship to you\".";
+    dependant("daughter", "2000");
+    EXPECT_TRUE(ui.alerts.empty()) << "no claim rests on the word yet";
+    EXPECT_TRUE(enter("chart2_claim305", "X"));
+    ASSERT_EQ(ui.alerts.size(), 1u);
+    EXPECT_EQ(lastMessage(), unknown305);
+    EXPECT_EQ(text("chart2_relationship"), "daughter") << "the text is kept as typed";
+    ui.alerts.clear();
+    enter("chart2_relationship", "Child");
+    EXPECT_TRUE(ui.alerts.empty());
+    EXPECT_EQ(num("line305_line1"), 10320);
+    enter("chart2_claim305", "");
+
+    // Line 315 rests on the word only for a dependant who is not infirm.
+    dependant("mother", "1930");
+    EXPECT_TRUE(enter("chart2_claim315", "X"));
+    EXPECT_EQ(lastMessage(),
+              "The relationship \"mother\" is not one the amount of line 315 knows: choose child, grandchild, brother, "
+              "sister, parent or grandparent in the box \"Relationship to you\".");
+    EXPECT_EQ(num("chart2_amount315"), 0);
+    ui.alerts.clear();
+    enter("chart2_relationship", "Parent");
+    EXPECT_TRUE(ui.alerts.empty());
+    EXPECT_GT(num("chart2_amount315"), 0);
+    enter("chart2_infirmity", "X");
+    enter("chart2_relationship", "aunt");
+    EXPECT_TRUE(ui.alerts.empty()) << "an infirm dependant is claimed whatever the word";
 }
 
 TEST_F(Schedule5, InfirmDependantAndCaregiver) {
