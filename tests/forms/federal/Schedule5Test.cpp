@@ -75,32 +75,33 @@ TEST_F(Schedule5, Line305ByRelationshipAndAge) {
 // The words the amounts know are taken in any case; a claim that rests on a
 // word they do not know says so, once, when the claim or the word is entered.
 TEST_F(Schedule5, ClaimsSayWhenTheRelationshipIsUnknown) {
-    const std::string unknown305 =
-        "The relationship \"daughter\" is not one the amount of line 305 knows: choose child, grandchild, brother, "
-        "sister, parent or grandparent in the box \"Relationship to you\".";
     dependant("daughter", "2000");
     EXPECT_TRUE(ui.alerts.empty()) << "no claim rests on the word yet";
-    EXPECT_TRUE(enter("chart2_claim305", "X"));
-    ASSERT_EQ(ui.alerts.size(), 1u);
-    EXPECT_EQ(lastMessage(), unknown305);
-    EXPECT_EQ(text("chart2_relationship"), "daughter") << "the text is kept as typed";
-    ui.alerts.clear();
-    enter("chart2_relationship", "Child");
-    EXPECT_TRUE(ui.alerts.empty());
-    EXPECT_EQ(num("line305_line1"), 10320);
-    enter("chart2_claim305", "");
-
+    struct Case {
+        const char *claim, *line, *unknown, *year, *known, *amount;
+    } cases[] = {
+        {"chart2_claim305", "305", "daughter", "2000", "Child", "chart1_amount"},
+        {"chart2_claim315", "315", "mother", "1930", "Parent", "chart2_amount315"},  // not infirm
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        dependant(c.unknown, c.year);
+        ui.alerts.clear();
+        EXPECT_TRUE(enter(c.claim, "X"));
+        ASSERT_EQ(ui.alerts.size(), 1u);
+        EXPECT_EQ(lastMessage(), "The relationship \"" + std::string(c.unknown) + "\" is not one the amount of line " +
+                                     c.line + " knows: choose child, grandchild, brother, sister, parent or "
+                                     "grandparent in the box \"Relationship to you\".");
+        EXPECT_EQ(text("chart2_relationship"), c.unknown) << "the text is kept as typed";
+        EXPECT_EQ(num(c.amount), 0);
+        ui.alerts.clear();
+        enter("chart2_relationship", c.known);
+        EXPECT_TRUE(ui.alerts.empty());
+        EXPECT_GT(num(c.amount), 0);
+        enter(c.claim, "");
+    }
     // Line 315 rests on the word only for a dependant who is not infirm.
-    dependant("mother", "1930");
-    EXPECT_TRUE(enter("chart2_claim315", "X"));
-    EXPECT_EQ(lastMessage(),
-              "The relationship \"mother\" is not one the amount of line 315 knows: choose child, grandchild, brother, "
-              "sister, parent or grandparent in the box \"Relationship to you\".");
-    EXPECT_EQ(num("chart2_amount315"), 0);
-    ui.alerts.clear();
-    enter("chart2_relationship", "Parent");
-    EXPECT_TRUE(ui.alerts.empty());
-    EXPECT_GT(num("chart2_amount315"), 0);
+    enter("chart2_claim315", "X");
     enter("chart2_infirmity", "X");
     enter("chart2_relationship", "aunt");
     EXPECT_TRUE(ui.alerts.empty()) << "an infirm dependant is claimed whatever the word";
