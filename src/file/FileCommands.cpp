@@ -63,9 +63,7 @@ bool FileCommands::checkSaved() {
     if (book.saved) return leave();
     std::string question = "Do you want to save the changes you made to " + book.shownFileName() + "?";
     if (book.taxFileName == newTaxFileName)
-        question += "
-
-(You will need the ." + std::string(taxFileSuffix) + " file to review the tax return.)";
+        question += "\n\n(You will need the ." + std::string(taxFileSuffix) + " file to review the tax return.)";
     switch (getMsgBox1(literalText(question))) {
         case 1:
             leave();
