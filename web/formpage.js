@@ -16,13 +16,20 @@ function registerEventHandler() {
   for (var i = 0; i < inputs.length; i++) {
     var el = inputs[i];
     if (!el.name) continue;
-    el.onblur = function () { qmCall('eventBlur', this.name); };
+    el.onblur = function () {
+      // A tick box's click has sent its value already: leaving it sends it
+      // only when it changed since, so a refusal is not shown twice.
+      if (this.className === 'tick' && this.qmClicked === this.value) return;
+      qmCall('eventBlur', this.name);
+    };
     el.ondblclick = function () { qmCall('eventDblclick', this.name); };
     if (el.className === 'tick') el.onclick = function () {
       if (this.readOnly) return;
       this.value = this.value === '' ? 'X' : '';
+      this.qmClicked = this.value;
       qmCall('eventBlur', this.name);
     };
+    if (el.className === 'tick') el.oninput = function () { this.qmClicked = null; };
   }
   var selects = qmFields('select');
   for (var j = 0; j < selects.length; j++) {

@@ -78,19 +78,22 @@ SpouseReturnResult addSpouseReturn(const std::function<void()>& restartInterview
     const bool married = ticked("married", "ID", kTaxpayer);
     const bool commonLaw = ticked("common_law", "ID", kTaxpayer);
     if (!married && !commonLaw) {
-        MsgBox("You should be married or living common-law to add spousal return.\nEnter your marital status in form ID.");
+        MsgBox("You should be married or living common-law to add your spouse's return.\n"
+               "Enter your marital status in form ID.");
         return SpouseReturnResult::NotMarried;
     }
     if (currProvince.empty()) {
-        MsgBox("Select your residence on December 31 on form ID. You cannot change the field after adding spousal return.");
+        MsgBox("Select your residence on December 31 on form ID. You cannot change the field after adding your "
+               "spouse's return.");
         return SpouseReturnResult::NoProvince;
     }
     if (thisWorkBook) {
         if (married) thisWorkBook->maritalStatus = 1;
         if (commonLaw) thisWorkBook->maritalStatus = 2;
     }
-    if (getMsgBox("To use spouse return, you and your spouse or common-law partner need to reside in the same "
-                  "province or territory on December 31. \n\nPlease confirm you want to add spouse return.") != 1)
+    if (getMsgBox("To prepare your spouse's return with yours, you and your spouse or common-law partner need to "
+                  "reside in the same province or territory on December 31. \n\nPlease confirm you want to add your "
+                  "spouse's return.") != 1)
         return SpouseReturnResult::Declined;
     joinSpouseReturn(restartInterview);
     return SpouseReturnResult::Added;

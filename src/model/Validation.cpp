@@ -154,6 +154,41 @@ bool checkDigitValid(std::string_view text, int computed, const char* message) {
     return true;
 }
 
+// The box of the same date as a day, month or year box: the name with its
+// last "day", "month" or "year" put for another ("DOB_day" and "DOB_month",
+// "day_child1" and "month_child1"); null when the copy has none.
+FieldData* dateSibling(const FieldData* field, std::string_view part, std::string_view other) {
+    if (!field->parent) return nullptr;
+    std::string name(field->fieldName);
+    const std::size_t at = name.rfind(part);
+    if (at == std::string::npos) return nullptr;
+    name.replace(at, part.size(), other);
+    return field->parent->field(name);
+}
+
+int daysInMonth(int month, int year) {
+    static const int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month != 2) return days[month - 1];
+    // Without a year February may have its 29th day.
+    return year == 0 || (year % 4 == 0 && (year % 100 != 0 || year % 400 == 0)) ? 29 : 28;
+}
+
+// A date's day within its month (and February within its year), where the
+// other boxes of the date are filled in. The typed box is read from `typed`.
+bool dayInMonth(const FieldData* field, std::string_view part, std::string_view typed) {
+    auto other = [&](std::string_view name) -> int {
+        if (name == part) return intValue(typed);
+        const FieldData* f = dateSibling(field, part, name);
+        return f && f->fieldType != fieldTypeYear2d ? static_cast<int>(f->numValue) : 0;
+    };
+    const int day = other("day"), month = other("month"), year = other("year");
+    if (day == 0 || month < 1 || month > 12 || day <= daysInMonth(month, year)) return true;
+    if (part == "day") setMsgBox("Not a valid day.");
+    else if (part == "month") setMsgBox("Not a valid month for day " + std::to_string(day) + ".");
+    else setMsgBox("Not a valid year for February " + std::to_string(day) + ".");
+    return false;
+}
+
 // The copy whose rule judges the entry: the copy that holds the field, which
 // is the copy shown in the editor; the shown copy for a field of no copy.
 FormData* ruleCopy(FieldData* field) { return field->parent ? field->parent : shownCopy(); }
@@ -175,7 +210,7 @@ std::string canonicalEntry(const FieldData* field, std::string_view text) {
     if (!field) return std::string(text);
     if (field->fieldType == fieldTypeSIN) return strip(strip(text, " "), "-");
     if (field->fieldType == fieldTypeText && field->fieldSubType == subTypePostalCode) {
-        std::string code = strip(text, " ");
+        std::string code = strip(strip(text, " "), "-");
         for (char& c : code)
             if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
         return code;
@@ -205,10 +240,10 @@ bool enterValid(FieldData* field) {
         case fieldTypeNumber: return numberValid(text, sub, hasSource, spouse);
         case fieldTypePercent: return percentValid(text, sub, hasSource, spouse);
         case fieldTypeSIN: return SINValid(text);
-        case fieldTypeYear: return yearValid(text);
+        case fieldTypeYear: return yearValid(text) && dayInMonth(field, "year", text);
         case fieldTypeYear2d: return year2dValid(text);
-        case fieldTypeMonth: return monthValid(text);
-        case fieldTypeDay: return dayValid(text);
+        case fieldTypeMonth: return monthValid(text) && dayInMonth(field, "month", text);
+        case fieldTypeDay: return dayValid(text) && dayInMonth(field, "day", text);
         case fieldTypeNISAPIN: return NISAPINValid(text);
         case fieldTypePartnerNum: return PartnerNumValid(text);
         case fieldTypePartnerNumDual: return PartnerNumDualValid(text);
@@ -248,7 +283,8 @@ bool cityValid(std::string_view text) { return charsIn(text, "ABCDEFGHIJKLMNOPQR
 bool postalCodeValid(std::string_view text) {
     return shapeValid(
         text, 6, [](std::size_t i, char32_t c) { return i % 2 == 0 ? isLetter(c) : isDigit(c); },
-        "Postal Code must be six digits.", "The format of Postal Code must be ANANAN.");
+        "Postal Code must be six characters (letter, digit, letter, digit, letter, digit).",
+        "The format of Postal Code must be ANANAN.");
 }
 
 // Two letters, then seven digits.
@@ -327,7 +363,11 @@ bool SINValid(std::string_view text) {
         setMsgBox("SIN must be 9 digits long.");
         return false;
     }
-    return checkDigitValid(s, mod10(s), "SIN failed mod 10 test:");
+    if (mod10(s) != digitAt(s, s.size() - 1)) {
+        setMsgBox("SIN is not valid: check its nine digits.");
+        return false;
+    }
+    return true;
 }
 
 bool NISAPINValid(std::string_view text) {

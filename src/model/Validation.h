@@ -22,7 +22,7 @@ bool enterValid(FieldData* field);
 
 // The stored form of a typed entry: a social insurance number without the
 // blanks or dashes people group its digits with, a postal code without its
-// middle blank and in capitals. Any other entry is returned as it is.
+// middle blank or dash and in capitals. Any other entry is returned as it is.
 std::string canonicalEntry(const FieldData* field, std::string_view text);
 
 // Checks a value read from a file as a typed one is checked, by the field's

@@ -233,7 +233,7 @@ bool Prescreen::EPSSelfEmploy() {
                     if (contract.empty()) continue;
                     for (int j = i + 1; j <= 6; ++j)
                         if (text(form, "contract_number" + std::to_string(j), c) == contract)
-                            error("Duplicate coontract or identification number is found (form " + form + ").", field);
+                            error("Duplicate contract or identification number is found (form " + form + ").", field);
                 }
                 bool entries = cashLines;
                 for (int r = 1; r <= 15 && !entries; ++r)

@@ -131,8 +131,8 @@ void ViewInterview::cmbDown_Click() {
 }
 
 void ViewInterview::tbsInterview_Click() {
-    MsgBox("You can only use three arrows at bottom of each interview page to go through interview pages.\n\n"
-           "Use the arrow in the middle to directly jump to any previously visited interview page.");
+    MsgBox("You can only use the three icons at the bottom of each interview page to go through interview pages.\n\n"
+           "Use the page list icon on the right to directly jump to any previously visited interview page.");
     if (const int section = pageSection(getUrl()); section > 0) tbsInterview.setSelectedSegment(section - 1);
 }
 

@@ -12,6 +12,7 @@
 #include "model/Taxpayer.h"
 #include "model/Validation.h"
 #include "platform/Foundation.h"
+#include "ui/EditForward.h"
 #include "ui/ViewEdit.h"
 #include "ui/ViewInterview.h"
 #include "ui/Views.h"
@@ -152,10 +153,14 @@ bool ViewNavigate::isSlip(const std::string& name) {
 
 // ----- list actions -----
 
-void ViewNavigate::lstTaxReturn_click() { validateField1(); }
+// A refused entry that is still pending has had its message: the clicks of a
+// double-click do not show it again, they only leave the form where it is.
+static bool entryAccepted() { return validation && validateField1(); }
+
+void ViewNavigate::lstTaxReturn_click() { entryAccepted(); }
 
 void ViewNavigate::lstTaxReturn_dblClick() {
-    if (!validateField1()) return;
+    if (!entryAccepted()) return;
     if (!checkID()) {
         lstTaxReturn.selectRow(0);
         return;

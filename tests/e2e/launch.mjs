@@ -173,7 +173,7 @@ export const windowNamed = (page, name) =>
 // waits until the selector shows it.
 export async function addSpouseReturn(page) {
   await page.locator('.navigation .ctl-popUpButton[title="Return"] select').selectOption({ label: 'Add spouse return' });
-  await page.waitForSelector('.modal-message:has-text("Please confirm you want to add spouse return.")');
+  await page.waitForSelector('.modal-message:has-text("Please confirm you want to add your spouse\'s return.")');
   await page.click('.modal-buttons button:text("Yes")');
   await page.waitForFunction(() => {
     const s = document.querySelector('.navigation .ctl-popUpButton[title="Return"] select');

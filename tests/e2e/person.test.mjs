@@ -72,7 +72,7 @@ for (const size of windowSizes) {
       }
       // What is really wrong is still refused with its own message.
       await enter(page, 'postal_code', 'M5V 2T');
-      await page.waitForSelector('.modal-message:text-is("Postal Code must be six digits.")');
+      await page.waitForSelector('.modal-message:text-is("Postal Code must be six characters (letter, digit, letter, digit, letter, digit).")');
       await answer(page, 'OK');
       await enter(page, 'postal_code', 'M5V 2T6');
       await waitForEditorValue(page, 'postal_code', 'M5V2T6');

@@ -52,7 +52,7 @@ for (const size of windowSizes) {
       await waitForEditorPage(page, /\/BLANK-2\.htm/);
       const blank = await editorFrame(page).locator('body').textContent();
       assert.doesNotMatch(blank, /not in use/);
-      assert.match(blank, /questions of this page are on the left/);
+      assert.match(blank, /questions of this page are on the right/);
       await page.waitForFunction(() => document.querySelectorAll('.navigation tr.selected').length === 0);
       await page.screenshot({ path: join(home, `blank-${size.width}.png`) });
 

@@ -326,7 +326,7 @@ TEST_F(TaxFile, DamagedFilesAreRefusedAndLeaveANewFile) {
         {"negative amount where none is allowed", oneField("T4", "box14", "-5.00"), "Failed to read ",
          "Form \"T4\", field \"box14\": Amount in this field can't be negative."},
         {"SIN failing its check digit", oneField("ID", "SIN", "123-456-789"), "Failed to read ",
-         "Form \"ID\", field \"SIN\": SIN failed mod 10 test:2<>9."},
+         "Form \"ID\", field \"SIN\": SIN is not valid: check its nine digits."},
         {"eleven digits with cents are taken", oneField("T4", "box14", "38,736,088,343.49"), nullptr},
         {"a name longer than its box", oneField("ID", "first_name", std::string(25, 'A')), "Failed to read ",
          "Form \"ID\", field \"first_name\": The text is longer than the 24 characters its box holds."},

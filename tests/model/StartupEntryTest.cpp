@@ -22,6 +22,11 @@ public:
         new_field("spouse_amount", fieldTypeMoney, subTypeNone, -1, nullptr, false, true);
         new_field("SIN", fieldTypeSIN);
         new_field("postal_code", fieldTypeText, subTypePostalCode);
+        new_field("DOB_year", fieldTypeYear);
+        new_field("DOB_month", fieldTypeMonth);
+        new_field("DOB_day", fieldTypeDay);
+        new_field("entry_month", fieldTypeMonth);
+        new_field("entry_day", fieldTypeDay);
     }
     void Form_Change(FieldData* field) override { changed.emplace_back(field->fieldName); }
     void double_amount_cal() { setResult(fieldValue("amount").doubleValue() * 2); }
@@ -153,14 +158,16 @@ TEST(EnterValue, IdentificationNumbersAreTakenAsPeopleWriteThem) {
         {"SIN", "046 454 286", "046454286", ""},
         {"SIN", "046-454-286", "046454286", ""},
         {"SIN", " 046 - 454 - 286 ", "046454286", ""},
-        {"SIN", "046 454 287", "", "SIN failed mod 10 test:6<>7."},
+        {"SIN", "046 454 287", "", "SIN is not valid: check its nine digits."},
         {"SIN", "046 454 28a", "", "SIN must be a number."},
         {"SIN", "046 454 2861", "", "SIN must be 9 digits long."},
         {"postal_code", "M5V2T6", "M5V2T6", ""},
         {"postal_code", "M5V 2T6", "M5V2T6", ""},
         {"postal_code", "m5v 2t6", "M5V2T6", ""},
-        {"postal_code", "M5V 2T", "", "Postal Code must be six digits."},
-        {"postal_code", "M5V-2T6", "", "Postal Code must be six digits."},
+        {"postal_code", "M5V 2T", "", "Postal Code must be six characters (letter, digit, letter, digit, letter, digit)."},
+        {"postal_code", "V6B-1A1", "V6B1A1", ""},
+        {"postal_code", "v6b - 1a1", "V6B1A1", ""},
+        {"postal_code", "M5V-2T", "", "Postal Code must be six characters (letter, digit, letter, digit, letter, digit)."},
         {"postal_code", "5MV 2T6", "", "The format of Postal Code must be ANANAN."},
     };
     for (const Case& c : cases) {
@@ -180,4 +187,47 @@ TEST(EnterValue, IdentificationNumbersAreTakenAsPeopleWriteThem) {
     // Shown in the usual groups.
     enterValue(m.copy, m.field("SIN"), "046 454 286");
     EXPECT_EQ(m.field("SIN")->dispValue, "046-454-286");
+}
+
+TEST(EnterValue, ADayIsCheckedAgainstItsMonthAndYear) {
+    EntryModel m;
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> before;  // the date's other boxes
+        const char* field;
+        const char* typed;
+        const char* refusal;  // "" when accepted
+    } cases[] = {
+        {{{"DOB_year", "1970"}, {"DOB_month", "2"}}, "DOB_day", "31", "Not a valid day."},
+        {{{"DOB_year", "1970"}, {"DOB_month", "2"}}, "DOB_day", "29", "Not a valid day."},
+        {{{"DOB_year", "1972"}, {"DOB_month", "2"}}, "DOB_day", "29", ""},
+        {{{"DOB_year", "1900"}, {"DOB_month", "2"}}, "DOB_day", "29", "Not a valid day."},
+        {{{"DOB_year", "2000"}, {"DOB_month", "2"}}, "DOB_day", "29", ""},
+        {{{"DOB_year", "1970"}, {"DOB_month", "4"}}, "DOB_day", "31", "Not a valid day."},
+        {{{"DOB_year", "1970"}, {"DOB_month", "12"}}, "DOB_day", "31", ""},
+        {{{"DOB_year", ""}, {"DOB_month", ""}}, "DOB_day", "31", ""},
+        {{{"entry_month", "2"}}, "entry_day", "30", "Not a valid day."},
+        {{{"entry_month", "2"}}, "entry_day", "29", ""},  // no year: February may have 29 days
+        // The day typed first: the month or the year that would not hold it is refused.
+        {{{"DOB_year", "1970"}, {"DOB_day", "31"}}, "DOB_month", "2", "Not a valid month for day 31."},
+        {{{"DOB_year", "1970"}, {"DOB_day", "31"}}, "DOB_month", "6", "Not a valid month for day 31."},
+        {{{"DOB_year", "1970"}, {"DOB_day", "31"}}, "DOB_month", "7", ""},
+        {{{"DOB_month", "2"}, {"DOB_day", "29"}}, "DOB_year", "1971", "Not a valid year for February 29."},
+        {{{"DOB_month", "2"}, {"DOB_day", "29"}}, "DOB_year", "1976", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+        for (const char* f : {"DOB_year", "DOB_month", "DOB_day", "entry_month", "entry_day"}) m.field(f)->setFieldValue("");
+        for (const auto& [f, v] : c.before) m.field(f)->setFieldValue(v);
+        m.headless.alerts.clear();
+        const bool accepted = enterValue(m.copy, m.field(c.field), c.typed);
+        EXPECT_EQ(accepted, std::string(c.refusal).empty());
+        if (accepted) {
+            EXPECT_TRUE(m.headless.alerts.empty());
+            EXPECT_EQ(m.field(c.field)->value, c.typed);
+        } else {
+            ASSERT_EQ(m.headless.alerts.size(), 1u);
+            EXPECT_EQ(m.headless.alerts[0].message, c.refusal);
+            EXPECT_EQ(m.field(c.field)->value, "");
+        }
+    }
 }

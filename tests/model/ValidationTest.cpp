@@ -95,7 +95,7 @@ TEST_F(ValidationTest, ShapeChecks) {
     auto postal = [](std::string s) { return [s] { return postalCodeValid(s); }; };
     auto partner = [](std::string s) { return [s] { return PartnerNumValid(s); }; };
     auto dual = [](std::string s) { return [s] { return PartnerNumDualValid(s); }; };
-    const std::string postalLength = "Postal Code must be six digits.";
+    const std::string postalLength = "Postal Code must be six characters (letter, digit, letter, digit, letter, digit).";
     const std::string postalFormat = "The format of Postal Code must be ANANAN.";
     const std::string partnerLength = "Partnership Number must be nine digits.";
     const std::string partnerFormat = "The format of Partnership Number must be AANNNNNNN.";
@@ -196,8 +196,8 @@ TEST_F(ValidationTest, CheckDigits) {
         {"SIN with dashes", f(SINValid, "046-454-286"), true, ""},
         {"SIN without its leading zero", f(SINValid, "46454286"), true, ""},
         {"SIN with a letter", f(SINValid, "046 454 28a"), false, "SIN must be a number."},
-        {"SIN check digit wrong", f(SINValid, "046454287"), false, "SIN failed mod 10 test:6<>7."},
-        {"SIN computed 4 against 6", f(SINValid, "046454486"), false, "SIN failed mod 10 test:4<>6."},
+        {"SIN check digit wrong", f(SINValid, "046454287"), false, "SIN is not valid: check its nine digits."},
+        {"SIN computed 4 against 6", f(SINValid, "046454486"), false, "SIN is not valid: check its nine digits."},
         {"SIN too long", f(SINValid, "1234567890"), false, "SIN must be 9 digits long."},
         {"SIN one digit", f(SINValid, "1"), false, "SIN must be 9 digits long."},
         {"PIN", f(NISAPINValid, "12345674"), true, ""},
@@ -233,11 +233,11 @@ TEST_F(ValidationTest, FieldValidatesByItsTypeThenByTheFormRule) {
     };
     const TypeCase refused[] = {
         {fieldTypeText, subTypeName, "John2", "Invalid character: 2"},
-        {fieldTypeText, subTypePostalCode, "K1A0B", "Postal Code must be six digits."},
+        {fieldTypeText, subTypePostalCode, "K1A0B", "Postal Code must be six characters (letter, digit, letter, digit, letter, digit)."},
         {fieldTypeMoney, subTypeNone, "-5", "Amount in this field can't be negative."},
         {fieldTypeNumber, subTypeNone, "x", "Field must be a number."},
         {fieldTypePercent, subTypeNone, "-1%", "Number in this field can't be negative."},
-        {fieldTypeSIN, subTypeNone, "12", "SIN failed mod 10 test:8<>2."},
+        {fieldTypeSIN, subTypeNone, "12", "SIN is not valid: check its nine digits."},
         {fieldTypeYear, subTypeNone, "99", "Not a valid year."},
         {fieldTypeYear2d, subTypeNone, "100", "Not a valid year (last 2 digits)."},
         {fieldTypeMonth, subTypeNone, "13", "Not a valid month."},

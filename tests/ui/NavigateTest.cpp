@@ -283,14 +283,14 @@ TEST_F(Navigate, PopUpsNeedACompleteIdentification) {
 TEST_F(Navigate, SpouseReturnRefusedWithoutMaritalStatusOrProvince) {
     choose(nav().cmbTaxpayer, "Add spouse return");
     EXPECT_EQ(lastAlert(),
-              "You should be married or living common-law to add spousal return.\nEnter your marital status in form ID.");
+              "You should be married or living common-law to add your spouse's return.\nEnter your marital status in form ID.");
     EXPECT_EQ(nav().cmbTaxpayer.indexOfSelectedItem(), 1);
     EXPECT_EQ(qm::taxpayerNumber, 1);
 
     enter("ID", "common_law", "X");
     choose(nav().cmbTaxpayer, "Add spouse return");
     EXPECT_EQ(lastAlert(),
-              "Select your residence on December 31 on form ID. You cannot change the field after adding spousal return.");
+              "Select your residence on December 31 on form ID. You cannot change the field after adding your spouse's return.");
     EXPECT_EQ(nav().cmbTaxpayer.indexOfSelectedItem(), 1);
 
     // No to the question: still one return, the marital status kept.
@@ -298,7 +298,7 @@ TEST_F(Navigate, SpouseReturnRefusedWithoutMaritalStatusOrProvince) {
     enter("ID", "common_law", "X");
     hb->answerAlerts({"No"});
     choose(nav().cmbTaxpayer, "Add spouse return");
-    EXPECT_NE(lastAlert().find("Please confirm you want to add spouse return."), std::string::npos);
+    EXPECT_NE(lastAlert().find("Please confirm you want to add your spouse's return."), std::string::npos);
     EXPECT_EQ(qm::taxpayerNumber, 1);
     EXPECT_EQ(qm::currTaxpayer, 0);
     EXPECT_EQ(nav().cmbTaxpayer.indexOfSelectedItem(), 1);

@@ -39,8 +39,9 @@
 // A row may start with "?A,B " (only in page files A and B), "?!A,B " (not in
 // them) and then "@block " (the row is the named block "block").
 // A cell is empty, a field name (an input of 14 characters), "name:N" (N
-// characters), "x:name" (a tick box) or "select:name=A,B,..." (a selection
-// list with an empty choice first). The wording may hold inputs and tick boxes
+// characters), "x:name" (a tick box), "select:name=A,B,..." (a selection
+// list with an empty choice first) or "list:name:N=A,B,..." (a box of N
+// characters that offers the words A, B, ... to pick from and takes any text). The wording may hold inputs and tick boxes
 // in braces: "Date of birth {DOB_year:4}".
 //
 // Help pages: every *.help file of the descriptions folder's "help" folder
@@ -246,9 +247,25 @@ std::string wording(Page& page, const std::string& text) {
     return out + escape(text.substr(pos));
 }
 
+// A text box with words to pick from (a combo box): on screen its choices
+// follow it in a DATALIST; on paper it is the box alone.
+std::string offered(Page& page, const std::string& desc) {
+    size_t eq = desc.find('=');
+    if (eq == std::string::npos) throw Error{"a box with words to pick from has none: \"" + desc + "\""};
+    std::string box = input(page, desc.substr(5, eq - 5), false);
+    if (page.print) return box;
+    std::string name = desc.substr(5, desc.find(':', 5) - 5);
+    box.insert(box.find(" />"), " list=\"choices_" + name + "\"");
+    std::string out = box + "<datalist id=\"choices_" + name + "\">";
+    for (const std::string& o : split(desc.substr(eq + 1), ','))
+        out += "<option value=\"" + escape(o) + "\"></option>";
+    return out + "</datalist>";
+}
+
 std::string cell(Page& page, const std::string& desc) {
     if (desc.empty()) return "";
     if (desc.rfind("select:", 0) == 0) return select(page, desc);
+    if (desc.rfind("list:", 0) == 0) return offered(page, desc);
     return input(page, desc, desc.rfind("x:", 0) != 0);
 }
 
@@ -421,10 +438,12 @@ std::vector<Sheet> generate(const Description& d, const std::string& file, bool 
             std::snprintf(z, sizeof z, "body { zoom: %.2f; }\n", zoom);
             style += z;
         }
-        out << pageHead(d.form + " - " + title, style.c_str());
+        // The blank page is no form: its heading has no form name (no code word).
+        const std::string formName = d.form == "BLANK" ? "" : d.form;
+        out << pageHead(formName.empty() ? title : formName + " - " + title, style.c_str());
         if (!print) out << "<script type=\"text/javascript\">\n" << pageScript << "</script>\n";
         out << "</head>\n<body>\n"
-            << "<table class=\"head\"><tr><td class=\"form\" rowspan=\"2\">" << escape(d.form) << "</td><td class=\"title\">"
+            << "<table class=\"head\"><tr><td class=\"form\" rowspan=\"2\">" << escape(formName) << "</td><td class=\"title\">"
             << escape(title) << "</td></tr><tr><td class=\"subtitle\">" << escape(subtitle) << "</td></tr></table>\n"
             << h.str() << "</body>\n</html>\n";
         sheets.push_back({out.str(), page.rows});

@@ -30,10 +30,13 @@ constexpr double federalAdoptionLimit = year::adoptionMaximum;
 // The provincial charts of the province of residence; all zero for any other code.
 const year::DependantCharts& provincial() { return year::provincialRowOf(currProvince).s5; }
 
-bool parentOrGrandparent(const std::string& r) { return r == "parent" || r == "grandparent"; }
+// The relationships the amounts know, taken in any case ("Child" is "child").
+bool is(const std::string& r, std::string_view word) { return caseInsensitiveCompare(r, word) == 0; }
+bool parentOrGrandparent(const std::string& r) { return is(r, "parent") || is(r, "grandparent"); }
 bool childOrSibling(const std::string& r) {
-    return r == "child" || r == "grandchild" || r == "brother" || r == "sister";
+    return is(r, "child") || is(r, "grandchild") || is(r, "brother") || is(r, "sister");
 }
+bool knownRelationship(const std::string& r) { return parentOrGrandparent(r) || childOrSibling(r); }
 
 // A claim less the amount already claimed on line 305, within the amount the user chose.
 double reducedClaim(double amount, double claimed305, double chosen) {
@@ -387,9 +390,9 @@ void FormS5::line331_ONMoving_cal() {
 void FormS5::chart2_amount313_1_cal() { setResult(std::min(val("chart2_amount313"), federalAdoptionLimit)); }
 
 void FormS5::disability_child_cal() {
-    setResult0(textOf("chart2_relationship") == "child" && ticked("chart2_claim318") ? 1 : 0);
+    setResult0(is(textOf("chart2_relationship"), "child") && ticked("chart2_claim318") ? 1 : 0);
 }
-void FormS5::dependent_child_cal() { setResult0(textOf("chart1_relationship") == "child" ? 1 : 0); }
+void FormS5::dependent_child_cal() { setResult0(is(textOf("chart1_relationship"), "child") ? 1 : 0); }
 
 // Provincial adoption amount from line 313, within the province's limit.
 void FormS5::chart2_amount5833_1_cal() { setResult(std::min(val("chart2_amount313"), provincial().line5833Limit)); }
@@ -490,6 +493,23 @@ bool FormS5::form_validate(FieldData* field) {
                 "amount.\nPlease enter line 365 instead of line 5838.");
     }
     return true;
+}
+
+// A claim whose amount rests on the relationship says so when the rules do not
+// know the word typed: line 305 always, line 315 for a dependant not infirm.
+void FormS5::Form_Change(FieldData* field) {
+    const std::string_view name = field->fieldName;
+    if (inBatch || field->value.empty()) return;
+    if (name != "chart2_relationship" && name != "chart2_claim305" && name != "chart2_claim315") return;
+    const std::string r = this->field("chart2_relationship")->value;
+    if (r.empty() || knownRelationship(r)) return;
+    const bool line305 = !this->field("chart2_claim305")->value.empty();
+    const bool line315 = !this->field("chart2_claim315")->value.empty() && this->field("chart2_infirmity")->value.empty();
+    if (!line305 && !line315) return;
+    const std::string lines = line305 && line315 ? "lines 305 and 315" : line305 ? "line 305" : "line 315";
+    MsgBox("The relationship \"" + r + "\" is not one the amount of " + lines +
+           " knows: choose child, grandchild, brother, sister, parent or grandparent in the box \"Relationship to "
+           "you\".");
 }
 
 int FormS5::printNum() {

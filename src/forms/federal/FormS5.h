@@ -7,6 +7,7 @@ class FormS5 : public FormData {
 public:
     void add_fields() override;
     bool form_validate(FieldData* field) override;
+    void Form_Change(FieldData* field) override;
     int printNum() override;
     // Calculation methods, in line order.
     void chart1_last_name_cal();

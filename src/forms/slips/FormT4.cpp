@@ -232,7 +232,7 @@ bool FormT4::form_validate(FieldData* entered) {
             return false;
         }
         if (code11 && copyNum(*this, "box81") == 0) {
-            setMsgBox("First enter your self-employment income (palcement agency) in box 81.");
+            setMsgBox("First enter your self-employment income (placement agency) in box 81.");
             return false;
         }
     } else if (name == "box56") {

@@ -1,9 +1,13 @@
 #include "forms/statements/FormT2125.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "forms/FormHelpers.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/LifeCycle.h"
+#include "model/Services.h"
 
 namespace qm {
 
@@ -282,6 +286,32 @@ void FormT2125::Form_Change(FieldData* field) {
     optionBox("accounting_method_cash", "accounting_method_accrual", field);
     coupleChild(field, "reconciliation", "T1139", childSlotT1139);
     coupleChild(field, "motor", "MOTOR", childSlotMotor);
+    untickedPartNotice(field);
+}
+
+// The amounts of a part count only while its box is ticked: the first amount
+// typed into a part whose box is not ticked says so.
+void FormT2125::untickedPartNotice(FieldData* field) {
+    struct Part {
+        const char* box;
+        std::vector<const char*> amounts;
+        const char* text;
+    };
+    static const Part parts[] = {
+        {"part1", {"line_A", "line_B_1", "line_B_2"},
+         "The business income of Part 1 counts only once the box \"Tick this box for business income\" is ticked: "
+         "tick it for a business."},
+        {"part2", {"line_D", "line_E_1", "line_E_2", "WIP"},
+         "The professional income of Part 2 counts only once the box \"Tick this box for professional income\" is "
+         "ticked: tick it for a profession."}};
+    if (inBatch || field->numValue == 0) return;
+    for (const Part& p : parts) {
+        if (std::find(p.amounts.begin(), p.amounts.end(), field->fieldName) == p.amounts.end()) continue;
+        if (isTicked(p.box)) return;
+        for (const char* other : p.amounts)
+            if (other != field->fieldName && number(other) != 0) return;
+        MsgBox(p.text);
+    }
 }
 
 int FormT2125::printNum() {

@@ -11,6 +11,7 @@ public:
     void init_value() override;
     bool form_validate(FieldData* field) override;
     void Form_Change(FieldData* field) override;
+    void untickedPartNotice(FieldData* field);
     int printNum() override;
 
     // Calculation methods, in line order.

@@ -55,7 +55,8 @@ TEST_F(Schedule5, Line305ByRelationshipAndAge) {
     };
     const Case cases[] = {
         {"parent", "1930", "", 10320},     {"child", "1991", "", 10320},   {"child", "1990", "", 0},
-        {"child", "1990", "X", 10320},     {"sister", "", "", 0},          {"Child", "2000", "", 0},
+        {"child", "1990", "X", 10320},     {"sister", "", "", 0},          {"Child", "2000", "", 10320},
+        {"GRANDPARENT", "1930", "", 10320}, {"daughter", "2000", "", 0},
         {"cousin", "2000", "X", 0},
     };
     for (const Case& c : cases) {
@@ -69,6 +70,41 @@ TEST_F(Schedule5, Line305ByRelationshipAndAge) {
     ASSERT_EQ(tp(0)->form("S5")->copyCount(), 2u);
     EXPECT_FALSE(enter("chart2_claim305", "X", 1));
     EXPECT_EQ(lastMessage(), "You can only claim line 305 for one dependant.");
+}
+
+// The words the amounts know are taken in any case; a claim that rests on a
+// word they do not know says so, once, when the claim or the word is entered.
+TEST_F(Schedule5, ClaimsSayWhenTheRelationshipIsUnknown) {
+    dependant("daughter", "2000");
+    EXPECT_TRUE(ui.alerts.empty()) << "no claim rests on the word yet";
+    struct Case {
+        const char *claim, *line, *unknown, *year, *known, *amount;
+    } cases[] = {
+        {"chart2_claim305", "305", "daughter", "2000", "Child", "chart1_amount"},
+        {"chart2_claim315", "315", "mother", "1930", "Parent", "chart2_amount315"},  // not infirm
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        dependant(c.unknown, c.year);
+        ui.alerts.clear();
+        EXPECT_TRUE(enter(c.claim, "X"));
+        ASSERT_EQ(ui.alerts.size(), 1u);
+        EXPECT_EQ(lastMessage(), "The relationship \"" + std::string(c.unknown) + "\" is not one the amount of line " +
+                                     c.line + " knows: choose child, grandchild, brother, sister, parent or "
+                                     "grandparent in the box \"Relationship to you\".");
+        EXPECT_EQ(text("chart2_relationship"), c.unknown) << "the text is kept as typed";
+        EXPECT_EQ(num(c.amount), 0);
+        ui.alerts.clear();
+        enter("chart2_relationship", c.known);
+        EXPECT_TRUE(ui.alerts.empty());
+        EXPECT_GT(num(c.amount), 0);
+        enter(c.claim, "");
+    }
+    // Line 315 rests on the word only for a dependant who is not infirm.
+    enter("chart2_claim315", "X");
+    enter("chart2_infirmity", "X");
+    enter("chart2_relationship", "aunt");
+    EXPECT_TRUE(ui.alerts.empty()) << "an infirm dependant is claimed whatever the word";
 }
 
 TEST_F(Schedule5, InfirmDependantAndCaregiver) {

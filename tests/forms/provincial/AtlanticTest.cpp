@@ -305,7 +305,7 @@ TEST_F(Atlantic, NewfoundlandAndLabradorCreditsAndTheirRules) {
     walk("NL428", "line6175", "line52", {{"1150", 499.98}, {"1151", 500}});
     ASSERT_TRUE(type("ID", "DOB_year", ""));
     EXPECT_FALSE(type("NL428", "line6176", "100"));
-    EXPECT_EQ(lastMessage(), "To claim the credir, you must be 18 years or older. (form ID)");
+    EXPECT_EQ(lastMessage(), "To claim the credit, you must be 18 years or older. (form ID)");
     ASSERT_TRUE(type("ID", "DOB_year", "1991"));
     EXPECT_TRUE(type("NL428", "line6176", "2000"));
     EXPECT_FALSE(type("NL428", "line6176", "2000.01"));

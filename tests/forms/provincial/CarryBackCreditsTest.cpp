@@ -211,7 +211,7 @@ TEST_F(CarryBackCredits, CreditOfTheYearEntry) {
         const char* text;
         const char* message;
     };
-    const char* age = "To claim the credir, you must be 18 years or older. (form ID)";
+    const char* age = "To claim the credit, you must be 18 years or older. (form ID)";
     const Entry entries[] = {
         {nullptr, "T1256", "line6846", "9000", ""},
         {nullptr, "T1256", "line6846", "9000.01", "Can't be more than $9,000.00."},

@@ -447,3 +447,35 @@ TEST_F(Statements, RentalFilingAccessors) {
     EXPECT_EQ(copy("T776")->printNum(), 0);
     EXPECT_EQ(text("T776", "netfile"), "");
 }
+
+// A statement filled in by hand counts the income of a part only once its box
+// is ticked: the first amount typed into a part whose box is not ticked says so.
+TEST_F(Statements, AmountsOfAnUntickedPartSaySoAtTheFirstOne) {
+    use("T2125");
+    const std::string business =
+        "The business income of Part 1 counts only once the box \"Tick this box for business income\" is ticked: "
+        "tick it for a business.";
+    ASSERT_TRUE(put("T2125", "line_A", "12000"));
+    ASSERT_EQ(ui.alerts.size(), 1u);
+    EXPECT_EQ(lastMessage(), business);
+    EXPECT_EQ(num("T2125", "line_C"), 0);
+    put("T2125", "line_B_1", "500");
+    EXPECT_EQ(ui.alerts.size(), 1u) << "said once, at the first amount of the part";
+    put("T2125", "part1", "X");
+    EXPECT_EQ(num("T2125", "line_C"), 11500);
+
+    // Part 2 of another statement; a ticked part says nothing.
+    addCopy("T2125");
+    ui.alerts.clear();
+    put("T2125", "line_D", "0", 1);
+    EXPECT_TRUE(ui.alerts.empty()) << "a zero counts for nothing";
+    put("T2125", "WIP", "800", 1);
+    EXPECT_EQ(lastMessage(),
+              "The professional income of Part 2 counts only once the box \"Tick this box for professional income\" "
+              "is ticked: tick it for a profession.");
+    ui.alerts.clear();
+    put("T2125", "part2", "X", 1);
+    put("T2125", "line_D", "4000", 1);
+    EXPECT_TRUE(ui.alerts.empty());
+    EXPECT_EQ(num("T2125", "line_F", 1), 4800);
+}

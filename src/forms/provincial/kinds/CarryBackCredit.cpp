@@ -10,7 +10,7 @@ namespace qm {
 
 namespace {
 constexpr int adultAge = 18;
-constexpr const char* ageMessage = "To claim the credir, you must be 18 years or older. (form ID)";
+constexpr const char* ageMessage = "To claim the credit, you must be 18 years or older. (form ID)";
 
 // Amounts compared to the cent, so that sums of entered amounts are not refused by a rounding error.
 long long cents(double amount) { return std::llround(amount * 100); }

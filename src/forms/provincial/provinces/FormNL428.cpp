@@ -114,7 +114,7 @@ bool FormNL428::form_validate(FieldData* field) {
     if (field->fieldName == "line6176") {
         const double born = getFieldValue("DOB_year", "ID").doubleValue();
         if (born == 0 || born > currTaxYear - 18) {
-            setMsgBox("To claim the credir, you must be 18 years or older. (form ID)");
+            setMsgBox("To claim the credit, you must be 18 years or older. (form ID)");
             return false;
         }
         if (!withinLimit(field, "line6176", line6176Cap,
