@@ -733,16 +733,27 @@
   }
 
   // The keyboard goes back where it was once an alert or a panel is answered.
-  var focusBeforeModal = null;
+  // A page's frame loses the box it had the keyboard in when the alert takes
+  // the keyboard: that box is kept too and given the keyboard again.
+  var focusBeforeModal = null, frameFocusBeforeModal = null;
+  function frameFocus(f) {
+    try {
+      var d = f && f.tagName === 'IFRAME' ? f.contentDocument : null;
+      return d && d.activeElement && d.activeElement !== d.body ? d.activeElement : null;
+    } catch (e) { return null; }
+  }
   function modalFocusFrom() {
     var a = document.activeElement;
     focusBeforeModal = a && a !== document.body && !a.closest('#modal') ? a : null;
+    frameFocusBeforeModal = frameFocus(focusBeforeModal);
   }
   function modalFocusBack() {
-    var back = focusBeforeModal;
-    focusBeforeModal = null;
+    var back = focusBeforeModal, inner = frameFocusBeforeModal;
+    focusBeforeModal = frameFocusBeforeModal = null;
     var a = document.activeElement;
-    if (back && back.isConnected && (!a || a === document.body || !a.isConnected)) back.focus();
+    if (!back || !back.isConnected || (a && a !== document.body && a.isConnected)) return;
+    back.focus();
+    if (inner && inner.isConnected && !frameFocus(back)) inner.focus();
   }
   // A control redrawn while it has the keyboard keeps it, at the same place among its own.
   function keyboardIn(e) {

@@ -23,7 +23,7 @@ refused(fixed "set S1 line300 5000" "S1 line300 is a fixed value")
 refused(no-spouse-return "set T4 box14 5 return=1" "return=1: there is no spouse's return (add it with spouse)")
 refused(no-spouse-read "expect T1 line101 \"\" return=1" "return=1: there is no spouse's return")
 refused(spouse-not-married "answer ok\nspouse"
-  "the spouse's return was refused: You should be married or living common-law to add spousal return.")
+  "the spouse's return was refused: You should be married or living common-law to add your spouse's return.")
 refused(spouse-no-province "set ID common_law X\nanswer ok\nspouse"
   "the spouse's return was refused: Select your residence on December 31 on form ID.")
 refused(spouse-field-two-returns

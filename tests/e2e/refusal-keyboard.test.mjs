@@ -1,0 +1,70 @@
+// A refusal met from the keyboard alone: clearing Married on a couple's file
+// and leaving the box shows the refusal once, one Enter closes it, the box
+// shows the X the return keeps and Tab goes on through the form.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  startApp, launchBrowser, openMainWindow, editorFrame, fillIdentification, addSpouseReturn, editorValue,
+  editorFocus, tempFolder, windowSizes, waitForEditorValue, modalShown,
+} from './launch.mjs';
+
+const refusal = 'You cannot change marital status since you have spousal return.';
+
+test('a refusal met from the keyboard is closed by one Enter and the keyboard goes on in the form', async () => {
+  const home = tempFolder('qm-refusal-');
+  const { child, address } = await startApp({ home });
+  const browser = await launchBrowser();
+  try {
+    const page = await openMainWindow(browser.context, address, windowSizes[0]);
+    await fillIdentification(page, 'ON');
+    await addSpouseReturn(page);
+    await page.locator('.navigation .ctl-popUpButton[title="Return"] select').selectOption({ label: 'Taxpayer 1' });
+    await waitForEditorValue(page, 'married', 'X');
+
+    // Every message shown from here on, counted as it appears.
+    await page.evaluate(() => {
+      window.qmShown = [];
+      const modal = document.querySelector('#modal');
+      new MutationObserver(() => {
+        if (!modal.classList.contains('hidden') && !modal.qmCounted) {
+          modal.qmCounted = true;
+          window.qmShown.push(modal.querySelector('.modal-message').textContent);
+        } else if (modal.classList.contains('hidden')) {
+          modal.qmCounted = false;
+        }
+      }).observe(modal, { attributes: true, childList: true, subtree: true });
+    });
+    const shown = () => page.evaluate(() => window.qmShown.slice());
+
+    const married = editorFrame(page).locator('input[name="married"]');
+    // Reached with Tab, the box's X is chosen, and Space takes its place.
+    await married.focus();
+    await page.keyboard.press('Shift+Tab');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Space');
+    await page.keyboard.press('Tab');
+    await page.waitForSelector('#modal:not(.hidden) .modal-message');
+    assert.equal(await page.locator('.modal-message').textContent(), refusal);
+    await page.waitForTimeout(300);
+    await page.keyboard.press('Enter');
+    // Time for a refusal shown again to come back.
+    await page.waitForTimeout(1500);
+    assert.equal(await modalShown(page), false, 'one Enter closes the refusal');
+    assert.deepEqual(await shown(), [refusal]);
+    await waitForEditorValue(page, 'married', 'X');
+
+    // The keyboard is back in the form: Tab moves on to another box, with no message.
+    const before = await editorFocus(page);
+    assert.ok(before, 'a box of the form has the focus');
+    await page.keyboard.press('Tab');
+    await page.waitForTimeout(1000);
+    const after = await editorFocus(page);
+    assert.ok(after && after !== before, `Tab moves on from ${before} (now ${after})`);
+    assert.equal(await modalShown(page), false);
+    assert.deepEqual(await shown(), [refusal]);
+    assert.equal(await editorValue(page, 'married'), 'X');
+  } finally {
+    child.kill();
+    await browser.close();
+  }
+});
