@@ -25,11 +25,7 @@ protected:
         const std::string before = listing();
         path = (dir / name).string();
         EXPECT_TRUE(writeXML(path));
-        ui.alerts.clear();
-        fileCommands().newTaxFile();
-        ui.openPaths.push_back(path);
-        fileCommands().openTaxFile();
-        EXPECT_TRUE(ui.alerts.empty()) << ui.alerts.front().message;
+        reopenFile(path);
         EXPECT_EQ(thisWorkBook->taxFileName, path);
         return before;
     }
