@@ -125,7 +125,7 @@ std::string textOf(std::string_view field, std::string_view form, int taxpayer) 
 void LastYearFile::store(std::string_view text, std::string_view field, std::string_view form, int copy) {
     std::string message;
     FieldData* f = findField(field, form, copy, currTaxpayer);
-    if (!fileValueValid(f, text, message) || (f && !fitsItsBox(*f, std::string(form), text, message))) {
+    if (!fileValueValid(f, text, message)) {
         refusedValues.push_back(std::string(form) + " " + std::string(field) + ": " + message);
         return;
     }

@@ -188,48 +188,6 @@ void checkFile(XmlElement root, FileCheck& check) {
 
 // ---- Storing what the file holds.
 
-// The most characters a value typed into a field can have: what its boxes on
-// the form pages take (the list written with the pages, "FORM<TAB>field<TAB>N"
-// a line). A field with no box is held to the longest box of all. No list,
-// no limit.
-struct BoxLengths {
-    std::unordered_map<std::string, std::size_t> byField;  // "FORM<TAB>field"
-    std::size_t longest = 0;
-
-    std::size_t of(const std::string& form, const std::string& field) const {
-        auto it = byField.find(form + '\t' + field);
-        return it == byField.end() ? longest : it->second;
-    }
-};
-
-const BoxLengths& boxLengths() {
-    static std::string readFrom;
-    static BoxLengths lengths;
-    if (readFrom != dataFolder()) {
-        readFrom = dataFolder();
-        lengths = BoxLengths();
-        std::string text;
-        readWholeFile(readFrom + "Forms/lengths.lst", text);
-        std::istringstream lines(text);
-        for (std::string line; std::getline(lines, line);) {
-            if (line.empty() || line[0] == '#') continue;
-            const std::size_t tab = line.rfind('\t');
-            if (tab == std::string::npos || tab == 0) continue;
-            const std::size_t n = static_cast<std::size_t>(std::atol(line.c_str() + tab + 1));
-            lengths.byField[line.substr(0, tab)] = n;
-            lengths.longest = std::max(lengths.longest, n);
-        }
-    }
-    return lengths;
-}
-
-// Characters, not bytes, as a box counts them.
-std::size_t characterCount(std::string_view text) {
-    std::size_t n = 0;
-    for (char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
-}
-
 struct Loader {
     const FileCheck& check;
     bool twoReturns;
@@ -241,7 +199,7 @@ struct Loader {
         services().progress(true, 0, progressMax, progressValue);
     }
 
-    // A value from the file passes the checks of a typed one before it is
+    // A value from the file passes the rules of a typed one before it is
     // stored: its type's own checks, and it fits its box.
     void storeField(FormData* copy, FieldData* field, std::string_view text) {
         std::string converted;
@@ -249,8 +207,6 @@ struct Loader {
             text = converted = convertSeparators(text);
         std::string message;
         if (!fileValueValid(field, text, message))
-            throw DamagedFile("Form \"" + copy->formName() + "\", field \"" + std::string(field->fieldName) + "\": " + message);
-        if (!fitsItsBox(*field, copy->formName(), text, message))
             throw DamagedFile("Form \"" + copy->formName() + "\", field \"" + std::string(field->fieldName) + "\": " + message);
         field->setFieldValue(text);
         advance();
@@ -264,6 +220,10 @@ struct Loader {
             if (!field)
                 throw DamagedFile("Form \"" + copy->formName() + "\" has no field \"" + std::string(name) + "\".");
             if (item.attr("type") != "0") return;
+            // A value the program works out and stores itself (a default-valued
+            // field, such as the restricted farm loss) is made again, never read:
+            // files written before it was one hold it as an input.
+            if (field->valueType == valueTypeDefault) return;
             if (!field->calculationLocal.srcField.empty() && !field->spouse_field) {
                 // Two inputs of T2038(IND) are kept in other fields of copy 0.
                 const char* target = nullptr;
@@ -299,7 +259,7 @@ struct Loader {
             int position = static_cast<int>(childType->formDatas.size()) - 1;
             calculationFormIndex = position;
             childType->add_cal_srcs();
-            child->init_value();
+            child->startValues();
             calExternal(childType->formName, position);
             readFields(child, childData, true);
         });
@@ -331,7 +291,7 @@ struct Loader {
                 calculationFormIndex = index;
                 declareLinks(*type);
                 copy = type->copy(static_cast<std::size_t>(index));
-                if (copy) copy->init_value();
+                if (copy) copy->startValues();
                 calExternal(name, index);
             }
             if (!copy) throw DamagedFile("Form \"" + name + "\" cannot take another copy.");
@@ -514,6 +474,13 @@ void writePages(XmlWriter& w, const InterviewPages* node, int depth) {
     }
 }
 
+// A field the file records: one showing a value, or an input emptied where
+// its form starts it with a value, so that reading keeps it empty.
+bool written(const FieldData& f) {
+    return !f.dispValue.empty() ||
+           (f.startsFilled && f.calculationLocal.srcField.empty() && f.valueType != valueTypeDefault);
+}
+
 void writeField(XmlWriter& w, const FieldData& f, bool childCopy) {
     w.open("field");
     w.attr("name", f.fieldName);
@@ -560,7 +527,7 @@ void writeReturn(XmlWriter& w, int r) {
                 }
             };
             for (const auto& f : copy->fields()) {
-                if (f->dispValue.empty()) continue;
+                if (!written(*f)) continue;
                 ensureData();
                 writeField(w, *f, false);
             }
@@ -579,7 +546,7 @@ void writeReturn(XmlWriter& w, int r) {
                 w.open("formData");
                 w.attr("index", static_cast<std::size_t>(slot) + 1);
                 for (const auto& f : child->fields())
-                    if (!f->dispValue.empty()) writeField(w, *f, true);
+                    if (written(*f)) writeField(w, *f, true);
                 w.close();
             }
             if (children) w.close();
@@ -657,15 +624,6 @@ const TemplatePieces* templatePieces(int returns, bool& reported) {
 }
 
 }  // namespace
-
-bool fitsItsBox(const FieldData& field, const std::string& form, std::string_view text, std::string& message) {
-    if (field.fieldType == fieldTypeMoney || field.fieldType == fieldTypeNumber || field.fieldType == fieldTypePercent)
-        return true;
-    const std::size_t most = boxLengths().of(form, std::string(field.fieldName));
-    if (most == 0 || characterCount(text) <= most) return true;
-    message = "The text is longer than the " + std::to_string(most) + " characters its box holds.";
-    return false;
-}
 
 std::string taxFileTemplatePath() { return dataFolder() + "HelpFiles/return.xml"; }
 

@@ -54,10 +54,4 @@ bool loadXML(const std::string& path);
 // use (only while convSep is set).
 std::string convertSeparators(std::string_view text);
 
-// Whether a value read from a file fits the boxes of its field on the form
-// pages, as a typed one must; if not, `message` says so. Amounts, numbers and
-// percents are held by their own checks instead: their written form carries
-// group separators the box does not count.
-bool fitsItsBox(const FieldData& field, const std::string& form, std::string_view text, std::string& message);
-
 }  // namespace qm

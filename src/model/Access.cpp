@@ -370,6 +370,12 @@ void calExternal(std::string_view formName, int copyIndex) {
     }
 }
 
+void calExternalCopies(std::string_view formName) {
+    Taxpayer* t = currentTaxpayer();
+    FormBase* type = t ? t->form(formName) : nullptr;
+    for (std::size_t k = 0; type && k < type->formDatas.size(); ++k) calExternal(formName, static_cast<int>(k));
+}
+
 void recalCopyCountReaders(std::string_view formName) {
     Taxpayer* t = currentTaxpayer();
     FormBase* type = t ? t->form(formName) : nullptr;

@@ -74,6 +74,8 @@ std::string Space(int count);
 
 // --- Recalculation in bulk.
 void calExternal(std::string_view formName, int copyIndex);
+// The same for every copy of the form, in copy order.
+void calExternalCopies(std::string_view formName);
 // A form that others read by its number of copies has a hidden `trigger` field
 // that never holds a value; its readers are recalculated here when a copy of
 // the form is added or deleted, as no value of theirs changed.

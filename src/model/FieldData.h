@@ -147,6 +147,10 @@ public:
     bool spouse_field : 1 = false;
     // Its destination set is its own (a child form's field), kept by its copy.
     bool ownLinks : 1 = false;
+    // An input that held a value right after its copy's starting values were
+    // set (T2124 line_in_T1): emptied, it is written to the tax file empty, so
+    // that reading the file keeps it empty instead of starting it again.
+    bool startsFilled : 1 = false;
 
 private:
     bool chartCall : 1 = false;  // method_ is a ChartFn rather than a CalcFn

@@ -112,6 +112,13 @@ void FormData::appendName(std::string_view name) {
     layout_->appendKept(name);
 }
 
+void FormData::startValues() {
+    init_value();
+    for (const FieldPtr& f : fieldList_)
+        if (!f->dispValue.empty() && f->calculationLocal.srcField.empty() && f->valueType != valueTypeDefault)
+            f->startsFilled = true;
+}
+
 FieldData* FormData::new_field(std::string_view name, int type, int subType, int decimals, const char* defaultValue,
                                bool inChart, bool spouse) {
     FormData* owner = currInitForm ? currInitForm : this;

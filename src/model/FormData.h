@@ -102,6 +102,9 @@ public:
     virtual void add_fields();
     virtual void add_internal_fields() {}
     virtual void init_value() {}
+    // Gives the copy its starting values (init_value) and marks the inputs that
+    // then hold one (startsFilled).
+    void startValues();
     virtual bool form_validate(FieldData* field) { return true; }
     virtual int printNum() { return -1; }
     virtual void Form_Change(FieldData* field) {}

@@ -108,7 +108,7 @@ void setUpDeferredForm(FormBase& type) {
     calculationFormIndex = 0;
     type.add_internal_srcs();
     type.internalField = false;
-    copy0->init_value();
+    copy0->startValues();
     calExternal(type.formName, 0);
     services().info("");
 }

@@ -74,7 +74,7 @@ void adjustSheets(std::string_view province) {
             continue;
         } else if (!province.empty() && first2 == province) {
             list.setFormUsed(i, true);
-            calExternal(name, 0);
+            calExternalCopies(name);
         } else if (isProvinceCode(first2)) {
             list.setFormUsed(i, false);
         }
@@ -147,7 +147,7 @@ void coupleForms(FormData* parentCopy, std::string_view boxValue, std::string_vi
             int position = static_cast<int>(childType->formDatas.size()) - 1;
             calculationFormIndex = position;
             childType->add_cal_srcs();
-            made->init_value();
+            made->startValues();
             calExternal(child, position);
         }
         c->writeParent();
@@ -195,7 +195,7 @@ void clearFields(std::string_view formName, int copyIndex) {
         if (f->valueType == valueTypeDefault && f->pageNum != 0) continue;
         f->setFieldValue("");
     }
-    copy->init_value();
+    copy->startValues();
 }
 
 void clearDestFields(std::string_view formName, int copyIndex) {
@@ -207,7 +207,7 @@ void clearDestFields(std::string_view formName, int copyIndex) {
             if (src && src->parent != copy && src->calculation) src->calculation->destField.erase(key);
         }
     }
-    copy->init_value();
+    copy->startValues();
 }
 
 void resetSrcFields(std::string_view formName) {
@@ -353,7 +353,7 @@ void clearForms() {
                 type->copiesChanged();
                 type->release(dropped);
             }
-            if (FormData* copy0 = type->copy(0); copy0 && !type->internalField) copy0->init_value();
+            if (FormData* copy0 = type->copy(0); copy0 && !type->internalField) copy0->startValues();
             int row = tp->formList.indexOf(type->formName);
             if (row >= 0 && tp->formList.getFormType(row) != "D") tp->formList.setFormUsed(row, false);
         }

@@ -38,7 +38,7 @@ void Taxpayer::add_calculation_fields() {
 void Taxpayer::init_field_values() {
     for (FormBase* type : allForms.objectEnumerator()) {
         if (type->formType == "C" || type->internalField) continue;
-        for (std::size_t k = 0; k < type->formDatas.size(); ++k) type->formDatas[k]->init_value();
+        for (std::size_t k = 0; k < type->formDatas.size(); ++k) type->formDatas[k]->startValues();
     }
 }
 
@@ -146,7 +146,7 @@ void Taxpayer::addForm(std::string_view formName) {
             int k = static_cast<int>(type->copyCount()) - 1;
             calculationFormIndex = k;
             declareLinks(*type);
-            type->copy(static_cast<std::size_t>(k))->init_value();
+            type->copy(static_cast<std::size_t>(k))->startValues();
             calExternal(formName, k);
             recalCopyCountReaders(formName);
         }
@@ -175,7 +175,7 @@ void Taxpayer::useProvinceForms(std::string_view province) {
         const std::string& letter = formList.getFormType(row);
         if (known && name != "ABIL" && name.compare(0, province.size(), province) == 0) {
             formList.setFormUsed(row, true);
-            calExternal(name, 0);
+            calExternalCopies(name);
         } else if (letter != "P" && letter != "C") {
             if (FormBase* type = form(name); type && type->copy(0) && type->copy(0)->spouseField) calExternal(name, 0);
         }

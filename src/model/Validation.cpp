@@ -1,6 +1,10 @@
 #include "model/Validation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <unordered_map>
 #include <vector>
 
 #include "model/Access.h"
@@ -9,7 +13,9 @@
 #include "model/FormData.h"
 #include "model/Globals.h"
 #include "model/Services.h"
+#include "model/Startup.h"
 #include "model/Taxpayer.h"
+#include "platform/Files.h"
 #include "platform/Foundation.h"
 
 namespace qm {
@@ -193,7 +199,53 @@ bool dayInMonth(const FieldData* field, std::string_view part, std::string_view 
 // is the copy shown in the editor; the shown copy for a field of no copy.
 FormData* ruleCopy(FieldData* field) { return field->parent ? field->parent : shownCopy(); }
 
+// The box lengths of the data folder in use, read once (again only when the folder moves).
+struct BoxLengths {
+    std::unordered_map<std::string, std::size_t> byField;  // "FORM<TAB>field"
+    std::size_t longest = 0;
+};
+
+const BoxLengths& boxLengths() {
+    static std::string readFrom;
+    static BoxLengths lengths;
+    if (readFrom != dataFolder()) {
+        readFrom = dataFolder();
+        lengths = BoxLengths();
+        std::string text;
+        readWholeFile(readFrom + "Forms/lengths.lst", text);
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            const std::size_t tab = line.rfind('\t');
+            if (tab == std::string::npos || tab == 0) continue;
+            const std::size_t n = static_cast<std::size_t>(std::atol(line.c_str() + tab + 1));
+            lengths.byField[line.substr(0, tab)] = n;
+            lengths.longest = std::max(lengths.longest, n);
+        }
+    }
+    return lengths;
+}
+
 }  // namespace
+
+std::size_t boxLength(const FieldData& field) {
+    if (field.fieldType == fieldTypeMoney || field.fieldType == fieldTypeNumber || field.fieldType == fieldTypePercent)
+        return 0;
+    const BoxLengths& lengths = boxLengths();
+    if (lengths.byField.empty() || !field.parent) return lengths.longest;
+    std::string key = field.parent->formName();
+    key += '\t';
+    key += field.fieldName;
+    auto it = lengths.byField.find(key);
+    return it == lengths.byField.end() ? lengths.longest : it->second;
+}
+
+bool boxLengthValid(const FieldData& field, std::string_view text) {
+    const std::size_t most = boxLength(field);
+    if (most == 0 || charCount(text) <= most) return true;
+    setMsgBox("The text is longer than the " + std::to_string(most) + " characters its box holds.");
+    return false;
+}
 
 bool FieldData::validate() { return validate_call(this); }
 
@@ -219,12 +271,16 @@ std::string canonicalEntry(const FieldData* field, std::string_view text) {
 }
 
 bool fileValueValid(FieldData* field, std::string_view text, std::string& message) {
-    if (!field || text.empty() || field->fieldType == fieldTypeText) return true;
-    const std::string typed = validValue;
-    validValue = std::string(text);
+    if (!field || text.empty()) return true;
     KeptMessage kept;
-    const bool ok = enterValid(field);
-    validValue = typed;
+    bool ok = true;
+    if (field->fieldType != fieldTypeText) {
+        const std::string typed = validValue;
+        validValue = std::string(text);
+        ok = enterValid(field);
+        validValue = typed;
+    }
+    ok = ok && boxLengthValid(*field, text);
     if (!ok) message = kept.text();
     return ok;
 }

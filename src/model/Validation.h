@@ -4,6 +4,7 @@
 // characters, never as bytes, so accented names pass where letters are allowed.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -25,13 +26,25 @@ bool enterValid(FieldData* field);
 // middle blank or dash and in capitals. Any other entry is returned as it is.
 std::string canonicalEntry(const FieldData* field, std::string_view text);
 
-// Checks a value read from a file as a typed one is checked, by the field's
-// type and subtype: amounts, numbers, percentages, dates and identification
-// numbers. Texts keep every character they were saved with (the characters a
-// person may type do not bound what a saved text holds), and the form's own
-// rule needs the rest of the return, which is not read yet. Nothing is shown:
-// false with the message in `message`.
+// Checks a value read from a file (a tax file, last year's file) with the
+// rules of entry, so that whatever was accepted typed reads back: the check of
+// the field's type and subtype for amounts, numbers, percentages, dates and
+// identification numbers, and a text within its box. Texts keep every
+// character they were saved with (the characters a person may type do not
+// bound what a saved text holds), and the form's own rule needs the rest of
+// the return, which is not read yet. Nothing is shown: false with the message
+// in `message`.
 bool fileValueValid(FieldData* field, std::string_view text, std::string& message);
+
+// The most characters a text typed into the field can have: what its boxes on
+// the form pages take (the list written with the pages, "FORM<TAB>field<TAB>N"
+// a line, in the data folder). A field with no box is held to the longest box
+// of all; 0 (no limit) without the list, and for amounts, numbers and
+// percents, whose own checks hold them (their written form carries group
+// separators that the box does not count).
+std::size_t boxLength(const FieldData& field);
+// The text is within the field's box; if not, says so with setMsgBox.
+bool boxLengthValid(const FieldData& field, std::string_view text);
 
 // Text: no leading blank or period, then the character check of the subtype.
 bool textValid(std::string_view text, int subType);

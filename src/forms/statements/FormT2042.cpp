@@ -63,7 +63,9 @@ void FormT2042::add_fields() {
     pageNum = 0;
     new_field("netfile", fieldTypeText);
     // To Schedule 6, T1 line 141, the loss carry-back, the summary and T778.
-    for (const char* f : {"only_income", "earnedIncome", "line141", "line141_1"}) new_field(f, fieldTypeMoney);
+    for (const char* f : {"only_income", "earnedIncome", "line141"}) new_field(f, fieldTypeMoney);
+    // The restricted farm loss, which line 141's method works out and stores.
+    new_field("line141_1", fieldTypeMoney, subTypeNone, -1, "0");
     new_field("T1139_lineJ", fieldTypeMoney, subTypeNone, -1, "0");
     new_field("T1139_lineE", fieldTypeMoney, subTypeNone, -1, "0");
     pageNum = 1;

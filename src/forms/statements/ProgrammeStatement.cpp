@@ -135,7 +135,9 @@ void ProgrammeStatement::add_fields() {
     new_field("netfile", fieldTypeText);
     if (b) new_field("netfile1", fieldTypeText);
     if (harmonized()) new_field("CAIS", fieldTypeText);
-    for (const char* f : {"only_income", "earnedIncome", "line141", "line141_1"}) new_field(f, fieldTypeMoney);
+    for (const char* f : {"only_income", "earnedIncome", "line141"}) new_field(f, fieldTypeMoney);
+    // The restricted farm loss, which line 141's method works out and stores.
+    new_field("line141_1", fieldTypeMoney, subTypeNone, -1, "0");
     new_field("T1139_lineJ", fieldTypeMoney, subTypeNone, -1, "0");
     new_field("T1139_lineE", fieldTypeMoney, subTypeNone, -1, "0");
     new_field("line5495", fieldTypeMoney, subTypeNone, 0);

@@ -193,6 +193,7 @@ TEST_F(CarryBackCredits, LowerClaimEntered) {
     for (const Claim& c : claims) {
         SCOPED_TRACE(std::string(c.form) + " line6_1 \"" + c.entry + "\"");
         const Member& m = member(c.form);
+        live(std::string(c.taxForm, 2).c_str());
         ASSERT_TRUE(type(c.form, m.second, "10000"));
         put(c.taxForm, c.taxLine, "4000");
         ASSERT_TRUE(type(c.form, "line6_1", c.entry));

@@ -46,7 +46,7 @@ void FormT4164s::add_internal_srcs() {
     links(t, "line4", {"line4_1"});
     links(t, "line5", {"line4", "line1"});
     links(t, "line6", {"line5"});
-    links(t, "line7", {"MB428 line65"});
+    links(t, "line7", {"MB428 line65", provinceSource});
     links(t, "line9", {"line7", "line6133"});
     links(t, "line10", {"line6", "line9"});
     links(t, "line11", {"line5"});
@@ -88,7 +88,7 @@ void FormT4164::line4_cal() { setResult(val("line4_1")); }
 void FormT4164::line5_cal() { setResult(val("line4") + val("line1")); }
 void FormT4164::line6_cal() { setResult(val("line5")); }
 // Line 7: the Manitoba tax left after the credits of MB428 before this one.
-void FormT4164::line7_cal() { setResult(val("line65", "MB428")); }
+void FormT4164::line7_cal() { setResult(provinceLine("MB", "line65", "MB428")); }
 // Line 9: the limit, line 7 and the amount of line 6133.
 void FormT4164::line9_cal() { setResult(val("line7") + val("line6133")); }
 // Line 10: the credit claimed, line 6 or line 9 whichever is less; to line 6134 of form MB479.

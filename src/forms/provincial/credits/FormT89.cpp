@@ -1,6 +1,7 @@
 #include "forms/provincial/credits/FormT89.h"
 #include <algorithm>
 #include "forms/FormHelpers.h"
+#include "forms/provincial/kinds/CarryBackCredit.h"
 #include "model/Globals.h"
 namespace qm {
 
@@ -23,7 +24,7 @@ void FormT89::add_internal_fields() {
 
 void FormT89s::add_internal_srcs() {
     FormBase& t = *this;
-    links(t, "line2", {"AB428 line50"});
+    links(t, "line2", {"AB428 line50", provinceSource});
     links(t, "line3", {"line1", "line2"});
     links(t, "line4", {"line1", "line3"});
 }
@@ -36,8 +37,8 @@ QM_METHODS_END
 
 int FormT89::printNum() { return printSetUpInProvince(*this, "AB", {"line1"}); }
 
-// Line 2: the Alberta tax left (line 50 of form AB428).
-void FormT89::line2_cal() { setResult(val("line50", "AB428")); }
+// Line 2: the Alberta tax left (line 50 of form AB428); none outside Alberta.
+void FormT89::line2_cal() { setResult(provinceLine("AB", "line50", "AB428")); }
 // Line 3: the credit allowed, line 1 or line 2, whichever is less; to line 479 of the return.
 void FormT89::line3_cal() { setResult(std::min(val("line1"), val("line2"))); }
 // Line 4: the part of line 1 not allowed.

@@ -18,6 +18,10 @@ long long cents(double amount) { return std::llround(amount * 100); }
 std::string capText(double cap) { return "$" + formatNumber(cap, 2); }
 }  // namespace
 
+double provinceLine(const char* code, const char* field, const char* form) {
+    return province(code) ? val(field, form) : 0;
+}
+
 std::string CarryBackLine::refusal() const { return cap == 0 ? message : message + capText(cap) + ending; }
 
 bool carryBackWithin(FormData& copy, const FieldData* entry, std::span<const CarryBackLine> lines,
@@ -73,6 +77,7 @@ void CarryBackCredit::declareLinks(FormBase& t, const CarryBackTerms& terms) {
     links(t, "line3", {terms.credit, terms.second});
     links(t, "line4", {"line3"});
     t.add_field_src("line5", terms.taxLine, terms.taxForm);
+    links(t, "line5", {provinceSource});
     if (terms.claimEntry)
         links(t, "line6", {"line4", "line5", "line6_1"});
     else
@@ -127,8 +132,8 @@ int CarryBackCredit::printNum() {
 void CarryBackCredit::line3_cal() { setResult(val(terms.credit) + val(terms.second)); }
 // Line 4: the credit available within the annual cap.
 void CarryBackCredit::line4_cal() { setResult(std::min(val("line3"), terms.annualCap)); }
-// Line 5: the province's tax left before this credit.
-void CarryBackCredit::line5_cal() { setResult(val(terms.taxLine, terms.taxForm)); }
+// Line 5: the province's tax left before this credit; none outside the province.
+void CarryBackCredit::line5_cal() { setResult(provinceLine(terms.province, terms.taxLine, terms.taxForm)); }
 // Line 6: the credit claimed, line 4 or line 5 whichever is less, at most the
 // amount entered on line 6_1 (an entered 0 claims nothing); to the tax form.
 void CarryBackCredit::line6_cal() {

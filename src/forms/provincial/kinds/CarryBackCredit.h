@@ -20,6 +20,13 @@
 
 namespace qm {
 
+// A line of a province's own form as the province's credit forms read it: 0
+// for a person who does not live there, whose return does not use that form.
+// The reading field also takes the province of residence as a source
+// (provinceSource), so that a move reaches it.
+double provinceLine(const char* code, const char* field, const char* form);
+inline constexpr const char* provinceSource = "ID dec31_province_internal";
+
 // An amount carried back: with the others at most the credit not used this
 // year, and itself at most its cap (0: none). One message refuses either: with a
 // cap, the message quotes it in dollars and cents between its two parts.
