@@ -100,7 +100,7 @@ double bestInputValue(double low, double high, double start, double step,
         // pension split).
         for (double end : {bottom, top}) {
             if (bestX == end || std::fabs(bestX - end) >= 20 * 0.01) continue;
-            if (objective(end) <= bestV + kRoundingOfResults) return end;
+            if (objective(end) <= bestV + kRoundingOfResultsCents / 100.0) return end;
         }
         return bestX;
     }

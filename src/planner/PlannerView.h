@@ -97,9 +97,9 @@ double truncWhole(double x);
 // A quotient that is 0 when the divisor is 0 (or the result is not finite).
 double safeDiv(double a, double b);
 
-// How far the refund or balance owing of a couple may stray from its trend
-// through the rounding of each line to the cent.
-constexpr double kRoundingOfResults = 0.05;
+// How many cents the refund or balance owing of a couple may stray from its
+// trend through the rounding of each line to the cent.
+constexpr int kRoundingOfResultsCents = 5;
 
 // The best-value search over one input: from the window around the start,
 // coarse passes of 20 sub-steps narrow the window until the sub-step falls

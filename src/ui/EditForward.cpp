@@ -86,7 +86,10 @@ void EditForward::processEvent(kit::dom::Element element, const std::string& fie
         setInputElementFocus(savedFieldName);
         return;
     }
-    std::string pageText = withinLength(element, element.value());
+    // The box's length holds what a person types; the program's own display
+    // text (a large amount with its commas and cents) is never cut.
+    std::string pageText = field && element.value() == field->dispValue ? element.value()
+                                                                          : withinLength(element, element.value());
     if (pageText != element.value()) element.setValue(pageText);
     validValue = pageText;
     if (!field) return;

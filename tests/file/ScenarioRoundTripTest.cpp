@@ -15,7 +15,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,13 +22,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// TEMPORARY, until the script driver refuses typing into a calculated field:
-// these scenarios type calculated fields, whose values a file never reads back.
-const std::set<std::string> typesACalculatedField = {
-    "commands/delete_form.qms",      "deductions/clergy_options_discount.qms", "review/done-unticked.qms",
-    "review/tick-done-netfile.qms", "schedules/s10_ppip.qms",                  "schedules2/loss_t1a.qms",
-};
 
 const fs::path scenarioFolder = fs::path(QUILLMARK_SOURCE_DIR) / "tests" / "scenarios";
 
@@ -168,8 +160,6 @@ class ScenarioRoundTrip : public testing::TestWithParam<RoundTrip> {};
 
 TEST_P(ScenarioRoundTrip, ReopensAsTyped) {
     const RoundTrip& trip = GetParam();
-    if (typesACalculatedField.count(trip.scenario)) GTEST_SKIP() << "types a calculated field";
-
     const fs::path dir = fs::temp_directory_path() / ("quillmark-round-trip-" + std::to_string(getpid()));
     fs::create_directories(dir);
     const fs::path typed = dir / "typed.X09", reopened = dir / "reopened.X09";

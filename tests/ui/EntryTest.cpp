@@ -176,5 +176,17 @@ TEST_F(Entry, TextLongerThanItsBoxIsCutToItsLength) {
     EXPECT_EQ(qm::findField("first_name", "ID")->value, "\u00c9lo");
 }
 
+// An amount shown with its commas and cents may be longer than the box takes
+// from the keyboard: leaving the box sends it back unchanged, never cut.
+TEST_F(Entry, ShownAmountLongerThanItsBoxIsNotCut) {
+    show("T1");
+    el("line128").setAttribute("maxlength", "14");
+    type("line128", "1891728393.77");
+    ASSERT_EQ(qm::findField("line128", "T1")->dispValue, qm::formatNumber(1891728393.77, 2));
+    type("line128", el("line128").value());
+    EXPECT_DOUBLE_EQ(qm::findField("line128", "T1")->numValue, 1891728393.77);
+    EXPECT_TRUE(hb->alerts().empty());
+}
+
 }  // namespace
 }  // namespace qmtest
