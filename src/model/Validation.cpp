@@ -255,7 +255,10 @@ bool validate_call(FieldData* field) {
     if ((field->fieldType == fieldTypeMoney || field->fieldType == fieldTypeNumber) && !validValue.empty())
         validValue = strip(validValue, groupSep);
     FormData* copy = ruleCopy(field);
-    return copy ? copy->form_validate(field) : true;
+    if (copy && !copy->form_validate(field)) return false;
+    // Last, so that the form's own rule, which says more, is the one shown.
+    // The same bound as on reading, so whatever is taken here opens again.
+    return boxLengthValid(*field, validValue);
 }
 
 std::string canonicalEntry(const FieldData* field, std::string_view text) {

@@ -16,7 +16,8 @@ class FieldData;
 extern bool validationError;
 
 // Runs the check of the field's type on validValue, removes group separators
-// from validValue for money and number fields, then runs the form's own rule.
+// from validValue for money and number fields, then runs the form's own rule,
+// then holds the text to its box's length (boxLengthValid), as reading does.
 bool validate_call(FieldData* field);
 // The check of the field's type and subtype on validValue.
 bool enterValid(FieldData* field);

@@ -1,6 +1,6 @@
 // A return typed through the entry road, saved and opened again, is the return
 // that was typed: values the program stores itself, texts as long as their
-// boxes, inputs emptied where the form starts them with a value, and the forms
+// boxes (and no longer), inputs emptied where the form starts them with a value, and the forms
 // of a province the person moved away from.
 #include <regex>
 
@@ -59,9 +59,17 @@ TEST_F(ReopenAsTyped, TheRestrictedFarmLossTheProgramStoresOpensAgain) {
 TEST_F(ReopenAsTyped, TextsAsLongAsTheirBoxesAreTakenAndOpenAgain) {
     use("T1170");
     use("T5");
-    // The fund's name box holds 20 characters.
+    // The fund's name box holds 20 characters, counted as characters, not bytes.
     ASSERT_EQ(boxLength(*field("T1170", "mutual_fund_name1")), 20u);
-    ASSERT_TRUE(enter("T1170", "mutual_fund_name1", "Harbour Balance Fund"));
+    const std::string name = "Fonds \u00e9quilibr\u00e9 Nord";
+    ASSERT_TRUE(enter("T1170", "mutual_fund_name1", name.c_str()));
+    // One character more is refused at entry, from any road, as reading refuses
+    // it, and the box keeps what it held.
+    ui.alerts.clear();
+    EXPECT_FALSE(enter("T1170", "mutual_fund_name1", (name + "s").c_str()));
+    ASSERT_EQ(ui.alerts.size(), 1u);
+    EXPECT_EQ(ui.alerts[0].message, "The text is longer than the 20 characters its box holds.");
+    EXPECT_EQ(shown("T1170", "mutual_fund_name1"), name);
     // Every code the slip knows fits its box, the longest included.
     for (const char* code : {"17-104", "17-121", "17-other"}) EXPECT_TRUE(enter("T5", "add_box1_num", code)) << code;
     ASSERT_TRUE(enter("T5", "add_box2_num", "17-104"));
@@ -70,6 +78,7 @@ TEST_F(ReopenAsTyped, TextsAsLongAsTheirBoxesAreTakenAndOpenAgain) {
     const std::string typed = saveAndReopen("texts.X09");
     EXPECT_EQ(firstDifference(listing(), typed), "");
     EXPECT_EQ(shown("T5", "add_box1_num"), "17-other");
+    EXPECT_EQ(shown("T1170", "mutual_fund_name1"), name);
 }
 
 TEST_F(ReopenAsTyped, AnInputEmptiedWhereTheFormStartsItWithAValueStaysEmpty) {

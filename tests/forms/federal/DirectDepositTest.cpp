@@ -98,9 +98,9 @@ TEST_F(DirectDeposit, ChoicesExcludeEachOther) {
     type("T1-DD", "line491_same_GST_account", "X");
     type("T1-DD", "line492_diff_account", "X");
     EXPECT_EQ(value("line491_same_GST_account"), "");
-    type("T1-DD", "line492_same_CCTB_account", "yes");
+    type("T1-DD", "line492_same_CCTB_account", "X");
     EXPECT_EQ(value("line492_diff_account"), "");
-    EXPECT_EQ(value("line492_same_CCTB_account"), "yes");
+    EXPECT_EQ(value("line492_same_CCTB_account"), "X");
 }
 
 TEST_F(DirectDeposit, PrintedOnceAnAccountNumberIsGiven) {

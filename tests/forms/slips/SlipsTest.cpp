@@ -394,7 +394,7 @@ TEST_F(Slips, T5013Accessors) {
     type("T5013", "fiscal_start_day", "1");
     EXPECT_EQ(accessor("T5013", "period_from"), "20090101");
 
-    type("T5013", "partnership_address", "123 A very long street name of the town, Ottawa");
+    type("T5013", "partnership_address", "123 A very long street name of town");  // 35 of its 36
     EXPECT_EQ(accessor("T5013", "street_address"), "123 A very long street name of");
     EXPECT_EQ(accessor("T5013", "business_address").size(), 30u);
     EXPECT_TRUE(test("T5013", "IsBusinessAddress"));

@@ -280,7 +280,7 @@ TEST_F(Farming, RuleAccessorTexts) {
     put("T2042", "accounting_method_accrual", "X");
     EXPECT_EQ(accessor("T2042", "accounting_method"), "1");
 
-    put("T2042", "farm_name", "Prairie Sunrise Grain and Cattle Co");  // 35 characters
+    put("T2042", "farm_name", "Prairie Sunrise Grain and Catt");  // its box's 30 characters
     EXPECT_EQ(accessor("T2042", "business_name"), "Prairie Sunrise Grain and Catt");
     put("T2042", "farm_address", "Section 14 Range Road 212");
     put("T2042", "township", "Vegreville");

@@ -400,7 +400,7 @@ TEST_F(Statements, FilingAccessorsAndMapValues) {
     put("T2125", "partner2_last_name", "Roy");
     EXPECT_TRUE(test("T2125", "IsPartner2Percentage"));
 
-    put("T2125", "business_name", "Northern Lights Bakery and Cafe");  // 31 characters
+    put("T2125", "business_name", "Northern Lights Bakery and Caf");  // its box's 30 characters
     EXPECT_EQ(accessor("T2125", "business_name"), "Northern Lights Bakery and Caf");
     put("T2125", "business_address", "12 Rue Principale Ouest");
     put("T2125", "city", "Gatineau Hull");
@@ -431,7 +431,7 @@ TEST_F(Statements, RentalFilingAccessors) {
     EXPECT_EQ(accessor("T776", "business_name"), " ");
     EXPECT_EQ(accessor("T776", "partnership_id_number"), "");
     EXPECT_FALSE(test("T776", "IsBusinessAddress"));
-    put("T776", "address_of_person_preparing_form", "1200 Boulevard Saint-Laurent, Montreal QC");
+    put("T776", "address_of_person_preparing_form", "1200 Boulevard Saint-Laurent, Montreal");
     EXPECT_EQ(accessor("T776", "street_address"), "1200 Boulevard Saint-Laurent");
     EXPECT_EQ(accessor("T776", "business_address"), "1200 Boulevard Saint-Laurent, ");
     EXPECT_TRUE(test("T776", "IsBusinessAddress"));
