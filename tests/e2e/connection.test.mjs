@@ -212,8 +212,8 @@ for (const size of windowSizes) {
           r.value = String(Number(r.max) / 2);
           r.dispatchEvent(new Event('change'));
         });
-        await page.waitForSelector(`${sheet} [title="RRSP contribution"]:not(:text-is("0.00"))`);
-        const trial = await page.locator(`${sheet} [title="RRSP contribution"]`).textContent();
+        await page.waitForSelector(`${sheet} .kit-label[title="RRSP contribution"]:not(:text-is("0.00"))`);
+        const trial = await page.locator(`${sheet} .kit-label[title="RRSP contribution"]`).textContent();
         await page.click(`${sheet} button:text("Evaluate")`);
 
         await menu(page, command === 'Quit' ? 'Quillmark' : 'File', command === 'Quit' ? 'Quit Quillmark' : 'New');

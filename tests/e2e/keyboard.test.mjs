@@ -48,13 +48,13 @@ async function pressAndLoad(page, key) {
   const before = await page.evaluate(() => {
     const f = document.querySelector('.interview iframe');
     f.contentDocument.qmLeft = true;
-    return f.src;
+    return f.contentWindow.location.href;
   });
   await page.keyboard.press(key);
   await page.waitForFunction((b) => {
     const f = document.querySelector('.interview iframe');
     const d = f.contentDocument;
-    return (f.src !== b && d && !d.qmLeft && d.readyState === 'complete' && f.contentWindow.InterviewForward) ||
+    return (f.contentWindow.location.href !== b && d && !d.qmLeft && d.readyState === 'complete' && f.contentWindow.InterviewForward) ||
       !!document.querySelector('#modal:not(.hidden)');
   }, before);
   if (await modalShown(page)) assert.fail(`message: ${await page.locator('.modal-message').textContent()}`);
@@ -128,7 +128,7 @@ for (const size of windowSizes) {
       const onTab = await tabTo(page, (at) => at.frame === 'shell' && at.tag === 'BUTTON' && !!at.text && !at.window &&
         at.text === 'Income');
       await page.keyboard.press('Enter');
-      await page.locator('.modal-message:has-text("three arrows at bottom")').waitFor();
+      await page.locator('.modal-message:has-text("three icons at the bottom")').waitFor();
       await page.keyboard.press('Escape');
       await page.waitForSelector('#modal', { state: 'hidden' });
       assert.deepEqual(await focused(page), onTab);
