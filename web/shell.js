@@ -665,7 +665,13 @@
       m.buttons.slice().reverse().forEach(function (t, ri) {
         var i = m.buttons.length - 1 - ri;
         var b = el('button', null, t);
-        b.onclick = function () { answer({ action: 'answer', button: i }); };
+        // The message goes as it is answered: it never stays on screen, as if shown again,
+        // while a busy program takes the answer.
+        b.onclick = function () {
+          if (box.classList.contains('hidden')) return;
+          answer({ action: 'answer', button: i });
+          showModal(null);
+        };
         buttons.appendChild(b);
         if (i === 0) setTimeout(function () { b.focus(); }, 0);
       });

@@ -16,8 +16,13 @@ async function messages(page, { first = 15000, quiet = 1500 } = {}) {
   let end = Date.now() + first;
   while (Date.now() < end) {
     if (await page.locator('#modal:not(.hidden) .modal-buttons button').count()) {
-      seen.push(await page.locator('.modal-message').textContent());
+      // The message stays until the program has taken the answer: it is read
+      // once, and the next one looked for only after it has gone.
+      const message = page.locator('#modal .modal-message');
+      const id = await message.getAttribute('id');
+      seen.push(await message.textContent());
       await page.click('.modal-buttons button:text-is("OK")');
+      await page.locator(`[id="${id}"]`).waitFor({ state: 'detached' });
       end = Date.now() + quiet;
     } else {
       await page.waitForTimeout(100);
@@ -28,12 +33,8 @@ async function messages(page, { first = 15000, quiet = 1500 } = {}) {
 const none = { first: 700 };
 
 for (const size of windowSizes) {
-  // Left out of the run until a refusal is shown once on a loaded machine too: the
-  // second leaving of a box can still bring it again (an open fault). The keyboard
-  // road of the same refusal is checked in refusal-keyboard.test.mjs.
-  test(`refusals are shown once, and the boxes show what the return holds, at ${size.width}x${size.height}`, {
-    skip: 'a refusal can show twice on a loaded machine (open fault)',
-  }, async () => {
+  // The keyboard road of the same refusal is checked in refusal-keyboard.test.mjs.
+  test(`refusals are shown once, and the boxes show what the return holds, at ${size.width}x${size.height}`, async () => {
     const home = tempFolder('qm-texts-');
     const { child, address } = await startApp({ home });
     const browser = await launchBrowser();
