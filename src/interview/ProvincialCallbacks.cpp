@@ -239,6 +239,14 @@ const CallbackEntries<CB::BlockFn>& provincialBlockConditions() {
         {"YTPolitical", &CB::creditQuestion<"YT479", "line4">},
         {"YTOther", &CB::creditQuestion<"YT479", "line26">},
         {"YTFirstNation", &CB::creditQuestion<"YT479", "line6386">},
+        // The lines of the credit totals that no credit of their own names.
+        {"BCLine13", &CB::creditQuestion<"BC479", "line13">},
+        {"BCLine22", &CB::creditQuestion<"BC479", "line22">},
+        {"MBLine54", &CB::creditQuestion<"MB479", "line54">},
+        {"NTLine6249", &CB::creditQuestion<"NT479", "line6249_1">},
+        {"ONLine32", &CB::creditQuestion<"ON479", "line32">},
+        {"ONLine6322", &CB::creditQuestion<"ON479", "line6322">},
+        {"ONLine6320", &CB::creditQuestion<"ON479", "line6320">},
     };
     return t;
 }
@@ -279,6 +287,13 @@ const CallbackEntries<CB::ValueFn>& provincialValues() {
         {"YTOtherAmount", &CB::creditAmount<"YT479", "line26">},
         {"YTFirstNationAmount", &CB::creditAmount<"YT479", "line6386">},
         {"YTCredit", &CB::creditAmount<"YT479", "line28">},
+        {"BCLine13Amount", &CB::creditAmount<"BC479", "line13">},
+        {"BCLine22Amount", &CB::creditAmount<"BC479", "line22">},
+        {"MBLine54Amount", &CB::creditAmount<"MB479", "line54">},
+        {"NTLine6249Amount", &CB::creditAmount<"NT479", "line6249_1">},
+        {"ONLine32Amount", &CB::creditAmount<"ON479", "line32">},
+        {"ONLine6322Amount", &CB::creditAmount<"ON479", "line6322">},
+        {"ONLine6320Amount", &CB::creditAmount<"ON479", "line6320">},
     };
     return t;
 }

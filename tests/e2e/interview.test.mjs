@@ -94,7 +94,12 @@ test('the interview with a spouse, a T4, an Ontario credit and error links', { t
     // The summary, a page generated for the return, shows the credit.
     const toSummary = await forwardTo(page, 'Ontario Summary');
     assert.ok(!toSummary.some((p) => p.startsWith('I4mn43ON/Bob')), 'the spouse did not claim it');
-    assert.match(await interview(page).locator('body').textContent(), /Ontario political contribution credit:\s*150\.00/);
+    const summary = await interview(page).locator('body').textContent();
+    assert.match(summary, /Ontario political contribution credit:\s*150\.00/);
+    // ... and each line of the credit total, down to the total itself.
+    assert.match(summary, /Add lines 28, 30 and 6266 \(line 32\):\s*150\.00/);
+    assert.match(summary, /Total credits \(line 479 of your return\):\s*150\.00/);
+    assert.doesNotMatch(summary, /eligible apprentices/);
 
     // To the last page, each closing page in both returns' turns.
     const closing = await forwardTo(page, 'I6mn3');

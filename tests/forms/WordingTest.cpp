@@ -6,11 +6,15 @@
 #include <libxml/tree.h>
 
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "forms/FormFactory.h"
+#include "interview/CallbackTables.h"
+#include "interview/InterviewCallbacks.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
@@ -18,6 +22,7 @@
 #include "model/Services.h"
 #include "model/Startup.h"
 #include "model/Taxpayer.h"
+#include "support/Entry.h"
 
 namespace {
 
@@ -76,6 +81,17 @@ std::vector<const FieldData*> shownSources(const FieldData* total) {
     return out;
 }
 
+// The value callbacks a page shows, by the ids of its spans.
+std::vector<std::string> valuesOf(const std::string& page) {
+    std::vector<std::string> names;
+    const std::string mark = "id=\"functionvalue_";
+    for (std::size_t at = page.find(mark); at != std::string::npos; at = page.find(mark, at + 1)) {
+        const std::size_t from = at + mark.size();
+        names.push_back(page.substr(from, page.find('"', from) - from));
+    }
+    return names;
+}
+
 }  // namespace
 
 TEST(Wording, DividendsAreNamedByTheirKind) {
@@ -116,7 +132,9 @@ TEST(Wording, DividendsAreNamedByTheirKind) {
 }
 
 // A summary page shows each line its total adds (where it is not 0), so the
-// lines shown add up to the total.
+// lines shown add up to the total: a line of the page's own form by its box,
+// a line of another form (a province's credit form) by a value callback that
+// reads it.
 TEST(Wording, SummaryPagesListEveryLineOfTheirTotals) {
     HeadlessServices ui;
     setServices(&ui);
@@ -125,28 +143,67 @@ TEST(Wording, SummaryPagesListEveryLineOfTheirTotals) {
         const char* page;
         const char* form;
         std::vector<const char*> totals;  // the totals whose source lines the page shows
+        bool byCallback = false;          // the form is not the page's own
     } cases[] = {
         {"I3mn28", "T1", {"line150"}},
         {"I3mn50", "T1", {"line233", "line257"}},
         {"I4mn30", "S1", {"line335"}},
+        {"I4mn50AB", "AB428", {"line5880", "line6150", "line50"}},
+        {"I4mn50BC", "BC428", {"line5880", "line6150", "line69"}},
+        {"I4mn50BC", "BC479", {"line23"}, true},
+        {"I4mn50MB", "MB428", {"line5880", "line6150", "line65"}},
+        {"I4mn50MB", "MB479", {"line56"}, true},
+        {"I4mn50NB", "NB428", {"line5880", "line6150", "line77"}},
+        {"I4mn50NL", "NL428", {"line5880", "line6150", "line80"}},
+        {"I4mn50NS", "NS428", {"line5880", "line6150", "line82"}},
+        {"I4mn50NT", "NT428", {"line5880", "line6150", "line54"}},
+        {"I4mn50NT", "NT479", {"line6251"}, true},
+        {"I4mn50NU", "NU428", {"line5880", "line6150", "line52"}},
+        {"I4mn50NU", "NU479", {"line27"}, true},
+        {"I4mn50ON", "ON428", {"line5880", "line6150", "line69"}},
+        {"I4mn50ON", "ON479", {"line35"}, true},
+        {"I4mn50PE", "PE428", {"line5880", "line6150", "line77"}},
+        {"I4mn50SK", "SK428", {"line5880", "line6150", "line75"}},
+        {"I4mn50SK", "SK479", {"line11"}, true},
+        {"I4mn50YT", "YT428", {"line5880", "line6150", "line75"}},
+        {"I4mn50YT", "YT479", {"line28"}, true},
     };
+    std::map<std::string, int> lines;  // by page
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.page) + " " + c.form);
         const std::string page = fileText(dataFolder() + "Interview/templat/" + c.page + ".htm");
+        if (c.byCallback) qmtest::use(c.form);  // a credit form has its working lines once in use
         FormData* copy = taxpayers[0]->form(c.form)->copy(0);
-        int lines = 0;
         for (const char* total : c.totals) {
             FieldData* t = copy->field(total);
             ASSERT_NE(t, nullptr) << total;
             ASSERT_FALSE(t->calculationLocal.srcField.entries().empty()) << total;
-            for (const FieldData* src : shownSources(t)) {
-                const std::string name(src->fieldName);
-                ++lines;
-                EXPECT_NE(page.find("\"fieldvalue_" + name + "\""), std::string::npos)
-                    << c.page << " leaves out " << name << " of " << total;
+            const std::vector<const FieldData*> sources = shownSources(t);
+            lines[c.page] += static_cast<int>(sources.size());
+            if (!c.byCallback) {
+                for (const FieldData* src : sources)
+                    EXPECT_NE(page.find("\"fieldvalue_" + std::string(src->fieldName) + "\""), std::string::npos)
+                        << c.page << " leaves out " << src->fieldName << " of " << total;
+                continue;
+            }
+            // Each line given an amount of its own, some callback of the page shows it.
+            double amount = 1000;
+            for (const FieldData* src : sources)
+                const_cast<FieldData*>(src)->setFieldValue(std::to_string(amount += 111.25));
+            std::set<std::string> shown;
+            for (const std::string& name : valuesOf(page)) {
+                auto fn = Interview_callbacks::findValue(name);
+                ASSERT_NE(fn, nullptr) << name;
+                shown.insert((interview_callbacks->*fn)(copy));
+            }
+            for (const FieldData* src : sources) {
+                const double value = const_cast<FieldData*>(src)->fieldValue().doubleValue();
+                EXPECT_NE(value, 0) << src->fieldName;
+                EXPECT_TRUE(shown.count(shownAmount(value))) << c.page << " leaves out " << src->fieldName << " of " << total;
             }
         }
-        EXPECT_GE(lines, 10) << c.page;
     }
+    for (const auto& [page, n] : lines) EXPECT_GE(n, 10) << page;
     setServices(nullptr);
 }
 

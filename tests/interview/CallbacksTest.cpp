@@ -129,8 +129,8 @@ TEST(InterviewCallbacks, EveryListedNameIsFound) {
     // 67 + 5 + 24 + 12 + 8 + 28 federal pages, 85 + 1 flagged provincial ones,
     // 6 summary pages and 8 dependant pages.
     EXPECT_EQ(Interview_callbacks::pageConditionNames().size(), 244u);
-    EXPECT_EQ(Interview_callbacks::blockConditionNames().size(), 18u + 14u + 27u);
-    EXPECT_EQ(Interview_callbacks::valueNames().size(), 6u + 34u);
+    EXPECT_EQ(Interview_callbacks::blockConditionNames().size(), 18u + 14u + 34u);
+    EXPECT_EQ(Interview_callbacks::valueNames().size(), 6u + 41u);
     EXPECT_EQ(Interview_callbacks::buttonNames().size(), 7u);
 }
 
