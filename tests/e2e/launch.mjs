@@ -133,6 +133,14 @@ export async function fillIdentification(page, province = 'ON') {
   await chooseProvince(page, province);
 }
 
+// On a couple's file, shows the taxpayer's identification as fillIdentification
+// left it (the spouse's page, also married, may still be arriving until then).
+export async function showTaxpayerIdentification(page) {
+  await page.locator('.navigation .ctl-popUpButton[title="Return"] select').selectOption({ label: 'Taxpayer 1' });
+  await waitForEditorValue(page, 'DOB_year', '1970');
+  await waitForEditorValue(page, 'married', 'X');
+}
+
 // Fills the identification form, then opens the T1 from the navigation list.
 export async function toT1(page, province = 'ON') {
   await fillIdentification(page, province);

@@ -4,8 +4,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  startApp, launchBrowser, openMainWindow, editorFrame, fillIdentification, addSpouseReturn, editorValue,
-  editorFocus, tempFolder, windowSizes, waitForEditorValue, modalShown,
+  startApp, launchBrowser, openMainWindow, editorFrame, fillIdentification, addSpouseReturn, showTaxpayerIdentification,
+  editorValue, editorFocus, tempFolder, windowSizes, waitForEditorValue, modalShown,
 } from './launch.mjs';
 
 const refusal = 'You cannot change marital status since you have spousal return.';
@@ -18,8 +18,7 @@ test('a refusal met from the keyboard is closed by one Enter and the keyboard go
     const page = await openMainWindow(browser.context, address, windowSizes[0]);
     await fillIdentification(page, 'ON');
     await addSpouseReturn(page);
-    await page.locator('.navigation .ctl-popUpButton[title="Return"] select').selectOption({ label: 'Taxpayer 1' });
-    await waitForEditorValue(page, 'married', 'X');
+    await showTaxpayerIdentification(page);
 
     // Every message shown from here on, counted as it appears.
     await page.evaluate(() => {

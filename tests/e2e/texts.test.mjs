@@ -5,8 +5,8 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import {
-  startApp, launchBrowser, openMainWindow, editorFrame, enter, fillIdentification, addSpouseReturn, editorValue,
-  tempFolder, windowSizes, waitForEditorValue, interview, forwardTo, waitForEditorPage,
+  startApp, launchBrowser, openMainWindow, editorFrame, enter, fillIdentification, addSpouseReturn, showTaxpayerIdentification,
+  editorValue, tempFolder, windowSizes, waitForEditorValue, interview, forwardTo, waitForEditorPage,
 } from './launch.mjs';
 
 // Answers the messages shown: waits up to `first` ms for one, then answers
@@ -59,8 +59,7 @@ for (const size of windowSizes) {
 
       // A couple's file: ticking Single, or clicking Married empty, is refused once; Married keeps its X.
       await addSpouseReturn(page);
-      await page.locator('.navigation .ctl-popUpButton[title="Return"] select').selectOption({ label: 'Taxpayer 1' });
-      await waitForEditorValue(page, 'married', 'X');
+      await showTaxpayerIdentification(page);
       const refusal = 'You cannot change marital status since you have spousal return.';
       for (const box of ['single', 'married']) {
         await editorFrame(page).locator(`input[name="${box}"]`).click();
