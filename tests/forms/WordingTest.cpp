@@ -23,6 +23,7 @@
 #include "model/Startup.h"
 #include "model/Taxpayer.h"
 #include "support/Entry.h"
+#include "support/ModelTest.h"
 
 namespace {
 
@@ -92,21 +93,26 @@ std::vector<std::string> valuesOf(const std::string& page) {
     return names;
 }
 
+// The boxes that name a kind of dividends, on the schedule, the return and the slips.
+struct DividendBox {
+    const char* page;  // the page file, on screen and on paper
+    const char* field;
+    bool otherThanEligible;  // else eligible dividends
+    bool slip;
+};
+const DividendBox kDividendBoxes[] = {
+    {"S4", "dividend1", true, false},  {"S4", "line180", true, false},     {"S4", "dividend5", false, false},
+    {"T1", "line180", true, false},    {"T5", "box11", true, true},        {"T5", "box25", false, true},
+    {"T3", "box32", true, true},       {"T3", "box50", false, true},       {"T4PS", "box31", true, true},
+    {"T4PS", "box25", false, true},    {"T5013", "box51_1", true, true},   {"T5013", "box52_1", false, true},
+    {"T5013A", "box51_1", true, true}, {"T5013A", "box52_1", false, true},
+};
+
 }  // namespace
 
 TEST(Wording, DividendsAreNamedByTheirKind) {
     const std::string other = "other than eligible dividends";
-    struct Case {
-        const char* page;   // the page file, on screen and on paper
-        const char* field;
-        bool otherThanEligible;  // else eligible dividends
-    } cases[] = {
-        {"S4", "dividend1", true},  {"S4", "line180", true},  {"S4", "dividend5", false},
-        {"T1", "line180", true},    {"T5", "box11", true},    {"T5", "box25", false},
-        {"T3", "box32", true},      {"T3", "box50", false},   {"T4PS", "box31", true},
-        {"T4PS", "box25", false},   {"T5013", "box51_1", true}, {"T5013", "box52_1", false},
-    };
-    for (const Case& c : cases) {
+    for (const DividendBox& c : kDividendBoxes) {
         for (const std::string folder : {"Forms/", "Print/pages/"}) {
             SCOPED_TRACE(folder + c.page + " " + c.field);
             // A print page may go on several sheets.
@@ -129,6 +135,23 @@ TEST(Wording, DividendsAreNamedByTheirKind) {
         EXPECT_NE(rowOf(dataFolder() + "Forms/" + page + ".htm", "line120").find("(eligible and other than eligible)"),
                   std::string::npos)
             << page;
+}
+
+// A slip's dividends go to the line of the kind its box names: the taxable
+// amount of eligible dividends to S4's eligible amount, the others to line 180.
+class WordingModel : public qmtest::ModelTest {};
+
+TEST_F(WordingModel, SlipDividendsGoToTheLineOfTheirKind) {
+    FormData* s4 = taxpayers[0]->form("S4")->copy(0);
+    for (const DividendBox& c : kDividendBoxes) {
+        if (!c.slip) continue;
+        SCOPED_TRACE(std::string(c.page) + " " + c.field);
+        ASSERT_TRUE(qmtest::enter(c.page, c.field, "1000"));
+        EXPECT_EQ(s4->field("dividend1")->numValue, c.otherThanEligible ? 1000 : 0);
+        EXPECT_EQ(s4->field("line180")->numValue, c.otherThanEligible ? 1000 : 0);
+        EXPECT_EQ(s4->field("dividend5")->numValue, c.otherThanEligible ? 0 : 1000);
+        ASSERT_TRUE(qmtest::enter(c.page, c.field, ""));
+    }
 }
 
 // A summary page shows each line its total adds (where it is not 0), so the
