@@ -45,7 +45,8 @@ void usage() { std::fprintf(stderr, "usage: quillmark [--port N] [--no-browser]\
 
 // The forwarding page holds the run's token, so a terminate, hang-up or
 // interrupt signal removes it and its folder, as a normal quit does, before
-// the program ends as the signal says. The handler makes only
+// the program ends as the signal says. The handler is installed before the
+// page is written, so no signal finds the page without it. It makes only
 // async-signal-safe calls: the paths are ready before it is installed.
 char forwardingPage[PATH_MAX];
 char forwardingFolder[PATH_MAX];
@@ -127,8 +128,7 @@ int main(int argc, char** argv) {
         std::cout << "Quillmark is running at " << server->address() << std::endl;
         // The browser is given a page of this user's that forwards to the
         // address: the token never shows on a command line.
-        if (openBrowser) forward = kit::writeForwardingPage(server->address());
-        removeForwardingPageOnSignals(forward);
+        if (openBrowser) forward = kit::writeForwardingPage(server->address(), removeForwardingPageOnSignals);
         if (openBrowser && (forward.empty() || !kit::launchAppWindow("file://" + forward)))
             std::cout << "Open that address in your web browser." << std::endl;
         app.run();

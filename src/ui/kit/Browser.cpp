@@ -11,8 +11,6 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/Files.h"
-
 extern char** environ;
 
 namespace kit {
@@ -98,7 +96,7 @@ bool launchBrowser(const std::string& url) {
     return false;
 }
 
-std::string writeForwardingPage(const std::string& url) {
+std::string writeForwardingPage(const std::string& url, const std::function<void(const std::string&)>& named) {
     if (!isOpenableURL(url) || url.find_first_of("\"'<>&\\") != std::string::npos) return {};
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     const char* tmp = std::getenv("TMPDIR");
@@ -106,15 +104,25 @@ std::string writeForwardingPage(const std::string& url) {
     std::string folder = base + "/quillmark-XXXXXX";
     if (!::mkdtemp(folder.data())) return {};  // mode 0700
     std::string page = folder + "/open.html";
+    if (named) named(page);
     std::string html = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Quillmark</title>"
                        "<meta http-equiv=\"refresh\" content=\"0;url=" + url + "\"></head>"
                        "<body><script>location.replace(\"" + url + "\");</script></body></html>\n";
-    std::string error;
-    if (!qm::writeFileAtomically(page, html, error)) {
-        ::rmdir(folder.c_str());
+    // Made for this user alone from the start, under its own name only: whatever
+    // removes the page by that name once `named` has run leaves nothing behind.
+    const int fd = ::open(page.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    bool written = fd >= 0;
+    for (std::size_t done = 0; written && done < html.size();) {
+        const ssize_t n = ::write(fd, html.data() + done, html.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        written = n > 0;
+        if (written) done += static_cast<std::size_t>(n);
+    }
+    if (fd >= 0 && ::close(fd) != 0) written = false;
+    if (!written) {
+        removeForwardingPage(page);
         return {};
     }
-    ::chmod(page.c_str(), 0600);
     return page;
 }
 

@@ -2,6 +2,7 @@
 // browser program is started directly with the address as its argument.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,9 @@ bool launchAppWindow(const std::string& url);
 // token in it) is never on a command line, where any local user could read
 // it. The page is written in a new folder that only this user can enter;
 // removeForwardingPage removes both. Empty when it cannot be written.
-std::string writeForwardingPage(const std::string& url);
+// `named` is called with the page's path before the page is written, so a
+// caller can arrange for its removal (on a signal) before it exists.
+std::string writeForwardingPage(const std::string& url, const std::function<void(const std::string&)>& named = {});
 void removeForwardingPage(const std::string& page);
 
 // Starts `program` with `args` (argv[1..]) by fork/exec, detached, without a
