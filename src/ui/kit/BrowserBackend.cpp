@@ -801,10 +801,14 @@ json BrowserBackend::waitForModal(std::uint64_t id, json modal) {
             std::string folder = textField(ev, "path", "");
             std::error_code ec;
             if (!fs::is_directory(folder, ec)) continue;
-            modal_["folder"] = fs::weakly_canonical(folder, ec).string();
+            folder = fs::weakly_canonical(folder, ec).string();
+            json types = modal_["fileTypes"];
             lock.unlock();
-            json entries = listFolder(modal_["folder"].get<std::string>(), modal_["fileTypes"]);
+            json entries = listFolder(folder, types);
             lock.lock();
+            // The folder and its entries change together: a state read meanwhile
+            // shows the panel as it was.
+            modal_["folder"] = folder;
             modal_["entries"] = entries;
             pushBatch({{"modal", modal_}});
             continue;
