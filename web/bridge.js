@@ -143,17 +143,22 @@
   }
   var typedIn = {};  // the boxes typed in since the program last set their values
   function boxKey(el) { return el.tagName + ' ' + indexOf(el); }
-  // The box being typed in, when its text changed since it got the focus: an entry not made yet.
+  // The box being typed in, when its text changed since it got the focus (an
+  // entry not made yet); else null.
   var focusedText = null;
-  function typing() {
+  function typedBox() {
     var el = document.activeElement;
-    return isField(el) && focusedText !== null && String(el.value) !== focusedText ? describeBox(el) : null;
+    return isField(el) && focusedText !== null && String(el.value) !== focusedText ? el : null;
+  }
+  function typing() {
+    var el = typedBox();
+    return el ? describeBox(el) : null;
   }
   // Finishes the entry in the box being typed in; the page may be going away
   // (no focus events then): its handlers run as leaving the box runs them.
   function finishTyping() {
-    var el = document.activeElement;
-    if (!isField(el) || focusedText === null || String(el.value) === focusedText) return;
+    var el = typedBox();
+    if (!el) return;
     el.dispatchEvent(new Event('change', { bubbles: true }));
     el.dispatchEvent(new FocusEvent('blur'));
   }

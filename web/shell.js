@@ -381,7 +381,7 @@
     return w.querySelector('.window-body');
   }
 
-  // A window or a sheet is a dialog named by its title.
+  // A window, a sheet or a panel is a dialog named by its title.
   function dialogRole(box, title) {
     box.setAttribute('role', 'dialog');
     box.setAttribute('aria-labelledby', title.id);
@@ -780,10 +780,9 @@
   // by the program's name) and described by its message.
   function modalRole(d, m) {
     var title = d.querySelector('.modal-title');
-    d.setAttribute('role', m.kind === 'alert' ? 'alertdialog' : 'dialog');
+    if (title) { title.id = 'modal-' + m.id + '-title'; dialogRole(d, title); } else d.setAttribute('aria-label', 'Quillmark');
+    if (m.kind === 'alert') d.setAttribute('role', 'alertdialog');
     d.setAttribute('aria-modal', 'true');
-    if (title) { title.id = 'modal-' + m.id + '-title'; d.setAttribute('aria-labelledby', title.id); }
-    else d.setAttribute('aria-label', 'Quillmark');
     var message = d.querySelector('.modal-message');
     if (message) { message.id = 'modal-' + m.id + '-message'; d.setAttribute('aria-describedby', message.id); }
   }
@@ -929,11 +928,13 @@
     });
     return out.filter(function (x) { return x; });
   }
+  // An entry not saved is named once, at its latest.
+  function keepUnsaved(entry) {
+    unsaved = unsaved.filter(function (u) { return u.key !== entry.key; });
+    unsaved.push(entry);
+  }
   function notSaved(evs) {
-    entriesOf(evs).forEach(function (entry) {
-      unsaved = unsaved.filter(function (u) { return u.key !== entry.key; });
-      unsaved.push(entry);
-    });
+    entriesOf(evs).forEach(keepUnsaved);
     if (lost) showLost();
   }
   // Events the program refused (never sent by this page as it is): the person is told, and goes on.
@@ -957,7 +958,7 @@
     Object.keys(shown).forEach(function (view) {
       var b = shown[view];
       var typed = b && b.typing ? b.typing() : null;
-      if (typed) { unsaved = unsaved.filter(function (u) { return u.key !== typed.key; }); unsaved.push(typed); }
+      if (typed) keepUnsaved(typed);
     });
     notSaved(pending);
     showLost();

@@ -22,11 +22,6 @@ namespace qm {
 
 namespace {
 
-std::string lastComponent(const std::string& path) {
-    auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 void markFirstPagesShown(int taxpayer) {
     Taxpayer* t = taxpayerAt(taxpayer);
     if (!t || !t->interviewPages) return;
@@ -90,7 +85,7 @@ void FileCommands::saveAsTaxFile() { saveXMLFile(); }
 bool FileCommands::saveXMLFile() {
     // The panel starts beside the file open, so that Save As keeps it where it was found.
     const std::string folder = book.taxFileName.find('/') != std::string::npos ? folderOf(book.taxFileName) : startingDirectory();
-    std::string path = services().savePanel(folder, lastComponent(book.taxFileName), taxFileSuffix);
+    std::string path = services().savePanel(folder, book.shownFileName(), taxFileSuffix);
     if (path.empty()) return false;
     std::string target;
     if (!savedPlace(path, target)) return false;

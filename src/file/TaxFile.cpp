@@ -477,8 +477,7 @@ void writePages(XmlWriter& w, const InterviewPages* node, int depth) {
 // A field the file records: one showing a value, or an input emptied where
 // its form starts it with a value, so that reading keeps it empty.
 bool written(const FieldData& f) {
-    return !f.dispValue.empty() ||
-           (f.startsFilled && f.calculationLocal.srcField.empty() && f.valueType != valueTypeDefault);
+    return !f.dispValue.empty() || (f.startsFilled && f.isInput());
 }
 
 void writeField(XmlWriter& w, const FieldData& f, bool childCopy) {

@@ -25,15 +25,14 @@ bool enterValue(FormData* copy, FieldData* field, std::string_view text) {
     else field->setFieldValue(entry);
     if (field->dispValue != before) {
         copy->Form_Change(field);
-        bool input = field->calculationLocal.srcField.empty() && field->valueType != valueTypeDefault;
-        if ((input || (field->spouse_field && taxpayerNumber == 1)) && thisWorkBook) thisWorkBook->saved = false;
+        if ((field->isInput() || (field->spouse_field && taxpayerNumber == 1)) && thisWorkBook) thisWorkBook->saved = false;
     }
     return true;
 }
 
 bool typedByPerson(const FieldData& field) {
     if (field.spouse_field) return taxpayerNumber == 1;
-    return field.calculationLocal.srcField.empty() && field.valueType != valueTypeDefault;
+    return field.isInput();
 }
 
 }  // namespace qm

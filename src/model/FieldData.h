@@ -96,6 +96,8 @@ public:
     bool validate();
 
     // Whether the field has a calculation method (or re-applies its percentage).
+    // A field the person fills in: no calculation sources and no fixed default.
+    bool isInput() const { return calculationLocal.srcField.empty() && valueType != valueTypeDefault; }
     bool isCalculated() const { return method_ || fieldSubType == subTypePercentage || fieldSubType == subTypePercentageNegative; }
     // Resolves the calculation method from the copy's method table.
     void resolveMethod();

@@ -321,8 +321,7 @@ void clearForms() {
                 for (FormData* copy : std::vector<FormData*>(type->formDatas)) {
                     for (const auto& f : copy->fields()) {
                         if (f->dispValue.empty()) continue;
-                        bool input = f->calculationLocal.srcField.empty() && f->valueType != valueTypeDefault;
-                        if (f->spouse_field || input) f->setFieldValue("");
+                        if (f->spouse_field || f->isInput()) f->setFieldValue("");
                     }
                 }
             }

@@ -130,8 +130,7 @@ int ViewEdit::split2Spouse(const std::string& formName, int i) {
         copy->spouseForm = twin;
 
         for (const auto& field : twin->fields()) {
-            if (field->spouse_field || !field->calculationLocal.srcField.empty() || field->valueType == valueTypeDefault ||
-                field->fieldName == "percentage")
+            if (field->spouse_field || !field->isInput() || field->fieldName == "percentage")
                 continue;
             FieldData* from = copy->field(field->fieldName);
             if (!from) continue;

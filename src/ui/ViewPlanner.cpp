@@ -43,9 +43,11 @@ std::string sliderName(Planner p, bool twoReturns) {
 }
 const char* const kClaimSliderName = "Donations claimed this year";
 
-// The results that speak of a spouse or of both returns (the estimate, the
-// computed result and the claim of each): shown only with two returns.
-bool speaksOfACouple(std::size_t result) { return result == 1 || result == 3 || result == 4 || result == 6 || result == 8; }
+// A result that speaks of a spouse or of both returns, by its caption: shown
+// only with two returns.
+bool speaksOfACouple(const std::string& caption) {
+    return caption.find("both returns") != std::string::npos || caption.find("spouse's") != std::string::npos;
+}
 
 void nameSlider(kit::Slider& slider, kit::TextField& caption, const std::string& name) {
     caption.setStringValue(name);
@@ -175,8 +177,9 @@ void ViewPlanner::sync() {
         if (sh.planner == Planner::Donation) {
             const bool two = core.picture4.two;
             nameSlider(sh.slider1, sh.sliderCaption1, sliderName(sh.planner, two));
-            for (std::size_t f = 1; f < sh.texts.size() && f <= sh.captions.size(); ++f) {
-                if (!speaksOfACouple(f)) continue;
+            const std::vector<std::string> names = captionsOf(sh.planner);
+            for (std::size_t f = 1; f < sh.texts.size() && f <= sh.captions.size() && f <= names.size(); ++f) {
+                if (!speaksOfACouple(names[f - 1])) continue;
                 sh.captions[f - 1]->setHidden(!two);
                 sh.texts[f]->setHidden(!two);
             }
