@@ -9,6 +9,7 @@
   var elements = {};      // id -> DOM element drawn
   var frames = {};        // web view id -> {generation, ops: [], bridge}
   var shown = {};         // web view id -> the bridge of the document its frame holds, once ready
+  var leaving = {};       // web view id -> {generation, ops, frame}: a page kept loading to print
   var seq = 0;
   var waiting = [];        // events held while the one before them travels
   var sending = false;
@@ -191,10 +192,11 @@
     tableView: function (s, e) { drawTable(s, e, false); tableKeys(s, e); },
     outlineView: function (s, e) { drawTable(s, e, true); tableKeys(s, e); },
     webView: function (s, e) {
-      var f = e.querySelector('iframe');
+      var f = e.querySelector('iframe:not(.kit-leaving)');
       if (!f) { f = el('iframe'); e.appendChild(f); }
       var known = frames[s.id];
       if (!known || known.generation !== s.generation) {
+        if (known && printPending(known)) f = keepLoadingToPrint(s.id, known, f, e);
         frames[s.id] = { generation: s.generation, ops: known && known.generation === s.generation ? known.ops : [], bridge: null };
         if (s.src) showPage(s, f);
       }
@@ -848,6 +850,37 @@
     document.body.appendChild(f);
   }
 
+  // A print asked of a page the window has not drawn yet (Print pressed at
+  // once on a busy machine) is not lost when the program shows the next page
+  // in the view: that page gets a frame of its own, and the old one, hidden,
+  // loads, takes the program's changes and prints; then it goes.
+  function printPending(fr) {
+    return !fr.bridge && fr.ops.some(function (op) { return op.op === 'call' && op.function === 'quillmarkPrint'; });
+  }
+  function keepLoadingToPrint(view, fr, f, e) {
+    var gone = leaving[view];
+    if (gone) gone.frame.remove();
+    var l = leaving[view] = { generation: fr.generation, ops: fr.ops, frame: f };
+    f.classList.add('kit-leaving');
+    f.tabIndex = -1;
+    f.setAttribute('aria-hidden', 'true');
+    // The frame's own load comes after its page's: by then the page has printed, or never will.
+    f.addEventListener('load', function () {
+      setTimeout(function () { if (leaving[view] === l) { delete leaving[view]; f.remove(); } }, 0);
+    });
+    var next = el('iframe');
+    e.appendChild(next);
+    return next;
+  }
+  function printFromLeaving(view, generation, bridge) {
+    var l = leaving[view];
+    if (!l || l.generation !== generation) return false;
+    delete leaving[view];
+    l.ops.forEach(function (op) { bridge.apply(op); });
+    setTimeout(function () { l.frame.remove(); }, 0);
+    return true;
+  }
+
   // The print frame is off screen: once printing ends (print() returns when
   // its dialog closes) nothing in it takes the keyboard.
   function printEnded(f) {
@@ -863,11 +896,12 @@
     key: function (ev) { return !quit && handleKey(ev); },
     print: printDocument,
     frameReady: function (view, generation, bridge) {
+      if (printFromLeaving(view, generation, bridge)) return;
       var fr = frames[view];
       if (fr && generation < fr.generation && fr.address) {
         // An earlier page of the view, brought back by the browser's history:
         // the frame goes back to the page the program is on.
-        var f = elements[view] && elements[view].querySelector('iframe');
+        var f = elements[view] && elements[view].querySelector('iframe:not(.kit-leaving)');
         if (f) loadFrame(f, fr.address);
         return;
       }

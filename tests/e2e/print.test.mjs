@@ -7,7 +7,9 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { startApp, launchBrowser, tempFolder, menu, openMainWindow, quitWithoutSaving } from './launch.mjs';
+import {
+  startApp, launchBrowser, tempFolder, menu, openMainWindow, quitWithoutSaving, withMainWindow, windowSizes,
+} from './launch.mjs';
 
 // The text of a named element in the paper pages of the print preview.
 function previewText(page, name) {
@@ -122,4 +124,28 @@ test('print: the T1 preview is filled and prints to PDF with its amounts', { tim
     if (child.exitCode === null) child.kill();
     rmSync(work, { recursive: true, force: true });
   }
+});
+
+test('print: Print pressed before the preview has drawn still prints the form', { timeout: 120000 }, async () => {
+  await withMainWindow(windowSizes[1], async (page) => {
+    // The preview's page comes slowly, as on a busy machine: the sheet's Print
+    // is pressed as soon as it can be, before the window has drawn the preview.
+    let held = 0;
+    await page.route(/\/config\/Print\/[^/]*\.htm\?kv=/, async (route) => {
+      held++;
+      await new Promise((r) => setTimeout(r, 3000));
+      await route.continue();
+    });
+    await menu(page, 'File', 'Print...');
+    await page.click('.window:not(.hidden) button:text-is("Print"):enabled');
+    await page.waitForSelector('.window .window-name:text-is("Print")', { state: 'hidden' });
+    await page.waitForFunction(() => {
+      const f = document.getElementById('kit-print');
+      return f && f.srcdoc.includes('@page') && f.srcdoc.includes('<iframe');
+    }, null, { timeout: 60000 });
+    assert.ok(held > 0, 'the preview page was held back');
+    // The frame that loaded only to print is gone: one frame in the sheet's view.
+    await page.waitForFunction(() => document.querySelectorAll('.ctl-webView iframe').length ===
+      document.querySelectorAll('.ctl-webView').length);
+  });
 });
