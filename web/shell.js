@@ -544,12 +544,15 @@
       if (!menus[s.menu]) { menus[s.menu] = { menu: s.menu, items: [] }; order.push(s.menu); }
       menus[s.menu].items.push(s);
     });
-    // A batch that changes no menu item leaves the bar as it is: rebuilding it
-    // under a click in progress would lose the click.
+    // The same items change in place (the program enables them as a menu
+    // opens): rebuilding the bar under a click in progress would lose the click.
     var shape = JSON.stringify(order.map(function (name) {
-      return [name, menus[name].items.map(function (s) { return [s.id, s.title, s.enabled, s.key]; })];
+      return [name, menus[name].items.map(function (s) { return s.id; })];
     }));
-    if (shape === drawnMenus && bar.childElementCount) return;
+    if (shape === drawnMenus && bar.childElementCount) {
+      order.forEach(function (name) { menus[name].items.forEach(function (s) { showMenuItem(s); }); });
+      return;
+    }
     drawnMenus = shape;
     bar.innerHTML = '';
     order.forEach(function (name) {
@@ -558,14 +561,14 @@
       var b = el('button', null, name);
       var list = el('div', 'menu-items hidden');
       menus[name].items.forEach(function (s) {
-        var item = el('button', null, s.title);
-        if (s.key) item.dataset.key = keyLabel(s.key);
-        item.disabled = !s.enabled;
+        var item = el('button');
+        item.dataset.item = s.id;
         item.onclick = function () {
           closeMenus();
           if (s.quit) post({ type: 'quit' }); else controlEvent(s.id, { type: 'click' });
         };
         list.appendChild(item);
+        showMenuItem(s, item);
       });
       b.onclick = function (ev) {
         ev.stopPropagation();
@@ -583,6 +586,13 @@
       if (name === openMenu) { m.classList.add('open'); list.classList.remove('hidden'); }
       bar.appendChild(m);
     });
+  }
+  function showMenuItem(s, item) {
+    item = item || document.querySelector('#menubar button[data-item="' + s.id + '"]');
+    if (!item) return;
+    if (item.textContent !== s.title) item.textContent = s.title;
+    if (s.key) item.dataset.key = keyLabel(s.key); else delete item.dataset.key;
+    item.disabled = !s.enabled;
   }
   var openMenu = null;
   var drawnMenus = null;

@@ -2,12 +2,14 @@
 // Refresh comes back once an Error is fixed in the editor; the window's title
 // and the save question name the file without its folder (a file never saved
 // too); and while the navigation list scrolls, the summary chart with the
-// refund and the "Add a form", "Add a slip" and return pop-ups stay in view.
+// refund and the "Add a form", "Add a slip" and return pop-ups stay in view;
+// a menu's items stay the same buttons while the program enables them as it
+// opens, so a click under way is not lost.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import {
-  withMainWindow, editorFrame, enter, menu, windowSizes, windowNamed, toT1, waitForLabel, exited,
+  withMainWindow, editorFrame, enter, menu, windowSizes, windowNamed, toT1, waitForLabel, exited, fillIdentification,
 } from './launch.mjs';
 
 const popUp = (page, tip) => page.locator(`.navigation .ctl-popUpButton[title="${tip}"] select`);
@@ -105,3 +107,25 @@ for (const size of windowSizes) {
     });
   });
 }
+
+test('a menu that opens keeps its item buttons while the program enables them', { timeout: 120000 }, async () => {
+  await withMainWindow(windowSizes[1], async (page) => {
+    await fillIdentification(page);
+    const items = () => page.evaluate(() =>
+      [...document.querySelectorAll('#menubar .menu-items button')].map((b) => `${b.textContent}${b.disabled ? '-' : '+'}`));
+    const before = await items();
+    await page.evaluate(() => document.querySelectorAll('#menubar .menu-items button').forEach((b) => { b.dataset.mark = 'drawn'; }));
+    // Opening the menu asks the program which items are enabled: with one
+    // return, the split between spouses is not.
+    await page.click('.menu[data-menu="Tax Return"] > button');
+    await page.waitForFunction(() => [...document.querySelectorAll('#menubar .menu-items button')]
+      .some((b) => b.textContent === 'Split T3/T5 between Spouses' && b.disabled));
+    assert.notDeepEqual(await items(), before);
+    assert.ok(await page.evaluate(() =>
+      [...document.querySelectorAll('#menubar .menu-items button')].every((b) => b.dataset.mark === 'drawn')),
+    'the items were drawn again');
+    // The items answer as before.
+    await page.click('.menu-items button:text-is("Review Tax Return")');
+    await windowNamed(page, 'Review').waitFor({ state: 'visible' });
+  });
+});
