@@ -228,10 +228,11 @@
     // the two clicks of a double-click would lose the double-click.
     var key = JSON.stringify([s.columns, s.rows, s.levels, s.expand, s.dimmed, s.indent]);
     var kept = e._tableKey === key && e.querySelector('table');
+    var selected = shownRow(s, e);
     if (kept) {
       var trs = kept.querySelectorAll('tr');
       var offset = trs.length - s.rows.length;
-      for (var i = 0; i < s.rows.length; i++) trs[i + offset].classList.toggle('selected', i === s.selected);
+      for (var i = 0; i < s.rows.length; i++) trs[i + offset].classList.toggle('selected', i === selected);
       return;
     }
     e._tableKey = key;
@@ -243,7 +244,7 @@
       t.appendChild(head);
     }
     s.rows.forEach(function (cells, r) {
-      var tr = el('tr', r === s.selected ? 'selected' : '');
+      var tr = el('tr', r === selected ? 'selected' : '');
       if (outline && s.dimmed && s.dimmed[r]) tr.classList.add('dimmed');
       cells.forEach(function (text, c) {
         var td = el('td');
@@ -276,8 +277,15 @@
   // keys (Home, End) choose a row as a click does; Enter opens it as a double
   // click does; Space ticks it where the first column is a tick, else opens
   // it too. In an outline, Right and Left open and close a row's children.
+  // A row chosen with the keys shows at once; until the program has taken
+  // that choice, its state (an answer to an earlier key) does not move it back.
+  function shownRow(s, e) {
+    if ((s.asked || 0) >= (e._ask || 0)) { e._ask = s.asked || 0; return s.selected; }
+    return e._askedRow;
+  }
   function tableKeys(s, e) {
     var id = s.id;
+    var selected = shownRow(s, e);
     e.tabIndex = 0;
     e.setAttribute('role', 'listbox');
     var t = e.querySelector('table');
@@ -286,9 +294,9 @@
     trs.forEach(function (tr, r) {
       tr.id = 'ctl-' + id + '-row-' + r;
       tr.setAttribute('role', 'option');
-      tr.setAttribute('aria-selected', r === s.selected ? 'true' : 'false');
+      tr.setAttribute('aria-selected', r === selected ? 'true' : 'false');
     });
-    var chosen = trs[s.selected];
+    var chosen = trs[selected];
     if (chosen) e.setAttribute('aria-activedescendant', chosen.id); else e.removeAttribute('aria-activedescendant');
     if (e._keys) return;
     e._keys = true;
@@ -312,7 +320,9 @@
         e.setAttribute('aria-activedescendant', rows[to].id);
         rows[to].scrollIntoView({ block: 'nearest' });
         // A click on the text, not on a tick.
-        controlEvent(id, { type: 'select', row: to, column: st.tickColumn ? 1 : 0 });
+        e._ask = (e._ask || 0) + 1;
+        e._askedRow = to;
+        controlEvent(id, { type: 'select', row: to, column: st.tickColumn ? 1 : 0, ask: e._ask });
         return;
       }
       if (at < 0) return;

@@ -5,10 +5,11 @@
 // after a print nothing in the off-screen print frame takes a Tab.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { rmSync } from 'node:fs';
 import { join } from 'node:path';
 import {
   withMainWindow, windowSizes, windowNamed, menu, interviewReady, interviewPage, modalShown, fillIdentification,
-  waitForEditorPage, waitForLabel,
+  waitForEditorPage, waitForLabel, startApp, launchBrowser, openMainWindow, tempFolder,
 } from './launch.mjs';
 
 // Where the keyboard is: the focused element, followed into the frames.
@@ -247,6 +248,43 @@ test('keyboard: the navigation list opens a form with Enter and Space; panels ar
     await page.keyboard.press('Escape');
     await page.waitForSelector('#modal', { state: 'hidden' });
   });
+});
+
+test('keyboard: a row chosen with the arrows stays chosen while the program answers slowly', { timeout: 120000 }, async () => {
+  const home = tempFolder('qm-');
+  const { child, address } = await startApp({ home });
+  const { context, close } = await launchBrowser();
+  try {
+    // Every answer of the program reaches the window 400 ms late, in order, as on a busy machine.
+    await context.routeWebSocket(/\/socket/, (ws) => {
+      const server = ws.connectToServer();
+      server.onMessage((m) => setTimeout(() => ws.send(m), 400));
+    });
+    const page = await openMainWindow(context, address);
+    await fillIdentification(page);
+    const list = page.locator('.navigation .ctl-tableView');
+    await list.focus();
+    await page.keyboard.press('Home');
+    const row = () => list.locator('tr.selected td').first().textContent().catch(() => '');
+    await page.waitForFunction(() => document.querySelector('.navigation .ctl-tableView tr.selected'));
+    await page.waitForTimeout(1000);
+    const start = await list.locator('tr').evaluateAll((trs) => trs.findIndex((tr) => tr.classList.contains('selected')));
+    await page.keyboard.press('ArrowDown');
+    await page.waitForTimeout(150);
+    await page.keyboard.press('ArrowDown');
+    const wanted = await row();
+    const seen = new Set();
+    for (let i = 0; i < 40; i++) {
+      seen.add((await row()).trim());
+      await page.waitForTimeout(25);
+    }
+    assert.deepEqual([...seen], [wanted.trim()], 'the chosen row moved back while the answers came');
+    assert.equal(await list.locator('tr').evaluateAll((trs) => trs.findIndex((tr) => tr.classList.contains('selected'))), start + 2);
+  } finally {
+    await close();
+    child.kill();
+    rmSync(home, { recursive: true, force: true });
+  }
 });
 
 test('keyboard: after a print, Tab never goes into the print frame', { timeout: 120000 }, async () => {

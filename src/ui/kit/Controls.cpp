@@ -601,6 +601,12 @@ void TableView::setTickColumn(bool tick) {
 }
 
 void TableView::handleEvent(const json& event) {
+    // A row chosen from the keyboard is shown at once by the window, which
+    // keeps showing it until the table's state says this choice was taken.
+    if (int ask = intArg(event, "ask", 0); ask > asked_) {
+        asked_ = ask;
+        changed();
+    }
     if (!isEnabled() || isHidden()) return;
     std::string type = eventType(event);
     int row = intArg(event, "row", -1);
@@ -622,6 +628,7 @@ void TableView::describeOwn(json& out) const {
     out["columns"] = cols;
     out["rows"] = cells_;
     out["selected"] = selected_;
+    if (asked_) out["asked"] = asked_;
     if (tickColumn_) out["tickColumn"] = true;
 }
 

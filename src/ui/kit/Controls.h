@@ -391,6 +391,7 @@ protected:
     int clicked_ = -1;
     int clickedColumn_ = -1;
     bool tickColumn_ = false;
+    int asked_ = 0;  // the last choice from the keyboard taken (the window numbers them)
     Action doubleAction_;
 
 private:

@@ -93,6 +93,32 @@ TEST_F(KitControls, TablesReadTheirDataSourceOnReload) {
     EXPECT_EQ(out["rows"], json::parse(R"([["T4","0"]])"));
 }
 
+// A row chosen with the keys carries the window's number for that choice; the
+// table's state says which choice it took last, a disabled table's too (the
+// window would otherwise keep showing its own choice).
+TEST_F(KitControls, TablesSayWhichChoiceFromTheKeysTheyTook) {
+    Rows rows;
+    kit::TableView table;
+    table.addTableColumn({"name", "Form"});
+    table.setDataSource(&rows);
+    table.reloadData();
+    auto asked = [&] {
+        json out;
+        table.describe(out);
+        return out.value("asked", 0);
+    };
+    EXPECT_EQ(asked(), 0);
+    table.handleEvent({{"type", "select"}, {"row", 2}, {"ask", 3}});
+    EXPECT_EQ(table.selectedRow(), 2);
+    EXPECT_EQ(asked(), 3);
+    table.handleEvent({{"type", "select"}, {"row", 1}, {"ask", 2}});  // an older number never goes back
+    EXPECT_EQ(asked(), 3);
+    table.setEnabled(false);
+    table.handleEvent({{"type", "select"}, {"row", 0}, {"ask", 4}});
+    EXPECT_EQ(table.selectedRow(), 1);
+    EXPECT_EQ(asked(), 4);
+}
+
 struct Tree : kit::OutlineDataSource {
     // Root -> "T4" (with children "T4 (1)", "T4 (2)"), "S1".
     std::vector<std::string> top{"T4", "S1"}, kids{"T4 (1)", "T4 (2)"};
