@@ -178,7 +178,9 @@ export const windowNamed = (page, name) =>
   page.locator('.window').filter({ has: page.locator(`.window-name:text-is("${name}")`) });
 
 // Adds the spouse's return from the return selector, answering Yes, and
-// waits until the selector shows it.
+// waits until the selector shows it and the editor the spouse's own
+// identification (no date of birth yet): the selector changes first, and the
+// taxpayer's page, also married, may be shown until then.
 export async function addSpouseReturn(page) {
   await page.locator('.navigation .ctl-popUpButton[title="Return"] select').selectOption({ label: 'Add spouse return' });
   await page.waitForSelector('.modal-message:has-text("Please confirm you want to add your spouse\'s return.")');
@@ -187,6 +189,8 @@ export async function addSpouseReturn(page) {
     const s = document.querySelector('.navigation .ctl-popUpButton[title="Return"] select');
     return s && s.options[s.selectedIndex] && s.options[s.selectedIndex].text === 'Taxpayer 2';
   });
+  await waitForEditorPage(page, /\/ID(-[A-Z]{2})?\.htm/);
+  await waitForEditorValue(page, 'DOB_year', '');
 }
 
 // Names the filing file `name` in the save panel shown and saves it into
