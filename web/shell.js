@@ -273,16 +273,16 @@
   }
 
   // ----- tables from the keyboard -----
-  // A table is one Tab stop, a list of rows to assistive technology. The arrow
-  // keys (Home, End) choose a row as a click does; Enter opens it as a double
-  // click does; Space ticks it where the first column is a tick, else opens
-  // it too. In an outline, Right and Left open and close a row's children.
   // A row chosen with the keys shows at once; until the program has taken
   // that choice, its state (an answer to an earlier key) does not move it back.
   function shownRow(s, e) {
     if ((s.asked || 0) >= (e._ask || 0)) { e._ask = s.asked || 0; return s.selected; }
     return e._askedRow;
   }
+  // A table is one Tab stop, a list of rows to assistive technology. The arrow
+  // keys (Home, End) choose a row as a click does; Enter opens it as a double
+  // click does; Space ticks it where the first column is a tick, else opens
+  // it too. In an outline, Right and Left open and close a row's children.
   function tableKeys(s, e) {
     var id = s.id;
     var selected = shownRow(s, e);
