@@ -560,10 +560,11 @@
       return [name, menus[name].items.map(function (s) { return s.id; })];
     }));
     if (shape === drawnMenus && bar.childElementCount) {
-      order.forEach(function (name) { menus[name].items.forEach(function (s) { showMenuItem(s); }); });
+      order.forEach(function (name) { menus[name].items.forEach(showMenuItem); });
       return;
     }
     drawnMenus = shape;
+    menuButtons = {};
     bar.innerHTML = '';
     order.forEach(function (name) {
       var m = el('div', 'menu');
@@ -571,14 +572,13 @@
       var b = el('button', null, name);
       var list = el('div', 'menu-items hidden');
       menus[name].items.forEach(function (s) {
-        var item = el('button');
-        item.dataset.item = s.id;
+        var item = menuButtons[s.id] = el('button');
         item.onclick = function () {
           closeMenus();
           if (s.quit) post({ type: 'quit' }); else controlEvent(s.id, { type: 'click' });
         };
         list.appendChild(item);
-        showMenuItem(s, item);
+        showMenuItem(s);
       });
       b.onclick = function (ev) {
         ev.stopPropagation();
@@ -597,8 +597,8 @@
       bar.appendChild(m);
     });
   }
-  function showMenuItem(s, item) {
-    item = item || document.querySelector('#menubar button[data-item="' + s.id + '"]');
+  function showMenuItem(s) {
+    var item = menuButtons[s.id];
     if (!item) return;
     if (item.textContent !== s.title) item.textContent = s.title;
     if (s.key) item.dataset.key = keyLabel(s.key); else delete item.dataset.key;
@@ -606,6 +606,7 @@
   }
   var openMenu = null;
   var drawnMenus = null;
+  var menuButtons = {};  // menu item id -> its button in the bar
   // "n" is Ctrl+N, "S" Shift+Ctrl+S.
   function keyLabel(key) {
     return (key !== key.toLowerCase() ? 'Shift+' : '') + 'Ctrl+' + key.toUpperCase();
@@ -881,9 +882,7 @@
     var gone = leaving[view];
     if (gone) gone.frame.remove();
     var l = leaving[view] = { generation: fr.generation, ops: fr.ops, frame: f };
-    f.classList.add('kit-leaving');
-    f.tabIndex = -1;
-    f.setAttribute('aria-hidden', 'true');
+    f.classList.add('kit-leaving');  // not shown: out of the tab order too
     // The frame's own load comes after its page's: by then the page has printed, or never will.
     f.addEventListener('load', function () {
       setTimeout(function () { if (leaving[view] === l) { delete leaving[view]; f.remove(); } }, 0);

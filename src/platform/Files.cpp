@@ -88,6 +88,17 @@ void removeStaleTemporaries(const std::string& folder, const std::string& name) 
 
 }  // namespace
 
+int writeAll(int fd, std::string_view text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const long n = writeBytes(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n < 0 ? errno : EIO;
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
 bool readWholeFile(const std::string& path, std::string& text) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return false;
@@ -189,14 +200,7 @@ bool writeFileAtomically(const std::string& given, const std::string& text, std:
     struct stat old {};
     if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
 
-    std::size_t done = 0;
-    int failure = 0;
-    while (!failure && done < text.size()) {
-        const long n = writeBytes(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) failure = n < 0 ? errno : EIO;
-        else done += static_cast<std::size_t>(n);
-    }
+    int failure = writeAll(fd, text);
     if (!failure && ::fsync(fd) != 0) failure = errno;
     if (::close(fd) != 0 && !failure) failure = errno;
     if (!failure && ::rename(tmp.c_str(), path.c_str()) != 0) failure = errno;

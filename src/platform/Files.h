@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace qm {
 
@@ -22,6 +23,10 @@ struct WriteOptions {
     // replaced instead; when not, the link itself is replaced by the file.
     bool throughLink = false;
 };
+
+// Writes the whole text to an open file, again where a signal cut a write
+// short: 0, else the system's error number (EIO where nothing was written).
+int writeAll(int fd, std::string_view text);
 
 // The one writer of every file the application writes: the whole text or
 // nothing. The text goes to a temporary file in the same folder (named after

@@ -5,11 +5,10 @@
 // after a print nothing in the off-screen print frame takes a Tab.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { rmSync } from 'node:fs';
 import { join } from 'node:path';
 import {
   withMainWindow, windowSizes, windowNamed, menu, interviewReady, interviewPage, modalShown, fillIdentification,
-  waitForEditorPage, waitForLabel, startApp, launchBrowser, openMainWindow, tempFolder,
+  waitForEditorPage, waitForLabel,
 } from './launch.mjs';
 
 // Where the keyboard is: the focused element, followed into the frames.
@@ -251,16 +250,12 @@ test('keyboard: the navigation list opens a form with Enter and Space; panels ar
 });
 
 test('keyboard: a row chosen with the arrows stays chosen while the program answers slowly', { timeout: 120000 }, async () => {
-  const home = tempFolder('qm-');
-  const { child, address } = await startApp({ home });
-  const { context, close } = await launchBrowser();
-  try {
-    // Every answer of the program reaches the window 400 ms late, in order, as on a busy machine.
-    await context.routeWebSocket(/\/socket/, (ws) => {
-      const server = ws.connectToServer();
-      server.onMessage((m) => setTimeout(() => ws.send(m), 400));
-    });
-    const page = await openMainWindow(context, address);
+  // Every answer of the program reaches the window 400 ms late, in order, as on a busy machine.
+  const slowAnswers = (context) => context.routeWebSocket(/\/socket/, (ws) => {
+    const server = ws.connectToServer();
+    server.onMessage((m) => setTimeout(() => ws.send(m), 400));
+  });
+  await withMainWindow(windowSizes[1], async (page) => {
     await fillIdentification(page);
     const list = page.locator('.navigation .ctl-tableView');
     await list.focus();
@@ -280,11 +275,7 @@ test('keyboard: a row chosen with the arrows stays chosen while the program answ
     }
     assert.deepEqual([...seen], [wanted.trim()], 'the chosen row moved back while the answers came');
     assert.equal(await list.locator('tr').evaluateAll((trs) => trs.findIndex((tr) => tr.classList.contains('selected'))), start + 2);
-  } finally {
-    await close();
-    child.kill();
-    rmSync(home, { recursive: true, force: true });
-  }
+  }, { prepare: slowAnswers });
 });
 
 test('keyboard: after a print, Tab never goes into the print frame', { timeout: 120000 }, async () => {

@@ -133,10 +133,13 @@ export async function fillIdentification(page, province = 'ON') {
   await chooseProvince(page, province);
 }
 
+// The navigation panel's return selector.
+const returnSelector = '.navigation .ctl-popUpButton[title="Return"] select';
+
 // On a couple's file, shows the taxpayer's identification as fillIdentification
 // left it (the spouse's page, also married, may still be arriving until then).
 export async function showTaxpayerIdentification(page) {
-  await page.locator('.navigation .ctl-popUpButton[title="Return"] select').selectOption({ label: 'Taxpayer 1' });
+  await page.locator(returnSelector).selectOption({ label: 'Taxpayer 1' });
   await waitForEditorValue(page, 'DOB_year', '1970');
   await waitForEditorValue(page, 'married', 'X');
 }
@@ -182,13 +185,13 @@ export const windowNamed = (page, name) =>
 // identification (no date of birth yet): the selector changes first, and the
 // taxpayer's page, also married, may be shown until then.
 export async function addSpouseReturn(page) {
-  await page.locator('.navigation .ctl-popUpButton[title="Return"] select').selectOption({ label: 'Add spouse return' });
+  await page.locator(returnSelector).selectOption({ label: 'Add spouse return' });
   await page.waitForSelector('.modal-message:has-text("Please confirm you want to add your spouse\'s return.")');
   await page.click('.modal-buttons button:text("Yes")');
-  await page.waitForFunction(() => {
-    const s = document.querySelector('.navigation .ctl-popUpButton[title="Return"] select');
+  await page.waitForFunction((selector) => {
+    const s = document.querySelector(selector);
     return s && s.options[s.selectedIndex] && s.options[s.selectedIndex].text === 'Taxpayer 2';
-  });
+  }, returnSelector);
   await waitForEditorPage(page, /\/ID(-[A-Z]{2})?\.htm/);
   await waitForEditorValue(page, 'DOB_year', '');
 }
@@ -266,11 +269,13 @@ export async function forwardTo(page, name, limit = 200) {
 // Starts the program with a home folder of its own, opens its main window at
 // `size` and runs `body(page, { home, child })`; then closes the browser, ends
 // the program and removes the folder (kept when QUILLMARK_KEEP is set).
-export async function withMainWindow(size, body) {
+// `prepare(context)`, when given, runs on the browser before the window opens.
+export async function withMainWindow(size, body, { prepare } = {}) {
   const home = tempFolder('qm-');
   const { child, address } = await startApp({ home, cache: join(home, 'cache') });
   const { context, close } = await launchBrowser();
   try {
+    if (prepare) await prepare(context);
     const page = await openMainWindow(context, address, size);
     return await body(page, { home, child });
   } finally {

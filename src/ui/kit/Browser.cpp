@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/Files.h"
+
 extern char** environ;
 
 namespace kit {
@@ -111,13 +113,7 @@ std::string writeForwardingPage(const std::string& url, const std::function<void
     // Made for this user alone from the start, under its own name only: whatever
     // removes the page by that name once `named` has run leaves nothing behind.
     const int fd = ::open(page.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    bool written = fd >= 0;
-    for (std::size_t done = 0; written && done < html.size();) {
-        const ssize_t n = ::write(fd, html.data() + done, html.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        written = n > 0;
-        if (written) done += static_cast<std::size_t>(n);
-    }
+    bool written = fd >= 0 && qm::writeAll(fd, html) == 0;
     if (fd >= 0 && ::close(fd) != 0) written = false;
     if (!written) {
         removeForwardingPage(page);
