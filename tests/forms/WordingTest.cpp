@@ -5,6 +5,7 @@
 #include <libxml/HTMLparser.h>
 #include <libxml/tree.h>
 
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <set>
@@ -22,6 +23,7 @@
 #include "model/Services.h"
 #include "model/Startup.h"
 #include "model/Taxpayer.h"
+#include "forms/SlipBoxes.h"
 #include "support/Entry.h"
 #include "support/ModelTest.h"
 
@@ -103,10 +105,26 @@ struct DividendBox {
 const DividendBox kDividendBoxes[] = {
     {"S4", "dividend1", true, false},  {"S4", "line180", true, false},     {"S4", "dividend5", false, false},
     {"T1", "line180", true, false},    {"T5", "box11", true, true},        {"T5", "box25", false, true},
-    {"T3", "box32", true, true},       {"T3", "box50", false, true},       {"T4PS", "box31", true, true},
-    {"T4PS", "box25", false, true},    {"T5013", "box51_1", true, true},   {"T5013", "box52_1", false, true},
+    {"T3", "box32", true, true},       {"T3", "box50", false, true},       {"T4PS", "box25", true, true},
+    {"T4PS", "box31", false, true},    {"T5013", "box51_1", true, true},   {"T5013", "box52_1", false, true},
     {"T5013A", "box51_1", true, true}, {"T5013A", "box52_1", false, true},
 };
+
+// The row of a field's box on the screen page (Forms/) or on paper
+// (Print/pages/), where a page may go on several sheets.
+std::string shownRow(const std::string& folder, const std::string& page, const std::string& field) {
+    std::string row = rowOf(dataFolder() + folder + page + ".htm", field);
+    for (int sheet = 2; row.empty() && folder != "Forms/" && sheet <= 5; ++sheet) {
+        const std::string path = dataFolder() + folder + page + "-sheet" + std::to_string(sheet) + ".htm";
+        if (std::ifstream(path)) row = rowOf(path, field);
+    }
+    return row;
+}
+
+std::string lowered(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
 
 }  // namespace
 
@@ -115,12 +133,7 @@ TEST(Wording, DividendsAreNamedByTheirKind) {
     for (const DividendBox& c : kDividendBoxes) {
         for (const std::string folder : {"Forms/", "Print/pages/"}) {
             SCOPED_TRACE(folder + c.page + " " + c.field);
-            // A print page may go on several sheets.
-            std::string row = rowOf(dataFolder() + folder + c.page + ".htm", c.field);
-            for (int sheet = 2; row.empty() && folder != "Forms/" && sheet <= 5; ++sheet) {
-                const std::string path = dataFolder() + folder + c.page + "-sheet" + std::to_string(sheet) + ".htm";
-                if (std::ifstream(path)) row = rowOf(path, c.field);
-            }
+            const std::string row = shownRow(folder, c.page, c.field);
             ASSERT_NE(row.find("axable amount"), std::string::npos) << row;
             if (c.otherThanEligible) {
                 EXPECT_NE(row.find(other), std::string::npos) << row;
@@ -135,6 +148,44 @@ TEST(Wording, DividendsAreNamedByTheirKind) {
         EXPECT_NE(rowOf(dataFolder() + "Forms/" + page + ".htm", "line120").find("(eligible and other than eligible)"),
                   std::string::npos)
             << page;
+}
+
+// A slip box's row names the kind of amount that the line it reaches takes,
+// with the box's number; so do the rows that name the two kinds of dividends
+// without reaching a line, and the other rows below.
+TEST(Wording, SlipBoxesAreNamedByWhatTheyHold) {
+    struct Row {
+        std::string page;
+        std::string field;
+        std::string words;
+    };
+    std::vector<Row> rows = {
+        {"T4PS", "box24", "actual amount of dividends other than eligible dividends"},
+        {"T4PS", "box26", "dividend tax credit for dividends other than eligible dividends"},
+        {"T4PS", "box30", "actual amount of eligible dividends"},
+        {"T4PS", "box32", "dividend tax credit for eligible dividends"},
+        {"T4E", "box20", "taxable tuition assistance"},
+        {"T4", "province", "10province of employment"},
+        {"T4", "employment_code", "29employment code"},
+        {"T4", "business_number", "54employer's account number"},
+        {"T691-2", "line_c_2", "dividends other than eligible dividends"},
+        {"T691-2", "line_d_1", "taxable amount of eligible dividends"},
+        {"T1206", "line6834", "dividends other than eligible dividends"},
+    };
+    for (const qmtest::SlipBox& b : qmtest::slipBoxes()) {
+        std::string number = std::string(b.box).substr(3);
+        rows.push_back({b.slip, b.box, number.substr(0, number.find('_'))});
+        rows.push_back({b.slip, b.box, b.words});
+    }
+    for (const Row& r : rows) {
+        for (const std::string folder : {"Forms/", "Print/pages/"}) {
+            SCOPED_TRACE(folder + r.page + " " + r.field);
+            const std::string row = lowered(shownRow(folder, r.page, r.field));
+            EXPECT_NE(row.find(r.words), std::string::npos) << row;
+            if (r.words.find("of eligible dividends") != std::string::npos)
+                EXPECT_EQ(row.find("other than"), std::string::npos) << row;
+        }
+    }
 }
 
 // A slip's dividends go to the line of the kind its box names: the taxable

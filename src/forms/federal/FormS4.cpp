@@ -9,12 +9,13 @@ namespace qm {
 
 namespace {
 // The slip boxes summed by each amount from slips, as form and box. Each slip
-// has its own box numbers: the T4PS gives the taxable amount of eligible
-// dividends in box 25, as the T5 does, and of the others in box 31.
+// has its own box numbers: the T4PS gives the taxable amount of dividends other
+// than eligible dividends in box 25 and of eligible dividends in box 31, the
+// other way round from the T5.
 const char* const kDividend1[][2] = {
-    {"T5", "box11"}, {"T4PS", "box31"}, {"T3", "box32"}, {"T5013", "box51_1"}, {"T5013A", "box51_1"}};
+    {"T5", "box11"}, {"T4PS", "box25"}, {"T3", "box32"}, {"T5013", "box51_1"}, {"T5013A", "box51_1"}};
 const char* const kDividend5[][2] = {
-    {"T5", "box25"}, {"T4PS", "box25"}, {"T3", "box50"}, {"T5013", "box52_1"}, {"T5013A", "box52_1"}};
+    {"T5", "box25"}, {"T4PS", "box31"}, {"T3", "box50"}, {"T5013", "box52_1"}, {"T5013A", "box52_1"}};
 const char* const kInterest1[][2] = {{"T3", "box25"},      {"T5", "box13"},     {"T5", "box14"},
                                      {"T5", "box15"},      {"T5", "box17-121"}, {"T5013", "box50"},
                                      {"T5013", "box55"},   {"T5013", "box58"},  {"T5013A", "box50"},
