@@ -182,8 +182,9 @@ TEST(Wording, SlipBoxesAreNamedByWhatTheyHold) {
             SCOPED_TRACE(folder + r.page + " " + r.field);
             const std::string row = lowered(shownRow(folder, r.page, r.field));
             EXPECT_NE(row.find(r.words), std::string::npos) << row;
-            if (r.words.find("of eligible dividends") != std::string::npos)
+            if (r.words.find("of eligible dividends") != std::string::npos) {
                 EXPECT_EQ(row.find("other than"), std::string::npos) << row;
+            }
         }
     }
 }
