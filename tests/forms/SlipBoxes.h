@@ -63,7 +63,7 @@ inline const std::vector<SlipBox>& slipBoxes() {
             {"T4PS", "box35", "other employment income", "T1", "line104"},
             {"T4PS", "box36", "total amount forfeited", "T1", "line229"},
             {"T4E", "box14", "total benefits paid", "T1", "line119"},
-            {"T4E", "box21", "deducted on line 256", "T1", "line256"},
+            {"T4E", "box21", "non-taxable tuition assistance", "T1", "line256"},
             {"T4E", "box22", "income tax deducted", "T1", "line437"},
             // Below 65 the fund's payments are other income.
             {"T4RIF", "box16", "taxable amounts", "T1", "line130"},
