@@ -501,11 +501,11 @@ void FormT691::line5571_cal() { setResult(val("line36") + val("line37") + val("l
 void FormT691::line40_cal() { setResult(year::t691Line40Rate * val("line5571")); }
 // Line 42: add lines 26 to 41.
 void FormT691::line42_cal() { setResult(val("line26") + val("line27") + val("line35") + val("line40") + val("line41")); }
-// Line c: taxable dividends (T1 line 120).
+// Line c: 20 % of the taxable dividends other than eligible dividends (T1 line 180); line 120 is kept for line d.
 void FormT691::line_c_1_cal() { setResult(val("line120", "T1")); }
 void FormT691::line_c_2_cal() { setResult(val("line180", "T1")); }
 void FormT691::line_c_cal() { setResult(year::t691LineCRate * val("line_c_2")); }
-// Line d: other than eligible dividends.
+// Line d: 31.0345 % of the taxable eligible dividends (line 120 minus line 180).
 void FormT691::line_d_1_cal() { setResult(val("line_c_1") - val("line_c_2")); }
 void FormT691::line_d_cal() { setResult(year::t691LineDRate * val("line_d_1")); }
 // Line 43: add lines c and d.
