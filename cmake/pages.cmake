@@ -21,8 +21,10 @@ add_custom_target(app_folder ALL
   COMMENT "Copying the data folder and the browser side into the build"
   VERBATIM)
 
-add_executable(pagegen ${CMAKE_SOURCE_DIR}/tools/pagegen/pagegen.cpp)
+# The help pages quote the year's figures from the same file the forms take them from.
+add_executable(pagegen ${CMAKE_SOURCE_DIR}/tools/pagegen/pagegen.cpp ${CMAKE_SOURCE_DIR}/src/forms/year2009/Year2009.cpp)
 target_include_directories(pagegen PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(pagegen PRIVATE quillmark_platform)
 
 add_custom_target(form_pages ALL
   COMMAND pagegen --script ${CMAKE_SOURCE_DIR}/web/formpage.js

@@ -55,6 +55,10 @@
 //   slip TEXT                 the slip box that holds it
 //   q TEXT / a TEXT           a question and its answer
 //   TEXT                      a paragraph
+// In a text, "{name}" stands for the figure of the year of that name (the
+// forms' own, from src/forms/year2009), written as a message quotes an
+// amount: "{adoptionMaximum}" gives "$10,909". A name the table of help
+// figures does not hold stops the build.
 //
 // Interview pages: every *.iv file of the descriptions folder's "interview"
 // folder holds question pages, written into the data folder's "Interview/"
@@ -101,6 +105,7 @@
 #include <vector>
 
 #include "file/PrintAll.h"
+#include "forms/year2009/Year2009.h"
 #include "model/Provinces.h"
 #include "platform/Html.h"
 
@@ -710,6 +715,39 @@ const char* kHelpStyle =
     "p { margin: 4px 0 8px; line-height: 1.4; }\n"
     "p.q { font-weight: bold; margin-top: 12px; }\n";
 
+// The figures of the year a help text may quote by name.
+const std::map<std::string, double, std::less<>> kHelpFigures = {
+    {"basicAmount", qm::year::basicAmount},
+    {"pensionAmount", qm::year::pensionAmount},
+    {"adoptionMaximum", qm::year::adoptionMaximum},
+    {"employmentAmount", qm::year::employmentAmount},
+    {"sppMaximum", qm::year::t1Line209Cap},
+    {"tuitionTransferMaximum", qm::year::s11MaxTransfer},
+    {"politicalCreditMaximum", qm::year::politicalCreditMaximum},
+    {"labourFundsMaximum", qm::year::labourFundsMaximum},
+    {"fitnessLimit", qm::year::s5FitnessLimit},
+    {"renovationThreshold", qm::year::s12Line4},
+    {"renovationLimit", qm::year::s12Limit},
+    {"homeBuyersAmount", qm::year::s1Line369Cap},
+    {"rrspOverContributionAllowance", qm::year::rrspOverContributionAllowance},
+};
+
+// A help text with each "{name}" replaced by the year's figure of that name.
+std::string withFigures(const std::string& text) {
+    std::string out;
+    size_t at = 0;
+    for (size_t open; (open = text.find('{', at)) != std::string::npos;) {
+        size_t close = text.find('}', open);
+        if (close == std::string::npos) throw Error{"\"{\" without \"}\""};
+        const std::string name = text.substr(open + 1, close - open - 1);
+        auto figure = kHelpFigures.find(name);
+        if (figure == kHelpFigures.end()) throw Error{"no figure of the year named \"" + name + "\""};
+        out += text.substr(at, open - at) + qm::year::dollarText(figure->second);
+        at = close + 1;
+    }
+    return out + text.substr(at);
+}
+
 // Writes the help pages of one description file; returns the files written
 // (relative to the data folder).
 std::vector<std::string> writeHelp(const fs::path& path, const fs::path& dataFolder) {
@@ -728,7 +766,7 @@ std::vector<std::string> writeHelp(const fs::path& path, const fs::path& dataFol
         name.clear();
     };
     auto section = [&](const char* heading, const std::string& text) {
-        body << "<h2>" << heading << "</h2>\n<p>" << escape(text) << "</p>\n";
+        body << "<h2>" << heading << "</h2>\n<p>" << escape(withFigures(text)) << "</p>\n";
     };
     for (const auto& [n, t] : descriptionLines(path)) {
         try {
@@ -757,11 +795,11 @@ std::vector<std::string> writeHelp(const fs::path& path, const fs::path& dataFol
             } else if (key == "slip") {
                 section("Which slip box", rest);
             } else if (key == "q") {
-                body << "<p class=\"q\">" << escape(rest) << "</p>\n";
+                body << "<p class=\"q\">" << escape(withFigures(rest)) << "</p>\n";
             } else if (key == "a") {
-                body << "<p>" << escape(rest) << "</p>\n";
+                body << "<p>" << escape(withFigures(rest)) << "</p>\n";
             } else {
-                body << "<p>" << escape(t) << "</p>\n";
+                body << "<p>" << escape(withFigures(t)) << "</p>\n";
             }
         } catch (const Error& e) {
             throw Error{path.string() + ":" + std::to_string(n) + ": " + e.text};

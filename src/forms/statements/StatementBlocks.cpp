@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "forms/FormHelpers.h"
 #include "forms/year2009/Year2009.h"
@@ -10,6 +11,7 @@
 #include "model/LifeCycle.h"
 #include "model/ReferenceTables.h"
 #include "model/Services.h"
+#include "model/Taxpayer.h"
 #include "platform/Foundation.h"
 
 namespace qm {
@@ -192,11 +194,26 @@ double total(std::initializer_list<const char*> sources) {
     return sum;
 }
 
-double reconciledIncome() {
-    if (!ticked("reconciliation")) return val("line9946");
-    const bool endsDec31 = val("fiscal_to_month") == 12 && val("fiscal_to_day") == 31;
-    return val(endsDec31 ? "T1139_lineE" : "T1139_lineJ");
+namespace {
+// A field of a copy as its amount and as its text; nothing when the copy has no such field.
+double amountIn(const FormData& copy, std::string_view name) {
+    const FieldData* f = copy.field(name);
+    return f ? f->fieldValue().doubleValue() : 0;
 }
+std::string textIn(const FormData& copy, std::string_view name) {
+    const FieldData* f = copy.field(name);
+    return f ? f->fieldValue().stringValue() : std::string();
+}
+
+// A statement copy's net income as the T1 receives it.
+double reconciledIncomeOf(const FormData& copy) {
+    if (textIn(copy, "reconciliation").empty()) return amountIn(copy, "line9946");
+    const bool endsDec31 = amountIn(copy, "fiscal_to_month") == 12 && amountIn(copy, "fiscal_to_day") == 31;
+    return amountIn(copy, endsDec31 ? "T1139_lineE" : "T1139_lineJ");
+}
+}  // namespace
+
+double reconciledIncome() { return reconciledIncomeOf(*currCalculationField->parent); }
 
 void linkReconciledIncome(FormBase& type, std::string_view dest) {
     links(type, dest, {"line9946", "reconciliation", "fiscal_to_month", "fiscal_to_day", "T1139_lineE", "T1139_lineJ"});
@@ -212,12 +229,70 @@ double allowedFarmIncome(double income, std::string_view lossType) {
                     -year::restrictedFarmLossMaximum);
 }
 
-void setRestrictedFarmIncome() {
-    const double income = reconciledIncome();
-    const double allowed = allowedFarmIncome(income, textOf("farm_loss_type"));
-    setResult(allowed);
-    if (FieldData* notAllowed = currCalculationField->parent->field("line141_1"))
+namespace {
+// The farming statements of a return: their losses under the restriction are limited together.
+constexpr const char* kFarmingStatements[] = {"T2042", "T1163", "T1164", "T1273", "T1274"};
+
+// A farming statement copy whose loss type is "P", with its income.
+struct RestrictedFarm {
+    FormData* copy;
+    double income;
+};
+
+bool isRestricted(const FormData& copy) { return textIn(copy, "farm_loss_type").starts_with('P'); }
+
+// Line 141 and line141_1 of a copy: the part allowed, and the part not allowed when the allowed part is a loss.
+void storeFarmIncome(FormData& copy, double income, double allowed) {
+    if (FieldData* line = copy.field("line141")) {
+        if (line == currCalculationField) setResult(allowed);
+        else line->setFieldValue(FixedText(allowed, 6));
+    }
+    if (FieldData* notAllowed = copy.field("line141_1"))
         notAllowed->setFieldValue(allowed >= 0 ? formatF0(0) : formatF(income - allowed));
+}
+
+// The restriction over every statement of the return whose loss type is "P":
+// their incomes added are limited once, and the part not allowed is shared
+// among the statements with a loss, in proportion to their losses, each share
+// in cents and the last taking what the others leave. A statement with a
+// profit keeps it whole, so with a single statement the rule is its own.
+// `own`: the copy being calculated; without a return around it, it stands alone.
+void restrictTogether(FormData& own) {
+    std::vector<FormData*> copies;
+    const Taxpayer* taxpayer = own.parent ? own.parent->parent : nullptr;
+    for (const char* name : kFarmingStatements)
+        if (const FormBase* type = taxpayer ? taxpayer->form(name) : nullptr)
+            copies.insert(copies.end(), type->formDatas.begin(), type->formDatas.end());
+    if (!taxpayer) copies.push_back(&own);
+    std::vector<RestrictedFarm> farms;
+    double total = 0, losses = 0;
+    for (FormData* copy : copies) {
+        if (!isRestricted(*copy)) continue;
+        const double income = reconciledIncomeOf(*copy);
+        farms.push_back({copy, income});
+        total += income;
+        if (income < 0) losses += income;
+    }
+    double notAllowed = total - allowedFarmIncome(total, "P");  // 0 or negative
+    auto lossesLeft = std::count_if(farms.begin(), farms.end(), [](const RestrictedFarm& f) { return f.income < 0; });
+    for (const RestrictedFarm& farm : farms) {
+        double share = 0;
+        if (farm.income < 0) share = --lossesLeft == 0 ? notAllowed : roundTo(notAllowed * (farm.income / losses), 2);
+        notAllowed -= share;
+        storeFarmIncome(*farm.copy, farm.income, farm.income - share);
+    }
+}
+}  // namespace
+
+void setRestrictedFarmIncome() {
+    FormData& own = *currCalculationField->parent;
+    // A statement outside the restriction follows its own loss type; the
+    // restricted ones are worked out together, this one among them.
+    if (!isRestricted(own)) {
+        const double income = reconciledIncomeOf(own);
+        storeFarmIncome(own, income, allowedFarmIncome(income, textIn(own, "farm_loss_type")));
+    }
+    restrictTogether(own);
 }
 
 void linkRestrictedFarmIncome(FormBase& type, std::string_view dest) {

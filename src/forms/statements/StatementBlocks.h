@@ -138,7 +138,10 @@ double allowedFarmIncome(double income, std::string_view lossType);
 // Inside line 141's method of a farming statement (the sources of
 // linkReconciledIncome and farm_loss_type): the allowed part of the income the
 // T1 receives, with the part not allowed written into line141_1 ("0" when the
-// allowed part is not a loss).
+// allowed part is not a loss). The statements of the return whose loss type
+// starts with "P" are limited together, on their incomes added: each keeps a
+// profit whole and a loss less its share of the part not allowed, so the
+// method writes lines 141 and 141_1 of all of them, this copy's as its result.
 void setRestrictedFarmIncome();
 // Links of a line 141 that takes setRestrictedFarmIncome().
 void linkRestrictedFarmIncome(FormBase& type, std::string_view dest);

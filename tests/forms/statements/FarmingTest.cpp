@@ -177,6 +177,70 @@ TEST_F(Farming, RestrictedFarmLossTable) {
     }
 }
 
+// The statements whose loss type is "Partial" are limited together: their
+// incomes added give one allowed loss, a profit stays whole on its statement
+// and the part not allowed is shared by the losses in proportion, in cents.
+TEST_F(Farming, RestrictedLossesOfAllFarmsAreLimitedTogether) {
+    use("T1A");
+    addCopy("T2042");
+    struct Farm {
+        const char *net, *type;
+        double line141, line141_1;
+    };
+    struct Case {
+        Farm first, second;
+        double t1, sectionV;
+    };
+    const Case cases[] = {
+        // A loss of 20,000 and an income of 10,000: a combined loss of 10,000 allows 6,250.
+        {{"-20000", "Partial", -16250, -3750}, {"10000", "Partial", 10000, 0}, -6250, 3750},
+        // Two losses: 8,750 allowed of 30,000, the 21,250 not allowed shared two to one.
+        {{"-20000", "Partial", -5833.33, -14166.67}, {"-10000", "Partial", -2916.67, -7083.33}, -8750, 21250},
+        // Small losses: 2,500 and half of the other 500.
+        {{"-2000", "Partial", -1833.33, -166.67}, {"-1000", "Partial", -916.67, -83.33}, -2750, 250},
+        // An income larger than the loss: nothing is restricted.
+        {{"-20000", "Partial", -20000, 0}, {"25000", "Partial", 25000, 0}, 5000, 0},
+        // The income of a farm outside the restriction is not counted with it.
+        {{"-20000", "Partial", -8750, -11250}, {"10000", "Full", 10000, 0}, 1250, 11250},
+        {{"-20000", "Partial", -8750, -11250}, {"-4000", "Nil", 0, 0}, -8750, 11250},
+    };
+    auto enterNet = [](const char* net, int k) {
+        put("T2042", "line9520", net[0] == '-' ? "" : net, k);
+        put("T2042", "line9661", net[0] == '-' ? net + 1 : "", k);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first.net) + " " + c.first.type + ", " + c.second.net + " " + c.second.type);
+        // Entered in both orders, so either copy's entry brings the other up to date.
+        for (int order = 0; order < 2; ++order) {
+            for (int k = 0; k < 2; ++k) put("T2042", "farm_loss_type", "", k);
+            const Farm* farms[] = {&c.first, &c.second};
+            for (int n = 0; n < 2; ++n) {
+                const int k = order == 0 ? n : 1 - n;
+                enterNet(farms[k]->net, k);
+                put("T2042", "farm_loss_type", farms[k]->type, k);
+            }
+            for (int k = 0; k < 2; ++k) {
+                EXPECT_NEAR(num("T2042", "line141", k), farms[k]->line141, 0.001) << k;
+                EXPECT_NEAR(num("T2042", "line141_1", k), farms[k]->line141_1, 0.001) << k;
+            }
+            EXPECT_NEAR(num("T1", "line141"), c.t1, 0.001);
+            EXPECT_NEAR(num("T1A", "sectionV_line1"), c.sectionV, 0.001);
+        }
+    }
+
+    // Deleting the farm with the income leaves the loss limited on its own.
+    for (int k = 0; k < 2; ++k) put("T2042", "farm_loss_type", "Partial", k);
+    enterNet("-20000", 0);
+    enterNet("10000", 1);
+    ASSERT_EQ(num("T1", "line141"), -6250);
+    currTaxpayer = 0;
+    deleForm("T2042", 1);
+    EXPECT_EQ(num("T2042", "line141"), -8750);
+    EXPECT_EQ(num("T2042", "line141_1"), -11250);
+    EXPECT_EQ(num("T1", "line141"), -8750);
+    EXPECT_EQ(num("T1A", "sectionV_line1"), 11250);
+}
+
 // Line 141 takes the reconciled income of the T1139 child while the box is
 // ticked: line E for a period ending on December 31, else line J; line 5495
 // still looks at the statement's own net income.
