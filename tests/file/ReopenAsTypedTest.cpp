@@ -2,7 +2,10 @@
 // that was typed: values the program stores itself, texts as long as their
 // boxes (and no longer), inputs emptied where the form starts them with a value, and the forms
 // of a province the person moved away from.
+#include <array>
+#include <cctype>
 #include <regex>
+#include <vector>
 
 #include "file/FileCommands.h"
 #include "file/FileTestModel.h"
@@ -150,5 +153,106 @@ TEST_F(ReopenAsTyped, AMoveLeavesTheCreditFormsOfTheProvinceLeftAsReadingDoes) {
     const std::string back = saveAndReopen("back.X09");
     EXPECT_EQ(firstDifference(listing(), back), "");
 }
+
+namespace {
+
+// An input that its form starts with an amount (or, for a starting amount of 0,
+// with a blank box), and what a person types into it.
+struct StartedInput {
+    const char* province;  // of residence, when the form is a province's
+    const char* form;
+    const char* field;
+    const char* start;      // the box as the form starts it
+    const char* typed;      // an entry
+    const char* shown;      // the entry as the box shows it
+    bool wasFixed;          // files written before it was an input hold it as a fixed value
+    std::vector<std::array<const char*, 3>> first;  // the entries its form asks for before it takes one
+};
+
+const StartedInput kStartedInputs[] = {
+    {nullptr, "T1206", "line6835", "", "10000", "10,000.00", true, {{"S4", "dividend6", "12000"}}},
+    {nullptr, "T936", "line6811", "", "400", "400.00", true, {{"APPENDIX", "line130_1", "1000"}}},
+    {"MB", "MB428", "line1", "2,065.00", "1500", "1,500.00", true, {}},
+    {"ON", "ON428", "line53", "205.00", "150", "150.00", true, {}},
+    {nullptr, "T1229", "CCEE_line13", "100%", "90", "90%", true, {}},
+    {nullptr, "T1229", "CCDE_line13", "30%", "25", "25%", true, {}},
+    {nullptr, "T1229", "CCOGPE_line13", "10%", "5", "5%", true, {}},
+    {nullptr, "T2038(IND)", "lineK_4", "0.40", "0.35", "0.35", true, {}},
+    {"NS", "NS428", "line6228", "", "250", "250.00", false, {}},
+    {"NS", "NS428", "line6195", "300.00", "120", "120.00", false, {}},
+    {nullptr, "T1212", "line6521", "", "700", "700.00", false, {{"S3", "third_proceeds", "5000"}}},
+    {"NL", "NL428", "line6187", "558.00", "400", "400.00", false, {}},
+};
+
+class StartedInputs : public ReopenAsTyped, public ::testing::WithParamInterface<StartedInput> {
+protected:
+    // Types into the box as the editor does, on its form put in use (a form
+    // nothing was saved for opens again not in use).
+    static bool typeInto(const char* text) {
+        const StartedInput& in = GetParam();
+        if (!formVisible(0, in.form)) use(in.form);
+        return enter(in.form, in.field, text);
+    }
+    // The box after saving and opening the file again, and the whole return unchanged by the trip.
+    std::string reopened(const std::string& name) {
+        const StartedInput& in = GetParam();
+        const std::string before = saveAndReopen(name);
+        EXPECT_EQ(firstDifference(listing(), before), "") << name;
+        return shown(in.form, in.field);
+    }
+};
+
+}  // namespace
+
+// The window lets a person type it; untouched it keeps its starting amount,
+// typed it keeps the entry and emptied it stays empty, each across a save.
+TEST_P(StartedInputs, TypedSavedAndReopenedTheEntryComesBack) {
+    const StartedInput& in = GetParam();
+    ASSERT_TRUE(enter("ID", "DOB_year", "1994"));
+    if (in.province) {
+        ASSERT_TRUE(enter("ID", "dec31_province", in.province));
+    }
+    for (const auto& [form, name, text] : in.first) {
+        if (!formVisible(0, form)) use(form);
+        ASSERT_TRUE(enter(form, name, text));
+    }
+    if (!formVisible(0, in.form)) use(in.form);
+    FieldData* f = field(in.form, in.field);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(typedByPerson(*f));
+    EXPECT_EQ(f->dispValue, in.start);
+    EXPECT_EQ(reopened("untouched.X09"), in.start);
+    const std::string untouched = readFile(path);
+
+    thisWorkBook->saved = true;
+    ASSERT_TRUE(typeInto(in.typed));
+    EXPECT_FALSE(thisWorkBook->saved) << "an entry marks the file changed";
+    EXPECT_EQ(shown(in.form, in.field), in.shown);
+    EXPECT_EQ(reopened("typed.X09"), in.shown);
+
+    // A file written while the box was a fixed value holds it as one: it opens
+    // with the starting amount.
+    if (in.wasFixed) {
+        const std::regex typedField("(name=\"" + std::string(in.field) + "\" type=)\"0\"");
+        const std::string older = std::regex_replace(readFile(path), typedField, "$1\"2\"");
+        ASSERT_NE(older, readFile(path));
+        reopenFile(scratch("older.X09", older));
+        EXPECT_EQ(shown(in.form, in.field), in.start);
+    }
+
+    ASSERT_TRUE(typeInto(""));
+    EXPECT_EQ(shown(in.form, in.field), "");
+    EXPECT_EQ(reopened("emptied.X09"), "");
+    reopenFile(scratch("untouched-again.X09", untouched));
+    EXPECT_EQ(shown(in.form, in.field), in.start);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStartedInput, StartedInputs, ::testing::ValuesIn(kStartedInputs),
+                         [](const ::testing::TestParamInfo<StartedInput>& info) {
+                             std::string name = std::string(info.param.form) + "_" + info.param.field;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
 
 }  // namespace qmtest

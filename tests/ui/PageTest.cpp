@@ -23,6 +23,7 @@ protected:
                             "<tr><td id=\"other\">f</td><td>g</td></tr>"});
         p["NARROW"] = formPage({"line128"}, "Arial Narrow");
         p["T4"] = formPage({"box14"});
+        p["T1229"] = formPage({"CCEE_line13", "CCEE_line14"});
         p["ID"] = formPage({"first_name", "select:DOB_month=1,2,12,13", "DOB_year", "spouse_first_name"});
         return p;
     }
@@ -128,6 +129,11 @@ TEST_F(Page, ReadOnlyAndSpouseColouring) {
     EXPECT_TRUE(el("line305").hasAttribute("readonly"));
     EXPECT_NE(el("line305").style().find(";cursor:help"), std::string::npos);
     EXPECT_EQ(el("line305").style().find(";cursor:hand"), std::string::npos);
+    // An input its form starts with an amount takes typing, showing the amount.
+    show("T1229");
+    EXPECT_FALSE(el("CCEE_line13").hasAttribute("readonly"));
+    EXPECT_EQ(el("CCEE_line13").value(), "100%");
+    EXPECT_TRUE(el("CCEE_line14").hasAttribute("readonly"));
 }
 
 TEST_F(Page, InputWidthsFollowTheFont) {

@@ -55,7 +55,7 @@ void FormT1206::add_fields() {
 
     // Part 1: federal tax on split income.
     pageNum = 1;
-    new_field("line6835", fieldTypeMoney, subTypeNone, 0, "0");
+    money("line6835", 0);  // an input: a blank box is the starting amount 0
     money("line6834", 0);
     money("line3");
     money("line6836", 0);

@@ -1,6 +1,7 @@
 #include "forms/federal/FormT1229.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "forms/FormHelpers.h"
 #include "forms/year2009/Year2009.h"
@@ -15,6 +16,9 @@ namespace {
 const char* const families[] = {"CEE_renunciation", "CEE_assistance", "CDE_renunciation", "CDE_assistance",
                                 "qualifying_expense"};
 const char* const pools[] = {"CCEE", "CCDE", "CCOGPE"};
+// The rate of line 13 each pool starts with, in percent; the person may change it.
+const double line13Percents[std::size(pools)] = {year::t1229CCEELine13Percent, year::t1229CCDELine13Percent,
+                                                 year::t1229CCOGPELine13Percent};
 // The partnership slips whose resource boxes are added ("both").
 const char* const partnershipSlips[] = {"T5013", "T5013A"};
 
@@ -53,16 +57,16 @@ void FormT1229::add_fields() {
     for (const char* f : {"line1", "line2", "line3", "line4", "subtotal2", "line6", "line7", "line8", "line9", "line10",
                           "subtotal3", "lineA"})
         money(poolLine("CCEE", f));
-    new_field("CCEE_line13", fieldTypePercent, subTypeNone, -1, year::figureText(year::t1229CCEELine13Percent).c_str());
+    new_field("CCEE_line13", fieldTypePercent);
     for (const char* f : {"line14", "lineB", "line16", "line17"}) money(poolLine("CCEE", f));
     for (const char* f : {"line1", "line2", "line3", "line4", "subtotal2", "line6", "line9", "line10", "subtotal3",
                           "lineA"})
         money(poolLine("CCDE", f));
-    new_field("CCDE_line13", fieldTypePercent, subTypeNone, -1, year::figureText(year::t1229CCDELine13Percent).c_str());
+    new_field("CCDE_line13", fieldTypePercent);
     for (const char* f : {"line14", "lineB", "line16", "line17"}) money(poolLine("CCDE", f));
     for (const char* f : {"line1", "line3", "line4", "subtotal2", "line9", "line10", "subtotal3", "lineA"})
         money(poolLine("CCOGPE", f));
-    new_field("CCOGPE_line13", fieldTypePercent, subTypeNone, -1, year::figureText(year::t1229CCOGPELine13Percent).c_str());
+    new_field("CCOGPE_line13", fieldTypePercent);
     for (const char* f : {"line14", "lineB", "line16", "line17"}) money(poolLine("CCOGPE", f));
     new_field("other_expenses", fieldTypeText);
     new_field("other_credits", fieldTypeText);
@@ -75,9 +79,12 @@ void FormT1229::add_fields() {
     new_field("depletion_allowances", fieldTypeText);
 }
 
-// A claim typed as 0 stays shown and counts as an entry.
+// Line 13 starts at each pool's rate; a claim typed as 0 stays shown and counts as an entry.
 void FormT1229::init_value() {
-    for (const char* pool : pools) field(poolLine(pool, "line16"))->noAutoClear = true;
+    for (std::size_t i = 0; i < std::size(pools); ++i) {
+        field(poolLine(pools[i], "line13"))->setFieldValue(year::figureText(line13Percents[i]));
+        field(poolLine(pools[i], "line16"))->noAutoClear = true;
+    }
 }
 
 void FormT1229s::add_cal_srcs() {

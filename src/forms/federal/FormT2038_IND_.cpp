@@ -98,8 +98,13 @@ void FormT2038_IND_::add_internal_fields() {
     new_field("line6724_day", fieldTypeDay);
     for (int j = 1; j <= 7; ++j) money(format("lineJ_%d", j));
     for (const char* f : {"lineJ", "lineK_1", "lineK_2", "lineK_3"}) money(f);
-    new_field("lineK_4", fieldTypeNumber, subTypeNone, 2, year::figureText(year::t2038IndLineK4).c_str());
+    new_field("lineK_4", fieldTypeNumber, subTypeNone, 2);  // an input that init_value starts with the rate
     for (const char* f : {"col1", "col2", "col3", "col4", "col5", "col8", "col9"}) money(f);
+}
+
+// Line K starts at the refundable rate, once the form is set up; the person may change it.
+void FormT2038_IND_::init_value() {
+    if (FieldData* rate = field("lineK_4")) rate->setFieldValue(year::figureText(year::t2038IndLineK4));
 }
 
 void FormT2038_IND_s::add_internal_srcs() {

@@ -7,6 +7,7 @@ class FormT2038_IND_ : public FormData {
 public:
     void add_fields() override;
     void add_internal_fields() override;
+    void init_value() override;
     bool form_validate(FieldData* field) override;
     int printNum() override;
     void Form_Change(FieldData* field) override;

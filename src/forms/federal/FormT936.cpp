@@ -29,7 +29,7 @@ void FormT936::add_fields() {
     money("line6808", 0);
     for (const char* f : {"line7", "lineA_1", "lineA", "line8", "line9", "line10", "line6810_1"}) money(f);
     money("line6810", 0);
-    new_field("line6811", fieldTypeMoney, subTypeNone, 0, "0");
+    money("line6811", 0);  // an input: a blank box is the starting amount 0
     for (const char* f : {"line13", "lineB_1", "lineB"}) money(f);
     // Cumulative amounts and chart A.
     pageNum = 2;

@@ -44,7 +44,7 @@ void FormMB428::add_fields() {
         money(line);
     // The family tax reduction, line 6147.
     pageNum = 3;
-    new_field("line1", fieldTypeMoney, subTypeNone, -1, "0");
+    money("line1");  // an input that init_value starts with the basic amount
     for (const char* line : {"line2", "line3", "line4"}) money(line);
     money("line6070", 0);
     money("line6071", 0);

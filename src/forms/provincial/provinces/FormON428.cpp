@@ -60,7 +60,7 @@ void FormON428::add_fields() {
 
     pageNum = 2;
     for (const char* f : {"line49", "line49_1", "line50", "line50_1", "line51", "line51_1", "line52"}) money(f);
-    new_field("line53", fieldTypeMoney, subTypeNone, -1, "0");
+    money("line53");  // an input that init_value starts with the basic reduction
     new_field("line6269", fieldTypeNumber);
     money("line6269_1");
     new_field("line6097", fieldTypeNumber);
