@@ -1,5 +1,6 @@
-// The window from the keyboard alone: Tab, Enter, Space and Escape take a
-// person from the interview's first page to the review's Done; the navigation
+// The window from the keyboard alone: Tab, Enter, Space, Escape and the
+// arrows take a person from the interview's first page to the review's Done,
+// through a message, a print and a slip added from "Add a slip"; the navigation
 // list's rows are reached with Tab and the arrow keys and opened with Enter
 // or Space; windows, sheets and panels are dialogs named by their titles; and
 // after a print nothing in the off-screen print frame takes a Tab.
@@ -89,6 +90,30 @@ for (const size of windowSizes) {
       await waitForLabel(page, 'T1');
       await tabTo(page, inEditor('line128'));
       await page.keyboard.type('1500');
+      await page.keyboard.press('Tab');
+
+      // The T1 printed: Ctrl+P, Tab to the sheet's Print, Enter; the keyboard comes back to the form.
+      const onForm = await focused(page);
+      await page.keyboard.press('Control+p');
+      const sheet = windowNamed(page, 'Print');
+      await sheet.waitFor({ state: 'visible' });
+      await sheet.locator('button:text-is("Print"):enabled').waitFor({ timeout: 90000 });
+      await tabTo(page, (at) => !!at.window && at.tag === 'BUTTON' && at.text === 'Print');
+      await page.keyboard.press('Enter');
+      await sheet.waitFor({ state: 'hidden' });
+      await page.waitForFunction(() => { const f = document.getElementById('kit-print'); return f && f.inert; }, null, { timeout: 90000 });
+      assert.deepEqual(await focused(page), onForm);
+
+      // A T4 from "Add a slip": the arrows down to it, Enter adds one; its box 14 typed.
+      const slips = page.locator('.navigation .ctl-popUpButton[title="Add a slip"] select');
+      await tabTo(page, (at) => at.control === 'Add a slip', { back: true, limit: 300 });
+      for (let i = 0; i < 60 && await slips.evaluate((s) => s.options[s.selectedIndex].text) !== 'T4'; i++) {
+        await page.keyboard.press('ArrowDown');
+      }
+      await page.keyboard.press('Enter');
+      await waitForLabel(page, 'T4 (1)');
+      await tabTo(page, inEditor('box14'), { limit: 300 });
+      await page.keyboard.type('20000');
       await page.keyboard.press('Tab');
 
       // A bottom tab refuses with a message; Escape leaves it, and the keyboard stays on the tab.
