@@ -121,7 +121,12 @@
         };
         sel.onblur = function () {
           if (sel.selectedIndex < 0 && sel.dataset.shown !== undefined) sel.selectedIndex = Number(sel.dataset.shown);
+          // A choice made with the keys and not taken with Enter is dropped.
+          var st = controls[s.id];
+          if (sel.dataset.keyed && st) sel.selectedIndex = st.selected;
+          delete sel.dataset.keyed;
         };
+        popUpKeys(s.id, sel);
       }
       e.appendChild(sel);
     },
@@ -345,6 +350,43 @@
     return [].slice.call(e.querySelectorAll('table.kit-table tr')).filter(function (tr) { return !tr.querySelector('th'); });
   }
 
+  // ----- pop-ups from the keyboard -----
+  // A navigation pop-up adds a form or switches the return at each choice:
+  // from the keyboard, the arrows (Home, End, a first letter) only move
+  // through its items, and Enter takes the one shown, as a click on it does.
+  function popUpKeys(id, sel) {
+    sel.addEventListener('keydown', function (ev) {
+      if (ev.altKey || ev.ctrlKey || ev.metaKey) return;
+      var n = sel.options.length;
+      var at = sel.selectedIndex;
+      var to = null;
+      if (ev.key === 'ArrowDown' || ev.key === 'ArrowRight') to = Math.min(at + 1, n - 1);
+      else if (ev.key === 'ArrowUp' || ev.key === 'ArrowLeft') to = Math.max(at - 1, 0);
+      else if (ev.key === 'Home' || ev.key === 'PageUp') to = 0;
+      else if (ev.key === 'End' || ev.key === 'PageDown') to = n - 1;
+      else if (ev.key.length === 1 && ev.key !== ' ') {
+        // The next item from the one shown that begins with the letter typed.
+        var letter = ev.key.toLowerCase();
+        for (var k = 1; k <= n && to === null; k++) {
+          var o = sel.options[(at + k + n) % n];
+          if (o.text.trim().toLowerCase().indexOf(letter) === 0) to = o.index;
+        }
+        if (to === null) to = at;
+      } else if (ev.key === 'Enter') {
+        ev.preventDefault();
+        delete sel.dataset.keyed;
+        if (at >= 0) controlEvent(id, { type: 'select', index: at });
+        return;
+      } else {
+        return;
+      }
+      ev.preventDefault();
+      if (to < 0 || to === at) return;
+      sel.selectedIndex = to;
+      sel.dataset.keyed = 'true';
+    });
+  }
+
   // ----- windows and placement -----
   // The window last clicked into (null: the main window).
   var keyWindow = null;
@@ -359,7 +401,7 @@
     if (win.main) return document.getElementById('main');
     var w = document.getElementById('win-' + win.id);
     if (!w) {
-      w = el('div', 'window');
+      w = el('div', 'window hidden');
       w.id = 'win-' + win.id;
       var title = el('div', 'window-title');
       var name = el('span', 'window-name');
@@ -384,7 +426,12 @@
     }
     w.querySelector('.window-name').textContent = win.title;
     var appearing = w.classList.contains('hidden') && win.visible;
+    var closing = !w.classList.contains('hidden') && !win.visible;
+    if (appearing) w._focusFrom = focusNow();
+    if (closing && w.contains(document.activeElement)) document.activeElement.blur();
     w.classList.toggle('hidden', !win.visible);
+    // A window that closes gives the keyboard back where it was before it appeared.
+    if (closing) { focusAgain(w._focusFrom); w._focusFrom = null; }
     if (appearing) { w.classList.remove('aside'); w.style.left = w.style.top = w.style.width = w.style.right = w.style.bottom = ''; }
     w.classList.toggle('sheet', !!win.sheet);
     if (win.sheet) w.setAttribute('aria-modal', 'true'); else w.removeAttribute('aria-modal');
@@ -403,10 +450,12 @@
   function focusWindow(w) {
     setTimeout(function () {
       if (w.classList.contains('hidden') || w.contains(document.activeElement)) return;
-      var first = [].slice.call(w.querySelectorAll('.window-body [tabindex], .window-body button, .window-body input, ' +
+      var stops = [].slice.call(w.querySelectorAll('.window-body [tabindex], .window-body button, .window-body input, ' +
         '.window-body select, .window-body textarea, .window-body iframe')).filter(function (x) {
         return !x.disabled && x.tabIndex >= 0 && x.getClientRects().length > 0;
-      })[0];
+      });
+      // A control before a page shown in the window (the print preview).
+      var first = stops.filter(function (x) { return x.tagName !== 'IFRAME'; })[0] || stops[0];
       if (first) first.focus();
     }, 0);
   }
@@ -635,9 +684,10 @@
       if (item.quit) post({ type: 'quit' }); else controlEvent(item.id, { type: 'click' });
       return true;
     }
+    var box = document.getElementById('modal');
+    if (modalShown && ev.key === 'Tab' && !ev.altKey && !ev.ctrlKey && !ev.metaKey) { modalTab(box, ev.shiftKey); return true; }
     if (ev.key !== 'Escape') return false;
     if (openMenu) { closeMenus(); return true; }
-    var box = document.getElementById('modal');
     if (modalShown) {
       var buttons = [].slice.call(box.querySelectorAll('.modal-buttons button'));
       var cancel = buttons.filter(function (b) { return b.textContent === 'Cancel'; })[0];
@@ -675,13 +725,15 @@
   // ----- modal alerts and panels -----
   function showModal(m) {
     var box = document.getElementById('modal');
-    if (!m) { box.classList.add('hidden'); box.innerHTML = ''; modalFocusBack(); return; }
+    if (!m) { box.classList.add('hidden'); box.innerHTML = ''; modalHoldsKeyboard(false); modalFocusBack(); return; }
     if (box.classList.contains('hidden')) modalFocusFrom();
     box.innerHTML = '';
     var d = el('div', 'modal-box');
     d.dataset.modal = m.kind;
     if (m.title && m.title.trim()) d.appendChild(el('div', 'modal-title', m.title));
     function answer(ev) { ev.type = 'modal'; ev.id = m.id; post(ev); }
+    var first = null;
+    quietNow(null);
     if (m.kind === 'alert') {
       d.appendChild(el('div', 'modal-message', m.message));
       var buttons = el('div', 'modal-buttons');
@@ -696,7 +748,7 @@
           showModal(null);
         };
         buttons.appendChild(b);
-        if (i === 0) setTimeout(function () { b.focus(); }, 0);
+        if (i === 0) first = b;
       });
       d.appendChild(buttons);
     } else {
@@ -749,6 +801,8 @@
     modalRole(d, m);
     box.appendChild(d);
     box.classList.remove('hidden');
+    modalHoldsKeyboard(true);
+    if (first) first.focus();
     if (m.kind !== 'alert') {
       // The name box has the focus, its name (not the extension) chosen; Enter saves or opens.
       var nameBox = d.querySelector('.panel-name');
@@ -761,28 +815,65 @@
     }
   }
 
+  // While an alert or a panel waits for its answer, nothing behind it (the
+  // main window, its windows, the pages in their frames) takes a key or a
+  // click; Tab and Shift+Tab go round its own controls.
+  function modalHoldsKeyboard(on) {
+    if (lost) return;  // the window takes nothing any more
+    ['main', 'windows'].forEach(function (id) {
+      var part = document.getElementById(id);
+      if (part) part.inert = on;
+    });
+  }
+  function modalTab(box, back) {
+    var stops = [].slice.call(box.querySelectorAll('button, input, select, textarea, [tabindex]')).filter(function (x) {
+      return !x.disabled && x.tabIndex >= 0 && x.getClientRects().length > 0;
+    });
+    if (!stops.length) return;
+    var at = stops.indexOf(document.activeElement);
+    var to = at < 0 ? (back ? stops.length - 1 : 0) : (at + (back ? stops.length - 1 : 1)) % stops.length;
+    stops[to].focus();
+  }
+
   // The keyboard goes back where it was once an alert or a panel is answered.
   // A page's frame loses the box it had the keyboard in when the alert takes
   // the keyboard: that box is kept too and given the keyboard again.
-  var focusBeforeModal = null, frameFocusBeforeModal = null;
+  var focusBeforeModal = null;
   function frameFocus(f) {
     try {
       var d = f && f.tagName === 'IFRAME' ? f.contentDocument : null;
       return d && d.activeElement && d.activeElement !== d.body ? d.activeElement : null;
     } catch (e) { return null; }
   }
-  function modalFocusFrom() {
+  // Where the keyboard is (outside `except`), with the box it is in when that
+  // is in a page's frame: the box the program took it from to finish its
+  // entry (before a command, a message or a sheet) counts as that box.
+  function focusNow(except) {
     var a = document.activeElement;
-    focusBeforeModal = a && a !== document.body && !a.closest('#modal') ? a : null;
-    frameFocusBeforeModal = frameFocus(focusBeforeModal);
+    var outer = a && a !== document.body && !(except && a.closest(except)) ? a : null;
+    var inner = frameFocus(outer);
+    if (!inner && outer && blurredBox.outer === outer && blurredBox.inner.isConnected) inner = blurredBox.inner;
+    return { outer: outer, inner: inner };
   }
-  function modalFocusBack() {
-    var back = focusBeforeModal, inner = frameFocusBeforeModal;
-    focusBeforeModal = frameFocusBeforeModal = null;
+  var blurredBox = {};  // {outer: frame, inner: box} the program last finished the entry of
+  function keepBlurredBox(view) {
+    var f = elements[view] && elements[view].querySelector('iframe:not(.kit-leaving)');
+    var box = f && document.activeElement === f ? frameFocus(f) : null;
+    if (box) blurredBox = { outer: f, inner: box };
+  }
+  // Gives the keyboard back where it was, unless it went on somewhere else meanwhile.
+  function focusAgain(kept) {
     var a = document.activeElement;
-    if (!back || !back.isConnected || (a && a !== document.body && a.isConnected)) return;
-    back.focus();
-    if (inner && inner.isConnected && !frameFocus(back)) inner.focus();
+    if (!kept || !kept.outer || !kept.outer.isConnected || !kept.outer.getClientRects().length) return;
+    if (a && a !== document.body && a.isConnected && !(a === kept.outer && !frameFocus(a))) return;
+    kept.outer.focus();
+    if (kept.inner && kept.inner.isConnected && !frameFocus(kept.outer)) kept.inner.focus();
+  }
+  function modalFocusFrom() { focusBeforeModal = focusNow('#modal'); }
+  function modalFocusBack() {
+    var kept = focusBeforeModal;
+    focusBeforeModal = null;
+    focusAgain(kept);
   }
   // A control redrawn while it has the keyboard keeps it, at the same place among its own.
   function keyboardIn(e) {
@@ -795,7 +886,7 @@
     var again = e.querySelectorAll('button, input, select, [tabindex]')[index];
     if (again) {
       again.focus();
-      if (focusBeforeModal && !focusBeforeModal.isConnected) focusBeforeModal = again;
+      if (focusBeforeModal && focusBeforeModal.outer && !focusBeforeModal.outer.isConnected) focusBeforeModal.outer = again;
     }
   }
 
@@ -815,6 +906,7 @@
   // frame holds, when the page allows it; else the frame loads the page. The
   // program sends the text of such a page with the batch that shows it.
   function showPage(s, f) {
+    keepPageFocus(s.id, s.generation, f);
     var address = base + s.src + '?kv=' + s.id + '&kg=' + s.generation;
     var bridge = s.reusesDocument ? shown[s.id] : null;
     var text = s.page;
@@ -836,6 +928,25 @@
     });
   }
 
+  // A page that takes the place of another while the keyboard is in one of
+  // its boxes (the identification of another province, chosen in its list)
+  // gives the keyboard to the box of the same name, so Tab goes on from there.
+  var pageFocus = {};  // web view id -> {generation, name} of the page coming
+  function keepPageFocus(view, generation, f) {
+    var box = document.activeElement === f ? frameFocus(f) : null;
+    var name = box && box.getAttribute('name');
+    if (name) pageFocus[view] = { generation: generation, name: name };
+    else delete pageFocus[view];
+  }
+  function pageFocusBack(view, generation) {
+    var kept = pageFocus[view];
+    delete pageFocus[view];
+    var f = elements[view] && elements[view].querySelector('iframe:not(.kit-leaving)');
+    if (!kept || kept.generation !== generation || !f || document.activeElement !== f || frameFocus(f)) return;
+    var box = f.contentDocument && f.contentDocument.getElementsByName(kept.name)[0];
+    if (box && box.focus) box.focus();
+  }
+
   // A page the program shows replaces the frame's entry in the tab's history,
   // so that the browser's Back and Forward never show a page the program is
   // not on (a frame's first page adds no entry either).
@@ -851,6 +962,7 @@
       fr = frames[p.view] = { generation: p.generation, ops: [], bridge: null };
     }
     p.ops.forEach(function (op) {
+      if (fr.bridge && op.function === 'forceBlur') keepBlurredBox(p.view);
       if (fr.bridge) fr.bridge.apply(op); else fr.ops.push(op);
     });
   }
@@ -860,12 +972,13 @@
   function printDocument(html) {
     var old = document.getElementById('kit-print');
     if (old) old.parentNode.removeChild(old);
+    var kept = focusNow();
     var f = el('iframe');
     f.id = 'kit-print';
     f.className = 'kit-print';
     f.onload = function () {
-      try { f.contentWindow.focus(); f.contentWindow.print(); } catch (e) { /* nothing to print */ }
-      printEnded(f);
+      try { f.contentWindow.print(); } catch (e) { /* nothing to print */ }
+      printEnded(f, kept);
     };
     f.srcdoc = html;
     document.body.appendChild(f);
@@ -901,15 +1014,44 @@
   }
 
   // The print frame is off screen: once printing ends (print() returns when
-  // its dialog closes) nothing in it takes the keyboard.
-  function printEnded(f) {
+  // its dialog closes) nothing in it takes the keyboard, which goes back
+  // where it was before printing.
+  function printEnded(f, kept) {
     f.tabIndex = -1;
     f.setAttribute('aria-hidden', 'true');
     f.inert = true;
     if (f.contentDocument && f.contentDocument.activeElement && f.contentDocument.activeElement.blur) f.contentDocument.activeElement.blur();
+    if (document.activeElement === f) f.blur();
+    focusAgain(kept);
+  }
+
+  // ----- the window at rest -----
+  // Resolves 'quiet' once the program has run every event sent before and
+  // its changes are drawn, or 'message' when a message or a panel waits for
+  // an answer (the program takes nothing else until then).
+  var syncs = 0;
+  var syncing = {};      // sync number -> resolve
+  function whenQuiet() {
+    return new Promise(function (resolve) {
+      if (!document.getElementById('modal').classList.contains('hidden')) { resolve('message'); return; }
+      if (lost || quit) { resolve(lost || 'quit'); return; }
+      var n = ++syncs;
+      syncing[n] = resolve;
+      post({ type: 'sync', n: n });
+    });
+  }
+  // `n` answered, or (null) a message shown: every wait it ends.
+  function quietNow(n) {
+    Object.keys(syncing).forEach(function (k) {
+      if (n !== null && Number(k) > n) return;
+      var resolve = syncing[k];
+      delete syncing[k];
+      resolve(n === null ? 'message' : 'quiet');
+    });
   }
 
   window.quillmarkShell = {
+    whenQuiet: whenQuiet,
     send: function (ev) { if (!quit) post(ev); },
     blocked: function () { return !!lost; },
     key: function (ev) { return !quit && handleKey(ev); },
@@ -932,6 +1074,7 @@
       var ops = fr.ops;
       fr.ops = [];
       ops.forEach(function (op) { bridge.apply(op); });
+      pageFocusBack(view, generation);
     }
   };
 
@@ -1097,6 +1240,7 @@
     if (b.modalDone) showModal(null);
     if (b.controls) drawMenus();
     if ('pasteboard' in b) copyText(b.pasteboard);
+    if ('synced' in b) quietNow(b.synced);
     if (b.quit) showQuit();
   }
   function showQuit() {

@@ -1,11 +1,11 @@
 // The window never drops a person's typing without a word: a program that
 // stops or is started again under an open window, a second tab on the same
-// program, the browser's Back, Forward and reload during the interview, and
-// Quit or New with a planner open after Evaluate. Screenshots of each state
+// program, and the browser's Back, Forward and reload during the interview
+// (Quit, New and Open with a planner open: planner-texts). Screenshots of each state
 // go to /tmp/qm-connection-shots at both window sizes.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { mkdirSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import {
   startApp, launchBrowser, openMainWindow, windowSizes, editorFrame, enter, menu, toT1, exited, tempFolder,
@@ -194,56 +194,4 @@ for (const size of windowSizes) {
     }
   });
 
-  for (const command of ['Quit', 'New']) {
-    test(`${tag}: ${command} with the RRSP planner open after Evaluate saves what was typed`, { timeout: 180000 }, async () => {
-      const home = tempFolder('qm-home-');
-      const { child, address } = await startApp({ home });
-      const { context, close } = await launchBrowser();
-      try {
-        const page = await openMainWindow(context, address, size);
-        await toT1(page);
-        await enter(page, 'line128', '60000');
-        const sheet = '#windows .window:not(.hidden):has(.window-name:text-is("RRSP Planner"))';
-        await menu(page, 'Tax Return', 'RRSP Planner...');
-        await page.waitForSelector('.modal-message:has-text("RRSP planner will not check")');
-        await page.click('.modal-buttons button:text("Yes")');
-        await page.waitForSelector(sheet);
-        await page.locator(`${sheet} input[type="range"]`).evaluate((r) => {
-          r.value = String(Number(r.max) / 2);
-          r.dispatchEvent(new Event('change'));
-        });
-        await page.waitForSelector(`${sheet} .kit-label[title="RRSP contribution"]:not(:text-is("0.00"))`);
-        const trial = await page.locator(`${sheet} .kit-label[title="RRSP contribution"]`).textContent();
-        await page.click(`${sheet} button:text("Evaluate")`);
-
-        await menu(page, command === 'Quit' ? 'Quillmark' : 'File', command === 'Quit' ? 'Quit Quillmark' : 'New');
-        await page.waitForSelector('.modal-message:has-text("Do you want to save the changes")');
-        await page.screenshot({ path: join(shots, `${command.toLowerCase()}-planner-${tag}.png`) });
-        await page.click('.modal-buttons button:text("Yes")');
-        const name = page.locator('.modal-box .panel-name');
-        await name.waitFor();
-        await name.fill('ann');
-        await page.click('.modal-buttons button:text-is("Save")');
-        if (command === 'Quit') {
-          await page.waitForSelector('.quit');
-          assert.equal(await exited(child), 0);
-        } else {
-          await page.waitForSelector(sheet, { state: 'detached' });
-          await page.waitForSelector('.label-slot .kit-label:text-is("ID")');
-        }
-        const file = readdirSync(home).find((f) => /\.X09$/i.test(f));
-        assert.ok(file, `no file saved in ${readdirSync(home)}`);
-        const saved = readFileSync(join(home, file), 'utf8');
-        assert.match(saved, /<field name="line128"[^>]*>60,000\.00</);
-        // Schedule 7's line 3 holds what was typed (nothing), not the planner's trial.
-        const s7 = saved.match(/<form name="S7">([\s\S]*?)<\/form>/);
-        const line3 = s7 && s7[1].match(/<field name="line3"[^>]*>([^<]*)</);
-        assert.ok(!line3 || line3[1] !== trial, `the planner's trial ${trial} was saved`);
-      } finally {
-        await close();
-        if (child.exitCode === null) child.kill();
-        rmSync(home, { recursive: true, force: true });
-      }
-    });
-  }
 }

@@ -1,5 +1,6 @@
-// The window from the keyboard alone: Tab, Enter, Space and Escape take a
-// person from the interview's first page to the review's Done; the navigation
+// The window from the keyboard alone: Tab, Enter, Space, Escape and the
+// arrows take a person from the interview's first page to the review's Done,
+// through a message, a print and a slip added from "Add a slip"; the navigation
 // list's rows are reached with Tab and the arrow keys and opened with Enter
 // or Space; windows, sheets and panels are dialogs named by their titles; and
 // after a print nothing in the off-screen print frame takes a Tab.
@@ -8,40 +9,8 @@ import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import {
   withMainWindow, windowSizes, windowNamed, menu, interviewReady, interviewPage, modalShown, fillIdentification,
-  waitForEditorPage, waitForLabel,
+  waitForEditorPage, waitForLabel, focused, tabTo, waitForQuietWindow,
 } from './launch.mjs';
-
-// Where the keyboard is: the focused element, followed into the frames.
-function focused(page) {
-  return page.evaluate(() => {
-    let doc = document;
-    let e = doc.activeElement;
-    // The frame of the shell it is in (the print frame's own pages are frames in it).
-    let frame = 'shell';
-    while (e && e.tagName === 'IFRAME' && e.contentDocument) {
-      if (frame === 'shell') frame = e.closest('.interview') ? 'interview' : e.closest('.editor-page') ? 'editor' : e.id || 'frame';
-      doc = e.contentDocument;
-      e = doc.activeElement;
-    }
-    if (!e) return { frame, tag: '' };
-    const img = e.tagName === 'A' ? e.querySelector('img') : null;
-    return {
-      frame, tag: e.tagName, id: e.id || '', name: e.getAttribute('name') || '', icon: img ? img.title : '',
-      text: (e.textContent || '').trim().slice(0, 40), window: (e.closest && e.closest('.window') || {}).id || '',
-      kind: e.dataset ? e.dataset.kind || '' : '',
-    };
-  });
-}
-
-// Presses Tab (Shift+Tab when `back`) until the focus is where `wanted` says; fails after `limit` presses.
-async function tabTo(page, wanted, { back = false, limit = 150 } = {}) {
-  for (let i = 0; i < limit; i++) {
-    const at = await focused(page);
-    if (wanted(at)) return at;
-    await page.keyboard.press(back ? 'Shift+Tab' : 'Tab');
-  }
-  assert.fail(`the focus never came (last at ${JSON.stringify(await focused(page))})`);
-}
 
 // Presses a key and waits for the interview's next page (as clickAndLoad does for a click).
 async function pressAndLoad(page, key) {
@@ -116,12 +85,35 @@ for (const size of windowSizes) {
       await tabTo(page, (at) => at.kind === 'tableView' && !at.window, { limit: 300 });
       for (let i = 0; i < 40 && !/^\s*T1\s*$/.test(await page.locator('.navigation tr.selected td').first().textContent().catch(() => '')); i++) {
         await page.keyboard.press('ArrowDown');
-        await page.waitForTimeout(30);
       }
       await page.keyboard.press('Enter');
       await waitForLabel(page, 'T1');
       await tabTo(page, inEditor('line128'));
       await page.keyboard.type('1500');
+      await page.keyboard.press('Tab');
+
+      // The T1 printed: Ctrl+P, Tab to the sheet's Print, Enter; the keyboard comes back to the form.
+      const onForm = await focused(page);
+      await page.keyboard.press('Control+p');
+      const sheet = windowNamed(page, 'Print');
+      await sheet.waitFor({ state: 'visible' });
+      await sheet.locator('button:text-is("Print"):enabled').waitFor({ timeout: 90000 });
+      await tabTo(page, (at) => !!at.window && at.tag === 'BUTTON' && at.text === 'Print');
+      await page.keyboard.press('Enter');
+      await sheet.waitFor({ state: 'hidden' });
+      await page.waitForFunction(() => { const f = document.getElementById('kit-print'); return f && f.inert; }, null, { timeout: 90000 });
+      assert.deepEqual(await focused(page), onForm);
+
+      // A T4 from "Add a slip": the arrows down to it, Enter adds one; its box 14 typed.
+      const slips = page.locator('.navigation .ctl-popUpButton[title="Add a slip"] select');
+      await tabTo(page, (at) => at.control === 'Add a slip', { back: true, limit: 300 });
+      for (let i = 0; i < 60 && await slips.evaluate((s) => s.options[s.selectedIndex].text) !== 'T4'; i++) {
+        await page.keyboard.press('ArrowDown');
+      }
+      await page.keyboard.press('Enter');
+      await waitForLabel(page, 'T4 (1)');
+      await tabTo(page, inEditor('box14'), { limit: 300 });
+      await page.keyboard.type('20000');
       await page.keyboard.press('Tab');
 
       // A bottom tab refuses with a message; Escape leaves it, and the keyboard stays on the tab.
@@ -214,7 +206,6 @@ test('keyboard: the navigation list opens a form with Enter and Space; panels ar
         const chosen = await list.locator('tr.selected td').first().textContent().catch(() => '');
         if (chosen.trim() === form) break;
         await page.keyboard.press('ArrowDown');
-        await page.waitForTimeout(20);
       }
       assert.equal(await list.getAttribute('aria-activedescendant'), await list.locator('tr.selected').getAttribute('id'));
       await page.keyboard.press(key);
@@ -260,21 +251,24 @@ test('keyboard: a row chosen with the arrows stays chosen while the program answ
     const list = page.locator('.navigation .ctl-tableView');
     await list.focus();
     await page.keyboard.press('Home');
-    const row = () => list.locator('tr.selected td').first().textContent().catch(() => '');
     await page.waitForFunction(() => document.querySelector('.navigation .ctl-tableView tr.selected'));
-    await page.waitForTimeout(1000);
-    const start = await list.locator('tr').evaluateAll((trs) => trs.findIndex((tr) => tr.classList.contains('selected')));
+    assert.equal(await waitForQuietWindow(page), 'quiet');
+    // Every row shown as chosen from here on, in turn.
+    const chosen = () => list.locator('tr').evaluateAll((trs) => trs.findIndex((tr) => tr.classList.contains('selected')));
+    const start = await chosen();
+    await list.evaluate((l) => {
+      window.qmChosen = [];
+      new MutationObserver(() => {
+        const at = [...l.querySelectorAll('tr')].findIndex((tr) => tr.classList.contains('selected'));
+        if (window.qmChosen[window.qmChosen.length - 1] !== at) window.qmChosen.push(at);
+      }).observe(l, { attributes: true, subtree: true, childList: true });
+    });
     await page.keyboard.press('ArrowDown');
-    await page.waitForTimeout(150);
     await page.keyboard.press('ArrowDown');
-    const wanted = await row();
-    const seen = new Set();
-    for (let i = 0; i < 40; i++) {
-      seen.add((await row()).trim());
-      await page.waitForTimeout(25);
-    }
-    assert.deepEqual([...seen], [wanted.trim()], 'the chosen row moved back while the answers came');
-    assert.equal(await list.locator('tr').evaluateAll((trs) => trs.findIndex((tr) => tr.classList.contains('selected'))), start + 2);
+    // Every late answer has come once the window is quiet.
+    assert.equal(await waitForQuietWindow(page), 'quiet');
+    assert.deepEqual(await page.evaluate(() => window.qmChosen), [start + 1, start + 2], 'the chosen row moved back while the answers came');
+    assert.equal(await chosen(), start + 2);
   }, { prepare: slowAnswers });
 });
 

@@ -284,3 +284,49 @@ export async function withMainWindow(size, body, { prepare } = {}) {
     if (!process.env.QUILLMARK_KEEP) rmSync(home, { recursive: true, force: true });
   }
 }
+
+// ----- the keyboard
+
+// Where the keyboard is: the focused element, followed into the frames.
+export function focused(page) {
+  return page.evaluate(() => {
+    let doc = document;
+    let e = doc.activeElement;
+    // The frame of the shell it is in (the print frame's own pages are frames in it).
+    let frame = 'shell';
+    while (e && e.tagName === 'IFRAME' && e.contentDocument) {
+      if (frame === 'shell') frame = e.closest('.interview') ? 'interview' : e.closest('.editor-page') ? 'editor' : e.id || 'frame';
+      doc = e.contentDocument;
+      e = doc.activeElement;
+    }
+    if (!e) return { frame, tag: '' };
+    const img = e.tagName === 'A' ? e.querySelector('img') : null;
+    return {
+      frame, tag: e.tagName, id: e.id || '', name: e.getAttribute('name') || '', icon: img ? img.title : '',
+      text: (e.textContent || '').trim().slice(0, 40), window: (e.closest && e.closest('.window') || {}).id || '',
+      kind: e.dataset ? e.dataset.kind || '' : '', control: (e.closest && e.closest('.ctl') || {}).title || '',
+    };
+  });
+}
+
+// Presses Tab (Shift+Tab when `back`) until the focus is where `wanted` says; fails after `limit` presses.
+export async function tabTo(page, wanted, { back = false, limit = 150 } = {}) {
+  for (let i = 0; i < limit; i++) {
+    const at = await focused(page);
+    if (wanted(at)) return at;
+    await page.keyboard.press(back ? 'Shift+Tab' : 'Tab');
+  }
+  assert.fail(`the focus never came (last at ${JSON.stringify(await focused(page))})`);
+}
+
+// Waits until the window is quiet: nothing sent is in flight, the program has
+// run every event sent before and its changes are drawn, or a message waits
+// for an answer. For showing that something does not happen; resolves with
+// 'quiet', or 'message' when a message is shown.
+export function waitForQuietWindow(page) {
+  return page.evaluate(async () => {
+    // What a key left behind in a page (the focus it moved) is sent a task later.
+    await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+    return window.quillmarkShell.whenQuiet();
+  });
+}

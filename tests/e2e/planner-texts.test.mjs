@@ -2,11 +2,15 @@
 // captioned by what it sets; the charts' axis amounts and legends are whole,
 // of a readable size, clear of one another and in view; and the donation
 // planner of a single person says nothing of a spouse or of both returns.
+// Quit, New and Open with each planner open after Evaluate save what was
+// typed and never the planner's trial.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { writeFileSync } from 'node:fs';
+import { readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { startApp, launchBrowser, openMainWindow, menu, exited, tempFolder, windowSizes } from './launch.mjs';
+import {
+  startApp, launchBrowser, openMainWindow, menu, exited, tempFolder, windowSizes, enter, editorFrame, waitForQuietWindow,
+} from './launch.mjs';
 
 // A tax file of the given returns, each a list of [form, {field: text}].
 function taxFile(...returns) {
@@ -147,3 +151,66 @@ for (const size of windowSizes) {
     }
   });
 }
+
+// Each planner with each command that leaves the file, each pair at one of the two sizes.
+const leaving = [
+  ['RRSP Planner...', 'RRSP Planner', couple], ['Pension Splitter...', 'Pension Splitter', couple],
+  ['Medical Expenses Planner...', 'Medical Expenses Planner', couple],
+  ['Donation and Gift Planner...', 'Donation and Gift Planner', single],
+];
+leaving.forEach(([item, name, file], p) => ['Quit', 'New', 'Open'].forEach((command, c) => {
+  const size = windowSizes[(p + c) % 2];
+  test(`${command} with the ${name} open after Evaluate saves what was typed at ${size.width}x${size.height}`, { timeout: 180000 }, async () => {
+    const home = tempFolder('qm-planner-leave-');
+    const path = join(home, 'return.X09');
+    writeFileSync(path, file);
+    const { child, address } = await startApp({ home });
+    const { context, close } = await launchBrowser();
+    try {
+      const page = await openMainWindow(context, address, size);
+      await openFile(page, path);
+      await editorFrame(page).locator('input[name="last_name"]').waitFor();
+      // The file as the program writes it, then a name typed after it was saved.
+      await page.keyboard.press('Control+s');
+      assert.equal(await waitForQuietWindow(page), 'quiet');
+      const saved = readFileSync(path, 'utf8');
+      await enter(page, 'last_name', 'Lee');
+
+      // The planner's trial: the first slider half way, evaluated.
+      await openPlanner(page, item, name);
+      await page.locator(`${sheetNamed(name)} input[type="range"]`).first().evaluate((r) => {
+        r.value = String(Math.round((Number(r.min) + Number(r.max)) / 2));
+        r.dispatchEvent(new Event('change'));
+      });
+      assert.equal(await waitForQuietWindow(page), 'quiet');
+      await page.click(`${sheetNamed(name)} button:text("Evaluate")`);
+      assert.equal(await waitForQuietWindow(page), 'quiet');
+
+      await menu(page, command === 'Quit' ? 'Quillmark' : 'File', command === 'Quit' ? 'Quit Quillmark' : command === 'New' ? 'New' : 'Open...');
+      await page.waitForSelector('.modal-message:has-text("Do you want to save the changes")');
+      await page.click('.modal-buttons button:text("Yes")');
+      if (command === 'Quit') {
+        await page.waitForSelector('.quit');
+        assert.equal(await exited(child), 0);
+      } else if (command === 'New') {
+        await page.waitForSelector(sheetNamed(name), { state: 'detached' });
+        await page.waitForSelector('.label-slot .kit-label:text-is("ID")');
+      } else {
+        // The open panel follows the save; Escape keeps the file open.
+        await page.locator('.modal-box .panel-name').waitFor();
+        await page.keyboard.press('Escape');
+        await page.waitForSelector(sheetNamed(name), { state: 'detached' });
+      }
+      // The file holds the name typed (and the copies of it on the first
+      // return's forms) and, else, what it held before the planner.
+      const end = saved.indexOf('</return>');
+      const typed = saved.slice(0, end).replace(/(<field name="last_name"[^>]*>)[^<]*</g, '$1Lee<') + saved.slice(end);
+      assert.notEqual(typed, saved);
+      assert.ok(readFileSync(path, 'utf8') === typed, 'the file saved is not the one typed');
+    } finally {
+      await close();
+      if (child.exitCode === null) child.kill();
+      rmSync(home, { recursive: true, force: true });
+    }
+  });
+}));

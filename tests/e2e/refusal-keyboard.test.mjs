@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   startApp, launchBrowser, openMainWindow, editorFrame, fillIdentification, addSpouseReturn, showTaxpayerIdentification,
-  editorValue, editorFocus, tempFolder, windowSizes, waitForEditorValue, modalShown,
+  editorValue, editorFocus, tempFolder, windowSizes, waitForEditorValue, modalShown, waitForQuietWindow,
 } from './launch.mjs';
 
 const refusal = 'You cannot change marital status since you have spousal return.';
@@ -44,11 +44,10 @@ test('a refusal met from the keyboard is closed by one Enter and the keyboard go
     await page.keyboard.press('Tab');
     await page.waitForSelector('#modal:not(.hidden) .modal-message');
     assert.equal(await page.locator('.modal-message').textContent(), refusal);
-    await page.waitForTimeout(300);
+    await page.waitForFunction(() => document.activeElement.closest('#modal:not(.hidden)'));
     await page.keyboard.press('Enter');
-    // Time for a refusal shown again to come back.
-    await page.waitForTimeout(1500);
-    assert.equal(await modalShown(page), false, 'one Enter closes the refusal');
+    // A refusal shown again would have come back by the time the window is quiet.
+    assert.equal(await waitForQuietWindow(page), 'quiet', 'one Enter closes the refusal');
     assert.deepEqual(await shown(), [refusal]);
     await waitForEditorValue(page, 'married', 'X');
 
@@ -56,7 +55,7 @@ test('a refusal met from the keyboard is closed by one Enter and the keyboard go
     const before = await editorFocus(page);
     assert.ok(before, 'a box of the form has the focus');
     await page.keyboard.press('Tab');
-    await page.waitForTimeout(1000);
+    assert.equal(await waitForQuietWindow(page), 'quiet');
     const after = await editorFocus(page);
     assert.ok(after && after !== before, `Tab moves on from ${before} (now ${after})`);
     assert.equal(await modalShown(page), false);

@@ -6,31 +6,23 @@ import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import {
   startApp, launchBrowser, openMainWindow, editorFrame, enter, fillIdentification, addSpouseReturn, showTaxpayerIdentification,
-  editorValue, tempFolder, windowSizes, waitForEditorValue, interview, forwardTo, waitForEditorPage,
+  editorValue, tempFolder, windowSizes, waitForEditorValue, interview, forwardTo, waitForEditorPage, waitForQuietWindow,
 } from './launch.mjs';
 
-// Answers the messages shown: waits up to `first` ms for one, then answers
-// each further one until none comes for `quiet` ms; resolves with their texts.
-async function messages(page, { first = 15000, quiet = 1500 } = {}) {
+// Answers the messages shown until the window is quiet; resolves with their texts.
+async function messages(page) {
   const seen = [];
-  let end = Date.now() + first;
-  while (Date.now() < end) {
-    if (await page.locator('#modal:not(.hidden) .modal-buttons button').count()) {
-      // The message stays until the program has taken the answer: it is read
-      // once, and the next one looked for only after it has gone.
-      const message = page.locator('#modal .modal-message');
-      const id = await message.getAttribute('id');
-      seen.push(await message.textContent());
-      await page.click('.modal-buttons button:text-is("OK")');
-      await page.locator(`[id="${id}"]`).waitFor({ state: 'detached' });
-      end = Date.now() + quiet;
-    } else {
-      await page.waitForTimeout(100);
-    }
+  while (await waitForQuietWindow(page) === 'message') {
+    // The message stays until the program has taken the answer: it is read
+    // once, and the next one looked for only after it has gone.
+    const message = page.locator('#modal .modal-message');
+    const id = await message.getAttribute('id');
+    seen.push(await message.textContent());
+    await page.click('.modal-buttons button:text-is("OK")');
+    await page.locator(`[id="${id}"]`).waitFor({ state: 'detached' });
   }
   return seen;
 }
-const none = { first: 700 };
 
 for (const size of windowSizes) {
   // The keyboard road of the same refusal is checked in refusal-keyboard.test.mjs.
@@ -45,7 +37,7 @@ for (const size of windowSizes) {
       // A postal code with a dash is taken as one with a blank.
       await enter(page, 'postal_code', 'v6b-1a1');
       await waitForEditorValue(page, 'postal_code', 'V6B1A1');
-      assert.deepEqual(await messages(page, none), []);
+      assert.deepEqual(await messages(page), []);
 
       // 31 February is not a day.
       await enter(page, 'DOB_month', '2');
@@ -55,7 +47,7 @@ for (const size of windowSizes) {
       await page.dblclick('.navigation td:text-is("T1")');
       assert.deepEqual(await messages(page), ['Not a valid day.']);
       await enter(page, 'DOB_day', '28');
-      assert.deepEqual(await messages(page, none), []);
+      assert.deepEqual(await messages(page), []);
 
       // A couple's file: ticking Single, or clicking Married empty, is refused once; Married keeps its X.
       await addSpouseReturn(page);

@@ -524,6 +524,7 @@ bool wellFormedEvent(const json& ev, const std::string& type) {
                (!has("text") || textField(ev, "text"));
     if (type == "control") return integerField<std::uint64_t>(ev, "id") && (!has("event") || ev["event"].is_object());
     if (type == "page") return integerField<std::uint64_t>(ev, "view").has_value();
+    if (type == "sync") return integerField<std::uint64_t>(ev, "n").has_value();
     return type == "validateMenus" || type == "quit";
 }
 
@@ -595,6 +596,13 @@ void BrowserBackend::dispatchEvent(const json& ev) {
             runEvent("page", [&] {
                 if (WebView* v = Application::shared().webViewById(id)) v->handlePageEvent(ev);
             });
+        });
+    } else if (type == "sync") {
+        // Answered once everything queued before it has run and sent its changes.
+        std::uint64_t n = integerField<std::uint64_t>(ev, "n", 0);
+        app.post([this, n] {
+            std::lock_guard<std::mutex> lock(mutex_);
+            pushBatch({{"synced", n}});
         });
     } else if (type == "validateMenus") {
         app.post([] {

@@ -45,6 +45,8 @@
 //        {"type":"page","view":ID,...}              -> WebView::handlePageEvent
 //        {"type":"validateMenus"}                   -> MenuItem::validate for all
 //        {"type":"quit"}                            -> Application::terminate
+//        {"type":"sync","n":N}                      -> a batch {"synced":N} once the
+//                          events before it have run and their batches are sent
 //        {"type":"modal","id":N,"action":"answer"|"cd"|"typed"|"ok"|"cancel",...}
 //                          ("typed" carries the panel's name box as "text")
 // An event that comes over the socket is checked and refused (and logged)

@@ -179,8 +179,9 @@ TEST_F(KitBrowser, EventsRunOnTheApplicationThreadAndChangesComeBackAsOneBatch) 
     kit::TextField status("", false);
     w.add(b);
     w.add(status, "status");
+    int clicks = 0;
     b.setAction([&](kit::Control&) {
-        status.setStringValue("Calculating...");
+        status.setStringValue(++clicks == 1 ? "Calculating..." : "Calculated");
         w.setTitle("newtaxfile.X09");
     });
     app.flush();
@@ -199,6 +200,19 @@ TEST_F(KitBrowser, EventsRunOnTheApplicationThreadAndChangesComeBackAsOneBatch) 
     auto poll = json::parse(client->Get(("/tok123/api/poll?since=" + std::to_string(seq)).c_str())->body);
     ASSERT_EQ(poll["batches"].size(), 1u);
     EXPECT_EQ(poll["batches"][0]["controls"].size(), 2u);
+
+    // A sync is answered once the events sent before it have run and their changes have gone.
+    const json click = {{"type", "control"}, {"id", b.id()}, {"event", {{"type", "click"}}}};
+    auto both = client->Post("/tok123/api/event", json::array({click, json{{"type", "sync"}, {"n", 3}}}).dump(),
+                             "application/json");
+    ASSERT_TRUE(both);
+    EXPECT_EQ(both->status, 204);
+    app.processPending();
+    seq = poll["seq"];
+    poll = json::parse(client->Get(("/tok123/api/poll?since=" + std::to_string(seq)).c_str())->body);
+    ASSERT_EQ(poll["batches"].size(), 2u);
+    EXPECT_TRUE(poll["batches"][0].contains("controls"));
+    EXPECT_EQ(poll["batches"][1], (json{{"synced", 3}}));
 }
 
 TEST_F(KitBrowser, ATaskPostedJoinedSendsItsChangesWithThoseOfTheTaskBefore) {
@@ -582,6 +596,7 @@ TEST_F(KitBrowser, MalformedEventsAreRefusedAndTheApplicationGoesOn) {
         {"modal id as text", R"({"type":"modal","id":"1","action":"answer"})", 400},
         {"modal action as number", R"({"type":"modal","id":1,"action":5})", 400},
         {"modal button as text", R"({"type":"modal","id":1,"action":"answer","button":"0"})", 400},
+        {"sync without its number", R"({"type":"sync"})", 400},
         // Well-formed envelopes whose inner fields are of the wrong kind are read type-checked.
         {"focus tag as number", json{{"type", "page"}, {"view", v}, {"generation", 1}, {"event", "focus"},
                                      {"focus", {{"tag", 5}, {"index", 0}}}}.dump(), 204},
