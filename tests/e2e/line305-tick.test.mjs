@@ -5,6 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   withMainWindow, windowSizes, editorFrame, fillIdentification, waitForLabel, waitForEditorValue, editorFocus,
+  countMessages,
 } from './launch.mjs';
 
 const refusal = 'You can only claim line 305 for one dependant.';
@@ -21,21 +22,9 @@ async function openRow(page, text) {
 
 test('line 305 ticked on the only Schedule 5 stays without a message; a second copy is refused once', { timeout: 180000 }, async () => {
   await withMainWindow(windowSizes[0], async (page) => {
-    await fillIdentification(page, 'AB');
+    await fillIdentification(page);
     // Every message shown from here on, counted as it appears.
-    await page.evaluate(() => {
-      window.qmShown = [];
-      const modal = document.querySelector('#modal');
-      new MutationObserver(() => {
-        if (!modal.classList.contains('hidden') && !modal.qmCounted) {
-          modal.qmCounted = true;
-          window.qmShown.push(modal.querySelector('.modal-message').textContent);
-        } else if (modal.classList.contains('hidden')) {
-          modal.qmCounted = false;
-        }
-      }).observe(modal, { attributes: true, childList: true, subtree: true });
-    });
-    const shown = () => page.evaluate(() => window.qmShown.slice());
+    const shown = await countMessages(page);
 
     await addForm(page).selectOption({ label: 'S5' });
     await waitForLabel(page, 'S5 (1)');
@@ -72,16 +61,21 @@ test('line 305 ticked on the only Schedule 5 stays without a message; a second c
     await openRow(page, 'S5 (1)');
     await waitForEditorValue(page, 'chart2_claim305', 'X');
 
-    // A second dependant: the tick is refused, once, and the box stays empty.
+    // A second dependant: the tick is refused, once; the box keeps the X to be
+    // taken back, and a click takes it back.
     await addForm(page).selectOption({ label: 'S5' });
     await waitForLabel(page, 'S5 (2)');
-    await editorFrame(page).locator('input[name="chart2_claim305"]').click();
+    const second = editorFrame(page).locator('input[name="chart2_claim305"]');
+    await second.click();
     await page.waitForSelector('#modal:not(.hidden) .modal-message');
     assert.equal(await page.locator('.modal-message').textContent(), refusal);
     await page.click('.modal-buttons button:text("OK")');
     await page.waitForSelector('#modal.hidden', { state: 'attached' });
+    await second.click();
     await waitForEditorValue(page, 'chart2_claim305', '');
     await openRow(page, 'T1');
     assert.deepEqual(await shown(), [refusal]);
+    await openRow(page, 'S5 (2)');
+    await waitForEditorValue(page, 'chart2_claim305', '');
   });
 });

@@ -209,8 +209,8 @@ TEST(EnterValue, ADayIsCheckedAgainstItsMonthAndYear) {
         // No year box: the date is in the tax year, which has no February 29.
         {{{"entry_month", "2"}}, "entry_day", "29", "Not a valid day."},
         {{{"entry_month", "2"}}, "entry_day", "28", ""},
-        {{{"departure_day", "29"}}, "departure_month", "2", "Not a valid month for day 29."},
-        {{{"departure_day", "29"}}, "departure_month", "3", ""},
+        {{{"entry_day", "29"}}, "entry_month", "2", "Not a valid month for day 29."},
+        {{{"entry_day", "29"}}, "entry_month", "3", ""},
         // The day typed first: the month or the year that would not hold it is refused.
         {{{"DOB_year", "1970"}, {"DOB_day", "31"}}, "DOB_month", "2", "Not a valid month for day 31."},
         {{{"DOB_year", "1970"}, {"DOB_day", "31"}}, "DOB_month", "6", "Not a valid month for day 31."},
@@ -220,8 +220,7 @@ TEST(EnterValue, ADayIsCheckedAgainstItsMonthAndYear) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " " + c.typed);
-        for (const char* f : {"DOB_year", "DOB_month", "DOB_day", "entry_month", "entry_day", "departure_month", "departure_day"})
-            m.field(f)->setFieldValue("");
+        for (const char* f : {"DOB_year", "DOB_month", "DOB_day", "entry_month", "entry_day"}) m.field(f)->setFieldValue("");
         for (const auto& [f, v] : c.before) m.field(f)->setFieldValue(v);
         m.headless.alerts.clear();
         const bool accepted = enterValue(m.copy, m.field(c.field), c.typed);
