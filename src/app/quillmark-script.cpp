@@ -7,8 +7,10 @@
 // returns count from 0; return 1 is the spouse's, once the spouse command added
 // it. Exit status: 0 when every expect held, 1 when one failed, 2 for a command
 // that cannot run (a person could not do it in the window either: type into a
-// field shown read-only, reach a spouse's return that is not there, open a file
-// that does not exist), with the reason.
+// field shown read-only, reach a spouse's return that is not there, give a
+// second copy to a form that has one, choose a province not in the list, open
+// or carry forward a file that does not exist, open a file the program refuses,
+// save under no name or where the save is refused), with the reason.
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -33,6 +35,7 @@
 #include "model/Globals.h"
 #include "model/InterviewFlags.h"
 #include "model/LifeCycle.h"
+#include "model/Provinces.h"
 #include "model/Services.h"
 #include "model/SpouseReturn.h"
 #include "model/Startup.h"
@@ -175,6 +178,10 @@ public:
         arity(c, 2);
         Taxpayer* tp = taxpayer(c.ret);
         if (!tp->form(c.args[1])) throw ScriptError{"unknown form " + c.args[1]};
+        // A form already shown takes another copy only where the form list says it has many, as the window's list.
+        const FormItem* item = tp->formList.find(c.args[1]);
+        if (item && (item->used || item->type == "D") && item->multi != "Y")
+            throw ScriptError{c.args[1] + " can't have more than one copy."};
         tp->addForm(c.args[1]);
     }
 
@@ -198,28 +205,33 @@ public:
             throw ScriptError{"unknown answer " + a + " (ok, yes, no or cancel)"};
     }
 
+    // A file refused on opening ends the script, with the window's message.
     void openCommand(const Command& c) {
         arity(c, 2);
-        const std::string path = scriptRelative(c.args[1]);
-        std::error_code ec;
-        if (!std::filesystem::exists(path, ec)) throw ScriptError{missingFile(path)};
+        const std::string path = existingFile(c.args[1]);
+        const std::size_t shown = headless_.alerts.size();
         headless_.openPaths.push_back(path);
         fileCommands().openTaxFile();
         headless_.openPaths.clear();
         headless_.savePaths.clear();
+        if (thisWorkBook->taxFileName != path) throw refused("the file was not opened", shown);
     }
 
     void saveCommand(const Command& c) {
         arity(c, 2);
+        // The save panel takes no empty name.
+        if (c.args[1].empty()) throw ScriptError{"save: the file name is empty"};
+        const std::size_t shown = headless_.alerts.size();
         headless_.savePaths.push_back(scriptRelative(c.args[1]));
-        fileCommands().saveAsTaxFile();
+        const bool written = fileCommands().saveXMLFile();
         headless_.openPaths.clear();
         headless_.savePaths.clear();
+        if (!written) throw refused("the file was not saved", shown);
     }
 
     void carryforwardCommand(const Command& c) {
         arity(c, 2);
-        headless_.openPaths.push_back(scriptRelative(c.args[1]));
+        headless_.openPaths.push_back(existingFile(c.args[1]));
         LastYearFile().openCarryForward();
         headless_.openPaths.clear();
         headless_.savePaths.clear();
@@ -231,9 +243,7 @@ public:
         const std::size_t shown = headless_.alerts.size();
         const SpouseReturnResult result = addSpouseReturn();
         if (result != SpouseReturnResult::NotMarried && result != SpouseReturnResult::NoProvince) return;
-        std::string text = "the spouse's return was refused";
-        for (std::size_t i = shown; i < headless_.alerts.size(); ++i) text += ": " + headless_.alerts[i].message;
-        throw ScriptError{text};
+        throw refused("the spouse's return was refused", shown);
     }
 
     void messagesCommand(const Command& c) {
@@ -296,12 +306,20 @@ private:
         throw ScriptError{"no return " + std::to_string(ret)};
     }
 
-    // What the open panel says of a file that is not there.
-    static std::string missingFile(const std::string& path) {
+    // A file the script opens, refused as the open panel refuses a file that is not there.
+    std::string existingFile(const std::string& given) const {
+        const std::string path = scriptRelative(given);
         std::error_code ec;
+        if (std::filesystem::exists(path, ec)) return path;
         const std::filesystem::path full = std::filesystem::absolute(path, ec).lexically_normal();
-        return "The file \u201c" + full.filename().string() + "\u201d does not exist in \u201c" +
-               full.parent_path().string() + "\u201d.";
+        throw ScriptError{"The file \u201c" + full.filename().string() + "\u201d does not exist in \u201c" +
+                          full.parent_path().string() + "\u201d."};
+    }
+
+    // What the window refused, with the messages it showed from `shown` on.
+    ScriptError refused(std::string text, std::size_t shown) const {
+        for (std::size_t i = shown; i < headless_.alerts.size(); ++i) text += ": " + headless_.alerts[i].message;
+        return ScriptError{text};
     }
 
     static FormBase* formType(const Command& c) {
@@ -374,6 +392,13 @@ private:
                               (field->spouse_field ? " is carried from the other return"
                                : field->valueType == valueTypeDefault ? " is a fixed value"
                                                                       : " is calculated")};
+        // The window chooses a province from its list: a code not in it cannot be given.
+        const std::string_view name = field->fieldName;
+        if (type->formName == "ID" &&
+            (name == "dec31_province" || name == "curr_province" || name == "self_employ_province") &&
+            !c.args[3].empty() && !isProvinceCode(c.args[3]))
+            throw ScriptError{"ID " + c.args[2] + suffix(c) + ": " + c.args[3] +
+                              " is not in the list of provinces and territories"};
         currForm = type->formName;
         currFormIndex = c.copy;
         currPageIndex = field->pageNum > 0 ? field->pageNum : 1;
@@ -430,6 +455,8 @@ private:
         const bool suffix = name.size() > 2 && name[name.size() - 2] == '_';
         const std::string base = suffix ? name.substr(0, name.size() - 2) : name;
         if (!currentTaxpayer()->interviewFlags(base)) throw ScriptError{"unknown flag " + name};
+        // "_2" answers for the spouse's return, which must be there.
+        if (suffix && name.back() == '2') taxpayer(1);
         setFlag(name, answer == "yes");
     }
 

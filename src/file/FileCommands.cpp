@@ -32,15 +32,23 @@ void markFirstPagesShown(int taxpayer) {
 // The file a save at `path` writes: the path itself, or the file a symbolic
 // link there leads to, so that the link stays and its target is replaced.
 // Refused, with the message shown, when the folder it goes into does not
-// exist: a save makes no folders. (What stands in a folder's place and is
-// none is for the writer to report.)
+// exist (a save makes no folders), and when what stands there is no regular
+// file (a folder, a device, a pipe): the save's rename would replace it, and
+// it is kept. (What stands in a folder's place and is none is for the writer
+// to report.)
 bool savedPlace(const std::string& path, std::string& target) {
     if (!resolveLinks(path, target)) {
         MsgBox(literalText("Failed to save " + path + "\n" + std::strerror(errno)));
         return false;
     }
-    std::string folder = folderPart(target);
     struct stat st {};
+    if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        MsgBox(literalText("Failed to save " + path + "\nIt is a " +
+                           (S_ISDIR(st.st_mode) ? "folder" : "device or a pipe") +
+                           ", not a file, and is left as it is. Choose another name."));
+        return false;
+    }
+    std::string folder = folderPart(target);
     if (folder.empty() || ::stat(folder.c_str(), &st) == 0 || errno != ENOENT) return true;
     if (folder.size() > 1) folder.pop_back();
     MsgBox(literalText("The folder " + folder + " does not exist."));

@@ -151,10 +151,10 @@ int digitAt(std::string_view s, std::size_t i) { return i < s.size() && isDigit(
 
 int doubledDigitSum(int d) { return (2 * d) / 10 + (2 * d) % 10; }
 
+// The number's last digit is the check digit worked out from the others; if not, says it is not valid.
 bool checkDigitValid(std::string_view text, int computed, const char* message) {
-    const int last = digitAt(text, text.size() - 1);
-    if (computed != last) {
-        setMsgBox(format("%@%i%@%i%@", message, computed, "<>", last, "."));
+    if (computed != digitAt(text, text.size() - 1)) {
+        setMsgBox(message);
         return false;
     }
     return true;
@@ -175,7 +175,7 @@ FieldData* dateSibling(const FieldData* field, std::string_view part, std::strin
 int daysInMonth(int month, int year) {
     static const int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month != 2) return days[month - 1];
-    // Without a year February may have its 29th day.
+    // With its year box empty February may have its 29th day.
     return year == 0 || (year % 4 == 0 && (year % 100 != 0 || year % 400 == 0)) ? 29 : 28;
 }
 
@@ -185,7 +185,9 @@ bool dayInMonth(const FieldData* field, std::string_view part, std::string_view 
     auto other = [&](std::string_view name) -> int {
         if (name == part) return intValue(typed);
         const FieldData* f = dateSibling(field, part, name);
-        return f && f->fieldType != fieldTypeYear2d ? static_cast<int>(f->numValue) : 0;
+        // A date with no year box (the date of entry into Canada) is a date of the tax year.
+        if (!f) return name == "year" ? currTaxYear : 0;
+        return f->fieldType != fieldTypeYear2d ? static_cast<int>(f->numValue) : 0;
     };
     const int day = other("day"), month = other("month"), year = other("year");
     if (day == 0 || month < 1 || month > 12 || day <= daysInMonth(month, year)) return true;
@@ -193,6 +195,16 @@ bool dayInMonth(const FieldData* field, std::string_view part, std::string_view 
     else if (part == "month") setMsgBox("Not a valid month for day " + std::to_string(day) + ".");
     else setMsgBox("Not a valid year for February " + std::to_string(day) + ".");
     return false;
+}
+
+// A day, month or year box's text within the date the other boxes make.
+bool dateValid(const FieldData& field, std::string_view text) {
+    switch (field.fieldType) {
+        case fieldTypeYear: return dayInMonth(&field, "year", text);
+        case fieldTypeMonth: return dayInMonth(&field, "month", text);
+        case fieldTypeDay: return dayInMonth(&field, "day", text);
+        default: return true;
+    }
 }
 
 // The copy whose rule judges the entry: the copy that holds the field, which
@@ -247,6 +259,16 @@ bool boxLengthValid(const FieldData& field, std::string_view text) {
     return false;
 }
 
+bool storedValueFits(const FieldData& field, std::string& message) {
+    if (field.value.empty()) return true;
+    KeptMessage kept;
+    // A date that does not hold is named once, on its day.
+    const bool ok = (field.fieldType != fieldTypeDay || dateValid(field, field.value)) &&
+                    boxLengthValid(field, field.value);
+    if (!ok) message = kept.text();
+    return ok;
+}
+
 bool FieldData::validate() { return validate_call(this); }
 
 bool validate_call(FieldData* field) {
@@ -257,7 +279,6 @@ bool validate_call(FieldData* field) {
     FormData* copy = ruleCopy(field);
     if (copy && !copy->form_validate(field)) return false;
     // Last, so that the form's own rule, which says more, is the one shown.
-    // The same bound as on reading, so whatever is taken here opens again.
     return boxLengthValid(*field, validValue);
 }
 
@@ -280,15 +301,23 @@ bool fileValueValid(FieldData* field, std::string_view text, std::string& messag
     if (field->fieldType != fieldTypeText) {
         const std::string typed = validValue;
         validValue = std::string(text);
-        ok = enterValid(field);
+        ok = typeValid(field);
         validValue = typed;
     }
-    ok = ok && boxLengthValid(*field, text);
+    // Longer than its own box is for the review to name; a text of more than a
+    // thousand characters no version's boxes ever took.
+    constexpr std::size_t mostEverTyped = 1000;
+    if (ok && boxLength(*field) != 0 && charCount(text) > mostEverTyped) {
+        setMsgBox("The text is longer than the " + std::to_string(mostEverTyped) + " characters any box takes.");
+        ok = false;
+    }
     if (!ok) message = kept.text();
     return ok;
 }
 
-bool enterValid(FieldData* field) {
+bool enterValid(FieldData* field) { return typeValid(field) && dateValid(*field, validValue); }
+
+bool typeValid(FieldData* field) {
     const std::string& text = validValue;
     const int sub = field->fieldSubType;
     const bool hasSource = !field->calculationLocal.srcField.empty();
@@ -299,10 +328,10 @@ bool enterValid(FieldData* field) {
         case fieldTypeNumber: return numberValid(text, sub, hasSource, spouse);
         case fieldTypePercent: return percentValid(text, sub, hasSource, spouse);
         case fieldTypeSIN: return SINValid(text);
-        case fieldTypeYear: return yearValid(text) && dayInMonth(field, "year", text);
+        case fieldTypeYear: return yearValid(text);
         case fieldTypeYear2d: return year2dValid(text);
-        case fieldTypeMonth: return monthValid(text) && dayInMonth(field, "month", text);
-        case fieldTypeDay: return dayValid(text) && dayInMonth(field, "day", text);
+        case fieldTypeMonth: return monthValid(text);
+        case fieldTypeDay: return dayValid(text);
         case fieldTypeNISAPIN: return NISAPINValid(text);
         case fieldTypePartnerNum: return PartnerNumValid(text);
         case fieldTypePartnerNumDual: return PartnerNumDualValid(text);
@@ -343,7 +372,7 @@ bool postalCodeValid(std::string_view text) {
     return shapeValid(
         text, 6, [](std::size_t i, char32_t c) { return i % 2 == 0 ? isLetter(c) : isDigit(c); },
         "Postal Code must be six characters (letter, digit, letter, digit, letter, digit).",
-        "The format of Postal Code must be ANANAN.");
+        "Postal Code must be a letter, a digit, a letter, a digit, a letter and a digit, such as K1A 0B1.");
 }
 
 // Two letters, then seven digits.
@@ -422,11 +451,7 @@ bool SINValid(std::string_view text) {
         setMsgBox("SIN must be 9 digits long.");
         return false;
     }
-    if (mod10(s) != digitAt(s, s.size() - 1)) {
-        setMsgBox("SIN is not valid: check its nine digits.");
-        return false;
-    }
-    return true;
+    return checkDigitValid(s, mod10(s), "SIN is not valid: check its nine digits.");
 }
 
 bool NISAPINValid(std::string_view text) {
@@ -438,7 +463,8 @@ bool NISAPINValid(std::string_view text) {
         setMsgBox("AgriStability and AgriInvest Programs PIN must be 8 digits long.");
         return false;
     }
-    return checkDigitValid(text, mod10_1(text), "AgriStability and AgriInvest Programs PIN failed mod 10 test:");
+    return checkDigitValid(text, mod10_1(text),
+                           "AgriStability and AgriInvest Programs PIN is not valid: check its eight digits.");
 }
 
 bool checkID() {

@@ -17,10 +17,14 @@ extern bool validationError;
 
 // Runs the check of the field's type on validValue, removes group separators
 // from validValue for money and number fields, then runs the form's own rule,
-// then holds the text to its box's length (boxLengthValid), as reading does.
+// then holds the text to its box's length (boxLengthValid).
 bool validate_call(FieldData* field);
-// The check of the field's type and subtype on validValue.
+// The check of the field's type and subtype on validValue, then a day, month
+// or year within the date the field's other boxes make (a date with no year
+// box is a date of the tax year).
 bool enterValid(FieldData* field);
+// The check of the field's type and subtype alone.
+bool typeValid(FieldData* field);
 
 // The stored form of a typed entry: a social insurance number without the
 // blanks or dashes people group its digits with, a postal code without its
@@ -28,14 +32,20 @@ bool enterValid(FieldData* field);
 std::string canonicalEntry(const FieldData* field, std::string_view text);
 
 // Checks a value read from a file (a tax file, last year's file) with the
-// rules of entry, so that whatever was accepted typed reads back: the check of
-// the field's type and subtype for amounts, numbers, percentages, dates and
-// identification numbers, and a text within its box. Texts keep every
-// character they were saved with (the characters a person may type do not
-// bound what a saved text holds), and the form's own rule needs the rest of
-// the return, which is not read yet. Nothing is shown: false with the message
-// in `message`.
+// rules of entry a file saved by any version has kept: the check of the
+// field's type and subtype for amounts, numbers, percentages, dates and
+// identification numbers, and a text of at most a thousand characters. Texts
+// keep every character they were saved with (the characters a person may type
+// do not bound what a saved text holds); the form's own rule needs the rest of
+// the return, which is not read yet; a date against its other boxes and a text
+// against its own box are left to storedValueFits, so that a file saved before
+// those rules opens and the review names what to correct. Nothing is shown:
+// false with the message in `message`.
 bool fileValueValid(FieldData* field, std::string_view text, std::string& message);
+// The stored value of the field keeps the rules of entry that weigh it against
+// its box and, for a day, against its date's month and year: false with the
+// message in `message`.
+bool storedValueFits(const FieldData& field, std::string& message);
 
 // The most characters a text typed into the field can have: what its boxes on
 // the form pages take (the list written with the pages, "FORM<TAB>field<TAB>N"

@@ -2,11 +2,15 @@
 #include "review/Checks.h"
 
 #include "model/Access.h"
+#include "model/Entry.h"
+#include "model/FieldData.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
 #include "model/Globals.h"
+#include "model/LifeCycle.h"
 #include "model/Services.h"
 #include "model/Taxpayer.h"
+#include "model/Validation.h"
 #include "review/Review.h"
 
 namespace qm {
@@ -96,6 +100,30 @@ bool Prescreen::listedUnused(std::string_view form) {
     for (int row = 0; row < t->formList.iFormcount(); ++row)
         if (t->formList.getForm(row) == form && !t->formList.getFormUsed(row)) return true;
     return false;
+}
+
+// A file saved by an earlier version opens with what entry now refuses (a day
+// its month does not have, a text longer than its box); each such value is an
+// error on its own box, so that the person corrects it there.
+bool Prescreen::savedValuesFit() {
+    Taxpayer* t = currentTaxpayer();
+    if (!t) return true;
+    for (FormBase* type : t->allForms.array()) {
+        // A child form's copies are those of the parent copies in use.
+        if (type->internalField || !(type->isChild() || formVisible(currTaxpayer, type->formName))) continue;
+        const int n = static_cast<int>(type->copyCount());
+        for (int k = 0; k < n; ++k) {
+            for (const auto& f : type->copy(static_cast<std::size_t>(k))->fields()) {
+                std::string message;
+                if (!typedByPerson(*f) || storedValueFits(*f, message)) continue;
+                std::string form = "form " + type->formName;
+                if (n > 1) form += " (" + std::to_string(k + 1) + ")";
+                item("Correct " + std::string(f->fieldName) + " on " + form + ": " + message, 1, f->fieldName,
+                     type->formName, k + 1);
+            }
+        }
+    }
+    return true;
 }
 
 bool Prescreen::married() { return filled("ID", "married") || filled("ID", "common_law"); }

@@ -29,6 +29,9 @@ public:
     static const std::array<Check, 73> preScreening;
     static const std::array<Check, 9> eligibility;
 
+    // Values saved before entry held them to a rule it now has: named on their forms.
+    bool savedValuesFit();
+
     // Identification, slips and federal credits.
     bool EPSSIN();
     bool EPSOAS();

@@ -100,7 +100,7 @@ bool Prescreen::EPSPeriod2() {
 bool Prescreen::EPSProvince(const std::string& line) {
     if (!filled("ID", "self_employ_province"))
         item("You claimed self-employment income on line " + line +
-                 " but did not enter the province or territory of self-employment on form ID.)",
+                 " but did not enter the province or territory of self-employment on form ID.",
              1, "self_employ_province", "ID");
     return true;
 }

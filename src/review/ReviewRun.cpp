@@ -261,6 +261,7 @@ void Review::EPS() {
     reviewNum = 0;
     reviewFieldList.clear();
     Prescreen checks(*this);
+    checks.savedValuesFit();
     for (Prescreen::Check check : Prescreen::preScreening)
         if (!(checks.*check)()) break;
 }

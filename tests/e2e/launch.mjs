@@ -219,6 +219,24 @@ export const interviewTitle = (page) => interview(page).locator('h1').textConten
 const interviewSrc = (page) => page.evaluate(() => document.querySelector('.interview iframe').contentWindow.location.href);
 export const modalShown = (page) => page.evaluate(() => !!document.querySelector('#modal:not(.hidden)'));
 
+// Counts every message shown from now on, once each as it appears; resolves
+// with a function that answers the messages shown so far.
+export async function countMessages(page) {
+  await page.evaluate(() => {
+    window.qmShown = [];
+    const modal = document.querySelector('#modal');
+    new MutationObserver(() => {
+      if (!modal.classList.contains('hidden') && !modal.qmCounted) {
+        modal.qmCounted = true;
+        window.qmShown.push(modal.querySelector('.modal-message').textContent);
+      } else if (modal.classList.contains('hidden')) {
+        modal.qmCounted = false;
+      }
+    }).observe(modal, { attributes: true, childList: true, subtree: true });
+  });
+  return () => page.evaluate(() => window.qmShown.slice());
+}
+
 // Waits until the program has filled the interview page and attached its handlers.
 export function interviewReady(page) {
   return page.waitForFunction(() => {

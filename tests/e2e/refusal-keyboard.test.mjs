@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   startApp, launchBrowser, openMainWindow, editorFrame, fillIdentification, addSpouseReturn, showTaxpayerIdentification,
-  editorValue, editorFocus, tempFolder, windowSizes, waitForEditorValue, modalShown, waitForQuietWindow,
+  editorValue, editorFocus, tempFolder, windowSizes, waitForEditorValue, modalShown, waitForQuietWindow, countMessages,
 } from './launch.mjs';
 
 const refusal = 'You cannot change marital status since you have spousal return.';
@@ -21,19 +21,7 @@ test('a refusal met from the keyboard is closed by one Enter and the keyboard go
     await showTaxpayerIdentification(page);
 
     // Every message shown from here on, counted as it appears.
-    await page.evaluate(() => {
-      window.qmShown = [];
-      const modal = document.querySelector('#modal');
-      new MutationObserver(() => {
-        if (!modal.classList.contains('hidden') && !modal.qmCounted) {
-          modal.qmCounted = true;
-          window.qmShown.push(modal.querySelector('.modal-message').textContent);
-        } else if (modal.classList.contains('hidden')) {
-          modal.qmCounted = false;
-        }
-      }).observe(modal, { attributes: true, childList: true, subtree: true });
-    });
-    const shown = () => page.evaluate(() => window.qmShown.slice());
+    const shown = await countMessages(page);
 
     const married = editorFrame(page).locator('input[name="married"]');
     // Reached with Tab, the box's X is chosen, and Space takes its place.

@@ -189,16 +189,17 @@ TEST_F(CarryForward, WhatLastYearLacksStaysAsTypedAndWhatNoEntryCouldHoldIsNamed
     carry(path);
 
     for (auto [field, value] : {std::pair{"first_name", "Marie"}, {"street", "5 Oak Road"}, {"single", "X"},
-                                {"language_french", "X"}, {"last_name", "Roy"}, {"SIN", "046-454-286"}, {"DOB_day", ""},
-                                {"city", ""}})
+                                {"language_french", "X"}, {"last_name", "Roy"}, {"SIN", "046-454-286"}, {"DOB_day", ""}})
         EXPECT_EQ(shown("ID", field), value) << field;
+    // Longer than its box, the city is carried: the review names it.
+    EXPECT_EQ(shown("ID", "city"), std::string(25, 'C'));
     EXPECT_EQ(shown("CARRY", "RRSP1"), "");
     EXPECT_EQ(shown("CARRY", "GST1"), "");
     EXPECT_EQ(shown("CARRY", "CNIL1"), "38,736,088,343.49");
     ASSERT_EQ(ui.alerts.size(), 1u);
     EXPECT_EQ(ui.alerts[0].message,
               "These values of last year's file were not carried forward:\n"
-              "ID city: The text is longer than the 24 characters its box holds.\nID DOB_day: Not a valid day.\n"
+              "ID DOB_day: Not a valid day.\n"
               "CARRY RRSP1: Amount must be a number.\nCARRY GST1: Amount can't be larger than 9,999,999,999,999.99.");
 
     // A tick box of a group that last year's file ticks replaces this year's choice.

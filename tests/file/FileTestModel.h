@@ -58,13 +58,6 @@ protected:
         setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
         ModelTest::SetUp();
         thisWorkBook->Workbook_Open();
-        // The answer flags and interview pages the fixtures name besides the interview's own.
-        for (auto& t : taxpayers) {
-            t->interviewFlags("spouse_together")->addChild("spouse_slips");
-            t->interviewFlags("only_person")->addChild("only_child");
-            t->interviewFlagsTree->addChild("employment")->addChild("T4_slip")->addChild("T4_many");
-            t->interviewPages->findPage2("I5mn1")->addChild("I5mn2");
-        }
     }
     void TearDown() override {
         ModelTest::TearDown();

@@ -66,8 +66,7 @@ TEST_F(ReopenAsTyped, TextsAsLongAsTheirBoxesAreTakenAndOpenAgain) {
     ASSERT_EQ(boxLength(*field("T1170", "mutual_fund_name1")), 20u);
     const std::string name = "Fonds \u00e9quilibr\u00e9 Nord";
     ASSERT_TRUE(enter("T1170", "mutual_fund_name1", name.c_str()));
-    // One character more is refused at entry, from any road, as reading refuses
-    // it, and the box keeps what it held.
+    // One character more is refused at entry, from any road, and the box keeps what it held.
     ui.alerts.clear();
     EXPECT_FALSE(enter("T1170", "mutual_fund_name1", (name + "s").c_str()));
     ASSERT_EQ(ui.alerts.size(), 1u);

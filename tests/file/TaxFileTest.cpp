@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <regex>
@@ -45,18 +46,18 @@ TEST_F(TaxFile, WritesInputsCalculatedValuesFlagsAndPagesAsShown) {
     use("T4");
     type("T4", "box14", "12345.5");
     type("ID", "first_name", "Ben & <Jerry>");
-    taxpayers[0]->interviewFlags("T4_slip")->flag = true;
+    taxpayers[0]->interviewFlags("OtherEmployementIncome")->flag = true;
     taxpayers[0]->interviewFlags("only_person")->disabled = true;
-    taxpayers[0]->interviewPages->setShowed("I5mn2");
+    taxpayers[0]->interviewPages->setShowed("I3mn01");
     std::string path = (dir / "shape.X09").string();
     ASSERT_TRUE(writeXML(path));
     std::string xml = body(readFile(path));
 
     EXPECT_FALSE(std::regex_search(xml, std::regex(">\\s+<"))) << "whitespace between elements";
-    EXPECT_NE(xml.find("<interviewFlag><flag name=\"only_person\" set=\"0\" disabled=\"-1\"/>"
-                       "<flag name=\"T4_slip\" set=\"-1\" disabled=\"0\"/></interviewFlag>"),
+    EXPECT_NE(xml.find("<interviewFlag><flag name=\"OtherEmployementIncome\" set=\"-1\" disabled=\"0\"/>"
+                       "<flag name=\"only_person\" set=\"0\" disabled=\"-1\"/></interviewFlag>"),
               std::string::npos);
-    EXPECT_NE(xml.find("<interviewPage><page name=\"I2mn1\" showed=\"-1\"/><page name=\"I5mn2\" showed=\"-1\"/>"
+    EXPECT_NE(xml.find("<interviewPage><page name=\"I2mn1\" showed=\"-1\"/><page name=\"I3mn01\" showed=\"-1\"/>"
                        "</interviewPage>"),
               std::string::npos);
     EXPECT_NE(xml.find("<form name=\"T4\"><formData index=\"1\">"), std::string::npos);
@@ -82,7 +83,7 @@ TEST_F(TaxFile, SavedAndReopenedReturnHasTheSameInputsAndLines) {
     use("T2125");
     currFormIndex = 0;
     coupleForms("motor", "X", "T2125", "MOTOR", 3);
-    taxpayers[0]->interviewFlags("employment")->flag = true;
+    taxpayers[0]->interviewFlags("Employement")->flag = true;
     taxpayers[0]->interviewPages->setShowed("I1mn2");
     taxpayers[0]->interviewPages->setShowed("I2mn1");
     const std::string before = listing();
@@ -99,7 +100,7 @@ TEST_F(TaxFile, SavedAndReopenedReturnHasTheSameInputsAndLines) {
     // Copies are read in document order: the empty copy 1 was not written, so copy 2 moves up.
     std::string expected = std::regex_replace(before, std::regex("0 T4 2 "), "0 T4 1 ");
     EXPECT_EQ(after, expected);
-    EXPECT_TRUE(taxpayers[0]->interviewFlags("employment")->flag);
+    EXPECT_TRUE(taxpayers[0]->interviewFlags("Employement")->flag);
     EXPECT_TRUE(taxpayers[0]->interviewPages->findPage2("I2mn1")->showed);
     EXPECT_EQ(currProvince, "ON");
     EXPECT_EQ(thisWorkBook->taxFileName, path);
@@ -150,10 +151,11 @@ TEST_F(TaxFile, ReadsTheFixtureWithOneReturn) {
     EXPECT_EQ(taxpayers[0]->form("T4")->copyCount(), 2u);
     EXPECT_TRUE(taxpayers[0]->formList.find("T4")->used);
     EXPECT_TRUE(taxpayers[0]->formList.find("ON428")->used);
-    EXPECT_TRUE(taxpayers[0]->interviewFlags("T4_slip")->flag);
-    EXPECT_TRUE(taxpayers[0]->interviewFlags("T4_slip")->disabled);
+    EXPECT_TRUE(taxpayers[0]->interviewFlags("Employement")->flag);
+    EXPECT_TRUE(taxpayers[0]->interviewFlags("OtherEmployementIncome")->flag);
+    EXPECT_TRUE(taxpayers[0]->interviewFlags("OtherEmployementIncome")->disabled);
     EXPECT_FALSE(taxpayers[0]->interviewFlags("only_person")->flag);
-    EXPECT_TRUE(taxpayers[0]->interviewPages->findPage2("I5mn2")->showed);
+    EXPECT_TRUE(taxpayers[0]->interviewPages->findPage2("I3mn01")->showed);
     // The calculated line of the file is not read: the model computes it.
     EXPECT_NE(shown("T1", "line150"), "999.00");
     EXPECT_EQ(taxpayerNumber, 1);
@@ -234,14 +236,14 @@ TEST_F(TaxFile, ProvincePageBringsItsPagesInBothReturnsAndUnknownPagesAreSkipped
     std::string path = scratch("pages.X09",
                                "<file><return><interviewFlag/><interviewPage>"
                                "<page name=\"I4mn40XX\" showed=\"-1\"/><page name=\"I4mn40ON\" showed=\"-1\"/>"
-                               "<page name=\"nowhere\" showed=\"-1\"/><page name=\"I5mn2\" showed=\"-1\"/>"
+                               "<page name=\"nowhere\" showed=\"-1\"/><page name=\"I3mn01\" showed=\"-1\"/>"
                                "</interviewPage></return></file>");
     bool ok = loadXML(path);
     linkProvPagesHandler = linking;
     ASSERT_TRUE(ok) << (ui.alerts.empty() ? "" : ui.alerts[0].message);
     // The province's pages go in right after I4mn36, the root's 19th page.
     EXPECT_EQ(linked, (std::vector<std::string>{"ON 19 0", "ON 19 1"}));
-    EXPECT_TRUE(taxpayers[0]->interviewPages->findPage2("I5mn2")->showed);
+    EXPECT_TRUE(taxpayers[0]->interviewPages->findPage2("I3mn01")->showed);
 }
 
 TEST_F(TaxFile, DamagedFilesAreRefusedAndLeaveANewFile) {
@@ -328,10 +330,10 @@ TEST_F(TaxFile, DamagedFilesAreRefusedAndLeaveANewFile) {
         {"SIN failing its check digit", oneField("ID", "SIN", "123-456-789"), "Failed to read ",
          "Form \"ID\", field \"SIN\": SIN is not valid: check its nine digits."},
         {"eleven digits with cents are taken", oneField("T4", "box14", "38,736,088,343.49"), nullptr},
-        {"a name longer than its box", oneField("ID", "first_name", std::string(25, 'A')), "Failed to read ",
-         "Form \"ID\", field \"first_name\": The text is longer than the 24 characters its box holds."},
+        // A text longer than its box opens (the review names it); one longer than any box was never typed.
+        {"a name longer than its box", oneField("ID", "first_name", std::string(25, 'A')), nullptr},
         {"a name of megabytes", oneField("ID", "first_name", std::string(4 << 20, 'A')), "Failed to read ",
-         "Form \"ID\", field \"first_name\": The text is longer than the 24 characters its box holds."},
+         "Form \"ID\", field \"first_name\": The text is longer than the 1000 characters any box takes."},
         {"a name as long as its box, in letters of two bytes", oneField("ID", "first_name", [] {
              std::string s;
              for (int k = 0; k < 24; ++k) s += "\xC3\xA9";
@@ -389,6 +391,31 @@ TEST_F(TaxFile, FailedSaveIsReportedAndTheFileStaysUnsaved) {
     EXPECT_FALSE(thisWorkBook->saved);
     EXPECT_FALSE(thisWorkBook->taxFileSaved);
     EXPECT_EQ(thisWorkBook->taxFileName, "newtaxfile.X09");
+}
+
+// A save never replaces what is no file: a folder or a pipe at the path, or at
+// the end of a link there, is kept, and the message names the path.
+TEST_F(TaxFile, SaveRefusesWhatIsNoFileAndKeepsIt) {
+    fs::create_directories(dir / "folder.X09");
+    const std::string pipe = (dir / "pipe.X09").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_symlink(pipe, dir / "to-pipe.X09");
+    for (const char* name : {"folder.X09", "pipe.X09", "to-pipe.X09"}) {
+        SCOPED_TRACE(name);
+        ui.alerts.clear();
+        thisWorkBook->saved = false;
+        const std::string path = (dir / name).string();
+        ui.savePaths.push_back(path);
+        fileCommands().saveAsTaxFile();
+        ASSERT_EQ(ui.alerts.size(), 1u);
+        EXPECT_TRUE(ui.alerts[0].message.starts_with("Failed to save " + path + "\nIt is a ")) << ui.alerts[0].message;
+        EXPECT_FALSE(thisWorkBook->saved);
+        EXPECT_EQ(thisWorkBook->taxFileName, "newtaxfile.X09");
+    }
+    EXPECT_TRUE(fs::is_directory(dir / "folder.X09"));
+    EXPECT_TRUE(fs::is_empty(dir / "folder.X09"));
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_TRUE(fs::is_symlink(dir / "to-pipe.X09"));
 }
 
 // A save goes where a save panel would put it: never into a folder it had

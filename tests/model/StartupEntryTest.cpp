@@ -168,7 +168,7 @@ TEST(EnterValue, IdentificationNumbersAreTakenAsPeopleWriteThem) {
         {"postal_code", "V6B-1A1", "V6B1A1", ""},
         {"postal_code", "v6b - 1a1", "V6B1A1", ""},
         {"postal_code", "M5V-2T", "", "Postal Code must be six characters (letter, digit, letter, digit, letter, digit)."},
-        {"postal_code", "5MV 2T6", "", "The format of Postal Code must be ANANAN."},
+        {"postal_code", "5MV 2T6", "", "Postal Code must be a letter, a digit, a letter, a digit, a letter and a digit, such as K1A 0B1."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " \"" + c.typed + "\"");
@@ -206,7 +206,11 @@ TEST(EnterValue, ADayIsCheckedAgainstItsMonthAndYear) {
         {{{"DOB_year", "1970"}, {"DOB_month", "12"}}, "DOB_day", "31", ""},
         {{{"DOB_year", ""}, {"DOB_month", ""}}, "DOB_day", "31", ""},
         {{{"entry_month", "2"}}, "entry_day", "30", "Not a valid day."},
-        {{{"entry_month", "2"}}, "entry_day", "29", ""},  // no year: February may have 29 days
+        // No year box: the date is in the tax year, which has no February 29.
+        {{{"entry_month", "2"}}, "entry_day", "29", "Not a valid day."},
+        {{{"entry_month", "2"}}, "entry_day", "28", ""},
+        {{{"entry_day", "29"}}, "entry_month", "2", "Not a valid month for day 29."},
+        {{{"entry_day", "29"}}, "entry_month", "3", ""},
         // The day typed first: the month or the year that would not hold it is refused.
         {{{"DOB_year", "1970"}, {"DOB_day", "31"}}, "DOB_month", "2", "Not a valid month for day 31."},
         {{{"DOB_year", "1970"}, {"DOB_day", "31"}}, "DOB_month", "6", "Not a valid month for day 31."},

@@ -96,7 +96,8 @@ TEST_F(ValidationTest, ShapeChecks) {
     auto partner = [](std::string s) { return [s] { return PartnerNumValid(s); }; };
     auto dual = [](std::string s) { return [s] { return PartnerNumDualValid(s); }; };
     const std::string postalLength = "Postal Code must be six characters (letter, digit, letter, digit, letter, digit).";
-    const std::string postalFormat = "The format of Postal Code must be ANANAN.";
+    const std::string postalFormat =
+        "Postal Code must be a letter, a digit, a letter, a digit, a letter and a digit, such as K1A 0B1.";
     const std::string partnerLength = "Partnership Number must be nine digits.";
     const std::string partnerFormat = "The format of Partnership Number must be AANNNNNNN.";
     const std::string dualFormat = "The format of Partnership Number must be AANNNNNNN or NNNNNNNNN.";
@@ -201,7 +202,7 @@ TEST_F(ValidationTest, CheckDigits) {
         {"SIN too long", f(SINValid, "1234567890"), false, "SIN must be 9 digits long."},
         {"SIN one digit", f(SINValid, "1"), false, "SIN must be 9 digits long."},
         {"PIN", f(NISAPINValid, "12345674"), true, ""},
-        {"PIN check digit wrong", f(NISAPINValid, "12345670"), false, pin + " failed mod 10 test:4<>0."},
+        {"PIN check digit wrong", f(NISAPINValid, "12345670"), false, pin + " is not valid: check its eight digits."},
         {"PIN seven digits", f(NISAPINValid, "1234567"), false, pin + " must be 8 digits long."},
         {"PIN letter", f(NISAPINValid, "1234567a"), false, pin + " must be a number."},
     });

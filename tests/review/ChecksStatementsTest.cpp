@@ -114,7 +114,7 @@ TEST_F(ReviewTest, SelfEmploymentLinesEachAskTheirQuestions) {
     ASSERT_EQ(found.size(), 12u);
     EXPECT_EQ(found[0], error("ID", "self_employ_province",
                               "You claimed self-employment income on line 135 but did not enter the province or "
-                              "territory of self-employment on form ID.)"));
+                              "territory of self-employment on form ID."));
     EXPECT_EQ(found[5].field, "line6810");
     EXPECT_EQ(found[6].text.substr(0, 52), "You claimed self-employment income on line 137 but d");
 }

@@ -458,7 +458,9 @@ bool FormS5::form_validate(FieldData* field) {
         if (year != 0 && parentOrGrandparent(r) && year > currTaxYear - 65 && !has("chart2_infirmity"))
             return refuse("You can't claim line 315 for a parent/grandparent under 65.");
     }
-    if (name == "chart2_claim305" && getFieldCountValue("chart2_claim305", "S5") != 0)
+    // Only another copy's tick refuses: this copy's own is counted out, and emptying the box is never refused.
+    if (name == "chart2_claim305" && !validValue.empty() &&
+        getFieldCountValue("chart2_claim305", "S5") - (has("chart2_claim305") ? 1 : 0) != 0)
         return refuse("You can only claim line 305 for one dependant.");
     if (name == "chart2_amount313") {
         // Alberta takes its own adoption limit on the federal line as well.

@@ -65,11 +65,18 @@ TEST_F(Schedule5, Line305ByRelationshipAndAge) {
         dependant(c.relationship, c.year);
         EXPECT_EQ(num("line305_line1"), c.line1);
     }
+    // The copy's own tick, entered again, is no other dependant's.
+    EXPECT_TRUE(enter("chart2_claim305", "X"));
     // One dependant per return.
     tp(0)->addForm("S5");
     ASSERT_EQ(tp(0)->form("S5")->copyCount(), 2u);
     EXPECT_FALSE(enter("chart2_claim305", "X", 1));
     EXPECT_EQ(lastMessage(), "You can only claim line 305 for one dependant.");
+    EXPECT_EQ(text("chart2_claim305", 1), "");
+    // Two ticks (from an earlier version's file): either can be cleared.
+    copy(1)->field("chart2_claim305")->setFieldValue("X");
+    EXPECT_TRUE(enter("chart2_claim305", "", 1));
+    EXPECT_TRUE(enter("chart2_claim305", "X"));
 }
 
 // The words the amounts know are taken in any case; a claim that rests on a
