@@ -54,6 +54,9 @@ function scrollToElement(block) {
   for (var i = 0; i < cells.length; i++) {
     if (cells[i].id && cells[i].id.split(' ').indexOf(block) >= 0) {
       if (cells[i].scrollIntoView) cells[i].scrollIntoView({ block: 'nearest' });
+      // A link to a box lands in it: the person types there at once.
+      var box = qmNamed(block);
+      if (box && box.focus) box.focus();
       return;
     }
   }

@@ -18,7 +18,9 @@ class FormData;
 class InterviewPages;
 
 // Style texts appended to an element's style.
-inline constexpr const char* kTaxpayerColour = ";color:#00FF00";
+// The taxpayer's green is dark enough to read on white and on the spouse
+// pages' pale yellow (above 4.5 to 1).
+inline constexpr const char* kTaxpayerColour = ";color:#008000";
 inline constexpr const char* kSpouseColour = ";color:#0000FF";
 inline constexpr const char* kHidden = ";display:none";
 inline constexpr const char* kSpouseBackground = ";background:#FFFFC0";

@@ -81,6 +81,9 @@ test('the interview with a spouse, a T4, an Ontario credit and error links', { t
 
     // The Ontario topics: the political contributions ticked, their page asks for
     // the amount through its error link into the form, and the walk comes back to it.
+    // A couple's credit topics offer what speaks of the spouse.
+    await forwardTo(page, 'I4mn20');
+    assert.match(await interview(page).locator('body').innerText(), /Amounts transferred from your spouse/);
     await forwardTo(page, 'I4mn40ON');
     await clickAndLoad(page, interview(page).locator('#ONPolitical'));
     assert.ok(await interview(page).locator('#ONPolitical').isChecked());

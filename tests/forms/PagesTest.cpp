@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -165,8 +166,9 @@ TEST_F(Pages, IdentificationPagesHoldTheCheckedBlocks) {
         std::ifstream in(dataFolder() + "Forms/" + file + ".htm");
         std::stringstream text;
         text << in.rdbuf();
+        // The block's name opens its cell's id; the names of the row's boxes may follow it.
         for (const char* block : {"marital_status", "date_of_birth", "province"})
-            EXPECT_NE(text.str().find(std::string("id=\"") + block + "\""), std::string::npos) << file << " " << block;
+            EXPECT_TRUE(std::regex_search(text.str(), std::regex(std::string("id=\"") + block + "[ \"]"))) << file << " " << block;
     }
 }
 

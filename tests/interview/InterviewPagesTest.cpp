@@ -117,8 +117,20 @@ protected:
         return !data.empty() && (!src.ends_with(".bmp") || data.rfind("BM", 0) == 0);
     }
 
+    // Whether a cell of the page answers to the name, as the editor finds the
+    // block it highlights and scrolls to: one of the words of a TD's id.
+    static bool hasBlock(const std::string& html, const std::string& name) {
+        static const std::regex cellId(R"re(<td[^>]* id="([^"]*)")re");
+        for (auto it = std::sregex_iterator(html.begin(), html.end(), cellId); it != std::sregex_iterator(); ++it) {
+            std::istringstream words((*it)[1].str());
+            for (std::string w; words >> w;)
+                if (w == name) return true;
+        }
+        return false;
+    }
+
     // An error link FORM_BLOCK[_PAGE] (the program splits the id at every
-    // "_"): the form's page holds the block or a field of that name.
+    // "_"): the form's page has a block of that name for the editor to show.
     void checkErrorLink(const InterviewPages& p, const std::string& id) {
         std::vector<std::string> parts;
         std::stringstream ss(id);
@@ -133,11 +145,31 @@ protected:
         std::string province = isProvinceCode(form.substr(0, 2)) ? form.substr(0, 2) : "ON";
         std::string html = readFile(dataFolder() + "Forms/" + pageFileName(form, page, province) + ".htm");
         if (html.empty()) return fault(p, "error link " + id + ": no page " + std::to_string(page) + " of " + form);
-        if (html.find("name=\"" + block + "\"") == std::string::npos && html.find("id=\"" + block + "\"") == std::string::npos)
+        if (!hasBlock(html, block))
             fault(p, "error link " + id + ": page " + std::to_string(page) + " of " + form + " has no " + block);
     }
 
+    // Every tick box is named by a label tied to it (around it or naming its
+    // id), and every add icon by what it adds, apart from the other icons.
+    void checkNames(const InterviewPages& p, const std::string& html) {
+        static const std::regex box(R"re(<input type="checkbox" id="([^"]*)")re");
+        for (auto it = std::sregex_iterator(html.begin(), html.end(), box); it != std::sregex_iterator(); ++it) {
+            const std::string id = (*it)[1];
+            const std::size_t at = static_cast<std::size_t>(it->position()), open = html.rfind("<label>", at),
+                              close = html.rfind("</label>", at);
+            const bool inLabel = open != std::string::npos && (close == std::string::npos || open > close);
+            if (!inLabel && html.find("<label for=\"" + id + "\">") == std::string::npos)
+                fault(p, "tick box " + id + " has no label");
+        }
+        static const std::regex add(R"re(<img [^>]*id="frm_([^"]*)"[^>]*alt="([^"]*)")re");
+        std::set<std::string> names;
+        for (auto it = std::sregex_iterator(html.begin(), html.end(), add); it != std::sregex_iterator(); ++it)
+            if ((*it)[2] == "Add" || (*it)[2] == "Add a copy" || !names.insert((*it)[2]).second)
+                fault(p, "add icon of " + (*it)[1].str() + " is named \"" + (*it)[2].str() + "\", not for what it adds");
+    }
+
     void checkPage(const InterviewPages& p, const std::string& html) {
+        checkNames(p, html);
         if (!p.title.empty() && html.find("<title>" + p.title + "</title>") == std::string::npos)
             fault(p, "title is not \"" + p.title + "\"");
         std::set<std::string> forms = formsOf(p);

@@ -163,7 +163,7 @@ TEST_F(InterviewPanel, TheFillingOfOnePage) {
     // One return: the couple rows are hidden, only the taxpayer named.
     EXPECT_EQ(byId("span", "couple").innerHTML(), "who");
     EXPECT_EQ(byId("span", "couple1").innerHTML(), "Ann Lee");
-    EXPECT_EQ(byId("span", "couple1").style(), ";color:#00FF00");
+    EXPECT_EQ(byId("span", "couple1").style(), ";color:#008000");
     EXPECT_EQ(byId("span", "couple2").innerHTML(), "spouse");
     EXPECT_EQ(byId("span", "formAlias").innerHTML(), "(T11)");
     EXPECT_EQ(byId("a", "couple").style(), ";display:none");

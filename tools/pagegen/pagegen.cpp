@@ -37,7 +37,8 @@
 //   ^^ | A | B ...            column headings over the amount columns
 //   NUM | WORDING | CELL ...  a line: its number, its wording, its amount cells
 // A row may start with "?A,B " (only in page files A and B), "?!A,B " (not in
-// them) and then "@block " (the row is the named block "block").
+// them) and then "@block " (the row is the named block "block"). A row also
+// answers to the name of each box it holds, so a link to a box finds its row.
 // A cell is empty, a field name (an input of 14 characters), "name:N" (N
 // characters), "x:name" (a tick box), "select:name=A,B,..." (a selection
 // list with an empty choice first) or "list:name:N=A,B,..." (a box of N
@@ -85,6 +86,9 @@
 //   button ID | TEXT          a button running the action ID
 //   link URL | TEXT           a link opened in the web browser (http or https)
 //   second TEXT               a row shown only when the file has two returns
+//   second KIND ...           a line of kind p, q, x, both, go, error, amount,
+//                             value, button or link, shown only when the file
+//                             has two returns (what speaks of a spouse)
 //   if field|function|pagefunction NAME ... end
 //                             a block shown only when the field is not 0, or
 //                             the callback answers yes ("pagefunction" only in
@@ -153,6 +157,7 @@ struct Page {
     bool print = false;  // laid out for paper
     int rows = 0;
     std::set<std::string> fields;
+    std::vector<std::string> rowBoxes;  // the boxes of the row being written
     std::ostringstream html;
 };
 
@@ -172,6 +177,16 @@ void noteLength(const Page& page, const std::string& name, std::size_t length) {
 void addField(Page& page, const std::string& name) {
     if (!validName(name)) throw Error{"bad field name \"" + name + "\""};
     if (!page.fields.insert(name).second) throw Error{"field " + name + " shown twice on " + page.file};
+    page.rowBoxes.push_back(name);
+}
+
+// The names a row answers to: its block, then each of its boxes, so that a
+// link naming either lands on the row. The boxes are taken for the next row.
+std::string anchors(Page& page, const std::string& block) {
+    std::string id = block;
+    for (const std::string& box : page.rowBoxes) id += (id.empty() ? "" : " ") + box;
+    page.rowBoxes.clear();
+    return id;
 }
 
 // An input box of a field; "amount" boxes align their figures to the right.
@@ -283,14 +298,15 @@ std::string firstCellStyle(const Page& page) {
     return page.print ? std::string(" style=\"") + kPrintCellHeight + "\"" : std::string();
 }
 
-// The row's cells with the block names: the first cell opens the block, the
-// last one closes it.
+// The row's cells with the names it answers to: the first cell opens the
+// block, the last one closes it.
 void row(Page& page, const std::vector<std::pair<std::string, std::string>>& cells, const std::string& block) {
     page.html << openRow(page);
+    const std::string names = anchors(page, block);
     for (size_t i = 0; i < cells.size(); ++i) {
         std::string id;
-        if (!block.empty()) {
-            if (i == 0) id = block;
+        if (!names.empty()) {
+            if (i == 0) id = names;
             if (i + 1 == cells.size()) id += (id.empty() ? "" : " ") + std::string("END");
         }
         page.html << "<td class=\"" << cells[i].first << "\"";
@@ -488,9 +504,11 @@ std::vector<Sheet> generate(const Description& d, const std::string& file, bool 
                 openTable();
                 std::vector<std::pair<std::string, std::string>> cells;
                 if (t.rfind("--", 0) == 0) {
+                    const std::string text = wording(page, trim(t.substr(2)));
+                    const std::string names = anchors(page, block);
                     h << openRow(page) << "<td class=\"note\" colspan=\"" << columns + 2 << "\""
-                      << (block.empty() ? "" : " id=\"" + block + " END\"") << firstCellStyle(page) << ">"
-                      << wording(page, trim(t.substr(2))) << "</td></tr>\n";
+                      << (names.empty() ? "" : " id=\"" + names + " END\"") << firstCellStyle(page) << ">" << text
+                      << "</td></tr>\n";
                     continue;
                 }
                 bool heads = t.rfind("^^", 0) == 0;
@@ -841,6 +859,9 @@ bool validId(const std::string& s) {
     });
 }
 
+// The lines that "second" can show only with two returns.
+const std::set<std::string> kSecondKinds = {"p", "q", "x", "both", "go", "error", "amount", "value", "button", "link"};
+
 // "KEY | TEXT" of an interview line, the key checked.
 std::pair<std::string, std::string> keyed(const std::string& rest, const char* what) {
     auto parts = split(rest, '|');
@@ -886,6 +907,19 @@ std::vector<std::string> writeInterview(const fs::path& path, const fs::path& da
             size_t sp = t.find(' ');
             std::string key = t.substr(0, sp);
             std::string rest = sp == std::string::npos ? "" : trim(t.substr(sp + 1));
+            // "second KIND ...": the line's content goes in a row shown only
+            // with two returns, as what speaks of a spouse does.
+            const size_t secondFrom = body.size();
+            bool secondOnly = false;
+            if (key == "second") {
+                const size_t kindEnd = rest.find(' ');
+                const std::string kind = rest.substr(0, kindEnd);
+                if (kSecondKinds.count(kind)) {
+                    secondOnly = true;
+                    key = kind;
+                    rest = kindEnd == std::string::npos ? "" : trim(rest.substr(kindEnd + 1));
+                }
+            }
             if (key == "page") {
                 flush();
                 auto parts = split(rest, '|');
@@ -919,10 +953,11 @@ std::vector<std::string> writeInterview(const fs::path& path, const fs::path& da
                 body.push_back("<p><label><input type=\"checkbox\" id=\"" + flag + "\"> " + escape(text) + "</label></p>");
             } else if (key == "both") {
                 auto [flag, text] = keyed(rest, "both FLAG");
-                body.push_back("<table><tr><td><input type=\"checkbox\" id=\"" + flag + "_1\"></td><td>" + escape(text) +
-                               " (<span id=\"couple1\">you</span>)</td></tr>");
-                body.push_back("<tr id=\"second\"><td><input type=\"checkbox\" id=\"" + flag + "_2\"></td><td>" + escape(text) +
-                               " (<span id=\"couple2\">your spouse</span>)</td></tr></table>");
+                // Each box is named by the words beside it and whose return it answers for.
+                body.push_back("<table><tr><td><input type=\"checkbox\" id=\"" + flag + "_1\"></td><td><label for=\"" + flag +
+                               "_1\">" + escape(text) + " (<span id=\"couple1\">you</span>)</label></td></tr>");
+                body.push_back("<tr id=\"second\"><td><input type=\"checkbox\" id=\"" + flag + "_2\"></td><td><label for=\"" + flag +
+                               "_2\">" + escape(text) + " (<span id=\"couple2\">your spouse</span>)</label></td></tr></table>");
             } else if (key == "go") {
                 auto [form, text] = keyed(rest, "go KEY");
                 body.push_back("<p><a href=\"#\"><img border=\"0\" src=\"images/circle3.bmp\" title=\"go_" + form +
@@ -933,8 +968,10 @@ std::vector<std::string> writeInterview(const fs::path& path, const fs::path& da
                 body.push_back("<p><a href=\"error.htm\" id=\"" + id + "\">" + escape(text) + "</a></p>");
             } else if (key == "copies") {
                 auto [form, text] = keyed(rest, "copies FORM");
+                // The add icon names what it adds: a page may have several.
+                const std::string adds = escape("Add a copy: " + text);
                 body.push_back("<p>" + escape(text) + "&nbsp;<a href=\"#\"><img border=\"0\" src=\"images/add.bmp\" id=\"frm_" + form +
-                               "\" title=\"Add a copy\" alt=\"Add\" align=\"absmiddle\"></a></p>");
+                               "\" title=\"" + adds + "\" alt=\"" + adds + "\" align=\"absmiddle\"></a></p>");
                 body.push_back("<ul id=\"form_" + form + "\"></ul>");
                 body.push_back("<div id=\"bin\">To delete a copy, drag it here.</div>");
             } else if (key == "amount" || key == "value") {
@@ -971,6 +1008,10 @@ std::vector<std::string> writeInterview(const fs::path& path, const fs::path& da
                 block.clear();
             } else {
                 throw Error{"unknown line \"" + key + "\""};
+            }
+            if (secondOnly) {
+                body.insert(body.begin() + static_cast<std::ptrdiff_t>(secondFrom), "<table><tr id=\"second\"><td>");
+                body.push_back("</td></tr></table>");
             }
         } catch (const Error& e) {
             throw Error{path.string() + ":" + std::to_string(n) + ": " + e.text};
