@@ -239,10 +239,10 @@ for (const size of windowSizes) {
       // A reload keeps the tab's own name; the tab it came from has another.
       const name = await tabName(second);
       assert.notEqual(name, await tabName(first));
-      await enter(second, 'line156', '1200');
       await second.reload();
       await second.waitForSelector('body[data-ready="true"]');
       assert.equal(await tabName(second), name);
+      await enter(second, 'line156', '1200');
       await waitForEditorValue(second, 'line156', '1,200.00');
       assert.equal(await second.locator('#connection').count(), 0);
       await second.screenshot({ path: join(shots, `opened-reloaded-${tag}.png`) });

@@ -460,8 +460,9 @@ TEST_F(KitBrowser, TheTextATabWasTypingStaysWithThatTab) {
         EXPECT_EQ(client->Get(("/tok123/api/state?tab=" + tab).c_str())->status, 200);
         app.processPending();
         app.flush();
-        for (const json& op : json::parse(client->Get("/tok123/api/state")->body)["pages"][id]["ops"])
-            if (op["op"] == "value" && op["tag"] == "input" && op["index"] == 0) value = op["value"];
+        const json state = json::parse(client->Get("/tok123/api/state")->body);
+        for (const json& op : state["pages"][id]["ops"])
+            if (op["op"] == "value" && op["tag"] == "input" && op["index"] == 0) value = op["value"].get<std::string>();
         return value;
     };
     auto typed = [&](const std::string& tab, const std::string& text) {

@@ -169,11 +169,12 @@ TEST_F(KitWebView, AnEntryUnderWayIsDroppedWhenTheWindowMoves) {
         const char* what;
         std::function<void()> typing;
         std::string box14;  // what the box holds after the drop
+        bool sent;          // whether that text goes to the browser (the box changed)
     } cases[] = {
-        {"typed, not handed over", [&] { view.simulateFocus(box14); view.simulateInput(box14, "777"); }, "1"},
-        {"typed, then handed over by a call", [&] { view.simulateFocus(box14); view.simulateInput(box14, "777"); call("box14"); }, "777"},
-        {"handed over, then typed on", [&] { view.simulateFocus(box14); view.simulateInput(box14, "7"); call("box14"); view.simulateInput(box14, "70"); }, "7"},
-        {"typed, left, back in the box", [&] { view.simulateFocus(box14); view.simulateInput(box14, "8"); view.simulateFocus(box22); view.simulateFocus(box14); }, "8"},
+        {"typed, not handed over", [&] { view.simulateFocus(box14); view.simulateInput(box14, "777"); }, "1", true},
+        {"typed, then handed over by a call", [&] { view.simulateFocus(box14); view.simulateInput(box14, "777"); call("box14"); }, "777", false},
+        {"handed over, then typed on", [&] { view.simulateFocus(box14); view.simulateInput(box14, "7"); call("box14"); view.simulateInput(box14, "70"); }, "7", true},
+        {"typed, left, back in the box", [&] { view.simulateFocus(box14); view.simulateInput(box14, "8"); view.simulateFocus(box22); view.simulateFocus(box14); }, "8", false},
     };
     for (const Case& c : cases) {
         box14.setValue("1");
@@ -184,9 +185,7 @@ TEST_F(KitWebView, AnEntryUnderWayIsDroppedWhenTheWindowMoves) {
         EXPECT_EQ(box14.value(), c.box14) << c.what;
         EXPECT_FALSE(view.focusedElement()) << c.what;
         EXPECT_EQ(dropped.events, std::vector<std::string>{"dropped"}) << c.what;
-        // The box's text goes to the browser only when it changed.
-        auto ops = view.takeOperations();
-        EXPECT_EQ(ops.size(), c.box14 == "1" ? 1u : 0u) << c.what;
+        EXPECT_EQ(view.takeOperations().size(), c.sent ? 1u : 0u) << c.what;
     }
     view.setDelegate(&rec);
 }
