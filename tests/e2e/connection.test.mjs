@@ -68,7 +68,32 @@ async function openSecondTab(context, address, size, form) {
   return second;
 }
 
+// Starts the program (in a home folder of its own when `home` is asked) and a
+// browser, and runs `body({ child, address, context, home })`; then closes the
+// browser, ends the program and removes the folder.
+async function withProgram({ home: own = false } = {}, body) {
+  const home = own ? tempFolder('qm-home-') : undefined;
+  const { child, address } = await startApp({ home });
+  const { context, close } = await launchBrowser();
+  try {
+    return await body({ child, address, context, home });
+  } finally {
+    await close();
+    if (child.exitCode === null) child.kill();
+    if (home) rmSync(home, { recursive: true, force: true });
+  }
+}
+
 const tabName = (page) => page.evaluate(() => sessionStorage.getItem('quillmark-tab'));
+
+// Quit's question shows in the live tab that asked it, not in the other, and Cancel there ends it.
+async function quitAskedOnlyIn(live, other) {
+  await menu(live, 'Quillmark', 'Quit Quillmark');
+  await live.waitForSelector('.modal-message:has-text("Do you want to save the changes")');
+  assert.equal(await other.locator('#modal:not(.hidden)').count(), 0);
+  await live.click('.modal-buttons button:text("Cancel")');
+  await live.waitForSelector('#modal', { state: 'hidden' });
+}
 
 for (const size of windowSizes) {
   const tag = `${size.width}x${size.height}`;
@@ -121,9 +146,7 @@ for (const size of windowSizes) {
   });
 
   test(`${tag}: a second tab takes the window; the first says so and loses nothing silently`, { timeout: 180000 }, async () => {
-    const { child, address } = await startApp();
-    const { context, close } = await launchBrowser();
-    try {
+    await withProgram({}, async ({ child, address, context }) => {
       const first = await openMainWindow(context, address, size);
       await toT1(first);
       await enter(first, 'line128', '41000');
@@ -142,12 +165,7 @@ for (const size of windowSizes) {
       await waitForEditorValue(second, 'line128', '41,000.00');
       await enter(second, 'line156', '1200');
       await waitForEditorValue(second, 'line156', '1,200.00');
-      // A message caused by the live tab shows only there.
-      await menu(second, 'Quillmark', 'Quit Quillmark');
-      await second.waitForSelector('.modal-message:has-text("Do you want to save the changes")');
-      assert.equal(await first.locator('#modal:not(.hidden)').count(), 0);
-      await second.click('.modal-buttons button:text("Cancel")');
-      await second.waitForSelector('#modal', { state: 'hidden' });
+      await quitAskedOnlyIn(second, first);
 
       // The first tab reloaded takes the window back, with the second tab's entry; the second now says so.
       await first.reload();
@@ -157,17 +175,11 @@ for (const size of windowSizes) {
       assert.match(await second.locator('#connection').textContent(), /Everything you entered before this reached Quillmark/);
       await second.screenshot({ path: join(shots, `moved-back-${tag}.png`) });
       assert.equal(await quitWithoutSaving(first, child), 0);
-    } finally {
-      await close();
-      if (child.exitCode === null) child.kill();
-    }
+    });
   });
 
   test(`${tag}: what the first tab was typing is named there as not saved, and the second never enters it`, { timeout: 180000 }, async () => {
-    const home = tempFolder('qm-home-');
-    const { child, address } = await startApp({ home });
-    const { context, close } = await launchBrowser();
-    try {
+    await withProgram({ home: true }, async ({ child, address, context, home }) => {
       const first = await openMainWindow(context, address, size);
       await toT1(first);
       await enter(first, 'line128', '41000');
@@ -201,17 +213,11 @@ for (const size of windowSizes) {
       await menu(second, 'Quillmark', 'Quit Quillmark');
       await second.waitForSelector('.quit');
       assert.equal(await exited(child), 0);
-    } finally {
-      await close();
-      if (child.exitCode === null) child.kill();
-      rmSync(home, { recursive: true, force: true });
-    }
+    });
   });
 
   test(`${tag}: a tab opened from the window is a window of its own; a reload stays the same one`, { timeout: 180000 }, async () => {
-    const { child, address } = await startApp();
-    const { context, close } = await launchBrowser();
-    try {
+    await withProgram({}, async ({ child, address, context }) => {
       const first = await openMainWindow(context, address, size);
       await toT1(first);
       await enter(first, 'line128', '41000');
@@ -229,12 +235,7 @@ for (const size of windowSizes) {
       await waitForEditorValue(second, 'line128', '41,000.00');
       await waitForEditorValue(second, 'line156', '');
 
-      // A question shows in the tab that asked it, and its answer ends it there alone.
-      await menu(second, 'Quillmark', 'Quit Quillmark');
-      await second.waitForSelector('.modal-message:has-text("Do you want to save the changes")');
-      assert.equal(await first.locator('#modal:not(.hidden)').count(), 0);
-      await second.click('.modal-buttons button:text("Cancel")');
-      await second.waitForSelector('#modal', { state: 'hidden' });
+      await quitAskedOnlyIn(second, first);
 
       // A reload keeps the tab's own name; the tab it came from has another.
       const name = await tabName(second);
@@ -253,10 +254,7 @@ for (const size of windowSizes) {
       await waitForEditorValue(first, 'line156', '1,200.00');
       await second.waitForSelector(lostBox('moved'), { timeout: 3000 });
       assert.equal(await quitWithoutSaving(first, child), 0);
-    } finally {
-      await close();
-      if (child.exitCode === null) child.kill();
-    }
+    });
   });
 
   test(`${tag}: Back, Forward and reload during the interview keep window and program together`, { timeout: 240000 }, async () => {

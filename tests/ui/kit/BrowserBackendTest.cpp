@@ -52,6 +52,13 @@ protected:
         kit::HeadlessBackend::install();
         fs::remove_all(base);
     }
+    // Shows the data folder's ID page in `view`, as the browser has it.
+    void loadIdPage(kit::WebView& view) {
+        view.setRootFolder((base / "config").string());
+        view.loadFile((base / "config/Forms/ID.htm").string());
+        app.processPending();
+        app.flush();
+    }
     int status(const std::string& path, const httplib::Headers& h = {}) {
         auto r = client->Get(path.c_str(), h);
         return r ? r->status : -1;
@@ -415,10 +422,7 @@ TEST_F(KitBrowser, AFileBaseInTheDataFolderBecomesItsServedAddress) {
 // earlier page are not kept.
 TEST_F(KitBrowser, TheKeptStateHoldsWhatThePersonTyped) {
     kit::WebView view;
-    view.setRootFolder((base / "config").string());
-    view.loadFile((base / "config/Forms/ID.htm").string());
-    app.processPending();
-    app.flush();
+    loadIdPage(view);
     const std::string id = std::to_string(view.id());
     auto keptValue = [&] {
         json kept = json::array();
@@ -450,10 +454,7 @@ TEST_F(KitBrowser, TheKeptStateHoldsWhatThePersonTyped) {
 // was typing; the tab reloaded keeps what it typed itself.
 TEST_F(KitBrowser, TheTextATabWasTypingStaysWithThatTab) {
     kit::WebView view;
-    view.setRootFolder((base / "config").string());
-    view.loadFile((base / "config/Forms/ID.htm").string());
-    app.processPending();
-    app.flush();
+    loadIdPage(view);
     const std::string id = std::to_string(view.id());
     auto shown = [&](const std::string& tab) {
         std::string value;
