@@ -17,12 +17,21 @@
   var quit = false;
   // This tab's own name: the program takes events only from the tab that
   // loaded its window last, and tells the others the window moved.
-  // The name outlives a reload, so what the page sends as it unloads is still taken.
+  // The name outlives a reload, so what the page sends as it unloads is still
+  // taken. Only a reload keeps it: the session storage that holds it is copied
+  // into a tab opened from this one (window.open, a link) and into a
+  // duplicated tab, which are windows of their own.
   var tab = null;
-  try { tab = sessionStorage.getItem('quillmark-tab'); } catch (e) { tab = null; }
+  try { if (navigationType() === 'reload') tab = sessionStorage.getItem('quillmark-tab'); } catch (e) { tab = null; }
   if (!tab) {
     tab = Math.random().toString(36).slice(2) + Date.now().toString(36);
     try { sessionStorage.setItem('quillmark-tab', tab); } catch (e) { /* a name for this page only */ }
+  }
+  // How this page came to be loaded: 'reload', or 'navigate', 'back_forward'
+  // (a duplicated or restored tab too).
+  function navigationType() {
+    var nav = window.performance && performance.getEntriesByType ? performance.getEntriesByType('navigation')[0] : null;
+    return nav ? nav.type : 'navigate';
   }
   function api(path) { return base + 'api/' + path + (path.indexOf('?') < 0 ? '?' : '&') + 'tab=' + tab; }
   var unacked = [];        // the socket's messages not answered yet, each the list of its events

@@ -164,6 +164,17 @@ void EditForward::forceBlur() {
     webView->callScript("forceBlur", {}, kit::WebView::Echo::Suppress);
 }
 
+void EditForward::dropPendingEntry() {
+    if (timer) kit::Application::shared().invalidateTimer(timer);
+    timer = 0;
+    if (!validation) {
+        validation = true;
+        validationError = false;
+        currValidField.clear();
+    }
+    if (viewEdit) viewEdit->restoreValue();
+}
+
 // ----- calculation sources -----
 
 void EditForward::genSrcList(FieldData* field) {

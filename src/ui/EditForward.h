@@ -52,6 +52,9 @@ public:
     // Makes the page give up the field being typed in: the entry is processed
     // here at once, then the page is told to blur without reporting it again.
     void forceBlur();
+    // The window moved to another browser tab: a refused entry pending there
+    // is given up, and every box shows its field's value again.
+    void dropPendingEntry();
 
     // Calculation sources of a field, into srcFieldList (sorted) and hiddenSrcFieldList.
     void genSrcList(FieldData* field);

@@ -431,6 +431,10 @@ void ViewEdit::didChangeFocus(kit::WebView& view) {
     cmdHelp.setEnabled(!helpFile.empty());
 }
 
+void ViewEdit::didDropPendingEntry(kit::WebView& view) {
+    if (&view == &viewEdit && editForward) editForward->dropPendingEntry();
+}
+
 void ViewEdit::didFinishLoad(kit::WebView& view) {
     if (&view != &viewEdit) return;
     webFrame = &view;

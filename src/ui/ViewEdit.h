@@ -169,6 +169,7 @@ public:
     // ----- page load and rewriting -----
     void didFinishLoad(kit::WebView& view) override;
     void didChangeFocus(kit::WebView& view) override;
+    void didDropPendingEntry(kit::WebView& view) override;
     void didFailLoad(kit::WebView& view, const std::string& address) override;
     void decidePolicyForNewWindow(kit::WebView& view, const std::string& address) override;
     void restoreValue();

@@ -1,15 +1,18 @@
 // The window never drops a person's typing without a word: a program that
 // stops or is started again under an open window, a second tab on the same
-// program, and the browser's Back, Forward and reload during the interview
-// (Quit, New and Open with a planner open: planner-texts). Screenshots of each state
-// go to /tmp/qm-connection-shots at both window sizes.
+// program (opened apart, or from the window itself), what the first tab was
+// typing as the second took the window, and the browser's Back, Forward and
+// reload during the interview (Quit, New and Open with a planner open:
+// planner-texts). Screenshots of each state go to /tmp/qm-connection-shots at
+// both window sizes.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, rmSync } from 'node:fs';
+import { mkdirSync, readFileSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import {
   startApp, launchBrowser, openMainWindow, windowSizes, editorFrame, enter, menu, toT1, exited, tempFolder,
   fillIdentification, interviewTitle, interviewReady, interviewPage, forward, waitForEditorValue, quitWithoutSaving,
+  waitForLabel,
 } from './launch.mjs';
 
 const shots = '/tmp/qm-connection-shots';
@@ -44,6 +47,53 @@ async function assertBlocked(page) {
 }
 
 const portOf = (address) => Number(new URL(address).port);
+
+// Waits until the program holds `text` as typed into a box of a page (its
+// state read as a reload reads it, without taking the window).
+async function programHolds(address, text) {
+  for (;;) {
+    const state = await (await fetch(address + 'api/state')).text();
+    if (state.includes(`"value":${JSON.stringify(text)}`)) return;
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
+// Opens the address in another tab of the browser and waits for the window there, showing `form`.
+async function openSecondTab(context, address, size, form) {
+  const second = await context.newPage();
+  await second.setViewportSize(size);
+  await second.goto(address);
+  await second.waitForSelector('body[data-ready="true"]');
+  await waitForLabel(second, form);
+  return second;
+}
+
+// Starts the program (in a home folder of its own when `home` is asked) and a
+// browser, and runs `body({ child, address, context, home })`; then closes the
+// browser, ends the program and removes the folder.
+async function withProgram({ home: own = false } = {}, body) {
+  const home = own ? tempFolder('qm-home-') : undefined;
+  const { child, address } = await startApp({ home });
+  const { context, close } = await launchBrowser();
+  try {
+    return await body({ child, address, context, home });
+  } finally {
+    await close();
+    if (child.exitCode === null) child.kill();
+    if (home) rmSync(home, { recursive: true, force: true });
+  }
+}
+
+const tabName = (page) => page.evaluate(() => sessionStorage.getItem('quillmark-tab'));
+
+// Quit's question shows in the live tab that asked it, not in the other, and Cancel there ends it.
+async function quitAskedOnlyIn(live, other) {
+  await menu(live, 'Quillmark', 'Quit Quillmark');
+  await live.waitForSelector('.modal-message:has-text("Do you want to save the changes")');
+  assert.equal(await other.locator('#modal:not(.hidden)').count(), 0);
+  await live.click('.modal-buttons button:text("Cancel")');
+  await live.waitForSelector('#modal', { state: 'hidden' });
+}
 
 for (const size of windowSizes) {
   const tag = `${size.width}x${size.height}`;
@@ -81,7 +131,10 @@ for (const size of windowSizes) {
       // The old address reloaded says so in words; the new one opens the window.
       const old = await page.reload();
       assert.equal(old.status(), 403);
-      assert.match(await page.locator('body').textContent(), /no longer running[\s\S]*address Quillmark printed/);
+      // It is a Quillmark that answers: one started again, whose window opens from the address it printed.
+      const said = await page.locator('body').textContent();
+      assert.match(said, /Quillmark was started again[\s\S]*from the address it printed when it started/);
+      assert.doesNotMatch(said, /no longer running/);
       await page.screenshot({ path: join(shots, `old-address-${tag}.png`) });
       const fresh = await openMainWindow(context, address, size);
       assert.equal(await fresh.locator('#connection').count(), 0);
@@ -93,19 +146,13 @@ for (const size of windowSizes) {
   });
 
   test(`${tag}: a second tab takes the window; the first says so and loses nothing silently`, { timeout: 180000 }, async () => {
-    const { child, address } = await startApp();
-    const { context, close } = await launchBrowser();
-    try {
+    await withProgram({}, async ({ child, address, context }) => {
       const first = await openMainWindow(context, address, size);
       await toT1(first);
       await enter(first, 'line128', '41000');
       await typeWithoutLeaving(first, 'line156', '777');
 
-      const second = await context.newPage();
-      await second.setViewportSize(size);
-      await second.goto(address);
-      await second.waitForSelector('body[data-ready="true"]');
-      await second.waitForSelector('.label-slot .kit-label:text-is("T1")');
+      const second = await openSecondTab(context, address, size, 'T1');
       await first.waitForSelector(lostBox('moved'), { timeout: 3000 });
       const said = await first.locator('#connection').textContent();
       assert.match(said, /moved to another tab/);
@@ -118,12 +165,7 @@ for (const size of windowSizes) {
       await waitForEditorValue(second, 'line128', '41,000.00');
       await enter(second, 'line156', '1200');
       await waitForEditorValue(second, 'line156', '1,200.00');
-      // A message caused by the live tab shows only there.
-      await menu(second, 'Quillmark', 'Quit Quillmark');
-      await second.waitForSelector('.modal-message:has-text("Do you want to save the changes")');
-      assert.equal(await first.locator('#modal:not(.hidden)').count(), 0);
-      await second.click('.modal-buttons button:text("Cancel")');
-      await second.waitForSelector('#modal', { state: 'hidden' });
+      await quitAskedOnlyIn(second, first);
 
       // The first tab reloaded takes the window back, with the second tab's entry; the second now says so.
       await first.reload();
@@ -133,10 +175,86 @@ for (const size of windowSizes) {
       assert.match(await second.locator('#connection').textContent(), /Everything you entered before this reached Quillmark/);
       await second.screenshot({ path: join(shots, `moved-back-${tag}.png`) });
       assert.equal(await quitWithoutSaving(first, child), 0);
-    } finally {
-      await close();
-      if (child.exitCode === null) child.kill();
-    }
+    });
+  });
+
+  test(`${tag}: what the first tab was typing is named there as not saved, and the second never enters it`, { timeout: 180000 }, async () => {
+    await withProgram({ home: true }, async ({ child, address, context, home }) => {
+      const first = await openMainWindow(context, address, size);
+      await toT1(first);
+      await enter(first, 'line128', '41000');
+      // An amount the T1 refuses without Form T1032, typed and not left.
+      await typeWithoutLeaving(first, 'line116', '2500');
+      await programHolds(address, '2500');
+
+      const second = await openSecondTab(context, address, size, 'T1');
+      await first.waitForSelector(lostBox('moved'), { timeout: 3000 });
+      assert.match(await first.locator('#connection').textContent(),
+        /Not saved[\s\S]*\u201c2500\u201d in \u201cElected split-pension amount[^\u201d]*\u201d \(line116\)/);
+      await first.screenshot({ path: join(shots, `typing-moved-${tag}.png`) });
+
+      // The second tab shows the return as the program holds it: the box as it was before the typing.
+      await waitForEditorValue(second, 'line128', '41,000.00');
+      await waitForEditorValue(second, 'line116', '');
+      await second.screenshot({ path: join(shots, `typing-taken-over-${tag}.png`) });
+      // Its next command enters nothing it did not type: Save As saves, with no refusal.
+      await menu(second, 'File', 'Save As...');
+      const name = second.locator('.modal-box .panel-name');
+      await name.waitFor();
+      await name.fill(join(home, 'ann.X09'));
+      await second.click('.modal-buttons button:text-is("Save")');
+      await second.waitForFunction(() => document.title === 'Quillmark 2009 - ann.X09');
+      await second.waitForSelector('#modal', { state: 'hidden' });
+      const saved = readFileSync(join(home, 'ann.X09'), 'utf8');
+      assert.match(saved, /<field name="line128"[^>]*>41,000\.00</);
+      assert.doesNotMatch(saved, /<field name="line116"[^>]*>[^<]/);
+      assert.equal(await editorFrame(second).locator('input[name="line116"]').inputValue(), '');
+      // Saved as it is: Quit asks nothing.
+      await menu(second, 'Quillmark', 'Quit Quillmark');
+      await second.waitForSelector('.quit');
+      assert.equal(await exited(child), 0);
+    });
+  });
+
+  test(`${tag}: a tab opened from the window is a window of its own; a reload stays the same one`, { timeout: 180000 }, async () => {
+    await withProgram({}, async ({ child, address, context }) => {
+      const first = await openMainWindow(context, address, size);
+      await toT1(first);
+      await enter(first, 'line128', '41000');
+      await typeWithoutLeaving(first, 'line156', '777');
+
+      // Opened from the window, the tab starts with a copy of its session storage.
+      const [second] = await Promise.all([context.waitForEvent('page'), first.evaluate(() => { window.open(location.href); })]);
+      await second.setViewportSize(size);
+      await second.waitForSelector('body[data-ready="true"]');
+      await waitForLabel(second, 'T1');
+      await first.waitForSelector(lostBox('moved'), { timeout: 3000 });
+      assert.match(await first.locator('#connection').textContent(), /\u201c777\u201d in \u201cSupport payments received[^\u201d]*\u201d \(line156\)/);
+      await assertBlocked(first);
+      await first.screenshot({ path: join(shots, `opened-moved-${tag}.png`) });
+      await waitForEditorValue(second, 'line128', '41,000.00');
+      await waitForEditorValue(second, 'line156', '');
+
+      await quitAskedOnlyIn(second, first);
+
+      // A reload keeps the tab's own name; the tab it came from has another.
+      const name = await tabName(second);
+      assert.notEqual(name, await tabName(first));
+      await second.reload();
+      await second.waitForSelector('body[data-ready="true"]');
+      assert.equal(await tabName(second), name);
+      await enter(second, 'line156', '1200');
+      await waitForEditorValue(second, 'line156', '1,200.00');
+      assert.equal(await second.locator('#connection').count(), 0);
+      await second.screenshot({ path: join(shots, `opened-reloaded-${tag}.png`) });
+
+      // The first tab takes the window back from its message; the second says so.
+      await first.click('#connection button:text("Use the window here")');
+      await first.waitForSelector('body[data-ready="true"]');
+      await waitForEditorValue(first, 'line156', '1,200.00');
+      await second.waitForSelector(lostBox('moved'), { timeout: 3000 });
+      assert.equal(await quitWithoutSaving(first, child), 0);
+    });
   });
 
   test(`${tag}: Back, Forward and reload during the interview keep window and program together`, { timeout: 240000 }, async () => {

@@ -1,6 +1,8 @@
 // The road of one typed value through the editor: accepted, blank, refused in
 // an input box (focus back after 0.1 s, other fields ignored), refused in a
 // selection list (page restored), and the page rewrite after a change.
+#include <functional>
+
 #include "EditorFixture.h"
 #include "model/Access.h"
 #include "model/FieldData.h"
@@ -186,6 +188,36 @@ TEST_F(Entry, ShownAmountLongerThanItsBoxIsNotCut) {
     type("line128", el("line128").value());
     EXPECT_DOUBLE_EQ(qm::findField("line128", "T1")->numValue, 1891728393.77);
     EXPECT_TRUE(hb->alerts().empty());
+}
+
+// The window moved to another browser tab, which never showed what was typed
+// here: an entry under way or refused goes, and the next command (a Save's
+// validation) in the new tab enters and refuses nothing.
+TEST_F(Entry, WhatTheTabBeforeTypedGoesWhenTheWindowMoves) {
+    show("T1");
+    type("line128", "1000");
+    struct Case {
+        const char* what;
+        std::function<void()> typing;
+    } cases[] = {
+        {"typed, not left", [&] { web().simulateFocus(el("line116")); web().simulateInput(el("line116"), "25x"); }},
+        {"refused", [&] { type("line116", "25x"); web().simulateFocus(el("line116")); }},
+    };
+    for (const Case& c : cases) {
+        const std::size_t alerts = hb->alerts().size();
+        c.typing();
+        web().dropPendingEntry();
+        settle();
+        kit::Application::shared().advanceClock(0.2);
+        EXPECT_TRUE(qm::validation) << c.what;
+        EXPECT_EQ(el("line116").value(), "") << c.what;
+        const int focusBack = callsOf("setInputElementFocus", "line116");
+        EXPECT_TRUE(qm::validateField()) << c.what;
+        EXPECT_EQ(callsOf("setInputElementFocus", "line116"), focusBack) << c.what;
+        EXPECT_EQ(hb->alerts().size() - alerts, std::string(c.what) == "refused" ? 1u : 0u) << c.what;
+        EXPECT_EQ(qm::findField("line116", "T1")->dispValue, "") << c.what;
+        EXPECT_EQ(qm::findField("line128", "T1")->numValue, 1000) << c.what;
+    }
 }
 
 }  // namespace

@@ -53,14 +53,16 @@ constexpr const char* kMovedAnswer = "{\"moved\":true}";
 constexpr const char* kTaken = "{\"ack\":true}";
 constexpr const char* kRefused = "{\"ack\":false}";
 
-// The answer to an address of an earlier run (its token is not this run's).
+// The answer to an address of an earlier run (its token is not this run's):
+// the program answering it runs, so it was started again since that address
+// was opened. The new address is not given: it is the run's token.
 constexpr const char* kOldAddressPage =
-    "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>Quillmark: an old address</title></head>"
+    "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>Quillmark was started again</title></head>"
     "<body style=\"font-family: sans-serif; font-size: 15px; margin: 40px; max-width: 40em\">"
-    "<h1 style=\"font-size: 20px\">This window belongs to a Quillmark that is no longer running</h1>"
-    "<p>Quillmark was quit or started again since this address was opened. Each time Quillmark starts, its "
-    "window has a new address.</p>"
-    "<p>Open the window from the address Quillmark printed when it started (or start Quillmark again). What was "
+    "<h1 style=\"font-size: 20px\">Quillmark was started again</h1>"
+    "<p>This address belongs to the Quillmark that was running before, so it no longer opens the window. "
+    "Each time Quillmark starts, its window has a new address.</p>"
+    "<p>Open the window of the Quillmark now running from the address it printed when it started. What was "
     "saved in your tax file is kept there.</p></body></html>";
 
 std::string randomToken() {
@@ -455,15 +457,6 @@ void BrowserBackend::runSocket(const httplib::Request& req, httplib::Response& r
                                "Sec-WebSocket-Accept: " + http::socketAccept(key) + "\r\n\r\n";
     std::uint64_t sent = std::strtoull(req.get_param_value("since").c_str(), nullptr, 10);
     const std::string tab = req.get_param_value("tab");
-    // Whether the window moved to another tab; if so the socket says so and ends.
-    auto moved = [&] {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (!movedFrom(tab)) return false;
-        }
-        http::sendFrame(*stream, 0x1, kMovedAnswer);
-        return true;
-    };
     // Sends the batches made since the last sent; false when the connection is to end.
     auto sendNew = [&] {
         std::string out;
@@ -499,9 +492,14 @@ void BrowserBackend::runSocket(const httplib::Request& req, httplib::Response& r
             std::string text;
             int got = http::readMessage(*stream, text);
             if (got < 0) open = false;
-            // Each message is answered, so the browser knows which of its events arrived.
-            else if (got > 0 && moved()) open = false;
-            else if (got > 0) open = http::sendFrame(*stream, 0x1, takeEvents(text, true) ? kTaken : kRefused);
+            // Each message is answered, so the browser knows which of its events arrived; a
+            // tab whose window moved is told so, and the socket ends.
+            else if (got > 0) {
+                Taken taken = takeEvents(text, true, tab);
+                open = http::sendFrame(*stream, 0x1, taken == Taken::Yes ? kTaken
+                                                     : taken == Taken::Refused ? kRefused : kMovedAnswer) &&
+                       taken != Taken::Moved;
+            }
         }
     }
     {
@@ -541,14 +539,14 @@ void runEvent(const char* what, const std::function<void()>& work) {
 
 void BrowserBackend::handleEventRequest(const httplib::Request& req, httplib::Response& res) {
     std::string rel = req.path.substr(token_.size() + 2);
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (movedFrom(req.get_param_value("tab"))) return refuseMoved(res);
+    switch (takeEvents(req.body, rel == "api/event", req.get_param_value("tab"))) {
+    case Taken::Yes: res.status = 204; break;
+    case Taken::Refused: res.status = 400; break;
+    case Taken::Moved: refuseMoved(res); break;
     }
-    res.status = takeEvents(req.body, rel == "api/event") ? 204 : 400;
 }
 
-bool BrowserBackend::takeEvents(const std::string& text, bool ok) {
+BrowserBackend::Taken BrowserBackend::takeEvents(const std::string& text, bool ok, const std::string& tab) {
     json body = json::parse(text, nullptr, false);
     // One event, or a list of at least one; every one of them well formed, or none is taken.
     const json events = body.is_array() && !body.empty() ? body : json::array({body});
@@ -564,19 +562,20 @@ bool BrowserBackend::takeEvents(const std::string& text, bool ok) {
     if (!ok) {
         std::clog << "Quillmark: refused a malformed event" << (refused.empty() ? std::string() : " of type " + refused)
                   << std::endl;
-        return false;
+        return Taken::Refused;
     }
+    // Whether the tab is the live one, and the events queued, at one time: a
+    // tab that takes the window meanwhile finds them queued before it.
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (movedFrom(tab)) return Taken::Moved;
     for (const json& ev : events) dispatchEvent(ev);
-    return true;
+    return Taken::Yes;
 }
 
 void BrowserBackend::dispatchEvent(const json& ev) {
     const std::string type = textField(ev, "type", "");
     if (type == "modal") {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            modalEvents_.push_back(ev);
-        }
+        modalEvents_.push_back(ev);
         cv_.notify_all();
         return;
     }
@@ -625,6 +624,12 @@ bool BrowserBackend::movedFrom(const std::string& tab) const { return !tab.empty
 
 void BrowserBackend::takeWindow(const std::string& tab) {
     if (tab.empty() || tab == liveTab_) return;
+    // What the tab before typed and did not hand over is not carried into
+    // this one: that tab names it as not saved, and this one never enters it.
+    if (!liveTab_.empty())
+        Application::shared().post([] {
+            for (auto& [id, view] : Application::shared().webViews()) view->dropPendingEntry();
+        });
     liveTab_ = tab;
     cv_.notify_all();
     wakeSessions();
@@ -727,7 +732,6 @@ void BrowserBackend::flush() {
 void BrowserBackend::keepTypedValues(const std::string& view, const json& ev) {
     auto values = ev.find("values");
     if (values == ev.end() || !values->is_array() || !ev.contains("generation")) return;
-    std::lock_guard<std::mutex> lock(mutex_);
     if (!pages_.contains(view) || pages_[view]["generation"] != ev["generation"]) return;
     for (const auto& item : *values) {
         if (!item.is_array() || item.size() != 3 || !item[0].is_string() || !item[2].is_string()) continue;

@@ -9,7 +9,8 @@
 // data folder are served, never a path outside them. Responses carry
 // Referrer-Policy: no-referrer so the token never leaves in a Referer. A
 // refused address of this port (an earlier run's token) is answered with a
-// page that says so in words. The limits on each connection and request are
+// page that says in words that Quillmark was started again and where its
+// window opens now. The limits on each connection and request are
 // the connection layer's (HttpConnection.h). A request for several ranges
 // gets the whole file. Every field of an
 // event is read with its type checked: a malformed event is refused (400) and
@@ -17,7 +18,12 @@
 //
 // One live window: the shell names its tab (?tab=NAME on its API requests);
 // the tab that loaded the state last is the live one, and the others' polls,
-// sockets, events and api/alive are answered 409 {"moved":true}.
+// sockets, events and api/alive are answered 409 {"moved":true}. The name
+// outlives a reload of the tab and nothing else (a tab opened from it or
+// duplicated has a name of its own). When another tab takes the window, the
+// text the tab before was typing and had not handed over is dropped
+// (WebView::dropPendingEntry): that tab names it as not saved, and the new
+// tab neither shows it nor enters it.
 //
 // Protocol (all under /TOKEN/):
 //   GET  ""                the main window shell (web/index.html)
@@ -134,9 +140,11 @@ private:
     void handle(const httplib::Request& req, httplib::Response& res);
     void serveFile(const std::string& root, const std::string& rel, bool injectBridge, httplib::Response& res);
     void handleEventRequest(const httplib::Request& req, httplib::Response& res);
-    // Checks the events of a request's body or a socket's message and runs
-    // them in order; false (logged) when any is malformed or `ok` is false.
-    bool takeEvents(const std::string& text, bool ok);
+    // Checks the events of a request's body or a socket's message from a tab
+    // and runs them in order: Refused (logged) when any is malformed or `ok`
+    // is false, Moved when the tab is not the live one.
+    enum class Taken { Yes, Refused, Moved };
+    Taken takeEvents(const std::string& text, bool ok, const std::string& tab);
     void runSocket(const httplib::Request& req, httplib::Response& res);
     std::string batchesSince(std::uint64_t since) const;  // caller holds mutex_
     void wakeSessions();                                 // caller holds mutex_
@@ -145,7 +153,7 @@ private:
     bool movedFrom(const std::string& tab) const;  // caller holds mutex_
     void takeWindow(const std::string& tab);       // caller holds mutex_
     static void refuseMoved(httplib::Response& res);
-    void dispatchEvent(const nlohmann::json& ev);
+    void dispatchEvent(const nlohmann::json& ev);  // caller holds mutex_
     void pushBatch(nlohmann::json batch);  // caller holds mutex_
     nlohmann::json waitForModal(std::uint64_t id, nlohmann::json modal);
     std::string injectBridge(const std::string& html) const;
@@ -156,7 +164,7 @@ private:
     // What the person typed into a page (an event's values) goes into the
     // page's reload log as the program's own value changes do, so a window
     // reloaded (or opened in another tab) shows every box as it was.
-    void keepTypedValues(const std::string& view, const nlohmann::json& ev);
+    void keepTypedValues(const std::string& view, const nlohmann::json& ev);  // caller holds mutex_
 
     Options opt_;
     std::string token_;

@@ -164,6 +164,7 @@ void WebView::commit(std::uint64_t loadNumber, std::unique_ptr<dom::Document> do
     ops_ = json::array();
     focusTag_.clear();
     focusIndex_ = -1;
+    focusValue_.clear();
     changed();
     if (delegate_) delegate_->didFinishLoad(*this);
 }
@@ -243,6 +244,14 @@ dom::Element WebView::focusedElement() const {
     return document_->elementAt(focusTag_, focusIndex_);
 }
 
+void WebView::dropPendingEntry() {
+    if (!document_) return;
+    if (dom::Element e = focusedElement(); e && e.value() != focusValue_) e.setValue(focusValue_);
+    focusTag_.clear();
+    focusIndex_ = -1;
+    if (delegate_) delegate_->didDropPendingEntry(*this);
+}
+
 bool WebView::handlePageEvent(const json& event) {
     if (!document_) return false;
     auto g = event.find("generation");
@@ -260,9 +269,11 @@ bool WebView::handlePageEvent(const json& event) {
             document_->applyPageValue(tag, *index, item[2].get<std::string>());
         }
     }
+    std::string kind = textField(event, "event", "");
     if (auto f = event.find("focus"); f != event.end()) {
         auto tag = textField(*f, "tag");
         auto index = integerField<int>(*f, "index");
+        const bool moved = !tag || *tag != focusTag_ || !index || *index != focusIndex_;
         if (tag && !tag->empty() && index) {
             focusTag_ = *tag;
             focusIndex_ = *index;
@@ -270,9 +281,15 @@ bool WebView::handlePageEvent(const json& event) {
             focusTag_.clear();
             focusIndex_ = -1;
         }
+        // What the box held as it got the focus (a page reports the focus
+        // again as it comes back to the same box) is not an entry under way.
+        if (moved || kind == "focus")
+            if (dom::Element e = focusedElement()) focusValue_ = e.value();
     }
+    // A call hands the page's values to the program, the focused box's too.
+    if (kind == "call")
+        if (dom::Element e = focusedElement()) focusValue_ = e.value();
 
-    std::string kind = textField(event, "event", "");
     if (kind == "call") {
         std::string object = textField(event, "object", "");
         std::string method = textField(event, "method", "");

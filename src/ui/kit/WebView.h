@@ -23,6 +23,8 @@
 //
 // Focus: the page reports which INPUT, SELECT or TEXTAREA has the focus and
 // its latest text; focusedElement() returns it (a null Element when none).
+// That latest text is an entry under way until a call of the page hands it
+// over; dropPendingEntry() gives it up.
 #pragma once
 
 #include <atomic>
@@ -72,6 +74,9 @@ public:
     virtual void decidePolicyForNewWindow(WebView& view, const std::string& address) {}
     // Another field of the page has the focus, or none (focusedElement()).
     virtual void didChangeFocus(WebView& view) {}
+    // The page's window moved to another browser tab, which never showed what
+    // was typed here: an entry the program holds back (a refused one) goes too.
+    virtual void didDropPendingEntry(WebView& view) {}
 };
 
 class WebView : public Control {
@@ -127,6 +132,12 @@ public:
     bool reusesDocument() const { return reusesDocument_; }
 
     dom::Element focusedElement() const;
+    // The window moved to another browser tab: the text typed into the box
+    // with the focus and not handed to the program by a call of the page goes
+    // (the box shows again what it held when it got the focus), no box has the
+    // focus, and the delegate drops what it holds back. What the old tab
+    // names as not saved is then true, and the new tab never enters it.
+    void dropPendingEntry();
 
     // A page event (from the browser's bridge, or built by tests with the
     // helpers below): {"generation": g, "event": "call"|"focus"|"newWindow",
@@ -172,6 +183,7 @@ private:
     bool reusesDocument_ = false;
     std::string focusTag_;
     int focusIndex_ = -1;
+    std::string focusValue_;  // the focused box's text when it got the focus or was last handed over
     std::shared_ptr<std::atomic<bool>> alive_;
 };
 

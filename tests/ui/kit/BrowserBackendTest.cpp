@@ -52,6 +52,13 @@ protected:
         kit::HeadlessBackend::install();
         fs::remove_all(base);
     }
+    // Shows the data folder's ID page in `view`, as the browser has it.
+    void loadIdPage(kit::WebView& view) {
+        view.setRootFolder((base / "config").string());
+        view.loadFile((base / "config/Forms/ID.htm").string());
+        app.processPending();
+        app.flush();
+    }
     int status(const std::string& path, const httplib::Headers& h = {}) {
         auto r = client->Get(path.c_str(), h);
         return r ? r->status : -1;
@@ -92,7 +99,8 @@ TEST_F(KitBrowser, AnOldAddressIsRefusedInWordsAndAnotherHostWithout) {
     auto old = client->Get("/tok999/");
     ASSERT_TRUE(old);
     EXPECT_EQ(old->status, 403);
-    EXPECT_NE(old->body.find("no longer running"), std::string::npos) << old->body;
+    EXPECT_NE(old->body.find("Quillmark was started again"), std::string::npos) << old->body;
+    EXPECT_EQ(old->body.find("no longer running"), std::string::npos) << "it answers: it is running";
     EXPECT_EQ(old->body.find("tok123"), std::string::npos);
     auto foreign = client->Get("/tok999/", {{"Host", "evil.example:" + port}});
     ASSERT_TRUE(foreign);
@@ -428,10 +436,7 @@ TEST_F(KitBrowser, AFileBaseInTheDataFolderBecomesItsServedAddress) {
 // earlier page are not kept.
 TEST_F(KitBrowser, TheKeptStateHoldsWhatThePersonTyped) {
     kit::WebView view;
-    view.setRootFolder((base / "config").string());
-    view.loadFile((base / "config/Forms/ID.htm").string());
-    app.processPending();
-    app.flush();
+    loadIdPage(view);
     const std::string id = std::to_string(view.id());
     auto keptValue = [&] {
         json kept = json::array();
@@ -457,6 +462,41 @@ TEST_F(KitBrowser, TheKeptStateHoldsWhatThePersonTyped) {
     EXPECT_EQ(keptValue(), json::array({"ANNE"}));
     typed("Bob", generation + 1);
     EXPECT_EQ(keptValue(), json::array({"ANNE"})) << "a value of another page";
+}
+
+// A tab that takes the window neither shows nor enters what the tab before
+// was typing; the tab reloaded keeps what it typed itself.
+TEST_F(KitBrowser, TheTextATabWasTypingStaysWithThatTab) {
+    kit::WebView view;
+    loadIdPage(view);
+    const std::string id = std::to_string(view.id());
+    auto shown = [&](const std::string& tab) {
+        std::string value;
+        EXPECT_EQ(client->Get(("/tok123/api/state?tab=" + tab).c_str())->status, 200);
+        app.processPending();
+        app.flush();
+        const json state = json::parse(client->Get("/tok123/api/state")->body);
+        for (const json& op : state["pages"][id]["ops"])
+            if (op["op"] == "value" && op["tag"] == "input" && op["index"] == 0) value = op["value"].get<std::string>();
+        return value;
+    };
+    auto typed = [&](const std::string& tab, const std::string& text) {
+        json ev = {{"type", "page"}, {"view", view.id()}, {"generation", view.generation()}, {"event", "focus"},
+                   {"focus", {{"tag", "input"}, {"index", 0}}}, {"values", json::array({json::array({"input", 0, ""})})}};
+        ASSERT_EQ(client->Post(("/tok123/api/event?tab=" + tab).c_str(), ev.dump(), "application/json")->status, 204);
+        ev["event"] = "input";
+        ev["values"] = json::array({json::array({"input", 0, text})});
+        ASSERT_EQ(client->Post(("/tok123/api/event?tab=" + tab).c_str(), ev.dump(), "application/json")->status, 204);
+        app.processPending();
+        app.flush();
+    };
+    ASSERT_EQ(shown("first"), "");
+    typed("first", "777");
+    EXPECT_EQ(shown("first"), "777") << "the tab reloaded shows its own typing";
+    EXPECT_TRUE(view.focusedElement());
+    EXPECT_EQ(shown("second"), "") << "the tab that took the window shows the program's value";
+    EXPECT_FALSE(view.focusedElement()) << "nothing is left to enter at the next command";
+    EXPECT_EQ(view.document()->getElementsByTagName("input")[0].value(), "");
 }
 
 TEST_F(KitBrowser, APageIsServedOnlyWhileItsViewLives) {

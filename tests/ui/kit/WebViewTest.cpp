@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "ui/kit/HeadlessBackend.h"
@@ -147,6 +148,46 @@ TEST_F(KitWebView, FocusAndTypedTextAreKnownWithoutARoundTrip) {
     EXPECT_EQ(view.focusedElement().value(), "12x");
     view.simulateFocus({});
     EXPECT_FALSE(view.focusedElement());
+}
+
+// The window moved to another tab: text typed into the focused box and not
+// handed over by a call goes, and the box shows again what it held.
+TEST_F(KitWebView, AnEntryUnderWayIsDroppedWhenTheWindowMoves) {
+    struct Dropped : Recorder {
+        void didDropPendingEntry(kit::WebView&) override { events.push_back("dropped"); }
+    } dropped;
+    view.setDelegate(&dropped);
+    view.loadFile(page("Forms/T4.htm"));
+    app.processPending();
+    auto box14 = view.document()->getElementsByName("box14")[0];
+    auto box22 = view.document()->getElementsByName("box22")[0];
+    auto call = [&](const char* name) {
+        view.handlePageEvent({{"generation", view.generation()}, {"event", "call"}, {"object", "EditForward"},
+                              {"method", "eventBlur"}, {"args", {name}}, {"focus", {{"tag", "input"}, {"index", 0}}}});
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> typing;
+        std::string box14;  // what the box holds after the drop
+        bool sent;          // whether that text goes to the browser (the box changed)
+    } cases[] = {
+        {"typed, not handed over", [&] { view.simulateFocus(box14); view.simulateInput(box14, "777"); }, "1", true},
+        {"typed, then handed over by a call", [&] { view.simulateFocus(box14); view.simulateInput(box14, "777"); call("box14"); }, "777", false},
+        {"handed over, then typed on", [&] { view.simulateFocus(box14); view.simulateInput(box14, "7"); call("box14"); view.simulateInput(box14, "70"); }, "7", true},
+        {"typed, left, back in the box", [&] { view.simulateFocus(box14); view.simulateInput(box14, "8"); view.simulateFocus(box22); view.simulateFocus(box14); }, "8", false},
+    };
+    for (const Case& c : cases) {
+        box14.setValue("1");
+        view.takeOperations();
+        dropped.events.clear();
+        c.typing();
+        view.dropPendingEntry();
+        EXPECT_EQ(box14.value(), c.box14) << c.what;
+        EXPECT_FALSE(view.focusedElement()) << c.what;
+        EXPECT_EQ(dropped.events, std::vector<std::string>{"dropped"}) << c.what;
+        EXPECT_EQ(view.takeOperations().size(), c.sent ? 1u : 0u) << c.what;
+    }
+    view.setDelegate(&rec);
 }
 
 TEST_F(KitWebView, ProgramChangesAndScriptCallsGoOutInOrder) {
