@@ -1,9 +1,10 @@
 // The window from the keyboard alone: Tab, Enter, Space, Escape and the
 // arrows take a person from the interview's first page to the review's Done,
-// through a message, a print and a slip added from "Add a slip"; the navigation
-// list's rows are reached with Tab and the arrow keys and opened with Enter
-// or Space; windows, sheets and panels are dialogs named by their titles; and
-// after a print nothing in the off-screen print frame takes a Tab.
+// through a message, a print, a slip added from "Add a slip" and an error
+// link that lands in its box; the navigation list's rows are reached with Tab
+// and the arrow keys and opened with Enter or Space; windows, sheets and
+// panels are dialogs named by their titles; and after a print nothing in the
+// off-screen print frame takes a Tab.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
@@ -124,6 +125,26 @@ for (const size of windowSizes) {
       await page.keyboard.press('Escape');
       await page.waitForSelector('#modal', { state: 'hidden' });
       assert.deepEqual(await focused(page), onTab);
+
+      // The identification page's SIN link, reached with Tab while the T4 is
+      // shown: Enter opens the identification with the keyboard in the SIN
+      // box, and it stays there once the window is quiet; the SIN is typed there.
+      await tabTo(page, (at) => at.frame === 'interview' && at.tag === 'A' && at.id === 'ID_SIN', { limit: 300 });
+      await page.keyboard.press('Enter');
+      await waitForLabel(page, 'ID');
+      await page.waitForFunction(() => {
+        const d = document.querySelector('.editor-page iframe').contentDocument;
+        return d && d.activeElement && d.activeElement.name === 'SIN';
+      });
+      assert.equal(await waitForQuietWindow(page), 'quiet');
+      assert.equal((await focused(page)).name, 'SIN', JSON.stringify(await focused(page)));
+      await page.screenshot({ path: join(home, `link-${size.width}.png`) });
+      await page.keyboard.type('130 692 544');
+      await page.keyboard.press('Tab');
+      await page.waitForFunction(() => {
+        const d = document.querySelector('.editor-page iframe').contentDocument;
+        return d.querySelector('input[name="SIN"]').value.replace(/\D/g, '') === '130692544';
+      });
 
       // The foreign-property question: its Yes and No are one stop, No chosen with an arrow.
       for (let i = 0; i < 60 && await interviewPage(page) !== 'I2mn6'; i++) {
