@@ -15,7 +15,7 @@ import {
 const shots = join(process.env.QUILLMARK_BUILD || 'build', 'screenshots');
 mkdirSync(shots, { recursive: true });
 
-const back = (page) => clickAndLoad(page, interview(page).locator('img[title="BACK"]'));
+const backward = (page) => clickAndLoad(page, interview(page).locator('img[title="BACK"]'));
 
 // What the interview page shows a person (rows hidden by the program left out).
 const shown = (page) => interview(page).locator('body').innerText();
@@ -101,7 +101,7 @@ for (const size of windowSizes) {
       await waitForLabel(page, 'ID');
       await enter(page, 'married', 'X');
       await waitForEditorValue(page, 'single', '');
-      for (let i = 0; i < 20 && await pageName(page) !== 'I4mn20'; i++) await back(page);
+      for (let i = 0; i < 20 && await pageName(page) !== 'I4mn20'; i++) await backward(page);
       assert.equal(await pageName(page), 'I4mn20');
       const married = await shown(page);
       assert.match(married, /Amount for a spouse or common-law partner/);
