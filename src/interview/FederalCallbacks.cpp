@@ -4,6 +4,7 @@
 
 #include "forms/federal/FormS7.h"
 #include "interview/CallbackTables.h"
+#include "interview/Interview.h"
 
 namespace qm {
 
@@ -17,14 +18,9 @@ bool Interview_callbacks::pageForm(InterviewPages*) {
 }
 
 // The spouse's return applies when the identification form says married or common-law.
-static bool marriedOrCommonLaw() {
-    return !interview_callbacks->fieldValue("married", "ID").stringValue().empty() ||
-           !interview_callbacks->fieldValue("common_law", "ID").stringValue().empty();
-}
+bool Interview_callbacks::I2mn2(InterviewPages*) { return hasSpouse(); }
 
-bool Interview_callbacks::I2mn2(InterviewPages*) { return marriedOrCommonLaw(); }
-
-bool Interview_callbacks::I2mn5(InterviewPages*) { return taxpayerNumber == 1 && marriedOrCommonLaw(); }
+bool Interview_callbacks::I2mn5(InterviewPages*) { return taxpayerNumber == 1 && hasSpouse(); }
 
 // Child care expenses: who claims them and on which pages.
 bool Interview_callbacks::I3mn032(InterviewPages*) {

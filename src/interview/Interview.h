@@ -9,6 +9,11 @@ namespace qm {
 
 class InterviewPages;
 
+// Whether the current return's person has a spouse: married or living
+// common-law on December 31 (the identification's `married` or `common_law`
+// ticked). What speaks of the person's spouse applies only then.
+bool hasSpouse();
+
 // Asks the condition callback named after a conditional page; a page without
 // a name (the province slot's placeholder) answers NO.
 bool askPageCondition(InterviewPages* page);

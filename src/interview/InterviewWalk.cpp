@@ -37,10 +37,6 @@ void editorReset() {
 
 void switchTo(int taxpayer) { currTaxpayer = taxpayer; }
 
-bool married() {
-    return !getFieldValue("married", "ID", 0).isEmptyText() || !getFieldValue("common_law", "ID", 0).isEmptyText();
-}
-
 bool lastOfParent(const InterviewPages* page) {
     return page->parent && static_cast<std::size_t>(page->currIndex) + 1 == page->parent->children.count();
 }
@@ -70,6 +66,10 @@ std::string nextOf(InterviewPages* root, InterviewPages* page, std::string_view 
 std::string priorOf(InterviewPages* root, InterviewPages* page, std::string_view name);
 
 }  // namespace
+
+bool hasSpouse() {
+    return !getFieldValue("married", "ID", 0).isEmptyText() || !getFieldValue("common_law", "ID", 0).isEmptyText();
+}
 
 bool askPageCondition(InterviewPages* page) {
     // The placeholder of the province slot has no name and no callback: it is skipped.
@@ -242,7 +242,7 @@ std::string nextOf(InterviewPages* root, InterviewPages* page, std::string_view 
         next = root->findPage2("I1mn2");
     } else if (name == "I1mn2") {
         next = root->findPage2("I2mn1");
-    } else if (name == "I2mn1" && !(married() && !twoReturns()) && (currTaxpayer == 1 || twoReturns())) {
+    } else if (name == "I2mn1" && !(hasSpouse() && !twoReturns()) && (currTaxpayer == 1 || twoReturns())) {
         if (currTaxpayer == 1) {
             switchTo(0);
             next = root->findPage2("I2mn3");
@@ -250,7 +250,7 @@ std::string nextOf(InterviewPages* root, InterviewPages* page, std::string_view 
             switchTo(1);
             next = root->findPage2("I2mn1");
         }
-    } else if (name == "I2mn2" && !twoReturns() && married() && spouseTogether()) {
+    } else if (name == "I2mn2" && !twoReturns() && hasSpouse() && spouseTogether()) {
         addSpouseFromInterview();
         next = root->findPage2("I2mn1");
     } else {

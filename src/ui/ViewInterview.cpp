@@ -214,11 +214,14 @@ void ViewInterview::decorate() {
         const std::string id = ul.idName();
         if (id.size() > 5 && id.rfind("form_", 0) == 0) addFormList(ul, id.substr(5));
     }
-    if (!two) {
+    if (!two)
         for (kit::dom::Element a : doc->getElementsByTagName("a"))
             if (a.idName() == "couple") appendStyle(a, kHidden);
-        for (kit::dom::Element tr : doc->getElementsByTagName("tr"))
-            if (tr.idName() == "second") appendStyle(tr, kHidden);
+    // Rows about the two returns prepared together, and rows about the person's spouse.
+    const bool spouse = hasSpouse();
+    for (kit::dom::Element tr : doc->getElementsByTagName("tr")) {
+        const std::string id = tr.idName();
+        if ((id == "second" && !two) || (id == "spouse" && !spouse)) appendStyle(tr, kHidden);
     }
     if (const int section = pageSection(page); section > 0 && tbsInterview.selectedSegment() != section - 1)
         tbsInterview.setSelectedSegment(section - 1);

@@ -1,18 +1,21 @@
 // A single person's interview in a real browser, at the sizes people use: an
 // error link followed by the keyboard lands in its box, the pages speak of no
-// spouse, every tick box and add icon carries a name of its own, the
-// taxpayer's name reads against its background, and form T1170 fits its pane.
+// spouse until she is married, every tick box and add icon carries a name of
+// its own, the taxpayer's name reads against its background, and form T1170
+// fits its pane.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import {
   withMainWindow, windowSizes, enter, chooseProvince, editorFrame, waitForLabel, interview, interviewReady,
-  interviewPage as pageName, forward, forwardTo, clickAndLoad,
+  interviewPage as pageName, forward, forwardTo, clickAndLoad, waitForEditorValue,
 } from './launch.mjs';
 
 const shots = join(process.env.QUILLMARK_BUILD || 'build', 'screenshots');
 mkdirSync(shots, { recursive: true });
+
+const backward = (page) => clickAndLoad(page, interview(page).locator('img[title="BACK"]'));
 
 // What the interview page shows a person (rows hidden by the program left out).
 const shown = (page) => interview(page).locator('body').innerText();
@@ -90,6 +93,24 @@ for (const size of windowSizes) {
       const donations = await shown(page);
       assert.match(donations, /donations form/);
       assert.doesNotMatch(donations, /spouse/i);
+
+      // Married, still preparing her return alone: the credit topics offer
+      // what she may claim for her spouse, with her own box only, once the
+      // page is shown again.
+      await page.dblclick('.navigation td:text-is("ID")');
+      await waitForLabel(page, 'ID');
+      await enter(page, 'married', 'X');
+      await waitForEditorValue(page, 'single', '');
+      for (let i = 0; i < 20 && await pageName(page) !== 'I4mn20'; i++) await backward(page);
+      assert.equal(await pageName(page), 'I4mn20');
+      const married = await shown(page);
+      assert.match(married, /Amount for a spouse or common-law partner/);
+      assert.match(married, /Amounts transferred from your spouse/);
+      assert.doesNotMatch(married, /both of you/);
+      await interview(page).getByRole('checkbox', { name: 'Amount for a spouse or common-law partner (Ann Lee)' }).waitFor();
+      assert.equal(await interview(page).locator('#spouseAmount_2').isVisible(), false);
+      await forwardTo(page, 'I4mn21');
+      assert.match(await shown(page), /You may claim your spouse's donations with yours/);
 
       // T1170 fits the editor's pane, its name box whole inside it.
       await page.locator('.navigation .ctl-popUpButton[title="Add a form"] select').selectOption({ label: 'T1170' });

@@ -204,6 +204,59 @@ TEST_F(InterviewPanel, TheFillingOfOnePage) {
     EXPECT_NE(t5.find("opacity:.3;"), std::string::npos) << t5;
 }
 
+// What speaks of the person's spouse shows to a married or common-law person,
+// alone or with the spouse's return; the spouse's tick box and what speaks of
+// two returns only with two. Each status is entered as a person enters it and
+// the page shown again, so a change of status shows at the next load.
+TEST_F(InterviewPanel, SpouseTopicsFollowTheMaritalStatus) {
+    completeID("ON");
+    enter("ID", "first_name", "Ann");
+    // An element is seen when no element around it is hidden.
+    auto seen = [&](const std::string& tag, const std::string& id) {
+        kit::dom::Element e = byId(tag, id);
+        if (!e) return false;
+        for (; e; e = e.parentElement())
+            if (e.style().find("display:none") != std::string::npos) return false;
+        return true;
+    };
+    struct Case {
+        const char* status;  // the box ticked on the identification, or "spouse's return"
+        bool ownBox, spouseBox;
+    };
+    const Case cases[] = {
+        {"single", false, false},
+        {"married", true, false},
+        {"common_law", true, false},
+        {"separated", false, false},
+        {"spouse's return", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        if (std::string(c.status) == "spouse's return") {
+            enter("ID", "married", "X");
+            ASSERT_EQ(qm::addSpouseReturn(), qm::SpouseReturnResult::Added);
+            qm::currTaxpayer = 0;
+        } else {
+            enter("ID", c.status, "X");
+        }
+        open("I4mn20");
+        ASSERT_EQ(shownPage(), "I4mn20");
+        for (const char* topic : {"spouseAmount", "spouseTransfer"}) {
+            EXPECT_EQ(seen("input", std::string(topic) + "_1"), c.ownBox) << topic;
+            EXPECT_EQ(seen("input", std::string(topic) + "_2"), c.spouseBox) << topic;
+        }
+        // A topic of every person keeps its own box, and the spouse's with two returns.
+        EXPECT_TRUE(seen("input", "under18_1"));
+        EXPECT_EQ(seen("input", "under18_2"), c.spouseBox);
+        open("I4mn21");
+        EXPECT_EQ(seen("a", "DONATION_toSpouse"), c.ownBox);
+    }
+    // The spouse's return, married too, shows the same rows in its own turn.
+    qm::currTaxpayer = 1;
+    open("I4mn20");
+    EXPECT_TRUE(seen("input", "spouseAmount_2"));
+}
+
 TEST_F(InterviewPanel, ValueSpansOnAPageWithoutAFormAreSkipped) {
     writePage("I3mnT2",
               "<html><head></head><body><span id=\"fieldvalue_line150\">kept</span>"

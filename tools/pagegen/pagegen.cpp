@@ -88,7 +88,12 @@
 //   second TEXT               a row shown only when the file has two returns
 //   second KIND ...           a line of kind p, q, x, both, go, error, amount,
 //                             value, button or link, shown only when the file
-//                             has two returns (what speaks of a spouse)
+//                             has two returns (what speaks of the two returns
+//                             prepared together)
+//   spouse KIND ...           a line of those kinds shown only when the current
+//                             return's person is married or living common-law
+//                             (what speaks of the person's spouse); a "both"
+//                             line shows the spouse's box with two returns only
 //   if field|function|pagefunction NAME ... end
 //                             a block shown only when the field is not 0, or
 //                             the callback answers yes ("pagefunction" only in
@@ -859,8 +864,10 @@ bool validId(const std::string& s) {
     });
 }
 
-// The lines that "second" can show only with two returns.
-const std::set<std::string> kSecondKinds = {"p", "q", "x", "both", "go", "error", "amount", "value", "button", "link"};
+// The lines that "second" and "spouse" put in a row of their own, shown only
+// with two returns or only to a person with a spouse; the row's id is the marker.
+const std::set<std::string> kRowMarkers = {"second", "spouse"};
+const std::set<std::string> kRowKinds = {"p", "q", "x", "both", "go", "error", "amount", "value", "button", "link"};
 
 // "KEY | TEXT" of an interview line, the key checked.
 std::pair<std::string, std::string> keyed(const std::string& rest, const char* what) {
@@ -907,17 +914,19 @@ std::vector<std::string> writeInterview(const fs::path& path, const fs::path& da
             size_t sp = t.find(' ');
             std::string key = t.substr(0, sp);
             std::string rest = sp == std::string::npos ? "" : trim(t.substr(sp + 1));
-            // "second KIND ...": the line's content goes in a row shown only
-            // with two returns, as what speaks of a spouse does.
-            const size_t secondFrom = body.size();
-            bool secondOnly = false;
-            if (key == "second") {
+            // "second KIND ..." and "spouse KIND ...": the line's content goes
+            // in a row of that id, which the interview hides when it does not apply.
+            const size_t rowFrom = body.size();
+            std::string rowId;
+            if (kRowMarkers.count(key)) {
                 const size_t kindEnd = rest.find(' ');
                 const std::string kind = rest.substr(0, kindEnd);
-                if (kSecondKinds.count(kind)) {
-                    secondOnly = true;
+                if (kRowKinds.count(kind)) {
+                    rowId = key;
                     key = kind;
                     rest = kindEnd == std::string::npos ? "" : trim(rest.substr(kindEnd + 1));
+                } else if (key == "spouse") {
+                    throw Error{"spouse KIND ..."};
                 }
             }
             if (key == "page") {
@@ -1009,8 +1018,8 @@ std::vector<std::string> writeInterview(const fs::path& path, const fs::path& da
             } else {
                 throw Error{"unknown line \"" + key + "\""};
             }
-            if (secondOnly) {
-                body.insert(body.begin() + static_cast<std::ptrdiff_t>(secondFrom), "<table><tr id=\"second\"><td>");
+            if (!rowId.empty()) {
+                body.insert(body.begin() + static_cast<std::ptrdiff_t>(rowFrom), "<table><tr id=\"" + rowId + "\"><td>");
                 body.push_back("</td></tr></table>");
             }
         } catch (const Error& e) {
