@@ -1,7 +1,5 @@
 #include "ui/EditForward.h"
 
-#include <cstdlib>
-
 #include "model/Access.h"
 #include "model/Entry.h"
 #include "model/FieldData.h"
@@ -58,24 +56,6 @@ kit::dom::Element EditForward::namedNode(const std::string& name, int kind) cons
     return {};
 }
 
-namespace {
-
-// The text of a box cut to the characters its page allows (its maxlength),
-// counted as characters, not bytes.
-std::string withinLength(const kit::dom::Element& element, std::string text) {
-    if (!element.hasAttribute("maxlength")) return text;
-    const int limit = std::atoi(element.getAttribute("maxlength").c_str());
-    if (limit <= 0) return text;
-    int chars = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
-        if (++chars > limit) return text.substr(0, i);
-    }
-    return text;
-}
-
-}  // namespace
-
 void EditForward::processEvent(kit::dom::Element element, const std::string& fieldName, int kind) {
     FormData* copy = shownCopy();
     FieldData* field = copy ? copy->field(fieldName) : nullptr;
@@ -86,11 +66,9 @@ void EditForward::processEvent(kit::dom::Element element, const std::string& fie
         setInputElementFocus(savedFieldName);
         return;
     }
-    // The box's length holds what a person types; the program's own display
-    // text (a large amount with its commas and cents) is never cut.
-    std::string pageText = field && element.value() == field->dispValue ? element.value()
-                                                                          : withinLength(element, element.value());
-    if (pageText != element.value()) element.setValue(pageText);
+    // The text goes to validation as typed, never cut to the box: one longer
+    // than its box is refused there with a word, and stays in the box.
+    const std::string pageText = element.value();
     validValue = pageText;
     if (!field) return;
 

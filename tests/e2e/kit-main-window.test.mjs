@@ -68,6 +68,15 @@ test('kit main window: page bridge, alert, token check and quit', { timeout: 900
     await frame.locator('input[name="box14"]').blur();
     await page.waitForSelector('.status .kit-label:text("box14=12")');
 
+    // The program disables the page's first box (second tab) and enables it
+    // again (first tab): the attribute it sets and the one it takes away both reach the page.
+    const box14Disabled = (want) => page.waitForFunction((w) =>
+      document.querySelector('.editor-page iframe').contentDocument.querySelector('input[name="box14"]').disabled === w, want);
+    await page.click('.segmented button:text("Page2")');
+    await box14Disabled(true);
+    await page.click('.segmented button:text("Page1")');
+    await box14Disabled(false);
+
     // A disabled menu item, and a menu command with a modal alert.
     await page.click('.menu[data-menu="Form"] > button');
     await page.waitForSelector('.menu[data-menu="Form"] button:text("Split T3/T5 between Spouses"):disabled');

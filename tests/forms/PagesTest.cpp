@@ -26,6 +26,7 @@
 #include "model/Services.h"
 #include "model/Startup.h"
 #include "model/Taxpayer.h"
+#include "model/Validation.h"
 #include "forms/PageDescriptions.h"
 #include "support/ModelTest.h"
 
@@ -42,18 +43,25 @@ int pageOf(const PageFile& p) { return pageOfFile(p.file).second; }
 struct Element {
     std::string tag, name;
     int siblingElements = 0;  // elements in the same parent, itself included
+    std::string cls, size, maxlength;
 };
+
+std::string attribute(xmlNode* n, const char* name) {
+    xmlChar* v = xmlGetProp(n, BAD_CAST name);
+    std::string s = v ? reinterpret_cast<const char*>(v) : "";
+    xmlFree(v);
+    return s;
+}
 
 void collect(xmlNode* node, std::vector<Element>& out, std::string& script) {
     for (xmlNode* n = node; n; n = n->next) {
         if (n->type != XML_ELEMENT_NODE) continue;
         std::string tag = reinterpret_cast<const char*>(n->name);
         if (tag == "input" || tag == "select") {
-            xmlChar* name = xmlGetProp(n, BAD_CAST "name");
             int count = 0;
             for (xmlNode* s = n->parent->children; s; s = s->next) count += s->type == XML_ELEMENT_NODE;
-            out.push_back({tag, name ? reinterpret_cast<const char*>(name) : "", count});
-            xmlFree(name);
+            out.push_back({tag, attribute(n, "name"), count, attribute(n, "class"), attribute(n, "size"),
+                           attribute(n, "maxlength")});
         }
         if (tag == "script") {
             xmlChar* text = xmlNodeGetContent(n);
@@ -128,6 +136,31 @@ TEST_F(Pages, EveryFieldAPersonTypesIntoIsOnAPage) {
             if (typed) {
                 EXPECT_TRUE(names.count(std::string(f->fieldName))) << form << " " << f->fieldName << " is on no page";
             }
+        }
+    }
+}
+
+// The browser would stop the typing at a box's maxlength and cut a paste to
+// it without a word: only a tick box, which holds one mark, has one. Every
+// other box is bounded by the program, which refuses a longer text with a
+// message: a text box at least at its size, an amount by its largest value.
+TEST_F(Pages, BoxesAreBoundedByTheProgramNotCutByThePage) {
+    for (const PageFile& p : pages) {
+        SCOPED_TRACE(p.file);
+        FormData* copy = copyOf(p.form);
+        ASSERT_NE(copy, nullptr);
+        for (const Element& e : elements(p.file)) {
+            if (e.tag != "input") continue;
+            if (e.cls == "tick") {
+                EXPECT_EQ(e.maxlength, "1") << e.name;
+                continue;
+            }
+            EXPECT_EQ(e.maxlength, "") << e.name << " is cut by the page";
+            FieldData* f = copy->field(e.name);
+            if (!f || e.size.empty()) continue;
+            // 0: an amount, bounded by its value rather than its length.
+            const std::size_t most = boxLength(*f);
+            if (most != 0) EXPECT_GE(most, std::stoul(e.size)) << e.name << " takes less than its box shows";
         }
     }
 }

@@ -73,6 +73,9 @@ protected:
         };
     }
     virtual std::string zoomList() { return ""; }
+    // The characters each text box holds, as the page generator lists them
+    // ("FORM<TAB>field<TAB>count" a line); none: texts of any length.
+    virtual std::string lengthsList() { return ""; }
 
     void SetUp() override {
         qm::currProvince.clear();
@@ -89,6 +92,7 @@ protected:
                  fs::copy_options::recursive);
         for (const auto& [name, html] : pages()) std::ofstream(dir / "config/Forms" / (name + ".htm")) << html;
         if (!zoomList().empty()) std::ofstream(dir / "config/zoom.lst", std::ios::binary) << zoomList();
+        if (!lengthsList().empty()) std::ofstream(dir / "config/Forms/lengths.lst", std::ios::binary) << lengthsList();
         savedAppDirectory = qm::myAppDirectory;
         savedDataFolder = qm::dataFolder();
         qm::myAppDirectory = dir.string();

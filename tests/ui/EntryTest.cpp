@@ -168,14 +168,41 @@ TEST_F(Entry, QuitAsksAboutUnsavedChangesAndRefusedEntries) {
     EXPECT_EQ(hb->alerts().size(), before + 1);
 }
 
-// A box takes no more characters than its page allows, counted as characters.
-TEST_F(Entry, TextLongerThanItsBoxIsCutToItsLength) {
-    el("first_name").setAttribute("maxlength", "24");
-    type("first_name", std::string(10000, 'A'));
-    EXPECT_EQ(qm::findField("first_name", "ID")->value, std::string(24, 'A'));
-    el("first_name").setAttribute("maxlength", "3");
-    type("first_name", "\u00c9lo\u00efse");
-    EXPECT_EQ(qm::findField("first_name", "ID")->value, "\u00c9lo");
+// A text longer than its box is refused with a word, never cut: not by the
+// page (it sets the box no maxlength), nor here when an old page still carries
+// one. The box keeps what was typed, to be corrected.
+class BoxLength : public EditorTest {
+protected:
+    std::string lengthsList() override { return "ID\tfirst_name\t20\nT1\tline128\t14\n"; }
+};
+
+TEST_F(BoxLength, LongerTextIsRefusedWithAWordAndKeptInTheBox) {
+    const std::string longName(30, 'A'), fullName(20, 'B');
+    el("first_name").setAttribute("maxlength", "20");
+    type("first_name", "ANNE");
+    type("first_name", longName);
+    ASSERT_EQ(hb->alerts().size(), 1u);
+    EXPECT_EQ(hb->alerts()[0].message, "The text is longer than the 20 characters its box holds.");
+    EXPECT_FALSE(qm::validation);
+    EXPECT_EQ(el("first_name").value(), longName);
+    EXPECT_EQ(qm::findField("first_name", "ID")->value, "ANNE");
+
+    // Corrected in the box to what it holds: taken as typed.
+    type("first_name", fullName);
+    EXPECT_EQ(hb->alerts().size(), 1u);
+    EXPECT_TRUE(qm::validation);
+    EXPECT_EQ(qm::findField("first_name", "ID")->value, fullName);
+    EXPECT_EQ(el("first_name").value(), fullName);
+}
+
+// An amount has no length but its size: a pasted amount longer than its box
+// is taken whole, never cut to a smaller figure.
+TEST_F(BoxLength, LongerAmountIsTakenWhole) {
+    show("T1");
+    el("line128").setAttribute("maxlength", "14");
+    type("line128", "1,234,567,890.12");
+    EXPECT_TRUE(hb->alerts().empty());
+    EXPECT_DOUBLE_EQ(qm::findField("line128", "T1")->numValue, 1234567890.12);
 }
 
 // An amount shown with its commas and cents may be longer than the box takes

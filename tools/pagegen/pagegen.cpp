@@ -171,7 +171,7 @@ const int kPrintRowHeight = 30;
 const char* kPrintCellHeight = "height:22.5pt";
 
 // The most characters the boxes of each field of each form take (a box its
-// maxlength, a selection list its longest choice), for "lengths.lst".
+// size, a selection list its longest choice), for "lengths.lst".
 std::map<std::pair<std::string, std::string>, std::size_t> boxLengths;
 
 void noteLength(const Page& page, const std::string& name, std::size_t length) {
@@ -200,6 +200,8 @@ std::string input(Page& page, const std::string& desc, bool amount) {
         std::string name = desc.substr(2);
         addField(page, name);
         noteLength(page, name, 1);
+        // A tick box holds its mark, which a click sets or clears: a second
+        // character would only be refused, so the box takes just one.
         return "<input type=\"text\" class=\"tick\" name=\"" + name + "\" size=\"1\" maxlength=\"1\" style=\"font-family:Arial\" />";
     }
     std::string name = desc;
@@ -211,9 +213,12 @@ std::string input(Page& page, const std::string& desc, bool amount) {
     }
     addField(page, name);
     noteLength(page, name, static_cast<std::size_t>(std::stoul(size)));
-    // A box holds what its paper box holds: its size is also its input length.
+    // A box holds what its paper box holds, but the page sets it no maxlength:
+    // the browser would stop the typing and cut a paste without a word. The
+    // program refuses a longer text (or too large an amount) when the box is
+    // left, and says why, and the box keeps what was typed to be corrected.
     return std::string("<input type=\"text\" class=\"") + (amount ? "amt" : "txt") + "\" name=\"" + name + "\" size=\"" +
-           size + "\" maxlength=\"" + size + "\" style=\"font-family:Arial\" />";
+           size + "\" style=\"font-family:Arial\" />";
 }
 
 std::string select(Page& page, const std::string& desc) {

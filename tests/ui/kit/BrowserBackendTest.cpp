@@ -607,6 +607,31 @@ TEST_F(KitBrowser, TheReloadLogKeepsTheLatestChangeOfEachTarget) {
     EXPECT_EQ(ops[4]["value"], "new");
 }
 
+// An attribute the program takes away goes to the browser as its removal,
+// after the change that set it, and the reload log keeps the removal alone:
+// a box disabled, then enabled again, is enabled in the window and after a reload.
+TEST_F(KitBrowser, ARemovedAttributeReachesTheBrowserAndItsReloadLog) {
+    kit::WebView view;
+    loadIdPage(view);
+    const std::uint64_t before = json::parse(client->Get("/tok123/api/state")->body)["seq"];
+    auto input = [&] { return view.document()->getElementsByName("a")[0]; };
+    input().setAttribute("disabled", "disabled");
+    app.flush();
+    input().removeAttribute("disabled");
+    input().removeAttribute("disabled");  // no longer held: nothing more is sent
+    app.flush();
+
+    json batches = json::parse(client->Get(("/tok123/api/poll?since=" + std::to_string(before)).c_str())->body)["batches"];
+    ASSERT_EQ(batches.size(), 2u) << batches.dump();
+    const json expected[] = {
+        {{"op", "attr"}, {"tag", "input"}, {"index", 0}, {"name", "disabled"}, {"value", "disabled"}},
+        {{"op", "removeAttr"}, {"tag", "input"}, {"index", 0}, {"name", "disabled"}, {"value", ""}},
+    };
+    for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(batches[i]["pages"][0]["ops"], json::array({expected[i]})) << i;
+    json kept = json::parse(client->Get("/tok123/api/state")->body)["pages"][std::to_string(view.id())]["ops"];
+    EXPECT_EQ(kept, json::array({expected[1]}));
+}
+
 TEST_F(KitBrowser, MalformedEventsAreRefusedAndTheApplicationGoesOn) {
     kit::PopUpButton popup;
     popup.addItems({"One", "Two"});

@@ -113,7 +113,14 @@ TEST(DISABLED_KitDemo, Serve) {
         int b = kit::Alert(" ", "Hello from Quillmark.", {"Yes", "No"}).runModal();
         status.setStringValue(b == 0 ? "Answered Yes" : "Answered No");
     });
-    tabs.setAction([&](kit::Control&) { status.setStringValue("Tab " + std::to_string(tabs.selectedSegment() + 1)); });
+    // The second tab disables the page's first box, the first enables it again.
+    tabs.setAction([&](kit::Control&) {
+        status.setStringValue("Tab " + std::to_string(tabs.selectedSegment() + 1));
+        auto inputs = page.document() ? page.document()->getElementsByTagName("input") : std::vector<kit::dom::Element>{};
+        if (inputs.empty()) return;
+        if (tabs.selectedSegment() == 1) inputs[0].setAttribute("disabled", "disabled");
+        else inputs[0].removeAttribute("disabled");
+    });
     main.makeKeyAndOrderFront();
 
     std::cout << "Quillmark is running at " << be->address() << std::endl;
