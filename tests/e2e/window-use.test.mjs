@@ -9,7 +9,7 @@ import { readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import {
   startApp, launchBrowser, tempFolder, appPath, editorFrame, editorValue, editorFocus, enter, menu, openMainWindow, toT1,
-  windowSizes,
+  windowSizes, waitForQuietWindow,
 } from './launch.mjs';
 
 const box = (page, name) => editorFrame(page).locator(`[name="${name}"]`);
@@ -39,13 +39,22 @@ test('the main window as a person uses it', { timeout: 240000 }, async () => {
   try {
     const page = await openMainWindow(context, address, windowSizes[1]);
 
-    // Text boxes: left-aligned, and no more than the paper box holds.
+    // Text boxes: left-aligned, and no more than the paper box holds: a longer
+    // text is refused with a word and stays in the box to be corrected, never cut.
     await box(page, 'first_name').waitFor();
     assert.equal((await style(page, 'first_name')).align, 'left');
     await box(page, 'first_name').fill('A'.repeat(10000));
     await box(page, 'first_name').press('Tab');
+    await page.waitForSelector('#modal:not(.hidden) .modal-message');
+    assert.equal(await page.locator('.modal-message').textContent(), 'The text is longer than the 24 characters its box holds.');
+    await page.click('.modal-buttons button:text-is("OK")');
+    await page.waitForSelector('#modal', { state: 'hidden' });
+    assert.equal((await editorValue(page, 'first_name')).length, 10000);
+    await box(page, 'first_name').fill('A'.repeat(24));
+    await box(page, 'first_name').press('Tab');
     await page.waitForFunction(() => document.querySelector('.editor-page iframe').contentDocument
       .querySelector('[name="first_name"]').value.length === 24);
+    assert.equal(await waitForQuietWindow(page), 'quiet', 'a name that fits is taken with no message');
 
     await toT1(page);
 
