@@ -890,6 +890,9 @@
     if (!a || a === e || !e.contains(a)) return -1;
     return [].slice.call(e.querySelectorAll('button, input, select, [tabindex]')).indexOf(a);
   }
+  // One that can take it no more (a button now dimmed) leaves it in its
+  // window, which gives it to its first control that can: the keyboard never
+  // drops out of a window that has it to the window behind.
   function keyboardBack(e, index) {
     if (index < 0 || e.contains(document.activeElement)) return;
     var again = e.querySelectorAll('button, input, select, [tabindex]')[index];
@@ -897,6 +900,8 @@
       again.focus();
       if (focusBeforeModal && focusBeforeModal.outer && !focusBeforeModal.outer.isConnected) focusBeforeModal.outer = again;
     }
+    var w = e.closest('.window:not(.hidden)');
+    if (w && !w.contains(document.activeElement)) focusWindow(w);
   }
 
   // An alert or a panel is a dialog named by its title (an alert without one

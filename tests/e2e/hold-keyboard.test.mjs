@@ -166,7 +166,10 @@ for (const size of windowSizes) {
       for (const [key, what] of [['Control+p', 'form'], ['Control+Shift+P', 'all']]) {
         await page.keyboard.press(key);
         await sheet.waitFor({ state: 'visible' });
-        // The sheet takes the keyboard.
+        // The program has taken the command: Print, still enabled from the
+        // print before, is dimmed until this preview has loaded.
+        assert.equal(await waitForQuietWindow(page), 'quiet');
+        // The sheet takes the keyboard, and keeps it while Print is dimmed.
         await page.waitForFunction(() => {
           const a = document.activeElement;
           return a && a.closest('.window:not(.hidden)');
