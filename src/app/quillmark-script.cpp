@@ -180,7 +180,7 @@ public:
         if (!tp->form(c.args[1])) throw ScriptError{"unknown form " + c.args[1]};
         // A form already shown takes another copy only where the form list says it has many, as the window's list.
         const FormItem* item = tp->formList.find(c.args[1]);
-        if (item && (item->used || item->type == "D") && item->multi != "Y")
+        if (item && item->hasItsOnlyCopy())
             throw ScriptError{c.args[1] + " can't have more than one copy."};
         tp->addForm(c.args[1]);
     }

@@ -208,13 +208,9 @@ std::pair<std::string, int> copyLink(std::string_view id, std::string_view text)
 bool addCopy(const std::string& form) {
     Taxpayer* t = currentTaxpayer();
     if (!t) return false;
-    for (int row = 0; row < t->formList.iFormcount(); ++row) {
-        if (t->formList.getForm(row) != form) continue;
-        if (t->formList.getFormUsed(row) && t->formList.getMulti(row) != "Y") {
-            MsgBox(form + " can't have more than one copy.");
-            return false;
-        }
-        break;
+    if (const FormItem* item = t->formList.find(form); item && item->hasItsOnlyCopy()) {
+        MsgBox(form + " can't have more than one copy.");
+        return false;
     }
     t->addForm(form);
     // A business or professional statement added from the page of that kind of

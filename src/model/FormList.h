@@ -16,6 +16,9 @@ struct FormItem {
     std::string multi;  // "N" for a single-copy form
     std::string title;
     bool used = false;
+
+    // In use (a form of type "D" always is) and a single-copy form: another copy is refused.
+    bool hasItsOnlyCopy() const { return (used || type == "D") && multi != "Y"; }
 };
 
 class formlist {

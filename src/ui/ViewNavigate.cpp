@@ -238,7 +238,7 @@ void ViewNavigate::selectForm(const std::string& formName) {
         refreshInterview();
         return;
     }
-    if (item.multi != "Y") {
+    if (item.hasItsOnlyCopy()) {
         MsgBox(name + " can't have more than one copy.");
         return;
     }
