@@ -11,11 +11,12 @@
 #include "model/Services.h"
 #include "model/Taxpayer.h"
 #include "model/Validation.h"
+#include "platform/Foundation.h"
 #include "review/Review.h"
 
 namespace qm {
 
-const std::array<Prescreen::Check, 73> Prescreen::preScreening = {
+const std::array<Prescreen::Check, 75> Prescreen::preScreening = {
     &Prescreen::EPSOAS,        &Prescreen::EPSCPP,          &Prescreen::EPSSpouseName, &Prescreen::EPS121,
     &Prescreen::EPSMarried,    &Prescreen::EPSSpouseIncome, &Prescreen::EPSSpouseUCCB, &Prescreen::EPSSpouseAmount,
     &Prescreen::EPSGST,        &Prescreen::EPSRRSP,         &Prescreen::EPSF208,       &Prescreen::EPSDivorced,
@@ -34,7 +35,7 @@ const std::array<Prescreen::Check, 73> Prescreen::preScreening = {
     &Prescreen::EPSF465,       &Prescreen::EPST1206,        &Prescreen::EPST1272,      &Prescreen::EPSNL428,
     &Prescreen::EPSLogging,    &Prescreen::EPST1_DD,        &Prescreen::EPST1032,      &Prescreen::EPST1005,
     &Prescreen::EPST4164,      &Prescreen::EPSRC267,        &Prescreen::EPSRC268,      &Prescreen::EPSRC269,
-    &Prescreen::EPSRCForms,
+    &Prescreen::EPSRCForms,    &Prescreen::EPSF253,         &Prescreen::EPST776,
 };
 
 const std::array<Prescreen::Check, 9> Prescreen::eligibility = {
@@ -127,6 +128,8 @@ bool Prescreen::savedValuesFit() {
 }
 
 bool Prescreen::married() { return filled("ID", "married") || filled("ID", "common_law"); }
+
+std::string Prescreen::money(double amount) { return formatNumber(roundTo(amount, 2), 2); }
 
 void Prescreen::item(const std::string& message, int isError, std::string_view field, std::string_view form,
                      int copy) {

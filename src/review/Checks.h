@@ -26,7 +26,7 @@ public:
     explicit Prescreen(Review& book) : book_(book) {}
 
     // The fixed order of the run: the pre-screening checks, then the eligibility checks.
-    static const std::array<Check, 73> preScreening;
+    static const std::array<Check, 75> preScreening;
     static const std::array<Check, 9> eligibility;
 
     // Values saved before entry held them to a rule it now has: named on their forms.
@@ -120,10 +120,12 @@ public:
     bool EPSF457();
     bool EPSF465();
     bool EPST1206();
+    bool EPSF253();
 
     // Slips, statements and RRSP.
     bool EPST2124();
     bool EPST2125();
+    bool EPST776();
     bool EPST4A();
     bool EPST4();
     bool EPSRRSP();
@@ -173,6 +175,8 @@ private:
     static bool listedUnused(std::string_view form);
     // Married or living common-law on December 31.
     static bool married();
+    // An amount as a message shows it: cents, grouped by threes.
+    static std::string money(double amount);
 
     void item(const std::string& text, int isError, std::string_view field, std::string_view form, int copy = 0);
     // A "Review" item asking whether a self-employment line calls for another field too.

@@ -197,4 +197,18 @@ bool Prescreen::EPST1206() {
     return true;
 }
 
+// Net capital losses of other years come off the year's taxable capital gains
+// only: line 253 takes no more than line 127, and a larger claim on LOSS would
+// start next year's carry-forward from an amount this year did not use.
+bool Prescreen::EPSF253() {
+    const double claimed = num("LOSS", "capital_thisyear"), taken = num("T1", "line253");
+    if (roundTo(claimed, 2) > roundTo(taken, 2))
+        item("You claimed " + money(claimed) + " of net capital losses of other years on form LOSS, but line 253 of "
+                 "form T1 takes only " + money(taken) + ": these losses are deducted only from your taxable capital "
+                 "gains (line 127).\nLower the claim to " + money(taken) +
+                 ", since next year's carry-forward starts from the claim.",
+             0, "capital_thisyear", "LOSS");
+    return true;
+}
+
 }  // namespace qm

@@ -3,6 +3,7 @@
 #include "forms/year2009/Year2009.h"
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
+#include "platform/Foundation.h"
 #include "review/Checks.h"
 
 namespace qm {
@@ -42,6 +43,33 @@ bool Prescreen::EPST2125() {
             item("Tick box in part 1 of form " + copyText(f, c + 1) + " if you have business income;\n" +
                      "Tick box in part 2 of form " + copyText(f, c + 1) + " if you have professional income.",
                  1, "part1", f, c + 1);
+    return true;
+}
+
+// The capital cost allowance of a rental statement can neither create nor
+// increase a rental loss: line 9936 takes no more than the income before it.
+// An allowance typed above that is named, so that the person lowers the
+// classes they choose and their closing balances carry forward right.
+bool Prescreen::EPST776() {
+    const char* f = "T776";
+    if (listedUnused(f)) return true;
+    for (int c = 0, n = copies(f); c < n; ++c) {
+        const double typed = num(f, "areaA_total_CCA", c), taken = num(f, "line9936", c);
+        if (roundTo(typed, 2) <= roundTo(taken, 2)) continue;
+        // The box that holds the allowance: the share typed over the rows, else the first class claiming one.
+        std::string field = "your_share_of_CCA";
+        for (int row = 1; row <= 4 && zero(f, "your_share_of_CCA", c); ++row)
+            if (!zero(f, "areaA_CCA" + std::to_string(row), c)) {
+                field = "areaA_CCA" + std::to_string(row);
+                break;
+            }
+        item("The capital cost allowance of " + money(typed) + " in area A of form " + copyText(f, c + 1) +
+                 " is more than the " + money(taken) +
+                 " that line 9936 takes: the allowance can neither create nor increase a rental loss.\nLower the "
+                 "allowance of the classes you choose by " + money(typed - taken) +
+                 ", so that their closing balances carried to next year are right.",
+             0, field, f, c + 1);
+    }
     return true;
 }
 

@@ -12,6 +12,33 @@ const std::string t936 =
     "You entered line 130, other income. If the income includes a recovery of exploration and development expenses "
     "(Field 6811 of Form T936) or other property income (Field 6810 of form T936), form T936 should be completed.";
 
+std::string netCapitalLoss(const char* claimed, const char* taken) {
+    return std::string("You claimed ") + claimed +
+           " of net capital losses of other years on form LOSS, but line 253 of form T1 takes only " + taken +
+           ": these losses are deducted only from your taxable capital gains (line 127).\nLower the claim to " + taken +
+           ", since next year's carry-forward starts from the claim.";
+}
+
+std::string rentalAllowance(int copy, const char* typed, const char* taken, const char* over) {
+    return "The capital cost allowance of " + std::string(typed) + " in area A of form T776 (" + std::to_string(copy) +
+           ") is more than the " + taken +
+           " that line 9936 takes: the allowance can neither create nor increase a rental loss.\nLower the allowance "
+           "of the classes you choose by " + over + ", so that their closing balances carried to next year are right.";
+}
+
+// A rental statement with rents of 18,000, expenses of 13,000 and a class with
+// 150,000 undepreciated, its allowance typed in the box given.
+std::vector<Entry> rental(int copy, const char* box, const char* allowance) {
+    return {{"T776", "property1_gross_rent", "18000", copy}, {"T776", "line8521", "13000", copy},
+            {"T776", "areaA_start_UCC1", "150000", copy}, {"T776", box, allowance, copy}};
+}
+
+std::vector<Entry> join(std::vector<Entry> a, const std::vector<Entry>& b, const std::vector<Entry>& c) {
+    a.insert(a.end(), b.begin(), b.end());
+    a.insert(a.end(), c.begin(), c.end());
+    return a;
+}
+
 const std::vector<Case> federalCases = {
     {"RrspBornIn1937", &P::EPSF208, {{"T1", "line208", "100"}, {"ID", "DOB_year", "1937"}},
      {error("T1", "line208", over71)}},
@@ -50,6 +77,16 @@ const std::vector<Case> federalCases = {
             "You entered line 6834, 6835, 6836 or 6837 on form T1206, but you are not under 18 years on Dec. 31, 2009")}},
     {"SplitIncomeMinor", &P::EPST1206, {{"ID", "DOB_year", "1992"}, {"T1206", "line6836", "100"}}, {}},
     {"Line465OutsideOntario", &P::EPSF465, {{"T1", "line465", "100"}}, {}, "MB"},
+    // Net capital losses of other years: line 253 takes no more than the taxable capital gains.
+    {"NetCapitalLossClaimAboveGains", &P::EPSF253,
+     {{"S3", "third_proceeds", "6000"}, {"LOSS", "capital_amount5_1", "10000"}, {"LOSS", "capital_thisyear", "10000"}},
+     {review("LOSS", "capital_thisyear", netCapitalLoss("10,000.00", "3,000.00"))}},
+    {"NetCapitalLossClaimEqualToGains", &P::EPSF253,
+     {{"S3", "third_proceeds", "6000"}, {"LOSS", "capital_amount5_1", "10000"}, {"LOSS", "capital_thisyear", "3000"}},
+     {}},
+    {"NetCapitalLossClaimWithoutGains", &P::EPSF253,
+     {{"LOSS", "capital_amount5_1", "10000"}, {"LOSS", "capital_thisyear", "0.01"}},
+     {review("LOSS", "capital_thisyear", netCapitalLoss("0.01", "0.00"))}},
     // Slips and statements.
     {"T2125TwoCopiesWithoutT1Line", &P::EPST2125,
      {{"T2125", "part1", "X"}, {"T2125", "line9946", "100"}, {"T2125", "line_in_T1", ""},
@@ -59,6 +96,17 @@ const std::vector<Case> federalCases = {
             "Designate in form T2125 (1) to which line of form T1 the result of the form is added.", 0),
       error("T2125", "line_in_T1",
             "Designate in form T2125 (3) to which line of form T1 the result of the form is added.", 2)}},
+    // A rental statement's allowance: rents of 18,000 less expenses of 13,000 leave 5,000 for line 9936.
+    {"RentalAllowanceAboveIncome", &P::EPST776, rental(0, "areaA_CCA1", "6000"),
+     {review("T776", "areaA_CCA1", rentalAllowance(1, "6,000.00", "5,000.00", "1,000.00"))}},
+    {"RentalAllowanceEqualToIncome", &P::EPST776, rental(0, "areaA_CCA1", "5000"), {}},
+    {"RentalShareOfAllowanceOnSecondStatement", &P::EPST776,
+     join(rental(0, "areaA_CCA1", "5000"), rental(1, "areaA_CCA2", "4000"),
+          {{"T776", "your_share_of_CCA", "5000.01", 1}}),
+     {review("T776", "your_share_of_CCA", rentalAllowance(2, "5,000.01", "5,000.00", "0.01"), 1)}},
+    {"RentalLossTakesNoAllowance", &P::EPST776,
+     {{"T776", "property1_gross_rent", "1000"}, {"T776", "line8521", "2000"}, {"T776", "areaA_CCA3", "100"}},
+     {review("T776", "areaA_CCA3", rentalAllowance(1, "100.00", "0.00", "100.00"))}},
     {"T4AOtherIncomeWithoutFootnote", &P::EPST4A, {{"T4A", "box28", "100"}, {"T2124", "line_in_T1", "135"}},
      {review("T4A", "box38",
              "Check if you should enter box 38, footnote codes, in form T4A (1) since you have entered box 28, other "

@@ -185,6 +185,23 @@ TEST_F(ReviewRunTest, RunThatClearsAnAnswerEndsReviewed) {
     EXPECT_TRUE(qm::currentTaxpayer()->returnReviewed);
 }
 
+// The run asks about amounts typed above what the return takes: the Newfoundland
+// and Labrador claim of 10,000 of net capital losses against 3,000 of taxable
+// capital gains, and a rental allowance of 6,000 where line 9936 takes 5,000.
+TEST_F(ReviewRunTest, RunNamesClaimsAboveWhatTheReturnTakes) {
+    put({{"ID", "dec31_province", "NL"}, {"T4", "box14", "50000"}, {"T4", "box22", "9000"},
+         {"S3", "third_proceeds", "6000"}, {"LOSS", "capital_amount5_1", "10000"}, {"LOSS", "capital_thisyear", "10000"},
+         {"T776", "property1_gross_rent", "18000"}, {"T776", "line8521", "13000"},
+         {"T776", "areaA_start_UCC1", "150000"}, {"T776", "areaA_CCA1", "6000"}});
+    runReview();
+    std::vector<std::string> named;
+    for (const Item& i : items())
+        if (i.kind == "Review" && (i.form == "LOSS" || i.form == "T776"))
+            named.push_back(i.form + " " + i.field + ": " + i.text.substr(0, i.text.find(" of ")));
+    EXPECT_EQ(named, (std::vector<std::string>{"LOSS capital_thisyear: You claimed 10,000.00",
+                                               "T776 areaA_CCA1: The capital cost allowance"}));
+}
+
 // The whole run over both returns filled: every check runs without a fault,
 // in either return.
 TEST_F(ReviewRunTest, FullRunOverEitherReturnHasNoFault) {

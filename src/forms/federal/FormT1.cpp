@@ -233,7 +233,7 @@ void FormT1s::add_cal_srcs() {
     links(t, "line250", {"line147"});
     links(t, "line251", {"LOSS limit_thisyear", "T5013 box25", "T5013A box25"});
     links(t, "line252", {"LOSS nonCapital_thisyear", "LOSS farm_thisyear", "LOSS restrictFarm_thisyear", "line141"});
-    links(t, "line253", {"LOSS capital_thisyear"});
+    links(t, "line253", {"LOSS capital_thisyear", "line127"});
     links(t, "line254", {"T657 line47"});
     links(t, "line255", {"T2222 line21"});
     links(t, "line256", {"T4E box21", "APPENDIX line256_4", "APPENDIX line115_1"});
@@ -775,7 +775,9 @@ void FormT1::line252_cal() {
     double r = pos(farm > restricted ? restricted : farm);
     setResult(pos(val("nonCapital_thisyear", "LOSS") + r + val("farm_thisyear", "LOSS")));
 }
-void FormT1::line253_cal() { setResult(val("capital_thisyear", "LOSS")); }
+// Line 253: net capital losses of other years, deducted only against the year's
+// taxable capital gains (line 127); a larger claim stays on LOSS as typed.
+void FormT1::line253_cal() { setResult(std::min(val("capital_thisyear", "LOSS"), val("line127"))); }
 void FormT1::line254_cal() { setResult(val("line47", "T657")); }
 void FormT1::line255_cal() { setResult(val("line21", "T2222")); }
 void FormT1::line256_cal() {
