@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <map>
 #include <sstream>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -53,7 +54,38 @@ const PageList& pageList() {
     return list;
 }
 
+// The box labels of the data folder in use ("FORM<TAB>field" to label), read
+// again when the folder changes.
+const std::unordered_map<std::string, std::string>& labelList() {
+    static std::string folder;
+    static std::unordered_map<std::string, std::string> labels;
+    if (folder != dataFolder()) {
+        folder = dataFolder();
+        labels.clear();
+        std::string text;
+        readWholeFile(folder + "Forms/labels.lst", text);
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            const std::size_t tab = line.find('\t');
+            const std::size_t second = tab == std::string::npos ? tab : line.find('\t', tab + 1);
+            if (second == std::string::npos) continue;
+            labels.emplace(line.substr(0, second), line.substr(second + 1));
+        }
+    }
+    return labels;
+}
+
 }  // namespace
+
+std::string boxLabel(std::string_view form, std::string_view field) {
+    std::string key(form);
+    key += '\t';
+    key += field;
+    const auto& labels = labelList();
+    auto it = labels.find(key);
+    return it == labels.end() ? std::string() : it->second;
+}
 
 std::string pageFileName(std::string_view form, int page, std::string_view province) {
     const PageList& list = pageList();

@@ -19,4 +19,9 @@ std::string pageFileName(std::string_view form, int page, std::string_view provi
 // list does not hold the file.
 std::pair<std::string, int> pageOfFile(std::string_view file);
 
+// The label of a field's box as its form's page shows it ("Enter your date of
+// birth: Day"), from the generator's "Forms/labels.lst"; "" for a field no
+// page shows.
+std::string boxLabel(std::string_view form, std::string_view field);
+
 }  // namespace qm

@@ -187,6 +187,7 @@ bool dayInMonth(const FieldData* field, std::string_view part, std::string_view 
         const FieldData* f = dateSibling(field, part, name);
         // A date with no year box (the date of entry into Canada) is a date of the tax year.
         if (!f) return name == "year" ? currTaxYear : 0;
+        if (f->blankIsTaxYear && f->value.empty()) return currTaxYear;
         return f->fieldType != fieldTypeYear2d ? static_cast<int>(f->numValue) : 0;
     };
     const int day = other("day"), month = other("month"), year = other("year");
