@@ -71,7 +71,8 @@ TEST(WriteFileAtomically, NamesAsLongAsTheFolderTakes) {
         std::size_t beside = 0;
         for (const auto& e : fs::directory_iterator(dir)) beside += e.path().filename() != c.name;
         EXPECT_EQ(beside, 0u) << "a temporary file was left";
-        fs::remove(path);
+        std::error_code ec;
+        fs::remove(path, ec);
     }
     std::error_code ec;
     fs::remove_all(dir, ec);

@@ -215,7 +215,11 @@ void noteLabels(const Page& page, const std::string& num, const std::string& tex
     const std::string line = trim(num).empty() ? "" : " (line " + trim(num) + ")";
     auto note = [&](const std::string& desc, const std::string& label) {
         const std::string name = boxName(desc);
-        if (!name.empty() && !label.empty()) boxLabels.emplace(std::pair{page.form, name}, oneLine(label) + line);
+        if (name.empty()) return;
+        if (!oneLine(label).empty())
+            boxLabels.emplace(std::pair{page.form, name}, oneLine(label) + line);
+        else if (!line.empty())
+            boxLabels.emplace(std::pair{page.form, name}, "Line " + trim(num));
     };
     std::string plain, lead, own;
     std::size_t pos = 0;
@@ -225,14 +229,18 @@ void noteLabels(const Page& page, const std::string& num, const std::string& tex
         std::string before = oneLine(text.substr(pos, open - pos));
         plain += text.substr(pos, open - pos);
         if (pos == 0) {
-            // The first words up to a colon say what the row's boxes are for.
-            const std::size_t colon = before.rfind(':');
-            if (colon != std::string::npos) {
-                lead = before.substr(0, colon + 1);
-                before = trim(before.substr(colon + 1));
+            // The first words up to a colon (or the question a Yes and a No
+            // box answer) say what the row's boxes are for.
+            std::size_t end = before.rfind(':');
+            if (end == std::string::npos && text.find('{', close) != std::string::npos) end = before.rfind('?');
+            if (end != std::string::npos) {
+                lead = before.substr(0, end + 1);
+                before = trim(before.substr(end + 1));
             }
         }
         if (!before.empty()) own = before;
+        // A box that starts the wording is named by the words after it.
+        if (own.empty()) own = oneLine(text.substr(close + 1, text.find('{', close) - close - 1));
         note(text.substr(open + 1, close - open - 1), lead.empty() ? own : own.empty() ? lead : lead + " " + own);
         pos = close + 1;
     }
