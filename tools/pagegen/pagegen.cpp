@@ -221,7 +221,7 @@ void noteLabels(const Page& page, const std::string& num, const std::string& tex
         else if (!line.empty())
             boxLabels.emplace(std::pair{page.form, name}, "Line " + trim(num));
     };
-    std::string plain, lead, own;
+    std::string plain, lead, group, own;
     std::size_t pos = 0;
     for (std::size_t open; (open = text.find('{', pos)) != std::string::npos;) {
         const std::size_t close = text.find('}', open);
@@ -238,10 +238,16 @@ void noteLabels(const Page& page, const std::string& num, const std::string& tex
                 before = trim(before.substr(end + 1));
             }
         }
-        if (!before.empty()) own = before;
+        // The word before a box names it; words before that word name the
+        // boxes that follow too ("from year [] month [] day []").
+        if (!before.empty()) {
+            const std::size_t last = before.rfind(' ');
+            own = last == std::string::npos ? before : before.substr(last + 1);
+            if (last != std::string::npos) group = before.substr(0, last);
+        }
         // A box that starts the wording is named by the words after it.
         if (own.empty()) own = oneLine(text.substr(close + 1, text.find('{', close) - close - 1));
-        note(text.substr(open + 1, close - open - 1), lead.empty() ? own : own.empty() ? lead : lead + " " + own);
+        note(text.substr(open + 1, close - open - 1), lead + " " + group + " " + own);
         pos = close + 1;
     }
     plain = oneLine(plain + text.substr(std::min(pos, text.size())));
