@@ -25,6 +25,9 @@ TEST_F(EarlierFiles, OpenWholeAndTheReviewNamesWhatEntryNowRefuses) {
          "day."},
         {"long-fund-name.X09", "T1170", "mutual_fund_name1", "Fonds \u00e9quilibr\u00e9 Nord Canada",
          "Correct \"Name (line 1)\" on form T1170: The text is longer than the 20 characters its box holds."},
+        // Its year box empty, a fiscal period ends in the tax year, which has no 29 February.
+        {"period-feb29.X09", "T2125", "fiscal_to_day", "29",
+         "Correct \"Fiscal period: to day\" on form T2125: Not a valid day."},
         {"emptied-default.X09", "NL428", "line6187", "", ""},
         {"restricted-farm-loss.X09", "T2042", "line141_1", "-4,750.00", ""},
         {"one-return.X09", "T4", "box14", "42,000.00", ""},
