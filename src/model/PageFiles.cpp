@@ -54,35 +54,34 @@ const PageList& pageList() {
     return list;
 }
 
-// The box labels of the data folder in use ("FORM<TAB>field" to label), read
-// again when the folder changes.
-const std::unordered_map<std::string, std::string>& labelList() {
-    static std::string folder;
-    static std::unordered_map<std::string, std::string> labels;
+}  // namespace
+
+const BoxList& boxList(const std::string& file) {
+    // Each list with the data folder it was read from.
+    static std::map<std::string, std::pair<std::string, BoxList>, std::less<>> lists;
+    auto& [folder, list] = lists[file];
     if (folder != dataFolder()) {
         folder = dataFolder();
-        labels.clear();
+        list.clear();
         std::string text;
-        readWholeFile(folder + "Forms/labels.lst", text);
+        readWholeFile(folder + "Forms/" + file, text);
         std::istringstream lines(text);
         for (std::string line; std::getline(lines, line);) {
             if (line.empty() || line[0] == '#') continue;
             const std::size_t tab = line.find('\t');
-            const std::size_t second = tab == std::string::npos ? tab : line.find('\t', tab + 1);
+            const std::size_t second = tab == std::string::npos || tab == 0 ? std::string::npos : line.find('\t', tab + 1);
             if (second == std::string::npos) continue;
-            labels.emplace(line.substr(0, second), line.substr(second + 1));
+            list.insert_or_assign(line.substr(0, second), line.substr(second + 1));
         }
     }
-    return labels;
+    return list;
 }
-
-}  // namespace
 
 std::string boxLabel(std::string_view form, std::string_view field) {
     std::string key(form);
     key += '\t';
     key += field;
-    const auto& labels = labelList();
+    const BoxList& labels = boxList("labels.lst");
     auto it = labels.find(key);
     return it == labels.end() ? std::string() : it->second;
 }
