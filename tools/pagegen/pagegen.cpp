@@ -6,7 +6,9 @@
 // Every *.page file of the descriptions folder describes one page of one form
 // (and its province variants); each becomes <file>.htm in the pages folder,
 // with the page script (web/formpage.js) inlined. The list of which file shows
-// a page of a form in a province, "pages.lst", is written beside them. A
+// a page of a form in a province, "pages.lst", is written beside them, with
+// the most characters each box takes ("lengths.lst") and the label each box
+// has on its page ("labels.lst", which the review names a box by). A
 // page is only written when its text changed, through a temporary file renamed
 // over the old one, so a build never leaves a half-written page behind.
 //
