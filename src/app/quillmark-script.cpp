@@ -10,9 +10,14 @@
 // field shown read-only, reach a spouse's return that is not there, give a
 // second copy to a form that has one, choose a province not in the list, open
 // or carry forward a file that does not exist, open a file the program refuses,
-// save under no name or where the save is refused), with the reason.
+// carry forward from a file the program refuses, save under no name or where
+// the save is refused, write a filing file the program does not write, answer
+// a flag by a name it refuses, move a slider to what is no number), with the
+// reason.
+#include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -45,6 +50,7 @@
 #include "review/Review.h"
 #include "review/ReviewList.h"
 #include "planner/PlannerSheets.h"
+#include "platform/Foundation.h"
 
 using namespace qm;
 
@@ -229,12 +235,17 @@ public:
         if (!written) throw refused("the file was not saved", shown);
     }
 
+    // A carry-forward the window refused (a file that is not last year's tax
+    // file, another person's) ends the script, with the window's message.
     void carryforwardCommand(const Command& c) {
         arity(c, 2);
+        const std::size_t shown = headless_.alerts.size();
         headless_.openPaths.push_back(existingFile(c.args[1]));
-        LastYearFile().openCarryForward();
+        LastYearFile lastYear;
+        lastYear.openCarryForward();
         headless_.openPaths.clear();
         headless_.savePaths.clear();
+        if (!lastYear.carriedForward()) throw refused("nothing was carried forward", shown);
     }
 
     void spouseCommand(const Command& c) {
@@ -254,7 +265,9 @@ public:
 
     void flagCommand(const Command& c) {
         arity(c, 3);
+        const std::size_t shown = headless_.alerts.size();
         flag(c.args[1], c.args[2]);
+        if (headless_.alerts.size() > shown) throw refused("the flag was not set", shown);
     }
 
     void netfileCommand(const Command& c) {
@@ -405,19 +418,15 @@ private:
         enterValue(copy, field, c.args[3]);
     }
 
-    // Writes the filing file with the save panel answered by the path; prints
-    // the messages shown on the way when nothing was written.
+    // Writes the filing file with the save panel answered by the path; a file
+    // not written ends the script, with the window's reason.
     void netfile(const std::string& path) {
         const std::size_t shown = headless_.alerts.size();
         headless_.savePaths.push_back(path);
         thisInterpreter->output_netfile();
         headless_.savePaths.clear();
-        if (!thisInterpreter->netfilePath.empty()) {
-            std::printf("netfile: %s\n", path.c_str());
-            return;
-        }
-        for (std::size_t i = shown; i < headless_.alerts.size(); ++i)
-            std::printf("netfile not written: %s\n", headless_.alerts[i].message.c_str());
+        if (thisInterpreter->netfilePath.empty()) throw refused("the filing file was not written", shown);
+        std::printf("netfile: %s\n", path.c_str());
     }
 
     // The interview of the current return: a step of the walk, the page shown
@@ -533,11 +542,10 @@ public:
         if (what == "slider") {
             if (c.args.size() < 3 || c.args.size() > 4) throw usage;
             if (!sheets.shown) throw ScriptError{"no planner is open"};
-            if (c.args.size() == 4) {
-                if (c.args[3].rfind("second=", 0) != 0) throw usage;
-                sheets.slider2(doubleValue(c.args[3].substr(7)));
-            }
-            sheets.slider(doubleValue(c.args[2]));
+            if (c.args.size() == 4 && c.args[3].rfind("second=", 0) != 0) throw usage;
+            const double position = sliderPosition(c.args[2]);
+            if (c.args.size() == 4) sheets.slider2(sliderPosition(c.args[3].substr(7)));
+            sheets.slider(position);
             return;
         }
         if (c.args.size() != 2) throw usage;
@@ -570,6 +578,17 @@ public:
     }
 
 private:
+    // A slider's position: a number a slider can stand at, never text, nan or infinity.
+    static double sliderPosition(const std::string& word) {
+        const std::string text = trim(word);
+        char* end = nullptr;
+        const double position = text.empty() ? 0 : std::strtod(text.c_str(), &end);
+        if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(position) ||
+            text.find_first_not_of("+-.0123456789eE") != std::string::npos)
+            throw ScriptError{"planner slider: " + word + " is not a position (a number)"};
+        return position;
+    }
+
     // A new tax file: the returns cleared, one return in use, nothing unsaved.
     static void newFile() {
         BatchScope batch;
@@ -626,7 +645,7 @@ const std::vector<CommandEntry>& commands() {
           {"review done", "press Done: records whether every row is ticked"}}},
         {"netfile",
          &Runner::netfileCommand,
-         {{"netfile PATH", "write the filing file of the current return, or print why it cannot"}}},
+         {{"netfile PATH", "write the filing file of the current return"}}},
         {"planner",
          &Runner::plannerCommand,
          {{"planner RRSP|pension|medical|donation open [return=N]", "open a planner on return N"},

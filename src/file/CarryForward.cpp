@@ -323,6 +323,7 @@ void LastYearFile::openCarryForward1(int r) {
     services().refreshChart();
 
     if (thisWorkBook) thisWorkBook->saved = false;
+    carriedForward_ = true;
     services().generateFormList();
     std::string province = textOf("dec31_province", "ID", currTaxpayer);
     if (!province.empty()) addProv(province);

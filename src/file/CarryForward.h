@@ -38,6 +38,8 @@ public:
     void openPanelDidEnd1(const std::string& path);
     void getTaxpayer(const std::string& path);
     void openCarryForward1(int r);
+    // Whether a carry-forward of this file ran to its end (one refused with a message did not).
+    bool carriedForward() const { return carriedForward_; }
 
     // --- Last year's fields, in return r (1 or 2) of the file.
     std::string xmlFieldValue(std::string_view field, std::string_view form, int copy, int r);
@@ -61,6 +63,7 @@ private:
     // The values of last year's file that a typed entry could not hold, as
     // "FORM field: message"; they are named once the carry-forward is done.
     std::vector<std::string> refusedValues;
+    bool carriedForward_ = false;
 
     // Stores a text into a copy of a form of the current return when it passes
     // the checks of a typed value and fits its box.

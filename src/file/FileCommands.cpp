@@ -37,17 +37,11 @@ void markFirstPagesShown(int taxpayer) {
 // it is kept. (What stands in a folder's place and is none is for the writer
 // to report.)
 bool savedPlace(const std::string& path, std::string& target) {
-    if (!resolveLinks(path, target)) {
-        MsgBox(literalText("Failed to save " + path + "\n" + std::strerror(errno)));
+    if (const std::string why = notAFileToReplace(path, target); !why.empty()) {
+        MsgBox(literalText("Failed to save " + path + "\n" + why));
         return false;
     }
     struct stat st {};
-    if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        MsgBox(literalText("Failed to save " + path + "\nIt is a " +
-                           (S_ISDIR(st.st_mode) ? "folder" : "device or a pipe") +
-                           ", not a file, and is left as it is. Choose another name."));
-        return false;
-    }
     std::string folder = folderPart(target);
     if (folder.empty() || ::stat(folder.c_str(), &st) == 0 || errno != ENOENT) return true;
     if (folder.size() > 1) folder.pop_back();

@@ -159,7 +159,15 @@ int Interpreter::openOutputFile(const std::string& path, int fileNumber) {
         // The filing file is written whole when the run succeeds; a place that
         // cannot take it is refused now, before the rules run.
         pendingFile_.release();
-        if (writablePlace(path)) handle->reset(::open_memstream(&pendingFile_.bytes, &pendingFile_.size));
+        // What is no file (a pipe, a device, a link to one) is kept, as a tax file's save keeps it.
+        std::string target;
+        if (writablePlace(path)) {
+            if (const std::string why = notAFileToReplace(path, target); !why.empty()) {
+                MsgBox(literalText("Failed to save " + path + "\n" + why));
+                return -1;
+            }
+            handle->reset(::open_memstream(&pendingFile_.bytes, &pendingFile_.size));
+        }
     } else {
         handle->reset(std::fopen(path.c_str(), "wb"));
     }

@@ -269,7 +269,7 @@ bool readFlag(std::string_view name, bool disabled) {
         case '2': return taxpayerNumber == 1 ? false : state(flagOf(1, base));
         case '3': return state(flagOf(currTaxpayer, base));
         default:
-            MsgBox(format("wrong flage name : %@", name));
+            MsgBox(format("wrong flag name : %@", name));
             return false;
     }
 }
@@ -299,7 +299,7 @@ void setFlag(std::string_view flagName, bool value) {
             setFlagChild(0, base, value);
             if (taxpayerNumber == 2) setFlagChild(1, base, value);
             break;
-        default: MsgBox(format("wrong flage name : %@", flagName)); break;
+        default: MsgBox(format("wrong flag name : %@", flagName)); break;
     }
 }
 

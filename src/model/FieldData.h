@@ -153,6 +153,9 @@ public:
     // set (T2124 line_in_T1): emptied, it is written to the tax file empty, so
     // that reading the file keeps it empty instead of starting it again.
     bool startsFilled : 1 = false;
+    // A year box that, left empty, stands for the tax year (the year a fiscal
+    // period ends in): a date it closes is checked as a date of that year.
+    bool blankIsTaxYear : 1 = false;
 
 private:
     bool chartCall : 1 = false;  // method_ is a ChartFn rather than a CalcFn

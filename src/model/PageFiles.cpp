@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <map>
 #include <sstream>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,36 @@ const PageList& pageList() {
 }
 
 }  // namespace
+
+const BoxList& boxList(const std::string& file) {
+    // Each list with the data folder it was read from.
+    static std::map<std::string, std::pair<std::string, BoxList>, std::less<>> lists;
+    auto& [folder, list] = lists[file];
+    if (folder != dataFolder()) {
+        folder = dataFolder();
+        list.clear();
+        std::string text;
+        readWholeFile(folder + "Forms/" + file, text);
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            const std::size_t tab = line.find('\t');
+            const std::size_t second = tab == std::string::npos || tab == 0 ? std::string::npos : line.find('\t', tab + 1);
+            if (second == std::string::npos) continue;
+            list.insert_or_assign(line.substr(0, second), line.substr(second + 1));
+        }
+    }
+    return list;
+}
+
+std::string boxLabel(std::string_view form, std::string_view field) {
+    std::string key(form);
+    key += '\t';
+    key += field;
+    const BoxList& labels = boxList("labels.lst");
+    auto it = labels.find(key);
+    return it == labels.end() ? std::string() : it->second;
+}
 
 std::string pageFileName(std::string_view form, int page, std::string_view province) {
     const PageList& list = pageList();

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace qm {
@@ -18,5 +19,17 @@ std::string pageFileName(std::string_view form, int page, std::string_view provi
 // The form and the page a page file shows, from the same list; page 0 when the
 // list does not hold the file.
 std::pair<std::string, int> pageOfFile(std::string_view file);
+
+// A list the page generator writes beside the pages ("Forms/<file>" of the
+// data folder), a form, a field and a value on each line: the value by
+// "FORM<TAB>field". Read again when the data folder changes; empty when the
+// folder has no such list.
+using BoxList = std::unordered_map<std::string, std::string>;
+const BoxList& boxList(const std::string& file);
+
+// The label of a field's box as its form's page shows it ("Enter your date of
+// birth: Day"), from the generator's "Forms/labels.lst"; "" for a field no
+// page shows.
+std::string boxLabel(std::string_view form, std::string_view field);
 
 }  // namespace qm

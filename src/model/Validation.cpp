@@ -12,6 +12,7 @@
 #include "model/FormBase.h"
 #include "model/FormData.h"
 #include "model/Globals.h"
+#include "model/PageFiles.h"
 #include "model/Services.h"
 #include "model/Startup.h"
 #include "model/Taxpayer.h"
@@ -187,6 +188,7 @@ bool dayInMonth(const FieldData* field, std::string_view part, std::string_view 
         const FieldData* f = dateSibling(field, part, name);
         // A date with no year box (the date of entry into Canada) is a date of the tax year.
         if (!f) return name == "year" ? currTaxYear : 0;
+        if (f->blankIsTaxYear && f->value.empty()) return currTaxYear;
         return f->fieldType != fieldTypeYear2d ? static_cast<int>(f->numValue) : 0;
     };
     const int day = other("day"), month = other("month"), year = other("year");
@@ -218,20 +220,17 @@ struct BoxLengths {
 };
 
 const BoxLengths& boxLengths() {
-    static std::string readFrom;
+    static const BoxList* readFrom = nullptr;
+    static std::string folder;
     static BoxLengths lengths;
-    if (readFrom != dataFolder()) {
-        readFrom = dataFolder();
+    const BoxList& list = boxList("lengths.lst");
+    if (readFrom != &list || folder != dataFolder()) {
+        readFrom = &list;
+        folder = dataFolder();
         lengths = BoxLengths();
-        std::string text;
-        readWholeFile(readFrom + "Forms/lengths.lst", text);
-        std::istringstream lines(text);
-        for (std::string line; std::getline(lines, line);) {
-            if (line.empty() || line[0] == '#') continue;
-            const std::size_t tab = line.rfind('\t');
-            if (tab == std::string::npos || tab == 0) continue;
-            const std::size_t n = static_cast<std::size_t>(std::atol(line.c_str() + tab + 1));
-            lengths.byField[line.substr(0, tab)] = n;
+        for (const auto& [key, text] : list) {
+            const std::size_t n = static_cast<std::size_t>(std::atol(text.c_str()));
+            lengths.byField[key] = n;
             lengths.longest = std::max(lengths.longest, n);
         }
     }

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <csignal>
@@ -58,6 +59,18 @@ std::string randomSuffix() {
     return s;
 }
 
+// The start of the temporary names of a file's writes: the file's name, cut
+// (at a character's first byte) so that the temporary name keeps within the
+// longest name the folder takes.
+std::string temporaryPrefix(const std::string& folder, const std::string& name) {
+    long most = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    if (most <= 0) most = 255;
+    const std::size_t room = static_cast<std::size_t>(most) - std::strlen(kSavingMark) - kSuffixLength;
+    std::size_t keep = std::min(name.size(), room);
+    while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+    return name.substr(0, keep) + kSavingMark;
+}
+
 bool isSuffix(std::string_view s) {
     if (s.size() != kSuffixLength) return false;
     for (char c : s)
@@ -67,10 +80,9 @@ bool isSuffix(std::string_view s) {
 
 // Removes the temporary files that earlier writes of this file left when they
 // were killed. A write still running holds a lock on its file, so it is spared.
-void removeStaleTemporaries(const std::string& folder, const std::string& name) {
+void removeStaleTemporaries(const std::string& folder, const std::string& prefix) {
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
     if (!dir) return;
-    const std::string prefix = name + kSavingMark;
     while (dirent* entry = ::readdir(dir)) {
         std::string_view entryName(entry->d_name);
         if (entryName.substr(0, prefix.size()) != prefix || !isSuffix(entryName.substr(prefix.size()))) continue;
@@ -157,6 +169,14 @@ bool resolveLinks(const std::string& path, std::string& resolved) {
     return false;
 }
 
+std::string notAFileToReplace(const std::string& path, std::string& target) {
+    if (!resolveLinks(path, target)) return std::strerror(errno);
+    struct stat st {};
+    if (::stat(target.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return "";
+    return std::string("It is a ") + (S_ISDIR(st.st_mode) ? "folder" : "device or a pipe") +
+           ", not a file, and is left as it is. Choose another name.";
+}
+
 WriteCall setWriteCallForTesting(WriteCall call) {
     WriteCall previous = writeCall;
     writeCall = call;
@@ -181,14 +201,15 @@ bool writeFileAtomically(const std::string& given, const std::string& text, std:
         error = std::strerror(errno);
         return false;
     }
-    removeStaleTemporaries(folder, name);
+    const std::string prefix = temporaryPrefix(folder, name);
+    removeStaleTemporaries(folder, prefix);
 
     // A new file gets the permissions the user's umask gives; a replaced one keeps its own.
     // O_EXCL with O_CREAT never opens through a link: a name taken by anything is passed over.
     std::string tmp;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        tmp = folder + name + kSavingMark + randomSuffix();
+        tmp = folder + prefix + randomSuffix();
         fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }

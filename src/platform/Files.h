@@ -31,7 +31,8 @@ int writeAll(int fd, std::string_view text);
 // The one writer of every file the application writes: the whole text or
 // nothing. The text goes to a temporary file in the same folder (named after
 // the file, ".saving-" and six characters, created anew and never through a
-// link), every write checked, which is flushed to disk and renamed over the
+// link; the file's name is cut where the whole would be longer than the
+// folder takes), every write checked, which is flushed to disk and renamed over the
 // old file; the old file's permissions are kept. Temporary files of earlier
 // writes of the same file that were killed part way are removed first. On
 // failure the old file is untouched, no temporary file is left and `error`
@@ -45,6 +46,13 @@ bool writeFileAtomically(const std::string& path, const std::string& text, std::
 // path itself when it is no link); the target need not exist. False, with
 // errno set, for a loop of links or a link that cannot be read.
 bool resolveLinks(const std::string& path, std::string& resolved);
+
+// Why a save at `path` must leave what stands there alone: it is, or its
+// symbolic links lead to, no regular file (a folder, a device, a pipe), which
+// the rename of a save would replace; or its links cannot be followed (the
+// system's reason). "" when a save may go ahead. `target` is where the links
+// lead (the path itself when it is no link).
+std::string notAFileToReplace(const std::string& path, std::string& target);
 
 // The folder part of a path, "" for a bare name; whether it is an existing
 // folder (a bare name's folder is the working folder).

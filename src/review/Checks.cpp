@@ -8,6 +8,7 @@
 #include "model/FormData.h"
 #include "model/Globals.h"
 #include "model/LifeCycle.h"
+#include "model/PageFiles.h"
 #include "model/Services.h"
 #include "model/Taxpayer.h"
 #include "model/Validation.h"
@@ -16,7 +17,8 @@
 
 namespace qm {
 
-const std::array<Prescreen::Check, 75> Prescreen::preScreening = {
+const std::array<Prescreen::Check, 76> Prescreen::preScreening = {
+    &Prescreen::savedValuesFit,
     &Prescreen::EPSOAS,        &Prescreen::EPSCPP,          &Prescreen::EPSSpouseName, &Prescreen::EPS121,
     &Prescreen::EPSMarried,    &Prescreen::EPSSpouseIncome, &Prescreen::EPSSpouseUCCB, &Prescreen::EPSSpouseAmount,
     &Prescreen::EPSGST,        &Prescreen::EPSRRSP,         &Prescreen::EPSF208,       &Prescreen::EPSDivorced,
@@ -119,8 +121,10 @@ bool Prescreen::savedValuesFit() {
                 if (!typedByPerson(*f) || storedValueFits(*f, message)) continue;
                 std::string form = "form " + type->formName;
                 if (n > 1) form += " (" + std::to_string(k + 1) + ")";
-                item("Correct " + std::string(f->fieldName) + " on " + form + ": " + message, 1, f->fieldName,
-                     type->formName, k + 1);
+                std::string label = boxLabel(type->formName, f->fieldName);
+                if (label.empty()) label = f->fieldName;
+                book_.add_saved_value_error("Correct \"" + label + "\" on " + form + ": " + message, f->fieldName,
+                                            type->formName, k + 1);
             }
         }
     }

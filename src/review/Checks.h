@@ -25,8 +25,9 @@ public:
     using Check = bool (Prescreen::*)();
     explicit Prescreen(Review& book) : book_(book) {}
 
-    // The fixed order of the run: the pre-screening checks, then the eligibility checks.
-    static const std::array<Check, 75> preScreening;
+    // The fixed order of the run: the pre-screening checks (first the values
+    // saved before entry held them to a rule), then the eligibility checks.
+    static const std::array<Check, 76> preScreening;
     static const std::array<Check, 9> eligibility;
 
     // Values saved before entry held them to a rule it now has: named on their forms.

@@ -24,6 +24,9 @@ public:
     bool EPSPassed = false;
     // The filing run is running in review mode.
     bool inReview = false;
+    // The boxes the run asks to correct because a value saved in them does not
+    // fit (by form, field and copy): the filing run names them no second time.
+    std::map<std::string, FieldData*> savedValueFields;
 
     void review_return();
     // The pre-screening checks and the eligibility checks for electronic filing, in their fixed order.
@@ -36,6 +39,8 @@ public:
     void add_review_list1(const std::string& text, int isError, std::string_view field, std::string_view form,
                           int copy = 0);
     void add_review_list2(const std::string& text, int isError, std::string_view field, FormData* copy);
+    // An Error on a box whose saved value does not fit it, which the filing run then leaves to it.
+    void add_saved_value_error(const std::string& text, std::string_view field, std::string_view form, int copy);
 };
 
 // The review of the open file, made anew with each work book.

@@ -237,7 +237,7 @@ void Review::review_return() {
     EPS_netfile();
 
     inReview = true;
-    added_review_fields.clear();
+    added_review_fields = savedValueFields;
     if (filingRun()) filingRun()();
     inReview = false;
     list.justShowed = false;
@@ -260,8 +260,8 @@ void Review::EPS() {
     errorNum = 0;
     reviewNum = 0;
     reviewFieldList.clear();
+    savedValueFields.clear();
     Prescreen checks(*this);
-    checks.savedValuesFit();
     for (Prescreen::Check check : Prescreen::preScreening)
         if (!(checks.*check)()) break;
 }
@@ -299,6 +299,13 @@ void Review::add_review_list1(const std::string& text, int isError, std::string_
     if (!f) return;
     added_review_fields.emplace(std::move(key), f);
     add_review_list(text, isError, field, form, copy);
+}
+
+void Review::add_saved_value_error(const std::string& text, std::string_view field, std::string_view form,
+                                   int copy) {
+    const int index = copy > 0 ? copy - 1 : 0;
+    if (FieldData* f = itemField(field, form, index)) savedValueFields.emplace(itemKey(form, field, index), f);
+    add_review_list(text, 1, field, form, copy);
 }
 
 void Review::add_review_list2(const std::string& text, int isError, std::string_view field, FormData* copy) {

@@ -3,7 +3,10 @@
 # spouse's return before it was added (its answers included), adding it while
 # the identification refuses it, a second copy of a one-copy form, a province
 # not in the list, opening or carrying forward a file that is not there,
-# opening a file the program refuses, and a save with no name or onto a folder.
+# opening a file the program refuses, and a save with no name or onto a folder;
+# and what the program did not do as asked: a carry-forward it refused, a
+# filing file it did not write, a flag name it refused, a slider position that
+# is no number.
 # Run with -DSCRIPT=<quillmark-script> -DWORK=<folder>.
 string(RANDOM LENGTH 8 suffix)
 set(dir "${WORK}/script-refusals-${suffix}")
@@ -46,6 +49,49 @@ refused(save-onto-folder "save folder.X09" "the file was not saved: Failed to sa
 if(NOT IS_DIRECTORY "${dir}/folder.X09")
   set(failures "${failures}\nsave-onto-folder: the folder was replaced")
 endif()
+
+# A carry-forward the program refuses: this year's file, a last year's file
+# that is no tax file, another person's.
+file(WRITE "${dir}/this-year.X09" "<file><return/></file>\n")
+refused(carryforward-this-year "carryforward this-year.X09"
+  "nothing was carried forward: The file \"${dir}/this-year.X09\" is not last year's tax file (.X08).\nCan't load")
+file(WRITE "${dir}/page.X08" "<html><body>last year</body></html>\n")
+refused(carryforward-no-tax-file "carryforward page.X08"
+  "nothing was carried forward: The file \"${dir}/page.X08\" is not a tax file.\nCan't load")
+file(WRITE "${dir}/other.X08" "<file><return><form name=\"ID\"><formData index=\"1\"><field name=\"SIN\" type=\"0\">123-456-782</field></formData></form></return></file>\n")
+refused(carryforward-other-person "set ID SIN 046454286\ncarryforward other.X08"
+  "nothing was carried forward: Different SIN found: 046454286 - 123456782\nCan't load")
+
+# A filing file the program does not write: the window's reason.
+set(unsettled "There are Errors or unticked Review items.\nPlease first use menu Tax Return->Review Tax Return.")
+set(return "set ID first_name Ann\nset ID last_name Lee\nset ID single X\nset ID DOB_year 1970\nset ID dec31_province ON\nset T4 box14 30000\nadd T5\nset T5 box13 100")
+refused(netfile-not-reviewed "${return}\nnetfile filed.TAX"
+  "the filing file was not written: You haven't reviewed your tax return after latest change.")
+# The foreign property question unanswered is an Error, which no tick settles.
+refused(netfile-error-standing "${return}\nreview\nreview tick all\nreview done\nnetfile filed.TAX"
+  "the filing file was not written: ${unsettled}")
+refused(netfile-row-unticked "${return}\nadd T4A\nset T4A box18 100\nset T1 foreign_property_no X\nreview\nreview done\nnetfile filed.TAX"
+  "the filing file was not written: ${unsettled}")
+if(EXISTS "${dir}/filed.TAX")
+  set(failures "${failures}\nnetfile: a filing file was written")
+endif()
+execute_process(COMMAND mkfifo "${dir}/pipe.TAX" RESULT_VARIABLE rc)
+if(rc EQUAL 0)
+  refused(netfile-onto-pipe "${return}\nset T1 foreign_property_no X\nreview\nreview tick all\nreview done\nnetfile pipe.TAX"
+    "the filing file was not written: Failed to save ${dir}/pipe.TAX\nIt is a device or a pipe, not a file, and is left as it is.")
+  execute_process(COMMAND test -p "${dir}/pipe.TAX" RESULT_VARIABLE still)
+  if(NOT still EQUAL 0)
+    set(failures "${failures}\nnetfile-onto-pipe: the pipe was replaced")
+  endif()
+endif()
+
+refused(flag-suffix "flag Employement_4 yes" "the flag was not set: wrong flag name : Employement_4")
+set(planner "set ID single X\nset ID DOB_year 1970\nset ID dec31_province ON\nset T4 box14 50000\nset S7 RRSPLimit 6000\nplanner RRSP open")
+foreach(position abc nan 1e400 -inf "" 5x)
+  refused(slider-${position} "${planner}\nplanner slider \"${position}\""
+    "planner slider: ${position} is not a position (a number)")
+endforeach()
+refused(slider-second "${planner}\nplanner slider 100 second=abc" "planner slider: abc is not a position (a number)")
 
 file(REMOVE_RECURSE "${dir}")
 if(NOT failures STREQUAL "")

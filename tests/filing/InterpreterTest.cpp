@@ -2,6 +2,7 @@
 // data folder of its own, through the whole filing run.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -248,6 +249,30 @@ TEST_F(FilingTest, APlaceThatCannotTakeTheFileIsRefusedWhenChosen) {
         EXPECT_FALSE(fs::exists(dir / "missing"));
         EXPECT_FALSE(headless.hasEvent("showNetfileMsg:"));
     }
+}
+
+// What is no file (a pipe, a link to a pipe or to a device) stays as it is:
+// the filing file is refused with the path and why, as a tax file's save is.
+TEST_F(FilingTest, WhatIsNoFileIsKeptAndTheFilingFileRefused) {
+    writeOneGroup({"b\tok\t1\t\t1\t5"});
+    const fs::path pipe = dir / "pipe.tax";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_symlink(pipe, dir / "to-pipe.tax");
+    fs::create_symlink("/dev/null", dir / "to-device.tax");
+    for (const char* name : {"pipe.tax", "to-pipe.tax", "to-device.tax"}) {
+        SCOPED_TRACE(name);
+        headless.events.clear();
+        const std::string place = (dir / name).string();
+        headless.savePaths.push_back(place);
+        thisInterpreter->output_netfile();
+        EXPECT_EQ(lastAlert(), "Failed to save " + place +
+                                   "\nIt is a device or a pipe, not a file, and is left as it is. Choose another name.");
+        EXPECT_FALSE(headless.hasEvent("showNetfileMsg:"));
+    }
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
+    EXPECT_TRUE(fs::is_symlink(dir / "to-pipe.tax"));
+    EXPECT_TRUE(fs::is_symlink(dir / "to-device.tax"));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
 }
 
 TEST_F(FilingTest, SeparatorsAndUnencodableCharactersInAPersonsTextAreReported) {

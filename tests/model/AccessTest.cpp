@@ -70,7 +70,7 @@ TEST_F(Access, FlagsWithReturnSuffixes) {
     EXPECT_FALSE(getFlag("t4"));  // YES leaves the children alone
     EXPECT_FALSE(getFlag("t4_x"));
     ASSERT_EQ(model.headless.alerts.size(), 1u);
-    EXPECT_EQ(model.headless.alerts[0].message, "wrong flage name : t4_x");
+    EXPECT_EQ(model.headless.alerts[0].message, "wrong flag name : t4_x");
 }
 
 TEST_F(Access, ExtractNumberAndIsNumeric) {

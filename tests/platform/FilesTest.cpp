@@ -36,4 +36,46 @@ TEST(ReadWholeFile, BytesAsTheyStandAndNothingForWhatIsNoFile) {
     fs::remove_all(dir, ec);
 }
 
+// A file's name may be as long as its folder takes (255 bytes): the
+// temporary name of the write is cut to fit, also amid letters of two bytes,
+// and nothing is left beside the file. One byte more is the system's refusal.
+TEST(WriteFileAtomically, NamesAsLongAsTheFolderTakes) {
+    char tmpl[] = "/tmp/quillmark-files-XXXXXX";
+    fs::path dir = mkdtemp(tmpl);
+    auto named = [](std::size_t bytes, const std::string& letter) {
+        std::string name;
+        while (name.size() + letter.size() + 4 <= bytes) name += letter;
+        return name + std::string(bytes - 4 - name.size(), 'n') + ".X09";
+    };
+    struct Case {
+        std::string name;
+        bool written;
+    } cases[] = {
+        {named(241, "n"), true},  {named(242, "n"), true},   {named(250, "n"), true},
+        {named(255, "n"), true},  {named(255, "\xC3\xA9"), true}, {named(256, "n"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.name.size()) + " bytes");
+        const std::string path = (dir / c.name).string();
+        std::string error;
+        for (const char* text : {"first", "second"}) {
+            EXPECT_EQ(qm::writeFileAtomically(path, text, error), c.written) << error;
+            std::string read;
+            if (c.written) {
+                EXPECT_TRUE(qm::readWholeFile(path, read));
+                EXPECT_EQ(read, text);
+            } else {
+                EXPECT_EQ(error, "File name too long");
+            }
+        }
+        std::size_t beside = 0;
+        for (const auto& e : fs::directory_iterator(dir)) beside += e.path().filename() != c.name;
+        EXPECT_EQ(beside, 0u) << "a temporary file was left";
+        std::error_code ec;
+        fs::remove(path, ec);
+    }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
 }  // namespace

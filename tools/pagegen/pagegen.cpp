@@ -6,7 +6,9 @@
 // Every *.page file of the descriptions folder describes one page of one form
 // (and its province variants); each becomes <file>.htm in the pages folder,
 // with the page script (web/formpage.js) inlined. The list of which file shows
-// a page of a form in a province, "pages.lst", is written beside them. A
+// a page of a form in a province, "pages.lst", is written beside them, with
+// the most characters each box takes ("lengths.lst") and the label each box
+// has on its page ("labels.lst", which the review names a box by). A
 // page is only written when its text changed, through a temporary file renamed
 // over the old one, so a build never leaves a half-written page behind.
 //
@@ -177,6 +179,87 @@ std::map<std::pair<std::string, std::string>, std::size_t> boxLengths;
 void noteLength(const Page& page, const std::string& name, std::size_t length) {
     std::size_t& most = boxLengths[{page.form, name}];
     most = std::max(most, length);
+}
+
+// The label of each field of each form as its page shows it, for "labels.lst":
+// the wording of its line (and the number of the line), or for a box within
+// the wording the words before it ("Enter your date of birth: Day").
+std::map<std::pair<std::string, std::string>, std::string> boxLabels;
+
+// A cell's or an inline box's field name.
+std::string boxName(const std::string& desc) {
+    std::string d = trim(desc);
+    for (const std::string kind : {"x:", "select:", "list:"})
+        if (d.rfind(kind, 0) == 0) {
+            d = d.substr(kind.size());
+            break;
+        }
+    return d.substr(0, d.find_first_of(":="));
+}
+
+// Blanks run together, and none at the ends.
+std::string oneLine(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == ' ' || c == '\t') {
+            if (!out.empty() && out.back() != ' ') out += ' ';
+        } else {
+            out += c;
+        }
+    }
+    return trim(out);
+}
+
+// Notes the labels of a row's boxes: those within its wording, then its
+// amount cells (with their column heading where the row has several).
+void noteLabels(const Page& page, const std::string& num, const std::string& text,
+                const std::vector<std::string>& cells = {}, const std::vector<std::string>& heads = {}) {
+    const std::string line = trim(num).empty() ? "" : " (line " + trim(num) + ")";
+    auto note = [&](const std::string& desc, const std::string& label) {
+        const std::string name = boxName(desc);
+        if (name.empty()) return;
+        if (!oneLine(label).empty())
+            boxLabels.emplace(std::pair{page.form, name}, oneLine(label) + line);
+        else if (!line.empty())
+            boxLabels.emplace(std::pair{page.form, name}, "Line " + trim(num));
+    };
+    std::string plain, lead, group, own;
+    std::size_t pos = 0;
+    for (std::size_t open; (open = text.find('{', pos)) != std::string::npos;) {
+        const std::size_t close = text.find('}', open);
+        if (close == std::string::npos) break;
+        std::string before = oneLine(text.substr(pos, open - pos));
+        plain += text.substr(pos, open - pos);
+        if (pos == 0) {
+            // The first words up to a colon (or the question a Yes and a No
+            // box answer) say what the row's boxes are for.
+            std::size_t end = before.rfind(':');
+            if (end == std::string::npos && text.find('{', close) != std::string::npos) end = before.rfind('?');
+            if (end != std::string::npos) {
+                lead = before.substr(0, end + 1);
+                before = trim(before.substr(end + 1));
+            }
+        }
+        // The word before a box names it; words before that word name the
+        // boxes that follow too ("from year [] month [] day []").
+        if (!before.empty()) {
+            const std::size_t last = before.rfind(' ');
+            own = last == std::string::npos ? before : before.substr(last + 1);
+            if (last != std::string::npos) group = before.substr(0, last);
+        }
+        // A box that starts the wording is named by the words after it.
+        if (own.empty()) own = oneLine(text.substr(close + 1, text.find('{', close) - close - 1));
+        note(text.substr(open + 1, close - open - 1), lead + " " + group + " " + own);
+        pos = close + 1;
+    }
+    plain = oneLine(plain + text.substr(std::min(pos, text.size())));
+    std::size_t boxes = 0;
+    for (const std::string& c : cells) boxes += !trim(c).empty();
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        if (trim(cells[c]).empty()) continue;
+        const std::string head = boxes > 1 && c < heads.size() ? oneLine(heads[c]) : "";
+        note(cells[c], plain.empty() ? head : head.empty() ? plain : plain + ", " + head);
+    }
 }
 
 void addField(Page& page, const std::string& name) {
@@ -444,6 +527,7 @@ std::vector<Sheet> generate(const Description& d, const std::string& file, bool 
     page.print = print;
     std::string title, subtitle;
     int columns = 2;
+    std::vector<std::string> columnHeads;  // the headings over the amount columns of the rows below
     double zoom = 1;
     bool tableOpen = false;
     std::ostringstream& h = page.html;
@@ -497,6 +581,7 @@ std::vector<Sheet> generate(const Description& d, const std::string& file, bool 
                 zoom = std::stod(t.substr(6));
                 if (!(zoom >= 0.3 && zoom <= 1)) throw Error{"paper zoom must be 0.3 to 1"};
             } else if (t.rfind("columns ", 0) == 0) {
+                columnHeads.clear();
                 columns = std::stoi(t.substr(8));
                 if (columns < 1 || columns > 6) throw Error{"columns must be 1 to 6"};
                 closeTable();
@@ -514,6 +599,7 @@ std::vector<Sheet> generate(const Description& d, const std::string& file, bool 
                 openTable();
                 std::vector<std::pair<std::string, std::string>> cells;
                 if (t.rfind("--", 0) == 0) {
+                    noteLabels(page, "", trim(t.substr(2)));
                     const std::string text = wording(page, trim(t.substr(2)));
                     const std::string names = anchors(page, block);
                     h << openRow(page) << "<td class=\"note\" colspan=\"" << columns + 2 << "\""
@@ -525,6 +611,12 @@ std::vector<Sheet> generate(const Description& d, const std::string& file, bool 
                 auto parts = split(heads ? t.substr(2) : t, '|');
                 if (parts.size() < 2) throw Error{"a line needs a number and a wording: \"" + t + "\""};
                 if (static_cast<int>(parts.size()) > columns + 2) throw Error{"more amount cells than columns"};
+                if (heads) {
+                    columnHeads.assign(parts.begin() + 2, parts.end());
+                } else {
+                    noteLabels(page, parts[0], parts[1], std::vector<std::string>(parts.begin() + 2, parts.end()),
+                               columnHeads);
+                }
                 cells.emplace_back("num", escape(parts[0]));
                 cells.emplace_back("text", heads ? escape(parts[1]) : wording(page, parts[1]));
                 for (int c = 0; c < columns; ++c) {
@@ -1098,6 +1190,10 @@ int main(int argc, char** argv) {
             lengths << "# Written by pagegen: form, field, the most characters its boxes take.\n";
             for (const auto& [key, length] : boxLengths) lengths << key.first << '\t' << key.second << '\t' << length << '\n';
             write(dst / "lengths.lst", lengths.str());
+            std::ostringstream labels;
+            labels << "# Written by pagegen: form, field, the box's label as its page shows it.\n";
+            for (const auto& [key, label] : boxLabels) labels << key.first << '\t' << key.second << '\t' << label << '\n';
+            write(dst / "labels.lst", labels.str());
         }
         if (args.size() == 3) writePrintPages(descriptions, args[2]);
         if (fs::is_directory(src / "help")) {

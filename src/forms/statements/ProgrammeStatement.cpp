@@ -233,7 +233,7 @@ void ProgrammeStatement::add_internal_fields() {
     new_field("fiscal_from_year", fieldTypeYear);
     new_field("fiscal_from_month", fieldTypeMonth);
     new_field("fiscal_from_day", fieldTypeDay);
-    new_field("fiscal_to_year", fieldTypeYear, subTypeNone, -1, taxYearText);
+    declareFiscalYearEnd(*this, taxYearText);
     texts({"member_of_feeder_association", "corp_share_landlord", "corp_share_tenant"});
     rows("commodity_sale", 1, 29, fieldTypeText);
     rows("commodity_sale_code", 1, 29, fieldTypeText);

@@ -325,6 +325,10 @@ void declareTemplateFlows(FormData& copy, const char* t1Line) {
     copy.new_field("line9946", fieldTypeMoney, subTypeNone, 0);
 }
 
+void declareFiscalYearEnd(FormData& copy, const char* taxYear) {
+    copy.new_field("fiscal_to_year", fieldTypeYear, subTypeNone, -1, taxYear)->blankIsTaxYear = true;
+}
+
 void declareTemplateIdentity(FormData& copy) {
     copy.pageNum = 0;
     copy.new_field("net_income", fieldTypeMoney);
@@ -335,7 +339,7 @@ void declareTemplateIdentity(FormData& copy) {
     copy.new_field("fiscal_from_year", fieldTypeYear);
     copy.new_field("fiscal_from_month", fieldTypeMonth);
     copy.new_field("fiscal_from_day", fieldTypeDay);
-    copy.new_field("fiscal_to_year", fieldTypeYear);
+    declareFiscalYearEnd(copy);
 }
 
 // ---------------------------------------------------------------- business statements
@@ -349,7 +353,7 @@ void declareBusinessIdentification(FormData& copy) {
     copy.new_field("fiscal_from_year", fieldTypeYear);
     copy.new_field("fiscal_from_month", fieldTypeMonth);
     copy.new_field("fiscal_from_day", fieldTypeDay);
-    copy.new_field("fiscal_to_year", fieldTypeYear);
+    declareFiscalYearEnd(copy);
     for (const char* f : {"last_year_business_yes", "last_year_business_no", "main_product", "industry_code",
                           "tax_shelter_id_number", "partnership_id_number"})
         copy.new_field(f, fieldTypeText);

@@ -158,6 +158,10 @@ double yourShare(const char* line);
 // of the T1139 child, the reconciliation box with the end of the fiscal
 // period, the gross income (line 8299) and the net income (line 9946).
 void declareTemplateFlows(FormData& copy, const char* t1Line);
+// The year the fiscal period ends in, which left empty is the tax year (its
+// day and month are checked as a date of it); the programme statements start
+// it as the tax year.
+void declareFiscalYearEnd(FormData& copy, const char* taxYear = nullptr);
 // The first deferred fields: the child's net income and capital gains
 // deduction, the taxpayer's name and SIN, and the rest of the fiscal period.
 void declareTemplateIdentity(FormData& copy);

@@ -479,3 +479,43 @@ TEST_F(Statements, AmountsOfAnUntickedPartSaySoAtTheFirstOne) {
     EXPECT_TRUE(ui.alerts.empty());
     EXPECT_EQ(num("T2125", "line_F", 1), 4800);
 }
+
+// A fiscal period ends on a day of its year, and a "to year" box left empty is
+// the tax year, which has no 29 February: every statement's period end holds
+// the same rule, typed day first or month first. A leap year typed takes it.
+TEST_F(Statements, APeriodEndWithItsYearEmptyIsADayOfTheTaxYear) {
+    struct Case {
+        const char* year;   // the "to year" box before the day and month are typed
+        const char* month;  // typed first
+        const char* day;    // typed second
+        const char* refusal;  // of the day, "" when both are taken
+    } cases[] = {
+        {"", "2", "29", "Not a valid day."},
+        {"", "2", "28", ""},
+        {"", "4", "31", "Not a valid day."},
+        {"2009", "2", "29", "Not a valid day."},
+        {"2008", "2", "29", ""},
+        {"2010", "12", "31", ""},
+    };
+    for (const char* form : {"T2125", "T2042", "T2124", "T2032", "T2121", "T1163", "T1164", "T1273", "T1274"}) {
+        // The harmonized programme statements serve British Columbia, not Ontario.
+        type("ID", "dec31_province", std::string(form).starts_with("T127") ? "BC" : "ON");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(form) + " " + c.year + "/" + c.month + "/" + c.day);
+            use(form);
+            for (const char* f : {"fiscal_to_year", "fiscal_to_month", "fiscal_to_day"}) at(form, f)->setFieldValue("");
+            if (*c.year) at(form, "fiscal_to_year")->setFieldValue(c.year);
+            ui.alerts.clear();
+            EXPECT_TRUE(put(form, "fiscal_to_month", c.month));
+            EXPECT_EQ(put(form, "fiscal_to_day", c.day), !*c.refusal);
+            EXPECT_EQ(lastMessage(), c.refusal);
+            EXPECT_EQ(text(form, "fiscal_to_day"), *c.refusal ? "" : c.day);
+            // The day typed first: the month that would not hold it is refused.
+            for (const char* f : {"fiscal_to_month", "fiscal_to_day"}) at(form, f)->setFieldValue("");
+            ui.alerts.clear();
+            EXPECT_TRUE(put(form, "fiscal_to_day", c.day));
+            EXPECT_EQ(put(form, "fiscal_to_month", c.month), !*c.refusal);
+            EXPECT_EQ(lastMessage(), *c.refusal ? "Not a valid month for day " + std::string(c.day) + "." : "");
+        }
+    }
+}
