@@ -21,11 +21,24 @@
   function isField(el) {
     return el && /^(INPUT|SELECT|TEXTAREA)$/.test(el.tagName);
   }
+  // A box's text as sent: a text longer than any box takes (a long paste) goes
+  // cut to this many characters, still longer than every box, so the program
+  // refuses it as too long for its box, and an event stays far within what
+  // the program takes of one message. The box itself keeps the whole text.
+  var longestSent = 10000;
+  function sent(value) {
+    var text = String(value);
+    if (text.length <= longestSent) return text;
+    var end = longestSent;
+    var last = text.charCodeAt(end - 1);
+    if (last >= 0xD800 && last <= 0xDBFF) end--;  // never half a character
+    return text.slice(0, end);
+  }
   function values() {
     var out = [];
     ['input', 'select', 'textarea'].forEach(function (tag) {
       var list = document.getElementsByTagName(tag);
-      for (var i = 0; i < list.length; i++) out.push([tag, i, String(list[i].value)]);
+      for (var i = 0; i < list.length; i++) out.push([tag, i, sent(list[i].value)]);
     });
     return out;
   }
@@ -123,13 +136,13 @@
 
   // What the person calls a box (the wording of its line, else its name) and
   // what it holds: {key, text}, for the shell to name an entry not saved.
+  function clip(text) { return text.length > 100 ? text.slice(0, 99) + '\u2026' : text; }
   function describeBox(el) {
     var row = el.closest ? el.closest('tr') : null;
     var cell = row ? row.querySelector('td.text') || row : null;
-    var label = cell ? cell.textContent.replace(/\s+/g, ' ').trim() : '';
-    if (label.length > 100) label = label.slice(0, 99) + '\u2026';
+    var label = clip(cell ? cell.textContent.replace(/\s+/g, ' ').trim() : '');
     var name = el.getAttribute('name') || el.id || el.tagName.toLowerCase();
-    var value = el.tagName === 'SELECT' && el.selectedIndex >= 0 ? el.options[el.selectedIndex].text : String(el.value);
+    var value = clip(el.tagName === 'SELECT' && el.selectedIndex >= 0 ? el.options[el.selectedIndex].text : String(el.value));
     return {
       key: 'p' + view + ' ' + el.tagName + ' ' + indexOf(el),
       text: '\u201c' + value + '\u201d in ' + (label ? '\u201c' + label + '\u201d (' + name + ')' : name)
@@ -188,7 +201,7 @@
   document.addEventListener('input', function (e) {
     var el = e.target;
     if (isField(el)) typedIn[boxKey(el)] = true;
-    if (isField(el)) send({ event: 'input', values: [[el.tagName.toLowerCase(), indexOf(el), String(el.value)]], focus: focus() });
+    if (isField(el)) send({ event: 'input', values: [[el.tagName.toLowerCase(), indexOf(el), sent(el.value)]], focus: focus() });
   });
   // The box after this one that a person can type in, in page order.
   function nextBox(el) {

@@ -49,13 +49,36 @@ function scrollToField(name) {
   var el = qmNamed(name);
   if (el && el.scrollIntoView) el.scrollIntoView({ block: 'nearest' });
 }
+// The first box a person can type in of the block that starts at a cell: in
+// that cell and the cells after it in its row, up to the one that closes the
+// block (each word of a cell's id opens a block, "END" closes one).
+function qmBlockBox(cell, block) {
+  var words = cell.id.split(' ');
+  var open = 1;
+  for (var w = words.indexOf(block) + 1; w < words.length; w++) open += words[w] === 'END' ? -1 : 1;
+  for (var c = cell; c; c = c.nextElementSibling) {
+    if (c.tagName !== 'TD') continue;
+    if (c !== cell) {
+      var ids = c.id ? c.id.split(' ') : [];
+      for (var k = 0; k < ids.length; k++) open += ids[k] === 'END' ? -1 : 1;
+    }
+    var boxes = c.querySelectorAll('input, select');
+    for (var b = 0; b < boxes.length; b++) {
+      var box = boxes[b];
+      if (box.name && !box.disabled && !box.readOnly && box.type !== 'hidden') return box;
+    }
+    if (open <= 0) break;
+  }
+  return null;
+}
 function scrollToElement(block) {
   var cells = qmFields('td');
   for (var i = 0; i < cells.length; i++) {
     if (cells[i].id && cells[i].id.split(' ').indexOf(block) >= 0) {
       if (cells[i].scrollIntoView) cells[i].scrollIntoView({ block: 'nearest' });
-      // A link to a box lands in it: the person types there at once.
-      var box = qmNamed(block);
+      // A link to a block lands in its box, or else in the block's first box:
+      // the person types there at once.
+      var box = qmNamed(block) || qmBlockBox(cells[i], block);
       if (box && box.focus) box.focus();
       return;
     }

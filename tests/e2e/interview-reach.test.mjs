@@ -1,5 +1,6 @@
 // A single person's interview in a real browser, at the sizes people use: an
-// error link followed by the keyboard lands in its box, the pages speak of no
+// error link followed by the keyboard lands in its box (in the first box of
+// its block for the blocks of the appendix), the pages speak of no
 // spouse until she is married, every tick box and add icon carries a name of
 // its own, the taxpayer's name reads against its background, and form T1170
 // fits its pane.
@@ -9,7 +10,7 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import {
   withMainWindow, windowSizes, enter, chooseProvince, editorFrame, waitForLabel, interview, interviewReady,
-  interviewPage as pageName, forward, forwardTo, clickAndLoad, waitForEditorValue,
+  interviewPage as pageName, forward, forwardTo, clickAndLoad, waitForEditorValue, focused,
 } from './launch.mjs';
 
 const shots = join(process.env.QUILLMARK_BUILD || 'build', 'screenshots');
@@ -124,5 +125,60 @@ for (const size of windowSizes) {
       });
       assert.ok(fit.content <= fit.pane + 1 && fit.boxRight <= fit.pane, `T1170 ${JSON.stringify(fit)}`);
       await page.screenshot({ path: join(shots, `interview-T1170-${tag}.png`) });
+    }));
+}
+
+// The interview's links to the blocks of the appendix, in the order a walk
+// meets them, with the topics ticked on the way that lead to their pages: each
+// followed with the keyboard marks its row and puts the keyboard in the
+// block's first box, where what is typed next goes.
+const appendixWalk = [
+  { page: 'I3mn001', tick: ['Employment income, or expenses of a job (Ann Lee)', 'Other income not on a slip (Ann Lee)'] },
+  { page: 'Employment Topics', tick: [/^I had employment income not shown on a slip/] },
+  { page: 'I3mn7', block: 'otherEmployment', box: 'line104_1', type: '125', shows: '125.00' },
+  { page: 'I3mn27', block: 'otherIncome', box: 'otherIncome1', type: 'PRIZE', shows: 'PRIZE' },
+  { page: 'I3mn31', tick: ['Other deductions (Ann Lee)'] },
+  { page: 'I3mn41', block: 'otherDeductions', box: 'line232_1', type: '40', shows: '40.00' },
+  { page: 'I4mn20', tick: ['Federal political contributions (Ann Lee)', 'Public transit passes (Ann Lee)',
+    'Union or professional dues not on a slip (Ann Lee)'] },
+  { page: 'I4mn17', block: 'politicalContributions', box: 'line409_1', type: '75', shows: '75.00' },
+  { page: 'I4mn19', block: 'transitPasses', box: 'line364_1', type: '300', shows: '300.00' },
+  { page: 'I4mn18', block: 'unionDues', box: 'line212_1', type: '250', shows: '250.00' },
+  { page: 'I4mn40BC', tick: [/^British Columbia logging tax applies to me/] },
+  { page: 'I4mn48BC', block: 'BCLogging', box: 'BCLoggingIncome', type: '9000', shows: '9,000.00' },
+];
+
+for (const size of windowSizes) {
+  const tag = `${size.width}x${size.height}`;
+  test(`the interview's links to the appendix land in the first box of their block at ${tag}`, { timeout: 600000 }, () =>
+    withMainWindow(size, async (page) => {
+      await page.waitForFunction(() => /I1mn1\.htm/.test(document.querySelector('.interview iframe').src));
+      await interviewReady(page);
+      await forward(page);
+      await forward(page);
+      for (const [name, value] of [['first_name', 'Ann'], ['last_name', 'Lee'], ['single', 'X'], ['DOB_year', '1970']]) {
+        await enter(page, name, value);
+      }
+      await chooseProvince(page, 'BC');
+
+      for (const step of appendixWalk) {
+        await forwardTo(page, step.page);
+        for (const name of step.tick || []) await clickAndLoad(page, interview(page).getByRole('checkbox', { name }));
+        if (!step.block) continue;
+        const link = interview(page).locator(`a#APPENDIX_${step.block}`);
+        await link.focus();
+        await link.press('Enter');
+        const landed = await page.waitForFunction(([block, box]) => {
+          const d = document.querySelector('.editor-page iframe').contentDocument;
+          const row = [...d.querySelectorAll('td[id]')].find((td) => td.id.split(' ').includes(block));
+          const marked = row && /F0C2D2/i.test(row.getAttribute('style') || '');
+          return marked && d.hasFocus() && d.activeElement && d.activeElement.name === box;
+        }, [step.block, step.box], { timeout: 10000 }).catch(() => null);
+        assert.ok(landed, `${step.block}: the keyboard is at ${JSON.stringify(await focused(page))}`);
+        await page.keyboard.type(step.type);
+        await page.keyboard.press('Tab');
+        await waitForEditorValue(page, step.box, step.shows);
+      }
+      await page.screenshot({ path: join(shots, `interview-appendix-link-${tag}.png`) });
     }));
 }

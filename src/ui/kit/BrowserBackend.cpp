@@ -493,8 +493,12 @@ void BrowserBackend::runSocket(const httplib::Request& req, httplib::Response& r
             int got = http::readMessage(*stream, text);
             if (got < 0) open = false;
             // Each message is answered, so the browser knows which of its events arrived; a
-            // tab whose window moved is told so, and the socket ends.
-            else if (got > 0) {
+            // tab whose window moved is told so, and the socket ends. A message too large to
+            // take is refused as a malformed one is: the socket goes on.
+            else if (got == 2) {
+                std::clog << "Quillmark: refused a message larger than a request's body" << std::endl;
+                open = http::sendFrame(*stream, 0x1, kRefused);
+            } else if (got > 0) {
                 Taken taken = takeEvents(text, true, tab);
                 open = http::sendFrame(*stream, 0x1, taken == Taken::Yes ? kTaken
                                                      : taken == Taken::Refused ? kRefused : kMovedAnswer) &&

@@ -250,14 +250,15 @@ bool sendFrame(LimitedStream& stream, unsigned opcode, const std::string& payloa
 }
 
 // Reads the browser's next message. A message (all of its frames) must
-// arrive within the time of a request and be no larger than a request's
-// body; the browser's frames are masked, text only, with no extension.
-// Answers a ping and a close. 1: a message in `text`; 0: a control frame
-// only; -1: the connection ends.
+// arrive within the time of a request; one larger than a request's body is
+// read through and not kept. The browser's frames are masked, text only,
+// with no extension. Answers a ping and a close. 1: a message in `text`; 2: a
+// message too large to take; 0: a control frame only; -1: the connection ends.
 int readMessage(LimitedStream& stream, std::string& text) {
     text.clear();
     const Clock::time_point deadline = Clock::now() + kRequestTime;
     bool inMessage = false;
+    bool tooLarge = false;
     for (;;) {
         unsigned char h[2];
         if (!stream.readExactly(reinterpret_cast<char*>(h), 2, deadline)) return -1;
@@ -272,34 +273,37 @@ int readMessage(LimitedStream& stream, std::string& text) {
             length = 0;
             for (int i = 0; i < size; ++i) length = (length << 8) | ext[i];
         }
-        if (opcode >= 8 && (!fin || length > 125)) return -1;
-        if (length > kMaxRequestBody - std::min(text.size(), kMaxRequestBody)) {
-            sendFrame(stream, 0x8, std::string("\x03\xF1", 2));  // too big
+        const bool control = opcode >= 8;
+        if (control ? (!fin || length > 125 || opcode > 0xA) : opcode != (inMessage ? 0x0u : 0x1u)) {
+            sendFrame(stream, 0x8, std::string("\x03\xEA", 2));  // not a frame of this protocol
             return -1;
         }
         unsigned char mask[4];
         if (!stream.readExactly(reinterpret_cast<char*>(mask), 4, deadline)) return -1;
-        std::string payload(static_cast<std::size_t>(length), '\0');
-        if (!stream.readExactly(payload.data(), payload.size(), deadline)) return -1;
-        for (std::size_t i = 0; i < payload.size(); ++i) payload[i] = static_cast<char>(payload[i] ^ mask[i % 4]);
-        if (opcode == 0x8) {
-            sendFrame(stream, 0x8, payload.substr(0, std::min<std::size_t>(payload.size(), 2)));
-            return -1;
-        }
-        if (opcode == 0x9) {
-            if (!sendFrame(stream, 0xA, payload)) return -1;
-        } else if (opcode == 0xA) {
-        } else if (opcode == 0x1 && !inMessage) {
-            inMessage = true;
-            text = std::move(payload);
-        } else if (opcode == 0x0 && inMessage) {
-            text += payload;
+        if (!control && (tooLarge || length > kMaxRequestBody - text.size())) {
+            // Read through in blocks, so that what is not kept takes no memory.
+            tooLarge = true;
+            text.clear();
+            char block[16384];
+            for (std::uint64_t left = length; left > 0;) {
+                const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(left, sizeof block));
+                if (!stream.readExactly(block, n, deadline)) return -1;
+                left -= n;
+            }
         } else {
-            sendFrame(stream, 0x8, std::string("\x03\xEA", 2));  // not a frame of this protocol
-            return -1;
+            std::string payload(static_cast<std::size_t>(length), '\0');
+            if (!stream.readExactly(payload.data(), payload.size(), deadline)) return -1;
+            for (std::size_t i = 0; i < payload.size(); ++i) payload[i] = static_cast<char>(payload[i] ^ mask[i % 4]);
+            if (opcode == 0x8) {
+                sendFrame(stream, 0x8, payload.substr(0, std::min<std::size_t>(payload.size(), 2)));
+                return -1;
+            }
+            if (opcode == 0x9 && !sendFrame(stream, 0xA, payload)) return -1;
+            if (!control) text += payload;
         }
-        if (opcode < 8 && fin) return 1;
-        if (opcode >= 8 && !inMessage) return 0;
+        if (!control) inMessage = true;
+        if (!control && fin) return tooLarge ? 2 : 1;
+        if (control && !inMessage) return 0;
     }
 }
 

@@ -97,10 +97,10 @@ extern thread_local LimitedStream* currentStream;
 std::string socketAccept(const std::string& key);
 bool sendFrame(LimitedStream& stream, unsigned opcode, const std::string& payload);
 // Reads the browser's next message. A message (all of its frames) must
-// arrive within the time of a request and be no larger than a request's
-// body; the browser's frames are masked, text only, with no extension.
-// Answers a ping and a close. 1: a message in `text`; 0: a control frame
-// only; -1: the connection ends.
+// arrive within the time of a request; one larger than a request's body is
+// read through and not kept. The browser's frames are masked, text only,
+// with no extension. Answers a ping and a close. 1: a message in `text`; 2: a
+// message too large to take; 0: a control frame only; -1: the connection ends.
 int readMessage(LimitedStream& stream, std::string& text);
 
 class HeadReader;

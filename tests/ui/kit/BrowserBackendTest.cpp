@@ -744,10 +744,11 @@ public:
         while (answer.find("\r\n\r\n") == std::string::npos && ::recv(sock_, &c, 1, 0) == 1) answer += c;
         return answer;
     }
-    // A masked frame, as a browser sends it; `length` announces another size when given.
-    void send(const std::string& payload, unsigned opcode = 0x1, std::int64_t length = -1) {
+    // A masked frame, as a browser sends it; `length` announces another size when given, and a
+    // frame not `last` is followed by more of its message.
+    void send(const std::string& payload, unsigned opcode = 0x1, std::int64_t length = -1, bool last = true) {
         const std::uint64_t n = length < 0 ? payload.size() : static_cast<std::uint64_t>(length);
-        std::string f(1, static_cast<char>(0x80 | opcode));
+        std::string f(1, static_cast<char>((last ? 0x80 : 0) | opcode));
         if (n < 126) {
             f += static_cast<char>(0x80 | n);
         } else {
@@ -857,14 +858,25 @@ TEST_F(KitBrowser, ASocketCarriesEventsAndBatchesBothWays) {
     EXPECT_EQ(popup.indexOfSelectedItem(), 0);
     EXPECT_FALSE(app.hasTerminated());
 
-    // A message larger than any request's body ends the socket before it is read.
-    ws.send("", 0x1, std::int64_t(2) << 20);
-    std::optional<std::string> last;
-    while ((last = ws.next(&opcode)) && opcode != 0x8) {
+    // A message larger than any request's body, in one frame or in several,
+    // is read through and refused; the socket goes on and takes the next.
+    const std::string part(600 << 10, 'x');
+    ws.send(part + part + part);
+    ws.send(part, 0x1, -1, false);
+    ws.send("", 0x9);  // a ping between the frames of a message is answered
+    ws.send(part, 0x0);
+    ws.send(select(1));
+    std::vector<std::pair<unsigned, std::string>> answers;  // the batches sent meanwhile left out
+    while (answers.size() < 4) {
+        auto frame = ws.next(&opcode);
+        ASSERT_TRUE(frame) << "answer " << answers.size();
+        if (frame->find("\"batches\"") == std::string::npos) answers.emplace_back(opcode, *frame);
     }
-    ASSERT_TRUE(last);
-    EXPECT_EQ(opcode, 0x8u);
-    EXPECT_FALSE(ws.next());
+    const std::vector<std::pair<unsigned, std::string>> expected = {
+        {0x1u, R"({"ack":false})"}, {0xAu, ""}, {0x1u, R"({"ack":false})"}, {0x1u, R"({"ack":true})"}};
+    EXPECT_EQ(answers, expected);
+    app.processPending();
+    EXPECT_EQ(popup.indexOfSelectedItem(), 1);
     EXPECT_EQ(status("/tok123/"), 200);
 }
 
