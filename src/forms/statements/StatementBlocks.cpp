@@ -356,14 +356,20 @@ void setRestrictedFarmIncome() {
         storeFarmIncome(own, income, allowedFarmIncome(income, lossType));
         return;
     }
-    const RestrictedFarmPool pool = poolOfOwnReturn(own);
-    double share = shareOf(income, notAllowedOf(pool), pool.losses);
-    if (const auto kept = keptShares().find(own.taxpayer()); kept != keptShares().end()) {
-        const PoolShares& worked = kept->second;
-        const auto mine = worked.shares.find(&own);
-        if (worked.pool.income == pool.income && worked.pool.losses == pool.losses && mine != worked.shares.end())
-            share = std::clamp(mine->second, income, 0.0);
+    // The pool as its sums were last worked out: taken whole (with the share of
+    // each loss) while it is the one of the income the sums' field holds, so
+    // that the losses are the latest even while their field waits its turn.
+    RestrictedFarmPool pool = poolOfOwnReturn(own);
+    const PoolShares* worked = nullptr;
+    if (const auto kept = keptShares().find(own.taxpayer());
+        kept != keptShares().end() && kept->second.pool.income == pool.income) {
+        worked = &kept->second;
+        pool = worked->pool;
     }
+    double share = shareOf(income, notAllowedOf(pool), pool.losses);
+    if (worked)
+        if (const auto mine = worked->shares.find(&own); mine != worked->shares.end())
+            share = std::clamp(mine->second, income, 0.0);
     storeFarmIncome(own, income, income - share);
 }
 
