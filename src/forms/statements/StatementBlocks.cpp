@@ -216,8 +216,14 @@ double reconciledIncomeOf(const FormData& copy) {
 
 double reconciledIncome() { return reconciledIncomeOf(*currCalculationField->parent); }
 
+namespace {
+// What the income the T1 receives is worked out from (reconciledIncomeOf).
+constexpr const char* kReconciledIncomeSources[] = {"line9946",      "reconciliation", "fiscal_to_month",
+                                                    "fiscal_to_day", "T1139_lineE",    "T1139_lineJ"};
+}  // namespace
+
 void linkReconciledIncome(FormBase& type, std::string_view dest) {
-    links(type, dest, {"line9946", "reconciliation", "fiscal_to_month", "fiscal_to_day", "T1139_lineE", "T1139_lineJ"});
+    for (const char* src : kReconciledIncomeSources) type.add_field_src(dest, src);
 }
 
 double allowedFarmIncome(double income, std::string_view lossType) {
@@ -342,10 +348,10 @@ RestrictedFarmPool restrictedFarmPool() {
 }
 
 void linkRestrictedFarmPool(FormBase& type, std::string_view dest) {
-    for (const char* form : farmingStatements)
-        for (const char* src : {"farm_loss_type", "line9946", "reconciliation", "fiscal_to_month", "fiscal_to_day",
-                                "T1139_lineE", "T1139_lineJ"})
-            linkIfPresent(type, dest, src, form);
+    for (const char* form : farmingStatements) {
+        linkIfPresent(type, dest, "farm_loss_type", form);
+        for (const char* src : kReconciledIncomeSources) linkIfPresent(type, dest, src, form);
+    }
 }
 
 void setRestrictedFarmIncome() {
