@@ -312,6 +312,26 @@ TEST_F(Farming, SharesFollowTheLossesWhenACopyIsDeletedAndAddedBack) {
     EXPECT_EQ(num("T1A", "sectionV_line1"), 11250);
 }
 
+// Every source of another farm's income moves the shares: here the T1139
+// child's line J of a farm whose fiscal period does not end on 31 December.
+TEST_F(Farming, AnotherFarmsReconciledIncomeMovesTheShares) {
+    use("T1A");
+    addCopy("T2042");
+    netLoss("20000");
+    put("T2042", "farm_loss_type", "Partial");
+    netLoss("1000", 1);
+    put("T2042", "farm_loss_type", "Partial", 1);
+    at("T2042", "T1139_lineJ", 1)->setFieldValue("-20000");
+    at("T2042", "reconciliation", 1)->setFieldValue("X");
+    // Two losses of 20,000: 31,250 not allowed, half each.
+    EXPECT_EQ(num("T2042", "line141"), -4375);
+    EXPECT_EQ(num("T2042", "line141", 1), -4375);
+    at("T2042", "T1139_lineJ", 1)->setFieldValue("-10000");
+    EXPECT_NEAR(num("T2042", "line141"), -5833.33, 0.001);
+    EXPECT_NEAR(num("T2042", "line141", 1), -2916.67, 0.001);
+    EXPECT_NEAR(num("T1A", "sectionV_line1"), 21250, 0.001);
+}
+
 // 999 equal losses share alike: each gives up its fraction of the 990,250
 // not allowed to the cent, however many cents the rounding leaves, so every
 // copy keeps about 8.76 of its 1,000 loss and the shares add up whole.
