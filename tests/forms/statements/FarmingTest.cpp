@@ -264,6 +264,7 @@ TEST_F(Farming, RestrictedLossesOfAllFarmsAreLimitedTogether) {
                 EXPECT_NEAR(num("T2042", "line141_1", copy), farm.line141 < 0 ? net - farm.line141 : 0, 0.0101) << k;
                 if (net < 0) {
                     EXPECT_LE(num("T2042", "line141", copy), 0) << k;
+                    EXPECT_EQ(num("T2042", "earnedIncome", copy), 0) << k;
                 }
                 notAllowed += num("T2042", "line141_1", copy);
             }
