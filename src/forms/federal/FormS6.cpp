@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
+#include "forms/statements/StatementBlocks.h"
 #include "forms/year2009/ProvincialTables.h"
 #include "forms/year2009/Year2009.h"
 #include "model/Access.h"
@@ -17,8 +18,6 @@ namespace {
 
 // Statements and slips whose positive net income is working income.
 const char* const incomeForms[] = {"T2032", "T2121", "T2124", "T2125", "T5013", "T5013A"};
-// The farming and programme statements, linked once they declare it.
-const char* const farmIncomeForms[] = {"T1163", "T1164", "T1273", "T1274", "T2042"};
 
 // The figures of the province of residence; the federal ones for a province without its own.
 const year::WorkingIncomeFigures& parameters() { return year::provincialRowOf(currProvince).s6; }
@@ -120,7 +119,7 @@ void FormS6s::add_cal_srcs() {
     links(t, "line383", {"T4A education_amount_eligible", "T4A educationAmount"});
     links(t, "line384", {"line383", "spouse_line382_yes", "spouse_spouseNonEligible"});
     for (const char* form : incomeForms) t.add_field_src("line5_col1", "only_income", form);
-    for (const char* form : farmIncomeForms) linkIfPresent(t, "line5_col1", "only_income", form);
+    for (const char* form : farmingStatements) linkIfPresent(t, "line5_col1", "only_income", form);
     links(t, "line5_col2", {"spouse_line382_yes", "spouse_spouseNonEligible", "line5_col1"});
     links(t, "line386", {"line385", "spouse_line382_yes", "spouse_spouseNonEligible"});
     links(t, "line7_col1", {"line3_col1", "line383", "line5_col1", "line385"});
@@ -288,7 +287,7 @@ void FormS6::line384_cal() {
 void FormS6::line5_col1_cal() {
     double income = 0;
     for (const char* form : incomeForms) income += fieldSumValue("only_income", form);
-    for (const char* form : farmIncomeForms) income += linkedSum("only_income", form);
+    for (const char* form : farmingStatements) income += linkedSum("only_income", form);
     setResult(income);
 }
 void FormS6::line5_col2_cal() {

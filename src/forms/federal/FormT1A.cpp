@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "forms/FormHelpers.h"
+#include "forms/statements/StatementBlocks.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/Services.h"
@@ -37,8 +38,6 @@ const std::vector<Row>& incomeRows() {
 }
 // Deductions counted with the losses, rows 12 to 18.
 const char* const kLossLines[] = {"line253", "line254", "line217", "line244", "line248", "line249", "line250"};
-// The farming statements whose restricted farm losses make Section V.
-const char* const kFarmForms[] = {"T2042", "T1163", "T1164", "T1273", "T1274"};
 // The three carried-back years of each section, with the section's available loss.
 const char* const kSections[][4] = {{"line6625", "line6626", "line6627", "lineF"},
                                     {"line6630", "line6631", "line6632", "lineI"},
@@ -99,6 +98,12 @@ void FormT1A::add_fields() {
     new_field("line6655_month", fieldTypeMonth);
     new_field("line6655_day", fieldTypeDay);
     new_field("telephone", fieldTypeText);
+
+    // The restricted farm loss pool of the farming statements, which share the
+    // part not allowed that Section V takes: worked out here once for a change.
+    pageNum = 0;
+    new_field(restrictedFarmIncomeField, fieldTypeMoney);
+    new_field(restrictedFarmLossesField, fieldTypeMoney);
 }
 
 void FormT1As::add_cal_srcs() {
@@ -139,10 +144,12 @@ void FormT1As::add_cal_srcs() {
     links(*this, "sectionIV_line2_1", {"line6642", "line6643", "line6644"});
     links(*this, "sectionIV_line2", {"sectionIV_line2_1"});
     links(*this, "sectionIV_result", {"sectionIV_line1", "sectionIV_line2"});
-    for (const char* form : kFarmForms) add_field_src("sectionV_line1", "line141_1", form);
+    for (const char* form : farmingStatements) add_field_src("sectionV_line1", "line141_1", form);
     links(*this, "sectionV_line2_1", {"line6648", "line6649", "line6650"});
     links(*this, "sectionV_line2", {"sectionV_line2_1"});
     links(*this, "sectionV_result", {"sectionV_line1", "sectionV_line2"});
+    linkRestrictedFarmPool(*this, restrictedFarmIncomeField);
+    linkRestrictedFarmPool(*this, restrictedFarmLossesField);
 }
 
 QM_METHODS_BEGIN(FormT1A, FormData)
@@ -206,6 +213,8 @@ QM_METHODS_BEGIN(FormT1A, FormData)
     QM_CAL(sectionV_line2_1_cal)
     QM_CAL(sectionV_line2_cal)
     QM_CAL(sectionV_result_cal)
+    QM_CAL(restrictedFarm_income_cal)
+    QM_CAL(restrictedFarm_losses_cal)
 QM_METHODS_END
 
 // The person, from the identification form.
@@ -280,12 +289,17 @@ void FormT1A::sectionIV_result_cal() { setResult(pos(val("sectionIV_line1") - va
 // Section V: restricted farm loss of the farming statements.
 void FormT1A::sectionV_line1_cal() {
     double total = 0;
-    for (const char* form : kFarmForms) total += fieldSumValue("line141_1", form);
+    for (const char* form : farmingStatements) total += fieldSumValue("line141_1", form);
     setResult(pos(-total));
 }
 void FormT1A::sectionV_line2_1_cal() { setResult(years("line6648", "line6649", "line6650")); }
 void FormT1A::sectionV_line2_cal() { setResult(val("sectionV_line2_1")); }
 void FormT1A::sectionV_result_cal() { setResult(pos(val("sectionV_line1") - val("sectionV_line2"))); }
+
+// The restricted farm loss pool: the incomes (losses) of the farming statements
+// whose loss type is P, added; and their losses added.
+void FormT1A::restrictedFarm_income_cal() { setResult(restrictedFarmPool().income); }
+void FormT1A::restrictedFarm_losses_cal() { setResult(restrictedFarmPool().losses); }
 
 // The three years of a section together are at most the section's available loss.
 bool FormT1A::form_validate(FieldData* f) {

@@ -70,6 +70,8 @@ public:
     void sectionV_line2_1_cal();
     void sectionV_line2_cal();
     void sectionV_result_cal();
+    void restrictedFarm_income_cal();
+    void restrictedFarm_losses_cal();
 
 private:
     void income_cal(int row);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -215,8 +216,14 @@ double reconciledIncomeOf(const FormData& copy) {
 
 double reconciledIncome() { return reconciledIncomeOf(*currCalculationField->parent); }
 
+namespace {
+// What the income the T1 receives is worked out from (reconciledIncomeOf).
+constexpr const char* kReconciledIncomeSources[] = {"line9946",      "reconciliation", "fiscal_to_month",
+                                                    "fiscal_to_day", "T1139_lineE",    "T1139_lineJ"};
+}  // namespace
+
 void linkReconciledIncome(FormBase& type, std::string_view dest) {
-    links(type, dest, {"line9946", "reconciliation", "fiscal_to_month", "fiscal_to_day", "T1139_lineE", "T1139_lineJ"});
+    for (const char* src : kReconciledIncomeSources) type.add_field_src(dest, src);
 }
 
 double allowedFarmIncome(double income, std::string_view lossType) {
@@ -230,74 +237,153 @@ double allowedFarmIncome(double income, std::string_view lossType) {
 }
 
 namespace {
-// The farming statements of a return: their losses under the restriction are limited together.
-constexpr const char* kFarmingStatements[] = {"T2042", "T1163", "T1164", "T1273", "T1274"};
+bool isRestricted(std::string_view lossType) { return lossType.starts_with('P'); }
+bool isRestricted(const FormData& copy) { return isRestricted(textIn(copy, "farm_loss_type")); }
 
-// A farming statement copy whose loss type is "P", with its income.
-struct RestrictedFarm {
-    FormData* copy;
-    double income;
+// The pool's part not allowed (0 or negative), in cents.
+double notAllowedOf(const RestrictedFarmPool& pool) {
+    return roundTo(pool.income - allowedFarmIncome(pool.income, "P"), 2);
+}
+
+// A loss's share of the part not allowed: its fraction of the pool's losses,
+// in cents, never more than the loss itself.
+double shareOf(double loss, double notAllowed, double losses) {
+    if (loss >= 0 || notAllowed >= 0 || losses >= 0) return 0;
+    return std::clamp(roundTo(notAllowed * (loss / losses), 2), loss, 0.0);
+}
+
+// The shares of the losses of a return's pool, as it was last worked out, kept
+// with the sums they were worked out from: a statement takes its share from
+// here only while the pool holds those sums.
+struct PoolShares {
+    RestrictedFarmPool pool;
+    std::unordered_map<const FormData*, double> shares;  // the copies are compared, never read
 };
+std::unordered_map<const Taxpayer*, PoolShares>& keptShares() {
+    static std::unordered_map<const Taxpayer*, PoolShares> kept;
+    return kept;
+}
 
-bool isRestricted(const FormData& copy) { return textIn(copy, "farm_loss_type").starts_with('P'); }
-
-// Line 141 and line141_1 of a copy: the part allowed, and the part not allowed when the allowed part is a loss.
-void storeFarmIncome(FormData& copy, double income, double allowed) {
-    if (FieldData* line = copy.field("line141")) {
-        if (line == currCalculationField) setResult(allowed);
-        else line->setFieldValue(FixedText(allowed, 6));
+// One walk over every farming statement of a return: the pool's two sums, and
+// the share of each loss. Each share is its fraction of the part not allowed
+// in whole cents, and the cents those leave go one each to the largest
+// fractions (of equal ones, to the later statements): the shares add up to the
+// part not allowed, each within a cent of its fraction, however many there are.
+RestrictedFarmPool workOutPool(const Taxpayer* taxpayer) {
+    struct Loss {
+        const FormData* copy;
+        double amount;    // negative
+        double exact;     // its fraction of the part not allowed, in cents (positive)
+        long long cents;  // the whole cents of it
+        std::size_t place;
+    };
+    static std::vector<Loss> losses;  // nothing here stores a field, so no walk starts inside another
+    losses.clear();
+    double income = 0, lossTotal = 0;
+    for (const char* name : farmingStatements) {
+        const FormBase* type = taxpayer ? taxpayer->form(name) : nullptr;
+        if (!type) continue;
+        for (const FormData* copy : type->formDatas) {
+            if (!isRestricted(*copy)) continue;
+            const double s = reconciledIncomeOf(*copy);
+            income += s;
+            if (s < 0) {
+                lossTotal += s;
+                losses.push_back({copy, s, 0, 0, losses.size()});
+            }
+        }
     }
+    const RestrictedFarmPool pool{roundTo(income, 2), roundTo(lossTotal, 2)};
+    if (!taxpayer) return pool;
+    PoolShares& kept = keptShares()[taxpayer];
+    kept.pool = pool;
+    kept.shares.clear();
+    const double notAllowed = notAllowedOf(pool);
+    if (losses.empty() || notAllowed >= 0 || pool.losses >= 0) return pool;
+    long long given = 0;
+    for (Loss& l : losses) {
+        l.exact = notAllowed * (l.amount / pool.losses) * -100;
+        l.cents = static_cast<long long>(std::floor(l.exact));
+        given += l.cents;
+    }
+    const long long whole = std::llround(notAllowed * -100);
+    const auto left = static_cast<std::size_t>(std::clamp(whole - given, 0LL, static_cast<long long>(losses.size())));
+    auto firstServed = [](const Loss& a, const Loss& b) {
+        const double fa = a.exact - static_cast<double>(a.cents), fb = b.exact - static_cast<double>(b.cents);
+        return fa != fb ? fa > fb : a.place > b.place;
+    };
+    if (left > 0 && left < losses.size())
+        std::nth_element(losses.begin(), losses.begin() + static_cast<std::ptrdiff_t>(left - 1), losses.end(),
+                         firstServed);
+    for (std::size_t i = 0; i < losses.size(); ++i) {
+        Loss& l = losses[i];
+        if (i < left) ++l.cents;
+        kept.shares[l.copy] = std::clamp(static_cast<double>(l.cents) / -100, l.amount, 0.0);
+    }
+    return pool;
+}
+
+// Line 141 and line141_1 of the copy being calculated: the part allowed, and
+// the part not allowed when the allowed part is a loss.
+void storeFarmIncome(FormData& copy, double income, double allowed) {
+    setResult(allowed);
     if (FieldData* notAllowed = copy.field("line141_1"))
         notAllowed->setFieldValue(allowed >= 0 ? formatF0(0) : formatF(income - allowed));
 }
 
-// The restriction over every statement of the return whose loss type is "P":
-// their incomes added are limited once, and the part not allowed is shared
-// among the statements with a loss, in proportion to their losses, each share
-// in cents and the last taking what the others leave. A statement with a
-// profit keeps it whole, so with a single statement the rule is its own.
-// `own`: the copy being calculated; without a return around it, it stands alone.
-void restrictTogether(FormData& own) {
-    std::vector<FormData*> copies;
-    const Taxpayer* taxpayer = own.parent ? own.parent->parent : nullptr;
-    for (const char* name : kFarmingStatements)
-        if (const FormBase* type = taxpayer ? taxpayer->form(name) : nullptr)
-            copies.insert(copies.end(), type->formDatas.begin(), type->formDatas.end());
-    if (!taxpayer) copies.push_back(&own);
-    std::vector<RestrictedFarm> farms;
-    double total = 0, losses = 0;
-    for (FormData* copy : copies) {
-        if (!isRestricted(*copy)) continue;
-        const double income = reconciledIncomeOf(*copy);
-        farms.push_back({copy, income});
-        total += income;
-        if (income < 0) losses += income;
-    }
-    double notAllowed = total - allowedFarmIncome(total, "P");  // 0 or negative
-    auto lossesLeft = std::count_if(farms.begin(), farms.end(), [](const RestrictedFarm& f) { return f.income < 0; });
-    for (const RestrictedFarm& farm : farms) {
-        double share = 0;
-        if (farm.income < 0) share = --lossesLeft == 0 ? notAllowed : roundTo(notAllowed * (farm.income / losses), 2);
-        notAllowed -= share;
-        storeFarmIncome(*farm.copy, farm.income, farm.income - share);
-    }
+// The pool's sums as line 141 reads them; worked out on the spot where the
+// statement is not linked to them.
+RestrictedFarmPool poolOfOwnReturn(const FormData& own) {
+    const LinkTable& sources = currCalculationField->calculationLocal.srcField;
+    const FieldData* income = sources.find(restrictedFarmPoolForm, restrictedFarmIncomeField);
+    const FieldData* losses = sources.find(restrictedFarmPoolForm, restrictedFarmLossesField);
+    if (income && losses) return {income->numValue, losses->numValue};
+    return workOutPool(own.taxpayer());
 }
 }  // namespace
 
+RestrictedFarmPool restrictedFarmPool() {
+    return workOutPool(currCalculationField && currCalculationField->parent ? currCalculationField->parent->taxpayer()
+                                                                            : nullptr);
+}
+
+void linkRestrictedFarmPool(FormBase& type, std::string_view dest) {
+    for (const char* form : farmingStatements) {
+        linkIfPresent(type, dest, "farm_loss_type", form);
+        for (const char* src : kReconciledIncomeSources) linkIfPresent(type, dest, src, form);
+    }
+}
+
 void setRestrictedFarmIncome() {
     FormData& own = *currCalculationField->parent;
-    // A statement outside the restriction follows its own loss type; the
-    // restricted ones are worked out together, this one among them.
-    if (!isRestricted(own)) {
-        const double income = reconciledIncomeOf(own);
-        storeFarmIncome(own, income, allowedFarmIncome(income, textIn(own, "farm_loss_type")));
+    const double income = reconciledIncome();
+    const std::string lossType = textOf("farm_loss_type");
+    if (!isRestricted(lossType) || income >= 0) {
+        storeFarmIncome(own, income, allowedFarmIncome(income, lossType));
+        return;
     }
-    restrictTogether(own);
+    // The pool as its sums were last worked out: taken whole (with the share of
+    // each loss) while it is the one of the income the sums' field holds, so
+    // that the losses are the latest even while their field waits its turn.
+    RestrictedFarmPool pool = poolOfOwnReturn(own);
+    const PoolShares* worked = nullptr;
+    if (const auto kept = keptShares().find(own.taxpayer());
+        kept != keptShares().end() && kept->second.pool.income == pool.income) {
+        worked = &kept->second;
+        pool = worked->pool;
+    }
+    double share = shareOf(income, notAllowedOf(pool), pool.losses);
+    if (worked)
+        if (const auto mine = worked->shares.find(&own); mine != worked->shares.end())
+            share = std::clamp(mine->second, income, 0.0);
+    storeFarmIncome(own, income, income - share);
 }
 
 void linkRestrictedFarmIncome(FormBase& type, std::string_view dest) {
     linkReconciledIncome(type, dest);
     type.add_field_src(dest, "farm_loss_type");
+    linkIfPresent(type, dest, restrictedFarmIncomeField, restrictedFarmPoolForm);
+    linkIfPresent(type, dest, restrictedFarmLossesField, restrictedFarmPoolForm);
 }
 
 double allowanceClaimed(const char* total) { return val(total) - val("personal_part") - val("home_expense11"); }

@@ -7,6 +7,7 @@
 // gives its own names and row counts; the blocks compute the same way on all.
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -135,15 +136,41 @@ void linkReconciledIncome(FormBase& type, std::string_view dest);
 // starts with "P" (a loss above 2,500 is allowed for 2,500 and half the rest,
 // never more than 8,750) or "N" (nothing is allowed).
 double allowedFarmIncome(double income, std::string_view lossType);
+
+// The farming statements of a return, in the order their restricted losses are pooled.
+inline constexpr std::array<const char*, 5> farmingStatements = {"T2042", "T1163", "T1164", "T1273", "T1274"};
+
+// The restricted farm loss pool of a return: the statements whose loss type
+// starts with "P" are limited together, on their incomes added. Its two sums
+// are kept on the loss carry-back form, which takes the part not allowed, so
+// that the pool is worked out once for a change and every statement reads it.
+struct RestrictedFarmPool {
+    double income = 0;  // the incomes (losses) of the statements added, in cents
+    double losses = 0;  // their losses added (0 or negative), in cents
+};
+inline constexpr const char* restrictedFarmPoolForm = "T1A";
+inline constexpr const char* restrictedFarmIncomeField = "restrictedFarm_income";
+inline constexpr const char* restrictedFarmLossesField = "restrictedFarm_losses";
+// Inside the method of one of the two sums (the sources of linkRestrictedFarmPool):
+// the pool of the return, over every copy of every farming statement.
+RestrictedFarmPool restrictedFarmPool();
+// Links of a sum that takes restrictedFarmPool(): the loss type and the
+// sources of the income the T1 receives, of every farming statement.
+void linkRestrictedFarmPool(FormBase& type, std::string_view dest);
+
 // Inside line 141's method of a farming statement (the sources of
-// linkReconciledIncome and farm_loss_type): the allowed part of the income the
-// T1 receives, with the part not allowed written into line141_1 ("0" when the
-// allowed part is not a loss). The statements of the return whose loss type
-// starts with "P" are limited together, on their incomes added: each keeps a
-// profit whole and a loss less its share of the part not allowed, so the
-// method writes lines 141 and 141_1 of all of them, this copy's as its result.
+// linkRestrictedFarmIncome): the allowed part of the income the T1 receives,
+// with the part not allowed written into the copy's line141_1 ("0" when the
+// allowed part is not a loss). Outside the pool a statement follows its own
+// loss type. In the pool a profit stays whole, and a loss gives up its share of
+// the pool's part not allowed: its loss's fraction of the whole part not
+// allowed, in cents, never more than the loss. The cents the whole-cent shares
+// leave go one each to the largest fractions (of equal ones, to the later
+// statements, the last first), so the shares add up to the part not allowed
+// and each stays within a cent of its fraction, in any order of the copies.
 void setRestrictedFarmIncome();
-// Links of a line 141 that takes setRestrictedFarmIncome().
+// Links of a line 141 that takes setRestrictedFarmIncome(): the copy's own
+// income and loss type, and the pool's two sums.
 void linkRestrictedFarmIncome(FormBase& type, std::string_view dest);
 // Inside line 9936's method: the class chart's total less the personal part and
 // less the part claimed among the home expenses.

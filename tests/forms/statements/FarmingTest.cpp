@@ -1,6 +1,8 @@
 // The farming statement T2042 (its income chain to T1 line 141, the restricted
 // farm loss rule, its filing map and rule accessors) and the farm capital cost
 // allowance child form T1175 with the parent fields it writes.
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,6 +24,12 @@ protected:
     static void netLoss(const char* amount, int k = 0) {
         put("T2042", "line9661", amount, k);
         ASSERT_EQ(num("T2042", "line9946", k), -std::atof(amount));
+    }
+    // A farm's net income (loss), as an income or an expense line; "" empties both.
+    static void enterNet(const char* net, int k) {
+        const bool loss = net[0] == '-';
+        EXPECT_TRUE(put("T2042", "line9520", loss ? "" : net, k));
+        EXPECT_TRUE(put("T2042", "line9661", loss ? net + 1 : "", k));
     }
 };
 
@@ -178,67 +186,180 @@ TEST_F(Farming, RestrictedFarmLossTable) {
 }
 
 // The statements whose loss type is "Partial" are limited together: their
-// incomes added give one allowed loss, a profit stays whole on its statement
-// and the part not allowed is shared by the losses in proportion, in cents.
+// incomes added give one allowed loss, a profit stays whole on its statement,
+// and each loss gives up its loss's fraction of the whole part not allowed,
+// in cents. Every case is entered in every order of the copies: each figure
+// is the same to the cent the rounding moves, no farm with a loss shows a
+// profit, the T1 line is the total allowed and section V of the loss
+// carry-back form takes the whole part not allowed, as the shares add up.
 TEST_F(Farming, RestrictedLossesOfAllFarmsAreLimitedTogether) {
     use("T1A");
-    addCopy("T2042");
+    const int kCopies = 4;
+    for (int k = 1; k < kCopies; ++k) addCopy("T2042");
     struct Farm {
         const char *net, *type;
-        double line141, line141_1;
+        double line141;
     };
     struct Case {
-        Farm first, second;
+        std::vector<Farm> farms;
         double t1, sectionV;
     };
     const Case cases[] = {
         // A loss of 20,000 and an income of 10,000: a combined loss of 10,000 allows 6,250.
-        {{"-20000", "Partial", -16250, -3750}, {"10000", "Partial", 10000, 0}, -6250, 3750},
+        {{{"-20000", "Partial", -16250}, {"10000", "Partial", 10000}}, -6250, 3750},
         // Two losses: 8,750 allowed of 30,000, the 21,250 not allowed shared two to one.
-        {{"-20000", "Partial", -5833.33, -14166.67}, {"-10000", "Partial", -2916.67, -7083.33}, -8750, 21250},
+        {{{"-20000", "Partial", -5833.33}, {"-10000", "Partial", -2916.67}}, -8750, 21250},
         // Small losses: 2,500 and half of the other 500.
-        {{"-2000", "Partial", -1833.33, -166.67}, {"-1000", "Partial", -916.67, -83.33}, -2750, 250},
+        {{{"-2000", "Partial", -1833.33}, {"-1000", "Partial", -916.67}}, -2750, 250},
         // An income larger than the loss: nothing is restricted.
-        {{"-20000", "Partial", -20000, 0}, {"25000", "Partial", 25000, 0}, 5000, 0},
+        {{{"-20000", "Partial", -20000}, {"25000", "Partial", 25000}}, 5000, 0},
         // The income of a farm outside the restriction is not counted with it.
-        {{"-20000", "Partial", -8750, -11250}, {"10000", "Full", 10000, 0}, 1250, 11250},
-        {{"-20000", "Partial", -8750, -11250}, {"-4000", "Nil", 0, 0}, -8750, 11250},
-    };
-    auto enterNet = [](const char* net, int k) {
-        put("T2042", "line9520", net[0] == '-' ? "" : net, k);
-        put("T2042", "line9661", net[0] == '-' ? net + 1 : "", k);
+        {{{"-20000", "Partial", -8750}, {"10000", "Full", 10000}}, 1250, 11250},
+        {{{"-20000", "Partial", -8750}, {"-4000", "Nil", 0}}, -8750, 11250},
+        // Three losses of 20,000, 20,000 and 1,000: the 32,250 not allowed shared 20:20:1.
+        {{{"-20000", "Partial", -4268.29}, {"-20000", "Partial", -4268.29}, {"-1000", "Partial", -213.42}},
+         -8750,
+         32250},
+        // Three equal losses: 7,083.33 of each not allowed, and the cent left over.
+        {{{"-10000", "Partial", -2916.67}, {"-10000", "Partial", -2916.67}, {"-10000", "Partial", -2916.67}},
+         -8750,
+         21250},
+        // Four, a profit among them: a combined loss of 20,000 leaves 11,250 to the three losses.
+        {{{"-20000", "Partial", -13571.43},
+          {"-10000", "Partial", -6785.71},
+          {"15000", "Partial", 15000},
+          {"-5000", "Partial", -3392.86}},
+         -8750,
+         11250},
+        // Four, one outside the restriction and one with nothing allowed.
+        {{{"-30000", "Partial", -7291.67},
+          {"-6000", "Partial", -1458.33},
+          {"8000", "Full", 8000},
+          {"-4000", "Nil", 0}},
+         -750,
+         27250},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.first.net) + " " + c.first.type + ", " + c.second.net + " " + c.second.type);
-        // Entered in both orders, so either copy's entry brings the other up to date.
-        for (int order = 0; order < 2; ++order) {
-            for (int k = 0; k < 2; ++k) put("T2042", "farm_loss_type", "", k);
-            const Farm* farms[] = {&c.first, &c.second};
-            for (int n = 0; n < 2; ++n) {
-                const int k = order == 0 ? n : 1 - n;
-                enterNet(farms[k]->net, k);
-                put("T2042", "farm_loss_type", farms[k]->type, k);
+        std::vector<int> order(c.farms.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+        do {
+            std::string trace;
+            for (int i : order) trace += std::string(c.farms[i].net) + " " + c.farms[i].type + ", ";
+            SCOPED_TRACE(trace);
+            for (int k = 0; k < kCopies; ++k) {
+                put("T2042", "farm_loss_type", "", k);
+                enterNet("", k);
             }
-            for (int k = 0; k < 2; ++k) {
-                EXPECT_NEAR(num("T2042", "line141", k), farms[k]->line141, 0.001) << k;
-                EXPECT_NEAR(num("T2042", "line141_1", k), farms[k]->line141_1, 0.001) << k;
+            for (std::size_t k = 0; k < order.size(); ++k) {
+                const Farm& farm = c.farms[order[k]];
+                enterNet(farm.net, static_cast<int>(k));
+                put("T2042", "farm_loss_type", farm.type, static_cast<int>(k));
+            }
+            double notAllowed = 0;
+            for (std::size_t k = 0; k < order.size(); ++k) {
+                const Farm& farm = c.farms[order[k]];
+                const int copy = static_cast<int>(k);
+                const double net = std::atof(farm.net);
+                EXPECT_NEAR(num("T2042", "line141", copy), farm.line141, 0.0101) << k;
+                EXPECT_NEAR(num("T2042", "line141_1", copy), farm.line141 < 0 ? net - farm.line141 : 0, 0.0101) << k;
+                if (net < 0) {
+                    EXPECT_LE(num("T2042", "line141", copy), 0) << k;
+                    EXPECT_EQ(num("T2042", "earnedIncome", copy), 0) << k;
+                }
+                notAllowed += num("T2042", "line141_1", copy);
             }
             EXPECT_NEAR(num("T1", "line141"), c.t1, 0.001);
             EXPECT_NEAR(num("T1A", "sectionV_line1"), c.sectionV, 0.001);
-        }
+            EXPECT_NEAR(-notAllowed, c.sectionV, 0.001);
+        } while (std::next_permutation(order.begin(), order.end()));
     }
+}
 
-    // Deleting the farm with the income leaves the loss limited on its own.
-    for (int k = 0; k < 2; ++k) put("T2042", "farm_loss_type", "Partial", k);
-    enterNet("-20000", 0);
-    enterNet("10000", 1);
-    ASSERT_EQ(num("T1", "line141"), -6250);
+// A copy deleted and added back with the same amounts takes the same share
+// (to the cent the rounding moves): the shares follow the losses, not the
+// place of the copies. Deleting the farm with the income leaves the loss
+// limited on its own.
+TEST_F(Farming, SharesFollowTheLossesWhenACopyIsDeletedAndAddedBack) {
+    use("T1A");
+    addCopy("T2042");
+    addCopy("T2042");
+    const char* const nets[] = {"-20000", "-20000", "-1000"};
+    for (int k = 0; k < 3; ++k) {
+        enterNet(nets[k], k);
+        put("T2042", "farm_loss_type", "Partial", k);
+    }
+    ASSERT_NEAR(num("T2042", "line141", 0), -4268.29, 0.001);
     currTaxpayer = 0;
+    deleForm("T2042", 0);
+    EXPECT_NEAR(num("T2042", "line141", 0), -8333.33, 0.001);
+    EXPECT_NEAR(num("T2042", "line141", 1), -416.67, 0.001);
+    EXPECT_NEAR(num("T1A", "sectionV_line1"), 12250, 0.001);
+    addCopy("T2042");
+    enterNet("-20000", 2);
+    put("T2042", "farm_loss_type", "Partial", 2);
+    const double expected[] = {-4268.29, -213.42, -4268.29};
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(num("T2042", "line141", k), expected[k], 0.0101) << k;
+    EXPECT_NEAR(num("T1", "line141"), -8750, 0.001);
+    EXPECT_NEAR(num("T1A", "sectionV_line1"), 32250, 0.001);
+
+    // The farm with the income goes, and the loss is limited on its own.
+    enterNet("10000", 1);
+    enterNet("", 2);
+    ASSERT_NEAR(num("T1", "line141"), -6250, 0.001);
     deleForm("T2042", 1);
     EXPECT_EQ(num("T2042", "line141"), -8750);
     EXPECT_EQ(num("T2042", "line141_1"), -11250);
     EXPECT_EQ(num("T1", "line141"), -8750);
     EXPECT_EQ(num("T1A", "sectionV_line1"), 11250);
+}
+
+// Every source of another farm's income moves the shares: here the T1139
+// child's line J of a farm whose fiscal period does not end on 31 December.
+TEST_F(Farming, AnotherFarmsReconciledIncomeMovesTheShares) {
+    use("T1A");
+    addCopy("T2042");
+    netLoss("20000");
+    put("T2042", "farm_loss_type", "Partial");
+    netLoss("1000", 1);
+    put("T2042", "farm_loss_type", "Partial", 1);
+    at("T2042", "T1139_lineJ", 1)->setFieldValue("-20000");
+    at("T2042", "reconciliation", 1)->setFieldValue("X");
+    // Two losses of 20,000: 31,250 not allowed, half each.
+    EXPECT_EQ(num("T2042", "line141"), -4375);
+    EXPECT_EQ(num("T2042", "line141", 1), -4375);
+    at("T2042", "T1139_lineJ", 1)->setFieldValue("-10000");
+    EXPECT_NEAR(num("T2042", "line141"), -5833.33, 0.001);
+    EXPECT_NEAR(num("T2042", "line141", 1), -2916.67, 0.001);
+    EXPECT_NEAR(num("T1A", "sectionV_line1"), 21250, 0.001);
+}
+
+// 999 equal losses share alike: each gives up its fraction of the 990,250
+// not allowed to the cent, however many cents the rounding leaves, so every
+// copy keeps about 8.76 of its 1,000 loss and the shares add up whole.
+TEST_F(Farming, ManyEqualLossesShareAlike) {
+    use("T1A");
+    const int kCopies = 999;
+    {
+        DeferredPush batch;
+        for (int k = 1; k < kCopies; ++k) tp(0)->addForm("T2042");
+        for (int k = 0; k < kCopies; ++k) {
+            at("T2042", "line9661", k)->setFieldValue("1000");
+            at("T2042", "farm_loss_type", k)->setFieldValue("Partial");
+        }
+    }
+    double notAllowed = 0;
+    for (int k = 0; k < kCopies; ++k) {
+        EXPECT_NEAR(num("T2042", "line141", k), -8750.0 / kCopies, 0.01) << k;
+        notAllowed += num("T2042", "line141_1", k);
+    }
+    EXPECT_NEAR(num("T1", "line141"), -8750, 0.001);
+    EXPECT_NEAR(num("T1A", "sectionV_line1"), 990250, 0.001);
+    EXPECT_NEAR(-notAllowed, 990250, 0.001);
+    // An entry on one of them moves every share.
+    put("T2042", "line9661", "2000", 500);
+    EXPECT_NEAR(num("T2042", "line141", 500), -2 * 8750.0 / (kCopies + 1), 0.01);
+    EXPECT_NEAR(num("T2042", "line141", 998), -8750.0 / (kCopies + 1), 0.01);
+    EXPECT_NEAR(num("T1A", "sectionV_line1"), 991250, 0.001);
 }
 
 // Line 141 takes the reconciled income of the T1139 child while the box is

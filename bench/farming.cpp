@@ -1,0 +1,198 @@
+// Farming statements whose losses are limited together: every statement with a
+// loss gives up its share of the part not allowed, so each of them depends on
+// all the others. Opening a tax file with 1 to 1,000 of them, beside its floor
+// (a plain libxml2 parse of the same file), must grow in line with the
+// statements: 1,000 at most ten times the work of 100, which the pair measured
+// in one run gives as x_100. Then one typed amount on the last statement, which
+// moves every share.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include <libxml/parser.h>
+
+#include "file/TaxFile.h"
+#include "forms/FormFactory.h"
+#include "model/Access.h"
+#include "model/Entry.h"
+#include "model/FormBase.h"
+#include "model/Globals.h"
+#include "model/LifeCycle.h"
+#include "model/Services.h"
+#include "model/Startup.h"
+#include "model/Taxpayer.h"
+#include "model/WorkBook.h"
+#include "support/WorkBookJobs.h"
+
+namespace {
+
+using namespace qm;
+
+void startOnce() {
+    static bool started = false;
+    if (started) return;
+    started = true;
+    static HeadlessServices ui;
+    setServices(&ui);
+    qmtest::installWorkBookJobs();
+    startModel(returnForms());
+    thisWorkBook->Workbook_Open();
+}
+
+// A Manitoba return with `farms` farming statements, each with a loss of its
+// own under the restriction, written once per size.
+const std::string& farmsPath(int farms) {
+    static std::map<int, std::string> paths;
+    static const int removed = std::atexit([] {
+        for (const auto& p : paths) std::remove(p.second.c_str());
+    });
+    (void)removed;
+    if (auto it = paths.find(farms); it != paths.end()) return it->second;
+    startOnce();
+    clearForms();
+    currTaxpayer = 0;
+    Taxpayer* tp = taxpayerAt(0);
+    setFieldValue("MB", "dec31_province", "ID");
+    {
+        DeferredPush together;
+        tp->switchFormOn(tp->formList.indexOf("T2042"));
+        for (int k = 1; k < farms; ++k) tp->addForm("T2042");
+        int k = 0;
+        for (FormData* farm : tp->form("T2042")->formDatas) {
+            farm->field("line9661")->setFieldValue(std::to_string(1000 + 37 * k++));
+            farm->field("farm_loss_type")->setFieldValue("Partial");
+        }
+    }
+    char name[] = "/tmp/quillmark-bench-farms-XXXXXX";
+    close(mkstemp(name));
+    writeXML(name);
+    return paths[farms] = name;
+}
+
+double msSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+// One opening of the file, timed, after the forms are cleared as opening another file does first.
+double openOnce(const std::string& path) {
+    clearForms();
+    const auto start = std::chrono::steady_clock::now();
+    loadXML(path);
+    return msSince(start);
+}
+
+// The recalculations one opening runs.
+std::size_t recalculationsOfOpening(const std::string& path) {
+    clearForms();
+    std::vector<FieldData*> recalculated;
+    watchRecalculations(&recalculated);
+    loadXML(path);
+    watchRecalculations(nullptr);
+    return recalculated.size();
+}
+
+double parseOnce(const std::string& path) {
+    const auto start = std::chrono::steady_clock::now();
+    xmlDocPtr doc = xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET);
+    const double ms = msSince(start);
+    xmlFreeDoc(doc);
+    return ms;
+}
+
+// Opening the file of `farms` statements; beside it the floor, the same file
+// parsed by libxml2 alone, measured in the same run.
+void BM_OpenFarmingStatements(benchmark::State& state) {
+    const int farms = static_cast<int>(state.range(0));
+    const std::string& path = farmsPath(farms);
+    std::vector<double> opens, parses;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearForms();
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(loadXML(path));
+        opens.push_back(msSince(start));
+        state.PauseTiming();
+        parses.push_back(parseOnce(path));
+        state.ResumeTiming();
+    }
+    state.counters["farms"] = farms;
+    state.counters["open_ms"] = median(opens);
+    state.counters["floor_parse_ms"] = median(parses);
+    state.counters["x_floor"] = median(parses) > 0 ? median(opens) / median(parses) : 0;
+    state.counters["recalculated"] = static_cast<double>(recalculationsOfOpening(path));
+    state.SetComplexityN(farms);
+}
+BENCHMARK(BM_OpenFarmingStatements)
+    ->Arg(1)->Arg(10)->Arg(100)->Arg(1000)
+    ->Unit(benchmark::kMillisecond)->Complexity();
+
+// Opening 1,000 statements against opening 100, the two alternating in one
+// run: x_100 is the ratio of their medians (at most 10: the work grows in line
+// with the statements), x_100_recalculated that of the recalculations they
+// run, and beside them the floor x_100_parse, the same ratio for libxml2
+// alone parsing the two files (which grows in line with their size).
+void BM_OpenFarmingStatements1000Against100(benchmark::State& state) {
+    const std::string& small = farmsPath(100);
+    const std::string& large = farmsPath(1000);
+    std::vector<double> smalls, larges, smallParses, largeParses;
+    for (auto _ : state) {
+        smalls.push_back(openOnce(small));
+        larges.push_back(openOnce(large));
+        state.PauseTiming();
+        smallParses.push_back(parseOnce(small));
+        largeParses.push_back(parseOnce(large));
+        state.ResumeTiming();
+    }
+    auto ratio = [](double a, double b) { return b > 0 ? a / b : 0; };
+    state.counters["open_100_ms"] = median(smalls);
+    state.counters["open_1000_ms"] = median(larges);
+    state.counters["x_100"] = ratio(median(larges), median(smalls));
+    state.counters["x_100_parse"] = ratio(median(largeParses), median(smallParses));
+    state.counters["x_100_recalculated"] = ratio(static_cast<double>(recalculationsOfOpening(large)),
+                                                 static_cast<double>(recalculationsOfOpening(small)));
+}
+BENCHMARK(BM_OpenFarmingStatements1000Against100)->Iterations(7)->Unit(benchmark::kMillisecond);
+
+// One typed amount on the last of `farms` statements: every share moves.
+void BM_FarmEntry(benchmark::State& state) {
+    const int farms = static_cast<int>(state.range(0));
+    const std::string& path = farmsPath(farms);
+    clearForms();
+    loadXML(path);
+    currTaxpayer = 0;
+    initDone = true;
+    FormData* last = taxpayerAt(0)->form("T2042")->formDatas.back();
+    FieldData* expense = last->field("line9661");
+    const char* amounts[] = {"25000", "26000.5"};
+    std::vector<FieldData*> recalculated;
+    watchRecalculations(&recalculated);
+    enterValue(last, expense, amounts[0]);
+    watchRecalculations(nullptr);
+    int i = 1;
+    for (auto _ : state) {
+        enterValue(last, expense, amounts[i]);
+        i ^= 1;
+    }
+    initDone = false;
+    state.counters["farms"] = farms;
+    state.counters["recalculated"] = static_cast<double>(recalculated.size());
+    state.SetComplexityN(farms);
+}
+BENCHMARK(BM_FarmEntry)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity();
+
+}  // namespace
