@@ -846,9 +846,10 @@
   }
 
   // Who holds the keyboard: an alert or a panel waiting for its answer holds
-  // that of every window; else a sheet holds that of the main window. Nothing behind the holder takes a key:
-  // the shell's keys are stopped here, a page's in its frame (its bridge asks
-  // `blocked`). The mouse is stopped by the backdrop behind each. Marking the
+  // that of every window; else a sheet holds that of the main window. Nothing
+  // behind the holder takes a key: the shell's keys are stopped here, a page's
+  // in its frame (its bridge asks `blocked`); Tab goes round the holder's own
+  // controls. The mouse is stopped by the backdrop behind each. Marking the
   // windows behind inert would do the same at the cost of restyling them all
   // each time a message shows.
   function keyHolder() {

@@ -82,7 +82,7 @@ async function tabsStayIn(page, id, what) {
 
 // Keys sent to the window behind the sheet `id` change nothing there: the
 // arrows and Enter on "Add a slip", Enter on the File menu, a letter in a box
-// of the form, the key equivalents of Save and Search.
+// of the form, the key equivalents of Save and Search; nor does a click there.
 async function keysBehindDoNothing(page, id, what) {
   const before = { rows: await rows(page), boxes: await boxes(page) };
   const probes = [
@@ -98,6 +98,10 @@ async function keysBehindDoNothing(page, id, what) {
     assert.equal(await menusOpen(page), 0, `${what}: ${key} opened a menu`);
     assert.equal(await page.locator(`#${id}`).isVisible(), true, `${what}: ${key} closed it`);
   }
+  // A click on the form list behind it leaves the keyboard in the sheet.
+  const row = await page.locator('.navigation td:text-is("ID")').boundingBox();
+  await page.mouse.click(row.x + 4, row.y + 4);
+  assert.equal(await keyWindow(page), id, `${what}: a click behind it took the keyboard`);
   assert.deepEqual(await rows(page), before.rows, `${what}: a form was added behind it`);
   assert.deepEqual(await boxes(page), before.boxes, `${what}: typed into a box behind it`);
   // The keyboard is back in the sheet.
@@ -156,8 +160,11 @@ for (const size of windowSizes) {
           let back = box;
           if (s.source) {
             // The sources of a calculated line: a double-click on it.
-            await editorFrame(page).locator('input[name="line150"]').dblclick();
+            const line150 = editorFrame(page).locator('input[name="line150"]');
+            await line150.click();
             back = await focused(page);
+            assert.equal(back.name, 'line150');
+            await line150.dblclick();
           } else if (by === 'keyboard') {
             back = await openByKeyboard(page, s, box);
           } else {
