@@ -426,9 +426,11 @@
       w.appendChild(el('div', 'window-body'));
       tabEdges(w);
       // A click that makes the window the key window tells a window that asked
-      // for it; a click on none of its controls (its title) gives it the keyboard.
-      w.addEventListener('mousedown', function () {
-        focusWindow(w);
+      // for it; a click on none of its controls gives it the keyboard: at once
+      // on its title, which keeps the keyboard where it is; elsewhere once the
+      // click has left it on nothing.
+      w.addEventListener('mousedown', function (ev) {
+        if (title.contains(ev.target) && ev.target !== close) focusInWindow(w); else focusWindow(w);
         if (keyWindow === win.id) return;
         keyWindow = win.id;
         var cur = controls[win.id];

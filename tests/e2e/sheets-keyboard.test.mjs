@@ -15,19 +15,12 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import {
   withMainWindow, windowSizes, windowNamed, editorFrame, focused, tabTo, waitForQuietWindow, waitForLabel, menu,
-  modalShown, editorValue,
+  modalShown, editorValue, taxFile, editorBoxes,
 } from './launch.mjs';
 
 const shots = '/tmp/qm-sheets-shots';
 mkdirSync(shots, { recursive: true });
 
-// A tax file of the given returns, each a list of [form, {field: text}].
-function taxFile(...returns) {
-  const form = ([name, fields]) => `<form name="${name}"><formData index="1">` +
-    Object.entries(fields).map(([f, v]) => `<field name="${f}" type="0">${v}</field>`).join('') + '</formData></form>';
-  return '<?xml version="1.0" encoding="UTF-8"?>\n<file decimalSep="." groupSep=",">' +
-    returns.map((r) => `<return>${r.map(form).join('')}</return>`).join('') + '</file>\n';
-}
 // A couple of Ontario with what each planner needs: his pension to split, his
 // medical expenses and donation, her salary, his RRSP deduction limit.
 const couple = taxFile(
@@ -48,9 +41,6 @@ const rows = (page) => page.$$eval('.navigation td', (tds) => tds.map((td) => td
 const slips = (page) => page.locator('.navigation .ctl-popUpButton[title="Add a slip"] select');
 const fileMenu = (page) => page.locator('.menu[data-menu="File"] > button');
 const menusOpen = (page) => page.locator('.menu.open').count();
-// The values of every box of the editor's page.
-const boxes = (page) => page.evaluate(() =>
-  [...document.querySelector('.editor-page iframe').contentDocument.querySelectorAll('input, select')].map((i) => i.value));
 
 // Opens the file: the keyboard goes back to its first name box.
 async function openCouple(page, path) {
@@ -84,7 +74,7 @@ async function tabsStayIn(page, id, what) {
 // arrows and Enter on "Add a slip", Enter on the File menu, a letter in a box
 // of the form, the key equivalents of Save and Search; nor does a click there.
 async function keysBehindDoNothing(page, id, what) {
-  const before = { rows: await rows(page), boxes: await boxes(page) };
+  const before = { rows: await rows(page), boxes: await editorBoxes(page) };
   const probes = [
     [() => slips(page).focus(), 'ArrowDown'], [() => slips(page).focus(), 'ArrowDown'], [() => slips(page).focus(), 'Enter'],
     [() => fileMenu(page).focus(), 'Enter'], [() => fileMenu(page).focus(), ' '],
@@ -103,7 +93,7 @@ async function keysBehindDoNothing(page, id, what) {
   await page.mouse.click(row.x + 4, row.y + 4);
   assert.equal(await keyWindow(page), id, `${what}: a click behind it took the keyboard`);
   assert.deepEqual(await rows(page), before.rows, `${what}: a form was added behind it`);
-  assert.deepEqual(await boxes(page), before.boxes, `${what}: typed into a box behind it`);
+  assert.deepEqual(await editorBoxes(page), before.boxes, `${what}: typed into a box behind it`);
   // The keyboard is back in the sheet.
   await page.waitForFunction((w) => document.activeElement && document.activeElement.closest(`#${w}`), id);
 }
