@@ -6,8 +6,9 @@
 // equivalent) change nothing. The review's window is a window of its own: Tab
 // stays in it, and the main window's Tab never walks into it. Whether opened
 // from the keyboard or with the mouse, each gives the keyboard back, when it
-// goes, to where it was before (the box, or the menu walked to). After a
-// print the keyboard is in the form even when the print dialog took it.
+// goes, to where it was before (the box, or the menu walked to); so do the
+// panels of Save As and Open chosen with the mouse. After a print the keyboard
+// is in the form even when the print dialog took it.
 // Screenshots go to /tmp/qm-sheets-shots.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -226,7 +227,7 @@ for (const size of windowSizes) {
     });
   });
 
-  test(`after a print the keyboard is back in the form, though the print dialog took it, at ${tag}`, { timeout: 300000 }, async () => {
+  test(`after a panel or a print the keyboard is back in the form, though the print dialog took it, at ${tag}`, { timeout: 300000 }, async () => {
     // The print dialog of a real browser takes the keyboard while it is up:
     // here the print frame takes it in its place.
     const prepare = (context) => context.addInitScript(() => {
@@ -238,6 +239,16 @@ for (const size of windowSizes) {
       const path = join(home, 'couple.X09');
       writeFileSync(path, couple);
       await openCouple(page, path);
+      // The panels of Save As and Open chosen with the mouse, then cancelled.
+      for (const item of ['Save As...', 'Open...']) {
+        const box = await toBox(page, 'line128');
+        await menu(page, 'File', item);
+        await page.locator('.modal-box .panel-name').waitFor();
+        await page.keyboard.press('Escape');
+        await page.waitForSelector('#modal', { state: 'hidden' });
+        assert.equal(await waitForQuietWindow(page), 'quiet');
+        assert.deepEqual(await focused(page), box, `after ${item} with the mouse`);
+      }
       const sheet = windowNamed(page, 'Print');
       for (const [by, what] of [['keyboard', 'Control+p'], ['mouse', 'Print...'], ['keyboard', 'Control+Shift+P'], ['mouse', 'Print All...']]) {
         const box = await toBox(page, 'line128');
