@@ -9,6 +9,8 @@
 // same run (drawing the changed total; swapping the same page in place), and
 // the program's share, its own CPU time per entry or switch. The machine is
 // shared, so the load is printed too.
+// - a message box: a refused amount on the T1 until the frame after its
+//   message has been drawn, beside the browser showing the same box alone;
 // - the program's memory, its threads and the size of its kept state over
 //   1,000 entries (ENTRIES=2000 to see whether a growth levels off).
 // Run from the source folder after a build:
@@ -102,6 +104,50 @@ function switchAndWait(page, form) {
     performance.mark('switch-' + form);
     cell.dispatchEvent(new MouseEvent('dblclick', { bubbles: true }));
   }), form);
+}
+
+// Types a refused amount into line 128 inside the page and resolves with the
+// milliseconds until the frame after its message box has been drawn.
+function refuseAndWait(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const input = document.querySelector('.editor-page iframe').contentDocument.querySelector('input[name="line128"]');
+    const modal = document.getElementById('modal');
+    const timer = setTimeout(() => reject(new Error('no message')), 10000);
+    let t0 = 0;
+    const shown = new MutationObserver(() => {
+      if (modal.classList.contains('hidden')) return;
+      shown.disconnect();
+      clearTimeout(timer);
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => resolve(performance.now() - t0);
+      requestAnimationFrame(() => channel.port2.postMessage(0));
+    });
+    shown.observe(modal, { attributes: true });
+    input.focus();
+    input.value = 'abc';
+    input.dispatchEvent(new Event('input', { bubbles: true }));
+    t0 = performance.now();
+    input.blur();
+  }));
+}
+
+// The floor of a message box: the browser showing the same box on its own,
+// from the box put in place to the frame drawn after it.
+function messageAlone(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    const modal = document.getElementById('modal');
+    const copy = modal.cloneNode(true);
+    copy.id = 'modal-alone';
+    copy.classList.add('hidden');
+    document.body.appendChild(copy);
+    void document.body.offsetHeight;
+    const t0 = performance.now();
+    copy.classList.remove('hidden');
+    copy.querySelector('button').focus();
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => { copy.remove(); resolve(performance.now() - t0); };
+    requestAnimationFrame(() => channel.port2.postMessage(0));
+  }));
 }
 
 // The floor of a typed amount: the browser drawing a new total in the same
@@ -208,6 +254,19 @@ try {
   await switchAndWait(page, 'T1');
   await editorFrame(page).locator('input[name="line128"]').waitFor();
 
+  // Message boxes: each answered, the amount then typed again as one that is taken.
+  const messages = [];
+  const messageFloor = [];
+  const messageCpu = cpuMs(child.pid);
+  for (let i = 0; i < 30; ++i) {
+    messages.push(await refuseAndWait(page));
+    messageFloor.push(await messageAlone(page));
+    await page.locator('#modal .modal-buttons button:text-is("OK")').click();
+    await page.waitForSelector('#modal', { state: 'hidden' });
+    await enter(page, 'line128', '1000');
+  }
+  const messageCpuEach = (cpuMs(child.pid) - messageCpu) / messages.length;
+
   const typed = [];
   const sample = async (n) => [n, status(child.pid, 'VmRSS'), await stateBytes(page), status(child.pid, 'Threads')];
   const memory = [await sample(0)];
@@ -232,6 +291,9 @@ try {
     `${share(switchCpuEach, median(switches))}`);
   console.log(`form switch to a form not shown before: median ${ms(median(walk))}, max ${ms(Math.max(...walk))} ` +
     `(${walk.length} forms)`);
+  console.log(`message box, a refused amount to the drawn frame: median ${ms(median(messages))}, ` +
+    `max ${ms(Math.max(...messages))} (${messages.length} messages); floor, the browser showing the same box alone: ` +
+    `median ${ms(median(messageFloor))}; program CPU ${ms(messageCpuEach)} each (the entry, its message and the next entry)`);
   for (const [n, kb, bytes, threads] of memory)
     console.log(`after ${n} entries: memory ${mib(kb)}, kept state ${(bytes / 1024).toFixed(1)} KB, ${threads} threads`);
   await quitWithoutSaving(page, child);

@@ -424,8 +424,13 @@
       title.addEventListener('mousedown', function (ev) { if (ev.target !== close) dragWindow(w, ev); });
       w.appendChild(title);
       w.appendChild(el('div', 'window-body'));
-      // A click that makes the window the key window tells a window that asked for it.
-      w.addEventListener('mousedown', function () {
+      tabEdges(w);
+      // A click that makes the window the key window tells a window that asked
+      // for it; a click on none of its controls gives it the keyboard: at once
+      // on its title, which keeps the keyboard where it is; elsewhere once the
+      // click has left it on nothing.
+      w.addEventListener('mousedown', function (ev) {
+        if (title.contains(ev.target) && ev.target !== close) focusInWindow(w); else focusWindow(w);
         if (keyWindow === win.id) return;
         keyWindow = win.id;
         var cur = controls[win.id];
@@ -457,16 +462,17 @@
   // A window that appears takes the keyboard: its first control that can,
   // once the batch that shows it has placed its controls.
   function focusWindow(w) {
-    setTimeout(function () {
-      if (w.classList.contains('hidden') || w.contains(document.activeElement)) return;
-      var stops = [].slice.call(w.querySelectorAll('.window-body [tabindex], .window-body button, .window-body input, ' +
-        '.window-body select, .window-body textarea, .window-body iframe')).filter(function (x) {
-        return !x.disabled && x.tabIndex >= 0 && x.getClientRects().length > 0;
-      });
-      // A control before a page shown in the window (the print preview).
-      var first = stops.filter(function (x) { return x.tagName !== 'IFRAME'; })[0] || stops[0];
-      if (first) first.focus();
-    }, 0);
+    setTimeout(function () { focusInWindow(w); }, 0);
+  }
+  function focusInWindow(w) {
+    if (w.classList.contains('hidden') || w.contains(document.activeElement)) return;
+    var stops = [].slice.call(w.querySelectorAll('.window-body [tabindex], .window-body button, .window-body input, ' +
+      '.window-body select, .window-body textarea, .window-body iframe')).filter(function (x) {
+      return !x.disabled && x.tabIndex >= 0 && x.getClientRects().length > 0;
+    });
+    // A control before a page shown in the window (the print preview).
+    var first = stops.filter(function (x) { return x.tagName !== 'IFRAME'; })[0] || stops[0];
+    if (first) first.focus();
   }
 
   // A window is moved by its title bar, as a desktop window is; its title
@@ -511,7 +517,13 @@
   function sheetShown() { return !!document.querySelector('#windows .window.sheet:not(.hidden)'); }
   function showSheetBackdrop() {
     var b = document.getElementById('sheet-backdrop');
-    if (!b) { b = el('div', 'sheet-backdrop'); b.id = 'sheet-backdrop'; document.body.appendChild(b); }
+    if (!b) {
+      b = el('div', 'sheet-backdrop');
+      b.id = 'sheet-backdrop';
+      // A click on it leaves the keyboard in the sheet.
+      b.addEventListener('mousedown', function (ev) { ev.preventDefault(); });
+      document.body.appendChild(b);
+    }
     b.classList.toggle('hidden', !sheetShown());
   }
 
@@ -643,6 +655,8 @@
         var open = m.classList.contains('open');
         closeMenus();
         if (!open) {
+          // Opened from the keyboard: the keyboard comes back to the menu's title.
+          if (!beforeClick || beforeClick.by !== b) beforeClick = { by: b, kept: focusNow() };
           post({ type: 'validateMenus' });
           openMenu = name;
           m.classList.add('open');
@@ -685,8 +699,9 @@
   // or the sheet in front. True when the key was taken.
   function handleKey(ev) {
     var modalShown = !document.getElementById('modal').classList.contains('hidden');
-    // While an alert or a panel waits for its answer the menus take no keys.
-    var item = modalShown || sheetShown() ? null : menuItemForKey(ev);
+    // While an alert, a panel or a sheet waits, the menus' key equivalents do nothing.
+    var item = menuItemForKey(ev);
+    if (item && (modalShown || sheetShown())) return true;
     if (item) {
       closeMenus();
       if (!item.enabled) return true;
@@ -708,7 +723,8 @@
     var sheets = [].slice.call(document.querySelectorAll('#windows .window:not(.hidden)'));
     if (sheets.length) {
       // The sheet's own Cancel when it has one, else its close box.
-      var sheet = sheets[sheets.length - 1];
+      var a = document.activeElement;
+      var sheet = (a && a.closest && a.closest('#windows .window:not(.hidden)')) || keyHolder() || sheets[sheets.length - 1];
       var own = [].slice.call(sheet.querySelectorAll('.window-body button')).filter(function (b) {
         return b.textContent === 'Cancel' && !b.disabled;
       })[0];
@@ -720,6 +736,14 @@
   }
   document.addEventListener('keydown', function (ev) {
     if (quit) return;
+    // A key meant for what lies behind a message, a panel or a sheet does
+    // nothing, but Escape, which is theirs; the keyboard goes back to them.
+    if (heldBehind(ev.target) && ev.key !== 'Escape') {
+      ev.preventDefault();
+      ev.stopPropagation();
+      focusHolder();
+      return;
+    }
     if (handleKey(ev)) { ev.preventDefault(); ev.stopPropagation(); }
   }, true);
   function closeMenus() {
@@ -734,7 +758,7 @@
   // ----- modal alerts and panels -----
   function showModal(m) {
     var box = document.getElementById('modal');
-    if (!m) { box.classList.add('hidden'); box.innerHTML = ''; modalHoldsKeyboard(false); modalFocusBack(); return; }
+    if (!m) { box.classList.add('hidden'); box.innerHTML = ''; modalFocusBack(); return; }
     if (box.classList.contains('hidden')) modalFocusFrom();
     box.innerHTML = '';
     var d = el('div', 'modal-box');
@@ -810,7 +834,6 @@
     modalRole(d, m);
     box.appendChild(d);
     box.classList.remove('hidden');
-    modalHoldsKeyboard(true);
     if (first) first.focus();
     if (m.kind !== 'alert') {
       // The name box has the focus, its name (not the extension) chosen; Enter saves or opens.
@@ -824,16 +847,83 @@
     }
   }
 
-  // While an alert or a panel waits for its answer, nothing behind it (the
-  // main window, its windows, the pages in their frames) takes a key or a
-  // click; Tab and Shift+Tab go round its own controls.
-  function modalHoldsKeyboard(on) {
-    if (lost) return;  // the window takes nothing any more
-    ['main', 'windows'].forEach(function (id) {
-      var part = document.getElementById(id);
-      if (part) part.inert = on;
+  // Who holds the keyboard: an alert or a panel waiting for its answer holds
+  // that of every window; else a sheet holds that of the main window. Nothing
+  // behind the holder takes a key: the shell's keys are stopped here, a page's
+  // in its frame (its bridge asks `blocked`); Tab goes round the holder's own
+  // controls. The mouse is stopped by the backdrop behind each. Marking the
+  // windows behind inert would do the same at the cost of restyling them all
+  // each time a message shows.
+  function keyHolder() {
+    var modal = document.getElementById('modal');
+    if (!modal.classList.contains('hidden')) return modal;
+    var sheets = document.querySelectorAll('#windows .window.sheet:not(.hidden)');
+    return sheets.length ? sheets[sheets.length - 1] : null;
+  }
+  // A sheet holds the main window's keyboard only: a window of its own (the
+  // review's, help) takes its keys and clicks as ever.
+  function heldBehind(target) {
+    var h = keyHolder();
+    if (!h || !target || h.contains(target)) return false;
+    return h.id === 'modal' || !(target.closest && target.closest('#windows .window:not(.sheet)'));
+  }
+  function focusHolder() {
+    var h = keyHolder();
+    if (!h) return;
+    if (h.id === 'modal') { if (!h.contains(document.activeElement)) modalTab(h, false); } else focusInWindow(h);
+  }
+
+  // Every window keeps its own Tab: Tab and Shift+Tab go round the controls
+  // of the window that has the keyboard, the pages it shows included, and
+  // never on into another window; a click gives the keyboard to another.
+  // Each window begins and ends with an edge that Tab reaches only on its way
+  // out of the window, and that sends it round to the other end.
+  var tabbable = 'a[href], button, input, select, textarea, iframe, [tabindex]';
+  function tabStops(root) {
+    return [].slice.call(root.querySelectorAll(tabbable)).filter(function (x) {
+      return !x.disabled && x.tabIndex >= 0 && x.type !== 'hidden' && !x.classList.contains('tab-edge') &&
+        x.getClientRects().length > 0 && !x.closest('[inert]');
     });
   }
+  function tabEdges(w) {
+    ['start', 'end'].forEach(function (at) {
+      var edge = el('span', 'tab-edge');
+      edge.tabIndex = 0;
+      edge.dataset.edge = at;
+      if (at === 'start') w.insertBefore(edge, w.firstChild); else w.appendChild(edge);
+    });
+  }
+  // The element that last had the keyboard in the shell (a page's frame while
+  // the keyboard is in the page); null after a click on nothing that takes it.
+  var lastFocus = null;
+  window.addEventListener('blur', function () { lastFocus = document.activeElement; });
+  document.addEventListener('mousedown', function () { lastFocus = null; }, true);
+  document.addEventListener('focusin', function (ev) {
+    var edge = ev.target;
+    var from = lastFocus;
+    lastFocus = edge;
+    if (!edge.classList || !edge.classList.contains('tab-edge')) return;
+    var w = edge.parentNode;
+    var stops = tabStops(w);
+    if (!stops.length) { edge.blur(); return; }
+    // Shift+Tab from its first control goes round to its last; Tab from its
+    // last, or into the window from outside, to its first.
+    var back = edge.dataset.edge === 'start' && !!from && w.contains(from);
+    focusStop(stops[back ? stops.length - 1 : 0], back);
+  }, true);
+  // A page's frame takes the keyboard at its first box, or its last going back.
+  function focusStop(x, last) {
+    x.focus();
+    if (x.tagName !== 'IFRAME') return;
+    var inner = [];
+    try { inner = x.contentDocument ? tabStops(x.contentDocument) : []; } catch (e) { inner = []; }
+    if (inner.length) inner[last ? inner.length - 1 : 0].focus();
+  }
+  tabEdges(document.getElementById('main'));
+  // A click beside an alert or a panel leaves the keyboard in it.
+  document.getElementById('modal').addEventListener('mousedown', function (ev) {
+    if (ev.target === ev.currentTarget) ev.preventDefault();
+  });
   function modalTab(box, back) {
     var stops = [].slice.call(box.querySelectorAll('button, input, select, textarea, [tabindex]')).filter(function (x) {
       return !x.disabled && x.tabIndex >= 0 && x.getClientRects().length > 0;
@@ -859,12 +949,33 @@
   // entry (before a command, a message or a sheet) counts as that box.
   function focusNow(except) {
     var a = document.activeElement;
+    // The menu or the button that a click took it to, for the command it runs.
+    if (beforeClick && (!a || a === document.body || a.closest('#menubar') || a === beforeClick.by) &&
+        beforeClick.kept.outer && beforeClick.kept.outer.isConnected) return beforeClick.kept;
     var outer = a && a !== document.body && !(except && a.closest(except)) ? a : null;
     var inner = frameFocus(outer);
     if (!inner && outer && blurredBox.outer === outer && blurredBox.inner.isConnected) inner = blurredBox.inner;
     return { outer: outer, inner: inner };
   }
   var blurredBox = {};  // {outer: frame, inner: box} the program last finished the entry of
+  // A click on a menu or a button of the main window takes the keyboard from
+  // the box it was in, before the command the click runs: the box is kept, so
+  // that a panel or a sheet the command shows gives the keyboard back to it,
+  // as the command's key equivalent does. From a menu's title to its item the
+  // box of the first click stays.
+  var beforeClick = null;  // {by: the control clicked, kept: focusNow()}
+  document.addEventListener('mousedown', function (ev) {
+    var by = ev.target.closest && ev.target.closest('#main button');
+    var a = document.activeElement;
+    var kept = beforeClick && a && (a.closest('#menubar') || a === beforeClick.by) ? beforeClick.kept : null;
+    beforeClick = null;
+    if (by) beforeClick = { by: by, kept: kept || focusNow() };
+  }, true);
+  // Once the keyboard has gone on somewhere else, the box is forgotten.
+  document.addEventListener('focusin', function (ev) {
+    if (beforeClick && ev.target !== beforeClick.by && !ev.target.closest('#menubar')) beforeClick = null;
+  }, true);
+  window.addEventListener('blur', function () { beforeClick = null; });
   function keepBlurredBox(view) {
     var f = elements[view] && elements[view].querySelector('iframe:not(.kit-leaving)');
     var box = f && document.activeElement === f ? frameFocus(f) : null;
@@ -1067,7 +1178,14 @@
   window.quillmarkShell = {
     whenQuiet: whenQuiet,
     send: function (ev) { if (!quit) post(ev); },
-    blocked: function () { return !!lost; },
+    // A page takes no key while the window is lost, or while its frame lies
+    // behind a message, a panel or a sheet (a box there cannot keep the keyboard).
+    blocked: function () {
+      if (lost) return true;
+      if (!heldBehind(document.activeElement)) return false;
+      setTimeout(focusHolder, 0);
+      return true;
+    },
     key: function (ev) { return !quit && handleKey(ev); },
     print: printDocument,
     frameReady: function (view, generation, bridge) {

@@ -85,6 +85,9 @@ ViewEdit::ViewEdit(FormCatalogue forms) : forms_(forms) {
     for (kit::MenuItem* m : menuItems())
         m->setValidator([this](const kit::MenuItem& item) { return validateMenuItem(item); });
 
+    // The calculation sources and the print preview are sheets over the main window.
+    viewSource.setSheet(true);
+    viewPrintLocal.setSheet(true);
     viewSource.add(List1);
     viewSource.add(cmdOK);
     viewSource.add(cmdCancel);

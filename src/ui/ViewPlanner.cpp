@@ -58,6 +58,7 @@ void nameSlider(kit::Slider& slider, kit::TextField& caption, const std::string&
 
 ViewPlanner::Sheet::Sheet(Planner p, const std::string& title, int results, int labelCount, bool second)
     : planner(p), window(title), picture(plannerSheets().view(p).width, plannerSheets().view(p).height) {
+    window.setSheet(true);
     window.add(picture);
     for (int l = 0; l <= labelCount; ++l) labels.push_back(std::make_unique<kit::TextField>("", false));
     nameSlider(slider1, sliderCaption1, sliderName(p, true));

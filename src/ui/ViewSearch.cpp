@@ -18,6 +18,7 @@ ViewSearch::ViewSearch() {
     setViewSearch(this);
     ListView1.addTableColumn({"Form", "Form"});
     ListView1.addTableColumn({"Title", "Title"});
+    viewSearchLocal.setSheet(true);
     viewSearchLocal.add(Text1);
     viewSearchLocal.add(ListView1);
     viewSearchLocal.add(cmdClose);

@@ -10,7 +10,7 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import {
   withMainWindow, windowSizes, windowNamed, editorFrame, enter, focused, tabTo, waitForQuietWindow, editorValue,
-  waitForLabel, waitForEditorPage, toT1, modalShown,
+  waitForLabel, waitForEditorPage, toT1, modalShown, editorBoxes,
 } from './launch.mjs';
 
 const shots = '/tmp/qm-keys-shots';
@@ -21,9 +21,6 @@ const inMessage = (page) => page.evaluate(() => !!document.activeElement.closest
 const popUp = (page, tip) => page.locator(`.navigation .ctl-popUpButton[title="${tip}"] select`);
 const shownItem = (select) => select.evaluate((s) => (s.options[s.selectedIndex] || {}).text);
 const rows = (page) => page.$$eval('.navigation td', (tds) => tds.map((td) => td.textContent.trim()));
-// The values of every box of the editor's page.
-const boxes = (page) => page.evaluate(() =>
-  [...document.querySelector('.editor-page iframe').contentDocument.querySelectorAll('input, select')].map((i) => i.value));
 
 // The identification from the keyboard: the province chosen by its first letter.
 async function identifyByKeyboard(page) {
@@ -53,7 +50,7 @@ for (const size of windowSizes) {
       // New while a name is being typed: the save question, Yes, No and Cancel.
       await tabTo(page, inEditor('first_name'), { back: true });
       await page.keyboard.type('Ann');
-      const before = await boxes(page);
+      const before = await editorBoxes(page);
       await page.keyboard.press('Control+n');
       await page.locator('#modal:not(.hidden) .modal-message:has-text("Do you want to save the changes")').waitFor();
       assert.ok(await inMessage(page), 'the message has the keyboard');
@@ -77,7 +74,7 @@ for (const size of windowSizes) {
       const last = await editorFrame(page).locator('input[name="last_name"]').boundingBox();
       await page.mouse.click(last.x + last.width / 2, last.y + last.height / 2);
       assert.equal(await modalShown(page), true);
-      assert.deepEqual(await boxes(page), before);
+      assert.deepEqual(await editorBoxes(page), before);
       // Escape answers Cancel: nothing is new, and the name goes on being typed.
       await page.keyboard.press('Escape');
       await page.waitForSelector('#modal', { state: 'hidden' });

@@ -115,6 +115,10 @@ export function editorValue(page, name) {
   }, name);
 }
 
+// The values of every box of the editor's page.
+export const editorBoxes = (page) => page.evaluate(() =>
+  [...document.querySelector('.editor-page iframe').contentDocument.querySelectorAll('input, select')].map((i) => i.value));
+
 // The name of the box that has the focus in the editor's page.
 export function editorFocus(page) {
   return page.evaluate(() => {
@@ -122,6 +126,14 @@ export function editorFocus(page) {
     const a = f && f.contentDocument && f.contentDocument.activeElement;
     return a && a.name ? a.name : null;
   });
+}
+
+// A tax file of the given returns, each a list of [form, {field: text}].
+export function taxFile(...returns) {
+  const form = ([name, fields]) => `<form name="${name}"><formData index="1">` +
+    Object.entries(fields).map(([f, v]) => `<field name="${f}" type="0">${v}</field>`).join('') + '</formData></form>';
+  return '<?xml version="1.0" encoding="UTF-8"?>\n<file decimalSep="." groupSep=",">' +
+    returns.map((r) => `<return>${r.map(form).join('')}</return>`).join('') + '</file>\n';
 }
 
 // Fills what the identification form needs for the other forms: married,

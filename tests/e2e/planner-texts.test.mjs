@@ -9,16 +9,9 @@ import assert from 'node:assert/strict';
 import { readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import {
-  startApp, launchBrowser, openMainWindow, menu, exited, tempFolder, windowSizes, enter, editorFrame, waitForQuietWindow,
+  startApp, launchBrowser, openMainWindow, menu, exited, tempFolder, windowSizes, enter, editorFrame, waitForQuietWindow, taxFile,
 } from './launch.mjs';
 
-// A tax file of the given returns, each a list of [form, {field: text}].
-function taxFile(...returns) {
-  const form = ([name, fields]) => `<form name="${name}"><formData index="1">` +
-    Object.entries(fields).map(([f, v]) => `<field name="${f}" type="0">${v}</field>`).join('') + '</formData></form>';
-  return '<?xml version="1.0" encoding="UTF-8"?>\n<file decimalSep="." groupSep=",">' +
-    returns.map((r) => `<return>${r.map(form).join('')}</return>`).join('') + '</file>\n';
-}
 
 // A couple of Ontario: his pension to split, her salary, his medical expenses.
 const couple = taxFile(
