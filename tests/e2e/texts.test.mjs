@@ -43,6 +43,11 @@ for (const size of windowSizes) {
       await enter(page, 'DOB_month', '2');
       await enter(page, 'DOB_day', '31');
       assert.deepEqual(await messages(page), ['Not a valid day.']);
+      // The keyboard is back in the refused box, as a person sees it before they reach for the list.
+      await page.waitForFunction(() => {
+        const f = document.querySelector('.editor-page iframe');
+        return document.activeElement === f && f.contentDocument.activeElement.name === 'DOB_day';
+      });
       // With the refused day still in its box, one double-click on a form of the list says so once.
       await page.dblclick('.navigation td:text-is("T1")');
       assert.deepEqual(await messages(page), ['Not a valid day.']);
