@@ -60,7 +60,9 @@
     sending = true;
     fetch(api('event'), { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: body })
       .then(function (r) {
-        if (r.status === 400) refused(evs);
+        // Refused, not lost: an event the program could not read, or one
+        // larger than a request may be (a very long paste).
+        if (r.status === 400 || r.status === 413) refused(evs);
         else if (!r.ok) throw r.status;
       })
       .then(sendWaiting, function (status) { connectionLost(typeof status === 'number' ? status : 0, evs); });

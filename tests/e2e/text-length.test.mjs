@@ -114,3 +114,19 @@ for (const size of windowSizes) {
       }
     }, { prepare: (context) => context.grantPermissions(['clipboard-read', 'clipboard-write']) }));
 }
+
+// Without the web socket the window sends its events as requests: one larger
+// than a request may be is refused as not taken, and the window goes on; it
+// never says that the program has stopped.
+test('an event over the request limit, sent without the web socket, is refused and the window goes on', () =>
+  withMainWindow(windowSizes[1], async (page) => {
+    await fillIdentification(page, 'ON');
+    await page.evaluate((n) => window.quillmarkShell.send({ type: 'control', id: 0, event: { type: 'text', value: 'Q'.repeat(n) } }),
+      overLimit);
+    await page.waitForSelector('#connection-note');
+    assert.match((await connectionTrouble(page)).join(' '), /could not take/);
+    assert.equal(await page.locator('#connection').count(), 0, 'the window does not say the program stopped');
+    await enter(page, 'first_name', 'ANNE');
+    await waitForEditorValue(page, 'first_name', 'ANNE');
+    assert.equal(await page.locator('#connection').count(), 0);
+  }, { prepare: (context) => context.addInitScript(() => { window.WebSocket = function () { throw new Error('no socket'); }; }) }));
