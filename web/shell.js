@@ -468,10 +468,8 @@
   }
   function focusInWindow(w) {
     if (w.classList.contains('hidden') || w.contains(document.activeElement)) return;
-    var stops = [].slice.call(w.querySelectorAll('.window-body [tabindex], .window-body button, .window-body input, ' +
-      '.window-body select, .window-body textarea, .window-body iframe')).filter(function (x) {
-      return !x.disabled && x.tabIndex >= 0 && x.getClientRects().length > 0;
-    });
+    var body = w.querySelector('.window-body');
+    var stops = body ? tabStops(body) : [];
     // A control before a page shown in the window (the print preview).
     var first = stops.filter(function (x) { return x.tagName !== 'IFRAME'; })[0] || stops[0];
     if (first) first.focus();
@@ -927,9 +925,7 @@
     if (ev.target === ev.currentTarget) ev.preventDefault();
   });
   function modalTab(box, back) {
-    var stops = [].slice.call(box.querySelectorAll('button, input, select, textarea, [tabindex]')).filter(function (x) {
-      return !x.disabled && x.tabIndex >= 0 && x.getClientRects().length > 0;
-    });
+    var stops = tabStops(box);
     if (!stops.length) return;
     var at = stops.indexOf(document.activeElement);
     var to = at < 0 ? (back ? stops.length - 1 : 0) : (at + (back ? stops.length - 1 : 1)) % stops.length;

@@ -220,12 +220,10 @@ struct BoxLengths {
 };
 
 const BoxLengths& boxLengths() {
-    static const BoxList* readFrom = nullptr;
     static std::string folder;
     static BoxLengths lengths;
     const BoxList& list = boxList("lengths.lst");
-    if (readFrom != &list || folder != dataFolder()) {
-        readFrom = &list;
+    if (folder != dataFolder()) {
         folder = dataFolder();
         lengths = BoxLengths();
         for (const auto& [key, text] : list) {
