@@ -186,8 +186,14 @@
       e.stopImmediatePropagation();
     }, true);
   });
+  // A box behind a message or a sheet that is given the keyboard (the program
+  // putting it back after a refusal) gives it up at once, as a box of a window
+  // that takes no keyboard never takes it: it was not left by the person, so
+  // nothing is sent, or a refusal would be shown once more.
   document.addEventListener('focusin', function (e) {
-    if (blocked() && e.target && e.target.blur) e.target.blur();
+    if (!blocked() || !e.target || !e.target.blur) return;
+    quiet++;
+    try { e.target.blur(); } finally { quiet--; }
   }, true);
 
   document.addEventListener('focusin', function () {

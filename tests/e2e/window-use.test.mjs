@@ -163,7 +163,10 @@ test('the main window as a person uses it', { timeout: 240000 }, async () => {
     await page.waitForSelector('.window:not(.hidden)', { state: 'detached' });
     await box(page, 'line101').dblclick();
     await page.waitForSelector('.tools button:text-is("Field Help"):enabled');
-    await page.keyboard.press('Escape');  // the calculation sources, when shown
+    // The calculation sources, when shown, are a sheet over the window: closed
+    // once the program has shown them.
+    assert.equal(await waitForQuietWindow(page), 'quiet');
+    await page.keyboard.press('Escape');
     await page.click('.tools button:text-is("Field Help")');
     await page.waitForFunction(() => {
       const f = [...document.querySelectorAll('.window:not(.hidden) iframe')][0];
