@@ -156,7 +156,11 @@ std::string LastYearFile::xmlNodeValue(xmlNodePtr node, std::string_view field, 
 }
 
 double LastYearFile::xmlFieldAmount(std::string_view field, std::string_view form, int copy, int r) {
-    std::string text = strip(strip(xmlFieldValue(field, form, copy, r), groupSep), "$");
+    return shownAmount(xmlFieldValue(field, form, copy, r));
+}
+
+double LastYearFile::shownAmount(std::string text) {
+    text = strip(strip(text, groupSep), "$");
     if (text.empty()) return 0;
     return roundShown(text, doubleValue(text), 2);
 }
@@ -422,7 +426,7 @@ void LastYearFile::setLOSSValues(int r) {
     auto newest = [&](const char* field, const char* t1a) { put(xmlFieldValue(t1a, "T1A", 1, r), field, "LOSS"); };
     setLPLvalues(r);
     setCommonValues(r, "restrictFarm", 10);
-    newest("restrictFarm_amount10", "sectionV_result");
+    put(restrictedFarmLossLeft(r), "restrictFarm_amount10", "LOSS");
     setCommonValues(r, "farm", 10);
     newest("farm_amount10", "sectionII_result");
     setCommonValues(r, "nonCapital", 7);
@@ -433,6 +437,21 @@ void LastYearFile::setLOSSValues(int r) {
     putAmount(xmlFieldAmount("sectionIII_result", "T1A", 1, r) + converted, "capital_amount5_1", "LOSS");
     setCommonValues(r, "personal", 7);
     newest("personal_amount7", "sectionIV_result");
+}
+
+// T1A's Section V. A return that carried nothing back has no T1A in use, and
+// the file then holds none: its restricted farm loss is the parts not allowed
+// of its farming statements, which Section V adds up.
+std::string LastYearFile::restrictedFarmLossLeft(int r) {
+    if (xmlFormDataCount("T1A", r) > 0) return xmlFieldValue("sectionV_result", "T1A", 1, r);
+    double notAllowed = 0;
+    for (const char* form : {"T2042", "T1163", "T1164", "T1273", "T1274"}) {
+        xmlNodeSetPtr parts = selectNodes(
+            format("/file/return[%d]/form[@name='%@']/formData/field[@name='line141_1']", r, std::string_view(form)));
+        for (int i = 0; parts && i < parts->nodeNr; ++i)
+            notAllowed += shownAmount(xmlNodeValue(parts->nodeTab[i], "line141_1", form));
+    }
+    return notAllowed < 0 ? formatF(-notAllowed) : std::string();
 }
 
 void LastYearFile::setCommonValues(int r, std::string_view key, int count) {

@@ -53,6 +53,8 @@ public:
     void setLOSSValues(int r);
     void setLPLvalues(int r);
     void setCommonValues(int r, std::string_view key, int count);
+    // Last year's restricted farm loss left for later years, as a text.
+    std::string restrictedFarmLossLeft(int r);
 
 private:
     // Last year's document, its root, the query context and the last result.
@@ -69,6 +71,8 @@ private:
     // the checks of a typed value and fits its box.
     void store(std::string_view text, std::string_view field, std::string_view form, int copy = 0);
     void putAmount(double amount, std::string_view field, std::string_view form);
+    // An amount as last year's file shows it, rounded to cents; 0 for none.
+    static double shownAmount(std::string text);
     // A text copy: a value missing from last year's file leaves this year's as it is.
     void put(std::string_view text, std::string_view field, std::string_view form, int copy = 0);
 };

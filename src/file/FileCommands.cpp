@@ -1,9 +1,5 @@
 // The File commands on the open tax file: new, open, save and save as, with
 // the question about unsaved changes, and the state of a new file.
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <cstring>
 #include <string>
 
 #include "file/TaxFile.h"
@@ -29,23 +25,12 @@ void markFirstPagesShown(int taxpayer) {
     t->interviewPages->setShowed("I2mn1");
 }
 
-// The file a save at `path` writes: the path itself, or the file a symbolic
-// link there leads to, so that the link stays and its target is replaced.
-// Refused, with the message shown, when the folder it goes into does not
-// exist (a save makes no folders), and when what stands there is no regular
-// file (a folder, a device, a pipe): the save's rename would replace it, and
-// it is kept. (What stands in a folder's place and is none is for the writer
-// to report.)
+// The file a save at `path` writes (through a link there), or false with the
+// refusal shown.
 bool savedPlace(const std::string& path, std::string& target) {
-    if (const std::string why = notAFileToReplace(path, target); !why.empty()) {
-        MsgBox(literalText("Failed to save " + path + "\n" + why));
-        return false;
-    }
-    struct stat st {};
-    std::string folder = folderPart(target);
-    if (folder.empty() || ::stat(folder.c_str(), &st) == 0 || errno != ENOENT) return true;
-    if (folder.size() > 1) folder.pop_back();
-    MsgBox(literalText("The folder " + folder + " does not exist."));
+    const std::string why = refusedSavePlace(path, target);
+    if (why.empty()) return true;
+    MsgBox(literalText(why));
     return false;
 }
 

@@ -64,13 +64,10 @@ std::string cannotSave(const std::string& path) {
            ". Please check file attributes for permissions.\nOr, you can use a different file name.";
 }
 
-// Whether a file can be written at the path: its folder exists and may be
-// written in, and the path names no folder.
-bool writablePlace(const std::string& path) {
-    const std::string folder = folderPart(path);
-    if (!folderExists(folder) || ::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0) return false;
-    std::error_code ec;
-    return !std::filesystem::is_directory(path, ec);
+// Whether the folder a file goes into may be written in.
+bool writableFolder(const std::string& file) {
+    const std::string folder = folderPart(file);
+    return ::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) == 0;
 }
 
 void rebuildMap(FormData* copy) {
@@ -159,15 +156,13 @@ int Interpreter::openOutputFile(const std::string& path, int fileNumber) {
         // The filing file is written whole when the run succeeds; a place that
         // cannot take it is refused now, before the rules run.
         pendingFile_.release();
-        // What is no file (a pipe, a device, a link to one) is kept, as a tax file's save keeps it.
+        // The place is taken or refused as a tax file's save takes it.
         std::string target;
-        if (writablePlace(path)) {
-            if (const std::string why = notAFileToReplace(path, target); !why.empty()) {
-                MsgBox(literalText("Failed to save " + path + "\n" + why));
-                return -1;
-            }
-            handle->reset(::open_memstream(&pendingFile_.bytes, &pendingFile_.size));
+        if (const std::string why = refusedSavePlace(path, target); !why.empty()) {
+            MsgBox(literalText(why));
+            return -1;
         }
+        if (writableFolder(target)) handle->reset(::open_memstream(&pendingFile_.bytes, &pendingFile_.size));
     } else {
         handle->reset(std::fopen(path.c_str(), "wb"));
     }
@@ -253,6 +248,7 @@ void Interpreter::output_netfile() {
     std::string reason;
     WriteOptions options;
     options.makeFolders = false;
+    options.throughLink = true;
     const bool written =
         writeFileAtomically(netfilePath, std::string(pendingFile_.bytes ? pendingFile_.bytes : "", pendingFile_.size),
                             reason, options);

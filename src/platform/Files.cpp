@@ -142,11 +142,6 @@ std::string folderPart(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-bool folderExists(const std::string& folder) {
-    struct stat st {};
-    return ::stat(folder.empty() ? "." : folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 bool resolveLinks(const std::string& path, std::string& resolved) {
     std::string at = path;
     for (int hops = 0; hops < 40; ++hops) {
@@ -169,12 +164,17 @@ bool resolveLinks(const std::string& path, std::string& resolved) {
     return false;
 }
 
-std::string notAFileToReplace(const std::string& path, std::string& target) {
-    if (!resolveLinks(path, target)) return std::strerror(errno);
+std::string refusedSavePlace(const std::string& path, std::string& target) {
+    const std::string failed = "Failed to save " + path + "\n";
+    if (!resolveLinks(path, target)) return failed + std::strerror(errno);
     struct stat st {};
-    if (::stat(target.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return "";
-    return std::string("It is a ") + (S_ISDIR(st.st_mode) ? "folder" : "device or a pipe") +
-           ", not a file, and is left as it is. Choose another name.";
+    if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return failed + "It is a " + (S_ISDIR(st.st_mode) ? "folder" : "device or a pipe") +
+               ", not a file, and is left as it is. Choose another name.";
+    std::string folder = folderPart(target);
+    if (folder.empty() || ::stat(folder.c_str(), &st) == 0 || errno != ENOENT) return "";
+    if (folder.size() > 1) folder.pop_back();
+    return "The folder " + folder + " does not exist.";
 }
 
 WriteCall setWriteCallForTesting(WriteCall call) {

@@ -47,17 +47,19 @@ bool writeFileAtomically(const std::string& path, const std::string& text, std::
 // errno set, for a loop of links or a link that cannot be read.
 bool resolveLinks(const std::string& path, std::string& resolved);
 
-// Why a save at `path` must leave what stands there alone: it is, or its
-// symbolic links lead to, no regular file (a folder, a device, a pipe), which
-// the rename of a save would replace; or its links cannot be followed (the
-// system's reason). "" when a save may go ahead. `target` is where the links
-// lead (the path itself when it is no link).
-std::string notAFileToReplace(const std::string& path, std::string& target);
+// Where a save of a file the person chose at `path` writes, and whether it
+// may: the one rule of every file the person names (the tax file, the filing
+// file). The file written (`target`) is the path itself or, where the path is
+// a symbolic link (to a file, or to none yet), the file its links lead to, so
+// that the links stay. Answers the message that refuses the save, "" when it
+// may go ahead: links that cannot be followed (the system's reason); what
+// stands there and is no regular file (a folder, a device, a pipe), which the
+// rename of a save would replace and which is kept; a folder that does not
+// exist, for a save makes none.
+std::string refusedSavePlace(const std::string& path, std::string& target);
 
-// The folder part of a path, "" for a bare name; whether it is an existing
-// folder (a bare name's folder is the working folder).
+// The folder part of a path, "" for a bare name.
 std::string folderPart(const std::string& path);
-bool folderExists(const std::string& folder);
 
 // For tests: the call that writes the bytes of writeFileAtomically, so that
 // a full disk can be shown; null restores write(2). Answers the previous one.

@@ -1,6 +1,7 @@
 // Carry-forward from last year's tax file: identification, dependants, the
 // carry-forward amounts, losses with their ageing and last year's totals.
 #include "file/CarryForward.h"
+#include "file/FileCommands.h"
 #include "file/FileTestModel.h"
 #include "file/XmlFile.h"
 #include "platform/UserDefaults.h"
@@ -75,6 +76,41 @@ TEST_F(CarryForward, LossesAgeByOneYear) {
     EXPECT_EQ(shown("LOSS", "capital_amount3_1"), "300.00");
     EXPECT_EQ(shown("LOSS", "capital_amount4_1"), "40.00");  // 30 x 1.333334
     EXPECT_EQ(shown("LOSS", "capital_amount5_1"), "45.00");
+}
+
+// A restricted farm loss goes on to next year whether or not the return used
+// T1A: one that carried nothing back holds no T1A in its file, and the parts
+// not allowed of its farming statements are the loss left; with T1A in use,
+// its Section V (less what was carried back) is.
+TEST_F(CarryForward, TheRestrictedFarmLossIsCarriedWithOrWithoutT1A) {
+    struct Case {
+        const char* name;
+        const char* carriedBack;  // T1A line 6648, "" for T1A not in use
+        const char* newest;       // next year's LOSS restrictFarm_amount10
+    } cases[] = {
+        {"no T1A", "", "11,250.00"},
+        {"T1A in use", "1000", "10,250.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fileCommands().becomeNewFile(true);
+        use("T2042");
+        type("T2042", "farm_loss_type", "Partial");
+        type("T2042", "line9661", "20000");  // a loss of 20,000: 8,750 allowed
+        ASSERT_EQ(shown("T2042", "line141_1"), "-11,250.00");
+        if (*c.carriedBack) {
+            use("T1A");
+            type("T1A", "line6648", c.carriedBack);
+        }
+        EXPECT_EQ(taxpayers[0]->formList.find("T1A")->used, *c.carriedBack != '\0');
+        const std::string lastYear = (dir / "restricted.X08").string();
+        ASSERT_TRUE(writeXML(lastYear));
+
+        fileCommands().becomeNewFile(true);
+        carry(lastYear);
+        EXPECT_TRUE(ui.alerts.empty()) << ui.alerts[0].message;
+        EXPECT_EQ(shown("LOSS", "restrictFarm_amount10"), c.newest);
+    }
 }
 
 TEST_F(CarryForward, TwoPersonsAskWhichOneAndReadThatReturn) {

@@ -14,6 +14,7 @@
 
 #include "file/FileTestModel.h"
 #include "platform/UserDefaults.h"
+#include "support/SavePlaces.h"
 
 namespace qmtest {
 
@@ -474,6 +475,31 @@ TEST_F(TaxFile, SaveMakesNoFolderAndWritesThroughALink) {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir / "real")) names.push_back(e.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"target.X09"});
+}
+
+// The places the filing file's save is tested on too: one rule for both.
+TEST_F(TaxFile, SavePlacesFollowTheOneRuleOfEveryWriter) {
+    for (const SavePlace& place : makeSavePlaces(dir / "places", ".X09")) {
+        SCOPED_TRACE(place.kind);
+        ui.alerts.clear();
+        fileCommands().becomeNewFile(true);
+        type("ID", "first_name", "Placed");
+        thisWorkBook->saved = false;
+        ui.savePaths.push_back(place.path);
+        fileCommands().saveAsTaxFile();
+        if (!place.refusal.empty()) {
+            ASSERT_EQ(ui.alerts.size(), 1u);
+            EXPECT_EQ(ui.alerts[0].message, place.refusal);
+            EXPECT_FALSE(thisWorkBook->saved);
+            continue;
+        }
+        EXPECT_TRUE(ui.alerts.empty()) << ui.alerts[0].message;
+        EXPECT_EQ(thisWorkBook->taxFileName, place.path);
+        EXPECT_NE(readFile(place.written).find("Placed"), std::string::npos);
+        EXPECT_EQ(fs::is_symlink(place.path), place.path != place.written);
+    }
+    EXPECT_TRUE(fs::is_directory(dir / "places" / "folder.X09"));
+    EXPECT_TRUE(fs::is_fifo(dir / "places" / "pipe.X09"));
 }
 
 TEST_F(TaxFile, SaveReplacesTheOldFileAndLeavesNoScratchFile) {

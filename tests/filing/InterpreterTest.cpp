@@ -25,6 +25,7 @@
 #include "platform/Files.h"
 #include "review/Review.h"
 #include "support/ModelTest.h"
+#include "support/SavePlaces.h"
 
 namespace fs = std::filesystem;
 using namespace qm;
@@ -157,8 +158,8 @@ TEST_F(FilingTest, AFailedRunLeavesNoFileAndSaysWhy) {
 
 // The filing file is written whole or not at all: whatever stops the write,
 // the earlier file stays as it was, the failure is reported with the
-// system's reason, and nothing is left beside it; a planted link never
-// receives the filing record.
+// system's reason, and nothing is left beside it; links planted at the
+// scratch names never receive the filing record.
 TEST_F(FilingTest, AFailedWriteKeepsTheEarlierFileAndLeavesNothingBehind) {
     const std::string record = "G*OK!";
     const fs::path victim = dir / "elsewhere";
@@ -183,10 +184,6 @@ TEST_F(FilingTest, AFailedWriteKeepsTheEarlierFileAndLeavesNothingBehind) {
              fs::create_symlink(victim, out.string() + ".saving-AbC123");
          },
          false, false, "", {"return.tax.part", "return.tax.saving-AbC123"}},
-        {"a link planted at the file", [](const fs::path& out, const fs::path& victim) {
-             fs::remove(out);
-             fs::create_symlink(victim, out);
-         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -235,20 +232,28 @@ TEST_F(FilingTest, AFailedWriteKeepsTheEarlierFileAndLeavesNothingBehind) {
     }
 }
 
-// A folder that is missing or closed to writing is refused as soon as it is
-// chosen, before the rules run, and nothing is made.
-TEST_F(FilingTest, APlaceThatCannotTakeTheFileIsRefusedWhenChosen) {
+// The filing file goes where a tax file's save would put it: through a link,
+// never over what is no file, never into a folder it had to make. A place
+// refused is refused as soon as it is chosen, before the rules run.
+TEST_F(FilingTest, SavePlacesFollowTheOneRuleOfEveryWriter) {
     writeOneGroup({"b\tok\t1\t\t1\t5"});
-    for (const fs::path& place : {dir / "missing" / "return.tax", dir / "HelpFiles"}) {
-        SCOPED_TRACE(place.string());
-        headless.savePaths.push_back(place.string());
+    for (const qmtest::SavePlace& place : qmtest::makeSavePlaces(dir / "places", ".tax")) {
+        SCOPED_TRACE(place.kind);
+        headless.events.clear();
+        headless.savePaths.push_back(place.path);
         thisInterpreter->output_netfile();
-        EXPECT_EQ(lastAlert(), "Unable to save to file " + place.string() +
-                                   ". Please check file attributes for permissions.\nOr, you can use a different file "
-                                   "name.");
-        EXPECT_FALSE(fs::exists(dir / "missing"));
-        EXPECT_FALSE(headless.hasEvent("showNetfileMsg:"));
+        if (!place.refusal.empty()) {
+            EXPECT_EQ(lastAlert(), place.refusal);
+            EXPECT_FALSE(headless.hasEvent("showNetfileMsg:"));
+            continue;
+        }
+        EXPECT_TRUE(headless.hasEvent("showNetfileMsg:"));
+        EXPECT_EQ(readFile(place.written), "G*OK!");
+        EXPECT_EQ(fs::is_symlink(place.path), place.path != place.written);
     }
+    EXPECT_TRUE(fs::is_directory(dir / "places" / "folder.tax"));
+    EXPECT_TRUE(fs::is_fifo(dir / "places" / "pipe.tax"));
+    EXPECT_FALSE(fs::exists(dir / "places" / "missing"));
 }
 
 // What is no file (a pipe, a link to a pipe or to a device) stays as it is:

@@ -206,3 +206,53 @@ TEST_F(Pages, IdentificationPagesHoldTheCheckedBlocks) {
 }
 
 }  // namespace
+
+namespace {
+
+// A field's name without its row number: the boxes of one column of a chart share it.
+std::string columnOf(const std::string& field) {
+    std::size_t end = field.size();
+    while (end > 0 && std::isdigit(static_cast<unsigned char>(field[end - 1]))) --end;
+    return field.substr(0, end);
+}
+
+bool capitalized(const std::string& text) { return !text.empty() && std::isupper(static_cast<unsigned char>(text[0])); }
+
+}  // namespace
+
+// The labels the review names boxes by, as a whole: a label of one word is a
+// box's own name (in capitals, and no box of another line of the form has it),
+// never a word of a sentence ("at") nor a column's heading alone ("Net"); and
+// no label joins the names of two boxes ("Number Name of fund ..., Proceeds of
+// disposition", the names of the boxes beside an amount, not the amount's).
+TEST_F(Pages, BoxLabelsNameTheirOwnBox) {
+    std::map<std::string, std::map<std::string, std::string>> byForm;  // form -> field -> label
+    for (const auto& [key, label] : boxList("labels.lst")) {
+        const std::size_t tab = key.find('\t');
+        byForm[key.substr(0, tab)][key.substr(tab + 1)] = label;
+    }
+    ASSERT_GT(byForm.size(), 150u);
+    for (const auto& [form, labels] : byForm) {
+        SCOPED_TRACE(form);
+        std::map<std::string, std::set<std::string>> oneWord;  // label -> the columns it names
+        std::set<std::string> names;                           // the labels that are a box's name
+        for (const auto& [field, label] : labels) {
+            if (label.find(' ') == std::string::npos) {
+                EXPECT_TRUE(capitalized(label)) << field << ": \"" << label << "\"";
+                oneWord[label].insert(columnOf(field));
+            }
+            if (capitalized(label)) names.insert(label);
+        }
+        for (const auto& [label, columns] : oneWord)
+            EXPECT_EQ(columns.size(), 1u) << "\"" << label << "\" names " << *columns.begin() << " and "
+                                          << *columns.rbegin();
+        for (const auto& [field, label] : labels)
+            for (const std::string& first : names) {
+                if (label.size() <= first.size() || label.compare(0, first.size() + 1, first + " ") != 0) continue;
+                std::string rest = label.substr(first.size() + 1);
+                rest = rest.substr(0, std::min(rest.find(", "), rest.find(" (")));
+                EXPECT_FALSE(rest != first && names.count(rest))
+                    << field << ": \"" << label << "\" joins \"" << first << "\" and \"" << rest << "\"";
+            }
+    }
+}

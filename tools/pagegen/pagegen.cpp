@@ -163,6 +163,7 @@ struct Page {
     std::string file;
     bool print = false;  // laid out for paper
     int rows = 0;
+    std::string section;  // the heading of the section the rows below stand in
     std::set<std::string> fields;
     std::vector<std::string> rowBoxes;  // the boxes of the row being written
     std::ostringstream html;
@@ -185,6 +186,30 @@ void noteLength(const Page& page, const std::string& name, std::size_t length) {
 // the wording of its line (and the number of the line), or for a box within
 // the wording the words before it ("Enter your date of birth: Day").
 std::map<std::pair<std::string, std::string>, std::string> boxLabels;
+// The section heading each labelled box stands under ("" for none).
+std::map<std::pair<std::string, std::string>, std::string> boxSections;
+
+// A field's name without its row number: the boxes of one column of a chart
+// (areaA_class_number1, areaA_class_number2) share it.
+std::string columnName(const std::string& field) {
+    std::size_t end = field.size();
+    while (end > 0 && std::isdigit(static_cast<unsigned char>(field[end - 1]))) --end;
+    return field.substr(0, end);
+}
+
+// A label of one word ("Class", "Address") names its box only where no box
+// of another line of the form has it too; there, each takes its section's
+// heading before it ("Area A - Calculation of capital cost allowance, Class").
+void qualifySharedWords() {
+    std::map<std::pair<std::string, std::string>, std::set<std::string>> columns;  // (form, word) -> column names
+    for (const auto& [key, label] : boxLabels)
+        if (label.find(' ') == std::string::npos) columns[{key.first, label}].insert(columnName(key.second));
+    for (auto& [key, label] : boxLabels) {
+        const auto shared = columns.find({key.first, label});
+        const std::string& section = boxSections[key];
+        if (shared != columns.end() && shared->second.size() > 1 && !section.empty()) label = section + ", " + label;
+    }
+}
 
 // A cell's or an inline box's field name.
 std::string boxName(const std::string& desc) {
@@ -218,18 +243,22 @@ void noteLabels(const Page& page, const std::string& num, const std::string& tex
     auto note = [&](const std::string& desc, const std::string& label) {
         const std::string name = boxName(desc);
         if (name.empty()) return;
+        const std::pair key{page.form, name};
         if (!oneLine(label).empty())
-            boxLabels.emplace(std::pair{page.form, name}, oneLine(label) + line);
+            boxLabels.emplace(key, oneLine(label) + line);
         else if (!line.empty())
-            boxLabels.emplace(std::pair{page.form, name}, "Line " + trim(num));
+            boxLabels.emplace(key, "Line " + trim(num));
+        boxSections.emplace(key, page.section);
     };
     std::string plain, lead, group, own;
-    std::size_t pos = 0;
+    std::size_t pos = 0, inBoxes = 0;
+    bool names = true;  // every box so far is named by words of its own, in capitals
     for (std::size_t open; (open = text.find('{', pos)) != std::string::npos;) {
         const std::size_t close = text.find('}', open);
         if (close == std::string::npos) break;
         std::string before = oneLine(text.substr(pos, open - pos));
         plain += text.substr(pos, open - pos);
+        names = names && !before.empty() && std::isupper(static_cast<unsigned char>(before[0]));
         if (pos == 0) {
             // The first words up to a colon (or the question a Yes and a No
             // box answer) say what the row's boxes are for.
@@ -251,14 +280,21 @@ void noteLabels(const Page& page, const std::string& num, const std::string& tex
         if (own.empty()) own = oneLine(text.substr(close + 1, text.find('{', close) - close - 1));
         note(text.substr(open + 1, close - open - 1), lead + " " + group + " " + own);
         pos = close + 1;
+        ++inBoxes;
     }
-    plain = oneLine(plain + text.substr(std::min(pos, text.size())));
+    const std::string after = text.substr(std::min(pos, text.size()));
+    plain = oneLine(plain + after);
+    // A wording that is only the names of its boxes ("Number [] Name of fund
+    // []") says nothing of the amounts beside it: they are named by their
+    // section and their column.
+    const bool onlyNames = names && inBoxes > 1 && lead.empty() && trim(after).empty();
     std::size_t boxes = 0;
     for (const std::string& c : cells) boxes += !trim(c).empty();
     for (std::size_t c = 0; c < cells.size(); ++c) {
         if (trim(cells[c]).empty()) continue;
-        const std::string head = boxes > 1 && c < heads.size() ? oneLine(heads[c]) : "";
-        note(cells[c], plain.empty() ? head : head.empty() ? plain : plain + ", " + head);
+        const std::string head = (boxes > 1 || onlyNames) && c < heads.size() ? oneLine(heads[c]) : "";
+        const std::string row = onlyNames ? page.section : plain;
+        note(cells[c], row.empty() ? head : head.empty() ? row : row + ", " + head);
     }
 }
 
@@ -587,7 +623,8 @@ std::vector<Sheet> generate(const Description& d, const std::string& file, bool 
                 closeTable();
             } else if (t.rfind("==", 0) == 0) {
                 closeTable();
-                section(trim(t.substr(2)));
+                page.section = trim(t.substr(2));
+                section(page.section);
             } else {
                 std::string block;
                 if (t[0] == '@') {
@@ -1190,6 +1227,7 @@ int main(int argc, char** argv) {
             lengths << "# Written by pagegen: form, field, the most characters its boxes take.\n";
             for (const auto& [key, length] : boxLengths) lengths << key.first << '\t' << key.second << '\t' << length << '\n';
             write(dst / "lengths.lst", lengths.str());
+            qualifySharedWords();
             std::ostringstream labels;
             labels << "# Written by pagegen: form, field, the box's label as its page shows it.\n";
             for (const auto& [key, label] : boxLabels) labels << key.first << '\t' << key.second << '\t' << label << '\n';

@@ -75,6 +75,10 @@ const char* const kProductiveCapacityMessage =
     "Code can't be found in Productive Capacity Inventory Codes List in Farming Income and the AgriStability and "
     "AgriInvest Programs Harmonized Guide.";
 const char* const kCommodityMessage = "Not a valid commodity code.";
+// The letters the type of farm loss takes, as its label names them.
+constexpr std::string_view kFarmLossTypes = "PN";
+const char* const kFarmLossTypeMessage =
+    "The type of farm loss can only be P (restricted farm loss), N (no loss claimed) or blank.";
 // The purchase code of the point-of-sale adjustments, which the commodity list does not hold.
 const char* const kSaleAdjustmentCode = "575";
 
@@ -762,8 +766,20 @@ void ProgrammeStatement::init_value() { startTemplateValues(); }
 
 bool ProgrammeStatement::form_validate(FieldData* field) {
     if (harmonized()) return sectionCodesValid(field);
-    if (!industryCodeValid(field, {2})) return false;
-    return commodityCodeValid(field);
+    return industryCodeValid(field, {2}) && commodityCodeValid(field) && farmLossTypeValid(field);
+}
+
+bool ProgrammeStatement::farmLossTypeValid(const FieldData* field) {
+    if (field->fieldName != "farm_loss_type") return true;
+    const std::string letter = upperCase(validValue);
+    if (letter.size() == 1 && kFarmLossTypes.find(letter) != std::string_view::npos) return true;
+    setMsgBox(kFarmLossTypeMessage);
+    return false;
+}
+
+void ProgrammeStatement::keepFarmLossLetter(FieldData* field) {
+    if (field->fieldName != "farm_loss_type") return;
+    if (const std::string letter = upperCase(field->value); letter != field->value) field->setFieldValue(letter);
 }
 
 // A commodity code names the filing code of its row's amount: only a code of
@@ -780,7 +796,7 @@ bool ProgrammeStatement::commodityCodeValid(const FieldData* field) {
 bool ProgrammeStatement::sectionCodesValid(const FieldData* field) {
     const int bit = provinceBit();
     if (bit == 0) MsgBox(kProvinceWarning);
-    if (!industryCodeValid(field, {2}) || !commodityCodeValid(field)) return false;
+    if (!industryCodeValid(field, {2}) || !commodityCodeValid(field) || !farmLossTypeValid(field)) return false;
     const std::string name(field->fieldName);
     const std::string& code = validValue;
     auto refuse = [](const char* message) {
@@ -826,6 +842,7 @@ void ProgrammeStatement::Form_Change(FieldData* field) {
     coupleChild(field, "reconciliation", "T1139", childSlotT1139);
     coupleChild(field, "cca", "T1175", childSlotT1175);
     coupleChild(field, "motor", "MOTOR", childSlotMotor);
+    keepFarmLossLetter(field);
     if (harmonized()) clearPerishableInventory(field);
 }
 

@@ -203,6 +203,10 @@ public:
 protected:
     // A commodity code of a sale or purchase row is one of the commodity list.
     bool commodityCodeValid(const FieldData* field);
+    // The type of farm loss is one of the letters its label names, in either case.
+    static bool farmLossTypeValid(const FieldData* field);
+    // A type of farm loss typed in lower case is kept as its capital letter.
+    void keepFarmLossLetter(FieldData* field);
     // The harmonized statements' refusals of supplementary codes; YES to accept.
     bool sectionCodesValid(const FieldData* field);
     // A perishable crop code just chosen in section 8 empties its row's ending inventory.

@@ -94,7 +94,7 @@ TEST_F(Programme, RestrictedFarmLossFollowsTheLossType) {
         {"2000", "P", -2000, 0, 2000},       {"2500", "P", -2500, 0, 2500},
         {"10000", "P", -6250, -3750, 10000}, {"15000", "Prestricted", -8750, -6250, 15000},
         {"30000", "P", -8750, -21250, 30000}, {"30000", "N", 0, 0, 0},
-        {"20000", "", -20000, 0, 0},          {"20000", "p", -20000, 0, 0},
+        {"20000", "", -20000, 0, 0},
     };
     use("T1273");
     for (const Case& c : cases) {
@@ -106,6 +106,44 @@ TEST_F(Programme, RestrictedFarmLossFollowsTheLossType) {
         EXPECT_EQ(num("T1273", "line5495"), c.line5495);
         EXPECT_EQ(text("T1273", "only_income"), "0");
         EXPECT_EQ(num("T1273", "earnedIncome"), 0);
+    }
+}
+
+// The type of farm loss takes the letters its label names, in either case,
+// kept as the capital letter; any other text is refused in the label's words.
+// A loss of 20,000 is restricted to 8,750, not claimed, or allowed whole.
+TEST_F(Programme, FarmLossTypeTakesTheLettersItsLabelNames) {
+    const char* const refusal = "The type of farm loss can only be P (restricted farm loss), N (no loss claimed) or blank.";
+    struct Case {
+        const char* typed;
+        bool accepted;
+        const char* kept;
+        double line141;
+    } cases[] = {
+        {"P", true, "P", -8750},      {"p", true, "P", -8750},      {"N", true, "N", 0},
+        {"n", true, "N", 0},          {"", true, "", -20000},       {"F", false, "", -20000},
+        {"f", false, "", -20000},     {"partial", false, "", -20000}, {"x", false, "", -20000},
+        {"PN", false, "", -20000},
+    };
+    for (const char* form : {"T1163", "T1164", "T1273", "T1274"}) {
+        const bool harmonized = form[3] == '7';
+        store("ID", "dec31_province", harmonized ? "BC" : "ON");
+        put(form, "line9953", "20000");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(form) + " \"" + c.typed + "\"");
+            put(form, "farm_loss_type", "");
+            ui.alerts.clear();
+            EXPECT_EQ(put(form, "farm_loss_type", c.typed), c.accepted);
+            EXPECT_EQ(lastAlert(), c.accepted ? "" : refusal);
+            EXPECT_EQ(text(form, "farm_loss_type"), c.kept);
+            EXPECT_EQ(num(form, "line141"), c.line141);
+        }
+        // An entry over a kept letter in the other case is kept as the capital too.
+        put(form, "farm_loss_type", "P");
+        EXPECT_TRUE(put(form, "farm_loss_type", "p"));
+        EXPECT_EQ(text(form, "farm_loss_type"), "P");
+        put(form, "line9953", "");
+        put(form, "farm_loss_type", "");
     }
 }
 
