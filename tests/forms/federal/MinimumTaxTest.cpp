@@ -162,6 +162,8 @@ TEST_F(MinimumTax, NetCapitalLossesComeOffOnceAt80Percent) {
         {"none claimed", "", "40000", "capital_amount5_1", "10000", "", false, 0, 0, 16000, 16000},
         // Losses above the gains: 80 % of the 10,000 gain, less as much of the losses.
         {"claim up to the gains", "", "10000", "capital_amount5_1", "10000", "5000", false, 5000, 0, 3000, 0},
+        // The balance emptied after the claim: nothing on line 253, nothing on line 45.
+        {"balance emptied", "", "40000", "capital_amount5_1", "10000", "10000", true, 0, 0, 0, 32000},
         // A loss of 1988 or 1989 is 3/4 of 8,000 on LOSS and 12,000 in full here.
         {"loss at three quarters", "", "40000", "capital_amount2_1", "8000", "6000", false, 6000, 0, 3600, 22400},
         // Small business gains only: the deduction is 50,000 less the 10,000 of losses.
