@@ -1,5 +1,9 @@
 // Checks of the T1 lines and the federal schedules against each other, the
 // slips and the federal forms that explain them.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "model/Globals.h"
 #include "platform/Foundation.h"
 #include "review/Checks.h"
@@ -197,17 +201,76 @@ bool Prescreen::EPST1206() {
     return true;
 }
 
-// Net capital losses of other years come off the year's taxable capital gains
-// only: line 253 takes no more than line 127, and a larger claim on LOSS would
-// start next year's carry-forward from an amount this year did not use.
+namespace {
+
+// A claim of losses of other years on LOSS, the balance of its kind there and
+// the words a message names it by.
+struct LossClaim {
+    const char* claim;
+    const char* balance;
+    const char* kind;
+};
+
+// A T1 line that takes claims of LOSS: the losses as a message names them, the
+// claims, the slip amounts the line adds to them, and the limit of the year's
+// income on the line, if it has one, in the words that explain it.
+struct LossLine {
+    const char* line;
+    const char* losses;
+    std::vector<LossClaim> claims;
+    std::vector<std::pair<const char*, const char*>> slips;
+    const char* incomeLimit;
+};
+
+const LossLine lossLines[] = {
+    {"line251", "limited partnership losses", {{"limit_thisyear", "limit_total", "limited partnership losses"}},
+     {{"T5013", "box25"}, {"T5013A", "box25"}}, nullptr},
+    {"line252", "non-capital, restricted farm and farming or fishing losses",
+     {{"nonCapital_thisyear", "nonCapital_total", "non-capital losses"},
+      {"restrictFarm_thisyear", "restrictFarm_total", "restricted farm losses"},
+      {"farm_thisyear", "farm_total", "farming or fishing losses"}},
+     {}, nullptr},
+    {"line253", "net capital losses", {{"capital_thisyear", "capital_total", "net capital losses"}}, {},
+     "these losses are deducted only from your taxable capital gains (line 127)"},
+};
+
+}  // namespace
+
+// Lines 251 to 253 take the losses of other years claimed on LOSS only up to
+// what is left of each kind there, and line 253 only up to the year's taxable
+// capital gains. A claim above what its line takes is named, one row a line,
+// since next year's carry-forward starts from the claim. (A restricted farm
+// loss above farming income is an error of its own.)
 bool Prescreen::EPSF253() {
-    const double claimed = num("LOSS", "capital_thisyear"), taken = num("T1", "line253");
-    if (roundTo(claimed, 2) > roundTo(taken, 2))
-        item("You claimed " + money(claimed) + " of net capital losses of other years on form LOSS, but line 253 of "
-                 "form T1 takes only " + money(taken) + ": these losses are deducted only from your taxable capital "
-                 "gains (line 127).\nLower the claim to " + money(taken) +
-                 ", since next year's carry-forward starts from the claim.",
-             0, "capital_thisyear", "LOSS");
+    for (const LossLine& l : lossLines) {
+        double claimed = 0, held = 0, taken = num("T1", l.line);
+        for (const auto& [form, box] : l.slips) taken -= sum(form, box);
+        std::vector<std::string> left;
+        const char* field = nullptr;
+        for (const LossClaim& c : l.claims) {
+            const double claim = num("LOSS", c.claim), balance = num("LOSS", c.balance);
+            claimed += claim;
+            held += std::min(claim, balance);
+            if (roundTo(claim, 2) <= roundTo(balance, 2)) continue;
+            left.push_back(money(balance) + " of " + c.kind);
+            if (!field) field = c.claim;
+        }
+        std::string reasons;
+        for (std::size_t i = 0; i < left.size(); ++i)
+            reasons += (i == 0 ? "you have only " : i + 1 == left.size() ? " and " : ", ") + left[i];
+        if (!left.empty()) reasons += " left on form LOSS";
+        if (l.incomeLimit && roundTo(held, 2) > roundTo(taken, 2)) {
+            reasons += std::string(reasons.empty() ? "" : ", and ") + l.incomeLimit;
+            if (!field) field = l.claims.front().claim;
+        }
+        if (!field) continue;
+        const bool one = l.claims.size() == 1;
+        item("You claimed " + money(claimed) + " of " + l.losses + " of other years on form LOSS, but line " +
+                 std::string(l.line + 4) + " of form T1 takes only " + money(taken) + ": " + reasons + ".\nLower the " +
+                 (one ? "claim to " : "claims to ") + money(taken) + (one ? "" : " in all") +
+                 ", since next year's carry-forward starts from the " + (one ? "claim." : "claims."),
+             0, field, "LOSS");
+    }
     return true;
 }
 

@@ -19,6 +19,15 @@ std::string netCapitalLoss(const char* claimed, const char* taken) {
            ", since next year's carry-forward starts from the claim.";
 }
 
+// A claim of LOSS above what its line takes: the losses, the line, the amounts and why.
+std::string lossClaim(const char* losses, const char* line, const char* claimed, const char* taken, const char* why,
+                      bool oneClaim = true) {
+    return std::string("You claimed ") + claimed + " of " + losses + " of other years on form LOSS, but line " + line +
+           " of form T1 takes only " + taken + ": " + why + ".\nLower the " + (oneClaim ? "claim" : "claims") +
+           " to " + taken + (oneClaim ? "" : " in all") + ", since next year's carry-forward starts from the " +
+           (oneClaim ? "claim." : "claims.");
+}
+
 std::string rentalAllowance(int copy, const char* typed, const char* taken, const char* over) {
     return "The capital cost allowance of " + std::string(typed) + " in area A of form T776 (" + std::to_string(copy) +
            ") is more than the " + taken +
@@ -87,6 +96,35 @@ const std::vector<Case> federalCases = {
     {"NetCapitalLossClaimWithoutGains", &P::EPSF253,
      {{"LOSS", "capital_amount5_1", "10000"}, {"LOSS", "capital_thisyear", "0.01"}},
      {review("LOSS", "capital_thisyear", netCapitalLoss("0.01", "0.00"))}},
+    // Claims left above balances that fell after them: one row a line, in line order.
+    {"LossClaimsAboveTheirBalances", &P::EPSF253,
+     {{"T5013", "box25", "100"}, {"LOSS", "limit_amount1", "3000"}, {"LOSS", "limit_thisyear", "5000"},
+      {"LOSS", "nonCapital_amount7", "2000"}, {"LOSS", "nonCapital_thisyear", "5000"},
+      {"LOSS", "farm_thisyear", "1000"}, {"LOSS", "restrictFarm_amount10", "500"},
+      {"LOSS", "restrictFarm_thisyear", "500"}, {"T1", "line141", "800"},
+      {"S3", "third_proceeds", "20000"}, {"LOSS", "capital_thisyear", "7000"}},
+     {review("LOSS", "limit_thisyear",
+             lossClaim("limited partnership losses", "251", "5,000.00", "3,000.00",
+                       "you have only 3,000.00 of limited partnership losses left on form LOSS")),
+      review("LOSS", "nonCapital_thisyear",
+             lossClaim("non-capital, restricted farm and farming or fishing losses", "252", "6,500.00", "2,500.00",
+                       "you have only 2,000.00 of non-capital losses and 0.00 of farming or fishing losses left on form "
+                       "LOSS",
+                       false)),
+      review("LOSS", "capital_thisyear",
+             lossClaim("net capital losses", "253", "7,000.00", "0.00",
+                       "you have only 0.00 of net capital losses left on form LOSS"))}},
+    // Both limits of line 253: what is left and the taxable capital gains.
+    {"NetCapitalLossClaimAboveBalanceAndGains", &P::EPSF253,
+     {{"S3", "third_proceeds", "6000"}, {"LOSS", "capital_amount5_1", "5000"}, {"LOSS", "capital_thisyear", "7000"}},
+     {review("LOSS", "capital_thisyear",
+             lossClaim("net capital losses", "253", "7,000.00", "3,000.00",
+                       "you have only 5,000.00 of net capital losses left on form LOSS, and these losses are deducted "
+                       "only from your taxable capital gains (line 127)"))}},
+    // A restricted farm loss above farming income alone is the error of its own check.
+    {"RestrictedFarmLossAboveFarmingIncomeOnly", &P::EPSF253,
+     {{"LOSS", "restrictFarm_amount10", "500"}, {"LOSS", "restrictFarm_thisyear", "500"}, {"T1", "line141", "200"}},
+     {}},
     // Slips and statements.
     {"T2125TwoCopiesWithoutT1Line", &P::EPST2125,
      {{"T2125", "part1", "X"}, {"T2125", "line9946", "100"}, {"T2125", "line_in_T1", ""},

@@ -26,6 +26,13 @@ namespace {
 
 double sum(std::string_view field, std::string_view form) { return fieldSumValue(field, form); }
 
+// A loss of other years claimed on LOSS, held at what is left of its kind there:
+// a claim typed within its balance stays as typed when the balance later falls,
+// and lines 251 to 253 take only the balance (the review names the rest).
+double lossClaimed(const char* kind) {
+    return std::min(val(format("%@_thisyear", kind), "LOSS"), val(format("%@_total", kind), "LOSS"));
+}
+
 // The tax lines of the provincial and territorial tax forms (line 428 is taken through T1206).
 const char* const provinceTaxLines[] = {"NL428 line80", "PE428 line77", "NS428 line82", "NB428 line77",
                                         "ON428 line69", "MB428 line65", "SK428 line75", "AB428 line50",
@@ -231,9 +238,10 @@ void FormT1s::add_cal_srcs() {
     links(t, "line248", {"T4 box37"});
     links(t, "line249", {"T1212 line6521", "T4 box39", "T4 box41", "T691 line5570"});
     links(t, "line250", {"line147"});
-    links(t, "line251", {"LOSS limit_thisyear", "T5013 box25", "T5013A box25"});
-    links(t, "line252", {"LOSS nonCapital_thisyear", "LOSS farm_thisyear", "LOSS restrictFarm_thisyear", "line141"});
-    links(t, "line253", {"LOSS capital_thisyear", "line127"});
+    links(t, "line251", {"LOSS limit_thisyear", "LOSS limit_total", "T5013 box25", "T5013A box25"});
+    links(t, "line252", {"LOSS nonCapital_thisyear", "LOSS nonCapital_total", "LOSS farm_thisyear", "LOSS farm_total",
+                         "LOSS restrictFarm_thisyear", "LOSS restrictFarm_total", "line141"});
+    links(t, "line253", {"LOSS capital_thisyear", "LOSS capital_total", "line127"});
     links(t, "line254", {"T657 line47"});
     links(t, "line255", {"T2222 line21"});
     links(t, "line256", {"T4E box21", "APPENDIX line256_4", "APPENDIX line115_1"});
@@ -765,19 +773,17 @@ void FormT1::line249_cal() {
               val("line5570", "T691"));
 }
 void FormT1::line250_cal() { setResult(val("line147")); }
-void FormT1::line251_cal() {
-    setResult(val("limit_thisyear", "LOSS") + sum("box25", "T5013") + sum("box25", "T5013A"));
-}
+void FormT1::line251_cal() { setResult(lossClaimed("limit") + sum("box25", "T5013") + sum("box25", "T5013A")); }
 // Line 252: non-capital losses of other years; restricted farm losses apply up to farming income.
 void FormT1::line252_cal() {
-    double restricted = val("restrictFarm_thisyear", "LOSS");
+    double restricted = lossClaimed("restrictFarm");
     double farm = val("line141");
     double r = pos(farm > restricted ? restricted : farm);
-    setResult(pos(val("nonCapital_thisyear", "LOSS") + r + val("farm_thisyear", "LOSS")));
+    setResult(pos(lossClaimed("nonCapital") + r + lossClaimed("farm")));
 }
 // Line 253: net capital losses of other years, deducted only against the year's
 // taxable capital gains (line 127); a larger claim stays on LOSS as typed.
-void FormT1::line253_cal() { setResult(std::min(val("capital_thisyear", "LOSS"), val("line127"))); }
+void FormT1::line253_cal() { setResult(std::min(lossClaimed("capital"), val("line127"))); }
 void FormT1::line254_cal() { setResult(val("line47", "T657")); }
 void FormT1::line255_cal() { setResult(val("line21", "T2222")); }
 void FormT1::line256_cal() {

@@ -127,7 +127,7 @@ void FormT691s::add_cal_srcs() {
     links(t, "line43", {"line43_1"});
     links(t, "line44_1", {"T1 line217"});
     links(t, "line44", {"line44_1"});
-    links(t, "line45", {"line155"});
+    links(t, "line45", {"line156"});
     links(t, "line46_1", {"line43", "line44", "line45"});
     links(t, "line46", {"line46_1"});
     links(t, "line47", {"line42", "line46"});
@@ -514,8 +514,10 @@ void FormT691::line43_cal() { setResult(val("line43_1")); }
 // Line 44: 60 % of business investment losses (T1 line 217).
 void FormT691::line44_1_cal() { setResult(val("line217", "T1")); }
 void FormT691::line44_cal() { setResult(year::t691Line44Rate * val("line44_1")); }
-// Line 45: the net capital losses of other years (line 155).
-void FormT691::line45_cal() { setResult(val("line155")); }
+// Line 45: taxable income has already taken line 253 off; the minimum tax counts
+// losses at 80 %, as it counts gains, so only the part the worksheet finds
+// above line 253 (line 156) comes off again.
+void FormT691::line45_cal() { setResult(val("line156")); }
 // Line 46: add lines 43 to 45.
 void FormT691::line46_1_cal() { setResult(val("line43") + val("line44") + val("line45")); }
 void FormT691::line46_cal() { setResult(val("line46_1")); }
@@ -741,6 +743,7 @@ void FormT691::line153_cal() { setResult(year::t691Line153Rate * val("line139"))
 void FormT691::line154_cal() { setResult(val("line152") + val("line153")); }
 // Line 155: net capital losses of other years (T1 line 253).
 void FormT691::line155_cal() { setResult(val("line253", "T1")); }
+// Line 156: the losses the minimum tax takes off beyond line 253 (line 45).
 void FormT691::line156_cal() { setResult(pos(val("line154") - val("line155"))); }
 
 // Lines 2 and 12 are at most the T1 lines they come from.

@@ -59,6 +59,7 @@ TEST_F(InvestmentLoss, Line6811FollowsTheT1Line130) {
 }
 
 TEST_F(InvestmentLoss, ChartANeedsTaxableGains) {
+    store("LOSS", "capital_amount5_1", "5000");
     store("LOSS", "capital_thisyear", "5000");  // line 253 takes it up to the taxable gains
     EXPECT_EQ(num("line7"), 0);
     store("S3", "line107", "2000");  // gains eligible for the deduction count half

@@ -139,3 +139,51 @@ TEST_F(MinimumTax, EntriesAboveTheT1DeductionsAreRefused) {
     store("T1", "line224", "1");
     EXPECT_TRUE(type("T691", "line12", "1001"));
 }
+
+// Net capital losses of other years: taxable income has taken line 253 off, and
+// line 45 takes only the part of 80 % of the losses applied that line 253 has
+// not (line 156), so the minimum tax counts losses at 80 % as it counts gains.
+TEST_F(MinimumTax, NetCapitalLossesComeOffOnceAt80Percent) {
+    struct Case {
+        const char* name;
+        const char *smallBusinessGain, *listedGain;  // full gains on Schedule 3
+        const char* balanceField;                      // LOSS, the period the loss is of
+        const char *balance, *claim;
+        bool balanceEmptied;  // after the claim
+        double line253, line254, line156, line47;
+    };
+    const Case cases[] = {
+        // 270,000 - 10,000 - 250,000 + 30 % of 540,000, less 80 % of 20,000 beyond the 10,000 taken.
+        {"deduction and losses", "500000", "40000", "capital_amount5_1", "10000", "10000", false, 10000, 250000, 6000,
+         166000},
+        // 20,000 - 10,000 + 12,000 - 6,000: 80 % of the 40,000 gain less 80 % of the 20,000 loss.
+        {"losses in full", "", "40000", "capital_amount5_1", "10000", "10000", false, 10000, 0, 6000, 16000},
+        {"part of the losses claimed", "", "40000", "capital_amount5_1", "10000", "4000", false, 4000, 0, 12000, 16000},
+        {"none claimed", "", "40000", "capital_amount5_1", "10000", "", false, 0, 0, 16000, 16000},
+        // Losses above the gains: 80 % of the 10,000 gain, less as much of the losses.
+        {"claim up to the gains", "", "10000", "capital_amount5_1", "10000", "5000", false, 5000, 0, 3000, 0},
+        // The balance emptied after the claim: nothing on line 253, nothing on line 45.
+        {"balance emptied", "", "40000", "capital_amount5_1", "10000", "10000", true, 0, 0, 0, 32000},
+        // A loss of 1988 or 1989 is 3/4 of 8,000 on LOSS and 12,000 in full here.
+        {"loss at three quarters", "", "40000", "capital_amount2_1", "8000", "6000", false, 6000, 0, 3600, 22400},
+        // Small business gains only: the deduction is 50,000 less the 10,000 of losses.
+        {"deduction limited by the losses", "100000", "", "capital_amount5_1", "10000", "10000", false, 10000, 40000,
+         6000, 24000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(type("S3", "first_proceeds", c.smallBusinessGain));
+        ASSERT_TRUE(type("S3", "third_proceeds", c.listedGain));
+        ASSERT_TRUE(type("LOSS", c.balanceField, c.balance));
+        ASSERT_TRUE(type("LOSS", "capital_thisyear", c.claim));
+        if (c.balanceEmptied) ASSERT_TRUE(type("LOSS", c.balanceField, ""));
+        EXPECT_DOUBLE_EQ(f("T1", "line253")->numValue, c.line253);
+        EXPECT_DOUBLE_EQ(f("T1", "line254")->numValue, c.line254);
+        EXPECT_DOUBLE_EQ(num("line155"), c.line253);
+        EXPECT_DOUBLE_EQ(num("line156"), c.line156);
+        EXPECT_DOUBLE_EQ(num("line45"), num("line156"));
+        EXPECT_DOUBLE_EQ(num("line47"), c.line47);
+        store("LOSS", "capital_thisyear", "");
+        store("LOSS", c.balanceField, "");
+    }
+}
