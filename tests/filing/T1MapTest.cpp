@@ -184,10 +184,16 @@ TEST_F(T1MapTest, AccessorsAnswerByTheirRules) {
         {"Quebec pension amount of S10", "QC", "S8 sl_line12=7; S10 line379=25", "379=25.00"},
         {"resident of Yukon", "YT", "T1 line441=15", "441=15.00"},
         // Line 252: the losses taken off, never below zero.
-        {"losses above line 252", "ON", "LOSS farm_thisyear=150; T1 line252=100", "252=0.00"},
+        {"losses above line 252", "ON", "LOSS farm_thisyear=150; LOSS farm_total=150; T1 line252=100", "252=0.00"},
         {"losses taken off line 252", "ON",
-         "APPENDIX line115_1=50; APPENDIX line232_1=25; LOSS restrictFarm_thisyear=25; T1 line252=300",
+         "APPENDIX line115_1=50; APPENDIX line232_1=25; LOSS restrictFarm_thisyear=25; LOSS restrictFarm_total=25; "
+         "T1 line252=300",
          "252=200.00"},
+        // A farm loss claimed above what is left of it counts as line 252 takes it.
+        {"farm losses held at their balances", "ON",
+         "LOSS farm_thisyear=150; LOSS farm_total=100; LOSS restrictFarm_thisyear=80; LOSS restrictFarm_total=30; "
+         "T1 line252=300",
+         "252=170.00"},
         // Yes/no answers as codes.
         {"questions unanswered", "ON", "", "266=0 259=0 264=0 487=0 488=0"},
         {"foreign property both boxes", "ON", "T1 foreign_property_yes=X; T1 foreign_property_no=X", "266=1"},

@@ -160,7 +160,9 @@ TEST_F(Pages, BoxesAreBoundedByTheProgramNotCutByThePage) {
             if (!f || e.size.empty()) continue;
             // 0: an amount, bounded by its value rather than its length.
             const std::size_t most = boxLength(*f);
-            if (most != 0) EXPECT_GE(most, std::stoul(e.size)) << e.name << " takes less than its box shows";
+            if (most != 0) {
+                EXPECT_GE(most, std::stoul(e.size)) << e.name << " takes less than its box shows";
+            }
         }
     }
 }

@@ -318,9 +318,12 @@ std::string FormField::line170() { return paired("line170", "T1", {{"line143", "
 // Line 223: the deduction for provincial parental insurance premiums, a resident of Quebec only.
 std::string FormField::line223() { return onlyIn("QC", "line223", "T1"); }
 // Line 252: non-capital losses of other years, less the farm losses and the line 232 part, never below zero.
+// A farm loss claim counts as line 252 takes it: no more than what is left of it on LOSS.
 std::string FormField::line252() {
-    const double rest = amount("line252", "T1") - amount("line115_1", "APPENDIX") - amount("line232_1", "APPENDIX") -
-                        amount("restrictFarm_thisyear", "LOSS") - amount("farm_thisyear", "LOSS");
+    const double restricted = std::min(amount("restrictFarm_thisyear", "LOSS"), amount("restrictFarm_total", "LOSS"));
+    const double farm = std::min(amount("farm_thisyear", "LOSS"), amount("farm_total", "LOSS"));
+    const double rest =
+        amount("line252", "T1") - amount("line115_1", "APPENDIX") - amount("line232_1", "APPENDIX") - restricted - farm;
     return filingAmount(std::max(0.0, rest));
 }
 // Lines 259 and 264: the boxes of Schedule 7 as codes.

@@ -94,6 +94,7 @@ QM_METHODS_BEGIN(FormSfield, FormDataSFD)
     QM_TEXT(line5478)
     QM_TEXT(line5479)
     QM_TEXT(line5480)
+    QM_TEXT(line5492)
     QM_TEXT(line5495)
     QM_TEXT(line5496)
     QM_TEXT(line5508)
@@ -152,8 +153,7 @@ void FormSfield::add_netfile_fields() {
     accessorRows("$", {"5354"});
     add_netfile_field("5359", "$", "(line232_1,APPENDIX)");
     accessorRows("$", {"5363", "5365", "5367", "5378", "5478", "5479", "5480"});
-    add_netfile_field("5492", "$", "(farm_thisyear,LOSS)");
-    accessorRows("$", {"5495", "5496"});
+    accessorRows("$", {"5492", "5495", "5496"});
     fieldRows("$", "APPENDIX", {"5507"});
     accessorRows("$", {"5508", "5511"});
     accessorRows("N", {"5522", "5527", "5529"});
@@ -560,9 +560,16 @@ std::string FormSfield::line5495() {
                   amountOf("T1273", "line5495") + sumOf("T1274", "line5495"));
 }
 
-// Restricted farm loss of this year, at most T1 line 141, never below 0.
+// Farm losses of other years claimed, as line 252 takes them: no more than
+// what is left of them on LOSS.
+std::string FormSfield::line5492() {
+    return amount(pos(std::min(amountOf("LOSS", "farm_thisyear"), amountOf("LOSS", "farm_total"))));
+}
+// Restricted farm loss of this year, at most what is left of it on LOSS and
+// T1 line 141, never below 0.
 std::string FormSfield::line5496() {
-    return amount(pos(std::min(amountOf("LOSS", "restrictFarm_thisyear"), amountOf("T1", "line141"))));
+    return amount(pos(std::min({amountOf("LOSS", "restrictFarm_thisyear"), amountOf("LOSS", "restrictFarm_total"),
+                                amountOf("T1", "line141")})));
 }
 
 // RRSP contributions and repayments not deducted this year.

@@ -52,6 +52,7 @@ public:
     std::string line5478();
     std::string line5479();
     std::string line5480();
+    std::string line5492();
     std::string line5495();
     std::string line5496();
     std::string line5508();

@@ -176,7 +176,9 @@ TEST_F(MinimumTax, NetCapitalLossesComeOffOnceAt80Percent) {
         ASSERT_TRUE(type("S3", "third_proceeds", c.listedGain));
         ASSERT_TRUE(type("LOSS", c.balanceField, c.balance));
         ASSERT_TRUE(type("LOSS", "capital_thisyear", c.claim));
-        if (c.balanceEmptied) ASSERT_TRUE(type("LOSS", c.balanceField, ""));
+        if (c.balanceEmptied) {
+            ASSERT_TRUE(type("LOSS", c.balanceField, ""));
+        }
         EXPECT_DOUBLE_EQ(f("T1", "line253")->numValue, c.line253);
         EXPECT_DOUBLE_EQ(f("T1", "line254")->numValue, c.line254);
         EXPECT_DOUBLE_EQ(num("line155"), c.line253);
