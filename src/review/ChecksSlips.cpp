@@ -46,16 +46,18 @@ bool Prescreen::EPST2125() {
     return true;
 }
 
-// The capital cost allowance of a rental statement can neither create nor
-// increase a rental loss: line 9936 takes no more than the income before it.
-// An allowance typed above that is named, so that the person lowers the
-// classes they choose and their closing balances carry forward right.
+// The capital cost allowance of the rental statements can neither create nor
+// increase a loss of all the rental properties together: line 9936 takes no
+// more than the incomes before it, added over the statements (a partnership's
+// statement, line d_1 entered, on its own). An allowance typed above that is
+// named once for the statements held together, and once for each partnership's
+// statement, so that the person lowers the classes they choose and their
+// closing balances carry forward right.
 bool Prescreen::EPST776() {
     const char* f = "T776";
     if (listedUnused(f)) return true;
-    for (int c = 0, n = copies(f); c < n; ++c) {
-        const double typed = num(f, "areaA_total_CCA", c), taken = num(f, "line9936", c);
-        if (roundTo(typed, 2) <= roundTo(taken, 2)) continue;
+    // An allowance of `typed` of which line 9936 takes `taken`, on copy c or on the statements held together.
+    auto over = [&](double typed, double taken, const std::string& where, int c) {
         // The box that holds the allowance: the share typed over the rows, else the first class claiming one.
         std::string field = "your_share_of_CCA";
         for (int row = 1; row <= 4 && zero(f, "your_share_of_CCA", c); ++row)
@@ -63,13 +65,32 @@ bool Prescreen::EPST776() {
                 field = "areaA_CCA" + std::to_string(row);
                 break;
             }
-        item("The capital cost allowance of " + money(typed) + " in area A of form " + copyText(f, c + 1) +
-                 " is more than the " + money(taken) +
+        item("The capital cost allowance of " + money(typed) + " in area A of " + where + " is more than the " +
+                 money(taken) +
                  " that line 9936 takes: the allowance can neither create nor increase a rental loss.\nLower the "
                  "allowance of the classes you choose by " + money(typed - taken) +
                  ", so that their closing balances carried to next year are right.",
              0, field, f, c + 1);
+    };
+    double typedTogether = 0, takenTogether = 0;
+    int first = -1, lowered = 0;
+    for (int c = 0, n = copies(f); c < n; ++c) {
+        const double typed = num(f, "areaA_total_CCA", c), taken = num(f, "line9936", c);
+        const bool above = roundTo(typed, 2) > roundTo(taken, 2);
+        if (!zero(f, "line_d_1", c)) {
+            if (above) over(typed, taken, "form " + copyText(f, c + 1), c);
+            continue;
+        }
+        typedTogether += typed;
+        takenTogether += taken;
+        if (above && lowered++ == 0) first = c;
     }
+    if (lowered == 0) return true;
+    // One statement lowered: its allowance is the whole excess.
+    if (lowered == 1)
+        over(num(f, "areaA_total_CCA", first), num(f, "line9936", first), "form " + copyText(f, first + 1), first);
+    else
+        over(typedTogether, takenTogether, "the forms T776 together", first);
     return true;
 }
 

@@ -28,9 +28,9 @@ std::string lossClaim(const char* losses, const char* line, const char* claimed,
            (oneClaim ? "claim." : "claims.");
 }
 
-std::string rentalAllowance(int copy, const char* typed, const char* taken, const char* over) {
-    return "The capital cost allowance of " + std::string(typed) + " in area A of form T776 (" + std::to_string(copy) +
-           ") is more than the " + taken +
+std::string rentalAllowance(const char* where, const char* typed, const char* taken, const char* over) {
+    return "The capital cost allowance of " + std::string(typed) + " in area A of " + where + " is more than the " +
+           taken +
            " that line 9936 takes: the allowance can neither create nor increase a rental loss.\nLower the allowance "
            "of the classes you choose by " + over + ", so that their closing balances carried to next year are right.";
 }
@@ -136,15 +136,32 @@ const std::vector<Case> federalCases = {
             "Designate in form T2125 (3) to which line of form T1 the result of the form is added.", 2)}},
     // A rental statement's allowance: rents of 18,000 less expenses of 13,000 leave 5,000 for line 9936.
     {"RentalAllowanceAboveIncome", &P::EPST776, rental(0, "areaA_CCA1", "6000"),
-     {review("T776", "areaA_CCA1", rentalAllowance(1, "6,000.00", "5,000.00", "1,000.00"))}},
+     {review("T776", "areaA_CCA1", rentalAllowance("form T776 (1)", "6,000.00", "5,000.00", "1,000.00"))}},
     {"RentalAllowanceEqualToIncome", &P::EPST776, rental(0, "areaA_CCA1", "5000"), {}},
     {"RentalShareOfAllowanceOnSecondStatement", &P::EPST776,
      join(rental(0, "areaA_CCA1", "5000"), rental(1, "areaA_CCA2", "4000"),
           {{"T776", "your_share_of_CCA", "5000.01", 1}}),
-     {review("T776", "your_share_of_CCA", rentalAllowance(2, "5,000.01", "5,000.00", "0.01"), 1)}},
+     {review("T776", "your_share_of_CCA", rentalAllowance("form T776 (2)", "5,000.01", "5,000.00", "0.01"), 1)}},
     {"RentalLossTakesNoAllowance", &P::EPST776,
      {{"T776", "property1_gross_rent", "1000"}, {"T776", "line8521", "2000"}, {"T776", "areaA_CCA3", "100"}},
-     {review("T776", "areaA_CCA3", rentalAllowance(1, "100.00", "0.00", "100.00"))}},
+     {review("T776", "areaA_CCA3", rentalAllowance("form T776 (1)", "100.00", "0.00", "100.00"))}},
+    // The statements' allowances are held together to their incomes: a loss takes its allowance beside a profit.
+    {"RentalAllowanceWithinTheIncomesTogether", &P::EPST776,
+     {{"T776", "property1_gross_rent", "10000"}, {"T776", "line8521", "12000"}, {"T776", "areaA_CCA1", "1000"},
+      {"T776", "property1_gross_rent", "20000", 1}, {"T776", "line8521", "5000", 1}},
+     {}},
+    // 9,000 claimed on incomes of 7,000 together: both statements lowered, named once.
+    {"RentalAllowancesAboveTheIncomesTogether", &P::EPST776,
+     {{"T776", "property1_gross_rent", "1000"}, {"T776", "line8521", "3000"}, {"T776", "areaA_CCA1", "3000"},
+      {"T776", "property1_gross_rent", "18000", 1}, {"T776", "line8521", "9000", 1}, {"T776", "areaA_CCA2", "6000", 1}},
+     {review("T776", "areaA_CCA1",
+             rentalAllowance("the forms T776 together", "9,000.00", "7,000.00", "2,000.00"))}},
+    // A partnership's statement is held to its own income, apart from the others.
+    {"RentalPartnershipAllowanceOnItsOwn", &P::EPST776,
+     join(rental(0, "areaA_CCA1", "6000"), {{"T776", "line_d_1", "100"}},
+          {{"T776", "property1_gross_rent", "1000", 1}, {"T776", "line8521", "2000", 1}, {"T776", "areaA_CCA1", "100", 1}}),
+     {review("T776", "areaA_CCA1", rentalAllowance("form T776 (1)", "6,000.00", "5,000.00", "1,000.00")),
+      review("T776", "areaA_CCA1", rentalAllowance("form T776 (2)", "100.00", "0.00", "100.00"), 1)}},
     {"T4AOtherIncomeWithoutFootnote", &P::EPST4A, {{"T4A", "box28", "100"}, {"T2124", "line_in_T1", "135"}},
      {review("T4A", "box38",
              "Check if you should enter box 38, footnote codes, in form T4A (1) since you have entered box 28, other "

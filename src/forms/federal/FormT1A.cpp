@@ -100,10 +100,13 @@ void FormT1A::add_fields() {
     new_field("telephone", fieldTypeText);
 
     // The restricted farm loss pool of the farming statements, which share the
-    // part not allowed that Section V takes: worked out here once for a change.
+    // part not allowed that Section V takes, and the allowance pool of the
+    // rental statements: each worked out here once for a change.
     pageNum = 0;
     new_field(restrictedFarmIncomeField, fieldTypeMoney);
     new_field(restrictedFarmLossesField, fieldTypeMoney);
+    new_field(rentalAllowanceIncomeField, fieldTypeMoney);
+    new_field(rentalAllowanceClaimedField, fieldTypeMoney);
 }
 
 void FormT1As::add_cal_srcs() {
@@ -150,6 +153,8 @@ void FormT1As::add_cal_srcs() {
     links(*this, "sectionV_result", {"sectionV_line1", "sectionV_line2"});
     linkRestrictedFarmPool(*this, restrictedFarmIncomeField);
     linkRestrictedFarmPool(*this, restrictedFarmLossesField);
+    linkRentalAllowancePool(*this, rentalAllowanceIncomeField);
+    linkRentalAllowancePool(*this, rentalAllowanceClaimedField);
 }
 
 QM_METHODS_BEGIN(FormT1A, FormData)
@@ -215,6 +220,8 @@ QM_METHODS_BEGIN(FormT1A, FormData)
     QM_CAL(sectionV_result_cal)
     QM_CAL(restrictedFarm_income_cal)
     QM_CAL(restrictedFarm_losses_cal)
+    QM_CAL(rentalAllowance_income_cal)
+    QM_CAL(rentalAllowance_claimed_cal)
 QM_METHODS_END
 
 // The person, from the identification form.
@@ -300,6 +307,10 @@ void FormT1A::sectionV_result_cal() { setResult(pos(val("sectionV_line1") - val(
 // whose loss type is P, added; and their losses added.
 void FormT1A::restrictedFarm_income_cal() { setResult(restrictedFarmPool().income); }
 void FormT1A::restrictedFarm_losses_cal() { setResult(restrictedFarmPool().losses); }
+// The rental allowance pool: the incomes before the allowance of the rental
+// statements, added; and the allowances they claim added.
+void FormT1A::rentalAllowance_income_cal() { setResult(rentalAllowancePool().income); }
+void FormT1A::rentalAllowance_claimed_cal() { setResult(rentalAllowancePool().claimed); }
 
 // The three years of a section together are at most the section's available loss.
 bool FormT1A::form_validate(FieldData* f) {

@@ -72,6 +72,8 @@ public:
     void sectionV_result_cal();
     void restrictedFarm_income_cal();
     void restrictedFarm_losses_cal();
+    void rentalAllowance_income_cal();
+    void rentalAllowance_claimed_cal();
 
 private:
     void income_cal(int row);

@@ -1,7 +1,5 @@
 #include "forms/statements/FormT776.h"
 
-#include <algorithm>
-
 #include "forms/FormHelpers.h"
 #include "model/Access.h"
 #include "model/Globals.h"
@@ -49,6 +47,10 @@ void FormT776::add_fields() {
     pageNum = 1;
     new_field("line8299", fieldTypeMoney);  // gross rental income, to T1 line 160
     new_field("line9946", fieldTypeMoney);  // net rental income (loss), to T1 line 126
+    // What the copy gives the allowance pool of the return's rental statements.
+    pageNum = 0;
+    new_field(rentalPoolIncomeField, fieldTypeMoney);
+    new_field(rentalPoolClaimedField, fieldTypeMoney);
 }
 
 void FormT776::add_internal_fields() {
@@ -116,13 +118,15 @@ void FormT776s::add_internal_srcs() {
     links(t, "subtotal1", {"line_c", "line9945"});
     links(t, "subtotal2", {"subtotal1", "line9947"});
     links(t, "subtotal3", {"subtotal2", "line9948"});
-    links(t, "line9936", {"areaA_total_CCA", "subtotal3"});
+    linkRentalAllowanceTaken(t, "line9936");
     links(t, "line_d", {"subtotal3", "line9936"});
     links(t, "line9946", {"line_d_1", "line_d", "line9974", "line9943"});
     rentalClassChart.link(t, "areaA_total_CCA");
     links(t, "areaA_total_CCA", {"your_share_of_CCA"});
     for (const CcaPartArea* area : {&rentalAreaB, &rentalAreaC, &rentalAreaD, &rentalAreaE}) area->link(t);
     links(t, "netfile", {"line8299", "line9369", "subtotal2", "subtotal3", "line_d"});
+    links(t, rentalPoolIncomeField, {"subtotal3", "line_d_1"});
+    links(t, rentalPoolClaimedField, {"areaA_total_CCA", "line_d_1"});
 }
 
 QM_METHODS_BEGIN(FormT776, FormStatement)
@@ -144,6 +148,8 @@ QM_METHODS_BEGIN(FormT776, FormStatement)
     QM_CAL(line9946_cal)
     QM_CAL(areaA_total_CCA_cal)
     QM_CAL(netfile_cal)
+    QM_CAL(pool_income_cal)
+    QM_CAL(pool_allowance_cal)
     QM_TEXT(partnership_id_number)
     QM_TEXT(tax_shelter_id_number)
     QM_TEXT(business_name)
@@ -179,11 +185,9 @@ void FormT776::line_c_cal() { setResult(yourShare("line9369")); }
 void FormT776::subtotal1_cal() { setResult(val("line_c") - val("line9945")); }
 void FormT776::subtotal2_cal() { setResult(val("subtotal1") + val("line9947")); }
 void FormT776::subtotal3_cal() { setResult(val("subtotal2") - val("line9948")); }
-// Line 9936: capital cost allowance, which can neither create nor increase a rental loss.
-void FormT776::line9936_cal() {
-    const double income = val("subtotal3");
-    setResult(income < 0 ? 0 : std::min(val("areaA_total_CCA"), income));
-}
+// Line 9936: capital cost allowance, which can neither create nor increase a loss
+// of all the rental properties together.
+void FormT776::line9936_cal() { setResult(rentalAllowanceTaken()); }
 // Line d: net income after the allowance.
 void FormT776::line_d_cal() { setResult(val("subtotal3") - val("line9936")); }
 // Line 9946: net rental income (loss); an amount on line d_1 replaces line d.
@@ -198,6 +202,11 @@ void FormT776::areaA_total_CCA_cal() {
 }
 // The copy is filed when it holds income or a net amount.
 void FormT776::netfile_cal() { setFlagResult(anyAmount({"line8299", "line9369", "subtotal2", "subtotal3", "line_d"})); }
+// The income before the allowance and the allowance claimed that the copy
+// brings to the return's allowance pool; nothing from a partnership's statement
+// (line d_1 entered), which is limited on its own.
+void FormT776::pool_income_cal() { setResult(inRentalAllowancePool() ? val("subtotal3") : 0); }
+void FormT776::pool_allowance_cal() { setResult(inRentalAllowancePool() ? pos(val("areaA_total_CCA")) : 0); }
 
 void FormT776::add_netfile_fields() {
     addMapRows({"8141", "8230", "8299", "8521", "8690", "8710", "8960", "8871", "9281", "8810", "8860", "9180", "9060",

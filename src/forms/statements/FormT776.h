@@ -31,6 +31,8 @@ public:
     void line9946_cal();
     void areaA_total_CCA_cal();
     void netfile_cal();
+    void pool_income_cal();
+    void pool_allowance_cal();
 
     // Rule accessors of its own.
     std::string partnership_id_number();

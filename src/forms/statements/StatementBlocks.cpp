@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -240,6 +239,58 @@ namespace {
 bool isRestricted(std::string_view lossType) { return lossType.starts_with('P'); }
 bool isRestricted(const FormData& copy) { return isRestricted(textIn(copy, "farm_loss_type")); }
 
+// The statement a walk passes: every copy of a statement form is one.
+FormStatement* statementOf(FormData* copy) { return dynamic_cast<FormStatement*>(copy); }
+
+// A share of what a pool gives out, in the walk that works the pool out.
+struct PoolShare {
+    FormStatement* statement;
+    double weight;        // of the same sign as the weights' total
+    std::size_t place;    // in the walk
+    double exact = 0;     // its fraction of what is given out, in cents (never negative)
+    long long cents = 0;  // the whole cents of it it takes
+};
+
+// Gives out `amount` (0 or more, or 0 or less), `cents` whole cents of it, in
+// proportion to the shares' weights of `weightTotal`: each share takes its
+// fraction in whole cents, and the cents those leave go one each to the
+// largest fractions (of equal ones, to the later shares, the last first), so
+// that the shares add up to `cents`, each within a cent of its fraction,
+// however many there are and in any order of the statements. The shares may
+// come back in another order.
+void splitInCents(std::vector<PoolShare>& shares, double amount, double weightTotal, long long cents) {
+    const double toCents = amount < 0 ? -100 : 100;
+    long long given = 0;
+    for (PoolShare& s : shares) {
+        s.exact = amount * (s.weight / weightTotal) * toCents;
+        s.cents = static_cast<long long>(std::floor(s.exact));
+        given += s.cents;
+    }
+    const auto left = static_cast<std::size_t>(std::clamp(cents - given, 0LL, static_cast<long long>(shares.size())));
+    auto firstServed = [](const PoolShare& a, const PoolShare& b) {
+        const double fa = a.exact - static_cast<double>(a.cents), fb = b.exact - static_cast<double>(b.cents);
+        return fa != fb ? fa > fb : a.place > b.place;
+    };
+    if (left > 0 && left < shares.size())
+        std::nth_element(shares.begin(), shares.begin() + static_cast<std::ptrdiff_t>(left - 1), shares.end(),
+                         firstServed);
+    for (std::size_t i = 0; i < left; ++i) ++shares[i].cents;
+}
+
+// The two sums of a pool as a line reads them through its links from the loss
+// carry-back form; false where the line is not linked to them.
+bool linkedSums(const char* first, const char* second, double& a, double& b) {
+    const LinkTable& sources = currCalculationField->calculationLocal.srcField;
+    const FieldData* fa = sources.find(statementPoolsForm, first);
+    const FieldData* fb = sources.find(statementPoolsForm, second);
+    if (!fa || !fb) return false;
+    a = fa->numValue;
+    b = fb->numValue;
+    return true;
+}
+
+// ----- the restricted farm loss
+
 // The pool's part not allowed (0 or negative), in cents.
 double notAllowedOf(const RestrictedFarmPool& pool) {
     return roundTo(pool.income - allowedFarmIncome(pool.income, "P"), 2);
@@ -252,99 +303,97 @@ double shareOf(double loss, double notAllowed, double losses) {
     return std::clamp(roundTo(notAllowed * (loss / losses), 2), loss, 0.0);
 }
 
-// The shares of the losses of a return's pool, as it was last worked out, kept
-// with the sums they were worked out from: a statement takes its share from
-// here only while the pool holds those sums.
-struct PoolShares {
-    RestrictedFarmPool pool;
-    std::unordered_map<const FormData*, double> shares;  // the copies are compared, never read
-};
-std::unordered_map<const Taxpayer*, PoolShares>& keptShares() {
-    static std::unordered_map<const Taxpayer*, PoolShares> kept;
-    return kept;
-}
-
 // One walk over every farming statement of a return: the pool's two sums, and
-// the share of each loss. Each share is its fraction of the part not allowed
-// in whole cents, and the cents those leave go one each to the largest
-// fractions (of equal ones, to the later statements): the shares add up to the
-// part not allowed, each within a cent of its fraction, however many there are.
-RestrictedFarmPool workOutPool(const Taxpayer* taxpayer) {
-    struct Loss {
-        const FormData* copy;
-        double amount;    // negative
-        double exact;     // its fraction of the part not allowed, in cents (positive)
-        long long cents;  // the whole cents of it
-        std::size_t place;
-    };
-    static std::vector<Loss> losses;  // nothing here stores a field, so no walk starts inside another
+// each loss's share of the part not allowed, written into every statement passed.
+RestrictedFarmPool workOutFarmPool(const Taxpayer* taxpayer) {
+    static std::vector<PoolShare> losses;  // nothing here stores a field, so no walk starts inside another
     losses.clear();
     double income = 0, lossTotal = 0;
     for (const char* name : farmingStatements) {
         const FormBase* type = taxpayer ? taxpayer->form(name) : nullptr;
         if (!type) continue;
-        for (const FormData* copy : type->formDatas) {
+        for (FormData* copy : type->formDatas) {
+            FormStatement* statement = statementOf(copy);
+            if (statement) statement->pooled = {};
             if (!isRestricted(*copy)) continue;
             const double s = reconciledIncomeOf(*copy);
             income += s;
             if (s < 0) {
                 lossTotal += s;
-                losses.push_back({copy, s, 0, 0, losses.size()});
+                if (statement) losses.push_back({statement, s, losses.size()});
             }
         }
     }
     const RestrictedFarmPool pool{roundTo(income, 2), roundTo(lossTotal, 2)};
-    if (!taxpayer) return pool;
-    PoolShares& kept = keptShares()[taxpayer];
-    kept.pool = pool;
-    kept.shares.clear();
     const double notAllowed = notAllowedOf(pool);
-    if (losses.empty() || notAllowed >= 0 || pool.losses >= 0) return pool;
-    long long given = 0;
-    for (Loss& l : losses) {
-        l.exact = notAllowed * (l.amount / pool.losses) * -100;
-        l.cents = static_cast<long long>(std::floor(l.exact));
-        given += l.cents;
-    }
-    const long long whole = std::llround(notAllowed * -100);
-    const auto left = static_cast<std::size_t>(std::clamp(whole - given, 0LL, static_cast<long long>(losses.size())));
-    auto firstServed = [](const Loss& a, const Loss& b) {
-        const double fa = a.exact - static_cast<double>(a.cents), fb = b.exact - static_cast<double>(b.cents);
-        return fa != fb ? fa > fb : a.place > b.place;
-    };
-    if (left > 0 && left < losses.size())
-        std::nth_element(losses.begin(), losses.begin() + static_cast<std::ptrdiff_t>(left - 1), losses.end(),
-                         firstServed);
-    for (std::size_t i = 0; i < losses.size(); ++i) {
-        Loss& l = losses[i];
-        if (i < left) ++l.cents;
-        kept.shares[l.copy] = std::clamp(static_cast<double>(l.cents) / -100, l.amount, 0.0);
+    const bool shared = notAllowed < 0 && pool.losses < 0;
+    if (shared) splitInCents(losses, notAllowed, pool.losses, std::llround(notAllowed * -100));
+    for (const PoolShare& l : losses) {
+        const double share = shared ? std::clamp(static_cast<double>(l.cents) / -100, l.weight, 0.0) : 0;
+        l.statement->pooled = {true, pool.income, pool.losses, share};
     }
     return pool;
 }
 
 // Line 141 and line141_1 of the copy being calculated: the part allowed, and
-// the part not allowed when the allowed part is a loss.
-void storeFarmIncome(FormData& copy, double income, double allowed) {
+// the part not allowed ("0" when there is none and the part allowed is not a loss).
+void storeFarmIncome(FormData& copy, double allowed, double notAllowed) {
     setResult(allowed);
-    if (FieldData* notAllowed = copy.field("line141_1"))
-        notAllowed->setFieldValue(allowed >= 0 ? formatF0(0) : formatF(income - allowed));
+    if (FieldData* f = copy.field("line141_1"))
+        f->setFieldValue(allowed >= 0 && notAllowed == 0 ? formatF0(0) : formatF(notAllowed));
 }
 
 // The pool's sums as line 141 reads them; worked out on the spot where the
 // statement is not linked to them.
-RestrictedFarmPool poolOfOwnReturn(const FormData& own) {
-    const LinkTable& sources = currCalculationField->calculationLocal.srcField;
-    const FieldData* income = sources.find(restrictedFarmPoolForm, restrictedFarmIncomeField);
-    const FieldData* losses = sources.find(restrictedFarmPoolForm, restrictedFarmLossesField);
-    if (income && losses) return {income->numValue, losses->numValue};
-    return workOutPool(own.taxpayer());
+RestrictedFarmPool farmPoolOfOwnReturn(const FormData& own) {
+    RestrictedFarmPool pool;
+    if (linkedSums(restrictedFarmIncomeField, restrictedFarmLossesField, pool.income, pool.losses)) return pool;
+    return workOutFarmPool(own.taxpayer());
+}
+
+// ----- the rental allowance
+
+constexpr const char* kRentalStatement = "T776";
+
+// The most the allowances can take together without making a loss: the
+// incomes before them, in whole cents (never below 0).
+long long allowanceRoomCents(double income) {
+    return income <= 0 ? 0 : static_cast<long long>(std::floor(roundTo(income * 100, 4)));
+}
+bool claimedWithin(const RentalAllowancePool& pool) { return pool.claimed <= std::max(pool.income, 0.0); }
+
+// One walk over every rental statement of a return: the pool's two sums, and
+// the allowance each takes, written into every statement passed.
+RentalAllowancePool workOutRentalPool(const Taxpayer* taxpayer) {
+    static std::vector<PoolShare> claims;  // nothing here stores a field, so no walk starts inside another
+    claims.clear();
+    double income = 0, claimed = 0;
+    if (const FormBase* type = taxpayer ? taxpayer->form(kRentalStatement) : nullptr)
+        for (FormData* copy : type->formDatas) {
+            FormStatement* statement = statementOf(copy);
+            if (!statement) continue;
+            const double allowance = amountIn(*copy, rentalPoolClaimedField);
+            income += amountIn(*copy, rentalPoolIncomeField);
+            claimed += allowance;
+            claims.push_back({statement, allowance, claims.size()});
+        }
+    const RentalAllowancePool pool{roundTo(income, 6), roundTo(claimed, 6)};
+    const bool within = claimedWithin(pool);
+    if (!within) {
+        const long long room = allowanceRoomCents(pool.income);
+        splitInCents(claims, static_cast<double>(room) / 100, pool.claimed, room);
+    }
+    for (const PoolShare& c : claims) {
+        const double taken = within ? c.weight : std::clamp(static_cast<double>(c.cents) / 100, 0.0, c.weight);
+        c.statement->pooled = {true, pool.income, pool.claimed, taken};
+    }
+    return pool;
 }
 }  // namespace
 
 RestrictedFarmPool restrictedFarmPool() {
-    return workOutPool(currCalculationField && currCalculationField->parent ? currCalculationField->parent->taxpayer()
-                                                                            : nullptr);
+    return workOutFarmPool(currCalculationField && currCalculationField->parent ? currCalculationField->parent->taxpayer()
+                                                                                : nullptr);
 }
 
 void linkRestrictedFarmPool(FormBase& type, std::string_view dest) {
@@ -359,31 +408,63 @@ void setRestrictedFarmIncome() {
     const double income = reconciledIncome();
     const std::string lossType = textOf("farm_loss_type");
     if (!isRestricted(lossType) || income >= 0) {
-        storeFarmIncome(own, income, allowedFarmIncome(income, lossType));
+        const double allowed = allowedFarmIncome(income, lossType);
+        storeFarmIncome(own, allowed, allowed >= 0 ? 0 : income - allowed);
         return;
     }
-    // The pool as its sums were last worked out: taken whole (with the share of
-    // each loss) while it is the one of the income the sums' field holds, so
-    // that the losses are the latest even while their field waits its turn.
-    RestrictedFarmPool pool = poolOfOwnReturn(own);
-    const PoolShares* worked = nullptr;
-    if (const auto kept = keptShares().find(own.taxpayer());
-        kept != keptShares().end() && kept->second.pool.income == pool.income) {
-        worked = &kept->second;
-        pool = worked->pool;
-    }
-    double share = shareOf(income, notAllowedOf(pool), pool.losses);
-    if (worked)
-        if (const auto mine = worked->shares.find(&own); mine != worked->shares.end())
-            share = std::clamp(mine->second, income, 0.0);
-    storeFarmIncome(own, income, income - share);
+    // The share as the pool was last worked out, while that pool is the one of
+    // the income its sums hold; else its fraction worked out on the spot.
+    const RestrictedFarmPool pool = farmPoolOfOwnReturn(own);
+    const FormStatement* statement = statementOf(&own);
+    const PoolPart* worked = statement ? statement->workedPart(pool.income) : nullptr;
+    const double share =
+        worked ? std::clamp(worked->part, income, 0.0) : shareOf(income, notAllowedOf(pool), pool.losses);
+    storeFarmIncome(own, income - share, share);
 }
 
 void linkRestrictedFarmIncome(FormBase& type, std::string_view dest) {
     linkReconciledIncome(type, dest);
     type.add_field_src(dest, "farm_loss_type");
-    linkIfPresent(type, dest, restrictedFarmIncomeField, restrictedFarmPoolForm);
-    linkIfPresent(type, dest, restrictedFarmLossesField, restrictedFarmPoolForm);
+    linkIfPresent(type, dest, restrictedFarmIncomeField, statementPoolsForm);
+    linkIfPresent(type, dest, restrictedFarmLossesField, statementPoolsForm);
+}
+
+RentalAllowancePool rentalAllowancePool() {
+    return workOutRentalPool(currCalculationField && currCalculationField->parent
+                                 ? currCalculationField->parent->taxpayer()
+                                 : nullptr);
+}
+
+void linkRentalAllowancePool(FormBase& type, std::string_view dest) {
+    linkIfPresent(type, dest, rentalPoolIncomeField, kRentalStatement);
+    linkIfPresent(type, dest, rentalPoolClaimedField, kRentalStatement);
+}
+
+bool inRentalAllowancePool() { return val("line_d_1") == 0; }
+
+double rentalAllowanceTaken() {
+    const double income = val("subtotal3"), claimed = val("areaA_total_CCA");
+    if (!inRentalAllowancePool()) return income < 0 ? 0 : std::min(claimed, income);
+    const double mine = pos(claimed);
+    FormData& own = *currCalculationField->parent;
+    RentalAllowancePool pool;
+    if (!linkedSums(rentalAllowanceIncomeField, rentalAllowanceClaimedField, pool.income, pool.claimed))
+        pool = workOutRentalPool(own.taxpayer());
+    // The pool as it was last worked out, taken whole with this statement's
+    // allowance while it is the one of the income its sums hold.
+    const FormStatement* statement = statementOf(&own);
+    const PoolPart* worked = statement ? statement->workedPart(pool.income) : nullptr;
+    if (worked) pool = {worked->income, worked->other};
+    if (claimedWithin(pool)) return mine;
+    if (worked) return std::clamp(worked->part, 0.0, mine);
+    const double fraction = static_cast<double>(allowanceRoomCents(pool.income)) * (mine / pool.claimed);
+    return std::clamp(std::floor(fraction) / 100, 0.0, mine);
+}
+
+void linkRentalAllowanceTaken(FormBase& type, std::string_view dest) {
+    links(type, dest, {"subtotal3", "areaA_total_CCA", "line_d_1"});
+    linkIfPresent(type, dest, rentalAllowanceIncomeField, statementPoolsForm);
+    linkIfPresent(type, dest, rentalAllowanceClaimedField, statementPoolsForm);
 }
 
 double allowanceClaimed(const char* total) { return val(total) - val("personal_part") - val("home_expense11"); }

@@ -19,6 +19,19 @@ namespace qm {
 
 // ---------------------------------------------------------------- statement copy
 
+// A statement's part of a pool that limits it together with the return's other
+// statements of its kind (the restricted farm loss it gives up, the rental
+// allowance it takes), as the pool was last worked out over all of them: the
+// pool's two sums then, and the part. The walk that works out a pool writes it
+// into every statement it passes, so what a statement holds is never older than
+// the last walk; the statement gives it up with itself.
+struct PoolPart {
+    bool worked = false;  // the last walk passed this statement
+    double income = 0;    // the pool's income then, by which the statement knows the pool its part was worked in
+    double other = 0;     // the pool's other sum then (the losses, the allowances claimed)
+    double part = 0;
+};
+
 // The names a statement gives the fields its shared accessors read.
 struct StatementNames {
     const char* taxShelter = "tax_shelter_id_number";  // the tax shelter identifier
@@ -70,6 +83,15 @@ public:
     std::string text(std::string_view name) const;
     double number(std::string_view name) const;
     bool isTicked(std::string_view name) const { return !text(name).empty(); }
+
+    // This statement's part of its pool, as the last walk left it.
+    PoolPart pooled;
+    // That part while the pool's income is the one the pool's sums now hold: the
+    // pool it was worked out in is then the latest, even while the field of the
+    // pool's other sum waits its turn to be worked out again. Null otherwise.
+    const PoolPart* workedPart(double poolIncome) const {
+        return pooled.worked && pooled.income == poolIncome ? &pooled : nullptr;
+    }
 
 protected:
     // Start values of the template: the interview's answers "True" and "False",
@@ -140,6 +162,9 @@ double allowedFarmIncome(double income, std::string_view lossType);
 // The farming statements of a return, in the order their restricted losses are pooled.
 inline constexpr std::array<const char*, 5> farmingStatements = {"T2042", "T1163", "T1164", "T1273", "T1274"};
 
+// The form that keeps the sums of the pools of a return's statements.
+inline constexpr const char* statementPoolsForm = "T1A";
+
 // The restricted farm loss pool of a return: the statements whose loss type
 // starts with "P" are limited together, on their incomes added. Its two sums
 // are kept on the loss carry-back form, which takes the part not allowed, so
@@ -148,7 +173,6 @@ struct RestrictedFarmPool {
     double income = 0;  // the incomes (losses) of the statements added, in cents
     double losses = 0;  // their losses added (0 or negative), in cents
 };
-inline constexpr const char* restrictedFarmPoolForm = "T1A";
 inline constexpr const char* restrictedFarmIncomeField = "restrictedFarm_income";
 inline constexpr const char* restrictedFarmLossesField = "restrictedFarm_losses";
 // Inside the method of one of the two sums (the sources of linkRestrictedFarmPool):
@@ -160,18 +184,55 @@ void linkRestrictedFarmPool(FormBase& type, std::string_view dest);
 
 // Inside line 141's method of a farming statement (the sources of
 // linkRestrictedFarmIncome): the allowed part of the income the T1 receives,
-// with the part not allowed written into the copy's line141_1 ("0" when the
-// allowed part is not a loss). Outside the pool a statement follows its own
-// loss type. In the pool a profit stays whole, and a loss gives up its share of
-// the pool's part not allowed: its loss's fraction of the whole part not
-// allowed, in cents, never more than the loss. The cents the whole-cent shares
-// leave go one each to the largest fractions (of equal ones, to the later
-// statements, the last first), so the shares add up to the part not allowed
-// and each stays within a cent of its fraction, in any order of the copies.
+// with the part not allowed written into the copy's line141_1. Outside the pool
+// a statement follows its own loss type ("0" when the allowed part is not a
+// loss). In the pool a profit stays whole, and a loss gives up its share of the
+// pool's part not allowed: its loss's fraction of it in whole cents, the cents
+// those leave going one each to the largest fractions (of equal ones, to the
+// later statements, the last first), so that the shares add up to the part not
+// allowed in any order of the copies; never more than the loss. line141_1 holds
+// the share whenever there is one, a loss given up whole included.
 void setRestrictedFarmIncome();
 // Links of a line 141 that takes setRestrictedFarmIncome(): the copy's own
 // income and loss type, and the pool's two sums.
 void linkRestrictedFarmIncome(FormBase& type, std::string_view dest);
+// The rental allowance pool of a return: the capital cost allowance can neither
+// create nor increase a loss of all the person's rental properties together, so
+// the allowances claimed on the rental statements (T776) are held together to
+// their incomes before the allowance, added. A partnership's statement (line
+// d_1 entered, which replaces its own chain) is limited on its own and is not
+// in the pool. Each statement gives the pool its two amounts in fields it has
+// from the start; the pool's two sums are kept on the loss carry-back form
+// beside the farm pool's, so that it is worked out once for a change.
+struct RentalAllowancePool {
+    double income = 0;   // the incomes before the allowance added
+    double claimed = 0;  // the allowances claimed added
+};
+inline constexpr const char* rentalAllowanceIncomeField = "rentalAllowance_income";
+inline constexpr const char* rentalAllowanceClaimedField = "rentalAllowance_claimed";
+// The statement's two amounts: its income before the allowance and the
+// allowance it claims (0 and 0 for a partnership's statement).
+inline constexpr const char* rentalPoolIncomeField = "pool_income";
+inline constexpr const char* rentalPoolClaimedField = "pool_allowance";
+// Inside a rental statement's method: the statement is in the pool, no line d_1 entered.
+bool inRentalAllowancePool();
+// Inside the method of one of the two sums (the sources of linkRentalAllowancePool):
+// the pool of the return, over every copy of the rental statement.
+RentalAllowancePool rentalAllowancePool();
+// Links of a sum that takes rentalAllowancePool(): the two amounts of every rental statement.
+void linkRentalAllowancePool(FormBase& type, std::string_view dest);
+// Inside line 9936's method of a rental statement (the sources of
+// linkRentalAllowanceTaken): the allowance taken. A partnership's statement
+// takes its allowance up to its own income before it, never below 0. In the
+// pool, while the allowances claimed together are within the incomes before
+// them (never below 0), each statement takes its own; when they are above, the
+// pool's whole cents are shared in proportion to the allowances claimed, by
+// the farm pool's rule of the largest fractions, none more than it claims.
+double rentalAllowanceTaken();
+// Links of a line 9936 that takes rentalAllowanceTaken(): the copy's income
+// before the allowance, the allowance claimed, line d_1 and the pool's two sums.
+void linkRentalAllowanceTaken(FormBase& type, std::string_view dest);
+
 // Inside line 9936's method: the class chart's total less the personal part and
 // less the part claimed among the home expenses.
 double allowanceClaimed(const char* total);

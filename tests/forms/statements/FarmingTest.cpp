@@ -238,6 +238,9 @@ TEST_F(Farming, RestrictedLossesOfAllFarmsAreLimitedTogether) {
           {"-4000", "Nil", 0}},
          -750,
          27250},
+        // A loss of 0.50 beside one of 1,000,000 gives itself up whole: its 0.50
+        // is part of the 991,250.50 not allowed.
+        {{{"-1000000", "Partial", -8750}, {"-0.50", "Partial", 0}}, -8750, 991250.50},
     };
     for (const Case& c : cases) {
         std::vector<int> order(c.farms.size());
@@ -261,7 +264,8 @@ TEST_F(Farming, RestrictedLossesOfAllFarmsAreLimitedTogether) {
                 const int copy = static_cast<int>(k);
                 const double net = std::atof(farm.net);
                 EXPECT_NEAR(num("T2042", "line141", copy), farm.line141, 0.0101) << k;
-                EXPECT_NEAR(num("T2042", "line141_1", copy), farm.line141 < 0 ? net - farm.line141 : 0, 0.0101) << k;
+                const bool givenUp = farm.line141 < 0 || (net < 0 && farm.type[0] == 'P');
+                EXPECT_NEAR(num("T2042", "line141_1", copy), givenUp ? net - farm.line141 : 0, 0.0101) << k;
                 if (net < 0) {
                     EXPECT_LE(num("T2042", "line141", copy), 0) << k;
                     EXPECT_EQ(num("T2042", "earnedIncome", copy), 0) << k;

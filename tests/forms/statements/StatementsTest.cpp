@@ -368,6 +368,52 @@ TEST_F(Statements, RentalStatementChain) {
     EXPECT_EQ(num("T776", "line9946"), -9500);
 }
 
+// The allowance can neither create nor increase a loss of all the rental
+// properties together: the allowances of the statements are held to their
+// incomes before the allowance, added. Within that each statement takes what it
+// claims; above it, the whole cents of the incomes are shared in proportion to
+// the claims. A partnership's statement (line d_1) is limited on its own. Every
+// case is entered in both orders of the copies.
+TEST_F(Statements, RentalAllowancesAreHeldToTheIncomesOfAllStatements) {
+    addCopy("T776");
+    struct Rental {
+        const char *rents, *expenses, *allowance, *partnership;
+        double line9936;
+    };
+    struct Case {
+        const char* name;
+        Rental a, b;
+        double line126;
+    };
+    const Rental none{"", "", "", "", 0};
+    const Case cases[] = {
+        {"one statement alone, its allowance above its income", {"18000", "13000", "8000", "", 5000}, none, 0},
+        {"one statement alone with a loss", {"1000", "2000", "500", "", 0}, none, -1000},
+        {"a loss beside a profit", {"10000", "12000", "1000", "", 1000}, {"20000", "5000", "", "", 0}, 12000},
+        {"two losses", {"1000", "3000", "1000", "", 0}, {"1000", "1500", "300", "", 0}, -2500},
+        // 7,000 of income for 9,000 claimed: 2,333.33 and 4,666.67, the cent left to the larger fraction.
+        {"allowances above the pool", {"1000", "3000", "3000", "", 2333.33}, {"18000", "9000", "6000", "", 4666.67}, 0},
+        // The partnership's income is not the other statement's room.
+        {"a partnership's statement", {"6000", "1000", "8000", "100", 5000}, {"1000", "2000", "500", "", 0}, -900},
+    };
+    const char* const fields[] = {"property1_gross_rent", "line8521", "areaA_CCA1", "line_d_1"};
+    auto enterRental = [&](const Rental& r, int k) {
+        const char* const values[] = {r.rents, r.expenses, r.allowance, r.partnership};
+        for (int i = 0; i < 4; ++i) EXPECT_TRUE(put("T776", fields[i], values[i], k));
+    };
+    for (const Case& c : cases) {
+        for (bool swapped : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (swapped ? ", copies swapped" : ""));
+            enterRental(none, 0);
+            enterRental(none, 1);
+            const Rental* order[] = {swapped ? &c.b : &c.a, swapped ? &c.a : &c.b};
+            for (int k = 0; k < 2; ++k) enterRental(*order[k], k);
+            for (int k = 0; k < 2; ++k) EXPECT_NEAR(num("T776", "line9936", k), order[k]->line9936, 0.001) << k;
+            EXPECT_NEAR(num("T1", "line126"), c.line126, 0.001);
+        }
+    }
+}
+
 // The texts the filing run writes for a statement copy.
 TEST_F(Statements, FilingAccessorsAndMapValues) {
     use("T2125");
