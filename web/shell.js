@@ -3,6 +3,7 @@
 // alerts and panels. All state lives in the program; this draws what it says.
 (function () {
   'use strict';
+  var keyboard = window.quillmarkKeyboard;
   var token = window.location.pathname.split('/')[1];
   var base = '/' + token + '/';
   var controls = {};      // id -> state
@@ -64,6 +65,7 @@
         // larger than a request may be (a very long paste).
         if (r.status === 400 || r.status === 413) refused(evs);
         else if (!r.ok) throw r.status;
+        else taken(evs);
       })
       .then(sendWaiting, function (status) { connectionLost(typeof status === 'number' ? status : 0, evs); });
   }
@@ -426,13 +428,13 @@
       title.addEventListener('mousedown', function (ev) { if (ev.target !== close) dragWindow(w, ev); });
       w.appendChild(title);
       w.appendChild(el('div', 'window-body'));
-      tabEdges(w);
+      keyboard.tabEdges(w);
       // A click that makes the window the key window tells a window that asked
       // for it; a click on none of its controls gives it the keyboard: at once
       // on its title, which keeps the keyboard where it is; elsewhere once the
       // click has left it on nothing.
       w.addEventListener('mousedown', function (ev) {
-        if (title.contains(ev.target) && ev.target !== close) focusInWindow(w); else focusWindow(w);
+        if (title.contains(ev.target) && ev.target !== close) keyboard.focusInWindow(w); else keyboard.focusWindow(w);
         if (keyWindow === win.id) return;
         keyWindow = win.id;
         var cur = controls[win.id];
@@ -443,15 +445,14 @@
     w.querySelector('.window-name').textContent = win.title;
     var appearing = w.classList.contains('hidden') && win.visible;
     var closing = !w.classList.contains('hidden') && !win.visible;
-    if (appearing) w._focusFrom = focusNow();
-    if (closing && w.contains(document.activeElement)) document.activeElement.blur();
+    if (appearing) keyboard.open(w);
     w.classList.toggle('hidden', !win.visible);
     // A window that closes gives the keyboard back where it was before it appeared.
-    if (closing) { focusAgain(w._focusFrom); w._focusFrom = null; }
+    if (closing) keyboard.close(w);
     if (appearing) { w.classList.remove('aside'); w.style.left = w.style.top = w.style.width = w.style.right = w.style.bottom = ''; }
     w.classList.toggle('sheet', !!win.sheet);
     if (win.sheet) w.setAttribute('aria-modal', 'true'); else w.removeAttribute('aria-modal');
-    if (appearing) focusWindow(w);
+    if (appearing) keyboard.focusWindow(w);
     showSheetBackdrop();
     return w.querySelector('.window-body');
   }
@@ -460,19 +461,6 @@
   function dialogRole(box, title) {
     box.setAttribute('role', 'dialog');
     box.setAttribute('aria-labelledby', title.id);
-  }
-  // A window that appears takes the keyboard: its first control that can,
-  // once the batch that shows it has placed its controls.
-  function focusWindow(w) {
-    setTimeout(function () { focusInWindow(w); }, 0);
-  }
-  function focusInWindow(w) {
-    if (w.classList.contains('hidden') || w.contains(document.activeElement)) return;
-    var body = w.querySelector('.window-body');
-    var stops = body ? tabStops(body) : [];
-    // A control before a page shown in the window (the print preview).
-    var first = stops.filter(function (x) { return x.tagName !== 'IFRAME'; })[0] || stops[0];
-    if (first) first.focus();
   }
 
   // A window is moved by its title bar, as a desktop window is; its title
@@ -582,9 +570,9 @@
     }
     var e = elements[s.id];
     if (!e) { e = el('div', 'ctl ctl-' + s.kind); e.id = 'ctl-' + s.id; e.dataset.kind = s.kind; elements[s.id] = e; }
-    var kept = keyboardIn(e);
+    var kept = keyboard.keyboardIn(e);
     (draw[s.kind] || function () {})(s, e);
-    keyboardBack(e, kept);
+    keyboard.keyboardBack(e, kept);
     e.classList.toggle('hidden', !!s.hidden);
     if (s.toolTip) {
       e.title = s.toolTip;
@@ -614,6 +602,7 @@
   // ----- menus -----
   function drawMenus() {
     var bar = document.getElementById('menubar');
+    if (!bar) return;  // the window has quit
     var menus = {};
     var order = [];
     var app = { menu: 'Quillmark', items: [{ title: 'Quit Quillmark', enabled: true, quit: true, key: 'q' }] };
@@ -655,8 +644,7 @@
         var open = m.classList.contains('open');
         closeMenus();
         if (!open) {
-          // Opened from the keyboard: the keyboard comes back to the menu's title.
-          if (!beforeClick || beforeClick.by !== b) beforeClick = { by: b, kept: focusNow() };
+          keyboard.menuOpened(b);
           post({ type: 'validateMenus' });
           openMenu = name;
           m.classList.add('open');
@@ -709,13 +697,15 @@
       return true;
     }
     var box = document.getElementById('modal');
-    if (modalShown && ev.key === 'Tab' && !ev.altKey && !ev.ctrlKey && !ev.metaKey) { modalTab(box, ev.shiftKey); return true; }
+    if (modalShown && ev.key === 'Tab' && !ev.altKey && !ev.ctrlKey && !ev.metaKey) { keyboard.modalTab(box, ev.shiftKey); return true; }
     if (ev.key !== 'Escape') return false;
     if (openMenu) { closeMenus(); return true; }
     if (modalShown) {
       var buttons = [].slice.call(box.querySelectorAll('.modal-buttons button'));
-      var cancel = buttons.filter(function (b) { return b.textContent === 'Cancel'; })[0];
-      // A message with only OK closes on Escape as on Enter.
+      var titled = function (t) { return buttons.filter(function (b) { return b.textContent === t; })[0]; };
+      // Cancel where there is one; a Yes or No question answers No; a
+      // message with only OK closes on Escape as on Enter.
+      var cancel = titled('Cancel') || (buttons.length === 2 && titled('Yes') && titled('No'));
       if (!cancel && buttons.length === 1 && buttons[0].textContent === 'OK') cancel = buttons[0];
       if (cancel) cancel.click();
       return true;
@@ -724,7 +714,7 @@
     if (sheets.length) {
       // The sheet's own Cancel when it has one, else its close box.
       var a = document.activeElement;
-      var sheet = (a && a.closest && a.closest('#windows .window:not(.hidden)')) || keyHolder() || sheets[sheets.length - 1];
+      var sheet = (a && a.closest && a.closest('#windows .window:not(.hidden)')) || keyboard.holder() || sheets[sheets.length - 1];
       var own = [].slice.call(sheet.querySelectorAll('.window-body button')).filter(function (b) {
         return b.textContent === 'Cancel' && !b.disabled;
       })[0];
@@ -738,14 +728,15 @@
     if (quit) return;
     // A key meant for what lies behind a message, a panel or a sheet does
     // nothing, but Escape, which is theirs; the keyboard goes back to them.
-    if (heldBehind(ev.target) && ev.key !== 'Escape') {
+    if (keyboard.heldBehind(ev.target) && ev.key !== 'Escape') {
       ev.preventDefault();
       ev.stopPropagation();
-      focusHolder();
+      keyboard.focusHolder();
       return;
     }
     if (handleKey(ev)) { ev.preventDefault(); ev.stopPropagation(); }
   }, true);
+  keyboard.onKey = function (ev) { return !quit && handleKey(ev); };
   function closeMenus() {
     openMenu = null;
     document.querySelectorAll('.menu').forEach(function (m) {
@@ -758,8 +749,8 @@
   // ----- modal alerts and panels -----
   function showModal(m) {
     var box = document.getElementById('modal');
-    if (!m) { box.classList.add('hidden'); box.innerHTML = ''; modalFocusBack(); return; }
-    if (box.classList.contains('hidden')) modalFocusFrom();
+    if (!m) { box.classList.add('hidden'); box.innerHTML = ''; keyboard.close(box); return; }
+    keyboard.open(box);
     box.innerHTML = '';
     var d = el('div', 'modal-box');
     d.dataset.modal = m.kind;
@@ -847,172 +838,6 @@
     }
   }
 
-  // Who holds the keyboard: an alert or a panel waiting for its answer holds
-  // that of every window; else a sheet holds that of the main window. Nothing
-  // behind the holder takes a key: the shell's keys are stopped here, a page's
-  // in its frame (its bridge asks `blocked`); Tab goes round the holder's own
-  // controls. The mouse is stopped by the backdrop behind each. Marking the
-  // windows behind inert would do the same at the cost of restyling them all
-  // each time a message shows.
-  function keyHolder() {
-    var modal = document.getElementById('modal');
-    if (!modal.classList.contains('hidden')) return modal;
-    var sheets = document.querySelectorAll('#windows .window.sheet:not(.hidden)');
-    return sheets.length ? sheets[sheets.length - 1] : null;
-  }
-  // A sheet holds the main window's keyboard only: a window of its own (the
-  // review's, help) takes its keys and clicks as ever.
-  function heldBehind(target) {
-    var h = keyHolder();
-    if (!h || !target || h.contains(target)) return false;
-    return h.id === 'modal' || !(target.closest && target.closest('#windows .window:not(.sheet)'));
-  }
-  function focusHolder() {
-    var h = keyHolder();
-    if (!h) return;
-    if (h.id === 'modal') { if (!h.contains(document.activeElement)) modalTab(h, false); } else focusInWindow(h);
-  }
-
-  // Every window keeps its own Tab: Tab and Shift+Tab go round the controls
-  // of the window that has the keyboard, the pages it shows included, and
-  // never on into another window; a click gives the keyboard to another.
-  // Each window begins and ends with an edge that Tab reaches only on its way
-  // out of the window, and that sends it round to the other end.
-  var tabbable = 'a[href], button, input, select, textarea, iframe, [tabindex]';
-  function tabStops(root) {
-    return [].slice.call(root.querySelectorAll(tabbable)).filter(function (x) {
-      return !x.disabled && x.tabIndex >= 0 && x.type !== 'hidden' && !x.classList.contains('tab-edge') &&
-        x.getClientRects().length > 0 && !x.closest('[inert]');
-    });
-  }
-  function tabEdges(w) {
-    ['start', 'end'].forEach(function (at) {
-      var edge = el('span', 'tab-edge');
-      edge.tabIndex = 0;
-      edge.dataset.edge = at;
-      if (at === 'start') w.insertBefore(edge, w.firstChild); else w.appendChild(edge);
-    });
-  }
-  // The element that last had the keyboard in the shell (a page's frame while
-  // the keyboard is in the page); null after a click on nothing that takes it.
-  var lastFocus = null;
-  window.addEventListener('blur', function () { lastFocus = document.activeElement; });
-  document.addEventListener('mousedown', function () { lastFocus = null; }, true);
-  document.addEventListener('focusin', function (ev) {
-    var edge = ev.target;
-    var from = lastFocus;
-    lastFocus = edge;
-    if (!edge.classList || !edge.classList.contains('tab-edge')) return;
-    var w = edge.parentNode;
-    var stops = tabStops(w);
-    if (!stops.length) { edge.blur(); return; }
-    // Shift+Tab from its first control goes round to its last; Tab from its
-    // last, or into the window from outside, to its first.
-    var back = edge.dataset.edge === 'start' && !!from && w.contains(from);
-    focusStop(stops[back ? stops.length - 1 : 0], back);
-  }, true);
-  // A page's frame takes the keyboard at its first box, or its last going back.
-  function focusStop(x, last) {
-    x.focus();
-    if (x.tagName !== 'IFRAME') return;
-    var inner = [];
-    try { inner = x.contentDocument ? tabStops(x.contentDocument) : []; } catch (e) { inner = []; }
-    if (inner.length) inner[last ? inner.length - 1 : 0].focus();
-  }
-  tabEdges(document.getElementById('main'));
-  // A click beside an alert or a panel leaves the keyboard in it.
-  document.getElementById('modal').addEventListener('mousedown', function (ev) {
-    if (ev.target === ev.currentTarget) ev.preventDefault();
-  });
-  function modalTab(box, back) {
-    var stops = tabStops(box);
-    if (!stops.length) return;
-    var at = stops.indexOf(document.activeElement);
-    var to = at < 0 ? (back ? stops.length - 1 : 0) : (at + (back ? stops.length - 1 : 1)) % stops.length;
-    stops[to].focus();
-  }
-
-  // The keyboard goes back where it was once an alert or a panel is answered.
-  // A page's frame loses the box it had the keyboard in when the alert takes
-  // the keyboard: that box is kept too and given the keyboard again.
-  var focusBeforeModal = null;
-  function frameFocus(f) {
-    try {
-      var d = f && f.tagName === 'IFRAME' ? f.contentDocument : null;
-      return d && d.activeElement && d.activeElement !== d.body ? d.activeElement : null;
-    } catch (e) { return null; }
-  }
-  // Where the keyboard is (outside `except`), with the box it is in when that
-  // is in a page's frame: the box the program took it from to finish its
-  // entry (before a command, a message or a sheet) counts as that box.
-  function focusNow(except) {
-    var a = document.activeElement;
-    // The menu or the button that a click took it to, for the command it runs.
-    if (beforeClick && (!a || a === document.body || a.closest('#menubar') || a === beforeClick.by) &&
-        beforeClick.kept.outer && beforeClick.kept.outer.isConnected) return beforeClick.kept;
-    var outer = a && a !== document.body && !(except && a.closest(except)) ? a : null;
-    var inner = frameFocus(outer);
-    if (!inner && outer && blurredBox.outer === outer && blurredBox.inner.isConnected) inner = blurredBox.inner;
-    return { outer: outer, inner: inner };
-  }
-  var blurredBox = {};  // {outer: frame, inner: box} the program last finished the entry of
-  // A click on a menu or a button of the main window takes the keyboard from
-  // the box it was in, before the command the click runs: the box is kept, so
-  // that a panel or a sheet the command shows gives the keyboard back to it,
-  // as the command's key equivalent does. From a menu's title to its item the
-  // box of the first click stays.
-  var beforeClick = null;  // {by: the control clicked, kept: focusNow()}
-  document.addEventListener('mousedown', function (ev) {
-    var by = ev.target.closest && ev.target.closest('#main button');
-    var a = document.activeElement;
-    var kept = beforeClick && a && (a.closest('#menubar') || a === beforeClick.by) ? beforeClick.kept : null;
-    beforeClick = null;
-    if (by) beforeClick = { by: by, kept: kept || focusNow() };
-  }, true);
-  // Once the keyboard has gone on somewhere else, the box is forgotten.
-  document.addEventListener('focusin', function (ev) {
-    if (beforeClick && ev.target !== beforeClick.by && !ev.target.closest('#menubar')) beforeClick = null;
-  }, true);
-  window.addEventListener('blur', function () { beforeClick = null; });
-  function keepBlurredBox(view) {
-    var f = elements[view] && elements[view].querySelector('iframe:not(.kit-leaving)');
-    var box = f && document.activeElement === f ? frameFocus(f) : null;
-    if (box) blurredBox = { outer: f, inner: box };
-  }
-  // Gives the keyboard back where it was, unless it went on somewhere else meanwhile.
-  function focusAgain(kept) {
-    var a = document.activeElement;
-    if (!kept || !kept.outer || !kept.outer.isConnected || !kept.outer.getClientRects().length) return;
-    if (a && a !== document.body && a.isConnected && !(a === kept.outer && !frameFocus(a))) return;
-    kept.outer.focus();
-    if (kept.inner && kept.inner.isConnected && !frameFocus(kept.outer)) kept.inner.focus();
-  }
-  function modalFocusFrom() { focusBeforeModal = focusNow('#modal'); }
-  function modalFocusBack() {
-    var kept = focusBeforeModal;
-    focusBeforeModal = null;
-    focusAgain(kept);
-  }
-  // A control redrawn while it has the keyboard keeps it, at the same place among its own.
-  function keyboardIn(e) {
-    var a = document.activeElement;
-    if (!a || a === e || !e.contains(a)) return -1;
-    return [].slice.call(e.querySelectorAll('button, input, select, [tabindex]')).indexOf(a);
-  }
-  // One that can take it no more (a button now dimmed) leaves it in its
-  // window, which gives it to its first control that can: the keyboard never
-  // drops out of a window that has it to the window behind.
-  function keyboardBack(e, index) {
-    if (index < 0 || e.contains(document.activeElement)) return;
-    var again = e.querySelectorAll('button, input, select, [tabindex]')[index];
-    if (again) {
-      again.focus();
-      if (focusBeforeModal && focusBeforeModal.outer && !focusBeforeModal.outer.isConnected) focusBeforeModal.outer = again;
-    }
-    var w = e.closest('.window:not(.hidden)');
-    if (w && !w.contains(document.activeElement)) focusWindow(w);
-  }
-
   // An alert or a panel is a dialog named by its title (an alert without one
   // by the program's name) and described by its message.
   function modalRole(d, m) {
@@ -1029,7 +854,7 @@
   // frame holds, when the page allows it; else the frame loads the page. The
   // program sends the text of such a page with the batch that shows it.
   function showPage(s, f) {
-    keepPageFocus(s.id, s.generation, f);
+    keyboard.pageLeaving(s.id, s.generation, f);
     var address = base + s.src + '?kv=' + s.id + '&kg=' + s.generation;
     var bridge = s.reusesDocument ? shown[s.id] : null;
     var text = s.page;
@@ -1051,25 +876,6 @@
     });
   }
 
-  // A page that takes the place of another while the keyboard is in one of
-  // its boxes (the identification of another province, chosen in its list)
-  // gives the keyboard to the box of the same name, so Tab goes on from there.
-  var pageFocus = {};  // web view id -> {generation, name} of the page coming
-  function keepPageFocus(view, generation, f) {
-    var box = document.activeElement === f ? frameFocus(f) : null;
-    var name = box && box.getAttribute('name');
-    if (name) pageFocus[view] = { generation: generation, name: name };
-    else delete pageFocus[view];
-  }
-  function pageFocusBack(view, generation) {
-    var kept = pageFocus[view];
-    delete pageFocus[view];
-    var f = elements[view] && elements[view].querySelector('iframe:not(.kit-leaving)');
-    if (!kept || kept.generation !== generation || !f || document.activeElement !== f || frameFocus(f)) return;
-    var box = f.contentDocument && f.contentDocument.getElementsByName(kept.name)[0];
-    if (box && box.focus) box.focus();
-  }
-
   // A page the program shows replaces the frame's entry in the tab's history,
   // so that the browser's Back and Forward never show a page the program is
   // not on (a frame's first page adds no entry either).
@@ -1085,9 +891,21 @@
       fr = frames[p.view] = { generation: p.generation, ops: [], bridge: null };
     }
     p.ops.forEach(function (op) {
-      if (fr.bridge && op.function === 'forceBlur') keepBlurredBox(p.view);
-      if (fr.bridge) fr.bridge.apply(op); else fr.ops.push(op);
+      // The program giving the page the keyboard before a message about its box.
+      if (op.function === 'quillmarkFirstResponder') keyboard.firstResponder(p.view, frameOf(p.view));
+      else if (fr.bridge) applyOp(p.view, fr.bridge, op);
+      else fr.ops.push(op);
     });
+  }
+  // The keyboard taken from a page's box, or given back to one, goes by the
+  // keyboard's own rules; the page then does what it is asked, or not.
+  function applyOp(view, bridge, op) {
+    if (op.function === 'forceBlur') keyboard.programBlur(frameOf(view));
+    if (op.function === 'setInputElementFocus' && keyboard.programFocus(frameOf(view), String((op.args || [])[0]))) return;
+    bridge.apply(op);
+  }
+  function frameOf(view) {
+    return elements[view] ? elements[view].querySelector('iframe:not(.kit-leaving)') : null;
   }
 
   // Prints a page's document (bridge.js makes it): from a frame of the shell
@@ -1095,7 +913,7 @@
   function printDocument(html) {
     var old = document.getElementById('kit-print');
     if (old) old.parentNode.removeChild(old);
-    var kept = focusNow();
+    var kept = keyboard.where();
     var f = el('iframe');
     f.id = 'kit-print';
     f.className = 'kit-print';
@@ -1145,7 +963,7 @@
     f.inert = true;
     if (f.contentDocument && f.contentDocument.activeElement && f.contentDocument.activeElement.blur) f.contentDocument.activeElement.blur();
     if (document.activeElement === f) f.blur();
-    focusAgain(kept);
+    keyboard.giveBack(kept);
   }
 
   // ----- the window at rest -----
@@ -1175,13 +993,17 @@
 
   window.quillmarkShell = {
     whenQuiet: whenQuiet,
-    send: function (ev) { if (!quit) post(ev); },
+    send: function (ev) {
+      if (quit) return;
+      if (ev.type === 'page') keyboard.pageCall(ev, frameOf(ev.view));
+      post(ev);
+    },
     // A page takes no key while the window is lost, or while its frame lies
     // behind a message, a panel or a sheet (a box there cannot keep the keyboard).
     blocked: function () {
       if (lost) return true;
-      if (!heldBehind(document.activeElement)) return false;
-      setTimeout(focusHolder, 0);
+      if (!keyboard.heldBehind(document.activeElement)) return false;
+      setTimeout(keyboard.focusHolder, 0);
       return true;
     },
     key: function (ev) { return !quit && handleKey(ev); },
@@ -1203,8 +1025,8 @@
       if (s) bridge.defineObjects(s.objects);
       var ops = fr.ops;
       fr.ops = [];
-      ops.forEach(function (op) { bridge.apply(op); });
-      pageFocusBack(view, generation);
+      ops.forEach(function (op) { applyOp(view, bridge, op); });
+      keyboard.pageShown(view, generation, frameOf(view));
     }
   };
 
@@ -1243,7 +1065,7 @@
         var s = controls[ev.id] || {};
         var what = s.toolTip || s.title || '';
         var e = ev.event || {};
-        if (e.type === 'change') out.push({ key: 'c' + ev.id, text: '\u201c' + e.value + '\u201d in ' + (what ? '\u201c' + what + '\u201d' : 'a box') });
+        if (e.type === 'change') out.push({ key: 'c' + ev.id, text: '\u201c' + clip(String(e.value)) + '\u201d in ' + (what ? '\u201c' + what + '\u201d' : 'a box') });
         else if (e.type === 'select' && s.items) out.push({ key: 'c' + ev.id, text: 'the choice \u201c' + (s.items[e.index] || '') + '\u201d' + (what ? ' in \u201c' + what + '\u201d' : '') });
         else if (e.type === 'click' && what) out.push({ key: 'c' + ev.id + 'click', text: 'the command \u201c' + what + '\u201d' });
       } else if (ev.type === 'quit') {
@@ -1266,10 +1088,28 @@
   // Events the program refused (never sent by this page as it is): the person is told, and goes on.
   function refused(evs) {
     var entries = entriesOf(evs);
+    refusedKeys = entries.map(function (e) { return e.key; });
     var bar = document.getElementById('connection-note');
     if (!bar) { bar = el('div', 'connection-note'); bar.id = 'connection-note'; bar.setAttribute('role', 'alert'); document.body.appendChild(bar); }
     bar.textContent = 'Quillmark could not take ' + (entries.length ? entries.map(function (e) { return e.text; }).join(', ') : 'your last action') +
       ': it was not saved. Please enter it again.';
+  }
+
+  // The note goes once the same entry is taken (the next search of a search text).
+  var refusedKeys = [];
+  function taken(evs) {
+    var bar = document.getElementById('connection-note');
+    if (!bar || !refusedKeys.length) return;
+    if (!entriesOf(evs).some(function (e) { return refusedKeys.indexOf(e.key) >= 0; })) return;
+    refusedKeys = [];
+    bar.parentNode.removeChild(bar);
+  }
+  // What the person typed, as a note quotes it: its beginning when it is long.
+  function clip(text) {
+    var end = 60;
+    if (text.length <= end) return text;
+    if (text.charCodeAt(end - 1) >= 0xD800 && text.charCodeAt(end - 1) <= 0xDBFF) end--;  // never half a character
+    return text.slice(0, end) + '\u2026';
   }
 
   function connectionLost(status, evs) {
@@ -1360,6 +1200,7 @@
 
   // ----- state and batches -----
   function applyBatch(b) {
+    if (quit) return;  // a late batch after Quit: the window is gone
     // Windows first, so the controls placed in a new window find it.
     var cs = b.controls || [];
     cs.filter(function (s) { return s.kind === 'window'; }).forEach(update);
@@ -1417,7 +1258,7 @@
       var res = JSON.parse(m.data);
       if ('ack' in res) {
         var evs = unacked.shift() || [];
-        if (!res.ack) refused(evs);
+        if (!res.ack) refused(evs); else taken(evs);
         return;
       }
       if (res.moved) { ws.onclose = null; socket = null; connectionLost(409, []); return; }

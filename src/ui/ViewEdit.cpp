@@ -622,6 +622,9 @@ void ViewEdit::scrollToField(const std::string& name) { viewEdit.callScript("scr
 
 void ViewEdit::setFocus() {
     if (viewInterview && viewInterview->mainWindow) viewInterview->mainWindow->makeKeyAndOrderFront();
+    // The page takes the keyboard: the window gives it back to the box whose
+    // entry the message that follows is about, once the message is answered.
+    viewEdit.callScript("quillmarkFirstResponder");
 }
 
 // ----- calculation-source list -----

@@ -6,7 +6,8 @@
 // equivalent) change nothing. The review's window is a window of its own: Tab
 // stays in it, and the main window's Tab never walks into it. Whether opened
 // from the keyboard or with the mouse, each gives the keyboard back, when it
-// goes, to where it was before (the box, or the menu walked to); so do the
+// goes, to the box it was in before, also when its menu was walked to with
+// the keys; so do the
 // panels of Save As and Open chosen with the mouse. After a print the keyboard
 // is in the form even when the print dialog took it.
 // Screenshots go to /tmp/qm-sheets-shots.
@@ -116,19 +117,17 @@ const sheets = [
 ];
 
 // Opens a sheet from the keyboard: its key equivalent, or its menu walked to
-// and chosen with Enter (the keyboard then comes back to the menu's title).
-// Resolves with where the keyboard must come back to.
-async function openByKeyboard(page, s, box) {
+// and chosen with Enter.
+async function openByKeyboard(page, s) {
   if (s.keys) {
     await page.keyboard.press(s.keys);
-    return box;
+    return;
   }
   const [menuName, item] = s.menu;
-  const title = await tabTo(page, (at) => at.frame === 'shell' && at.tag === 'BUTTON' && at.text === menuName, { back: true });
+  await tabTo(page, (at) => at.frame === 'shell' && at.tag === 'BUTTON' && at.text === menuName, { back: true });
   await page.keyboard.press('Enter');
   await tabTo(page, (at) => at.tag === 'BUTTON' && at.text === item);
   await page.keyboard.press('Enter');
-  return title;
 }
 
 for (const size of windowSizes) {
@@ -157,7 +156,7 @@ for (const size of windowSizes) {
             assert.equal(back.name, 'line150');
             await line150.dblclick();
           } else if (by === 'keyboard') {
-            back = await openByKeyboard(page, s, box);
+            await openByKeyboard(page, s);
           } else {
             await menu(page, ...s.menu);
           }
@@ -176,7 +175,7 @@ for (const size of windowSizes) {
           await sheet.waitFor({ state: 'hidden' });
           assert.equal(await waitForQuietWindow(page), 'quiet');
           const at = await focused(page);
-          if (s.form && by === 'mouse') assert.equal(at.frame, 'editor', `${what} by ${by}: ${JSON.stringify(at)}`);
+          if (s.form) assert.equal(at.frame, 'editor', `${what} by ${by}: ${JSON.stringify(at)}`);
           else assert.deepEqual(at, back, `${what} by ${by}: the keyboard did not come back`);
         }
       }

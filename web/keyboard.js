@@ -1,0 +1,366 @@
+// Who holds the keyboard and where it goes back, in one place. The main
+// window holds it when nothing else does; each window, sheet, alert or panel
+// that appears is pushed on one stack of holders with the place the keyboard
+// was when it appeared, and gives the keyboard back there when it goes. An
+// alert or a panel holds every window's keyboard; a sheet the main window's;
+// a window of its own (the review's, help) only its own. Nothing behind the
+// holder takes a key (the shell stops its own keys, a page's bridge asks
+// `blocked`), Tab goes round the holder's own controls, and a box the program
+// gives the keyboard to behind a holder gets it when the holder goes.
+(function () {
+  'use strict';
+  var holders = [];  // bottom first: {el, back: place}
+
+  // ----- places -----
+  // A place is {outer, inner, name, select}: the element of the shell that has
+  // the keyboard (a page's frame when the keyboard is in the page), the box
+  // of the page it is in, or the box named `name` there, its text chosen
+  // when `select` is set.
+  function frameFocus(f) {
+    try {
+      var d = f && f.tagName === 'IFRAME' ? f.contentDocument : null;
+      return d && d.activeElement && d.activeElement !== d.body ? d.activeElement : null;
+    } catch (e) { return null; }
+  }
+  function inMenuBar(x) { return !!(x && x.closest && x.closest('#menubar')); }
+
+  // Where the keyboard is (outside `except`), with the box it is in when that
+  // is in a page's frame: the box the program took it from to finish its
+  // entry (before a command, a message or a sheet) counts as that box.
+  function where(except) {
+    var a = document.activeElement;
+    // The menu or the button that a click took it to, for the command it runs.
+    if (beforeClick && (!a || a === document.body || inMenuBar(a) || a === beforeClick.by) &&
+        beforeClick.kept.outer && beforeClick.kept.outer.isConnected) return beforeClick.kept;
+    // A menu walked to with the keys: where the person was before setting off.
+    if (inMenuBar(a) && rest && rest.outer.isConnected && rest.outer.getClientRects().length) return rest;
+    var outer = a && a !== document.body && !(except && a.closest(except)) ? a : null;
+    var inner = frameFocus(outer);
+    if (!inner && outer && blurredBox.outer === outer && blurredBox.inner.isConnected) inner = blurredBox.inner;
+    return { outer: outer, inner: inner };
+  }
+  function boxNamed(f, name) {
+    try {
+      var list = f.contentDocument ? f.contentDocument.getElementsByName(name) : [];
+      for (var i = 0; i < list.length; i++) if (list[i].tagName === 'INPUT') return list[i];
+    } catch (e) { /* another document */ }
+    return null;
+  }
+  // Gives the keyboard back to a place, unless it went on somewhere else
+  // meanwhile. A box named by the place takes it whatever box of its page had it.
+  function giveBack(kept) {
+    var a = document.activeElement;
+    if (!kept || !kept.outer || !kept.outer.isConnected || !kept.outer.getClientRects().length) return;
+    if (a && a !== document.body && a.isConnected && !(a === kept.outer && !frameFocus(a))) return;
+    var box = kept.name ? boxNamed(kept.outer, kept.name) : null;
+    kept.outer.focus();
+    if (box) {
+      box.focus();
+      if (kept.select && box.select) box.select();
+      given = { outer: kept.outer, name: kept.name, left: false };
+    } else if (kept.inner && kept.inner.isConnected && !frameFocus(kept.outer)) {
+      kept.inner.focus();
+    }
+  }
+
+  // ----- the stack of holders -----
+  function find(el) {
+    for (var i = 0; i < holders.length; i++) if (holders[i].el === el) return i;
+    return -1;
+  }
+  function shown(h) { return !h.el.classList.contains('hidden'); }
+  // An element that appears takes the keyboard from where it is: a message
+  // about a box of a page (its refusal) gives it back to that box.
+  function open(el) {
+    if (find(el) >= 0) return;
+    var back = where(el.id === 'modal' ? '#modal' : null);
+    if (el.id === 'modal') {
+      if (refusal) back = refusal;
+      given = null;  // a message about a box asks anew for its return
+    }
+    refusal = null;
+    holders.push({ el: el, back: back });
+  }
+  function close(el) {
+    var i = find(el);
+    if (i < 0) return;
+    var h = holders.splice(i, 1)[0];
+    if (el.contains(document.activeElement)) document.activeElement.blur();
+    giveBack(h.back);
+  }
+  // The holder of the keyboard: an alert or a panel, else the sheet in front.
+  function holder() {
+    var sheet = null;
+    for (var i = holders.length - 1; i >= 0; i--) {
+      var h = holders[i];
+      if (!shown(h)) continue;
+      if (h.el.id === 'modal') return h.el;
+      if (!sheet && h.el.classList.contains('sheet')) sheet = h.el;
+    }
+    return sheet;
+  }
+  // A sheet holds the main window's keyboard only: a window of its own (the
+  // review's, help) takes its keys and clicks as ever.
+  function heldBehind(target) {
+    var h = holder();
+    if (!h || !target || h.contains(target)) return false;
+    return h.id === 'modal' || !(target.closest && target.closest('#windows .window:not(.sheet)'));
+  }
+  function focusHolder() {
+    var h = holder();
+    if (!h) return;
+    if (h.id === 'modal') { if (!h.contains(document.activeElement)) modalTab(h, false); } else focusInWindow(h);
+  }
+  // The first holder over the main window: where a place of the main window
+  // given meanwhile waits until the holders go.
+  function overMain() {
+    for (var i = 0; i < holders.length; i++) {
+      var h = holders[i];
+      if (shown(h) && (h.el.id === 'modal' || h.el.classList.contains('sheet'))) return h;
+    }
+    return null;
+  }
+
+  // ----- the program's returns of the keyboard to a box -----
+  // The box of a page whose entry was sent last, by page (web view id): the
+  // program's message about an entry is about that box.
+  var lastLeft = {};
+  var refusal = null;   // the place a message coming gives the keyboard back to
+  var given = null;     // {outer, name, left}: the box last given back, and whether the person left it since
+  function pageCall(ev, frame) {
+    if (!ev || ev.event !== 'call' || !ev.args || !ev.args.length) return;
+    var name = String(ev.args[0]);
+    lastLeft[ev.view] = name;
+    if (given && given.outer === frame && given.name === name) given.left = true;
+  }
+  // The program gives the keyboard to a page before it shows a message about
+  // the entry being left: when the message is answered, the keyboard goes
+  // back to that box, its text chosen, once.
+  function firstResponder(view, frame) {
+    refusal = frame && lastLeft[view] ? { outer: frame, name: lastLeft[view], select: true } : null;
+  }
+  // The program gives the keyboard back to a box (after its refusal): behind a
+  // holder, once the holder goes; a box that has it already keeps it as it
+  // is, and a box the person has left since it was given back is not taken
+  // back to. True when the page's own function is not to run.
+  function programFocus(frame, name) {
+    if (!frame) return true;
+    var h = overMain();
+    if (h) { h.back = { outer: frame, name: name, select: true }; return true; }
+    var box = boxNamed(frame, name);
+    if (box && document.activeElement === frame && frameFocus(frame) === box) return true;
+    if (given && given.outer === frame && given.name === name && given.left) return true;
+    given = { outer: frame, name: name, left: false };
+    return false;
+  }
+
+  // The box the program takes the keyboard from to finish its entry.
+  var blurredBox = {};
+  function programBlur(frame) {
+    var box = frame && document.activeElement === frame ? frameFocus(frame) : null;
+    if (box) blurredBox = { outer: frame, inner: box };
+  }
+
+  // ----- where the person rests, and clicks -----
+  // Tab and Shift+Tab pass through places; a click, a key typed or the
+  // program put the keyboard where the person works: a menu walked to with
+  // the keys gives the keyboard back there.
+  var tabbing = false;
+  var rest = null;
+  function noteKey(ev, doc) {
+    refusal = null;
+    if (ev.key === 'Tab') {
+      tabbing = true;
+      setTimeout(function () { tabbing = false; }, 0);
+      return;
+    }
+    if (/^(Shift|Control|Alt|Meta)$/.test(ev.key)) return;
+    var a = document.activeElement;
+    if (a && a !== document.body && !inMenuBar(a) && !a.closest('#modal')) rest = { outer: a, inner: frameFocus(a) };
+  }
+  function noteFocus(outer, inner) {
+    if (tabbing || !outer || inMenuBar(outer) || outer.closest('#modal') ||
+        (outer.classList && outer.classList.contains('tab-edge'))) return;
+    rest = { outer: outer, inner: inner };
+  }
+  // A page's document tells where the person is in it, and takes the
+  // shell's keys (`onKey`) in the pages it holds in frames of its own (the
+  // form pages of a print preview).
+  function watchDocument(doc, frame, nested) {
+    if (!doc || doc.qmKeyboard) return;
+    doc.qmKeyboard = true;
+    doc.addEventListener('keydown', function (ev) {
+      noteKey(ev, doc);
+      if (nested && ev.key === 'Escape' && api.onKey && api.onKey(ev)) { ev.preventDefault(); ev.stopPropagation(); }
+    }, true);
+    doc.addEventListener('mousedown', function () { refusal = null; }, true);
+    doc.addEventListener('focusin', function (ev) { if (document.activeElement === frame) noteFocus(frame, ev.target); }, true);
+  }
+  function watchFrame(f) {
+    var doc = null;
+    try { doc = f.contentDocument; } catch (e) { doc = null; }
+    if (!doc) return;
+    watchDocument(doc, f, false);
+    var inner = doc.getElementsByTagName('iframe');
+    for (var i = 0; i < inner.length; i++) {
+      try { watchDocument(inner[i].contentDocument, f, true); } catch (e) { /* another document */ }
+    }
+  }
+
+  // A click on a menu or a button of the main window takes the keyboard from
+  // the box it was in, before the command the click runs: the box is kept, so
+  // that a panel or a sheet the command shows gives the keyboard back to it,
+  // as the command's key equivalent does. From a menu's title to its item the
+  // box of the first click stays.
+  var beforeClick = null;  // {by: the control clicked, kept: where()}
+  document.addEventListener('mousedown', function (ev) {
+    refusal = null;
+    var by = ev.target.closest && ev.target.closest('#main button');
+    var a = document.activeElement;
+    var kept = beforeClick && a && (inMenuBar(a) || a === beforeClick.by) ? beforeClick.kept : null;
+    beforeClick = null;
+    if (by) beforeClick = { by: by, kept: kept || where() };
+    // The menus are the application's, live to the mouse over a sheet: opened
+    // there they leave the keyboard in the sheet.
+    var h = holder();
+    if (h && h.id !== 'modal' && inMenuBar(ev.target)) ev.preventDefault();
+  }, true);
+  document.addEventListener('keydown', function (ev) { noteKey(ev, document); }, true);
+  // Once the keyboard has gone on somewhere else, the box is forgotten.
+  document.addEventListener('focusin', function (ev) {
+    if (beforeClick && ev.target !== beforeClick.by && !inMenuBar(ev.target)) beforeClick = null;
+    if (ev.target.tagName !== 'IFRAME') noteFocus(ev.target, null);
+  }, true);
+  window.addEventListener('blur', function () { beforeClick = null; });
+  // A menu opened, by a click or from the keyboard: its command gives the
+  // keyboard back where it was before.
+  function menuOpened(by) {
+    if (!beforeClick || beforeClick.by !== by) beforeClick = { by: by, kept: where() };
+  }
+
+  // ----- Tab -----
+  // Every window keeps its own Tab: Tab and Shift+Tab go round the controls
+  // of the window that has the keyboard, the pages it shows included, and
+  // never on into another window; a click gives the keyboard to another.
+  // Each window begins and ends with an edge that Tab reaches only on its way
+  // out of the window, and that sends it round to the other end.
+  var tabbable = 'a[href], button, input, select, textarea, iframe, [tabindex]';
+  function tabStops(root) {
+    return [].slice.call(root.querySelectorAll(tabbable)).filter(function (x) {
+      return !x.disabled && x.tabIndex >= 0 && x.type !== 'hidden' && !x.classList.contains('tab-edge') &&
+        x.getClientRects().length > 0 && !x.closest('[inert]');
+    });
+  }
+  function tabEdges(w) {
+    ['start', 'end'].forEach(function (at) {
+      var edge = document.createElement('span');
+      edge.className = 'tab-edge';
+      edge.tabIndex = 0;
+      edge.dataset.edge = at;
+      if (at === 'start') w.insertBefore(edge, w.firstChild); else w.appendChild(edge);
+    });
+  }
+  // The element that last had the keyboard in the shell (a page's frame while
+  // the keyboard is in the page); null after a click on nothing that takes it.
+  var lastFocus = null;
+  window.addEventListener('blur', function () { lastFocus = document.activeElement; });
+  document.addEventListener('mousedown', function () { lastFocus = null; }, true);
+  document.addEventListener('focusin', function (ev) {
+    var edge = ev.target;
+    var from = lastFocus;
+    lastFocus = edge;
+    if (!edge.classList || !edge.classList.contains('tab-edge')) return;
+    var w = edge.parentNode;
+    var stops = tabStops(w);
+    if (!stops.length) { edge.blur(); return; }
+    // Shift+Tab from its first control goes round to its last; Tab from its
+    // last, or into the window from outside, to its first.
+    var back = edge.dataset.edge === 'start' && !!from && w.contains(from);
+    focusStop(stops[back ? stops.length - 1 : 0], back);
+  }, true);
+  // A page's frame takes the keyboard at its first box, or its last going back.
+  function focusStop(x, last) {
+    x.focus();
+    if (x.tagName !== 'IFRAME') return;
+    var inner = [];
+    try { inner = x.contentDocument ? tabStops(x.contentDocument) : []; } catch (e) { inner = []; }
+    if (inner.length) inner[last ? inner.length - 1 : 0].focus();
+  }
+  function modalTab(box, back) {
+    var stops = tabStops(box);
+    if (!stops.length) return;
+    var at = stops.indexOf(document.activeElement);
+    var to = at < 0 ? (back ? stops.length - 1 : 0) : (at + (back ? stops.length - 1 : 1)) % stops.length;
+    stops[to].focus();
+  }
+
+  // ----- windows -----
+  // A window that appears takes the keyboard: its first control that can,
+  // once the batch that shows it has placed its controls.
+  function focusWindow(w) {
+    setTimeout(function () { focusInWindow(w); }, 0);
+  }
+  function focusInWindow(w) {
+    if (w.classList.contains('hidden') || w.contains(document.activeElement)) return;
+    var body = w.querySelector('.window-body');
+    var stops = body ? tabStops(body) : [];
+    // A control before a page shown in the window (the print preview).
+    var first = stops.filter(function (x) { return x.tagName !== 'IFRAME'; })[0] || stops[0];
+    if (first) first.focus();
+  }
+
+  // A control redrawn while it has the keyboard keeps it, at the same place among its own.
+  function keyboardIn(e) {
+    var a = document.activeElement;
+    if (!a || a === e || !e.contains(a)) return -1;
+    return [].slice.call(e.querySelectorAll('button, input, select, [tabindex]')).indexOf(a);
+  }
+  // One that can take it no more (a button now dimmed) leaves it in its
+  // window, which gives it to its first control that can: the keyboard never
+  // drops out of a window that has it to the window behind.
+  function keyboardBack(e, index) {
+    if (index < 0 || e.contains(document.activeElement)) return;
+    var again = e.querySelectorAll('button, input, select, [tabindex]')[index];
+    if (again) {
+      again.focus();
+      holders.forEach(function (h) { if (h.back && h.back.outer && !h.back.outer.isConnected) h.back.outer = again; });
+    }
+    var w = e.closest('.window:not(.hidden)');
+    if (w && !w.contains(document.activeElement)) focusWindow(w);
+  }
+
+  // ----- pages -----
+  // A page that takes the place of another while the keyboard is in one of
+  // its boxes (the identification of another province, chosen in its list)
+  // gives the keyboard to the box of the same name, so Tab goes on from there.
+  var pageFocus = {};  // web view id -> {generation, name} of the page coming
+  function pageLeaving(view, generation, f) {
+    var box = document.activeElement === f ? frameFocus(f) : null;
+    var name = box && box.getAttribute('name');
+    if (name) pageFocus[view] = { generation: generation, name: name };
+    else delete pageFocus[view];
+  }
+  function pageShown(view, generation, f) {
+    if (f) watchFrame(f);
+    var kept = pageFocus[view];
+    delete pageFocus[view];
+    if (!kept || kept.generation !== generation || !f || document.activeElement !== f || frameFocus(f)) return;
+    var box = f.contentDocument && f.contentDocument.getElementsByName(kept.name)[0];
+    if (box && box.focus) box.focus();
+  }
+
+  tabEdges(document.getElementById('main'));
+  // A click beside an alert or a panel leaves the keyboard in it.
+  document.getElementById('modal').addEventListener('mousedown', function (ev) {
+    if (ev.target === ev.currentTarget) ev.preventDefault();
+  });
+
+  var api = window.quillmarkKeyboard = {
+    where: where, giveBack: giveBack, open: open, close: close, holder: holder, heldBehind: heldBehind,
+    focusHolder: focusHolder, modalTab: modalTab, tabStops: tabStops, tabEdges: tabEdges,
+    focusWindow: focusWindow, focusInWindow: focusInWindow, keyboardIn: keyboardIn, keyboardBack: keyboardBack,
+    pageCall: pageCall, firstResponder: firstResponder, programFocus: programFocus, programBlur: programBlur,
+    pageLeaving: pageLeaving, pageShown: pageShown, menuOpened: menuOpened,
+    onKey: null  // the shell's keys, for the pages in a page's own frames
+  };
+})();
