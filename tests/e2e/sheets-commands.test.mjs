@@ -123,8 +123,9 @@ const kinds = [
       await review.locator('button:text-is("Done")').click();
       await review.waitFor({ state: 'hidden' });
       await menu(page, 'Tax Return', 'Create Netfile');
-      await page.locator('.modal-box .panel-name').fill(join(ctx.home, `filing-${++ctx.n}`));
-      await page.click('.modal-buttons button:text-is("Save")');
+      const panel = page.locator('#modal:not(.hidden) .panel-name');
+      await panel.fill(join(ctx.home, `filing-${++ctx.n}`));
+      await panel.press('Enter');
     } },
 ];
 
@@ -154,8 +155,9 @@ async function openFile(ctx, path, firstName) {
   if (await waitForQuietWindow(page) === 'message' && await page.locator('.modal-message:has-text("Do you want to save")').count()) {
     await page.click('.modal-buttons button:text-is("No")');
   }
-  await page.locator('.modal-box .panel-name').fill(path);
-  await page.click('.modal-buttons button:text-is("Open")');
+  const panel = page.locator('#modal:not(.hidden) .panel-name');
+  await panel.fill(path);
+  await panel.press('Enter');
   await waitForEditorValue(page, 'first_name', firstName);
   assert.equal(await waitForQuietWindow(page), 'quiet');
 }
@@ -174,16 +176,20 @@ async function answer(ctx, command, what) {
     if (state !== 'message') return state;
     // A panel or message may have come and gone (the open panel before the file is read).
     if (!(await modalShown(page))) continue;
-    const panel = page.locator('#modal:not(.hidden) .panel-name');
-    await page.locator('#modal:not(.hidden) :is(.panel-name, .modal-message)').first().waitFor(wait);
-    if (await panel.count()) {
+    // What is shown, 'alert' or a panel, and the alert's text; the window may draw it again meanwhile.
+    const { kind, text } = await page.waitForFunction(() => {
+      const box = document.querySelector('#modal:not(.hidden) .modal-box');
+      const message = box && box.querySelector('.modal-message');
+      return box && { kind: box.dataset.modal, text: message ? message.textContent : '' };
+    }, null, wait).then((h) => h.jsonValue());
+    if (kind !== 'alert') {
       const open = command.name === 'Open';
       if (!open) ctx.path = join(ctx.home, `saved-${++ctx.n}.X09`);
+      const panel = page.locator('#modal:not(.hidden) .panel-name');
       await panel.fill(open ? ctx.other : ctx.path);
-      await page.click(`.modal-buttons button:text-is("${open ? 'Open' : 'Save'}")`);
+      await panel.press('Enter');
       continue;
     }
-    const text = await page.locator('.modal-message').textContent();
     if (/Do you want to save the changes/.test(text)) {
       ctx.written = true;
       await page.click('.modal-buttons button:text-is("Yes")');
