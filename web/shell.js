@@ -687,12 +687,14 @@
   // or the sheet in front. True when the key was taken.
   function handleKey(ev) {
     var modalShown = !document.getElementById('modal').classList.contains('hidden');
-    // While an alert, a panel or a sheet waits, the menus' key equivalents do nothing.
+    // While an alert or a panel waits, the menus' key equivalents do nothing;
+    // over a sheet they are chosen as with the mouse (the program ends the sheet first).
     var item = menuItemForKey(ev);
-    if (item && (modalShown || sheetShown())) return true;
+    if (item && modalShown) return true;
     if (item) {
       closeMenus();
-      if (!item.enabled) return true;
+      // Whether the command is offered now is the program's to say: the
+      // state drawn is that of the last menu opened.
       if (item.quit) post({ type: 'quit' }); else controlEvent(item.id, { type: 'click' });
       return true;
     }

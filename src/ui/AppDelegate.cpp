@@ -6,10 +6,10 @@
 #include "model/WorkBook.h"
 #include "file/FileCommands.h"
 #include "model/Services.h"
-#include "planner/PlannerSheets.h"
 #include "ui/ViewEdit.h"
 #include "ui/ViewInterview.h"
 #include "ui/Views.h"
+#include "ui/kit/Controls.h"
 
 namespace qm {
 
@@ -18,7 +18,7 @@ std::unique_ptr<AppDelegate> appDelegate;
 FileCommands leavingFileCommands() {
     return FileCommands(*thisWorkBook, [] {
         services().closeReview();
-        plannerSheets().close();
+        kit::Window::endSheets();
     });
 }
 

@@ -10,10 +10,12 @@
 
 namespace qm {
 
-// The File commands that leave the open tax file (New, Open, Quit): once the
-// person has answered the question about saving with Yes or No, and before
-// the file is saved, the review and any planner close, the planner as its
-// Close does, putting back what was typed. Cancel leaves every window as it was.
+// The File commands that leave the open tax file (New, Open, Quit, a file
+// handed to the program): once the person has answered the question about
+// saving with Yes or No, and before the file is saved, the review closes and
+// every sheet ends as its own Cancel or Close does (a planner putting back
+// its kept values). Cancel leaves every window as it was. (Chosen from the
+// menus, these commands find the sheets ended already.)
 FileCommands leavingFileCommands();
 
 class AppDelegate : public kit::ApplicationDelegate {

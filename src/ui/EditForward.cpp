@@ -115,6 +115,7 @@ void EditForward::processEvent1(kit::dom::Element, const std::string& fieldName)
     viewEdit->cmdHelp.setEnabled(!viewEdit->helpFile.empty());
     srcFieldList.removeAllObjects();
     hiddenSrcFieldList.removeAllObjects();
+    sourceRows.clear();
     viewEdit->List1.reloadData();
     genSrcList(field);
     if (srcFieldList.count() > 0 && (!field->spouse_field || taxpayerNumber == 2)) viewEdit->showViewSource();
@@ -159,6 +160,17 @@ void EditForward::genSrcList(FieldData* field) {
     collectSources(field);
     // By form name + "+" + field name.
     srcFieldList.sortUsingSelector([](const FieldData& a, const FieldData& b) { return a.compare(b); });
+    sourceRows.clear();
+    for (FieldData* src : srcFieldList)
+        sourceRows.push_back({src->parent->taxpayerIndex(), src->parent->formName(), src->parent->copyIndex(),
+                              std::string(src->fieldName)});
+}
+
+FieldData* EditForward::sourceField(int row) const {
+    if (row < 0 || row >= static_cast<int>(sourceRows.size())) return nullptr;
+    const SourceRow& r = sourceRows[static_cast<std::size_t>(row)];
+    if (r.taxpayer < 0 || r.taxpayer >= taxpayerNumber || r.copy < 0) return nullptr;
+    return findField(r.field, r.form, r.copy, r.taxpayer);
 }
 
 void EditForward::collectSources(FieldData* field) {
@@ -204,7 +216,7 @@ bool EditForward::checkValue(FieldData* field, std::string& text) {
 }
 
 std::string EditForward::rowText(int row) {
-    FieldData* f = srcFieldList.objectAtIndex(static_cast<std::size_t>(row));
+    FieldData* f = sourceField(row);
     if (!f || !f->parent) return {};
     std::string text = f->parent->formName() + " --> " + std::string(f->fieldName);
     if (f->parent->taxpayerIndex() != currTaxpayer) text += " (spouse return)";
@@ -214,10 +226,10 @@ std::string EditForward::rowText(int row) {
 
 bool EditForward::rowHasValue(int row) {
     std::string ignored;
-    return checkValue(srcFieldList.objectAtIndex(static_cast<std::size_t>(row)), ignored);
+    return checkValue(sourceField(row), ignored);
 }
 
-int EditForward::numberOfRowsInTableView(kit::TableView&) { return static_cast<int>(srcFieldList.count()); }
+int EditForward::numberOfRowsInTableView(kit::TableView&) { return static_cast<int>(sourceRows.size()); }
 
 std::string EditForward::objectValue(kit::TableView&, const kit::TableColumn&, int row) { return rowText(row); }
 

@@ -58,6 +58,19 @@ public:
 
     // Calculation sources of a field, into srcFieldList (sorted) and hiddenSrcFieldList.
     void genSrcList(FieldData* field);
+    // A row of the calculation-source sheet: where its field lies (return,
+    // form, copy and field), found again each time the row is read, so that a
+    // row never reaches a copy freed since (by a new file or another one opened).
+    struct SourceRow {
+        int taxpayer = 0;
+        std::string form;
+        int copy = 0;
+        std::string field;
+    };
+    std::vector<SourceRow> sourceRows;
+    // The field of a row; null when there is no such row or its copy, or its
+    // return, is no longer in use.
+    FieldData* sourceField(int row) const;
     bool checkValue(FieldData* field, std::string& text);
     // The text of a row: "FORM --> field", " (spouse return)", and the value mark.
     std::string rowText(int row);

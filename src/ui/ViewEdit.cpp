@@ -30,6 +30,7 @@
 #include "ui/ViewInterview.h"
 #include "ui/ViewNavigate.h"
 #include "ui/ViewReview.h"
+#include "ui/ViewSearch.h"
 #include "ui/Views.h"
 #include "ui/kit/Application.h"
 
@@ -88,6 +89,10 @@ ViewEdit::ViewEdit(FormCatalogue forms) : forms_(forms) {
     // The calculation sources and the print preview are sheets over the main window.
     viewSource.setSheet(true);
     viewPrintLocal.setSheet(true);
+    // A command is not offered while the sheet it shows is shown.
+    mnuFilePrint.setShowsSheet(&viewPrintLocal);
+    mnuFilePrintAll.setShowsSheet(&viewPrintLocal);
+    mnuTaxReturnCreateNetfile.setShowsSheet(&netfileMsg);
     viewSource.add(List1);
     viewSource.add(cmdOK);
     viewSource.add(cmdCancel);
@@ -115,6 +120,7 @@ void ViewEdit::placeIn(kit::Window& main) {
     main.add(viewEdit, "editor.page");
     for (kit::MenuItem* m : menuItems())
         main.add(*m);
+    if (viewSearch) mnuFormSearch.setShowsSheet(&viewSearch->viewSearchLocal);
 }
 
 ViewHelp& ViewEdit::help() {
@@ -645,9 +651,9 @@ void ViewEdit::gotoSource1() { cmdOK_Click(); }
 void ViewEdit::cmdCancel_Click() { viewSource.orderOut(); }
 
 void ViewEdit::gotoSource() {
-    int row = List1.selectedRow();
-    FieldData* src = row >= 0 ? srcFieldList.objectAtIndex(static_cast<std::size_t>(row)) : nullptr;
-    if (!src || !src->parent) return;  // OK with no row chosen does nothing
+    // OK with no row chosen does nothing, nor does a row whose copy is gone.
+    FieldData* src = editForward->sourceField(List1.selectedRow());
+    if (!src || !src->parent) return;
     const std::string form = src->parent->formName();
     const int copy = std::max(0, src->parent->copyIndex());
     const int page = src->pageNum;

@@ -123,6 +123,11 @@ ViewPlanner::ViewPlanner() {
     mnuPension.setAction([this](kit::Control&) { mnuPension_Click(); });
     mnuMedical.setAction([this](kit::Control&) { mnuMedical_Click(); });
     mnuDonation.setAction([this](kit::Control&) { mnuDonation_Click(); });
+    // Choosing a planner while its sheet is shown does nothing: the command is not offered.
+    mnuRRSP.setShowsSheet(&sheet(Planner::RRSP).window);
+    mnuPension.setShowsSheet(&sheet(Planner::Pension).window);
+    mnuMedical.setShowsSheet(&sheet(Planner::Medical).window);
+    mnuDonation.setShowsSheet(&sheet(Planner::Donation).window);
 }
 
 ViewPlanner::~ViewPlanner() { plannerSheets().changed = nullptr; }

@@ -289,6 +289,8 @@ void ViewPrint::buttonPrint_Click() {
 }
 
 void ViewPrint::buttonCancel_Click() {
+    // A print-all page cancelled before it loaded leaves no mark for the next print to fill.
+    if (thisPrintRun) thisPrintRun->inPrint = false;
     if (viewEdit) viewEdit->info("");
     WebBrowser1.loadHTML("", "about:blank");
     closeSheet();

@@ -2,8 +2,7 @@
 // of the whole return, the four planners, form search, the calculation
 // sources) holds its window's keyboard as a message does: Tab and Shift+Tab
 // go round its own controls, and keys sent to the window behind (the arrows
-// and Enter on a pop-up, Enter on a menu, typing in a box, a menu's key
-// equivalent) change nothing. The review's window is a window of its own: Tab
+// and Enter on a pop-up, Enter on a menu, typing in a box) change nothing. The review's window is a window of its own: Tab
 // stays in it, and the main window's Tab never walks into it. Whether opened
 // from the keyboard or with the mouse, each gives the keyboard back, when it
 // goes, to the box it was in before, also when its menu was walked to with
@@ -74,14 +73,14 @@ async function tabsStayIn(page, id, what) {
 
 // Keys sent to the window behind the sheet `id` change nothing there: the
 // arrows and Enter on "Add a slip", Enter on the File menu, a letter in a box
-// of the form, the key equivalents of Save and Search; nor does a click there.
+// of the form; nor does a click there. (A menu's key equivalent is a command
+// of the window, which ends the sheet first: the sheets' commands test.)
 async function keysBehindDoNothing(page, id, what) {
   const before = { rows: await rows(page), boxes: await editorBoxes(page) };
   const probes = [
     [() => slips(page).focus(), 'ArrowDown'], [() => slips(page).focus(), 'ArrowDown'], [() => slips(page).focus(), 'Enter'],
     [() => fileMenu(page).focus(), 'Enter'], [() => fileMenu(page).focus(), ' '],
     [() => editorFrame(page).locator('input.amt:not([readonly])').first().focus(), '7'],
-    [() => null, 'Control+s'], [() => null, 'Control+f'],
   ];
   for (const [aim, key] of probes) {
     await aim();

@@ -1,7 +1,9 @@
-// Leaving the open tax file (Quit, New, Open): a planner open with a trial
-// evaluated closes as its Close does before the file is saved, so the file
-// holds what was typed; Cancel on the question about saving leaves the
-// planner and the review open as they were.
+// Leaving the open tax file (Quit, New, Open, as their handlers and a file
+// handed to the program run them): a planner open with a trial evaluated
+// closes as its Close does before the file is saved, so the file holds what
+// was typed; Cancel on the question about saving leaves the planner and the
+// review open as they were. (Chosen from the menus, the commands find every
+// sheet ended already: SheetRuleTest.)
 #include <functional>
 #include <tuple>
 

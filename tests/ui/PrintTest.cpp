@@ -71,6 +71,12 @@ protected:
     qm::FieldData* field(const std::string& form, const std::string& name, int copy = 0) {
         return qm::currentTaxpayer()->form(form)->copy(static_cast<std::size_t>(copy))->field(name);
     }
+    // The print-all template, and a folder for the page built from it.
+    void printAllTemplate() {
+        std::ofstream all(dir / "config/Print/ALL.htm", std::ios::binary);
+        all << "<html>\r\n<head><title>All</title></head>\r\n<body>\r\n</body>\r\n</html>\r\n";
+        qm::thisPrintRun->printOutDir = (dir / "out").string() + "/";
+    }
     bool hasAlert(const std::string& message) {
         for (const auto& a : hb->alerts())
             if (a.message == message) return true;
@@ -278,11 +284,7 @@ TEST_F(Print, PrintAllNumbersEachCopyApart) {
 }
 
 TEST_F(Print, PrintAllCommandLoadsTheWholeReturn) {
-    {
-        std::ofstream all(dir / "config/Print/ALL.htm", std::ios::binary);
-        all << "<html>\r\n<head><title>All</title></head>\r\n<body>\r\n</body>\r\n</html>\r\n";
-    }
-    qm::thisPrintRun->printOutDir = (dir / "out").string() + "/";
+    printAllTemplate();
     qm::setFieldValue("Jane", "first_name", "ID", 0);
     edit().mnuFilePrintAll_Click();
     settle();
@@ -333,6 +335,18 @@ TEST_F(Print, CancelEmptiesThePreviewAndNextPrintWaitsForItsFill) {
     EXPECT_TRUE(pv().cmdPrint.isEnabled());
     EXPECT_FALSE(pv().progressBar1.isAnimating());
     EXPECT_EQ(footers(), std::vector<std::string>{footer(1, 1)});
+}
+
+TEST_F(Print, PrintAllCancelledBeforeItsPageLoadedLeavesTheNextPrintToItsForm) {
+    printAllTemplate();
+    edit().mnuFilePrintAll_Click();
+    pv().cmdCancel.performClick();
+    settle();
+    EXPECT_FALSE(edit().viewPrintLocal.isVisible());
+    printForm("T4");
+    EXPECT_EQ(footers(), std::vector<std::string>{footer(1, 1)});
+    EXPECT_EQ(named(0, "box14").tagName(), "DIV");
+    qm::thisPrintRun->printOutDir.clear();
 }
 
 TEST_F(Print, MissingPrintPageSaysSo) {

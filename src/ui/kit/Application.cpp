@@ -90,6 +90,8 @@ void Application::run() {
 }
 
 bool Application::terminate() {
+    // Quitting is a command of the application's menu: the sheets end first, as before any other.
+    Window::endSheets();
     if (delegate_ && !delegate_->applicationShouldTerminate()) return false;
     if (delegate_) delegate_->applicationWillTerminate();
     {

@@ -108,6 +108,14 @@ void Window::setSheet(bool sheet) {
     changed();
 }
 
+void Window::endSheets() {
+    // Collected first: a sheet's end may change what the registry holds.
+    std::vector<Window*> shown;
+    for (const auto& [id, c] : Application::shared().controls())
+        if (auto* w = dynamic_cast<Window*>(c); w && w->isSheet() && w->isVisible()) shown.push_back(w);
+    for (Window* w : shown) w->close();
+}
+
 void Window::orderOut() {
     if (!visible_) return;
     visible_ = false;
@@ -539,15 +547,19 @@ void MenuItem::setTitle(const std::string& t) {
 }
 
 bool MenuItem::validate() {
-    if (validator_) setEnabled(validator_(*this));
+    setEnabled(!(showsSheet_ && showsSheet_->isVisible()) && (!validator_ || validator_(*this)));
     return isEnabled();
 }
 
-void MenuItem::handleEvent(const json& event) {
-    if (eventType(event) != "click") return;
+void MenuItem::choose() {
     // The menu is validated as it opens; check again in case state moved on.
     if (!validate()) return;
+    Window::endSheets();
     runAction();
+}
+
+void MenuItem::handleEvent(const json& event) {
+    if (eventType(event) == "click") choose();
 }
 
 void MenuItem::describeOwn(json& out) const {

@@ -58,7 +58,7 @@ public:
     void setAction(Action action) { action_ = std::move(action); }
     bool hasAction() const { return static_cast<bool>(action_); }
     // Runs the action as if the person had used the control.
-    void performClick();
+    virtual void performClick();
 
     // State as JSON for the browser (kind, id, window, slot, common flags and
     // the control's own fields).
@@ -105,6 +105,9 @@ public:
     // A sheet: while it is shown, the windows behind it take no input.
     bool isSheet() const { return sheet_; }
     void setSheet(bool sheet);
+    // Ends every sheet shown as its close box does: its close handler is the
+    // sheet's own Cancel or Close (a sheet without one is only hidden).
+    static void endSheets();
     void setCloseHandler(std::function<void()> h) { onClose_ = std::move(h); }
     // Run when a click in the window makes it the key window (a window without one is not told).
     void setBecomeKeyHandler(std::function<void()> h) { onBecomeKey_ = std::move(h); }
@@ -328,8 +331,17 @@ public:
     const std::string& title() const { return title_; }
     void setTitle(const std::string& t);
     void setValidator(std::function<bool(const MenuItem&)> v) { validator_ = std::move(v); }
+    // The sheet the command shows: while that sheet is shown the command is
+    // not offered (choosing it would show what is already there).
+    void setShowsSheet(const Window* sheet) { showsSheet_ = sheet; }
     // Runs the validator and stores the result as the enabled state.
     bool validate();
+    // A person's choice of the command, by mouse or by key: when it is
+    // offered, every sheet shown ends first (see Window::endSheets), then the
+    // command runs. A sheet belongs to the return it shows, which a command
+    // may save, print or leave.
+    void choose();
+    void performClick() override { choose(); }
     void handleEvent(const nlohmann::json& event) override;
 
 protected:
@@ -338,6 +350,7 @@ protected:
 private:
     std::string menu_, title_, key_;
     std::function<bool(const MenuItem&)> validator_;
+    const Window* showsSheet_ = nullptr;
 };
 
 // ----- table and outline views -----

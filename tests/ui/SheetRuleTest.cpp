@@ -1,0 +1,197 @@
+// A sheet belongs to the main window and to the return it shows. A menu
+// command, chosen by mouse or by key (both reach the menu item as a click),
+// first ends the sheet shown as the sheet's own Cancel or Close does, a
+// planner putting back its kept amounts, and then runs; Quit does the same.
+// The command that would show the sheet already shown is not offered. A row
+// of the calculation sources never reaches a copy freed since it was listed.
+#include <functional>
+
+#include "EditorFixture.h"
+#include "file/FileCommands.h"
+#include "file/TaxFile.h"
+#include "model/Access.h"
+#include "model/LifeCycle.h"
+#include "model/WorkBook.h"
+#include "planner/PlannerSheets.h"
+#include "ui/kit/Application.h"
+
+namespace qmtest {
+namespace {
+
+class SheetRule : public EditorTest {
+protected:
+    void TearDown() override {
+        qm::plannerSheets().shown.reset();
+        EditorTest::TearDown();
+    }
+
+    // The person chooses the command in its menu or by its key.
+    void choose(kit::MenuItem& item) {
+        item.handleEvent({{"type", "click"}});
+        settle();
+    }
+    // A return with income and an RRSP contribution typed, not saved.
+    void typeReturn() {
+        completeID();
+        enter("T1", "line128", "60000");
+        enter("S7", "line3", "1000");
+    }
+    double s7line3() { return qm::getFieldValue("line3", "S7", 0, 0).doubleValue(); }
+    // The RRSP planner open, its slider at the right end and that trial evaluated.
+    void rrspTrial() {
+        hb->answerAlerts({"Yes"});  // no deduction limit: go on
+        ASSERT_TRUE(qm::plannerSheets().command(qm::Planner::RRSP));
+        settle();
+        qm::plannerSheets().slider(qm::plannerSheets().picture1.slider.maxValue);
+        qm::plannerSheets().evaluate();
+        settle();
+        ASSERT_NE(s7line3(), 1000);
+    }
+    kit::Window& rrspSheet() { return main->planner.sheet(qm::Planner::RRSP).window; }
+
+    struct Sheet {
+        const char* name;
+        std::function<void()> show;
+        kit::Window& window;
+    };
+    std::vector<Sheet> sheets() {
+        return {
+            {"print preview", [this] { edit().showViewPrint(); }, edit().viewPrintLocal},
+            {"RRSP planner", [this] { rrspTrial(); }, rrspSheet()},
+            {"form search", [this] { edit().mnuFormSearch_Click(); }, main->search.viewSearchLocal},
+            {"calculation sources",
+             [this] {
+                 show("T1");
+                 web().simulateCall("EditForward", "eventDblclick", {"line150"});
+             },
+             edit().viewSource},
+            {"filing result", [this] { edit().showNetfileMsg(); }, edit().netfileMsg},
+        };
+    }
+};
+
+TEST_F(SheetRule, EverySheetEndsBeforeAMenuCommandOrQuit) {
+    struct Command {
+        const char* name;
+        std::function<void()> run;
+    };
+    const std::vector<Command> commands = {
+        {"New", [this] { hb->answerAlerts({"No"}); choose(edit().mnuFileNew); }},
+        {"Quit, then Cancel", [this] {
+             hb->answerAlerts({"Cancel"});
+             EXPECT_FALSE(kit::Application::shared().terminate());
+             settle();
+         }},
+        {"Pension Splitter", [this] { choose(main->planner.mnuPension); }},  // refused: one return
+    };
+    for (const Sheet& s : sheets()) {
+        for (const Command& c : commands) {
+            SCOPED_TRACE(std::string(s.name) + ", " + c.name);
+            typeReturn();
+            s.show();
+            settle();
+            ASSERT_TRUE(s.window.isVisible());
+            hb->clearRecords();
+            c.run();
+            EXPECT_EQ(hb->pendingAlertAnswers(), 0u) << "nothing was asked";
+            EXPECT_FALSE(s.window.isVisible());
+            EXPECT_FALSE(qm::plannerSheets().shown.has_value());
+            // A planner ended as its Close does: the amount typed is back.
+            if (std::string(c.name) != "New") {
+                EXPECT_EQ(s7line3(), 1000);
+            }
+            if (!qm::thisWorkBook->saved) hb->answerAlerts({"No"});
+            edit().mnuFileNew_Click();
+            settle();
+        }
+    }
+}
+
+TEST_F(SheetRule, AnotherSheetChosenOverASheetEndsItFirst) {
+    typeReturn();
+    rrspTrial();
+    choose(edit().mnuFilePrint);
+    EXPECT_FALSE(rrspSheet().isVisible());
+    EXPECT_TRUE(edit().viewPrintLocal.isVisible());
+    EXPECT_EQ(s7line3(), 1000);
+    // From the preview to a planner: the preview is emptied as its Cancel empties it.
+    hb->answerAlerts({"Yes"});
+    choose(main->planner.mnuRRSP);
+    EXPECT_FALSE(edit().viewPrintLocal.isVisible());
+    EXPECT_EQ(main->print.WebBrowser1.url(), "about:blank");
+    EXPECT_TRUE(rrspSheet().isVisible());
+}
+
+TEST_F(SheetRule, SaveOverAPlannerTrialWritesTheKeptAmountAndLeavesNothingUnsaved) {
+    typeReturn();
+    const std::string path = (dir / "ann.X09").string();
+    qm::thisWorkBook->changeFileName(path);
+    qm::thisWorkBook->taxFileSaved = true;
+    rrspTrial();
+    choose(edit().mnuFileSave);
+    EXPECT_FALSE(rrspSheet().isVisible());
+    EXPECT_EQ(s7line3(), 1000);
+    EXPECT_TRUE(qm::thisWorkBook->saved);
+    qm::clearForms();
+    ASSERT_TRUE(qm::loadXML(path));
+    EXPECT_EQ(s7line3(), 1000);
+}
+
+TEST_F(SheetRule, TheCommandOfTheSheetShownIsNotOffered) {
+    typeReturn();
+    const std::vector<std::pair<Sheet, std::vector<kit::MenuItem*>>> cases = {
+        {sheets()[0], {&edit().mnuFilePrint, &edit().mnuFilePrintAll}},
+        {sheets()[1], {&main->planner.mnuRRSP}},
+        {sheets()[2], {&edit().mnuFormSearch}},
+        {sheets()[4], {&edit().mnuTaxReturnCreateNetfile}},
+    };
+    for (const auto& [s, items] : cases) {
+        SCOPED_TRACE(s.name);
+        s.show();
+        settle();
+        const double shown = s7line3();
+        for (kit::MenuItem* item : items) {
+            EXPECT_FALSE(item->validate()) << item->title();
+            choose(*item);
+            EXPECT_TRUE(s.window.isVisible()) << item->title();
+        }
+        EXPECT_EQ(s7line3(), shown);
+        EXPECT_TRUE(edit().mnuFileSave.validate());
+        s.window.close();
+        settle();
+        for (kit::MenuItem* item : items) EXPECT_TRUE(item->validate()) << item->title();
+    }
+}
+
+TEST_F(SheetRule, ASourceRowOfAFreedCopyReachesNothing) {
+    completeID();
+    qm::FormBase* rental = qm::currentTaxpayer()->form("T776");
+    ASSERT_NE(rental, nullptr);
+    while (rental->copyCount() < 2) qm::currentTaxpayer()->addForm("T776");
+    enter("T776", "line8141", "12000", 1);
+    enter("T776", "line8230", "500", 1);
+    edit().editForward->genSrcList(qm::findField("line8299", "T776", 1));
+    edit().showViewSource();
+    int row = -1;
+    for (int r = 0; r < edit().List1.numberOfRows(); ++r)
+        if (edit().List1.cellText(r, 0) == "T776 --> line8141  <><><>") row = r;
+    ASSERT_GE(row, 0);
+
+    // The sheet left standing while the returns are cleared, as a new file
+    // clears them: the second copy is freed.
+    qm::clearForms();
+    settle();
+    ASSERT_EQ(rental->copyCount(), 1u);
+    edit().List1.reloadData();
+    EXPECT_EQ(edit().List1.cellText(row, 0), "");
+    const std::string shown = qm::currForm;
+    hb->clearRecords();
+    edit().List1.selectRow(row);
+    edit().cmdOK_Click();
+    settle();
+    EXPECT_EQ(qm::currForm, shown);
+    EXPECT_TRUE(hb->alerts().empty());
+}
+
+}  // namespace
+}  // namespace qmtest
