@@ -11,6 +11,7 @@
 
 #include "file/TaxFile.h"
 #include "file/XmlFile.h"
+#include "forms/federal/FormT1A.h"
 #include "model/Access.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
@@ -163,6 +164,14 @@ double LastYearFile::shownAmount(std::string text) {
     text = strip(strip(text, groupSep), "$");
     if (text.empty()) return 0;
     return roundShown(text, doubleValue(text), 2);
+}
+
+double LastYearFile::xmlFieldTotal(std::string_view field, std::string_view form, int r) {
+    if (!queryName(field) || !queryName(form)) return 0;
+    xmlNodeSetPtr set = selectNodes(format("/file/return[%d]/form[@name='%@']/formData/field[@name='%@']", r, form, field));
+    double total = 0;
+    for (int i = 0; set && i < set->nodeNr; ++i) total += shownAmount(xmlNodeValue(set->nodeTab[i], field, form));
+    return total;
 }
 
 int LastYearFile::xmlFormDataCount(std::string_view form, int r) {
@@ -423,10 +432,11 @@ void LastYearFile::setSUMValues(int r) {
 // ---- Losses of other years
 
 void LastYearFile::setLOSSValues(int r) {
-    auto newest = [&](const char* field, const char* t1a) { put(xmlFieldValue(t1a, "T1A", 1, r), field, "LOSS"); };
+    const auto t1a = lastYearT1A(r);
+    auto newest = [&](const char* field, const char* result) { put(t1a.find(result)->second.text, field, "LOSS"); };
     setLPLvalues(r);
     setCommonValues(r, "restrictFarm", 10);
-    put(restrictedFarmLossLeft(r), "restrictFarm_amount10", "LOSS");
+    newest("restrictFarm_amount10", "sectionV_result");
     setCommonValues(r, "farm", 10);
     newest("farm_amount10", "sectionII_result");
     setCommonValues(r, "nonCapital", 7);
@@ -434,24 +444,31 @@ void LastYearFile::setLOSSValues(int r) {
     setCommonValues(r, "capital", 5);
     FieldData* period5 = findField("capital_amount5_1", "LOSS");
     double converted = period5 ? period5->numValue : 0;
-    putAmount(xmlFieldAmount("sectionIII_result", "T1A", 1, r) + converted, "capital_amount5_1", "LOSS");
+    putAmount(t1a.find("sectionIII_result")->second.amount + converted, "capital_amount5_1", "LOSS");
     setCommonValues(r, "personal", 7);
     newest("personal_amount7", "sectionIV_result");
 }
 
-// T1A's Section V. A return that carried nothing back has no T1A in use, and
-// the file then holds none: its restricted farm loss is the parts not allowed
-// of its farming statements, which Section V adds up.
-std::string LastYearFile::restrictedFarmLossLeft(int r) {
-    if (xmlFormDataCount("T1A", r) > 0) return xmlFieldValue("sectionV_result", "T1A", 1, r);
-    double notAllowed = 0;
-    for (const char* form : {"T2042", "T1163", "T1164", "T1273", "T1274"}) {
-        xmlNodeSetPtr parts = selectNodes(
-            format("/file/return[%d]/form[@name='%@']/formData/field[@name='line141_1']", r, std::string_view(form)));
-        for (int i = 0; parts && i < parts->nodeNr; ++i)
-            notAllowed += shownAmount(xmlNodeValue(parts->nodeTab[i], "line141_1", form));
+// A return that carried nothing back need not have had T1A in use, and its
+// file then holds none: T1A is worked out on last year's lines as they are
+// read, so that every loss of the year goes on to the years after it. A zero
+// result is left empty, as a saved T1A leaves it.
+std::map<std::string, LastYearFile::T1AResult, std::less<>> LastYearFile::lastYearT1A(int r) {
+    std::map<std::string, T1AResult, std::less<>> results;
+    if (xmlFormDataCount("T1A", r) > 0) {
+        for (const char* f : t1aResultFields) {
+            std::string text = xmlFieldValue(f, "T1A", 1, r);
+            const double amount = shownAmount(text);
+            results[f] = {std::move(text), amount};
+        }
+        return results;
     }
-    return notAllowed < 0 ? formatF(-notAllowed) : std::string();
+    const auto workedOut = workOutT1A(
+        [&](std::string_view field, std::string_view form) { return xmlFieldAmount(field, form, 1, r); },
+        [&](std::string_view field, std::string_view form) { return xmlFieldTotal(field, form, r); });
+    for (std::size_t s = 0; s < workedOut.size(); ++s)
+        results[t1aResultFields[s]] = {workedOut[s] != 0 ? formatF(workedOut[s]) : std::string(), workedOut[s]};
+    return results;
 }
 
 void LastYearFile::setCommonValues(int r, std::string_view key, int count) {

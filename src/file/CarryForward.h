@@ -6,6 +6,7 @@
 
 #include <libxml/xpath.h>
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,14 +48,21 @@ public:
     std::string xmlNodeValue(xmlNodePtr node, std::string_view field, std::string_view form) const;
     std::string xmlFieldValue(std::string_view field, std::string_view form) { return xmlFieldValue(field, form, 1, 1); }
     double xmlFieldAmount(std::string_view field, std::string_view form, int copy, int r);
+    // A field's amounts added over every copy of the form in return r.
+    double xmlFieldTotal(std::string_view field, std::string_view form, int r);
     int xmlFormDataCount(std::string_view form, int r);
     void setCARRYValues(int r);
     void setSUMValues(int r);
     void setLOSSValues(int r);
     void setLPLvalues(int r);
     void setCommonValues(int r, std::string_view key, int count);
-    // Last year's restricted farm loss left for later years, as a text.
-    std::string restrictedFarmLossLeft(int r);
+    // Last year's T1A results by their field names ("sectionI_result" to
+    // "sectionV_result"): the text of each, as setLOSSValues copies it, and its amount.
+    struct T1AResult {
+        std::string text;
+        double amount = 0;
+    };
+    std::map<std::string, T1AResult, std::less<>> lastYearT1A(int r);
 
 private:
     // Last year's document, its root, the query context and the last result.

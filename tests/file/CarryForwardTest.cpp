@@ -4,7 +4,10 @@
 #include "file/FileCommands.h"
 #include "file/FileTestModel.h"
 #include "file/XmlFile.h"
+#include "forms/federal/FormT1A.h"
 #include "platform/UserDefaults.h"
+
+#include <random>
 
 namespace qmtest {
 
@@ -110,6 +113,109 @@ TEST_F(CarryForward, TheRestrictedFarmLossIsCarriedWithOrWithoutT1A) {
         carry(lastYear);
         EXPECT_TRUE(ui.alerts.empty()) << ui.alerts[0].message;
         EXPECT_EQ(shown("LOSS", "restrictFarm_amount10"), c.newest);
+    }
+}
+
+// Every loss of the year reaches next year's LOSS the same whether last
+// year's return had T1A in use or not: a return that carried nothing back
+// holds no T1A in its file, and T1A is then worked out on its lines.
+TEST_F(CarryForward, EveryLossOfTheYearArrivesWithOrWithoutT1A) {
+    struct Case {
+        const char* name;
+        void (*fill)();    // last year's return
+        const char* loss[5];  // this year's LOSS from T1A sections I to V
+    } cases[] = {
+        {"a business loss beside a restricted farm loss",
+         [] {
+             type("T4", "box14", "30000");
+             use("T2042");
+             type("T2042", "farm_loss_type", "Partial");
+             type("T2042", "line9661", "20000");  // 8,750 allowed, 11,250 restricted
+             use("T2125");
+             type("T2125", "part1", "X");
+             type("T2125", "line_A", "1000");
+             type("T2125", "line8810", "60000");
+         },
+         {"29,000.00", "8,750.00", "", "", "11,250.00"}},
+        {"a net capital loss and listed personal property losses in two copies",
+         [] {
+             use("S3");
+             type("S3", "third_proceeds", "1000");
+             type("S3", "third_ACB", "5000");  // a loss of 4,000, one half taxable
+             type("S3", "eighth_proceeds", "1000");
+             type("S3", "eighth_ACB", "3000");
+             use("S3");
+             type("S3", "eighth_ACB", "500", 1);
+         },
+         {"", "", "2,000.00", "2,500.00", ""}},
+    };
+    const char* const newest[] = {"nonCapital_amount7", "farm_amount10", "capital_amount5_1", "personal_amount7",
+                                  "restrictFarm_amount10"};
+    for (const Case& c : cases) {
+        for (const bool t1a : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (t1a ? ", T1A in use" : ", no T1A"));
+            fileCommands().becomeNewFile(true);
+            c.fill();
+            if (t1a) use("T1A");
+            const std::string lastYear = (dir / "last.X08").string();
+            ASSERT_TRUE(writeXML(lastYear));
+            ASSERT_EQ(readFile(lastYear).find("name=\"T1A\"") != std::string::npos, t1a);
+
+            fileCommands().becomeNewFile(true);
+            carry(lastYear);
+            EXPECT_TRUE(ui.alerts.empty()) << ui.alerts[0].message;
+            for (int s = 0; s < 5; ++s) EXPECT_EQ(shown("LOSS", newest[s]), c.loss[s]) << newest[s];
+        }
+    }
+
+    // A file of an earlier build, with other separators, the restricted farm
+    // loss of two copies and no T1A.
+    fileCommands().becomeNewFile(true);
+    carry(scratch("comma.X08",
+                  "<file decimalSep=\",\" groupSep=\".\"><return><form name=\"T1\"><formData index=\"1\">"
+                  "<field name=\"line101\">10.000,00</field><field name=\"line135\">-2.000,50</field>"
+                  "<field name=\"line141\">-8.750,00</field></formData></form><form name=\"T2042\">"
+                  "<formData index=\"1\"><field name=\"line141_1\">-1.250,00</field></formData>"
+                  "<formData index=\"2\"><field name=\"line141_1\">-10.000,00</field></formData></form></return></file>"));
+    EXPECT_TRUE(ui.alerts.empty()) << ui.alerts[0].message;
+    // Losses of 10,750.50 against income of 10,000: 750.50 left, all of it farming.
+    const char* const comma[] = {"", "750.50", "", "", "11,250.00"};
+    for (int s = 0; s < 5; ++s) EXPECT_EQ(shown("LOSS", newest[s]), comma[s]) << newest[s];
+}
+
+// T1A worked out on a return's lines, as carry-forward does for a return
+// that did not use it, agrees with the form itself on any return.
+TEST_F(CarryForward, T1AWorkedOutOnTheLinesAgreesWithTheForm) {
+    const char* const t1Lines[] = {"line101", "line104", "line207", "line212", "line229", "line231", "line120",
+                                   "line121", "line221", "line122", "line126", "line135", "line137", "line139",
+                                   "line141", "line143", "line127", "line147", "line113", "line119", "line130",
+                                   "line208", "line214", "line222", "line235", "line253", "line254", "line217",
+                                   "line244", "line248", "line249", "line250"};
+    const char* const t1aInputs[] = {"loss19", "lineNote2", "line6625", "line6626", "line6627", "line6630", "line6631",
+                                     "line6632", "line6636", "line6637", "line6638", "line6642", "line6643",
+                                     "line6644", "line6648", "line6649", "line6650"};
+    const ReturnLine line = [](std::string_view f, std::string_view form) {
+        FieldData* x = findField(f, form);
+        return x ? x->numValue : 0;
+    };
+    const ReturnLine total = [](std::string_view f, std::string_view form) { return getFieldSumValue(f, form); };
+    for (const char* form : {"S3", "S3", "T2042", "T1273"}) use(form);
+    std::mt19937 random(72);
+    auto cents = [&](int dollars) {
+        return format("%.2f", std::uniform_int_distribution<int>(-100 * dollars, 100 * dollars)(random) / 100.0);
+    };
+    for (int k = 0; k < 200; ++k) {
+        SCOPED_TRACE(k);
+        for (const char* l : t1Lines) type("T1", l, cents(k % 2 ? 40000 : 4000).c_str());
+        type("S3", "line199", cents(10000).c_str());
+        type("S3", "eighth_gain", cents(3000).c_str());
+        type("S3", "eighth_gain", cents(3000).c_str(), 1);
+        type("T2042", "line141_1", cents(6000).c_str());
+        type("T1273", "line141_1", cents(6000).c_str());
+        for (const char* f : t1aInputs) type("T1A", f, k % 3 ? cents(2000).c_str() : "");
+        const auto workedOut = workOutT1A(line, total);
+        for (std::size_t s = 0; s < workedOut.size(); ++s)
+            EXPECT_NEAR(workedOut[s], field("T1A", t1aResultFields[s])->numValue, 1e-4) << t1aResultFields[s];
     }
 }
 
