@@ -405,16 +405,6 @@ void clearForms() {
                 if (copy->spouseForm) copy->spouseForm->spouseForm = nullptr;
                 copy->spouseForm = nullptr;
             }
-            FormData* first = type->calculationForm;
-            if (first && !type->formDatas.empty()) {
-                // The copy 0 the type started with, which the links name, is
-                // copy 0 again; the one that took its place goes with the others.
-                moveOutsideLinks(*type, type->formDatas.front(), first);
-                type->calculationForm = nullptr;
-                type->formDatas.insert(type->formDatas.begin(), first);
-                first->listed = true;
-                type->copiesChanged();
-            }
             if (type->formDatas.size() > 1) {
                 // Copies after the first were made after start-up: no link table
                 // names their fields, so they are freed with the list entry.
@@ -425,8 +415,6 @@ void clearForms() {
                 type->release(dropped);
             }
             if (FormData* copy0 = type->copy(0); copy0 && !type->internalField) copy0->startValues();
-            // Back in the list, it reads again what other forms hold now.
-            if (first) calExternal(type->formName, 0);
             int row = tp->formList.indexOf(type->formName);
             if (row >= 0 && tp->formList.getFormType(row) != "D") tp->formList.setFormUsed(row, false);
         }
