@@ -4,7 +4,10 @@
 // (a plain libxml2 parse of the same file), must grow in line with the
 // statements: 1,000 at most ten times the work of 100, which the pair measured
 // in one run gives as x_100. Then one typed amount on the last statement, which
-// moves every share.
+// moves every share, and the same on the last of as many rental statements whose
+// capital cost allowances are held together: each within the goal of an amount
+// typed on a slip (0.1 ms up to 100 statements, 1 ms at 1,000); the run at one
+// statement, a statement alone, is the floor the others grow from.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <utility>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -47,15 +51,17 @@ void startOnce() {
     thisWorkBook->Workbook_Open();
 }
 
-// A Manitoba return with `farms` farming statements, each with a loss of its
-// own under the restriction, written once per size.
-const std::string& farmsPath(int farms) {
-    static std::map<int, std::string> paths;
+// A Manitoba return with `count` copies of a statement form, each filled by
+// `fill` with its place among them, written once per form and size.
+template <class Fill>
+const std::string& statementsPath(const char* form, int count, Fill fill) {
+    static std::map<std::pair<std::string, int>, std::string> paths;
     static const int removed = std::atexit([] {
         for (const auto& p : paths) std::remove(p.second.c_str());
     });
     (void)removed;
-    if (auto it = paths.find(farms); it != paths.end()) return it->second;
+    const std::pair<std::string, int> key{form, count};
+    if (auto it = paths.find(key); it != paths.end()) return it->second;
     startOnce();
     clearForms();
     currTaxpayer = 0;
@@ -63,18 +69,34 @@ const std::string& farmsPath(int farms) {
     setFieldValue("MB", "dec31_province", "ID");
     {
         DeferredPush together;
-        tp->switchFormOn(tp->formList.indexOf("T2042"));
-        for (int k = 1; k < farms; ++k) tp->addForm("T2042");
+        tp->switchFormOn(tp->formList.indexOf(form));
+        for (int k = 1; k < count; ++k) tp->addForm(form);
         int k = 0;
-        for (FormData* farm : tp->form("T2042")->formDatas) {
-            farm->field("line9661")->setFieldValue(std::to_string(1000 + 37 * k++));
-            farm->field("farm_loss_type")->setFieldValue("Partial");
-        }
+        for (FormData* statement : tp->form(form)->formDatas) fill(*statement, k++);
     }
-    char name[] = "/tmp/quillmark-bench-farms-XXXXXX";
+    char name[] = "/tmp/quillmark-bench-statements-XXXXXX";
     close(mkstemp(name));
     writeXML(name);
-    return paths[farms] = name;
+    return paths[key] = name;
+}
+
+// `farms` farming statements, each with a loss of its own under the restriction.
+const std::string& farmsPath(int farms) {
+    return statementsPath("T2042", farms, [](FormData& farm, int k) {
+        farm.field("line9661")->setFieldValue(std::to_string(1000 + 37 * k));
+        farm.field("farm_loss_type")->setFieldValue("Partial");
+    });
+}
+
+// `rentals` rental statements, each claiming more allowance than its income
+// before it, so that the allowances are shared out by the incomes together.
+const std::string& rentalsPath(int rentals) {
+    return statementsPath("T776", rentals, [](FormData& rental, int k) {
+        rental.field("property1_gross_rent")->setFieldValue(std::to_string(10000 + 37 * (k % 7)));
+        rental.field("line8710")->setFieldValue("6000");
+        rental.field("areaA_start_UCC1")->setFieldValue("200000");
+        rental.field("areaA_CCA1")->setFieldValue("8000");
+    });
 }
 
 double msSince(std::chrono::steady_clock::time_point start) {
@@ -168,31 +190,46 @@ void BM_OpenFarmingStatements1000Against100(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenFarmingStatements1000Against100)->Iterations(7)->Unit(benchmark::kMillisecond);
 
-// One typed amount on the last of `farms` statements: every share moves.
-void BM_FarmEntry(benchmark::State& state) {
-    const int farms = static_cast<int>(state.range(0));
-    const std::string& path = farmsPath(farms);
+// One typed amount on the last of the statements of a file, alternating
+// between two amounts, as the person types it; `recalculated` the fields the
+// first one recalculates.
+void typeOnLastStatement(benchmark::State& state, const std::string& path, const char* form, const char* field,
+                         const char* const (&amounts)[2]) {
+    const int count = static_cast<int>(state.range(0));
     clearForms();
     loadXML(path);
     currTaxpayer = 0;
     initDone = true;
-    FormData* last = taxpayerAt(0)->form("T2042")->formDatas.back();
-    FieldData* expense = last->field("line9661");
-    const char* amounts[] = {"25000", "26000.5"};
+    FormData* last = taxpayerAt(0)->form(form)->formDatas.back();
+    FieldData* typed = last->field(field);
     std::vector<FieldData*> recalculated;
     watchRecalculations(&recalculated);
-    enterValue(last, expense, amounts[0]);
+    enterValue(last, typed, amounts[0]);
     watchRecalculations(nullptr);
     int i = 1;
     for (auto _ : state) {
-        enterValue(last, expense, amounts[i]);
+        enterValue(last, typed, amounts[i]);
         i ^= 1;
     }
     initDone = false;
-    state.counters["farms"] = farms;
+    state.counters["statements"] = count;
     state.counters["recalculated"] = static_cast<double>(recalculated.size());
-    state.SetComplexityN(farms);
+    state.SetComplexityN(count);
+}
+
+// One typed amount on the last of `farms` statements: every share moves.
+void BM_FarmEntry(benchmark::State& state) {
+    const char* const amounts[] = {"25000", "26000.5"};
+    typeOnLastStatement(state, farmsPath(static_cast<int>(state.range(0))), "T2042", "line9661", amounts);
 }
 BENCHMARK(BM_FarmEntry)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity();
+
+// One typed amount (the rents) on the last of `rentals` statements: every allowance taken moves.
+void BM_RentalEntry(benchmark::State& state) {
+    const char* const amounts[] = {"25000", "26000.5"};
+    typeOnLastStatement(state, rentalsPath(static_cast<int>(state.range(0))), "T776", "property1_gross_rent",
+                        amounts);
+}
+BENCHMARK(BM_RentalEntry)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity();
 
 }  // namespace

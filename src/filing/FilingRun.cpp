@@ -198,6 +198,8 @@ void Interpreter::output_netfile() {
     const std::string trace = filingTracePath();
     if (fs::exists(trace, ec)) file10.reset(std::fopen(trace.c_str(), "r+b"));
     initVarArray();
+    // No sheet of an earlier run, whose copy may be gone since.
+    currRulesSheet = currVarSheet = nullptr;
     clearX12Array();
     setX12Array();
 

@@ -9,6 +9,7 @@
 #include "model/FormBase.h"
 #include "model/Globals.h"
 #include "model/KeptNames.h"
+#include "model/LinkChanges.h"
 #include "model/Services.h"
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
@@ -38,14 +39,18 @@ struct DeferredPushes {
     // (recalculationWaits set), as a heap.
     std::vector<Waiting> targets;
     std::size_t waited = 0;
-    // The number of the drain under way, which the ranks it found carry.
+    // The number of the drain that found the ranks the fields carry, which a
+    // later drain takes as they are while no link changed since (linkChanges
+    // then): a rank depends on the links alone.
     unsigned drain = 0;
+    unsigned long long rankedLinks = 0;
 } deferred;
 
 // The rank of a field: 0 when it reads no field, else one more than the
 // highest rank among its sources, so that a field ranks above everything it
 // depends on. A source that depends on the field itself (a loop) is passed
-// over. Found once in a drain for each field, by a walk down the sources.
+// over. Found once for each field by a walk down the sources, and kept until
+// the links change.
 int rankOf(FieldData* field) {
     const unsigned drain = deferred.drain;
     if (field->rankDrain == drain) return field->rank < 0 ? 0 : field->rank;
@@ -352,7 +357,10 @@ void endDeferredPush() {
         std::size_t nextPush = 0;
         Drain() {
             ++deferred.depth;
-            ++deferred.drain;
+            if (deferred.drain == 0 || deferred.rankedLinks != linkChanges) {
+                ++deferred.drain;
+                deferred.rankedLinks = linkChanges;
+            }
             deferred.waited = 0;
         }
         ~Drain() {

@@ -7,6 +7,7 @@
 #include "model/Globals.h"
 #include "model/InitFormScope.h"
 #include "model/KeptNames.h"
+#include "model/Startup.h"
 #include "model/Taxpayer.h"
 
 namespace qm {
@@ -61,6 +62,13 @@ void FormBase::release(FormData* copy) {
     if (!copy || copy == calculationForm) return;
     if (currInitForm == copy) currInitForm = nullptr;
     if (lastDest_ && lastDest_->parent == copy) lastDest_ = nullptr;
+    // The lists of fields the windows keep between two requests name none of its
+    // fields: a review item of the copy goes nowhere, and the calculation
+    // sources are gathered again for the next field chosen.
+    for (FieldData*& f : reviewFieldList)
+        if (f && f->parent == copy) f = nullptr;
+    srcFieldList.removeAllObjects();
+    hiddenSrcFieldList.removeAllObjects();
     // The last owned copy takes its slot.
     const std::size_t slot = copy->ownedSlot_;
     if (slot >= ownedCopies_.size() || ownedCopies_[slot].get() != copy) return;

@@ -159,23 +159,43 @@ void coupleForms(FormData* parentCopy, std::string_view boxValue, std::string_vi
     services().generateFormList();
 }
 
+// Takes out of the destination sets of its sources in other copies every
+// link to a field of a child copy no list holds (one detached before): a link
+// a later child of the same form has taken over since stays.
+static void dropDetachedLinks(FormData* child) {
+    const std::string& form = child->formName();
+    for (const auto& f : child->fields()) {
+        const std::string key = form + "+" + std::string(f->fieldName);
+        for (const auto& [srcKey, src] : f->calculationLocal.srcField.entries()) {
+            if (!src || src->parent == child || !src->calculation) continue;
+            const FieldData* dest = src->calculation->destField.find(key);
+            if (dest && dest->parent == child) src->calculation->destField.erase(key);
+        }
+    }
+}
+
+// Removes a child copy from its type and frees it: its fields cleared and its
+// links dropped while it is attached, else only its links.
+static void removeChild(FormBaseChild& childType, FormDataChild* c) {
+    int j = getFormIndex(childType.formDatas, static_cast<FormData*>(c));
+    if (j >= 0) {
+        clearFields(childType.formName, j);
+        clearDestFields(childType.formName, j);
+        childType.unlistCopy(static_cast<std::size_t>(j));
+    } else {
+        dropDetachedLinks(c);
+    }
+    auto& hidden = childType.hideFormDatas;
+    hidden.erase(std::remove(hidden.begin(), hidden.end(), static_cast<FormData*>(c)), hidden.end());
+    childType.release(c);
+}
+
 // Removes the children of a copy from their types (step one of deleting a copy).
 static void removeChildren(FormData* copy) {
     for (auto& slot : copy->childForms) {
         FormDataChild* c = slot;
-        if (!c) continue;
-        auto* childType = dynamic_cast<FormBaseChild*>(c->parent);
-        if (childType) {
-            int j = getFormIndex(childType->formDatas, static_cast<FormData*>(c));
-            if (j >= 0) {
-                clearFields(childType->formName, j);
-                clearDestFields(childType->formName, j);
-                childType->unlistCopy(static_cast<std::size_t>(j));
-            }
-            auto& hidden = childType->hideFormDatas;
-            hidden.erase(std::remove(hidden.begin(), hidden.end(), static_cast<FormData*>(c)), hidden.end());
-        }
         slot = nullptr;
+        if (auto* childType = c ? dynamic_cast<FormBaseChild*>(c->parent) : nullptr) removeChild(*childType, c);
     }
 }
 
@@ -210,18 +230,16 @@ void clearDestFields(std::string_view formName, int copyIndex) {
     copy->startValues();
 }
 
-void resetSrcFields(std::string_view formName) {
-    Taxpayer* tp = currentTaxpayer();
-    FormBase* type = tp ? tp->form(formName) : nullptr;
-    if (!type || type->copyCount() < 2) return;
-    FormData* copy0 = type->copy(0);
-    FormData* copy1 = type->copy(1);
-    for (const auto& f : copy0->fields()) {
+// Every other form reads `to` where it read `from`, two copies of the type.
+static void moveOutsideLinks(FormBase& formType, FormData* from, FormData* to) {
+    FormBase* type = &formType;
+    const std::string& formName = type->formName;
+    for (const auto& f : from->fields()) {
         if (!f->calculation || f->calculation->destField.empty()) continue;
-        FieldData* g = copy1->field(f->fieldName);
+        FieldData* g = to->field(f->fieldName);
         if (!g) continue;
         g->calculation = f->calculation;
-        const std::string srcKey = std::string(formName) + "+" + std::string(f->fieldName);
+        const std::string srcKey = formName + "+" + std::string(f->fieldName);
         for (const auto& [destKey, dest] : f->calculation->destField.entries()) {
             if (!dest || !dest->parent || !dest->parent->parent) continue;
             FormBase* destType = dest->parent->parent;
@@ -232,6 +250,36 @@ void resetSrcFields(std::string_view formName) {
             }
         }
     }
+}
+
+void resetSrcFields(std::string_view formName) {
+    Taxpayer* tp = currentTaxpayer();
+    FormBase* type = tp ? tp->form(formName) : nullptr;
+    if (!type || type->copyCount() < 2) return;
+    moveOutsideLinks(*type, type->copy(0), type->copy(1));
+}
+
+// Every field that reads a field of `from` (a copy added while it was copy 0
+// read it by the form's name, in this return or as a spouse field in the
+// other) reads the same field of `to` instead.
+static void moveReadersOf(const FormData* from, FormData* to) {
+    auto redirect = [&](FormData* c) {
+        if (c == from) return;
+        for (const auto& f : c->fields()) {
+            LinkTable& sources = f->calculationLocal.srcField;
+            for (std::size_t i = 0; i < sources.size(); ++i) {
+                const auto [key, src] = sources.at(i);
+                if (!src || src->parent != from) continue;
+                if (FieldData* g = to->field(src->fieldName)) sources.setKept(key, g);
+            }
+        }
+    };
+    for (auto& tp : taxpayers)
+        for (FormBase* type : tp->allForms.objectEnumerator()) {
+            for (FormData* c : type->formDatas) redirect(c);
+            if (auto* childType = type->isChild() ? dynamic_cast<FormBaseChild*>(type) : nullptr)
+                for (FormData* c : childType->hideFormDatas) redirect(c);
+        }
 }
 
 bool formVisible(int taxpayer, std::string_view formName) {
@@ -277,11 +325,18 @@ void deleForm(std::string_view formName, int k) {
         clearFields(name, k);
         if (k == 0) {
             resetSrcFields(name);
-            // The shared destination sets still refer to the fields of the old copy 0.
-            if (!type->calculationForm) type->calculationForm = copy;
+            // The shared destination sets refer to the fields of the copy 0 the
+            // type started with: it stays until the forms are cleared. A later
+            // copy 0 gives its readers to the copy after it and goes.
+            if (!type->calculationForm)
+                type->calculationForm = copy;
+            else
+                moveReadersOf(copy, type->copy(1));
         }
         type->forgetReaders(copy);
         type->unlistCopy(static_cast<std::size_t>(k));
+        // Nothing reads a copy gone from the list but itself: it is freed.
+        type->release(copy);
         recalCopyCountReaders(name);
         currForm = name;
         currFormIndex = k < static_cast<int>(type->copyCount()) ? k : k - 1;
@@ -326,10 +381,17 @@ void clearForms() {
                 }
             }
         }
-        // Then the child forms go, their links with them, once the fields that read them are current.
+        // Then the child forms go, their links with them, once the fields that
+        // read them are current; and the children detached before.
         for (FormBase* type : tp->allForms.objectEnumerator()) {
             if (type->isChild()) continue;
             for (FormData* copy : std::vector<FormData*>(type->formDatas)) removeChildren(copy);
+        }
+        for (FormBase* type : tp->allForms.objectEnumerator()) {
+            auto* childType = type->isChild() ? dynamic_cast<FormBaseChild*>(type) : nullptr;
+            if (!childType) continue;
+            for (FormData* c : std::vector<FormData*>(childType->hideFormDatas))
+                removeChild(*childType, static_cast<FormDataChild*>(c));
         }
     }
 

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "model/KeptNames.h"
+#include "model/LinkChanges.h"
 
 namespace qm {
 
@@ -45,7 +46,10 @@ LinkTable::LinkTable(LinkTable&& other) noexcept
       size_(std::exchange(other.size_, 0)),
       next_(std::exchange(other.next_, 0)) {}
 
+unsigned long long linkChanges = 0;
+
 LinkTable& LinkTable::operator=(LinkTable other) noexcept {
+    ++linkChanges;
     std::swap(entries_, other.entries_);
     std::swap(size_, other.size_);
     std::swap(next_, other.next_);
@@ -57,6 +61,7 @@ LinkTable::~LinkTable() {
 }
 
 void LinkTable::clear() {
+    ++linkChanges;
     if (entries_) std::free(head());
     entries_ = nullptr;
     size_ = 0;
@@ -135,6 +140,7 @@ void LinkTable::append(std::string_view keptKey, FieldData* field) {
 }
 
 bool LinkTable::set(std::string_view key, FieldData* field) {
+    ++linkChanges;
     const std::size_t i = placeOf(key);
     if (i < size_) {
         entries_[i].second = field;
@@ -145,6 +151,7 @@ bool LinkTable::set(std::string_view key, FieldData* field) {
 }
 
 bool LinkTable::setKept(std::string_view keptKey, FieldData* field) {
+    ++linkChanges;
     const std::size_t i = placeOf(keptKey);
     if (i < size_) {
         entries_[i].second = field;
@@ -183,6 +190,7 @@ FieldData* LinkTable::find(std::string_view form, std::string_view field) const 
 }
 
 bool LinkTable::erase(std::string_view key) {
+    ++linkChanges;
     const std::size_t i = placeOf(key);
     if (i == size_) return false;
     std::memmove(static_cast<void*>(entries_ + i), entries_ + i + 1, (size_ - i - 1) * sizeof(Entry));

@@ -336,9 +336,74 @@ TEST(DeleteCopy, RemovesTheChildFormsOfTheCopy) {
     deleForm("TA", 1);
     EXPECT_TRUE(tc->formDatas.empty());
     EXPECT_TRUE(tc->hideFormDatas.empty());
-    EXPECT_EQ(child->field("own")->value, "");
+    EXPECT_EQ(tc->ownedCopyCount(), 0u);  // freed with its parent
     // The parent's amount no longer reaches the removed child.
     EXPECT_EQ(m.f("TA", "a")->calculation->destField.find("TC+from_parent"), nullptr);
+}
+
+// A deleted copy is freed once nothing reaches it: a copy after the first at
+// once, a copy 0 that took the place of the first once the next takes its
+// readers. The first copy 0, which the links name, stays. No list keeps a
+// field of a freed copy.
+TEST(DeleteCopy, FreesTheCopyOnceNothingReachesIt) {
+    LifeCycleModel m;
+    FormBase* tm = taxpayers[0]->form("TM");
+    FormBase* ts = taxpayers[0]->form("TS");
+    FormData* first = tm->copy(0);
+    FormData* firstSlip = ts->copy(0);
+    const std::size_t owned = tm->ownedCopyCount();
+    for (int k = 0; k < 3; ++k) m.addCopy("TM");
+    m.addCopy("TS");
+    m.addCopy("TS");
+    for (int k = 0; k < 4; ++k) tm->copy(static_cast<std::size_t>(k))->field("own")->setFieldValue(std::to_string(k + 1));
+    reviewFieldList = {tm->copy(2)->field("own"), first->field("own")};
+
+    deleForm("TM", 2);  // own 3
+    EXPECT_EQ(tm->ownedCopyCount(), owned + 2);
+    EXPECT_EQ(reviewFieldList[0], nullptr);  // the review item of the copy goes nowhere
+    EXPECT_EQ(reviewFieldList[1], first->field("own"));
+
+    deleForm("TM", 0);  // own 1: the first copy 0 stays, the links name it
+    EXPECT_EQ(tm->ownedCopyCount(), owned + 2);
+    EXPECT_EQ(tm->calculationForm, first);
+    m.addCopy("TM");  // added while the second copy is copy 0: its total reads that copy
+    tm->copy(2)->field("own")->setFieldValue("5");
+    deleForm("TM", 0);  // own 2: its readers go to the next copy, and it goes
+    EXPECT_EQ(tm->ownedCopyCount(), owned + 2);  // the first copy 0 and the two listed
+    ASSERT_EQ(tm->copyCount(), 2u);
+    tm->copy(0)->field("own")->setFieldValue("7");
+    for (std::size_t k = 0; k < 2; ++k) EXPECT_EQ(tm->copy(k)->field("total")->numValue, 12) << k;
+
+    deleForm("TS", 0);  // the slips' first copy 0 stays; the fixed form reads the next one
+    EXPECT_EQ(ts->calculationForm, firstSlip);
+    ts->copy(0)->field("amt")->setFieldValue("40");
+    EXPECT_EQ(m.f("TA", "slips")->numValue, 40);
+
+    clearForms();
+    for (FormBase* type : {tm, ts}) {
+        // The first copy 0 beside the one left.
+        EXPECT_EQ(type->ownedCopyCount(), owned + 1) << type->formName;
+        EXPECT_EQ(type->copyCount(), 1u) << type->formName;
+    }
+    EXPECT_TRUE(modelFaults().empty());
+}
+
+// Child copies detached before go when the forms are cleared, their links with them.
+TEST(ClearForms, FreesTheChildCopiesDetachedBefore) {
+    LifeCycleModel m;
+    auto* tc = static_cast<FormTCs*>(taxpayers[0]->form("TC"));
+    for (int round = 0; round < 2; ++round) {
+        coupleForms("box", "X", "TA", "TC", 3);
+        coupleForms("box", "", "TA", "TC", 3);
+        coupleForms("box", "X", "TA", "TC", 3);
+        EXPECT_EQ(tc->ownedCopyCount(), 2u);
+        clearForms();
+        EXPECT_EQ(tc->ownedCopyCount(), 0u);
+        EXPECT_TRUE(tc->hideFormDatas.empty());
+        EXPECT_EQ(m.f("TA", "a")->calculation->destField.find("TC+from_parent"), nullptr);
+        m.f("TA", "a")->setFieldValue("5");  // reaches no freed child
+    }
+    EXPECT_TRUE(modelFaults().empty());
 }
 
 TEST(ClearForms, LeavesOneCopyOfEachFormAndOnlyFixedFormsInUse) {

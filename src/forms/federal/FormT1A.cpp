@@ -309,12 +309,12 @@ void FormT1A::sectionV_result_cal() { setResult(pos(val("sectionV_line1") - val(
 
 // The restricted farm loss pool: the incomes (losses) of the farming statements
 // whose loss type is P, added; and their losses added.
-void FormT1A::restrictedFarm_income_cal() { setResult(restrictedFarmPool().income); }
-void FormT1A::restrictedFarm_losses_cal() { setResult(restrictedFarmPool().losses); }
+void FormT1A::restrictedFarm_income_cal() { setPoolSum(restrictedFarmPool().income); }
+void FormT1A::restrictedFarm_losses_cal() { setPoolSum(restrictedFarmPool().losses); }
 // The rental allowance pool: the incomes before the allowance of the rental
 // statements, added; and the allowances they claim added.
-void FormT1A::rentalAllowance_income_cal() { setResult(rentalAllowancePool().income); }
-void FormT1A::rentalAllowance_claimed_cal() { setResult(rentalAllowancePool().claimed); }
+void FormT1A::rentalAllowance_income_cal() { setPoolSum(rentalAllowancePool().income); }
+void FormT1A::rentalAllowance_claimed_cal() { setPoolSum(rentalAllowancePool().claimed); }
 
 // The form worked out on a return that is not in the model, line by line as above.
 std::array<double, 5> workOutT1A(const ReturnLine& line, const ReturnLine& total) {

@@ -125,7 +125,7 @@ void FormT776s::add_internal_srcs() {
     links(t, "areaA_total_CCA", {"your_share_of_CCA"});
     for (const CcaPartArea* area : {&rentalAreaB, &rentalAreaC, &rentalAreaD, &rentalAreaE}) area->link(t);
     links(t, "netfile", {"line8299", "line9369", "subtotal2", "subtotal3", "line_d"});
-    links(t, rentalPoolIncomeField, {"subtotal3", "line_d_1"});
+    links(t, rentalPoolIncomeField, {"subtotal3", "line_d_1", "line9974", "line9943"});
     links(t, rentalPoolClaimedField, {"areaA_total_CCA", "line_d_1"});
 }
 
@@ -191,10 +191,7 @@ void FormT776::line9936_cal() { setResult(rentalAllowanceTaken()); }
 // Line d: net income after the allowance.
 void FormT776::line_d_cal() { setResult(val("subtotal3") - val("line9936")); }
 // Line 9946: net rental income (loss); an amount on line d_1 replaces line d.
-void FormT776::line9946_cal() {
-    const double entered = val("line_d_1");
-    setResult(entered != 0 ? entered + val("line9974") - val("line9943") : val("line_d"));
-}
+void FormT776::line9946_cal() { setResult(inRentalAllowancePool() ? val("line_d") : partnershipRentalIncome()); }
 // Allowance of the classes, or your share of it when entered.
 void FormT776::areaA_total_CCA_cal() {
     const double share = val("your_share_of_CCA");
@@ -203,9 +200,10 @@ void FormT776::areaA_total_CCA_cal() {
 // The copy is filed when it holds income or a net amount.
 void FormT776::netfile_cal() { setFlagResult(anyAmount({"line8299", "line9369", "subtotal2", "subtotal3", "line_d"})); }
 // The income before the allowance and the allowance claimed that the copy
-// brings to the return's allowance pool; nothing from a partnership's statement
-// (line d_1 entered), which is limited on its own.
-void FormT776::pool_income_cal() { setResult(inRentalAllowancePool() ? val("subtotal3") : 0); }
+// brings to the return's allowance pool. A partnership's statement (line d_1
+// entered) brings the partner's share, its line 9946, and no allowance: its own
+// allowance is limited on it alone.
+void FormT776::pool_income_cal() { setResult(inRentalAllowancePool() ? val("subtotal3") : partnershipRentalIncome()); }
 void FormT776::pool_allowance_cal() { setResult(inRentalAllowancePool() ? pos(val("areaA_total_CCA")) : 0); }
 
 void FormT776::add_netfile_fields() {

@@ -8,6 +8,7 @@
 #include "forms/FormHelpers.h"
 #include "forms/year2009/Year2009.h"
 #include "model/Access.h"
+#include "model/Globals.h"
 #include "model/LifeCycle.h"
 #include "model/ReferenceTables.h"
 #include "model/Services.h"
@@ -332,6 +333,7 @@ RestrictedFarmPool workOutFarmPool(const Taxpayer* taxpayer) {
         const double share = shared ? std::clamp(static_cast<double>(l.cents) / -100, l.weight, 0.0) : 0;
         l.statement->pooled = {true, pool.income, pool.losses, share};
     }
+    losses.clear();  // no statement is held past its walk
     return pool;
 }
 
@@ -387,9 +389,15 @@ RentalAllowancePool workOutRentalPool(const Taxpayer* taxpayer) {
         const double taken = within ? c.weight : std::clamp(static_cast<double>(c.cents) / 100, 0.0, c.weight);
         c.statement->pooled = {true, pool.income, pool.claimed, taken};
     }
+    claims.clear();  // no statement is held past its walk
     return pool;
 }
 }  // namespace
+
+void setPoolSum(double sum) {
+    DeferredPush once;
+    setResult(sum);
+}
 
 RestrictedFarmPool restrictedFarmPool() {
     return workOutFarmPool(currCalculationField && currCalculationField->parent ? currCalculationField->parent->taxpayer()
@@ -441,6 +449,8 @@ void linkRentalAllowancePool(FormBase& type, std::string_view dest) {
 }
 
 bool inRentalAllowancePool() { return val("line_d_1") == 0; }
+
+double partnershipRentalIncome() { return val("line_d_1") + val("line9974") - val("line9943"); }
 
 double rentalAllowanceTaken() {
     const double income = val("subtotal3"), claimed = val("areaA_total_CCA");

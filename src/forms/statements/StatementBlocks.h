@@ -164,6 +164,11 @@ inline constexpr std::array<const char*, 5> farmingStatements = {"T2042", "T1163
 
 // The form that keeps the sums of the pools of a return's statements.
 inline constexpr const char* statementPoolsForm = "T1A";
+// Inside the method of a pool's sum: stores it, its walk having written every
+// statement's part of the pool, and then recalculates what depends on the sum
+// each once, lowest first: every statement whose part moved takes it before
+// the return's totals are pushed, once for the change instead of once a statement.
+void setPoolSum(double sum);
 
 // The restricted farm loss pool of a return: the statements whose loss type
 // starts with "P" are limited together, on their incomes added. Its two sums
@@ -197,11 +202,13 @@ void setRestrictedFarmIncome();
 // income and loss type, and the pool's two sums.
 void linkRestrictedFarmIncome(FormBase& type, std::string_view dest);
 // The rental allowance pool of a return: the capital cost allowance can neither
-// create nor increase a loss of all the person's rental properties together, so
-// the allowances claimed on the rental statements (T776) are held together to
-// their incomes before the allowance, added. A partnership's statement (line
-// d_1 entered, which replaces its own chain) is limited on its own and is not
-// in the pool. Each statement gives the pool its two amounts in fields it has
+// create nor increase a loss of the rental properties the person owns, alone or
+// through a partnership, together, so the allowances claimed on the rental
+// statements (T776) are held together to their incomes before the allowance,
+// added with the person's shares of the partnerships' rental incomes (losses).
+// A partnership's statement (line d_1 entered, which replaces its own chain)
+// brings its share, line 9946, and no allowance: its own allowance is limited
+// on it alone. Each statement gives the pool its two amounts in fields it has
 // from the start; the pool's two sums are kept on the loss carry-back form
 // beside the farm pool's, so that it is worked out once for a change.
 struct RentalAllowancePool {
@@ -211,11 +218,16 @@ struct RentalAllowancePool {
 inline constexpr const char* rentalAllowanceIncomeField = "rentalAllowance_income";
 inline constexpr const char* rentalAllowanceClaimedField = "rentalAllowance_claimed";
 // The statement's two amounts: its income before the allowance and the
-// allowance it claims (0 and 0 for a partnership's statement).
+// allowance it claims (its line 9946 and 0 for a partnership's statement).
 inline constexpr const char* rentalPoolIncomeField = "pool_income";
 inline constexpr const char* rentalPoolClaimedField = "pool_allowance";
-// Inside a rental statement's method: the statement is in the pool, no line d_1 entered.
+// Inside a rental statement's method: the statement's own allowance is in the
+// pool, no line d_1 entered.
 bool inRentalAllowancePool();
+// Inside a rental statement's method (sources line_d_1, line9974, line9943): a
+// partnership's statement's line 9946, the partner's share of its rental
+// income (loss) on line d_1, plus line 9974, less line 9943.
+double partnershipRentalIncome();
 // Inside the method of one of the two sums (the sources of linkRentalAllowancePool):
 // the pool of the return, over every copy of the rental statement.
 RentalAllowancePool rentalAllowancePool();

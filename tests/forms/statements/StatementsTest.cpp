@@ -372,8 +372,9 @@ TEST_F(Statements, RentalStatementChain) {
 // properties together: the allowances of the statements are held to their
 // incomes before the allowance, added. Within that each statement takes what it
 // claims; above it, the whole cents of the incomes are shared in proportion to
-// the claims. A partnership's statement (line d_1) is limited on its own. Every
-// case is entered in both orders of the copies.
+// the claims. A partnership's statement (line d_1) keeps its allowance to its
+// own income, and the partner's share of the partnership's rental income or
+// loss counts among the incomes. Every case is entered in both orders of the copies.
 TEST_F(Statements, RentalAllowancesAreHeldToTheIncomesOfAllStatements) {
     addCopy("T776");
     struct Rental {
@@ -393,8 +394,15 @@ TEST_F(Statements, RentalAllowancesAreHeldToTheIncomesOfAllStatements) {
         {"two losses", {"1000", "3000", "1000", "", 0}, {"1000", "1500", "300", "", 0}, -2500},
         // 7,000 of income for 9,000 claimed: 2,333.33 and 4,666.67, the cent left to the larger fraction.
         {"allowances above the pool", {"1000", "3000", "3000", "", 2333.33}, {"18000", "9000", "6000", "", 4666.67}, 0},
-        // The partnership's income is not the other statement's room.
+        // A partnership's statement keeps its own allowance to its own income;
+        // its share of the partnership's rental income (loss) joins the pool.
         {"a partnership's statement", {"6000", "1000", "8000", "100", 5000}, {"1000", "2000", "500", "", 0}, -900},
+        // 4,000 before the allowance with a share of a loss of 3,000: 1,000 of room.
+        {"a partnership's loss narrows the room", {"10000", "6000", "4000", "", 1000}, {"", "", "", "-3000", 0}, 0},
+        // A loss of 2,000 before the allowance with a share of an income of 5,000: the allowance is taken whole.
+        {"a partnership's income makes room", {"10000", "12000", "1000", "", 1000}, {"", "", "", "5000", 0}, 2000},
+        // 1,000 before the allowance and a share of 500: 1,500 of the 3,000 claimed.
+        {"a partnership's income short of the claim", {"10000", "9000", "3000", "", 1500}, {"", "", "", "500", 0}, 0},
     };
     const char* const fields[] = {"property1_gross_rent", "line8521", "areaA_CCA1", "line_d_1"};
     auto enterRental = [&](const Rental& r, int k) {
