@@ -278,23 +278,22 @@ bool Prescreen::EPSF253() {
         }
         std::string reasons;
         if (!left.empty()) reasons = "you have only " + listed(left) + " left on form LOSS";
-        const bool incomeHolds = l.keepsWhatIsNotTaken ? !kept.empty() : l.incomeLimit && roundTo(held, 2) > roundTo(taken, 2);
+        const bool incomeHolds =
+            l.keepsWhatIsNotTaken ? !kept.empty() : l.incomeLimit && roundTo(held, 2) > roundTo(taken, 2);
         if (incomeHolds) {
             reasons += std::string(reasons.empty() ? "" : ", and ") + l.incomeLimit;
             if (field.empty()) field = std::string(l.claims.front().kind) + "_thisyear";
         }
         if (field.empty()) continue;
         const bool one = l.claims.size() == 1;
-        std::string advice;
+        std::string advice = std::string("Lower the ") + (one ? "claim to " : "claims to ") + money(taken) +
+                             (one ? "" : " in all");
+        if (!l.keepsWhatIsNotTaken)
+            advice += std::string(", since next year's carry-forward starts from the ") + (one ? "claim" : "claims");
+        advice += ".";
         if (!kept.empty())
             advice = "The " + listed(kept) + " not taken this year " + (kept.size() == 1 ? "stays" : "stay") +
                      " for next year's carry-forward.";
-        else
-            advice = std::string("Lower the ") + (one ? "claim to " : "claims to ") + money(taken) +
-                     (one ? "" : " in all") +
-                     (l.keepsWhatIsNotTaken ? "."
-                                            : std::string(", since next year's carry-forward starts from the ") +
-                                                  (one ? "claim." : "claims."));
         item("You claimed " + money(claimed) + " of " + l.losses + " of other years on form LOSS, but line " +
                  std::string(l.line + 4) + " of form T1 takes only " + money(taken) + ": " + reasons + ".\n" + advice,
              0, field, "LOSS");
