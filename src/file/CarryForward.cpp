@@ -16,6 +16,7 @@
 #include "model/FormBase.h"
 #include "model/Globals.h"
 #include "model/LifeCycle.h"
+#include "model/LossClaims.h"
 #include "model/Services.h"
 #include "model/Taxpayer.h"
 #include "model/Validation.h"
@@ -471,9 +472,30 @@ std::map<std::string, LastYearFile::T1AResult, std::less<>> LastYearFile::lastYe
     return results;
 }
 
+namespace {
+
+// What last year's line 252 took of each of its kinds: the claims as it counted
+// them (each up to the sum of its kind's years, the restricted farm losses up to
+// farming income), shared out as it took them. The rest of a claim stays.
+Line252Parts takenByLine252(LastYearFile& last, int r) {
+    auto kind = [&](const std::string& k, int years) {
+        LossKind loss{last.xmlFieldAmount(k + "_thisyear", "LOSS", 1, r), 0};
+        for (int i = 1; i <= years; ++i)
+            loss.balance += last.xmlFieldAmount(k + "_amount" + std::to_string(i), "LOSS", 1, r);
+        return loss;
+    };
+    const Line252Parts claims = line252Claims(kind("nonCapital", 7), kind("restrictFarm", 10), kind("farm", 10),
+                                              last.xmlFieldAmount("line141", "T1", 1, r));
+    return line252Taken(claims, last.xmlFieldAmount("line252", "T1", 1, r));
+}
+
+}  // namespace
+
 void LastYearFile::setCommonValues(int r, std::string_view key, int count) {
     const std::string k(key);
     double claim = xmlFieldAmount(k + "_thisyear", "LOSS", 1, r);
+    // Line 252's kinds: only what it took comes off the years; the rest of the claim stays.
+    if (key == "nonCapital" || key == "restrictFarm" || key == "farm") claim = takenByLine252(*this, r).of(key);
     for (int i = 1; i <= count; ++i) {
         double v = xmlFieldAmount(k + "_amount" + std::to_string(i), "LOSS", 1, r);
         if (claim > v) {

@@ -1,10 +1,14 @@
 // Checks of the T1 lines and the federal schedules against each other, the
 // slips and the federal forms that explain them.
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "forms/federal/FormLOSS.h"
 #include "model/Globals.h"
+#include "model/LossClaims.h"
 #include "platform/Foundation.h"
 #include "review/Checks.h"
 
@@ -203,72 +207,95 @@ bool Prescreen::EPST1206() {
 
 namespace {
 
-// A claim of losses of other years on LOSS, the balance of its kind there and
-// the words a message names it by.
+// A kind of losses of other years on LOSS, by its field prefix, and the words a
+// message names it by.
 struct LossClaim {
-    const char* claim;
-    const char* balance;
     const char* kind;
+    const char* words;
 };
 
 // A T1 line that takes claims of LOSS: the losses as a message names them, the
-// claims, the slip amounts the line adds to them, and the limit of the year's
-// income on the line, if it has one, in the words that explain it.
+// claims, the slip amounts the line adds to them, the limit of the year's income
+// on the line, if it has one, in the words that explain it, and whether what the
+// line does not take of a claim stays for next year's carry-forward (otherwise
+// carry-forward takes the claim as typed off the balances).
 struct LossLine {
     const char* line;
     const char* losses;
     std::vector<LossClaim> claims;
     std::vector<std::pair<const char*, const char*>> slips;
     const char* incomeLimit;
+    bool keepsWhatIsNotTaken;
 };
 
 const LossLine lossLines[] = {
-    {"line251", "limited partnership losses", {{"limit_thisyear", "limit_total", "limited partnership losses"}},
-     {{"T5013", "box25"}, {"T5013A", "box25"}}, nullptr},
+    {"line251", "limited partnership losses", {{"limit", "limited partnership losses"}},
+     {{"T5013", "box25"}, {"T5013A", "box25"}}, nullptr, false},
     {"line252", "non-capital, restricted farm and farming or fishing losses",
-     {{"nonCapital_thisyear", "nonCapital_total", "non-capital losses"},
-      {"restrictFarm_thisyear", "restrictFarm_total", "restricted farm losses"},
-      {"farm_thisyear", "farm_total", "farming or fishing losses"}},
-     {}, nullptr},
-    {"line253", "net capital losses", {{"capital_thisyear", "capital_total", "net capital losses"}}, {},
-     "these losses are deducted only from your taxable capital gains (line 127)"},
+     {{"nonCapital", "non-capital losses"}, {"restrictFarm", "restricted farm losses"},
+      {"farm", "farming or fishing losses"}},
+     {}, "that brings your taxable income (line 260) to nil after your other deductions", true},
+    {"line253", "net capital losses", {{"capital", "net capital losses"}}, {},
+     "these losses are deducted only from your taxable capital gains (line 127)", false},
 };
+
+// Amounts named in a sentence: "a", "a and b", "a, b and c".
+std::string listed(const std::vector<std::string>& amounts) {
+    std::string text;
+    for (std::size_t i = 0; i < amounts.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == amounts.size() ? " and " : ", ") + amounts[i];
+    return text;
+}
 
 }  // namespace
 
 // Lines 251 to 253 take the losses of other years claimed on LOSS only up to
-// what is left of each kind there, and line 253 only up to the year's taxable
-// capital gains. A claim above what its line takes is named, one row a line,
-// since next year's carry-forward starts from the claim. (A restricted farm
-// loss above farming income is an error of its own.)
+// what is left of each kind there, line 252 only down to a taxable income of
+// nil, and line 253 only up to the year's taxable capital gains. A claim above
+// what its line takes is named, one row a line: what line 252 does not take
+// stays for next year, while next year's carry-forward starts from the claims of
+// lines 251 and 253. (A restricted farm loss above farming income is an error of
+// its own.)
 bool Prescreen::EPSF253() {
+    const LossReader read = [](const std::string& field) { return num("LOSS", field); };
+    const Line252Split split = line252Split();
+    // What line 252 counts of a kind and does not take.
+    auto notTakenBy252 = [&split](std::string_view kind) { return split.claimed.of(kind) - split.taken.of(kind); };
     for (const LossLine& l : lossLines) {
         double claimed = 0, held = 0, taken = num("T1", l.line);
         for (const auto& [form, box] : l.slips) taken -= sum(form, box);
-        std::vector<std::string> left;
-        const char* field = nullptr;
+        std::vector<std::string> left, kept;
+        std::string field;
         for (const LossClaim& c : l.claims) {
-            const double claim = num("LOSS", c.claim), balance = num("LOSS", c.balance);
-            claimed += claim;
-            held += std::min(claim, balance);
-            if (roundTo(claim, 2) <= roundTo(balance, 2)) continue;
-            left.push_back(money(balance) + " of " + c.kind);
-            if (!field) field = c.claim;
+            const LossKind k = lossKind(c.kind, read);
+            claimed += k.claim;
+            held += lossClaimed(k);
+            const bool above = roundTo(k.claim, 2) > roundTo(k.balance, 2);
+            if (above) left.push_back(money(k.balance) + " of " + c.words);
+            const double notTaken = l.keepsWhatIsNotTaken ? notTakenBy252(c.kind) : 0;
+            if (roundTo(notTaken, 2) > 0) kept.push_back(money(notTaken) + " of " + c.words);
+            if (field.empty() && (above || roundTo(notTaken, 2) > 0)) field = std::string(c.kind) + "_thisyear";
         }
         std::string reasons;
-        for (std::size_t i = 0; i < left.size(); ++i)
-            reasons += (i == 0 ? "you have only " : i + 1 == left.size() ? " and " : ", ") + left[i];
-        if (!left.empty()) reasons += " left on form LOSS";
-        if (l.incomeLimit && roundTo(held, 2) > roundTo(taken, 2)) {
+        if (!left.empty()) reasons = "you have only " + listed(left) + " left on form LOSS";
+        const bool incomeHolds =
+            l.keepsWhatIsNotTaken ? !kept.empty() : l.incomeLimit && roundTo(held, 2) > roundTo(taken, 2);
+        if (incomeHolds) {
             reasons += std::string(reasons.empty() ? "" : ", and ") + l.incomeLimit;
-            if (!field) field = l.claims.front().claim;
+            if (field.empty()) field = std::string(l.claims.front().kind) + "_thisyear";
         }
-        if (!field) continue;
+        if (field.empty()) continue;
         const bool one = l.claims.size() == 1;
+        std::string advice = std::string("Lower the ") + (one ? "claim to " : "claims to ") + money(taken) +
+                             (one ? "" : " in all");
+        if (!l.keepsWhatIsNotTaken)
+            advice += std::string(", since next year's carry-forward starts from the ") + (one ? "claim" : "claims");
+        advice += ".";
+        if (!kept.empty())
+            advice = "The " + listed(kept) + " not taken this year " + (kept.size() == 1 ? "stays" : "stay") +
+                     " for next year's carry-forward.";
         item("You claimed " + money(claimed) + " of " + l.losses + " of other years on form LOSS, but line " +
-                 std::string(l.line + 4) + " of form T1 takes only " + money(taken) + ": " + reasons + ".\nLower the " +
-                 (one ? "claim to " : "claims to ") + money(taken) + (one ? "" : " in all") +
-                 ", since next year's carry-forward starts from the " + (one ? "claim." : "claims."),
+                 std::string(l.line + 4) + " of form T1 takes only " + money(taken) + ": " + reasons + ".\n" + advice,
              0, field, "LOSS");
     }
     return true;

@@ -11,6 +11,7 @@
 
 #include "filing/Filing.h"
 #include "filing/SfieldSupport.h"
+#include "forms/federal/FormLOSS.h"
 #include "forms/federal/FormSfield.h"
 #include "model/Access.h"
 #include "model/FormBase.h"
@@ -331,12 +332,15 @@ TEST_F(SfieldTest, AccessorsAnswerByTheirShapes) {
         {"5480", "ON", {{"T4", "line5478", "2300"}, {"T4F", "line5480", "100"}}, "100.00"},
         {"5496", "ON", {{"LOSS", "restrictFarm_thisyear", "500"}, {"LOSS", "restrictFarm_total", "500"},
                         {"T1", "line141", "-300"}}, "0.00"},
+        // The farm parts of line 252 (the line as it takes them, last).
         {"5496", "ON", {{"LOSS", "restrictFarm_thisyear", "500"}, {"LOSS", "restrictFarm_total", "500"},
-                        {"T1", "line141", "300"}}, "300.00"},
+                        {"T1", "line141", "300"}, {"T1", "line252", "300"}}, "300.00"},
         {"5496", "ON", {{"LOSS", "restrictFarm_thisyear", "500"}, {"LOSS", "restrictFarm_total", "200"},
-                        {"T1", "line141", "300"}}, "200.00"},
-        {"5492", "ON", {{"LOSS", "farm_thisyear", "500"}, {"LOSS", "farm_total", "200"}}, "200.00"},
-        {"5492", "ON", {{"LOSS", "farm_thisyear", "150"}, {"LOSS", "farm_total", "200"}}, "150.00"},
+                        {"T1", "line141", "300"}, {"T1", "line252", "200"}}, "200.00"},
+        {"5492", "ON", {{"LOSS", "farm_thisyear", "500"}, {"LOSS", "farm_total", "200"}, {"T1", "line252", "200"}},
+         "200.00"},
+        {"5492", "ON", {{"LOSS", "farm_thisyear", "150"}, {"LOSS", "farm_total", "200"}, {"T1", "line252", "150"}},
+         "150.00"},
         {"5508", "ON", {{"S7", "line246_1", "500"}, {"S7", "line246", "200"}}, "300.00"},
         {"5511", "ON", {{"S7", "line262_1", "100"}, {"S7", "line262", "200"}}, "0.00"},
         {"5532", "ON", {{"S6", "line5_col1", "9000"}}, "0"},
@@ -486,7 +490,7 @@ TEST_F(SfieldTest, TheLowerCodesOfAFilledReturnCarryItsValues) {
                 {"5555", "*" + dollars(getFieldMaxValue("exemptMonth", "T4A(P)"))},
                 {"5378", dollars(sum("T4E", "box18") + sum("APPENDIX", "line232_22"))},
                 {"5479", dollars(sum("T4E", "box30") + one("APPENDIX", "line232_21"))},
-                {"5492", dollars(std::min(one("LOSS", "farm_thisyear"), one("LOSS", "farm_total")))},
+                {"5492", dollars(wholeDollars(line252Split().taken).farm)},
                 {"5495", dollars(sum("T2042", "line5495") + one("T1163", "line5495") + sum("T1164", "line5495") +
                                  one("T1273", "line5495") + sum("T1274", "line5495"))},
                 {"5507", dollars(one("APPENDIX", "line5507"))},

@@ -186,13 +186,13 @@ TEST_F(T1MapTest, AccessorsAnswerByTheirRules) {
         // Line 252: the losses taken off, never below zero.
         {"losses above line 252", "ON", "LOSS farm_thisyear=150; LOSS farm_total=150; T1 line252=100", "252=0.00"},
         {"losses taken off line 252", "ON",
-         "APPENDIX line115_1=50; APPENDIX line232_1=25; LOSS restrictFarm_thisyear=25; LOSS restrictFarm_total=25; "
-         "T1 line252=300",
+         "APPENDIX line115_1=50; APPENDIX line232_1=25; LOSS nonCapital_thisyear=275; LOSS nonCapital_total=275; "
+         "LOSS restrictFarm_thisyear=25; LOSS restrictFarm_total=25; T1 line141=25; T1 line252=300",
          "252=200.00"},
         // A farm loss claimed above what is left of it counts as line 252 takes it.
         {"farm losses held at their balances", "ON",
-         "LOSS farm_thisyear=150; LOSS farm_total=100; LOSS restrictFarm_thisyear=80; LOSS restrictFarm_total=30; "
-         "T1 line252=300",
+         "LOSS nonCapital_thisyear=170; LOSS nonCapital_total=170; LOSS farm_thisyear=150; LOSS farm_total=100; "
+         "LOSS restrictFarm_thisyear=80; LOSS restrictFarm_total=30; T1 line141=30; T1 line252=300",
          "252=170.00"},
         // Yes/no answers as codes.
         {"questions unanswered", "ON", "", "266=0 259=0 264=0 487=0 488=0"},

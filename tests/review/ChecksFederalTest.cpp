@@ -28,6 +28,14 @@ std::string lossClaim(const char* losses, const char* line, const char* claimed,
            (oneClaim ? "claim." : "claims.");
 }
 
+// The same for line 252, whose carry-forward takes off only what the line takes:
+// `after` ends the message.
+std::string line252Claims(const char* claimed, const char* taken, const char* why, const std::string& after) {
+    return std::string("You claimed ") + claimed +
+           " of non-capital, restricted farm and farming or fishing losses of other years on form LOSS, but line 252 "
+           "of form T1 takes only " + taken + ": " + why + ".\n" + after;
+}
+
 std::string rentalAllowance(const char* where, const char* typed, const char* taken, const char* over) {
     return "The capital cost allowance of " + std::string(typed) + " in area A of " + where + " is more than the " +
            taken +
@@ -98,7 +106,8 @@ const std::vector<Case> federalCases = {
      {review("LOSS", "capital_thisyear", netCapitalLoss("0.01", "0.00"))}},
     // Claims left above balances that fell after them: one row a line, in line order.
     {"LossClaimsAboveTheirBalances", &P::EPSF253,
-     {{"T5013", "box25", "100"}, {"LOSS", "limit_amount1", "3000"}, {"LOSS", "limit_thisyear", "5000"},
+     {{"T4", "box14", "30000"}, {"T5013", "box25", "100"}, {"LOSS", "limit_amount1", "3000"},
+      {"LOSS", "limit_thisyear", "5000"},
       {"LOSS", "nonCapital_amount7", "2000"}, {"LOSS", "nonCapital_thisyear", "5000"},
       {"LOSS", "farm_thisyear", "1000"}, {"LOSS", "restrictFarm_amount10", "500"},
       {"LOSS", "restrictFarm_thisyear", "500"}, {"T1", "line141", "800"},
@@ -107,10 +116,10 @@ const std::vector<Case> federalCases = {
              lossClaim("limited partnership losses", "251", "5,000.00", "3,000.00",
                        "you have only 3,000.00 of limited partnership losses left on form LOSS")),
       review("LOSS", "nonCapital_thisyear",
-             lossClaim("non-capital, restricted farm and farming or fishing losses", "252", "6,500.00", "2,500.00",
-                       "you have only 2,000.00 of non-capital losses and 0.00 of farming or fishing losses left on form "
-                       "LOSS",
-                       false)),
+             line252Claims("6,500.00", "2,500.00",
+                           "you have only 2,000.00 of non-capital losses and 0.00 of farming or fishing losses left "
+                           "on form LOSS",
+                           "Lower the claims to 2,500.00 in all.")),
       review("LOSS", "capital_thisyear",
              lossClaim("net capital losses", "253", "7,000.00", "0.00",
                        "you have only 0.00 of net capital losses left on form LOSS"))}},

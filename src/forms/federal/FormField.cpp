@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
+#include "forms/federal/FormLOSS.h"
 #include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
@@ -317,13 +318,11 @@ std::string FormField::line168() { return paired("line168", "T1", {{"line141", "
 std::string FormField::line170() { return paired("line170", "T1", {{"line143", "T1"}}, kFishingStatements); }
 // Line 223: the deduction for provincial parental insurance premiums, a resident of Quebec only.
 std::string FormField::line223() { return onlyIn("QC", "line223", "T1"); }
-// Line 252: non-capital losses of other years, less the farm losses and the line 232 part, never below zero.
-// A farm loss claim counts as line 252 takes it: no more than what is left of it on LOSS.
+// Line 252: its non-capital part in whole dollars (the farm parts are codes 5492
+// and 5496, the three adding to line 252), less the line 232 part, never below zero.
 std::string FormField::line252() {
-    const double restricted = std::min(amount("restrictFarm_thisyear", "LOSS"), amount("restrictFarm_total", "LOSS"));
-    const double farm = std::min(amount("farm_thisyear", "LOSS"), amount("farm_total", "LOSS"));
-    const double rest =
-        amount("line252", "T1") - amount("line115_1", "APPENDIX") - amount("line232_1", "APPENDIX") - restricted - farm;
+    const double rest = wholeDollars(line252Split().taken).nonCapital - amount("line115_1", "APPENDIX") -
+                        amount("line232_1", "APPENDIX");
     return filingAmount(std::max(0.0, rest));
 }
 // Lines 259 and 264: the boxes of Schedule 7 as codes.

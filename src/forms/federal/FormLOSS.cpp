@@ -95,6 +95,14 @@ void FormLOSS::capital_total_cal() { setResult(sumRows("capital_amount%i", 1, 5)
 // Listed personal property losses of seven years.
 void FormLOSS::personal_total_cal() { setResult(sumRows("personal_amount%i", 1, 7)); }
 
+Line252Split line252Split() {
+    auto amount = [](const std::string& field, const char* form) { return getFieldValue(field, form, 0).doubleValue(); };
+    Line252Split split;
+    split.claimed = line252Claims([&](const std::string& f) { return amount(f, "LOSS"); }, amount("line141", "T1"));
+    split.taken = line252Taken(split.claimed, amount("line252", "T1"));
+    return split;
+}
+
 // A claim is at most its total.
 bool FormLOSS::form_validate(FieldData* f) {
     static const EntryCap claims[] = {

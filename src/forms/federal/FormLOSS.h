@@ -1,7 +1,17 @@
 // LOSS: Losses of Other Years.
 #pragma once
 #include "model/FormBase.h"
+#include "model/LossClaims.h"
 namespace qm {
+// Line 252 of the T1 of the current return by kind, in cents: the claims of LOSS
+// as it counts them, and what it takes of each (its amount shared out among them
+// as line252Taken takes them). The filing file and the review read it.
+struct Line252Split {
+    Line252Parts claimed;
+    Line252Parts taken;
+};
+Line252Split line252Split();
+
 class FormLOSS : public FormData {
     QM_FORM_METHODS(FormLOSS)
 public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
+#include "forms/federal/FormLOSS.h"
 #include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
@@ -560,17 +561,10 @@ std::string FormSfield::line5495() {
                   amountOf("T1273", "line5495") + sumOf("T1274", "line5495"));
 }
 
-// Farm losses of other years claimed, as line 252 takes them: no more than
-// what is left of them on LOSS.
-std::string FormSfield::line5492() {
-    return amount(pos(std::min(amountOf("LOSS", "farm_thisyear"), amountOf("LOSS", "farm_total"))));
-}
-// Restricted farm loss of this year, at most what is left of it on LOSS and
-// T1 line 141, never below 0.
-std::string FormSfield::line5496() {
-    return amount(pos(std::min({amountOf("LOSS", "restrictFarm_thisyear"), amountOf("LOSS", "restrictFarm_total"),
-                                amountOf("T1", "line141")})));
-}
+// Farming or fishing losses and restricted farm losses of other years: their
+// parts of line 252 in whole dollars.
+std::string FormSfield::line5492() { return amount(wholeDollars(line252Split().taken).farm); }
+std::string FormSfield::line5496() { return amount(wholeDollars(line252Split().taken).restrictFarm); }
 
 // RRSP contributions and repayments not deducted this year.
 std::string FormSfield::line5508() { return amount(pos(sumOf("S7", "line246_1") - amountOf("S7", "line246"))); }

@@ -9,6 +9,7 @@
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/LifeCycle.h"
+#include "model/LossClaims.h"
 #include "model/Services.h"
 
 namespace qm {
@@ -26,12 +27,14 @@ namespace {
 
 double sum(std::string_view field, std::string_view form) { return fieldSumValue(field, form); }
 
-// A loss of other years claimed on LOSS, held at what is left of its kind there:
-// a claim typed within its balance stays as typed when the balance later falls,
-// and lines 251 to 253 take only the balance (the review names the rest).
-double lossClaimed(const char* kind) {
-    return std::min(val(format("%@_thisyear", kind), "LOSS"), val(format("%@_total", kind), "LOSS"));
-}
+// The LOSS amounts that lines 251 to 253 take their claims from (the review names
+// a claim above what its line takes).
+double lossAmount(const std::string& field) { return val(field, "LOSS"); }
+double claimOf(const char* kind) { return lossClaimed(lossKind(kind, lossAmount)); }
+
+// The deductions of lines 244 to 256 besides line 252.
+constexpr const char* kOtherThan252[] = {"line244", "line248", "line249", "line250", "line251",
+                                         "line253", "line254", "line255", "line256"};
 
 // The tax lines of the provincial and territorial tax forms (line 428 is taken through T1206).
 const char* const provinceTaxLines[] = {"NL428 line80", "PE428 line77", "NS428 line82", "NB428 line77",
@@ -240,7 +243,8 @@ void FormT1s::add_cal_srcs() {
     links(t, "line250", {"line147"});
     links(t, "line251", {"LOSS limit_thisyear", "LOSS limit_total", "T5013 box25", "T5013A box25"});
     links(t, "line252", {"LOSS nonCapital_thisyear", "LOSS nonCapital_total", "LOSS farm_thisyear", "LOSS farm_total",
-                         "LOSS restrictFarm_thisyear", "LOSS restrictFarm_total", "line141"});
+                         "LOSS restrictFarm_thisyear", "LOSS restrictFarm_total", "line141", "line236", "line244",
+                         "line248", "line249", "line250", "line251", "line253", "line254", "line255", "line256"});
     links(t, "line253", {"LOSS capital_thisyear", "LOSS capital_total", "line127"});
     links(t, "line254", {"T657 line47"});
     links(t, "line255", {"T2222 line21"});
@@ -773,17 +777,19 @@ void FormT1::line249_cal() {
               val("line5570", "T691"));
 }
 void FormT1::line250_cal() { setResult(val("line147")); }
-void FormT1::line251_cal() { setResult(lossClaimed("limit") + sum("box25", "T5013") + sum("box25", "T5013A")); }
-// Line 252: non-capital losses of other years; restricted farm losses apply up to farming income.
+void FormT1::line251_cal() { setResult(claimOf("limit") + sum("box25", "T5013") + sum("box25", "T5013A")); }
+// Line 252: non-capital losses of other years; restricted farm losses apply up to
+// farming income, and the three kinds together only down to a taxable income of
+// nil after the other deductions (a larger claim stays on LOSS as typed, and what
+// is not taken stays for next year).
 void FormT1::line252_cal() {
-    double restricted = lossClaimed("restrictFarm");
-    double farm = val("line141");
-    double r = pos(farm > restricted ? restricted : farm);
-    setResult(pos(lossClaimed("nonCapital") + r + lossClaimed("farm")));
+    double others = 0;
+    for (const char* f : kOtherThan252) others += val(f);
+    setResult(line252Taken(line252Claims(lossAmount, val("line141")), val("line236") - others).total());
 }
 // Line 253: net capital losses of other years, deducted only against the year's
 // taxable capital gains (line 127); a larger claim stays on LOSS as typed.
-void FormT1::line253_cal() { setResult(std::min(lossClaimed("capital"), val("line127"))); }
+void FormT1::line253_cal() { setResult(std::min(claimOf("capital"), val("line127"))); }
 void FormT1::line254_cal() { setResult(val("line47", "T657")); }
 void FormT1::line255_cal() { setResult(val("line21", "T2222")); }
 void FormT1::line256_cal() {
