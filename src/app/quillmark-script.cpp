@@ -147,9 +147,10 @@ public:
     void keepIn(const std::string& folder) {
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
-        if (!std::filesystem::is_directory(folder, ec))
+        const std::string full = std::filesystem::absolute(folder, ec).string();
+        if (ec || !std::filesystem::is_directory(full, ec))
             throw ScriptError{"the scratch folder " + folder + " cannot be made"};
-        folder_ = folder.back() == '/' ? folder : folder + "/";
+        folder_ = full.back() == '/' ? full : full + "/";
     }
 
 private:
@@ -323,6 +324,12 @@ public:
     void at(const std::string& where) { where_ = where; }
     void setFolder(const std::string& folder) { folder_ = folder; }
     void setScratch(const std::string& folder) { scratch_.keepIn(folder); }
+    // What the program keeps for the person (the folder last saved in) is
+    // kept in the scratch folder: a script never changes the person's own.
+    void keepUserFoldersInScratch() {
+        ::setenv("XDG_CONFIG_HOME", (scratch_.folder() + "config").c_str(), 1);
+        ::setenv("XDG_CACHE_HOME", (scratch_.folder() + "cache").c_str(), 1);
+    }
 
 private:
     HeadlessServices& headless_;
@@ -641,7 +648,9 @@ private:
 
 const std::vector<CommandEntry>& commands() {
     static const std::vector<CommandEntry> table = {
-        {"new", &Runner::newCommand, {{"new", "a new untitled tax file, as File > New answered No (unsaved changes are given up)"}}},
+        {"new",
+         &Runner::newCommand,
+         {{"new", "a new untitled tax file, as File > New answered No (unsaved changes are given up)"}}},
         {"set",
          &Runner::setCommand,
          {{"set FORM FIELD VALUE [copy=N] [return=N]", "type a value into a field a person can type in, and leave it"}}},
@@ -700,7 +709,8 @@ void printUsage(std::FILE* to) {
                  "Commands, one a line. \"#\" starts a comment; a value with blanks stands in double quotes;\n"
                  "copy=N and return=N choose a form's copy and a return, counted from 0; a relative PATH\n"
                  "is taken from the script's folder. A PATH starting with $SCRATCH/ is in the run's scratch\n"
-                 "folder: a new one, removed at the end, or the FOLDER of --scratch, kept.\n");
+                 "folder: a new one, removed at the end, or the FOLDER of --scratch, kept. The settings the\n"
+                 "program keeps for a person are kept there too.\n");
     for (const CommandEntry& entry : commands())
         for (const Usage& u : entry.usage) std::fprintf(to, "  %-54s  %s\n", u.form, u.what);
 }
@@ -751,14 +761,13 @@ int main(int argc, char** argv) {
     currForm = "ID";
 
     Runner runner(headless);
-    if (!scratch.empty()) {
-        try {
-            runner.setScratch(scratch);
-        } catch (const ScriptError& e) {
-            std::fprintf(stderr, "quillmark-script: %s\n", e.text.c_str());
-            setServices(nullptr);
-            return 2;
-        }
+    try {
+        if (!scratch.empty()) runner.setScratch(scratch);
+        runner.keepUserFoldersInScratch();
+    } catch (const ScriptError& e) {
+        std::fprintf(stderr, "quillmark-script: %s\n", e.text.c_str());
+        setServices(nullptr);
+        return 2;
     }
     if (!standardInput) {
         std::size_t slash = source.rfind('/');
