@@ -2,7 +2,8 @@
 // line, read from a file or standard input. The commands and their arguments
 // are the table `commands` below; `quillmark-script --help` prints it.
 //
-// A relative PATH of open, save, carryforward and netfile is taken from the script's folder.
+// A relative PATH of open, save, carryforward and netfile is taken from the
+// script's folder; one starting with $SCRATCH/ from the run's scratch folder.
 // "#" starts a comment; a value with blanks stands in double quotes. Copies and
 // returns count from 0; return 1 is the spouse's, once the spouse command added
 // it. Exit status: 0 when every expect held, 1 when one failed, 2 for a command
@@ -14,6 +15,8 @@
 // the save is refused, write a filing file the program does not write, answer
 // a flag by a name it refuses, move a slider to what is no number), with the
 // reason.
+#include <stdlib.h>
+
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -116,6 +119,45 @@ Command parse(const std::vector<std::string>& w) {
     return c;
 }
 
+// How a script names a file in the run's scratch folder.
+const std::string kScratch = "$SCRATCH/";
+
+// The folder of a run's own for the files a script writes and reads back:
+// made empty on first use and removed at the end, unless the run named it.
+class ScratchFolder {
+public:
+    ScratchFolder() = default;
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder() {
+        std::error_code ec;
+        if (made_) std::filesystem::remove_all(folder_, ec);
+    }
+
+    // The folder, ending in "/".
+    const std::string& folder() {
+        if (!folder_.empty()) return folder_;
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp == '/' ? tmp : "/tmp") + "/quillmark-script-XXXXXX";
+        if (!::mkdtemp(pattern.data())) throw ScriptError{"no scratch folder can be made in " + pattern};
+        made_ = true;
+        return folder_ = pattern + "/";
+    }
+    // A folder the run names (made when missing) and keeps.
+    void keepIn(const std::string& folder) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        const std::string full = std::filesystem::absolute(folder, ec).string();
+        if (ec || !std::filesystem::is_directory(full, ec))
+            throw ScriptError{"the scratch folder " + folder + " cannot be made"};
+        folder_ = full.back() == '/' ? full : full + "/";
+    }
+
+private:
+    std::string folder_;
+    bool made_ = false;
+};
+
 class Runner;
 
 // One form of a command as the usage shows it: the words with their arguments, and what it does.
@@ -150,9 +192,13 @@ public:
         throw ScriptError{"unknown command " + c.args[0]};
     }
 
+    // File > New with its question about unsaved changes answered No: the
+    // script starts again on an untitled return, and what was not saved is
+    // given up, never saved over a file.
     void newCommand(const Command& c) {
         arity(c, 1);
-        newFile();
+        thisWorkBook->saved = true;
+        fileCommands().newTaxFile();
     }
 
     void setCommand(const Command& c) {
@@ -277,6 +323,13 @@ public:
 
     void at(const std::string& where) { where_ = where; }
     void setFolder(const std::string& folder) { folder_ = folder; }
+    void setScratch(const std::string& folder) { scratch_.keepIn(folder); }
+    // What the program keeps for the person (the folder last saved in) is
+    // kept in the scratch folder: a script never changes the person's own.
+    void keepUserFoldersInScratch() {
+        ::setenv("XDG_CONFIG_HOME", (scratch_.folder() + "config").c_str(), 1);
+        ::setenv("XDG_CACHE_HOME", (scratch_.folder() + "cache").c_str(), 1);
+    }
 
 private:
     HeadlessServices& headless_;
@@ -284,9 +337,12 @@ private:
     std::size_t checkedMessages_ = 0;  // the message boxes an expect-message has looked at
     std::string where_;
     std::string folder_;  // the script's folder, ending in "/"; empty for standard input
+    ScratchFolder scratch_;
 
-    // A file the script names: a relative path is in the script's folder.
-    std::string scriptRelative(const std::string& path) const {
+    // A file the script names: one under $SCRATCH/ is in the run's scratch
+    // folder, a relative path in the script's folder.
+    std::string scriptRelative(const std::string& path) {
+        if (path.rfind(kScratch, 0) == 0) return scratch_.folder() + path.substr(kScratch.size());
         if (path.empty() || path[0] == '/' || folder_.empty()) return path;
         return folder_ + path;
     }
@@ -320,7 +376,7 @@ private:
     }
 
     // A file the script opens, refused as the open panel refuses a file that is not there.
-    std::string existingFile(const std::string& given) const {
+    std::string existingFile(const std::string& given) {
         const std::string path = scriptRelative(given);
         std::error_code ec;
         if (std::filesystem::exists(path, ec)) return path;
@@ -588,26 +644,13 @@ private:
             throw ScriptError{"planner slider: " + word + " is not a position (a number)"};
         return position;
     }
-
-    // A new tax file: the returns cleared, one return in use, nothing unsaved.
-    static void newFile() {
-        BatchScope batch;
-        clearForms();
-        taxpayerNumber = 1;
-        currTaxpayer = 0;
-        currFormIndex = 0;
-        currPageIndex = 1;
-        currForm = "ID";
-        if (thisWorkBook) {
-            thisWorkBook->maritalStatus = 0;
-            thisWorkBook->saved = true;
-        }
-    }
 };
 
 const std::vector<CommandEntry>& commands() {
     static const std::vector<CommandEntry> table = {
-        {"new", &Runner::newCommand, {{"new", "a new tax file"}}},
+        {"new",
+         &Runner::newCommand,
+         {{"new", "a new untitled tax file, as File > New answered No (unsaved changes are given up)"}}},
         {"set",
          &Runner::setCommand,
          {{"set FORM FIELD VALUE [copy=N] [return=N]", "type a value into a field a person can type in, and leave it"}}},
@@ -659,13 +702,15 @@ const std::vector<CommandEntry>& commands() {
 // The program's usage: how to run it, then every command with its arguments, one a line.
 void printUsage(std::FILE* to) {
     std::fprintf(to,
-                 "usage: quillmark-script SCRIPT    run the commands of a script file\n"
-                 "       quillmark-script -         run the commands read from standard input\n"
-                 "       quillmark-script --help    print this text\n"
+                 "usage: quillmark-script [--scratch FOLDER] SCRIPT    run the commands of a script file\n"
+                 "       quillmark-script [--scratch FOLDER] -         run the commands read from standard input\n"
+                 "       quillmark-script --help                       print this text\n"
                  "\n"
                  "Commands, one a line. \"#\" starts a comment; a value with blanks stands in double quotes;\n"
                  "copy=N and return=N choose a form's copy and a return, counted from 0; a relative PATH\n"
-                 "is taken from the script's folder.\n");
+                 "is taken from the script's folder. A PATH starting with $SCRATCH/ is in the run's scratch\n"
+                 "folder: a new one, removed at the end, or the FOLDER of --scratch, kept. The settings the\n"
+                 "program keeps for a person are kept there too.\n");
     for (const CommandEntry& entry : commands())
         for (const Usage& u : entry.usage) std::fprintf(to, "  %-54s  %s\n", u.form, u.what);
 }
@@ -679,6 +724,12 @@ int main(int argc, char** argv) {
     if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
         printUsage(stdout);
         return 0;
+    }
+    std::string scratch;
+    if (argc == 4 && std::string_view(argv[1]) == "--scratch" && *argv[2]) {
+        scratch = argv[2];
+        argv += 2;
+        argc -= 2;
     }
     if (argc != 2) {
         printUsage(stderr);
@@ -710,6 +761,14 @@ int main(int argc, char** argv) {
     currForm = "ID";
 
     Runner runner(headless);
+    try {
+        if (!scratch.empty()) runner.setScratch(scratch);
+        runner.keepUserFoldersInScratch();
+    } catch (const ScriptError& e) {
+        std::fprintf(stderr, "quillmark-script: %s\n", e.text.c_str());
+        setServices(nullptr);
+        return 2;
+    }
     if (!standardInput) {
         std::size_t slash = source.rfind('/');
         runner.setFolder(slash == std::string::npos ? std::string("./") : source.substr(0, slash + 1));

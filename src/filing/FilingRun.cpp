@@ -3,8 +3,6 @@
 // writes the file's groups into memory; only a run that succeeds writes the
 // file, whole, through the shared atomic writer, so a failed run or a failed
 // write leaves the earlier file as it was and nothing beside it.
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -57,17 +55,6 @@ bool caisFiled(const std::string& form, FormData* copy) {
 }
 bool employmentFiled(const std::string& form, FormData* copy) {
     return among(form, {"T777", "TL2"}) && fieldText(copy, "netfile") == "2";
-}
-
-std::string cannotSave(const std::string& path) {
-    return "Unable to save to file " + path +
-           ". Please check file attributes for permissions.\nOr, you can use a different file name.";
-}
-
-// Whether the folder a file goes into may be written in.
-bool writableFolder(const std::string& file) {
-    const std::string folder = folderPart(file);
-    return ::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) == 0;
 }
 
 void rebuildMap(FormData* copy) {
@@ -162,12 +149,12 @@ int Interpreter::openOutputFile(const std::string& path, int fileNumber) {
             MsgBox(literalText(why));
             return -1;
         }
-        if (writableFolder(target)) handle->reset(::open_memstream(&pendingFile_.bytes, &pendingFile_.size));
+        handle->reset(::open_memstream(&pendingFile_.bytes, &pendingFile_.size));
     } else {
         handle->reset(std::fopen(path.c_str(), "wb"));
     }
     if (!*handle) {
-        MsgBox(cannotSave(path));
+        MsgBox(cannotSaveMessage(path));
         return -1;
     }
     return 0;

@@ -164,15 +164,38 @@ bool resolveLinks(const std::string& path, std::string& resolved) {
     return false;
 }
 
+std::string cannotSaveMessage(const std::string& path) {
+    return "Unable to save to file " + path +
+           ". Please check file attributes for permissions.\nOr, you can use a different file name.";
+}
+
+namespace {
+
+// What stands at a path that is no regular file, as a person would call it.
+const char* kindOfPlace(mode_t mode) {
+    if (S_ISDIR(mode)) return "folder";
+    if (S_ISFIFO(mode)) return "pipe";
+    if (S_ISSOCK(mode)) return "socket";
+    return "device";
+}
+
+bool permissionRefused(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
+}  // namespace
+
 std::string refusedSavePlace(const std::string& path, std::string& target) {
     const std::string failed = "Failed to save " + path + "\n";
     if (!resolveLinks(path, target)) return failed + std::strerror(errno);
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-        return failed + "It is a " + (S_ISDIR(st.st_mode) ? "folder" : "device or a pipe") +
-               ", not a file, and is left as it is. Choose another name.";
+        return failed + "It is a " + kindOfPlace(st.st_mode) + ", not a file, and is left as it is. Choose another name.";
     std::string folder = folderPart(target);
-    if (folder.empty() || ::stat(folder.c_str(), &st) == 0 || errno != ENOENT) return "";
+    const char* in = folder.empty() ? "." : folder.c_str();
+    // The save writes a new file beside the old one and renames it over: the folder must take both.
+    if (::stat(in, &st) == 0 && ::access(in, W_OK | X_OK) == 0) return "";
+    const int error = errno;
+    if (permissionRefused(error)) return cannotSaveMessage(path);
+    if (error != ENOENT) return failed + std::strerror(error);
     if (folder.size() > 1) folder.pop_back();
     return "The folder " + folder + " does not exist.";
 }

@@ -52,11 +52,19 @@ bool resolveLinks(const std::string& path, std::string& resolved);
 // file). The file written (`target`) is the path itself or, where the path is
 // a symbolic link (to a file, or to none yet), the file its links lead to, so
 // that the links stay. Answers the message that refuses the save, "" when it
-// may go ahead: links that cannot be followed (the system's reason); what
-// stands there and is no regular file (a folder, a device, a pipe), which the
-// rename of a save would replace and which is kept; a folder that does not
-// exist, for a save makes none.
+// may go ahead; every message names the path the person chose:
+// - what stands there and is no regular file (a folder, a device, a pipe, a
+//   socket), which the rename of a save would replace and which is kept;
+// - a folder that this user may not write in, or cannot reach
+//   (cannotSaveMessage);
+// - a folder that does not exist, for a save makes none;
+// - links that cannot be followed, or a path through what is no folder (the
+//   system's reason).
+// It only asks: nothing is made or written.
 std::string refusedSavePlace(const std::string& path, std::string& target);
+
+// The message of a file that cannot be saved at `path` for want of permission.
+std::string cannotSaveMessage(const std::string& path);
 
 // The folder part of a path, "" for a bare name.
 std::string folderPart(const std::string& path);

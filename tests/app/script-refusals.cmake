@@ -3,7 +3,8 @@
 # spouse's return before it was added (its answers included), adding it while
 # the identification refuses it, a second copy of a one-copy form, a province
 # not in the list, opening or carrying forward a file that is not there,
-# opening a file the program refuses, and a save with no name or onto a folder;
+# opening a file the program refuses, an open whose question about unsaved
+# changes is not let through, and a save with no name or onto a folder;
 # and what the program did not do as asked: a carry-forward it refused, a
 # filing file it did not write, a flag name it refused, a slider position that
 # is no number.
@@ -44,6 +45,15 @@ refused(second-S6 "add S6" "S6 can't have more than one copy.")
 refused(second-one-copy-form "add T1032\nadd T1032" "T1032 can't have more than one copy.")
 refused(province-not-listed "set ID dec31_province XX" "ID dec31_province: XX is not in the list of provinces and territories")
 refused(save-no-name "save \"\"" "save: the file name is empty")
+# A new return is untitled: its changes are never saved over the file saved
+# before, here by the Yes that the driver answers when no answer is given.
+set(question "Do you want to save the changes you made to newtaxfile.X09?")
+refused(open-after-new "set ID first_name Ann\nsave saved.X09\nnew\nset ID first_name Bob\nopen saved.X09"
+  "the file was not opened: ${question}")
+file(READ "${dir}/saved.X09" saved)
+if(NOT saved MATCHES ">Ann<" OR saved MATCHES "Bob")
+  set(failures "${failures}\nopen-after-new: the saved file no longer holds Ann alone")
+endif()
 file(MAKE_DIRECTORY "${dir}/folder.X09")
 refused(save-onto-folder "save folder.X09" "the file was not saved: Failed to save ${dir}/folder.X09\nIt is a folder")
 if(NOT IS_DIRECTORY "${dir}/folder.X09")
@@ -78,7 +88,7 @@ endif()
 execute_process(COMMAND mkfifo "${dir}/pipe.TAX" RESULT_VARIABLE rc)
 if(rc EQUAL 0)
   refused(netfile-onto-pipe "${return}\nset T1 foreign_property_no X\nreview\nreview tick all\nreview done\nnetfile pipe.TAX"
-    "the filing file was not written: Failed to save ${dir}/pipe.TAX\nIt is a device or a pipe, not a file, and is left as it is.")
+    "the filing file was not written: Failed to save ${dir}/pipe.TAX\nIt is a pipe, not a file, and is left as it is.")
   execute_process(COMMAND test -p "${dir}/pipe.TAX" RESULT_VARIABLE still)
   if(NOT still EQUAL 0)
     set(failures "${failures}\nnetfile-onto-pipe: the pipe was replaced")

@@ -1,19 +1,18 @@
 # The scenario tests/scenarios/review/tick-done-netfile.qms reaches the filing
 # file through review, review tick all, review done and netfile; this runs it
-# with the file written into a fresh folder and reads the file: the return's
-# lines are there, line 428 with the Nova Scotia half cent (4,412.57).
+# with its scratch folder named, so that the file written there stays, and
+# reads the file: the return's lines are there, line 428 with the Nova Scotia
+# half cent (4,412.57). A run without --scratch leaves nothing behind.
 # Run with -DSCRIPT=<quillmark-script> -DWORK=<folder> -DSCENARIO=<the .qms file>.
 string(RANDOM LENGTH 8 suffix)
 set(dir "${WORK}/script-netfile-${suffix}")
-file(MAKE_DIRECTORY "${dir}")
 file(READ "${SCENARIO}" script)
-string(FIND "${script}" "/tmp/quillmark-review-filed.TAX" at)
+string(FIND "${script}" "netfile $SCRATCH/filed.TAX" at)
 if(at EQUAL -1)
-  message(FATAL_ERROR "${SCENARIO} no longer writes /tmp/quillmark-review-filed.TAX")
+  message(FATAL_ERROR "${SCENARIO} no longer writes $SCRATCH/filed.TAX")
 endif()
-string(REPLACE "/tmp/quillmark-review-filed.TAX" "${dir}/filed.TAX" script "${script}")
-file(WRITE "${dir}/scenario.qms" "${script}")
-execute_process(COMMAND "${SCRIPT}" "${dir}/scenario.qms" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+execute_process(COMMAND "${SCRIPT}" --scratch "${dir}" "${SCENARIO}" RESULT_VARIABLE rc OUTPUT_VARIABLE out
+  ERROR_VARIABLE err)
 set(filed "")
 if(EXISTS "${dir}/filed.TAX")
   file(READ "${dir}/filed.TAX" filed)

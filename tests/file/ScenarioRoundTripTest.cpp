@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "support/Scratch.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -160,8 +162,7 @@ class ScenarioRoundTrip : public testing::TestWithParam<RoundTrip> {};
 
 TEST_P(ScenarioRoundTrip, ReopensAsTyped) {
     const RoundTrip& trip = GetParam();
-    const fs::path dir = fs::temp_directory_path() / ("quillmark-round-trip-" + std::to_string(getpid()));
-    fs::create_directories(dir);
+    const fs::path dir = qmtest::freshFolder("quillmark-round-trip");
     const fs::path typed = dir / "typed.X09", reopened = dir / "reopened.X09";
     const fs::path script = dir / "script.qms", output = dir / "output.txt";
     {

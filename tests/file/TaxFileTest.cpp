@@ -479,27 +479,34 @@ TEST_F(TaxFile, SaveMakesNoFolderAndWritesThroughALink) {
 
 // The places the filing file's save is tested on too: one rule for both.
 TEST_F(TaxFile, SavePlacesFollowTheOneRuleOfEveryWriter) {
-    for (const SavePlace& place : makeSavePlaces(dir / "places", ".X09")) {
-        SCOPED_TRACE(place.kind);
-        ui.alerts.clear();
-        fileCommands().becomeNewFile(true);
-        type("ID", "first_name", "Placed");
-        thisWorkBook->saved = false;
-        ui.savePaths.push_back(place.path);
-        fileCommands().saveAsTaxFile();
-        if (!place.refusal.empty()) {
-            ASSERT_EQ(ui.alerts.size(), 1u);
-            EXPECT_EQ(ui.alerts[0].message, place.refusal);
-            EXPECT_FALSE(thisWorkBook->saved);
-            continue;
+    const std::vector<SavePlace> places = makeSavePlaces(dir / "places", ".X09");
+    asPersonHeldByPermissions(dir, [&] {
+        for (const SavePlace& place : places) {
+            SCOPED_TRACE(place.kind);
+            ui.alerts.clear();
+            fileCommands().becomeNewFile(true);
+            type("ID", "first_name", "Placed");
+            thisWorkBook->saved = false;
+            ui.savePaths.push_back(place.path);
+            fileCommands().saveAsTaxFile();
+            if (!place.refusal.empty()) {
+                ASSERT_EQ(ui.alerts.size(), 1u);
+                EXPECT_EQ(ui.alerts[0].message, place.refusal);
+                EXPECT_FALSE(thisWorkBook->saved);
+                continue;
+            }
+            EXPECT_TRUE(ui.alerts.empty()) << ui.alerts[0].message;
+            EXPECT_EQ(thisWorkBook->taxFileName, place.path);
+            EXPECT_NE(readFile(place.written).find("Placed"), std::string::npos);
+            EXPECT_EQ(fs::is_symlink(place.path), place.path != place.written);
         }
-        EXPECT_TRUE(ui.alerts.empty()) << ui.alerts[0].message;
-        EXPECT_EQ(thisWorkBook->taxFileName, place.path);
-        EXPECT_NE(readFile(place.written).find("Placed"), std::string::npos);
-        EXPECT_EQ(fs::is_symlink(place.path), place.path != place.written);
-    }
+    });
     EXPECT_TRUE(fs::is_directory(dir / "places" / "folder.X09"));
     EXPECT_TRUE(fs::is_fifo(dir / "places" / "pipe.X09"));
+    EXPECT_TRUE(fs::is_symlink(dir / "places" / "to-pipe.X09"));
+    EXPECT_TRUE(fs::is_socket(dir / "places" / "socket.X09"));
+    EXPECT_TRUE(fs::is_symlink(dir / "places" / "into-locked.X09"));
+    EXPECT_TRUE(fs::is_empty(dir / "places" / "locked"));
 }
 
 TEST_F(TaxFile, SaveReplacesTheOldFileAndLeavesNoScratchFile) {

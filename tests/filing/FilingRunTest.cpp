@@ -16,6 +16,7 @@
 #include "review/Review.h"
 #include "review/ReviewFixture.h"
 #include "support/FullReturns.h"
+#include "support/Scratch.h"
 
 namespace fs = std::filesystem;
 using namespace qm;
@@ -56,10 +57,7 @@ protected:
     void SetUp() override {
         ReviewTest::SetUp();
         thisWorkBook->Workbook_Open();
-        dir = fs::temp_directory_path() / ("qm-filing-run-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = qmtest::freshFolder("qm-filing-run");
         thisReview->inReview = false;
     }
     void TearDown() override {

@@ -26,6 +26,7 @@
 #include "review/Review.h"
 #include "support/ModelTest.h"
 #include "support/SavePlaces.h"
+#include "support/Scratch.h"
 
 namespace fs = std::filesystem;
 using namespace qm;
@@ -54,9 +55,7 @@ protected:
     void SetUp() override {
         ModelTest::SetUp();
         savedFolder = dataFolder();
-        dir = fs::temp_directory_path() / ("qm-filing-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
+        dir = qmtest::freshFolder("qm-filing");
         fs::create_directories(dir / "HelpFiles");
         setDataFolder(dir.string() + "/");
         out = dir / "return.tax";
@@ -233,51 +232,35 @@ TEST_F(FilingTest, AFailedWriteKeepsTheEarlierFileAndLeavesNothingBehind) {
 }
 
 // The filing file goes where a tax file's save would put it: through a link,
-// never over what is no file, never into a folder it had to make. A place
-// refused is refused as soon as it is chosen, before the rules run.
+// never over what is no file, never into a folder it had to make or may not
+// write in. A place refused is refused as soon as it is chosen, before the
+// rules run, and what stands there is kept.
 TEST_F(FilingTest, SavePlacesFollowTheOneRuleOfEveryWriter) {
     writeOneGroup({"b\tok\t1\t\t1\t5"});
-    for (const qmtest::SavePlace& place : qmtest::makeSavePlaces(dir / "places", ".tax")) {
-        SCOPED_TRACE(place.kind);
-        headless.events.clear();
-        headless.savePaths.push_back(place.path);
-        thisInterpreter->output_netfile();
-        if (!place.refusal.empty()) {
-            EXPECT_EQ(lastAlert(), place.refusal);
-            EXPECT_FALSE(headless.hasEvent("showNetfileMsg:"));
-            continue;
+    const std::vector<qmtest::SavePlace> places = qmtest::makeSavePlaces(dir / "places", ".tax");
+    qmtest::asPersonHeldByPermissions(dir, [&] {
+        for (const qmtest::SavePlace& place : places) {
+            SCOPED_TRACE(place.kind);
+            headless.events.clear();
+            headless.savePaths.push_back(place.path);
+            thisInterpreter->output_netfile();
+            if (!place.refusal.empty()) {
+                EXPECT_EQ(lastAlert(), place.refusal);
+                EXPECT_FALSE(headless.hasEvent("showNetfileMsg:"));
+                continue;
+            }
+            EXPECT_TRUE(headless.hasEvent("showNetfileMsg:"));
+            EXPECT_EQ(readFile(place.written), "G*OK!");
+            EXPECT_EQ(fs::is_symlink(place.path), place.path != place.written);
         }
-        EXPECT_TRUE(headless.hasEvent("showNetfileMsg:"));
-        EXPECT_EQ(readFile(place.written), "G*OK!");
-        EXPECT_EQ(fs::is_symlink(place.path), place.path != place.written);
-    }
+    });
     EXPECT_TRUE(fs::is_directory(dir / "places" / "folder.tax"));
     EXPECT_TRUE(fs::is_fifo(dir / "places" / "pipe.tax"));
+    EXPECT_TRUE(fs::is_symlink(dir / "places" / "to-pipe.tax"));
+    EXPECT_TRUE(fs::is_socket(dir / "places" / "socket.tax"));
+    EXPECT_TRUE(fs::is_symlink(dir / "places" / "into-locked.tax"));
+    EXPECT_TRUE(fs::is_empty(dir / "places" / "locked"));
     EXPECT_FALSE(fs::exists(dir / "places" / "missing"));
-}
-
-// What is no file (a pipe, a link to a pipe or to a device) stays as it is:
-// the filing file is refused with the path and why, as a tax file's save is.
-TEST_F(FilingTest, WhatIsNoFileIsKeptAndTheFilingFileRefused) {
-    writeOneGroup({"b\tok\t1\t\t1\t5"});
-    const fs::path pipe = dir / "pipe.tax";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    fs::create_symlink(pipe, dir / "to-pipe.tax");
-    fs::create_symlink("/dev/null", dir / "to-device.tax");
-    for (const char* name : {"pipe.tax", "to-pipe.tax", "to-device.tax"}) {
-        SCOPED_TRACE(name);
-        headless.events.clear();
-        const std::string place = (dir / name).string();
-        headless.savePaths.push_back(place);
-        thisInterpreter->output_netfile();
-        EXPECT_EQ(lastAlert(), "Failed to save " + place +
-                                   "\nIt is a device or a pipe, not a file, and is left as it is. Choose another name.");
-        EXPECT_FALSE(headless.hasEvent("showNetfileMsg:"));
-    }
-    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
-    EXPECT_TRUE(fs::is_symlink(dir / "to-pipe.tax"));
-    EXPECT_TRUE(fs::is_symlink(dir / "to-device.tax"));
-    EXPECT_TRUE(fs::is_character_file("/dev/null"));
 }
 
 TEST_F(FilingTest, SeparatorsAndUnencodableCharactersInAPersonsTextAreReported) {

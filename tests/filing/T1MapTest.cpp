@@ -22,6 +22,7 @@
 #include "model/WorkBook.h"
 #include "review/Review.h"
 #include "support/FullReturns.h"
+#include "support/Scratch.h"
 #include "support/ModelTest.h"
 
 namespace fs = std::filesystem;
@@ -285,14 +286,15 @@ std::vector<std::string> t1Codes(const std::string& file) {
 
 class T1FileTest : public T1MapTest {
 protected:
-    fs::path out;
+    fs::path dir, out;
     void SetUp() override {
         T1MapTest::SetUp();
         thisWorkBook->Workbook_Open();
-        out = fs::temp_directory_path() / ("qm-t1map-" + std::to_string(::getpid()) + ".tax");
+        dir = qmtest::freshFolder("qm-t1map");
+        out = dir / "return.tax";
     }
     void TearDown() override {
-        fs::remove(out);
+        fs::remove_all(dir);
         T1MapTest::TearDown();
     }
     // The return filled, its statements left out of the filing, the foreign property question answered.

@@ -1,5 +1,5 @@
 // Whole files read at once: every byte as it stands, and nothing for what is
-// no readable file.
+// no readable file; whole files written at once; where a save may write.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -74,6 +74,23 @@ TEST(WriteFileAtomically, NamesAsLongAsTheFolderTakes) {
         std::error_code ec;
         fs::remove(path, ec);
     }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+// A device is no file a save may replace. The rule is only asked about a link
+// to one; no test writes through such a link, since a save that took it would
+// replace the machine's device.
+TEST(RefusedSavePlace, ALinkToADeviceIsRefused) {
+    char tmpl[] = "/tmp/quillmark-files-XXXXXX";
+    fs::path dir = mkdtemp(tmpl);
+    const fs::path link = dir / "to-device.tax";
+    fs::create_symlink("/dev/null", link);
+    std::string target;
+    EXPECT_EQ(qm::refusedSavePlace(link.string(), target),
+              "Failed to save " + link.string() + "\nIt is a device, not a file, and is left as it is. Choose another name.");
+    EXPECT_EQ(target, "/dev/null");
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
     std::error_code ec;
     fs::remove_all(dir, ec);
 }

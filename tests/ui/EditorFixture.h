@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "forms/FormFactory.h"
@@ -18,6 +19,7 @@
 #include "model/Globals.h"
 #include "model/Startup.h"
 #include "model/Taxpayer.h"
+#include "support/Scratch.h"
 #include "support/WorkBookJobs.h"
 #include "ui/MainWindow.h"
 #include "ui/kit/Application.h"
@@ -84,6 +86,7 @@ protected:
         std::string pattern = (fs::temp_directory_path() / "qm-ui-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << pattern;
         dir = pattern;
+        userFolders.emplace(dir);
         fs::create_directories(dir / "config/Forms");
         // The list of which file shows which page, as the page generator wrote it for the real pages.
         fs::copy_file(fs::path(qm::dataFolder()) / "Forms/pages.lst", dir / "config/Forms/pages.lst");
@@ -110,6 +113,7 @@ protected:
         qm::myAppDirectory = savedAppDirectory;
         qm::setDataFolder(savedDataFolder);
         kit::Application::shared().reset();
+        userFolders.reset();
         std::error_code ec;
         fs::remove_all(dir, ec);
     }
@@ -180,6 +184,7 @@ protected:
     // The application and data folders before the test, put back after it.
     std::string savedAppDirectory, savedDataFolder;
     std::unique_ptr<qm::MainWindow> main;
+    std::optional<UserFoldersIn> userFolders;
 };
 
 }  // namespace qmtest

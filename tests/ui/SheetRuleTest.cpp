@@ -151,7 +151,8 @@ TEST_F(SheetRule, TheCommandOfTheSheetShownIsNotOffered) {
         settle();
         const double shown = s7line3();
         for (kit::MenuItem* item : items) {
-            EXPECT_FALSE(item->validate()) << item->title();
+            // Chosen while offered, the command would run over its own sheet: stop here.
+            ASSERT_FALSE(item->validate()) << item->title();
             choose(*item);
             EXPECT_TRUE(s.window.isVisible()) << item->title();
         }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <fstream>
 
+#include "support/Scratch.h"
 #include "ui/kit/HeadlessBackend.h"
 #include "ui/kit/WebView.h"
 
@@ -22,7 +23,9 @@ class KitWebView : public ::testing::Test {
 protected:
     void SetUp() override {
         hb = &kit::HeadlessBackend::install();
-        root = fs::temp_directory_path() / ("kit-webview-" + std::to_string(::getpid()));
+        // The pages' folder inside the test's own, beside a page outside it.
+        scratch = qmtest::freshFolder("kit-webview");
+        root = scratch / "data";
         fs::create_directories(root / "Forms");
         write("Forms/T4.htm",
               "<html><body><input name=\"box14\" value=\"1\"><input name=\"box22\">"
@@ -30,17 +33,16 @@ protected:
               "<iframe src=\"inner.htm?x=1\"></iframe><iframe src=\"../../outside.htm\"></iframe></body></html>");
         write("Forms/inner.htm", "<html><body><input name=\"deep\" value=\"7\"></body></html>");
         write("Forms/S1.htm", "<html><body><input name=\"line1\"></body></html>");
-        fs::create_directories(root.parent_path());
-        std::ofstream(root.parent_path() / "outside.htm") << "<html><body>secret</body></html>";
+        std::ofstream(scratch / "outside.htm") << "<html><body>secret</body></html>";
         view.setRootFolder(root.string());
         view.setDelegate(&rec);
     }
-    void TearDown() override { fs::remove_all(root); }
+    void TearDown() override { fs::remove_all(scratch); }
     void write(const std::string& rel, const std::string& text) { std::ofstream(root / rel) << text; }
     std::string page(const std::string& rel) { return (root / rel).string(); }
 
     kit::HeadlessBackend* hb = nullptr;
-    fs::path root;
+    fs::path scratch, root;
     kit::WebView view;
     Recorder rec;
     kit::Application& app = kit::Application::shared();
