@@ -200,7 +200,8 @@ struct Loader {
     }
 
     // A value from the file passes the rules of a typed one before it is
-    // stored: its type's own checks, and it fits its box.
+    // stored: its type's own checks, and it fits its box; it is kept as its
+    // form keeps a typed one.
     void storeField(FormData* copy, FieldData* field, std::string_view text) {
         std::string converted;
         if (convSep && field->fieldType >= fieldTypeMoney && field->fieldType <= fieldTypePercent)
@@ -208,7 +209,7 @@ struct Loader {
         std::string message;
         if (!fileValueValid(field, text, message))
             throw DamagedFile("Form \"" + copy->formName() + "\", field \"" + std::string(field->fieldName) + "\": " + message);
-        field->setFieldValue(text);
+        field->setFieldValue(field->parent ? field->parent->storedText(*field, text) : std::string(text));
         advance();
     }
 

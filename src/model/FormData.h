@@ -106,6 +106,13 @@ public:
     // then hold one (startsFilled).
     void startValues();
     virtual bool form_validate(FieldData* field) { return true; }
+    // The text a value of the field is stored as, typed or read from a file:
+    // the text itself, unless the form keeps one value in one spelling only.
+    virtual std::string storedText(const FieldData& field, std::string_view text) const { return std::string(text); }
+    // The form's own rule for a value already stored, which a file saved by an
+    // earlier version may hold though entry refuses it: false, with the rule's
+    // message shown by setMsgBox, as form_validate says it at entry.
+    virtual bool storedValueValid(const FieldData& field) { return true; }
     virtual int printNum() { return -1; }
     virtual void Form_Change(FieldData* field) {}
 

@@ -261,7 +261,7 @@ bool storedValueFits(const FieldData& field, std::string& message) {
     KeptMessage kept;
     // A date that does not hold is named once, on its day.
     const bool ok = (field.fieldType != fieldTypeDay || dateValid(field, field.value)) &&
-                    boxLengthValid(field, field.value);
+                    boxLengthValid(field, field.value) && (!field.parent || field.parent->storedValueValid(field));
     if (!ok) message = kept.text();
     return ok;
 }
@@ -288,7 +288,7 @@ std::string canonicalEntry(const FieldData* field, std::string_view text) {
             if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
         return code;
     }
-    return std::string(text);
+    return field->parent ? field->parent->storedText(*field, text) : std::string(text);
 }
 
 bool fileValueValid(FieldData* field, std::string_view text, std::string& message) {

@@ -28,7 +28,8 @@ bool typeValid(FieldData* field);
 
 // The stored form of a typed entry: a social insurance number without the
 // blanks or dashes people group its digits with, a postal code without its
-// middle blank or dash and in capitals. Any other entry is returned as it is.
+// middle blank or dash and in capitals. Any other entry is stored as its form
+// keeps it (FormData::storedText).
 std::string canonicalEntry(const FieldData* field, std::string_view text);
 
 // Checks a value read from a file (a tax file, last year's file) with the
@@ -43,7 +44,8 @@ std::string canonicalEntry(const FieldData* field, std::string_view text);
 // false with the message in `message`.
 bool fileValueValid(FieldData* field, std::string_view text, std::string& message);
 // The stored value of the field keeps the rules of entry that weigh it against
-// its box and, for a day, against its date's month and year: false with the
+// its box and, for a day, against its date's month and year, and its form's
+// rule for a stored value (FormData::storedValueValid): false with the
 // message in `message`.
 bool storedValueFits(const FieldData& field, std::string& message);
 

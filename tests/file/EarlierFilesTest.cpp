@@ -1,7 +1,10 @@
 // Files saved by earlier versions open whole, though entry now refuses some of
 // what they hold; the review names each such value on its form, to be corrected.
+#include <map>
+
 #include "file/FileCommands.h"
 #include "file/FileTestModel.h"
+#include "model/Entry.h"
 #include "review/Checks.h"
 #include "review/Review.h"
 #include "review/ReviewList.h"
@@ -99,6 +102,91 @@ TEST_F(EarlierFiles, TheReviewRunNamesEachSavedValueOnce) {
             if (reviewFieldList[static_cast<std::size_t>(row.number - 1)] == field(c.form, c.field))
                 named.push_back(row.kind + ": " + row.text);
         EXPECT_EQ(named, std::vector<std::string>{std::string("Error: ") + c.error});
+    }
+}
+
+// A type of farm loss read from a file follows the rule of a typed one on each
+// programme statement: p and n are kept as P and N, in the box, in every figure
+// and in the next save; any other text opens as saved, its figures by its first
+// letter, and the review names it on its box, as typing refuses it.
+TEST_F(EarlierFiles, ASavedTypeOfFarmLossFollowsTheRuleOfATypedOne) {
+    const std::string refusal =
+        "The type of farm loss can only be P (restricted farm loss), N (no loss claimed) or blank.";
+    const std::string label = "Type of farm loss: P (restricted farm loss), N (no loss claimed) or blank";
+    struct Statement {
+        const char* form;
+        const char* province;
+        const char* statementA;  // in use beside a statement B
+    } statements[] = {
+        {"T1163", "ON", nullptr}, {"T1164", "ON", "T1163"}, {"T1273", "MB", nullptr}, {"T1274", "MB", "T1273"}};
+    struct Case {
+        const char* saved;      // as the file holds it
+        const char* kept;       // in the box after the open, and in the next save
+        const char* figuresAs;  // the typed type whose figures it gives
+        bool named;             // by the review, as typing refuses it
+    } cases[] = {
+        {"P", "P", "P", false},           {"p", "P", "P", false},  {"N", "N", "N", false},
+        {"n", "N", "N", false},           {"Partial", "Partial", "P", true}, {"x", "x", "", true},
+        {"Nil", "Nil", "N", true},
+    };
+    if (!thisReview) thisReview = std::make_unique<Review>();
+    // What the box, line 141 and T1A section V show.
+    auto figures = [](const char* form) {
+        return shown(form, "farm_loss_type") + " | " + shown("T1", "line141") + " | " +
+               shown("T1A", "sectionV_line1") + " | " + shown("T1A", "sectionV_result");
+    };
+    auto enter = [](const char* form, const char* name, const char* text) {
+        FieldData* f = field(form, name);
+        return f && enterValue(f->parent, f, text);
+    };
+    for (const Statement& s : statements) {
+        SCOPED_TRACE(s.form);
+        fileCommands().newTaxFile();
+        for (auto [name, text] : {std::pair{"single", "X"}, {"DOB_year", "1960"}, {"DOB_month", "5"}, {"DOB_day", "5"},
+                                  {"dec31_province", s.province}})
+            ASSERT_TRUE(enter("ID", name, text)) << name;
+        if (s.statementA) use(s.statementA);
+        use(s.form);
+        use("T1A");
+        ASSERT_TRUE(enter(s.form, "line9953", "20000"));
+        // What typing gives.
+        std::map<std::string, std::string> typed;
+        for (const char* type : {"", "N", "P"}) {
+            ASSERT_TRUE(enter(s.form, "farm_loss_type", type));
+            typed[type] = figures(s.form);
+        }
+        EXPECT_EQ(typed["P"], "P | -8,750.00 | 11,250.00 | 11,250.00");
+        const std::string path = (dir / "typed.X09").string();
+        ASSERT_TRUE(writeXML(path));
+        const std::string written = "<field name=\"farm_loss_type\" type=\"0\">";
+        const std::string file = readFile(path);
+        const std::size_t at = file.find(written + "P<");
+        ASSERT_NE(at, std::string::npos);
+
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.saved);
+            std::string saved = file;
+            saved.replace(at + written.size(), 1, c.saved);
+            ui.alerts.clear();
+            ui.openPaths.push_back(scratch("saved.X09", saved));
+            fileCommands().openTaxFile();
+            ASSERT_TRUE(ui.alerts.empty()) << ui.alerts.front().message;
+            std::string expected = typed[c.figuresAs];
+            expected.replace(0, expected.find(' '), c.kept);
+            EXPECT_EQ(figures(s.form), expected);
+
+            thisReview->review_return();
+            std::vector<std::string> named;
+            for (const ReviewList::Row& row : reviewList().rows)
+                if (reviewFieldList[static_cast<std::size_t>(row.number - 1)] == field(s.form, "farm_loss_type"))
+                    named.push_back(row.kind + ": " + row.text);
+            EXPECT_EQ(named, c.named ? std::vector<std::string>{"Error: Correct \"" + label + "\" on form " + s.form +
+                                                                 ": " + refusal}
+                                     : std::vector<std::string>{});
+
+            ASSERT_TRUE(writeXML(path));
+            EXPECT_NE(readFile(path).find(written + c.kept + "<"), std::string::npos);
+        }
     }
 }
 

@@ -77,6 +77,11 @@ const char* const kProductiveCapacityMessage =
 const char* const kCommodityMessage = "Not a valid commodity code.";
 // The letters the type of farm loss takes, as its label names them.
 constexpr std::string_view kFarmLossTypes = "PN";
+// The letter a type of farm loss stands for, as a capital: "" for a text that is none of them.
+std::string farmLossLetter(std::string_view text) {
+    std::string letter = upperCase(text);
+    return letter.size() == 1 && kFarmLossTypes.find(letter) != std::string_view::npos ? letter : std::string();
+}
 const char* const kFarmLossTypeMessage =
     "The type of farm loss can only be P (restricted farm loss), N (no loss claimed) or blank.";
 // The purchase code of the point-of-sale adjustments, which the commodity list does not hold.
@@ -766,20 +771,25 @@ void ProgrammeStatement::init_value() { startTemplateValues(); }
 
 bool ProgrammeStatement::form_validate(FieldData* field) {
     if (harmonized()) return sectionCodesValid(field);
-    return industryCodeValid(field, {2}) && commodityCodeValid(field) && farmLossTypeValid(field);
+    return industryCodeValid(field, {2}) && commodityCodeValid(field) && farmLossTypeValid(*field, validValue);
 }
 
-bool ProgrammeStatement::farmLossTypeValid(const FieldData* field) {
-    if (field->fieldName != "farm_loss_type") return true;
-    const std::string letter = upperCase(validValue);
-    if (letter.size() == 1 && kFarmLossTypes.find(letter) != std::string_view::npos) return true;
+bool ProgrammeStatement::farmLossTypeValid(const FieldData& field, std::string_view text) {
+    if (field.fieldName != "farm_loss_type" || !farmLossLetter(text).empty()) return true;
     setMsgBox(kFarmLossTypeMessage);
     return false;
 }
 
-void ProgrammeStatement::keepFarmLossLetter(FieldData* field) {
-    if (field->fieldName != "farm_loss_type") return;
-    if (const std::string letter = upperCase(field->value); letter != field->value) field->setFieldValue(letter);
+// A type of farm loss, typed or read from a file, is kept as its capital letter.
+std::string ProgrammeStatement::storedText(const FieldData& field, std::string_view text) const {
+    if (field.fieldName == "farm_loss_type")
+        if (std::string letter = farmLossLetter(text); !letter.empty()) return letter;
+    return std::string(text);
+}
+
+// A file may hold a type of farm loss that entry refuses (a word, another letter).
+bool ProgrammeStatement::storedValueValid(const FieldData& field) {
+    return field.value.empty() || farmLossTypeValid(field, field.value);
 }
 
 // A commodity code names the filing code of its row's amount: only a code of
@@ -796,7 +806,8 @@ bool ProgrammeStatement::commodityCodeValid(const FieldData* field) {
 bool ProgrammeStatement::sectionCodesValid(const FieldData* field) {
     const int bit = provinceBit();
     if (bit == 0) MsgBox(kProvinceWarning);
-    if (!industryCodeValid(field, {2}) || !commodityCodeValid(field) || !farmLossTypeValid(field)) return false;
+    if (!industryCodeValid(field, {2}) || !commodityCodeValid(field) || !farmLossTypeValid(*field, validValue))
+        return false;
     const std::string name(field->fieldName);
     const std::string& code = validValue;
     auto refuse = [](const char* message) {
@@ -842,7 +853,6 @@ void ProgrammeStatement::Form_Change(FieldData* field) {
     coupleChild(field, "reconciliation", "T1139", childSlotT1139);
     coupleChild(field, "cca", "T1175", childSlotT1175);
     coupleChild(field, "motor", "MOTOR", childSlotMotor);
-    keepFarmLossLetter(field);
     if (harmonized()) clearPerishableInventory(field);
 }
 
