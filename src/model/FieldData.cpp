@@ -39,6 +39,9 @@ struct DeferredPushes {
     // (recalculationWaits set), as a heap.
     std::vector<Waiting> targets;
     std::size_t waited = 0;
+    // The rank of the field recalculated last: those that join the waiting
+    // ones go after it, so the ranks taken never go down.
+    int current = -1;
     // The number of the drain that found the ranks the fields carry, which a
     // later drain takes as they are while no link changed since (linkChanges
     // then): a rank depends on the links alone.
@@ -117,12 +120,13 @@ FieldData* sameFieldIn(const FormData& copy, std::string_view name, const FieldD
 // changed; they are left alone, so one copy's entry costs the same however
 // many copies there are. The ones taken are taken in copy order.
 template <class Fn>
-void eachCopyTarget(FieldData& changed, FormBase& type, std::string_view name, Fn calculate) {
-    FieldData* own = changed.parent->field(name);
+void eachCopyTarget(FieldData& changed, FormBase& type, const FieldData& dest, const std::vector<FieldData*>* readers,
+                    Fn calculate) {
+    const std::string_view name = dest.fieldName;
+    FieldData* own = sameFieldIn(*changed.parent, name, &dest);
     // A copy whose fields are still being declared has no links yet: a default
     // stored there does not calculate the copy's own fields, which read nothing yet.
     if (own && own->parent == currInitForm) own = nullptr;
-    const std::vector<FieldData*>* readers = type.readersOf(changed.fieldName);
     bool othersRead = false;
     if (readers)
         for (FieldData* r : *readers) othersRead = othersRead || (r != own && r->fieldName == name);
@@ -146,6 +150,17 @@ template <class Fn>
 void eachPushTarget(FieldData& changed, Fn calculate) {
     if (!changed.calculation) return;
     const LinkTable& dests = changed.calculation->destField;
+    // The fields that read the changed one of another copy by the form's name,
+    // looked up once for all its destinations while no link changes.
+    const std::vector<FieldData*>* readers = nullptr;
+    unsigned long long readersAt = linkChanges + 1;
+    auto readersOfChanged = [&](const FormBase& type) {
+        if (readersAt != linkChanges) {
+            readers = type.readersOf(changed.fieldName);
+            readersAt = linkChanges;
+        }
+        return readers;
+    };
     // Index walk: a recalculation may add links (a copy added on the way).
     for (std::size_t i = 0; i < dests.size(); ++i) {
         FieldData* e = dests.at(i).second;
@@ -160,7 +175,7 @@ void eachPushTarget(FieldData& changed, Fn calculate) {
             bool take = clearing ? (thisWorkBook && thisWorkBook->visited(prov)) : prov == currProvince;
             if (take) calculate(e);
         } else if (type->formMultiFormData && changed.parent && type == changed.parent->parent && !type->isChild()) {
-            eachCopyTarget(changed, *type, e->fieldName, calculate);
+            eachCopyTarget(changed, *type, *e, readersOfChanged(*type), calculate);
         } else if (type->formMultiFormData) {
             for (std::size_t k = 0; k < type->formDatas.size(); ++k) {
                 if (FieldData* f = sameFieldIn(*type->formDatas[k], e->fieldName, e)) calculate(f);
@@ -362,6 +377,7 @@ void endDeferredPush() {
                 deferred.rankedLinks = linkChanges;
             }
             deferred.waited = 0;
+            deferred.current = -1;
         }
         ~Drain() {
             // Those still waiting when a recalculation failed wait no more.
@@ -379,13 +395,17 @@ void endDeferredPush() {
             eachPushTarget(*f, [](FieldData* e) {
                 if (!e->recalculationWaits) {
                     e->recalculationWaits = true;
-                    deferred.targets.push_back({rankOf(e), deferred.waited++, e});
+                    // A field stored by another's recalculation (beside its
+                    // result) ranks as a field without sources; what reads it
+                    // goes after that recalculation all the same, once.
+                    deferred.targets.push_back({std::max(rankOf(e), deferred.current + 1), deferred.waited++, e});
                     std::push_heap(deferred.targets.begin(), deferred.targets.end());
                 }
             });
         } else if (!deferred.targets.empty()) {
             std::pop_heap(deferred.targets.begin(), deferred.targets.end());
             FieldData* e = deferred.targets.back().field;
+            deferred.current = deferred.targets.back().rank;
             deferred.targets.pop_back();
             e->recalculationWaits = false;
             e->calculate();

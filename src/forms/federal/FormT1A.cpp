@@ -309,12 +309,24 @@ void FormT1A::sectionV_result_cal() { setResult(pos(val("sectionV_line1") - val(
 
 // The restricted farm loss pool: the incomes (losses) of the farming statements
 // whose loss type is P, added; and their losses added.
-void FormT1A::restrictedFarm_income_cal() { setPoolSum(restrictedFarmPool().income); }
-void FormT1A::restrictedFarm_losses_cal() { setPoolSum(restrictedFarmPool().losses); }
+void FormT1A::restrictedFarm_income_cal() {
+    const RestrictedFarmPool pool = restrictedFarmPool();
+    setPoolSums(pool.income, restrictedFarmLossesField, pool.losses);
+}
+void FormT1A::restrictedFarm_losses_cal() {
+    const RestrictedFarmPool pool = restrictedFarmPool();
+    setPoolSums(pool.losses, restrictedFarmIncomeField, pool.income);
+}
 // The rental allowance pool: the incomes before the allowance of the rental
 // statements, added; and the allowances they claim added.
-void FormT1A::rentalAllowance_income_cal() { setPoolSum(rentalAllowancePool().income); }
-void FormT1A::rentalAllowance_claimed_cal() { setPoolSum(rentalAllowancePool().claimed); }
+void FormT1A::rentalAllowance_income_cal() {
+    const RentalAllowancePool pool = rentalAllowancePool();
+    setPoolSums(pool.income, rentalAllowanceClaimedField, pool.claimed);
+}
+void FormT1A::rentalAllowance_claimed_cal() {
+    const RentalAllowancePool pool = rentalAllowancePool();
+    setPoolSums(pool.claimed, rentalAllowanceIncomeField, pool.income);
+}
 
 // The form worked out on a return that is not in the model, line by line as above.
 std::array<double, 5> workOutT1A(const ReturnLine& line, const ReturnLine& total) {

@@ -394,9 +394,11 @@ RentalAllowancePool workOutRentalPool(const Taxpayer* taxpayer) {
 }
 }  // namespace
 
-void setPoolSum(double sum) {
+void setPoolSums(double sum, const char* other, double otherSum) {
     DeferredPush once;
     setResult(sum);
+    // Stored as its own method stores it, which then finds it unchanged.
+    if (FieldData* f = currCalculationField->parent->field(other)) f->setFieldValue(FixedText(otherSum, 6));
 }
 
 RestrictedFarmPool restrictedFarmPool() {

@@ -164,11 +164,12 @@ inline constexpr std::array<const char*, 5> farmingStatements = {"T2042", "T1163
 
 // The form that keeps the sums of the pools of a return's statements.
 inline constexpr const char* statementPoolsForm = "T1A";
-// Inside the method of a pool's sum: stores it, its walk having written every
-// statement's part of the pool, and then recalculates what depends on the sum
-// each once, lowest first: every statement whose part moved takes it before
-// the return's totals are pushed, once for the change instead of once a statement.
-void setPoolSum(double sum);
+// Inside the method of a pool's sum: stores it and the pool's other sum (the
+// field `other` of the same form), its walk having written every statement's
+// part of the pool, and then recalculates what depends on the two each once,
+// lowest first: every statement whose part moved takes it before the return's
+// totals are pushed, once for the change instead of once a statement or a sum.
+void setPoolSums(double sum, const char* other, double otherSum);
 
 // The restricted farm loss pool of a return: the statements whose loss type
 // starts with "P" are limited together, on their incomes added. Its two sums
