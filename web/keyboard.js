@@ -224,6 +224,9 @@
     // there they leave the keyboard in the sheet.
     var h = holder();
     if (h && h.id !== 'modal' && inMenuBar(ev.target)) ev.preventDefault();
+    // A press in a menu beside its offered items (on a dimmed one, which the
+    // press goes through) leaves the keyboard where it is.
+    if (ev.target.closest && ev.target.closest('.menu-items') && !ev.target.closest('button:enabled')) ev.preventDefault();
   }, true);
   document.addEventListener('keydown', function (ev) { noteKey(ev, document); }, true);
   // Once the keyboard has gone on somewhere else, the box is forgotten.

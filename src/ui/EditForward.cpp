@@ -140,6 +140,10 @@ void EditForward::forceBlur() {
         focused = namedNode(name, 1);
     }
     if (focused && !name.empty()) processEvent(focused, name, 1);
+    // With no box of the page holding the keyboard (a sheet held it as the
+    // command came) there is nothing to take it from: the box the sheet
+    // gives it back to as it ends keeps it.
+    if (!focused) return;
     webView->callScript("forceBlur", {}, kit::WebView::Echo::Suppress);
 }
 

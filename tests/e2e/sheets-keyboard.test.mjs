@@ -276,3 +276,50 @@ for (const size of windowSizes) {
     }, { prepare });
   });
 }
+
+// A sheet ended by a command (Save, from its key or its menu) gives the
+// keyboard back where it was, as its own Close does; a click on a command not
+// offered over its sheet (Search Forms... over the search) leaves the
+// keyboard in the sheet. Each time the next key reaches it.
+test('a sheet ended by a command gives the keyboard back, and a dimmed command leaves it in the sheet', { timeout: 300000 }, async () => {
+  await withMainWindow(windowSizes[0], async (page, { home }) => {
+    const path = join(home, 'couple.X09');
+    writeFileSync(path, couple);
+    await openCouple(page, path);
+    for (const s of sheets.filter((x) => ['Print', 'Print All', 'Search Forms'].includes(x.what || x.name))) {
+      const what = s.what || s.name;
+      const sheet = windowNamed(page, s.name);
+      for (const by of ['key', 'menu']) {
+        const box = await toBox(page, 'line128');
+        await page.keyboard.press(s.keys);
+        await sheet.locator(s.ready).first().waitFor({ timeout: 90000 });
+        assert.equal(await waitForQuietWindow(page), 'quiet');
+        if (by === 'key') await page.keyboard.press('Control+s');
+        else await menu(page, 'File', 'Save');
+        await sheet.waitFor({ state: 'hidden' });
+        assert.equal(await waitForQuietWindow(page), 'quiet');
+        assert.deepEqual(await focused(page), box, `Save by ${by} over ${what}`);
+        await page.keyboard.press('Tab');
+        assert.equal((await focused(page)).frame, 'editor', `Tab after Save by ${by} over ${what}`);
+      }
+    }
+    const box = await toBox(page, 'line128');
+    await page.keyboard.press('Control+f');
+    const search = windowNamed(page, 'Search Forms');
+    await search.locator('td:text-is("ON428")').waitFor();
+    const id = await search.getAttribute('id');
+    await page.waitForFunction((w) => document.activeElement && document.activeElement.closest(`#${w}`), id);
+    await page.click('.menu[data-menu="Form"] > button');
+    const dimmed = page.locator('.menu-items button:text-is("Search Forms..."):disabled');
+    await dimmed.waitFor();
+    const at = await dimmed.boundingBox();
+    await page.mouse.click(at.x + at.width / 2, at.y + at.height / 2);
+    assert.equal(await waitForQuietWindow(page), 'quiet');
+    assert.equal(await keyWindow(page), id, `the click on the dimmed command took the keyboard to ${JSON.stringify(await focused(page))}`);
+    await page.keyboard.type('t4a');
+    assert.equal(await search.locator('input').inputValue(), 't4a');
+    await search.locator('button:text-is("Close")').click();
+    await search.waitFor({ state: 'hidden' });
+    assert.deepEqual(await focused(page), box);
+  });
+});
