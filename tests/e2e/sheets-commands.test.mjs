@@ -109,8 +109,12 @@ const kinds = [
   // Box 8299 of the second rental statement: the sources of that copy.
   { name: 'Calculation Sources', file: 'couple', closeWith: 'Cancel', ready: 'td:has-text("T776 --> line8141")', items: [],
     open: async (page) => {
-      await page.dblclick('.navigation td:text-is("T776 (2)")');
-      await waitForLabel(page, 'T776 (2)');
+      // Shown already (by the case before), its page is not loaded again under the double-click.
+      if (!(await page.locator('.label-slot .kit-label:text-is("T776 (2)")').count())) {
+        await page.dblclick('.navigation td:text-is("T776 (2)")');
+        await waitForLabel(page, 'T776 (2)');
+      }
+      assert.equal(await waitForQuietWindow(page), 'quiet');
       await editorFrame(page).locator('input[name="line8299"]').dblclick();
     } },
   // The return reviewed, Done, then its filing file written.
