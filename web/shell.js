@@ -757,7 +757,18 @@
     var d = el('div', 'modal-box');
     d.dataset.modal = m.kind;
     if (m.title && m.title.trim()) d.appendChild(el('div', 'modal-title', m.title));
-    function answer(ev) { ev.type = 'modal'; ev.id = m.id; post(ev); }
+    // An answered alert or panel is the program's until it answers (a panel
+    // stays shown meanwhile): it takes no second answer, and the window is
+    // not quiet until the program has taken the first.
+    function answer(ev) {
+      if (d.dataset.answered) return false;
+      d.dataset.answered = 'true';
+      d.setAttribute('aria-busy', 'true');
+      ev.type = 'modal';
+      ev.id = m.id;
+      post(ev);
+      return true;
+    }
     var first = null;
     quietNow(null);
     if (m.kind === 'alert') {
@@ -769,8 +780,7 @@
         // The message goes as it is answered: it never stays on screen, as if shown again,
         // while a busy program takes the answer.
         b.onclick = function () {
-          if (box.classList.contains('hidden')) return;
-          answer({ action: 'answer', button: i });
+          if (box.classList.contains('hidden') || !answer({ action: 'answer', button: i })) return;
           showModal(null);
         };
         buttons.appendChild(b);
@@ -818,7 +828,8 @@
       cancel.onclick = function () { answer({ action: 'cancel' }); };
       var ok = el('button', null, m.kind === 'save' ? 'Save' : 'Open');
       // The name typed, a name of the folder shown or a full path, is the program's to follow.
-      ok.onclick = function () { answer({ action: 'typed', text: name.value }); };
+      // A blank name chooses nothing: the panel waits on, unanswered.
+      ok.onclick = function () { if (!/^[ \t\r\n\f\v]*$/.test(name.value)) answer({ action: 'typed', text: name.value }); };
       bs.appendChild(cancel);
       bs.appendChild(ok);
       if (m.note) d.appendChild(el('div', 'panel-note', m.note));
@@ -971,12 +982,14 @@
   // ----- the window at rest -----
   // Resolves 'quiet' once the program has run every event sent before and
   // its changes are drawn, or 'message' when a message or a panel waits for
-  // an answer (the program takes nothing else until then).
+  // an answer (the program takes nothing else until then). A panel answered
+  // and still shown waits for the program: it shows the next one, or none.
   var syncs = 0;
   var syncing = {};      // sync number -> resolve
   function whenQuiet() {
     return new Promise(function (resolve) {
-      if (!document.getElementById('modal').classList.contains('hidden')) { resolve('message'); return; }
+      var waiting = document.querySelector('#modal:not(.hidden) .modal-box');
+      if (waiting && !waiting.dataset.answered) { resolve('message'); return; }
       if (lost || quit) { resolve(lost || 'quit'); return; }
       var n = ++syncs;
       syncing[n] = resolve;

@@ -42,17 +42,15 @@ bool FileCommands::leave() {
 }
 
 bool FileCommands::checkSaved() {
-    if (book.saved) return leave();
+    if (book.saved) return true;
     std::string question = "Do you want to save the changes you made to " + book.shownFileName() + "?";
     if (book.taxFileName == newTaxFileName)
         question += "\n\n(You will need the ." + std::string(taxFileSuffix) + " file to review the tax return.)";
     switch (getMsgBox1(literalText(question))) {
         case 1:
-            leave();
             saveTaxFile();
             return book.saved;
         case 0:
-            leave();
             book.saved = true;
             return true;
         default:
@@ -61,10 +59,12 @@ bool FileCommands::checkSaved() {
 }
 
 void FileCommands::saveTaxFile() {
-    if (book.taxFileSaved)
-        saveTaxFileLocal(book.taxFileName);
-    else
+    if (!book.taxFileSaved) {
         saveAsTaxFile();
+        return;
+    }
+    leave();
+    saveTaxFileLocal(book.taxFileName);
 }
 
 void FileCommands::saveAsTaxFile() { saveXMLFile(); }
@@ -76,6 +76,7 @@ bool FileCommands::saveXMLFile() {
     if (path.empty()) return false;
     std::string target;
     if (!savedPlace(path, target)) return false;
+    leave();
     UserDefaults::setObject(folderOf(path), "StartingDirectory");
     if (!saveTaxFileLocal(path)) return false;
     book.changeFileName(path);
@@ -113,6 +114,7 @@ void FileCommands::becomeNewFile(bool clear) {
 
 void FileCommands::newTaxFile() {
     if (!checkSaved()) return;
+    leave();
     becomeNewFile(true);
 }
 
@@ -125,6 +127,7 @@ void FileCommands::openXMLFile() { openPanelDidEnd(services().openPanel(starting
 
 void FileCommands::openPanelDidEnd(const std::string& path) {
     if (path.empty()) return;
+    leave();
     UserDefaults::setObject(folderOf(path), "StartingDirectory");
     clearForms();
     if (!loadXML(path)) return;  // refused: the message was shown and the model is a new file
@@ -136,6 +139,7 @@ void FileCommands::openPanelDidEnd(const std::string& path) {
 
 bool FileCommands::openFile(const std::string& path) {
     if (!checkSaved() || path.empty()) return false;
+    leave();
     clearForms();
     loadXML(path);
     return true;

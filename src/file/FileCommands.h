@@ -11,15 +11,17 @@ namespace qm {
 
 class FileCommands {
 public:
-    // What the windows do once the person has chosen to leave the open file
-    // (answered Yes or No to the question, or there was nothing to save), and
-    // before it is saved: close what shows the return being left. Cancel
-    // leaves them as they were.
+    // What the windows do once a command goes ahead, just before it writes
+    // the file or gives up the return (the file chosen in a panel, the
+    // question about saving answered Yes or No, or nothing to save): close
+    // what shows the return as it stands. A Cancel, in a question or a
+    // panel, leaves them as they were.
     using Leaving = std::function<void()>;
 
     explicit FileCommands(WorkBook& book, Leaving leaving = {}) : book(book), leaving(std::move(leaving)) {}
 
-    // Asks about unsaved changes; true when the caller may abandon the open file.
+    // Asks about unsaved changes; true when the caller may abandon the open
+    // file, which it leaves (below) before it does.
     bool checkSaved();
     void newTaxFile();
     void openTaxFile();
@@ -37,10 +39,10 @@ public:
     // The state of a new file after a file was refused while opening: the
     // returns cleared, no name on disk, so a later Save asks for a name.
     void becomeNewFile(bool clear);
-
-private:
+    // The command goes ahead: runs what the windows do then; true.
     bool leave();
 
+private:
     WorkBook& book;
     Leaving leaving;
 };

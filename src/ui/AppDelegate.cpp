@@ -31,7 +31,9 @@ bool AppDelegate::application_openFile(const std::string& path) {
 bool AppDelegate::applicationShouldTerminate() {
     // The entry being typed is finished first; the windows close only once quitting is decided.
     if (!validateField1()) return false;
-    return !thisWorkBook || leavingFileCommands().checkSaved();
+    if (!thisWorkBook) return true;
+    FileCommands commands = leavingFileCommands();
+    return commands.checkSaved() && commands.leave();
 }
 
 void AppDelegate::applicationWillTerminate() {

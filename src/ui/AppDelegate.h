@@ -10,12 +10,13 @@
 
 namespace qm {
 
-// The File commands that leave the open tax file (New, Open, Quit, a file
-// handed to the program): once the person has answered the question about
-// saving with Yes or No, and before the file is saved, the review closes and
-// every sheet ends as its own Cancel or Close does (a planner putting back
-// its kept values). Cancel leaves every window as it was. (Chosen from the
-// menus, these commands find the sheets ended already.)
+// The File commands as the windows run them (New, Open, Save, Save As, Quit,
+// a file handed to the program): once the command goes ahead, and before the
+// file is saved or given up, the review closes and every sheet ends as its
+// own Cancel or Close does (a planner putting back its kept values, so that
+// no file holds its trial). A Cancel, to the question about saving or in a
+// panel, leaves every window as it was. (Chosen from the menus, these
+// commands find the sheets still shown: they end them themselves.)
 FileCommands leavingFileCommands();
 
 class AppDelegate : public kit::ApplicationDelegate {

@@ -93,6 +93,8 @@ ViewEdit::ViewEdit(FormCatalogue forms) : forms_(forms) {
     mnuFilePrint.setShowsSheet(&viewPrintLocal);
     mnuFilePrintAll.setShowsSheet(&viewPrintLocal);
     mnuTaxReturnCreateNetfile.setShowsSheet(&netfileMsg);
+    // The File commands that ask first end the sheets once they go ahead.
+    for (kit::MenuItem* m : {&mnuFileNew, &mnuFileOpen, &mnuFileSave, &mnuFileSaveAs}) m->setEndsSheetsItself();
     viewSource.add(List1);
     viewSource.add(cmdOK);
     viewSource.add(cmdCancel);
@@ -184,10 +186,10 @@ void ViewEdit::mnuFileOpen_Click() {
     if (validateField1() && thisWorkBook) leavingFileCommands().openTaxFile();
 }
 void ViewEdit::mnuFileSave_Click() {
-    if (validateField() && thisWorkBook) fileCommands().saveTaxFile();
+    if (validateField() && thisWorkBook) leavingFileCommands().saveTaxFile();
 }
 void ViewEdit::mnuFileSaveAs_Click() {
-    if (validateField() && thisWorkBook) fileCommands().saveAsTaxFile();
+    if (validateField() && thisWorkBook) leavingFileCommands().saveAsTaxFile();
 }
 void ViewEdit::mnuFileCarryForward_Click() {
     if (validateField() && thisWorkBook) LastYearFile().openCarryForward();

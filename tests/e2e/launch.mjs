@@ -223,6 +223,20 @@ export async function saveFilingFile(page, folder, name) {
   return { sheet, path };
 }
 
+// The message or panel shown and not answered yet (the one answered stays on
+// screen until the program takes the answer).
+export const waitingModal = '#modal:not(.hidden) .modal-box:not([data-answered])';
+
+// Answers the panel shown with `name` (a name or a full path) and Enter, and
+// waits until the program has taken the answer: the panel is gone, or shown
+// anew (another folder, or what is wrong with the name).
+export async function answerPanel(page, name) {
+  const box = page.locator(`${waitingModal} .panel-name`);
+  await box.fill(name);
+  await box.press('Enter');
+  await page.waitForFunction(() => !document.querySelector('#modal .modal-box[data-answered]'));
+}
+
 // ----- the interview pane
 
 export const interview = (page) => page.frameLocator('.interview iframe');
@@ -352,7 +366,8 @@ export async function tabTo(page, wanted, { back = false, limit = 150 } = {}) {
 // Waits until the window is quiet: nothing sent is in flight, the program has
 // run every event sent before and its changes are drawn, or a message waits
 // for an answer. For showing that something does not happen; resolves with
-// 'quiet', or 'message' when a message is shown.
+// 'quiet', or 'message' when a message or a panel not answered yet is shown
+// (one answered waits for the program: it shows the next one, or none).
 export function waitForQuietWindow(page) {
   return page.evaluate(async () => {
     // What a key left behind in a page (the focus it moved) is sent a task later.

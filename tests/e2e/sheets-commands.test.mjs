@@ -2,7 +2,8 @@
 // shown (the print sheet of a form or of the whole return, the four planners,
 // form search, the calculation sources, the filing result), a menu command
 // chosen with the mouse or by its key first ends it as its own Cancel or Close
-// would, a planner putting back the amounts it found, and then runs; a command
+// would, a planner putting back the amounts it found, and then runs (one that
+// asks first, once it goes ahead: Cancel leaves the sheet as it was); a command
 // that would show that same sheet is not offered. So no sheet outlives its
 // return, no file holds a planner's trial, and nothing ends the program.
 // Each kind of sheet runs in a program of its own, the File commands, the
@@ -13,7 +14,7 @@ import { readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import {
   startApp, launchBrowser, tempFolder, openMainWindow, menu, windowNamed, editorFrame, waitForLabel, waitForEditorValue,
-  waitForQuietWindow, taxFile, exited, modalShown,
+  waitForQuietWindow, taxFile, exited, answerPanel, waitingModal, enter, editorBoxes,
 } from './launch.mjs';
 
 // A couple of Ontario with what each planner needs (as in the sheets' keyboard
@@ -108,8 +109,12 @@ const kinds = [
   // Box 8299 of the second rental statement: the sources of that copy.
   { name: 'Calculation Sources', file: 'couple', closeWith: 'Cancel', ready: 'td:has-text("T776 --> line8141")', items: [],
     open: async (page) => {
-      await page.dblclick('.navigation td:text-is("T776 (2)")');
-      await waitForLabel(page, 'T776 (2)');
+      // Shown already (by the case before), its page is not loaded again under the double-click.
+      if (!(await page.locator('.label-slot .kit-label:text-is("T776 (2)")').count())) {
+        await page.dblclick('.navigation td:text-is("T776 (2)")');
+        await waitForLabel(page, 'T776 (2)');
+      }
+      assert.equal(await waitForQuietWindow(page), 'quiet');
       await editorFrame(page).locator('input[name="line8299"]').dblclick();
     } },
   // The return reviewed, Done, then its filing file written.
@@ -123,9 +128,7 @@ const kinds = [
       await review.locator('button:text-is("Done")').click();
       await review.waitFor({ state: 'hidden' });
       await menu(page, 'Tax Return', 'Create Netfile');
-      const panel = page.locator('#modal:not(.hidden) .panel-name');
-      await panel.fill(join(ctx.home, `filing-${++ctx.n}`));
-      await panel.press('Enter');
+      await answerPanel(page, join(ctx.home, `filing-${++ctx.n}`));
     } },
 ];
 
@@ -155,16 +158,14 @@ async function openFile(ctx, path, firstName) {
   if (await waitForQuietWindow(page) === 'message' && await page.locator('.modal-message:has-text("Do you want to save")').count()) {
     await page.click('.modal-buttons button:text-is("No")');
   }
-  const panel = page.locator('#modal:not(.hidden) .panel-name');
-  await panel.fill(path);
-  await panel.press('Enter');
+  await answerPanel(page, path);
   await waitForEditorValue(page, 'first_name', firstName);
   assert.equal(await waitForQuietWindow(page), 'quiet');
 }
 
 // After Quit: the window says the program has quit, or a message asks first.
-const quitOrMessage = (page) => page.waitForFunction(() => (document.querySelector('.quit') && 'quit') ||
-  (document.querySelector('#modal:not(.hidden)') && 'message'), null, wait).then((h) => h.jsonValue());
+const quitOrMessage = (page) => page.waitForFunction((modal) => (document.querySelector('.quit') && 'quit') ||
+  (document.querySelector(modal) && 'message'), waitingModal, wait).then((h) => h.jsonValue());
 
 // Answers what the command asks: the question about saving (Yes: the file
 // is written), the open panel (the other file) and the save panel (a new
@@ -174,20 +175,16 @@ async function answer(ctx, command, what) {
   for (;;) {
     const state = command.name === 'Quit' ? await quitOrMessage(page) : await waitForQuietWindow(page);
     if (state !== 'message') return state;
-    // A panel or message may have come and gone (the open panel before the file is read).
-    if (!(await modalShown(page))) continue;
-    // What is shown, 'alert' or a panel, and the alert's text; the window may draw it again meanwhile.
-    const { kind, text } = await page.waitForFunction(() => {
-      const box = document.querySelector('#modal:not(.hidden) .modal-box');
+    // What waits for an answer, 'alert' or a panel, and the alert's text.
+    const { kind, text } = await page.waitForFunction((modal) => {
+      const box = document.querySelector(modal);
       const message = box && box.querySelector('.modal-message');
       return box && { kind: box.dataset.modal, text: message ? message.textContent : '' };
-    }, null, wait).then((h) => h.jsonValue());
+    }, waitingModal, wait).then((h) => h.jsonValue());
     if (kind !== 'alert') {
       const open = command.name === 'Open';
       if (!open) ctx.path = join(ctx.home, `saved-${++ctx.n}.X09`);
-      const panel = page.locator('#modal:not(.hidden) .panel-name');
-      await panel.fill(open ? ctx.other : ctx.path);
-      await panel.press('Enter');
+      await answerPanel(page, open ? ctx.other : ctx.path);
       continue;
     }
     if (/Do you want to save the changes/.test(text)) {
@@ -200,6 +197,48 @@ async function answer(ctx, command, what) {
       assert.fail(`${what}: the message ${JSON.stringify(text)}`);
     }
   }
+}
+
+// What the sheet and the form behind it show: its texts and the values of its
+// boxes and sliders, and the boxes of the form.
+const figures = async (page, sheet) => ({
+  sheet: await sheet.evaluate((w) => [w.innerText, ...[...w.querySelectorAll('input, select')].map((i) => i.value)]),
+  form: await editorBoxes(page),
+});
+
+// The commands that ask about saving first, each answered Cancel over the
+// sheet (and its trial): the sheet and its figures stay as they were. Then
+// the sheet is closed and the change that made them ask saved.
+async function cancelOverTheSheet(ctx, kind) {
+  const { page } = ctx;
+  await enter(page, 'city', 'Ottawa');
+  assert.equal(await waitForQuietWindow(page), 'quiet');
+  const sheet = windowNamed(page, kind.name);
+  await kind.open(page, ctx);
+  await sheet.locator(kind.ready).first().waitFor(wait);
+  if (kind.trial) await trial(page, sheet);
+  const before = await figures(page, sheet);
+  // By key first: the keyboard is in the sheet, and after Cancel back there.
+  for (const by of ['key', 'mouse']) {
+    for (const command of commands.filter((c) => ['New', 'Open', 'Quit'].includes(c.name))) {
+      const what = `${command.name} by ${by} over ${kind.what || kind.name}, answered Cancel`;
+      if (by === 'key') await page.keyboard.press(command.key);
+      else await menu(page, ...command.menu);
+      const question = page.locator(`${waitingModal} .modal-message`);
+      await question.waitFor(wait);
+      assert.match(await question.textContent(), /^Do you want to save the changes/, what);
+      await page.click(`${waitingModal} .modal-buttons button:text-is("Cancel")`);
+      assert.equal(await waitForQuietWindow(page), 'quiet', what);
+      assert.deepEqual(await sheetsShown(page), [kind.name], what);
+      assert.deepEqual(await figures(page, sheet), before, what);
+    }
+  }
+  await sheet.locator(`button:text-is("${kind.closeWith}")`).click();
+  await sheet.waitFor({ state: 'hidden' });
+  await menu(page, 'File', 'Save');
+  assert.equal(await waitForQuietWindow(page), 'quiet');
+  ctx.baseline = inputs(ctx.path);
+  assert.equal(ctx.baseline['0 ID#1 city'], 'Ottawa');
 }
 
 async function runCase(ctx, kind, command, by) {
@@ -287,6 +326,7 @@ for (const kind of kinds) {
       await menu(ctx.page, 'File', 'Save');
       assert.equal(await waitForQuietWindow(ctx.page), 'quiet');
       ctx.baseline = inputs(ctx.own);
+      await cancelOverTheSheet(ctx, kind);
       for (const command of commands) {
         for (const by of command.key ? ['mouse', 'key'] : ['mouse']) await runCase(ctx, kind, command, by);
       }

@@ -2,6 +2,8 @@
 // command, chosen by mouse or by key (both reach the menu item as a click),
 // first ends the sheet shown as the sheet's own Cancel or Close does, a
 // planner putting back its kept amounts, and then runs; Quit does the same.
+// A command that asks first (about saving, or for a file) ends the sheet only
+// once it goes ahead: a Cancel leaves the sheet and its figures as they were.
 // The command that would show the sheet already shown is not offered. A row
 // of the calculation sources never reaches a copy freed since it was listed.
 #include <functional>
@@ -77,10 +79,9 @@ TEST_F(SheetRule, EverySheetEndsBeforeAMenuCommandOrQuit) {
     };
     const std::vector<Command> commands = {
         {"New", [this] { hb->answerAlerts({"No"}); choose(edit().mnuFileNew); }},
-        {"Quit, then Cancel", [this] {
-             hb->answerAlerts({"Cancel"});
-             EXPECT_FALSE(kit::Application::shared().terminate());
-             settle();
+        {"Save As", [this, n = 0]() mutable {
+             hb->answerPanels({(dir / ("saved-" + std::to_string(++n) + ".X09")).string()});
+             choose(edit().mnuFileSaveAs);
          }},
         {"Pension Splitter", [this] { choose(main->planner.mnuPension); }},  // refused: one return
     };
@@ -104,6 +105,52 @@ TEST_F(SheetRule, EverySheetEndsBeforeAMenuCommandOrQuit) {
             edit().mnuFileNew_Click();
             settle();
         }
+    }
+}
+
+TEST_F(SheetRule, ACommandCancelledOverASheetLeavesItAndItsFiguresAsTheyWere) {
+    struct Command {
+        const char* name;
+        std::size_t asks;  // questions and panels shown
+        std::function<void()> run;
+    };
+    // Each answered Cancel, or its panel cancelled (no path given); Open
+    // answered No last, as it gives the changes up.
+    const std::vector<Command> commands = {
+        {"New", 1, [this] { hb->answerAlerts({"Cancel"}); choose(edit().mnuFileNew); }},
+        {"Open", 1, [this] { hb->answerAlerts({"Cancel"}); choose(edit().mnuFileOpen); }},
+        {"Quit", 1, [this] {
+             hb->answerAlerts({"Cancel"});
+             ASSERT_FALSE(kit::Application::shared().terminate());
+             settle();
+         }},
+        {"Save, the panel of a file never written", 1, [this] { choose(edit().mnuFileSave); }},
+        {"Save As, its panel", 1, [this] { choose(edit().mnuFileSaveAs); }},
+        {"Open answered No, its panel", 2, [this] { hb->answerAlerts({"No"}); choose(edit().mnuFileOpen); }},
+    };
+    typeReturn();
+    for (const Sheet& s : sheets()) {
+        s.show();
+        settle();
+        ASSERT_TRUE(s.window.isVisible()) << s.name;
+        qm::thisWorkBook->saved = false;  // changes not saved: the File commands ask
+        const double amount = s7line3();
+        const std::string preview = main->print.WebBrowser1.url();
+        for (const Command& c : commands) {
+            SCOPED_TRACE(std::string(s.name) + ", " + c.name);
+            hb->clearRecords();
+            c.run();
+            ASSERT_FALSE(HasFatalFailure());  // the program quit: nothing more to see
+            EXPECT_EQ(hb->pendingAlertAnswers(), 0u) << "the question was asked";
+            EXPECT_EQ(hb->alerts().size() + hb->panels().size(), c.asks);
+            EXPECT_TRUE(s.window.isVisible());
+            EXPECT_EQ(qm::plannerSheets().shown.has_value(), &s.window == &rrspSheet());
+            EXPECT_EQ(s7line3(), amount);
+            EXPECT_EQ(main->print.WebBrowser1.url(), preview);
+        }
+        s.window.close();
+        settle();
+        EXPECT_EQ(s7line3(), 1000) << s.name;
     }
 }
 

@@ -90,9 +90,11 @@ void Application::run() {
 }
 
 bool Application::terminate() {
-    // Quitting is a command of the application's menu: the sheets end first, as before any other.
-    Window::endSheets();
+    // Quitting is a command of the application's menu that asks first: the
+    // sheets end once the delegate lets it go ahead (it may end them itself
+    // before it saves), and a Cancel leaves them as they were.
     if (delegate_ && !delegate_->applicationShouldTerminate()) return false;
+    Window::endSheets();
     if (delegate_) delegate_->applicationWillTerminate();
     {
         std::lock_guard<std::mutex> lock(mutex_);

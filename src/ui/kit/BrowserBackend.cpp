@@ -800,7 +800,10 @@ json BrowserBackend::waitForModal(std::uint64_t id, json modal) {
             if (!to.chosen.empty()) {
                 ev = {{"type", "modal"}, {"id", id}, {"action", "ok"}, {"path", to.chosen}};
             } else {
-                if (to.folder.empty() && to.note.empty()) continue;  // nothing typed
+                if (to.folder.empty() && to.note.empty()) {  // nothing typed: the panel waits on
+                    pushBatch({{"modal", modal_}});
+                    continue;
+                }
                 if (to.note.empty()) {
                     modal_.erase("note");
                 } else {
@@ -816,7 +819,11 @@ json BrowserBackend::waitForModal(std::uint64_t id, json modal) {
             // Panel navigation: list the folder asked for and wait on.
             std::string folder = textField(ev, "path", "");
             std::error_code ec;
-            if (!fs::is_directory(folder, ec)) continue;
+            if (!fs::is_directory(folder, ec)) {
+                // No such folder (any more): the panel, shown again as it is, waits on.
+                pushBatch({{"modal", modal_}});
+                continue;
+            }
             folder = fs::weakly_canonical(folder, ec).string();
             json types = modal_["fileTypes"];
             lock.unlock();

@@ -554,7 +554,7 @@ bool MenuItem::validate() {
 void MenuItem::choose() {
     // The menu is validated as it opens; check again in case state moved on.
     if (!validate()) return;
-    Window::endSheets();
+    if (!endsSheetsItself_) Window::endSheets();
     runAction();
 }
 

@@ -334,12 +334,17 @@ public:
     // The sheet the command shows: while that sheet is shown the command is
     // not offered (choosing it would show what is already there).
     void setShowsSheet(const Window* sheet) { showsSheet_ = sheet; }
+    // The command asks before it goes ahead (about saving, or for a file in a
+    // panel) and ends the sheets itself once it does, so that a Cancel leaves
+    // them as they were: choosing it does not end them first.
+    void setEndsSheetsItself(bool ends = true) { endsSheetsItself_ = ends; }
     // Runs the validator and stores the result as the enabled state.
     bool validate();
     // A person's choice of the command, by mouse or by key: when it is
     // offered, every sheet shown ends first (see Window::endSheets), then the
-    // command runs. A sheet belongs to the return it shows, which a command
-    // may save, print or leave.
+    // command runs (a command that ends them itself, once it goes ahead, runs
+    // at once). A sheet belongs to the return it shows, which a command may
+    // save, print or leave.
     void choose();
     void performClick() override { choose(); }
     void handleEvent(const nlohmann::json& event) override;
@@ -351,6 +356,7 @@ private:
     std::string menu_, title_, key_;
     std::function<bool(const MenuItem&)> validator_;
     const Window* showsSheet_ = nullptr;
+    bool endsSheetsItself_ = false;
 };
 
 // ----- table and outline views -----
