@@ -3,7 +3,7 @@
 // program (opened apart, or from the window itself), what the first tab was
 // typing as the second took the window, and the browser's Back, Forward and
 // reload during the interview (Quit, New and Open with a planner open:
-// planner-texts). Screenshots of each state go to /tmp/qm-connection-shots at
+// planner-texts). Screenshots of each state go to a folder of the run's own (qm-connection-shots-* in the temporary folder) at
 // both window sizes.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -15,7 +15,7 @@ import {
   waitForLabel,
 } from './launch.mjs';
 
-const shots = '/tmp/qm-connection-shots';
+const shots = tempFolder('qm-connection-shots-');
 const lostBox = (why) => `#connection .connection-box[data-lost="${why}"]`;
 
 // Types into a box of the editor's page without leaving it.

@@ -3,17 +3,17 @@
 // gives it back to the box it came from; the arrows move through "Add a
 // slip", "Add a form" and the return selector and Enter takes the item shown;
 // after a print the keyboard is where it was; the province chosen from the
-// keyboard keeps it. Screenshots go to /tmp/qm-keys-shots.
+// keyboard keeps it. Screenshots go to a folder of the run's own (qm-keys-shots-* in the temporary folder).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import {
   withMainWindow, windowSizes, windowNamed, editorFrame, enter, focused, tabTo, waitForQuietWindow, editorValue,
-  waitForLabel, waitForEditorPage, toT1, modalShown, editorBoxes,
+  waitForLabel, waitForEditorPage, toT1, modalShown, editorBoxes, tempFolder,
 } from './launch.mjs';
 
-const shots = '/tmp/qm-keys-shots';
+const shots = tempFolder('qm-keys-shots-');
 mkdirSync(shots, { recursive: true });
 
 const inEditor = (name) => (at) => at.frame === 'editor' && at.name === name;

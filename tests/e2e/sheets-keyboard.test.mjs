@@ -9,17 +9,17 @@
 // the keys; so do the
 // panels of Save As and Open chosen with the mouse. After a print the keyboard
 // is in the form even when the print dialog took it.
-// Screenshots go to /tmp/qm-sheets-shots.
+// Screenshots go to a folder of the run's own (qm-sheets-shots-* in the temporary folder).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import {
   withMainWindow, windowSizes, windowNamed, editorFrame, focused, tabTo, waitForQuietWindow, waitForLabel, menu,
-  modalShown, editorValue, taxFile, editorBoxes,
+  modalShown, editorValue, taxFile, editorBoxes, tempFolder,
 } from './launch.mjs';
 
-const shots = '/tmp/qm-sheets-shots';
+const shots = tempFolder('qm-sheets-shots-');
 mkdirSync(shots, { recursive: true });
 
 // A couple of Ontario with what each planner needs: his pension to split, his
