@@ -198,7 +198,7 @@ void linkRestrictedFarmPool(FormBase& type, std::string_view dest);
 // later statements, the last first), so that the shares add up to the part not
 // allowed in any order of the copies; never more than the loss. line141_1 holds
 // the share whenever there is one, a loss given up whole included.
-void setRestrictedFarmIncome();
+void setRestrictedFarmIncome(FormStatement& own);
 // Links of a line 141 that takes setRestrictedFarmIncome(): the copy's own
 // income and loss type, and the pool's two sums.
 void linkRestrictedFarmIncome(FormBase& type, std::string_view dest);
@@ -241,7 +241,7 @@ void linkRentalAllowancePool(FormBase& type, std::string_view dest);
 // them (never below 0), each statement takes its own; when they are above, the
 // pool's whole cents are shared in proportion to the allowances claimed, by
 // the farm pool's rule of the largest fractions, none more than it claims.
-double rentalAllowanceTaken();
+double rentalAllowanceTaken(const FormStatement& own);
 // Links of a line 9936 that takes rentalAllowanceTaken(): the copy's income
 // before the allowance, the allowance claimed, line d_1 and the pool's two sums.
 void linkRentalAllowanceTaken(FormBase& type, std::string_view dest);
