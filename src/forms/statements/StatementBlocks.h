@@ -188,8 +188,8 @@ RestrictedFarmPool restrictedFarmPool();
 // sources of the income the T1 receives, of every farming statement.
 void linkRestrictedFarmPool(FormBase& type, std::string_view dest);
 
-// Inside line 141's method of a farming statement (the sources of
-// linkRestrictedFarmIncome): the allowed part of the income the T1 receives,
+// Inside line 141's method of a farming statement `own`, the copy calculated
+// (the sources of linkRestrictedFarmIncome): the allowed part of the income the T1 receives,
 // with the part not allowed written into the copy's line141_1. Outside the pool
 // a statement follows its own loss type ("0" when the allowed part is not a
 // loss). In the pool a profit stays whole, and a loss gives up its share of the
@@ -234,8 +234,8 @@ double partnershipRentalIncome();
 RentalAllowancePool rentalAllowancePool();
 // Links of a sum that takes rentalAllowancePool(): the two amounts of every rental statement.
 void linkRentalAllowancePool(FormBase& type, std::string_view dest);
-// Inside line 9936's method of a rental statement (the sources of
-// linkRentalAllowanceTaken): the allowance taken. A partnership's statement
+// Inside line 9936's method of a rental statement `own`, the copy calculated
+// (the sources of linkRentalAllowanceTaken): the allowance taken. A partnership's statement
 // takes its allowance up to its own income before it, never below 0. In the
 // pool, while the allowances claimed together are within the incomes before
 // them (never below 0), each statement takes its own; when they are above, the
