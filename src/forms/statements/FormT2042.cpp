@@ -237,7 +237,7 @@ void FormT2042::areaE_partXI_total_CCA_cal() { setResult(farmClassChart.allowanc
 // Area E, part XVII: total capital cost allowance of the properties.
 void FormT2042::areaE_partXVII_total_CCA_cal() { setResult(sumRows(kPartXVII, 1, kPartXVIIRows)); }
 // T1 line 141: the income the T1 receives, limited by the restricted farm loss rule.
-void FormT2042::line141_cal() { setRestrictedFarmIncome(); }
+void FormT2042::line141_cal() { setRestrictedFarmIncome(*this); }
 // Line 5495: the whole loss of a farming business that is not the chief source of income.
 void FormT2042::line5495_cal() {
     const double net = val("line9946");

@@ -187,7 +187,7 @@ void FormT776::subtotal2_cal() { setResult(val("subtotal1") + val("line9947")); 
 void FormT776::subtotal3_cal() { setResult(val("subtotal2") - val("line9948")); }
 // Line 9936: capital cost allowance, which can neither create nor increase a loss
 // of all the rental properties together.
-void FormT776::line9936_cal() { setResult(rentalAllowanceTaken()); }
+void FormT776::line9936_cal() { setResult(rentalAllowanceTaken(*this)); }
 // Line d: net income after the allowance.
 void FormT776::line_d_cal() { setResult(val("subtotal3") - val("line9936")); }
 // Line 9946: net rental income (loss); an amount on line d_1 replaces line d.

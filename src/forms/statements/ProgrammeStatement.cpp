@@ -715,7 +715,7 @@ void ProgrammeStatement::line9934_cal() {
 void ProgrammeStatement::line9946_cal() { setResult(val("line9944") + val("line9934")); }
 // T1 line 141: the net income or the loss allowed this year, and in line141_1
 // the restricted farm loss left for later years.
-void ProgrammeStatement::line141_cal() { setRestrictedFarmIncome(); }
+void ProgrammeStatement::line141_cal() { setRestrictedFarmIncome(*this); }
 void ProgrammeStatement::only_income_cal() { setPositiveResult(val("line141")); }
 void ProgrammeStatement::earnedIncome_cal() { setNonNegativeResult(val("line141")); }
 // Filing line 5495: a restricted farm loss, as a positive amount.

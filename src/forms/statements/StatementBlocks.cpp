@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -180,7 +181,7 @@ std::string shareText(double fraction, double scale, int width) {
 
 // ---------------------------------------------------------------- calculation pieces
 
-void setFlagResult(bool on) { setResultText(on ? formatF0(1) : ""); }
+void setFlagResult(bool on) { setResultText(on ? "1" : ""); }
 
 void setPositiveResult(double amount) { amount > 0 ? setResult(amount) : setResult0(0); }
 void setNonNegativeResult(double amount) { amount >= 0 ? setResult(amount) : setResult0(0); }
@@ -205,6 +206,31 @@ std::string textIn(const FormData& copy, std::string_view name) {
     const FieldData* f = copy.field(name);
     return f ? f->fieldValue().stringValue() : std::string();
 }
+
+// A field of the copies of one form, read in each: the copies declare their
+// fields in the same order, so the place found in one copy is tried first in
+// the next (a lookup by name only where it differs), and a walk over a
+// thousand copies costs no thousand lookups.
+class FieldAtPlace {
+public:
+    explicit FieldAtPlace(std::string_view name) : name_(name) {}
+    const FieldData* in(const FormData& copy) {
+        const auto& fields = copy.fields();
+        if (place_ < fields.size() && fields[place_]->fieldName == name_) return fields[place_].get();
+        const FieldData* f = copy.field(name_);
+        for (std::size_t i = 0; f && i < fields.size(); ++i)
+            if (fields[i].get() == f) place_ = i;
+        return f;
+    }
+    double amountIn(const FormData& copy) {
+        const FieldData* f = in(copy);
+        return f ? f->fieldValue().doubleValue() : 0;
+    }
+
+private:
+    std::string_view name_;
+    std::size_t place_ = SIZE_MAX;
+};
 
 // A statement copy's net income as the T1 receives it.
 double reconciledIncomeOf(const FormData& copy) {
@@ -370,15 +396,17 @@ RentalAllowancePool workOutRentalPool(const Taxpayer* taxpayer) {
     static std::vector<PoolShare> claims;  // nothing here stores a field, so no walk starts inside another
     claims.clear();
     double income = 0, claimed = 0;
-    if (const FormBase* type = taxpayer ? taxpayer->form(kRentalStatement) : nullptr)
+    const FormBase* type = taxpayer ? taxpayer->form(kRentalStatement) : nullptr;
+    // The copies of a form are all of its one class: the first tells whether they are statements.
+    if (type && !type->formDatas.empty() && statementOf(type->formDatas.front())) {
+        FieldAtPlace claimedField(rentalPoolClaimedField), incomeField(rentalPoolIncomeField);
         for (FormData* copy : type->formDatas) {
-            FormStatement* statement = statementOf(copy);
-            if (!statement) continue;
-            const double allowance = amountIn(*copy, rentalPoolClaimedField);
-            income += amountIn(*copy, rentalPoolIncomeField);
+            const double allowance = claimedField.amountIn(*copy);
+            income += incomeField.amountIn(*copy);
             claimed += allowance;
-            claims.push_back({statement, allowance, claims.size()});
+            claims.push_back({static_cast<FormStatement*>(copy), allowance, claims.size()});
         }
+    }
     const RentalAllowancePool pool{roundTo(income, 6), roundTo(claimed, 6)};
     const bool within = claimedWithin(pool);
     if (!within) {
@@ -413,8 +441,7 @@ void linkRestrictedFarmPool(FormBase& type, std::string_view dest) {
     }
 }
 
-void setRestrictedFarmIncome() {
-    FormData& own = *currCalculationField->parent;
+void setRestrictedFarmIncome(FormStatement& own) {
     const double income = reconciledIncome();
     const std::string lossType = textOf("farm_loss_type");
     if (!isRestricted(lossType) || income >= 0) {
@@ -425,8 +452,7 @@ void setRestrictedFarmIncome() {
     // The share as the pool was last worked out, while that pool is the one of
     // the income its sums hold; else its fraction worked out on the spot.
     const RestrictedFarmPool pool = farmPoolOfOwnReturn(own);
-    const FormStatement* statement = statementOf(&own);
-    const PoolPart* worked = statement ? statement->workedPart(pool.income) : nullptr;
+    const PoolPart* worked = own.workedPart(pool.income);
     const double share =
         worked ? std::clamp(worked->part, income, 0.0) : shareOf(income, notAllowedOf(pool), pool.losses);
     storeFarmIncome(own, income - share, share);
@@ -454,18 +480,16 @@ bool inRentalAllowancePool() { return val("line_d_1") == 0; }
 
 double partnershipRentalIncome() { return val("line_d_1") + val("line9974") - val("line9943"); }
 
-double rentalAllowanceTaken() {
+double rentalAllowanceTaken(const FormStatement& own) {
     const double income = val("subtotal3"), claimed = val("areaA_total_CCA");
     if (!inRentalAllowancePool()) return income < 0 ? 0 : std::min(claimed, income);
     const double mine = pos(claimed);
-    FormData& own = *currCalculationField->parent;
     RentalAllowancePool pool;
     if (!linkedSums(rentalAllowanceIncomeField, rentalAllowanceClaimedField, pool.income, pool.claimed))
         pool = workOutRentalPool(own.taxpayer());
     // The pool as it was last worked out, taken whole with this statement's
     // allowance while it is the one of the income its sums hold.
-    const FormStatement* statement = statementOf(&own);
-    const PoolPart* worked = statement ? statement->workedPart(pool.income) : nullptr;
+    const PoolPart* worked = own.workedPart(pool.income);
     if (worked) pool = {worked->income, worked->other};
     if (claimedWithin(pool)) return mine;
     if (worked) return std::clamp(worked->part, 0.0, mine);

@@ -188,8 +188,8 @@ RestrictedFarmPool restrictedFarmPool();
 // sources of the income the T1 receives, of every farming statement.
 void linkRestrictedFarmPool(FormBase& type, std::string_view dest);
 
-// Inside line 141's method of a farming statement (the sources of
-// linkRestrictedFarmIncome): the allowed part of the income the T1 receives,
+// Inside line 141's method of a farming statement `own`, the copy calculated
+// (the sources of linkRestrictedFarmIncome): the allowed part of the income the T1 receives,
 // with the part not allowed written into the copy's line141_1. Outside the pool
 // a statement follows its own loss type ("0" when the allowed part is not a
 // loss). In the pool a profit stays whole, and a loss gives up its share of the
@@ -198,7 +198,7 @@ void linkRestrictedFarmPool(FormBase& type, std::string_view dest);
 // later statements, the last first), so that the shares add up to the part not
 // allowed in any order of the copies; never more than the loss. line141_1 holds
 // the share whenever there is one, a loss given up whole included.
-void setRestrictedFarmIncome();
+void setRestrictedFarmIncome(FormStatement& own);
 // Links of a line 141 that takes setRestrictedFarmIncome(): the copy's own
 // income and loss type, and the pool's two sums.
 void linkRestrictedFarmIncome(FormBase& type, std::string_view dest);
@@ -234,14 +234,14 @@ double partnershipRentalIncome();
 RentalAllowancePool rentalAllowancePool();
 // Links of a sum that takes rentalAllowancePool(): the two amounts of every rental statement.
 void linkRentalAllowancePool(FormBase& type, std::string_view dest);
-// Inside line 9936's method of a rental statement (the sources of
-// linkRentalAllowanceTaken): the allowance taken. A partnership's statement
+// Inside line 9936's method of a rental statement `own`, the copy calculated
+// (the sources of linkRentalAllowanceTaken): the allowance taken. A partnership's statement
 // takes its allowance up to its own income before it, never below 0. In the
 // pool, while the allowances claimed together are within the incomes before
 // them (never below 0), each statement takes its own; when they are above, the
 // pool's whole cents are shared in proportion to the allowances claimed, by
 // the farm pool's rule of the largest fractions, none more than it claims.
-double rentalAllowanceTaken();
+double rentalAllowanceTaken(const FormStatement& own);
 // Links of a line 9936 that takes rentalAllowanceTaken(): the copy's income
 // before the allowance, the allowance claimed, line d_1 and the pool's two sums.
 void linkRentalAllowanceTaken(FormBase& type, std::string_view dest);
