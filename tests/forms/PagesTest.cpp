@@ -258,3 +258,26 @@ TEST_F(Pages, BoxLabelsNameTheirOwnBox) {
             }
     }
 }
+
+// Every box of the rental and farming statements' pages has a label of its
+// own, by which the review names it: no box goes without one, and no two boxes
+// of a page share one, but the rows of one column of a chart.
+TEST_F(Pages, StatementBoxesHaveALabelOfTheirOwn) {
+    const std::set<std::string> forms = {"T776", "T2042", "T1163", "T1164", "T1273", "T1274"};
+    int checked = 0;
+    for (const PageFile& p : pages) {
+        if (!forms.count(p.form)) continue;
+        ++checked;
+        SCOPED_TRACE(p.file);
+        std::map<std::string, std::string> named;  // label -> the first box under it
+        for (const Element& e : elements(p.file)) {
+            const std::string label = boxLabel(p.form, e.name);
+            EXPECT_FALSE(label.empty()) << e.name << " has no label";
+            if (label.empty()) continue;
+            auto [first, fresh] = named.emplace(label, e.name);
+            EXPECT_TRUE(fresh || columnOf(first->second) == columnOf(e.name))
+                << e.name << " and " << first->second << " share \"" << label << "\"";
+        }
+    }
+    EXPECT_EQ(checked, 24);
+}
