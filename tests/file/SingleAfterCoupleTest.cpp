@@ -136,6 +136,7 @@ TEST_F(SingleAfterCouple, OpenLeavesEveryBoxAsTheFileInAFreshProgram) {
         expectFiled("opened.TAX");
     }
     EXPECT_FALSE(alerted("Failed")) << "a file was refused";
+    EXPECT_FALSE(alerted("Do you want to save")) << "a file was written over";
 }
 
 }  // namespace qmtest
