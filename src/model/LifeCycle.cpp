@@ -375,7 +375,10 @@ void clearForms() {
                 if (type->isChild()) continue;
                 for (FormData* copy : std::vector<FormData*>(type->formDatas)) {
                     for (const auto& f : copy->fields()) {
-                        if (f->dispValue.empty()) continue;
+                        // A value that shows blank is cleared too: a spouse's
+                        // blank birth month, carried over as the number 0,
+                        // would otherwise stay in the box the next return types.
+                        if (f->dispValue.empty() && f->value.empty()) continue;
                         if (f->spouse_field || f->isInput()) f->setFieldValue("");
                     }
                 }
