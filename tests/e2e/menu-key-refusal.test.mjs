@@ -53,12 +53,15 @@ test('a refused box left by any menu key shows its refusal once, as Tab does', {
   await withMainWindow(windowSizes[0], async (page) => {
     const month = editorFrame(page).locator('input[name="DOB_month"]');
     await month.waitFor();
+    // Every message shown from here on; `shown` answers those of one way.
+    const all = await countMessages(page);
     for (const way of ways) {
       // Reached from another box, whose entry the page hands over as it is left.
       await editorFrame(page).locator('input[name="DOB_year"]').click();
       await month.click();
       await month.fill('13');
-      const shown = await countMessages(page);
+      const before = (await all()).length;
+      const shown = async () => (await all()).slice(before);
       await leave(page, way);
       assert.deepEqual(await answerRefusal(page, shown, way.how), [refusal], `${way.how}: the refusal once`);
       // Nothing typed is lost, the box keeps the keyboard, and the command did nothing.
@@ -85,10 +88,10 @@ test('a refused box left by any menu key shows its refusal once, as Tab does', {
     // Corrected, the box is taken by the command's key and the command runs.
     await month.click();
     await month.fill('4');
-    const shown = await countMessages(page);
+    const before = (await all()).length;
     await page.keyboard.press('Control+Shift+S');
     await page.locator(`${waitingModal} .panel-name`).waitFor();
-    assert.deepEqual(await shown(), []);
+    assert.equal((await all()).length, before, 'no message');
     assert.equal(await editorValue(page, 'DOB_month'), '04', 'the month taken');
   });
 });
