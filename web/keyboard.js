@@ -154,11 +154,14 @@
     return false;
   }
 
-  // The box the program takes the keyboard from to finish its entry.
+  // The box the program takes the keyboard from to finish its entry: its
+  // entry is the one a message coming is about.
   var blurredBox = {};
-  function programBlur(frame) {
+  function programBlur(view, frame) {
     var box = frame && document.activeElement === frame ? frameFocus(frame) : null;
-    if (box) blurredBox = { outer: frame, inner: box };
+    if (!box) return;
+    blurredBox = { outer: frame, inner: box };
+    if (box.name) lastLeft[view] = box.name;
   }
 
   // ----- where the person rests, and clicks -----

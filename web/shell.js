@@ -913,7 +913,7 @@
   // The keyboard taken from a page's box, or given back to one, goes by the
   // keyboard's own rules; the page then does what it is asked, or not.
   function applyOp(view, bridge, op) {
-    if (op.function === 'forceBlur') keyboard.programBlur(frameOf(view));
+    if (op.function === 'forceBlur') keyboard.programBlur(view, frameOf(view));
     if (op.function === 'setInputElementFocus' && keyboard.programFocus(frameOf(view), String((op.args || [])[0]))) return;
     bridge.apply(op);
   }

@@ -139,12 +139,15 @@ void EditForward::forceBlur() {
         name = savedFieldName;
         focused = namedNode(name, 1);
     }
-    if (focused && !name.empty()) processEvent(focused, name, 1);
     // With no box of the page holding the keyboard (a sheet held it as the
     // command came) there is nothing to take it from: the box the sheet
     // gives it back to as it ends keeps it.
     if (!focused) return;
+    // The page gives the box up before the entry is processed: a message
+    // about the entry then finds the box left already, so the keyboard going
+    // to the message makes the page report no second leaving of it.
     webView->callScript("forceBlur", {}, kit::WebView::Echo::Suppress);
+    if (!name.empty()) processEvent(focused, name, 1);
 }
 
 void EditForward::dropPendingEntry() {
