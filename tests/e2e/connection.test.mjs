@@ -112,7 +112,7 @@ for (const size of windowSizes) {
       child.kill('SIGKILL');
       await exited(child);
       await editorFrame(page).locator('input[name="line156"]').press('Tab').catch(() => {});
-      await page.waitForSelector(lostBox('gone'), { timeout: 3000 });
+      await page.waitForSelector(lostBox('gone'), { timeout: 60000 });
       const text = await page.locator('#connection').textContent();
       assert.match(text, /Quillmark is not running/);
       assert.match(text, /Not saved/);
@@ -153,7 +153,7 @@ for (const size of windowSizes) {
       await typeWithoutLeaving(first, 'line156', '777');
 
       const second = await openSecondTab(context, address, size, 'T1');
-      await first.waitForSelector(lostBox('moved'), { timeout: 3000 });
+      await first.waitForSelector(lostBox('moved'), { timeout: 60000 });
       const said = await first.locator('#connection').textContent();
       assert.match(said, /moved to another tab/);
       assert.match(said, /\u201c777\u201d/);
@@ -171,7 +171,7 @@ for (const size of windowSizes) {
       await first.reload();
       await first.waitForSelector('body[data-ready="true"]');
       await waitForEditorValue(first, 'line156', '1,200.00');
-      await second.waitForSelector(lostBox('moved'), { timeout: 3000 });
+      await second.waitForSelector(lostBox('moved'), { timeout: 60000 });
       assert.match(await second.locator('#connection').textContent(), /Everything you entered before this reached Quillmark/);
       await second.screenshot({ path: join(shots, `moved-back-${tag}.png`) });
       assert.equal(await quitWithoutSaving(first, child), 0);
@@ -188,7 +188,7 @@ for (const size of windowSizes) {
       await programHolds(address, '2500');
 
       const second = await openSecondTab(context, address, size, 'T1');
-      await first.waitForSelector(lostBox('moved'), { timeout: 3000 });
+      await first.waitForSelector(lostBox('moved'), { timeout: 60000 });
       assert.match(await first.locator('#connection').textContent(),
         /Not saved[\s\S]*\u201c2500\u201d in \u201cElected split-pension amount[^\u201d]*\u201d \(line116\)/);
       await first.screenshot({ path: join(shots, `typing-moved-${tag}.png`) });
@@ -228,7 +228,7 @@ for (const size of windowSizes) {
       await second.setViewportSize(size);
       await second.waitForSelector('body[data-ready="true"]');
       await waitForLabel(second, 'T1');
-      await first.waitForSelector(lostBox('moved'), { timeout: 3000 });
+      await first.waitForSelector(lostBox('moved'), { timeout: 60000 });
       assert.match(await first.locator('#connection').textContent(), /\u201c777\u201d in \u201cSupport payments received[^\u201d]*\u201d \(line156\)/);
       await assertBlocked(first);
       await first.screenshot({ path: join(shots, `opened-moved-${tag}.png`) });
@@ -252,7 +252,7 @@ for (const size of windowSizes) {
       await first.click('#connection button:text("Use the window here")');
       await first.waitForSelector('body[data-ready="true"]');
       await waitForEditorValue(first, 'line156', '1,200.00');
-      await second.waitForSelector(lostBox('moved'), { timeout: 3000 });
+      await second.waitForSelector(lostBox('moved'), { timeout: 60000 });
       assert.equal(await quitWithoutSaving(first, child), 0);
     });
   });

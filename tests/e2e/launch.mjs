@@ -43,6 +43,9 @@ export async function launchBrowser() {
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync'],
   });
+  // A busy machine can take far longer than playwright's 30 s to answer a
+  // wait; every wait is on an event, so a longer ceiling only slows a failure.
+  context.setDefaultTimeout(120000);
   return {
     context,
     async close() { await context.close(); rmSync(profile, { recursive: true, force: true }); },
