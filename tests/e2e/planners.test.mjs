@@ -135,13 +135,14 @@ test('Donation planner: opening it sends its state once and the window is quiet 
   const { child, address } = await startApp();
   const { context, close } = await launchBrowser();
   // What the program sends over the window's socket while `counting`.
-  const sent = { counting: false, batches: 0, controls: 0, resets: 0 };
+  const sent = { counting: false, batches: 0, controls: 0, resets: 0, kinds: [] };
   context.on('page', (p) => p.on('websocket', (ws) => ws.on('framereceived', ({ payload }) => {
     if (!sent.counting) return;
     const res = JSON.parse(String(payload));
     if (res.reset) sent.resets += 1;
     for (const b of res.batches || []) {
       sent.batches += 1;
+      sent.kinds.push(Object.keys(b).join('+'));
       sent.controls += (b.controls || []).length;
     }
   })));
@@ -157,6 +158,7 @@ test('Donation planner: opening it sends its state once and the window is quiet 
     assert.equal(await waitForQuietWindow(page), 'quiet');
 
     await page.click('.menu[data-menu="Tax Return"] > button');
+    assert.equal(await waitForQuietWindow(page), 'quiet');
     sent.counting = true;
     await page.click('.menu-items button:text-is("Donation and Gift Planner...")');
     // A wait started while the planner samples its 441 points is answered, with the sheet drawn.
