@@ -996,6 +996,12 @@
       post({ type: 'sync', n: n });
     });
   }
+  // The answer to a wait may be among the batches a window that fell behind
+  // never gets (it fetches the state anew): the waits still open ask again.
+  function askAgain() {
+    var open = Object.keys(syncing).map(Number);
+    if (open.length) post({ type: 'sync', n: Math.max.apply(null, open) });
+  }
   // `n` answered, or (null) a message shown: every wait it ends.
   function quietNow(n) {
     Object.keys(syncing).forEach(function (k) {
@@ -1252,6 +1258,7 @@
       drawMenus();
       if (st.quit) showQuit();
       document.body.dataset.ready = 'true';
+      askAgain();
     }).catch(function (status) { connectionLost(typeof status === 'number' ? status : 0, []); throw status; });
   }
   // The program's batches come over a web socket as they are made, and the

@@ -336,7 +336,7 @@ void ViewEdit::loadUrl(const std::string& path) {
 
 void ViewEdit::info(const std::string& text) {
     infoBox.setStringValue(text);
-    kit::Application::shared().flush();
+    kit::Application::shared().displayNow();
 }
 
 void ViewEdit::readZoomRate() {

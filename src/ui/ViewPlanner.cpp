@@ -1,8 +1,12 @@
 #include "ui/ViewPlanner.h"
 
+#include <functional>
+#include <utility>
+
 #include "model/Startup.h"
 #include "ui/ViewEdit.h"
 #include "ui/Views.h"
+#include "ui/kit/Application.h"
 
 namespace qm {
 
@@ -47,6 +51,16 @@ const char* const kClaimSliderName = "Donations claimed this year";
 // only with two returns.
 bool speaksOfACouple(const std::string& caption) {
     return caption.find("both returns") != std::string::npos || caption.find("spouse's") != std::string::npos;
+}
+
+// A planner's command recalculates the returns for every amount it tries,
+// each recalculation moving the status line (and the donation planner's
+// progress bar): the window is sent the state the command ends in, once.
+kit::Control::Action held(std::function<void()> command) {
+    return [command = std::move(command)](kit::Control&) {
+        kit::DisplayHold hold;
+        command();
+    };
 }
 
 void nameSlider(kit::Slider& slider, kit::TextField& caption, const std::string& name) {
@@ -107,14 +121,16 @@ ViewPlanner::ViewPlanner() {
     for (auto& s : sheets) {
         Sheet& sh = *s;
         // The core tells the sheets when a command has ended (PlannerSheets::changed).
-        sh.slider1.setAction([&sh](kit::Control&) { plannerSheets().slider(sh.slider1.doubleValue()); });
-        if (sh.slider2)
-            sh.slider2->setAction([&sh](kit::Control&) { plannerSheets().slider2(sh.slider2->doubleValue()); });
-        sh.cmdEvaluate.setAction([](kit::Control&) { plannerSheets().evaluate(); });
-        sh.cmdApply.setAction([](kit::Control&) { plannerSheets().apply(); });
-        sh.cmdBestValue.setAction([](kit::Control&) { plannerSheets().best(); });
-        sh.cmdClose.setAction([](kit::Control&) { plannerSheets().close(); });
-        sh.window.setCloseHandler([] { plannerSheets().close(); });
+        sh.slider1.setAction(held([&sh] { plannerSheets().slider(sh.slider1.doubleValue()); }));
+        if (sh.slider2) sh.slider2->setAction(held([&sh] { plannerSheets().slider2(sh.slider2->doubleValue()); }));
+        sh.cmdEvaluate.setAction(held([] { plannerSheets().evaluate(); }));
+        sh.cmdApply.setAction(held([] { plannerSheets().apply(); }));
+        sh.cmdBestValue.setAction(held([] { plannerSheets().best(); }));
+        sh.cmdClose.setAction(held([] { plannerSheets().close(); }));
+        sh.window.setCloseHandler([] {
+            kit::DisplayHold hold;
+            plannerSheets().close();
+        });
         Planner p = sh.planner;
         sh.cmdHelp.setAction([this, p](kit::Control&) { help(p); });
     }
@@ -136,7 +152,10 @@ void ViewPlanner::placeIn(kit::Window& mainWindow) {
     for (kit::MenuItem* m : {&mnuRRSP, &mnuPension, &mnuMedical, &mnuDonation}) mainWindow.add(*m);
 }
 
-void ViewPlanner::command(Planner p) { plannerSheets().command(p); }
+void ViewPlanner::command(Planner p) {
+    kit::DisplayHold hold;
+    plannerSheets().command(p);
+}
 
 void ViewPlanner::help(Planner p) {
     if (viewEdit) viewEdit->showHelpPage(viewEdit->helpDir + plannerHelpPage(p));

@@ -1,12 +1,13 @@
 // The kit in a real browser: the main window appears, a form page's field
 // reaches C++ through the bridge, the next form page is shown in the frame's
 // document when it can be, a menu command shows a modal alert whose
-// answer comes back, requests without the token are refused, and Quit ends
-// the program.
+// answer comes back, a wait for the window to be quiet is answered after a
+// command that sent more batches than the program keeps, requests without the
+// token are refused, and Quit ends the program.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
-import { startProgram, launchBrowser, exited } from './launch.mjs';
+import { startProgram, launchBrowser, exited, waitForQuietWindow } from './launch.mjs';
 
 const uiTests = process.env.QUILLMARK_UI_TESTS || 'build/ui_tests';
 
@@ -86,6 +87,13 @@ test('kit main window: page bridge, alert, token check and quit', { timeout: 900
     await page.click('.modal-buttons button:text("No")');
     await page.waitForSelector('.status .kit-label:text("Answered No")');
     assert.ok(await page.locator('#modal.hidden').count() === 1);
+
+    // A command that shows 2000 steps: the window that falls behind fetches the
+    // state anew, and a wait started meanwhile is still answered, after the last step.
+    await page.click('.menu[data-menu="File"] > button');
+    await page.click('.menu-items button:text("Count Aloud")');
+    assert.equal(await waitForQuietWindow(page), 'quiet');
+    assert.equal(await page.locator('.status .kit-label').textContent(), 'Counted 2000');
 
     // Quit.
     await page.click('.menu[data-menu="Quillmark"] > button');

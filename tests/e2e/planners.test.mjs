@@ -1,11 +1,12 @@
 // The planners in a real browser. The RRSP planner: opened from the Tax Return
 // menu, its chart drawn, the slider moved, Evaluate changing the refund on the
 // summary chart, and Close putting the return back as it was. The donation
-// planner: its split slider moving and narrowing with the claim slider.
+// planner: its split slider moving and narrowing with the claim slider, and
+// its opening sent to the window as its end state, after which the window is quiet.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  startApp, launchBrowser, openMainWindow, enter, menu, toT1, quitWithoutSaving, editorFrame,
+  startApp, launchBrowser, openMainWindow, enter, menu, toT1, quitWithoutSaving, editorFrame, waitForQuietWindow,
 } from './launch.mjs';
 
 const sheet = '#windows .window:not(.hidden):has(.window-name:text-is("RRSP Planner"))';
@@ -120,6 +121,55 @@ test('Donation planner: the split slider narrows with the claim', { timeout: 120
     assert.ok(narrowed.width < opened.width, `${JSON.stringify(narrowed)} after ${JSON.stringify(opened)}`);
     assert.ok(narrowed.shown < opened.shown, 'the page shows it narrower');
     assert.equal(narrowed.left + narrowed.width, opened.left + opened.width);
+
+    await page.click(`${donationSheet} button:text("Close")`);
+    await page.waitForSelector(donationSheet, { state: 'detached' });
+    assert.equal(await quitWithoutSaving(page, child), 0);
+  } finally {
+    await close();
+    if (child.exitCode === null) child.kill();
+  }
+});
+
+test('Donation planner: opening it sends its state once and the window is quiet after', { timeout: 120000 }, async () => {
+  const { child, address } = await startApp();
+  const { context, close } = await launchBrowser();
+  // What the program sends over the window's socket while `counting`.
+  const sent = { counting: false, batches: 0, controls: 0, resets: 0, kinds: [] };
+  context.on('page', (p) => p.on('websocket', (ws) => ws.on('framereceived', ({ payload }) => {
+    if (!sent.counting) return;
+    const res = JSON.parse(String(payload));
+    if (res.reset) sent.resets += 1;
+    for (const b of res.batches || []) {
+      sent.batches += 1;
+      sent.kinds.push(Object.keys(b).join('+'));
+      sent.controls += (b.controls || []).length;
+    }
+  })));
+  try {
+    const page = await openMainWindow(context, address);
+    await toT1(page);
+    await enter(page, 'line128', '60000');
+    await menu(page, 'Tax Return', 'Donation and Gift Planner...');
+    await page.waitForSelector('.modal-message:has-text("Total donation and gift on tax return(s) are zero.")');
+    await page.click('.modal-buttons button:text("OK")');
+    await editorFrame(page).locator('input[name="chart03_amount2"]').waitFor();
+    await enter(page, 'chart03_amount2', '4000');
+    assert.equal(await waitForQuietWindow(page), 'quiet');
+
+    await page.click('.menu[data-menu="Tax Return"] > button');
+    assert.equal(await waitForQuietWindow(page), 'quiet');
+    sent.counting = true;
+    await page.click('.menu-items button:text-is("Donation and Gift Planner...")');
+    // A wait started while the planner samples its 441 points is answered, with the sheet drawn.
+    assert.equal(await waitForQuietWindow(page), 'quiet');
+    sent.counting = false;
+    assert.equal(await page.locator(donationSheet).count(), 1);
+    assert.ok(await page.locator(`${donationSheet} svg line`).count() > 20, 'the chart is drawn');
+    assert.equal(sent.resets, 0, JSON.stringify(sent));
+    // The command's batch and the answer to the wait (a page's set-up may come apart).
+    assert.ok(sent.batches <= 3, JSON.stringify(sent));
+    assert.ok(sent.controls < 200, JSON.stringify(sent));
 
     await page.click(`${donationSheet} button:text("Close")`);
     await page.waitForSelector(donationSheet, { state: 'detached' });

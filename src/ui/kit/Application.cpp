@@ -215,6 +215,10 @@ WebView* Application::webViewById(std::uint64_t id) const {
 
 void Application::flush() { backend_->flush(); }
 
+void Application::displayNow() {
+    if (displayHolds_ == 0) flush();
+}
+
 void Application::reset() {
     {
         std::lock_guard<std::mutex> lock(mutex_);

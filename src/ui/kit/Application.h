@@ -143,6 +143,10 @@ public:
 
     // Called after each handled event: sends the state changes as one batch.
     void flush();
+    // Shows the changes made so far at once, before the event that makes them
+    // has ended (the status line and the progress bar of a long command),
+    // unless a DisplayHold lives: they then go with the event's own batch.
+    void displayNow();
 
     // Clears timers, queued tasks and the terminated flag; the back end
     // returns to headless. For tests.
@@ -175,6 +179,7 @@ private:
     bool running_ = false;
     bool terminated_ = false;
     int modalDepth_ = 0;
+    int displayHolds_ = 0;
     std::string pasteboard_;
 
     std::uint64_t lastId_ = 0;
@@ -184,6 +189,7 @@ private:
     std::map<std::uint64_t, WebView*> webViews_;
 
     friend class ModalScope;
+    friend class DisplayHold;
 };
 
 // Marks the application as inside a modal call while it lives.
@@ -193,6 +199,18 @@ public:
     ~ModalScope() { --Application::shared().modalDepth_; }
     ModalScope(const ModalScope&) = delete;
     ModalScope& operator=(const ModalScope&) = delete;
+};
+
+// While one lives, displayNow() sends nothing: a command whose many steps each
+// move the status line or the progress bar (a planner recalculating the return
+// for every point it samples) sends its end state once, with its event's batch.
+// An alert or a panel still shows what the command changed before it.
+class DisplayHold {
+public:
+    DisplayHold() { ++Application::shared().displayHolds_; }
+    ~DisplayHold() { --Application::shared().displayHolds_; }
+    DisplayHold(const DisplayHold&) = delete;
+    DisplayHold& operator=(const DisplayHold&) = delete;
 };
 
 // Where a back end shows things. The application calls these on its thread.

@@ -30,6 +30,8 @@ void HeadlessBackend::clearRecords() {
     panels_.clear();
     opened_.clear();
     calls_.clear();
+    batches_ = 0;
+    controlStates_ = 0;
 }
 
 int HeadlessBackend::runAlert(const AlertRequest& request) {
@@ -61,11 +63,14 @@ void HeadlessBackend::scriptCalled(WebView& view, const std::string& function, c
 }
 
 void HeadlessBackend::flush() {
-    // Nothing is shown: drop what would go to a browser.
+    // Nothing is shown: drop what would go to a browser, counting it.
     Application& app = Application::shared();
-    app.takeChangedControls();
-    app.takeRemovedControls();
-    for (auto& [id, view] : app.webViews()) view->takeOperations();
+    const std::size_t changed = app.takeChangedControls().size();
+    bool sent = changed > 0 || !app.takeRemovedControls().empty();
+    for (auto& [id, view] : app.webViews())
+        if (!view->takeOperations().empty()) sent = true;
+    controlStates_ += changed;
+    if (sent) ++batches_;
 }
 
 }  // namespace kit

@@ -45,6 +45,11 @@ public:
 
     const std::vector<std::string>& openedURLs() const { return opened_; }
     const std::vector<ScriptCall>& scriptCalls() const { return calls_; }
+    // What a browser would have been sent: the batches (each flush that had
+    // a change, a removed control or a page operation) and the control
+    // states in them.
+    std::size_t batchesSent() const { return batches_; }
+    std::size_t controlStatesSent() const { return controlStates_; }
     void clearRecords();
 
     int runAlert(const AlertRequest& request) override;
@@ -60,6 +65,8 @@ private:
     std::vector<PanelRequest> panels_;
     std::vector<std::string> opened_;
     std::vector<ScriptCall> calls_;
+    std::size_t batches_ = 0;
+    std::size_t controlStates_ = 0;
 };
 
 }  // namespace kit

@@ -16,7 +16,7 @@ KitServices::KitServices(TextField* statusLine, ProgressIndicator* progressBar, 
 void KitServices::info(const std::string& text) {
     if (!status_) return;
     status_->setStringValue(text);
-    Application::shared().flush();
+    Application::shared().displayNow();
 }
 
 void KitServices::progress(bool visible, double minimum, double maximum, double value) {
@@ -25,7 +25,7 @@ void KitServices::progress(bool visible, double minimum, double maximum, double 
     progress_->setMinValue(minimum);
     progress_->setMaxValue(maximum);
     progress_->setDoubleValue(value);
-    Application::shared().flush();
+    Application::shared().displayNow();
 }
 
 int KitServices::alert(const std::string& message, const std::vector<std::string>& buttons) {

@@ -19,7 +19,8 @@ public:
     // Any of the controls may be null (that service then does nothing).
     KitServices(TextField* statusLine, ProgressIndicator* progressBar, Window* mainWindow);
 
-    // Shows the text at once (also in the middle of a long event).
+    // Shows the text (and the bar) at once, also in the middle of a long
+    // event, unless a kit::DisplayHold lives.
     void info(const std::string& text) override;
     void progress(bool visible, double minimum, double maximum, double value) override;
     int alert(const std::string& message, const std::vector<std::string>& buttons) override;

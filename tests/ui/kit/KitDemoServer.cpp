@@ -68,6 +68,7 @@ TEST(DISABLED_KitDemo, Serve) {
     kit::WebView page;
     kit::MenuItem hello("File", "Say Hello");
     kit::MenuItem split("Form", "Split T3/T5 between Spouses");
+    kit::MenuItem count("File", "Count Aloud");
     main.add(status, "status");
     main.add(label, "editor.label");
     main.add(tabs, "editor.tabs");
@@ -75,6 +76,7 @@ TEST(DISABLED_KitDemo, Serve) {
     main.add(page, "editor.page");
     main.add(hello);
     main.add(split);
+    main.add(count);
     tabs.setSegmentCount(2);
     tabs.setLabel("Page1", 0);
     tabs.setLabel("Page2", 1);
@@ -112,6 +114,14 @@ TEST(DISABLED_KitDemo, Serve) {
     hello.setAction([&](kit::Control&) {
         int b = kit::Alert(" ", "Hello from Quillmark.", {"Yes", "No"}).runModal();
         status.setStringValue(b == 0 ? "Answered Yes" : "Answered No");
+    });
+    // A long command that shows each step at once: far more batches than the
+    // program keeps for a browser that falls behind.
+    count.setAction([&](kit::Control&) {
+        for (int i = 1; i <= 2000; ++i) {
+            status.setStringValue("Counted " + std::to_string(i));
+            app.displayNow();
+        }
     });
     // The second tab disables the page's first box, the first enables it again.
     tabs.setAction([&](kit::Control&) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ui/kit/Application.h"
 #include "ui/kit/Controls.h"
 #include "ui/kit/HeadlessBackend.h"
 #include "ui/kit/KitServices.h"
@@ -47,6 +48,48 @@ TEST(KitServices, ModelServicesReachTheKit) {
     EXPECT_EQ(s.openPanel("/tmp", {"X09"}), "/tmp/a.X09");
     EXPECT_EQ(s.savePanel("/tmp", "newtaxfile.X09", "X09"), "");  // cancelled
     EXPECT_EQ(hb.panels().at(1).fileTypes, std::vector<std::string>{"X09"});
+}
+
+// The status line and the progress bar show at once in the middle of an
+// event, each change its own batch; within a display hold they go with the
+// event's own batch, except that an alert first shows what came before it.
+TEST(KitServices, AHoldSendsTheStatusWithTheEventsBatch) {
+    auto& hb = kit::HeadlessBackend::install();
+    kit::Application& app = kit::Application::shared();
+    kit::TextField status("", false);
+    kit::ProgressIndicator bar;
+    kit::KitServices s(&status, &bar, nullptr);
+    auto steps = [&] {
+        for (int i = 1; i <= 10; ++i) {
+            s.info("Calculating...");
+            s.progress(true, 0, 10, i);
+            s.info("");
+        }
+    };
+    app.flush();
+    hb.clearRecords();
+    steps();
+    EXPECT_EQ(hb.batchesSent(), 30u);
+
+    hb.clearRecords();
+    app.post([&] {
+        kit::DisplayHold hold;
+        steps();
+        s.progress(false, 0, 10, 0);
+    });
+    app.processPending();
+    EXPECT_EQ(hb.batchesSent(), 1u);
+    EXPECT_EQ(hb.controlStatesSent(), 2u);  // the status line and the bar, each once
+
+    hb.clearRecords();
+    app.post([&] {
+        kit::DisplayHold hold;
+        s.info("Searching...");
+        s.alert("Continue?", {"Yes", "No"});
+        s.info("");
+    });
+    app.processPending();
+    EXPECT_EQ(hb.batchesSent(), 2u);
 }
 
 // Saving onto a file that is there asks first, as a desktop save panel does:
