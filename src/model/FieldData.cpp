@@ -264,7 +264,7 @@ void FieldData::store(std::string_view text, std::optional<double> reading) {
             double n = number();
             unscaled = roundShown(value, n, 2);
             numValue = unscaled;
-            roundValue = roundShown(value, n, fieldDec);
+            roundValue = fieldDec == 2 ? unscaled : roundShown(value, n, fieldDec);
             if (fieldSubType == subTypeDecimals) formatNumberInto(dispValue, roundValue, fieldDec);
             else formatNumberInto(dispValue, numValue, 2);
             if (isPercentageSubType(fieldSubType)) {

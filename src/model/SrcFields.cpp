@@ -11,35 +11,6 @@ namespace qm {
 
 namespace {
 
-// Whether two texts of n characters are the same: link keys and the names a
-// calculation reads are short, and most reads compare one key that matches,
-// so the bytes are compared in words where they are, without a call.
-bool sameText(const char* a, const char* b, std::size_t n) {
-    auto word = [](const char* p) {
-        std::uint64_t w;
-        std::memcpy(&w, p, sizeof w);
-        return w;
-    };
-    auto half = [](const char* p) {
-        std::uint32_t w;
-        std::memcpy(&w, p, sizeof w);
-        return w;
-    };
-    if (n >= 8) {
-        for (std::size_t i = 0; i + 8 < n; i += 8)
-            if (word(a + i) != word(b + i)) return false;
-        return word(a + n - 8) == word(b + n - 8);  // the last eight, over what was compared
-    }
-    if (n >= 4) return half(a) == half(b) && half(a + n - 4) == half(b + n - 4);
-    for (std::size_t i = 0; i < n; ++i)
-        if (a[i] != b[i]) return false;
-    return true;
-}
-
-bool sameText(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && sameText(a.data(), b.data(), a.size());
-}
-
 // Tables up to this size are searched in order; larger ones keep a hash index.
 constexpr std::size_t linearLimit = 8;
 
@@ -195,20 +166,12 @@ FieldData* LinkTable::find(std::string_view key) const {
     return i < size_ ? entries_[i].second : nullptr;
 }
 
-bool LinkTable::isKeyOf(std::string_view key, std::string_view form, std::string_view field) {
-    if (form.empty()) return sameText(key, field);
-    return key.size() == form.size() + 1 + field.size() && key[form.size()] == '+' &&
-           sameText(key.data(), form.data(), form.size()) &&
-           sameText(key.data() + form.size() + 1, field.data(), field.size());
-}
-
-FieldData* LinkTable::find(std::string_view form, std::string_view field) const {
+FieldData* LinkTable::findElsewhere(std::string_view form, std::string_view field) const {
     const std::uint32_t count = size_;
     auto found = [&](std::uint32_t i) {
         next_ = i + 1 < count ? i + 1 : 0;
         return entries_[i].second;
     };
-    if (next_ < count && isKeyOf(entries_[next_].first, form, field)) return found(next_);
     if (count <= linearLimit) {
         for (std::uint32_t i = 0; i < count; ++i)
             if (isKeyOf(entries_[i].first, form, field)) return found(i);
