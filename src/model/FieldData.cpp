@@ -134,7 +134,9 @@ bool changesByText(int type) {
 // Whether a number's text (digits, "." and "-") may hold the group separator,
 // which stripping would then take out of it.
 bool numberMayHoldGroupSep() {
-    return groupSep.find_first_of("0123456789.-") != std::string::npos;
+    auto inNumber = [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-'; };
+    if (groupSep.size() == 1) return inNumber(groupSep[0]);
+    return std::any_of(groupSep.begin(), groupSep.end(), inNumber);
 }
 
 bool blanksAtZero(int type) {
