@@ -10,6 +10,7 @@
 #include "model/Globals.h"
 #include "model/KeptNames.h"
 #include "model/LinkChanges.h"
+#include "model/ValueChanges.h"
 #include "model/Services.h"
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
@@ -373,6 +374,7 @@ void FieldData::change(std::string_view text, std::optional<double> reading) {
     if (keepText) oldValue = value;
 
     store(text, reading);
+    if (numValue != oldNum || (keepText && value != oldValue)) ++valueChanges;
     if (numValue != oldNum && calculation && calculation->keptSum && parent && parent->listed &&
         place < parent->fields().size() && parent->fields()[place].get() == this)
         calculation->keptSum->change(oldNum, numValue);
@@ -400,6 +402,8 @@ void FieldData::change(std::string_view text, std::optional<double> reading) {
         }
     }
 }
+
+unsigned long long valueChanges = 0;
 
 void beginDeferredPush() { ++deferred.depth; }
 
