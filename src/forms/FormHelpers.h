@@ -49,7 +49,7 @@ std::string lineCapMessage(std::string_view line, double cap);
 void lowerToCap(FormData& copy, const EntryCap& cap);
 
 // A declared source's amount.
-inline double val(std::string_view field, std::string_view form = {}) { return fieldValue(field, form).doubleValue(); }
+inline double val(std::string_view field, std::string_view form = {}) { return fieldNumber(field, form); }
 // A declared text source, as entered.
 inline std::string textOf(std::string_view field, std::string_view form = {}) {
     return fieldValue(field, form).stringValue();

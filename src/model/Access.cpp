@@ -84,19 +84,32 @@ FormBase* addressedType(std::string_view form, int taxpayer) {
 
 }  // namespace
 
-Value fieldValue(std::string_view field, std::string_view form) {
-    FieldData* s = declaredSource(field, form);
-    if (!s) return Value();
-    switch (s->fieldType) {
+namespace {
+// Whether a source reads as its field's own value (a text), else as its number.
+bool readsAsFieldValue(int type) {
+    switch (type) {
         case fieldTypeText:
         case fieldTypeSIN:
         case fieldTypeNISAPIN:
         case fieldTypePartnerNum:
         case fieldTypePartnerNumDual:
-            return s->fieldValue();
+            return true;
         default:
-            return Value(s->numValue);
+            return false;
     }
+}
+}  // namespace
+
+Value fieldValue(std::string_view field, std::string_view form) {
+    FieldData* s = declaredSource(field, form);
+    if (!s) return Value();
+    return readsAsFieldValue(s->fieldType) ? s->fieldValue() : Value(s->numValue);
+}
+
+double fieldNumber(std::string_view field, std::string_view form) {
+    FieldData* s = declaredSource(field, form);
+    if (!s) return 0;
+    return readsAsFieldValue(s->fieldType) ? s->fieldValue().doubleValue() : s->numValue;
 }
 
 double fieldSumValue(std::string_view field, std::string_view form) {

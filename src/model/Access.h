@@ -17,6 +17,8 @@ class FormData;
 // --- Source readers: only inside a calculation method (they read through currCalculationField).
 // The declared source under "field" or "FORM+field".
 Value fieldValue(std::string_view field, std::string_view form = {});
+// fieldValue(field, form).doubleValue(), without making the value.
+double fieldNumber(std::string_view field, std::string_view form = {});
 double fieldSumValue(std::string_view field, std::string_view form = {});
 double fieldCountValue(std::string_view field, std::string_view form = {});
 double fieldMaxValue(std::string_view field, std::string_view form = {});

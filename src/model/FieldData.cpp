@@ -10,6 +10,7 @@
 #include "model/Globals.h"
 #include "model/KeptNames.h"
 #include "model/LinkChanges.h"
+#include "model/ValueChanges.h"
 #include "model/Services.h"
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
@@ -20,14 +21,48 @@ namespace qm {
 
 namespace {
 
-// A field waiting for its recalculation while the deferred pushes drain: the
-// one of lowest rank goes first, and of equal ranks the one that waited first.
-struct Waiting {
-    int rank;
-    std::size_t order;
-    FieldData* field;
-    // The heap's "less": the one that goes later.
-    bool operator<(const Waiting& o) const { return rank != o.rank ? rank > o.rank : order > o.order; }
+// The fields waiting for their recalculation while the deferred pushes drain,
+// by rank: the one of lowest rank goes first, and of equal ranks the one that
+// waited first. A field joins at a rank above the one being taken (see
+// endDeferredPush), so the lowest rank waiting never goes down: each rank's
+// fields are taken in the order they came, from the lowest rank up, and
+// joining or leaving costs no search.
+class RankQueue {
+public:
+    bool empty() const { return waiting_ == 0; }
+    void add(int rank, FieldData* field) {
+        const auto r = static_cast<std::size_t>(rank);
+        if (r >= ranks_.size()) ranks_.resize(r + 1);
+        ranks_[r].push_back(field);
+        highest_ = std::max(highest_, r);
+        ++waiting_;
+    }
+    // The next field, with its rank.
+    FieldData* take(int& rank) {
+        while (next_ == ranks_[lowest_].size()) {
+            ranks_[lowest_].clear();
+            next_ = 0;
+            ++lowest_;
+        }
+        --waiting_;
+        rank = static_cast<int>(lowest_);
+        return ranks_[lowest_][next_++];
+    }
+    // Every field still waiting, then none.
+    template <class Fn>
+    void clear(Fn stillWaiting) {
+        for (std::size_t r = lowest_; waiting_ > 0 && r <= highest_ && r < ranks_.size(); ++r) {
+            for (std::size_t i = r == lowest_ ? next_ : 0; i < ranks_[r].size(); ++i) stillWaiting(ranks_[r][i]);
+        }
+        for (std::size_t r = lowest_; r <= highest_ && r < ranks_.size(); ++r) ranks_[r].clear();
+        lowest_ = highest_ = next_ = waiting_ = 0;
+    }
+
+private:
+    std::vector<std::vector<FieldData*>> ranks_;  // kept between drains, with their room
+    std::size_t lowest_ = 0, highest_ = 0;        // the ranks that may hold fields
+    std::size_t next_ = 0;                        // the next of the lowest rank's fields
+    std::size_t waiting_ = 0;
 };
 
 // The fields whose push waits, in the order they changed (see beginDeferredPush);
@@ -36,9 +71,8 @@ struct DeferredPushes {
     int depth = 0;
     std::vector<FieldData*> fields;
     // While the queue drains: the fields waiting for their recalculation
-    // (recalculationWaits set), as a heap.
-    std::vector<Waiting> targets;
-    std::size_t waited = 0;
+    // (recalculationWaits set).
+    RankQueue targets;
     // The rank of the field recalculated last: those that join the waiting
     // ones go after it, so the ranks taken never go down.
     int current = -1;
@@ -96,6 +130,14 @@ bool isPercentageSubType(int subType) { return subType == subTypePercentage || s
 // Types whose change is judged by their text.
 bool changesByText(int type) {
     return type == fieldTypeText || type == fieldTypePartnerNum || type == fieldTypePartnerNumDual;
+}
+
+// Whether a number's text (digits, "." and "-") may hold the group separator,
+// which stripping would then take out of it.
+bool numberMayHoldGroupSep() {
+    auto inNumber = [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-'; };
+    if (groupSep.size() == 1) return inNumber(groupSep[0]);
+    return std::any_of(groupSep.begin(), groupSep.end(), inNumber);
 }
 
 bool blanksAtZero(int type) {
@@ -217,12 +259,15 @@ void FieldData::store(std::string_view text, std::optional<double> reading) {
     switch (fieldType) {
         case fieldTypeMoney: {
             value.assign(text);
-            stripInPlace(value, groupSep);
-            stripInPlace(value, "$");
+            // A number's text holds no "$" and, as a rule, no group separator.
+            if (!reading || numberMayHoldGroupSep()) {
+                stripInPlace(value, groupSep);
+                stripInPlace(value, "$");
+            }
             double n = number();
             unscaled = roundShown(value, n, 2);
             numValue = unscaled;
-            roundValue = roundShown(value, n, fieldDec);
+            roundValue = fieldDec == 2 ? unscaled : roundShown(value, n, fieldDec);
             if (fieldSubType == subTypeDecimals) formatNumberInto(dispValue, roundValue, fieldDec);
             else formatNumberInto(dispValue, numValue, 2);
             if (isPercentageSubType(fieldSubType)) {
@@ -241,7 +286,7 @@ void FieldData::store(std::string_view text, std::optional<double> reading) {
         }
         case fieldTypeNumber:
             value.assign(text);
-            stripInPlace(value, groupSep);
+            if (!reading || numberMayHoldGroupSep()) stripInPlace(value, groupSep);
             numValue = roundShown(value, number(), fieldDec);
             formatNumberInto(dispValue, numValue, fieldDec);
             break;
@@ -314,8 +359,11 @@ void FieldData::update(std::string_view text, std::optional<double> reading) {
     // changes nothing and pushes nothing: the store reads only the text, whose
     // number reads back the same however it came; but a scaled amount reads
     // the copy's percentage too, and a field kept at zero pushes on every
-    // store. Many fields a push recalculates come out as they were.
-    if (!reading || text != value || noAutoClear || isPercentageSubType(fieldSubType)) change(text, reading);
+    // store. Many fields a push recalculates come out as they were. So does a
+    // text stored again as it is, and shown as it is (a flag set again).
+    const bool same = text == value && !noAutoClear && !isPercentageSubType(fieldSubType) &&
+                      (reading || (changesByText(fieldType) && dispValue == value));
+    if (!same) change(text, reading);
     if (--counter == 0 && initDone && !inBatch) services().info("");
 }
 
@@ -326,6 +374,7 @@ void FieldData::change(std::string_view text, std::optional<double> reading) {
     if (keepText) oldValue = value;
 
     store(text, reading);
+    if (numValue != oldNum || (keepText && value != oldValue)) ++valueChanges;
     if (numValue != oldNum && calculation && calculation->keptSum && parent && parent->listed &&
         place < parent->fields().size() && parent->fields()[place].get() == this)
         calculation->keptSum->change(oldNum, numValue);
@@ -354,6 +403,8 @@ void FieldData::change(std::string_view text, std::optional<double> reading) {
     }
 }
 
+unsigned long long valueChanges = 0;
+
 void beginDeferredPush() { ++deferred.depth; }
 
 void endDeferredPush() {
@@ -376,15 +427,13 @@ void endDeferredPush() {
                 ++deferred.drain;
                 deferred.rankedLinks = linkChanges;
             }
-            deferred.waited = 0;
             deferred.current = -1;
         }
         ~Drain() {
             // Those still waiting when a recalculation failed wait no more.
             for (std::size_t i = nextPush; i < deferred.fields.size(); ++i) deferred.fields[i]->pushWaits = false;
-            for (const Waiting& w : deferred.targets) w.field->recalculationWaits = false;
+            deferred.targets.clear([](FieldData* f) { f->recalculationWaits = false; });
             deferred.fields.clear();
-            deferred.targets.clear();
             --deferred.depth;
         }
     } drain;
@@ -398,15 +447,11 @@ void endDeferredPush() {
                     // A field stored by another's recalculation (beside its
                     // result) ranks as a field without sources; what reads it
                     // goes after that recalculation all the same, once.
-                    deferred.targets.push_back({std::max(rankOf(e), deferred.current + 1), deferred.waited++, e});
-                    std::push_heap(deferred.targets.begin(), deferred.targets.end());
+                    deferred.targets.add(std::max(rankOf(e), deferred.current + 1), e);
                 }
             });
         } else if (!deferred.targets.empty()) {
-            std::pop_heap(deferred.targets.begin(), deferred.targets.end());
-            FieldData* e = deferred.targets.back().field;
-            deferred.current = deferred.targets.back().rank;
-            deferred.targets.pop_back();
+            FieldData* e = deferred.targets.take(deferred.current);
             e->recalculationWaits = false;
             e->calculate();
         } else {

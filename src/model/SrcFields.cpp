@@ -117,7 +117,7 @@ void LinkTable::reindex() {
 std::size_t LinkTable::placeOf(std::string_view key) const {
     if (size_ <= linearLimit) {
         for (std::size_t i = 0; i < size_; ++i)
-            if (entries_[i].first == key) return i;
+            if (sameText(entries_[i].first, key)) return i;
         return size_;
     }
     const std::uint32_t e = slots()[slotOf({}, key)];
@@ -166,19 +166,12 @@ FieldData* LinkTable::find(std::string_view key) const {
     return i < size_ ? entries_[i].second : nullptr;
 }
 
-bool LinkTable::isKeyOf(std::string_view key, std::string_view form, std::string_view field) {
-    if (form.empty()) return key == field;
-    return key.size() == form.size() + 1 + field.size() && key[form.size()] == '+' &&
-           key.compare(0, form.size(), form) == 0 && key.compare(form.size() + 1, field.size(), field) == 0;
-}
-
-FieldData* LinkTable::find(std::string_view form, std::string_view field) const {
+FieldData* LinkTable::findElsewhere(std::string_view form, std::string_view field) const {
     const std::uint32_t count = size_;
     auto found = [&](std::uint32_t i) {
         next_ = i + 1 < count ? i + 1 : 0;
         return entries_[i].second;
     };
-    if (next_ < count && isKeyOf(entries_[next_].first, form, field)) return found(next_);
     if (count <= linearLimit) {
         for (std::uint32_t i = 0; i < count; ++i)
             if (isKeyOf(entries_[i].first, form, field)) return found(i);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
@@ -45,9 +46,48 @@ public:
     // putting the key together. The entry after the one found last is tried
     // first: a calculation reads its sources in about the order it declared
     // them, so most reads cost one comparison of the key's parts.
-    FieldData* find(std::string_view form, std::string_view field) const;
+    FieldData* find(std::string_view form, std::string_view field) const {
+        if (next_ < size_ && isKeyOf(entries_[next_].first, form, field)) {
+            FieldData* f = entries_[next_].second;
+            next_ = next_ + 1 < size_ ? next_ + 1 : 0;
+            return f;
+        }
+        return findElsewhere(form, field);
+    }
     // Whether a key is "form+field", or "field" when the form is empty.
-    static bool isKeyOf(std::string_view key, std::string_view form, std::string_view field);
+    static bool isKeyOf(std::string_view key, std::string_view form, std::string_view field) {
+        if (form.empty()) return sameText(key, field);
+        return key.size() == form.size() + 1 + field.size() && key[form.size()] == '+' &&
+               sameText(key.data(), form.data(), form.size()) &&
+               sameText(key.data() + form.size() + 1, field.data(), field.size());
+    }
+    // Whether two texts of n characters are the same. Link keys and the names
+    // a calculation reads are short, and most reads compare one key, which
+    // matches: the bytes are compared in words where they lie, without a call.
+    static bool sameText(const char* a, const char* b, std::size_t n) {
+        auto word = [](const char* p) {
+            std::uint64_t w;
+            std::memcpy(&w, p, sizeof w);
+            return w;
+        };
+        auto half = [](const char* p) {
+            std::uint32_t w;
+            std::memcpy(&w, p, sizeof w);
+            return w;
+        };
+        if (n >= 8) {
+            for (std::size_t i = 0; i + 8 < n; i += 8)
+                if (word(a + i) != word(b + i)) return false;
+            return word(a + n - 8) == word(b + n - 8);  // the last eight, over what was compared
+        }
+        if (n >= 4) return half(a) == half(b) && half(a + n - 4) == half(b + n - 4);
+        for (std::size_t i = 0; i < n; ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
+    static bool sameText(std::string_view a, std::string_view b) {
+        return a.size() == b.size() && sameText(a.data(), b.data(), a.size());
+    }
     // Removes the entry of a key; NO when there was none.
     bool erase(std::string_view key);
     std::size_t size() const { return size_; }
@@ -80,6 +120,8 @@ private:
     std::size_t slotOf(std::string_view form, std::string_view field) const;
     // Adds an entry of a new kept key.
     void append(std::string_view keptKey, FieldData* field);
+    // find() past the entry it tries first.
+    FieldData* findElsewhere(std::string_view form, std::string_view field) const;
     // The place of the key's entry, or size() when there is none.
     std::size_t placeOf(std::string_view key) const;
 

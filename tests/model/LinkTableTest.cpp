@@ -113,3 +113,32 @@ TEST(LinkTable, KeysAreKeptNamesThatOutliveTheTextTheyWereSetFrom) {
     EXPECT_EQ(other.find(table.at(0).first), nullptr);
     EXPECT_EQ(other.size(), 1u);
 }
+
+TEST(LinkTable, TellsApartKeysThatDifferInOneCharacterAnywhere) {
+    // Keys of every length up to 20, each beside its variants with one character
+    // changed at every place, alone and after a form's name: a change in the
+    // first, middle or last characters of a key of any length is seen.
+    static FieldData fields[22];
+    for (std::size_t length = 1; length <= 20; ++length) {
+        std::string base;
+        for (std::size_t i = 0; i < length; ++i) base += static_cast<char>('a' + i % 26);
+        std::vector<std::string> keys{base};
+        for (std::size_t place = 0; place < length; ++place) {
+            std::string variant = base;
+            variant[place] = 'Z';
+            keys.push_back(variant);
+        }
+        LinkTable bare, withForm;
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            bare.set(keys[k], &fields[k]);
+            withForm.set("FORM2125+" + keys[k], &fields[k]);
+        }
+        for (std::size_t k = keys.size(); k-- > 0;) {
+            EXPECT_EQ(bare.find(keys[k]), &fields[k]) << keys[k];
+            EXPECT_EQ(bare.find("", keys[k]), &fields[k]) << keys[k];
+            EXPECT_EQ(withForm.find("FORM2125", keys[k]), &fields[k]) << keys[k];
+            EXPECT_EQ(withForm.find("FORM2126", keys[k]), nullptr) << keys[k];
+            EXPECT_EQ(bare.find(keys[k] + "x"), nullptr) << keys[k];
+        }
+    }
+}

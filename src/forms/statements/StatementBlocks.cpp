@@ -14,6 +14,7 @@
 #include "model/ReferenceTables.h"
 #include "model/Services.h"
 #include "model/Taxpayer.h"
+#include "model/ValueChanges.h"
 #include "platform/Foundation.h"
 
 namespace qm {
@@ -420,13 +421,33 @@ RentalAllowancePool workOutRentalPool(const Taxpayer* taxpayer) {
     claims.clear();  // no statement is held past its walk
     return pool;
 }
+
+// The rental pool as a walk last worked it out, over the rental statements of a
+// return, and once its sums are stored, the count of value changes then: while
+// no value changed since and the statements are the same copies, the other
+// sum's method takes the pool as it stands instead of walking them again.
+struct KeptRentalPool {
+    const Taxpayer* taxpayer = nullptr;
+    unsigned copies = 0;
+    bool stored = false;
+    unsigned long long changes = 0;
+    RentalAllowancePool pool;
+} keptRentalPool;
 }  // namespace
 
 void setPoolSums(double sum, const char* other, double otherSum) {
-    DeferredPush once;
-    setResult(sum);
-    // Stored as its own method stores it, which then finds it unchanged.
-    if (FieldData* f = currCalculationField->parent->field(other)) f->setFieldValue(FixedText(otherSum, 6));
+    {
+        DeferredPush once;
+        setResult(sum);
+        // Stored as its own method stores it, which then finds it unchanged.
+        if (FieldData* f = currCalculationField->parent->field(other)) f->setFieldValue(FixedText(otherSum, 6));
+    }
+    const std::string_view name = other;
+    if ((name == rentalAllowanceIncomeField || name == rentalAllowanceClaimedField) &&
+        currCalculationField->parent->taxpayer() == keptRentalPool.taxpayer) {
+        keptRentalPool.stored = true;
+        keptRentalPool.changes = valueChanges;
+    }
 }
 
 RestrictedFarmPool restrictedFarmPool() {
@@ -466,9 +487,15 @@ void linkRestrictedFarmIncome(FormBase& type, std::string_view dest) {
 }
 
 RentalAllowancePool rentalAllowancePool() {
-    return workOutRentalPool(currCalculationField && currCalculationField->parent
-                                 ? currCalculationField->parent->taxpayer()
-                                 : nullptr);
+    const Taxpayer* taxpayer =
+        currCalculationField && currCalculationField->parent ? currCalculationField->parent->taxpayer() : nullptr;
+    const FormBase* type = taxpayer ? taxpayer->form(kRentalStatement) : nullptr;
+    const unsigned copies = type ? type->copiesVersion : 0;
+    KeptRentalPool& kept = keptRentalPool;
+    if (kept.stored && kept.taxpayer == taxpayer && kept.copies == copies && kept.changes == valueChanges)
+        return kept.pool;
+    kept = {taxpayer, copies, false, 0, workOutRentalPool(taxpayer)};
+    return kept.pool;
 }
 
 void linkRentalAllowancePool(FormBase& type, std::string_view dest) {
