@@ -86,20 +86,26 @@ const splitFrame = (page) => page.locator(`${donationSheet} input[type="range"]`
   return { left: parseFloat(r.style.marginLeft), width: parseFloat(r.style.width), shown: box.width };
 });
 
+// Opens the main window with an income of 60,000 and, through the donation
+// planner's question when nothing is given yet, a donation of 4,000.
+async function windowWithADonation(context, address) {
+  const page = await openMainWindow(context, address);
+  await toT1(page);
+  await enter(page, 'line128', '60000');
+  // No donation yet: the planner asks for one and shows the donation form.
+  await menu(page, 'Tax Return', 'Donation and Gift Planner...');
+  await page.waitForSelector('.modal-message:has-text("Total donation and gift on tax return(s) are zero.")');
+  await page.click('.modal-buttons button:text("OK")');
+  await editorFrame(page).locator('input[name="chart03_amount2"]').waitFor();
+  await enter(page, 'chart03_amount2', '4000');
+  return page;
+}
+
 test('Donation planner: the split slider narrows with the claim', { timeout: 120000 }, async () => {
   const { child, address } = await startApp();
   const { context, close } = await launchBrowser();
   try {
-    const page = await openMainWindow(context, address);
-    await toT1(page);
-    await enter(page, 'line128', '60000');
-
-    // No donation yet: the planner asks for one and shows the donation form.
-    await menu(page, 'Tax Return', 'Donation and Gift Planner...');
-    await page.waitForSelector('.modal-message:has-text("Total donation and gift on tax return(s) are zero.")');
-    await page.click('.modal-buttons button:text("OK")');
-    await editorFrame(page).locator('input[name="chart03_amount2"]').waitFor();
-    await enter(page, 'chart03_amount2', '4000');
+    const page = await windowWithADonation(context, address);
 
     await menu(page, 'Tax Return', 'Donation and Gift Planner...');
     await page.waitForSelector(donationSheet);
@@ -147,14 +153,7 @@ test('Donation planner: opening it sends its state once and the window is quiet 
     }
   })));
   try {
-    const page = await openMainWindow(context, address);
-    await toT1(page);
-    await enter(page, 'line128', '60000');
-    await menu(page, 'Tax Return', 'Donation and Gift Planner...');
-    await page.waitForSelector('.modal-message:has-text("Total donation and gift on tax return(s) are zero.")');
-    await page.click('.modal-buttons button:text("OK")');
-    await editorFrame(page).locator('input[name="chart03_amount2"]').waitFor();
-    await enter(page, 'chart03_amount2', '4000');
+    const page = await windowWithADonation(context, address);
     assert.equal(await waitForQuietWindow(page), 'quiet');
 
     await page.click('.menu[data-menu="Tax Return"] > button');
