@@ -298,10 +298,12 @@ void NumberFormatter::setFormat(std::string_view pattern) {
 static void groupedNumber(std::string& out, double x, int decimals) {
     const FixedText fixed(std::fabs(x), decimals);
     const std::string_view s = fixed.view();
-    const auto dot = s.find('.');
-    const std::size_t whole = dot == std::string_view::npos ? s.size() : dot;
+    // A finite number's text ends in the point and its decimals; nan and inf have none.
+    const std::size_t kept =
+        decimals > 0 && std::isfinite(x) && s.size() > static_cast<std::size_t>(decimals) ? decimals + 1 : 0;
+    const std::size_t whole = s.size() - kept;
     const bool negative = x < 0 && roundTo(std::fabs(x), decimals) != 0;
-    const std::string_view fraction = dot == std::string_view::npos ? std::string_view() : s.substr(dot + 1);
+    const std::string_view fraction = kept == 0 ? std::string_view() : s.substr(whole + 1);
     const std::size_t groups = whole == 0 ? 0 : (whole - 1) / 3;
     const std::string_view group = groupSep, point = decimalSep;
     // Sized once and written in place: the text reuses the storage it has.
