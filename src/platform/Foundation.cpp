@@ -298,26 +298,29 @@ void NumberFormatter::setFormat(std::string_view pattern) {
 static void groupedNumber(std::string& out, double x, int decimals) {
     const FixedText fixed(std::fabs(x), decimals);
     const std::string_view s = fixed.view();
-    const auto dot = s.find('.');
-    const std::size_t whole = dot == std::string_view::npos ? s.size() : dot;
+    // A finite number's text ends in the point and its decimals; nan and inf have none.
+    const std::size_t kept =
+        decimals > 0 && std::isfinite(x) && s.size() > static_cast<std::size_t>(decimals) ? decimals + 1 : 0;
+    const std::size_t whole = s.size() - kept;
     const bool negative = x < 0 && roundTo(std::fabs(x), decimals) != 0;
-    const std::string_view fraction = dot == std::string_view::npos ? std::string_view() : s.substr(dot + 1);
+    const std::string_view fraction = kept == 0 ? std::string_view() : s.substr(whole + 1);
     const std::size_t groups = whole == 0 ? 0 : (whole - 1) / 3;
+    const std::string_view group = groupSep, point = decimalSep;
     // Sized once and written in place: the text reuses the storage it has.
-    out.resize((negative ? 1 : 0) + whole + groups * groupSep.size() +
-               (decimals > 0 ? decimalSep.size() + fraction.size() : 0));
+    out.resize((negative ? 1 : 0) + whole + groups * group.size() +
+               (decimals > 0 ? point.size() + fraction.size() : 0));
     char* p = out.data();
     if (negative) *p++ = '-';
-    // The digits before the first separator, then a separator before each group of three.
-    std::size_t i = whole == 0 ? 0 : (whole - 1) % 3 + 1;
-    p = std::copy(s.data(), s.data() + i, p);
-    for (; i < whole; i += 3) {
-        p = std::copy(groupSep.begin(), groupSep.end(), p);
-        p = std::copy(s.data() + i, s.data() + i + 3, p);
+    // The digits one by one, a separator before each group of three after the first.
+    const char* digit = s.data();
+    for (std::size_t left = whole; left > 0; --left) {
+        *p++ = *digit++;
+        if (left % 3 == 1 && left > 1)
+            for (const char c : group) *p++ = c;
     }
     if (decimals > 0) {
-        p = std::copy(decimalSep.begin(), decimalSep.end(), p);
-        std::copy(fraction.begin(), fraction.end(), p);
+        for (const char c : point) *p++ = c;
+        for (const char c : fraction) *p++ = c;
     }
 }
 

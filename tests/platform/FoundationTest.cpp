@@ -167,6 +167,17 @@ TEST(Foundation, NumberFormatterPatterns) {
     struct Case { double x; int dec; const char* expected; } cases[] = {
         {1234567.5, 2, "1,234,567.50"}, {0, 2, "0.00"}, {-0.5, 2, "-0.50"}, {999, 0, "999"}, {1000, 0, "1,000"},
         {-1234.5, 1, "-1,234.5"}, {12.5, 3, "12.500"}, {-0.0, 2, "0.00"},
+        // Signs, zero and cents.
+        {0, 0, "0"}, {-0.0, 0, "0"}, {0.01, 2, "0.01"}, {-0.01, 2, "-0.01"}, {-0.004, 2, "0.00"}, {5, 2, "5.00"},
+        {-12.34, 2, "-12.34"}, {12, 4, "12.0000"}, {0.5, 1, "0.5"}, {-7, 0, "-7"},
+        // Halves as the binary value holds them: 0.125 exactly (to even), 2.675 just below.
+        {0.125, 2, "0.12"}, {2.675, 2, "2.67"}, {1.5, 0, "2"}, {2.5, 0, "2"}, {-1.5, 0, "-2"},
+        // One separator for every three digits of the whole part, whatever its length.
+        {12, 0, "12"}, {123, 2, "123.00"}, {1234, 2, "1,234.00"}, {12345, 2, "12,345.00"}, {123456, 0, "123,456"},
+        {-123456.78, 2, "-123,456.78"}, {1234567, 0, "1,234,567"}, {-100000000, 0, "-100,000,000"},
+        {9999999999999.99, 2, "9,999,999,999,999.99"}, {-9999999999999.99, 2, "-9,999,999,999,999.99"},
+        {1e15, 0, "1,000,000,000,000,000"}, {123456789.123456, 6, "123,456,789.123456"},
+        {-1e20, 2, "-100,000,000,000,000,000,000.00"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(formatNumber(c.x, c.dec), c.expected) << c.x;
@@ -175,6 +186,19 @@ TEST(Foundation, NumberFormatterPatterns) {
         formatNumberInto(over, c.x, c.dec);
         EXPECT_EQ(over, c.expected) << c.x;
     }
+    // Other separators, as a work book sets them: none, a blank, a point with a decimal comma, longer ones.
+    struct Separators { const char* group; const char* point; double x; int dec; const char* expected; } others[] = {
+        {"", ".", 1234567.89, 2, "1234567.89"},     {" ", ",", -1234567.89, 2, "-1 234 567,89"},
+        {".", ",", 1234, 0, "1.234"},                {".", ",", 999.5, 1, "999,5"},
+        {"'", ".", 12345678, 2, "12'345'678.00"},     {"--", "::", -1234567.5, 1, "-1--234--567::5"},
+    };
+    for (const auto& c : others) {
+        groupSep = c.group;
+        decimalSep = c.point;
+        EXPECT_EQ(formatNumber(c.x, c.dec), c.expected) << c.group << c.x;
+    }
+    groupSep = ",";
+    decimalSep = ".";
     NumberFormatter f;
     f.setFormat("#,##0.00");
     EXPECT_EQ(f.stringFromNumber(1000), "1,000.00");

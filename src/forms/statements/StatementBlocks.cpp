@@ -422,17 +422,47 @@ RentalAllowancePool workOutRentalPool(const Taxpayer* taxpayer) {
     return pool;
 }
 
-// The rental pool as a walk last worked it out, over the rental statements of a
-// return, and once its sums are stored, the count of value changes then: while
-// no value changed since and the statements are the same copies, the other
-// sum's method takes the pool as it stands instead of walking them again.
-struct KeptRentalPool {
+// The return whose sum is calculated.
+const Taxpayer* calculatedTaxpayer() {
+    return currCalculationField && currCalculationField->parent ? currCalculationField->parent->taxpayer() : nullptr;
+}
+
+// A pool as a walk last worked it out, over the statements of a return, and
+// once its sums are stored, the count of value changes then: while no value
+// changed since and the statements are the same copies, the other sum's method
+// takes the pool as it stands instead of walking them again.
+template <class Pool> struct KeptPool {
     const Taxpayer* taxpayer = nullptr;
-    unsigned copies = 0;
+    unsigned long long copies = 0;
     bool stored = false;
     unsigned long long changes = 0;
-    RentalAllowancePool pool;
-} keptRentalPool;
+    Pool pool;
+
+    // The pool of `of`'s return, its statements at the copies version
+    // `atCopies`: as kept, or walked by `workOut`.
+    Pool take(const Taxpayer* of, unsigned long long atCopies, Pool (*workOut)(const Taxpayer*)) {
+        if (stored && taxpayer == of && copies == atCopies && changes == valueChanges) return pool;
+        *this = {of, atCopies, false, 0, workOut(of)};
+        return pool;
+    }
+    // The sums of `of`'s pool are stored as the walk left them.
+    void sumsStored(const Taxpayer* of) {
+        if (of != taxpayer) return;
+        stored = true;
+        changes = valueChanges;
+    }
+};
+KeptPool<RentalAllowancePool> keptRentalPool;
+KeptPool<RestrictedFarmPool> keptFarmPool;
+
+// The copies versions of the forms of a return added: it grows whenever a copy
+// of one of them is added or removed.
+template <class Names> unsigned long long copiesVersionOf(const Taxpayer* taxpayer, const Names& forms) {
+    unsigned long long version = 0;
+    for (const char* name : forms)
+        if (const FormBase* type = taxpayer ? taxpayer->form(name) : nullptr) version += type->copiesVersion;
+    return version;
+}
 }  // namespace
 
 void setPoolSums(double sum, const char* other, double otherSum) {
@@ -443,16 +473,14 @@ void setPoolSums(double sum, const char* other, double otherSum) {
         if (FieldData* f = currCalculationField->parent->field(other)) f->setFieldValue(FixedText(otherSum, 6));
     }
     const std::string_view name = other;
-    if ((name == rentalAllowanceIncomeField || name == rentalAllowanceClaimedField) &&
-        currCalculationField->parent->taxpayer() == keptRentalPool.taxpayer) {
-        keptRentalPool.stored = true;
-        keptRentalPool.changes = valueChanges;
-    }
+    const Taxpayer* taxpayer = currCalculationField->parent->taxpayer();
+    if (name == rentalAllowanceIncomeField || name == rentalAllowanceClaimedField) keptRentalPool.sumsStored(taxpayer);
+    if (name == restrictedFarmIncomeField || name == restrictedFarmLossesField) keptFarmPool.sumsStored(taxpayer);
 }
 
 RestrictedFarmPool restrictedFarmPool() {
-    return workOutFarmPool(currCalculationField && currCalculationField->parent ? currCalculationField->parent->taxpayer()
-                                                                                : nullptr);
+    const Taxpayer* taxpayer = calculatedTaxpayer();
+    return keptFarmPool.take(taxpayer, copiesVersionOf(taxpayer, farmingStatements), workOutFarmPool);
 }
 
 void linkRestrictedFarmPool(FormBase& type, std::string_view dest) {
@@ -487,15 +515,9 @@ void linkRestrictedFarmIncome(FormBase& type, std::string_view dest) {
 }
 
 RentalAllowancePool rentalAllowancePool() {
-    const Taxpayer* taxpayer =
-        currCalculationField && currCalculationField->parent ? currCalculationField->parent->taxpayer() : nullptr;
-    const FormBase* type = taxpayer ? taxpayer->form(kRentalStatement) : nullptr;
-    const unsigned copies = type ? type->copiesVersion : 0;
-    KeptRentalPool& kept = keptRentalPool;
-    if (kept.stored && kept.taxpayer == taxpayer && kept.copies == copies && kept.changes == valueChanges)
-        return kept.pool;
-    kept = {taxpayer, copies, false, 0, workOutRentalPool(taxpayer)};
-    return kept.pool;
+    const std::array<const char*, 1> forms = {kRentalStatement};
+    const Taxpayer* taxpayer = calculatedTaxpayer();
+    return keptRentalPool.take(taxpayer, copiesVersionOf(taxpayer, forms), workOutRentalPool);
 }
 
 void linkRentalAllowancePool(FormBase& type, std::string_view dest) {
