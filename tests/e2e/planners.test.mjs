@@ -101,6 +101,13 @@ async function windowWithADonation(context, address) {
   return page;
 }
 
+// Closes the donation planner and quits, giving up the return.
+async function closeDonationAndQuit(page, child) {
+  await page.click(`${donationSheet} button:text("Close")`);
+  await page.waitForSelector(donationSheet, { state: 'detached' });
+  assert.equal(await quitWithoutSaving(page, child), 0);
+}
+
 test('Donation planner: the split slider narrows with the claim', { timeout: 120000 }, async () => {
   const { child, address } = await startApp();
   const { context, close } = await launchBrowser();
@@ -128,9 +135,7 @@ test('Donation planner: the split slider narrows with the claim', { timeout: 120
     assert.ok(narrowed.shown < opened.shown, 'the page shows it narrower');
     assert.equal(narrowed.left + narrowed.width, opened.left + opened.width);
 
-    await page.click(`${donationSheet} button:text("Close")`);
-    await page.waitForSelector(donationSheet, { state: 'detached' });
-    assert.equal(await quitWithoutSaving(page, child), 0);
+    await closeDonationAndQuit(page, child);
   } finally {
     await close();
     if (child.exitCode === null) child.kill();
@@ -170,9 +175,7 @@ test('Donation planner: opening it sends its state once and the window is quiet 
     assert.ok(sent.batches <= 3, JSON.stringify(sent));
     assert.ok(sent.controls < 200, JSON.stringify(sent));
 
-    await page.click(`${donationSheet} button:text("Close")`);
-    await page.waitForSelector(donationSheet, { state: 'detached' });
-    assert.equal(await quitWithoutSaving(page, child), 0);
+    await closeDonationAndQuit(page, child);
   } finally {
     await close();
     if (child.exitCode === null) child.kill();
