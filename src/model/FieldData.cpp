@@ -21,6 +21,21 @@ namespace qm {
 
 namespace {
 
+// A field's lines, and the lines of its sources that a calculation reads,
+// asked of memory a few fields before their turn: over a thousand copies the
+// fields of a rank lie far apart.
+void prefetchField(const FieldData* f) {
+    const char* p = reinterpret_cast<const char*>(f);
+    for (std::size_t line = 0; line < sizeof(FieldData); line += 64) __builtin_prefetch(p + line);
+}
+void prefetchSources(const FieldData* f) {
+    for (const auto& [key, s] : f->calculationLocal.srcField.entries()) {
+        if (!s) continue;
+        __builtin_prefetch(&s->numValue);
+        __builtin_prefetch(&s->fieldType);
+    }
+}
+
 // The fields waiting for their recalculation while the deferred pushes drain,
 // by rank: the one of lowest rank goes first, and of equal ranks the one that
 // waited first. A field joins at a rank above the one being taken (see
@@ -46,7 +61,10 @@ public:
         }
         --waiting_;
         rank = static_cast<int>(lowest_);
-        return ranks_[lowest_][next_++];
+        const std::vector<FieldData*>& fields = ranks_[lowest_];
+        if (next_ + 8 < fields.size()) prefetchField(fields[next_ + 8]);
+        if (next_ + 4 < fields.size()) prefetchSources(fields[next_ + 4]);
+        return fields[next_++];
     }
     // Every field still waiting, then none.
     template <class Fn>

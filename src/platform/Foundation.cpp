@@ -125,6 +125,29 @@ int intValue(std::string_view t) {
 
 namespace {
 
+// The digits of n written from the right, ending at `end`, two at a time and
+// zero-padded to at least `width` of them; where they start.
+[[gnu::always_inline]] inline char* writeDigits(char* end, std::uint64_t n, int width) {
+    static constexpr char pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    char* p = end;
+    while (n >= 100 || width > 2) {
+        p -= 2;
+        std::memcpy(p, pairs + 2 * (n % 100), 2);
+        n /= 100;
+        width -= 2;
+    }
+    if (n >= 10 || width == 2) {
+        p -= 2;
+        std::memcpy(p, pairs + 2 * n, 2);
+    } else {
+        *--p = static_cast<char>('0' + n);
+    }
+    return p;
+}
+
 // The "%.Nf" text of a finite double written without the general formatter,
 // for up to 9 decimals and texts whose digits make at most a 64-bit number (every
 // amount): the double's exact value times 10^N, rounded half to even as
@@ -167,29 +190,15 @@ bool writeFixed(char (&out)[400], std::size_t& start, std::size_t& size, std::op
         const double back = static_cast<double>(n) / exactPowersOfTen[decimals];
         reading = bits >> 63 ? -back : back;
     }
-    // Digits from the right, two at a time: the decimals (zero-padded), the point, the integer part;
-    // written where they end up, at the end of the first 32 characters.
-    static constexpr char pairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
-    char* p = out + 32;  // at most 22 characters: 20 digits, the point and the sign
-    auto pair = [&] {
-        p -= 2;
-        std::memcpy(p, pairs + 2 * (n % 100), 2);
-        n /= 100;
-    };
-    auto single = [&] {
-        *--p = static_cast<char>('0' + n % 10);
-        n /= 10;
-    };
-    int k = decimals;
-    for (; k >= 2; k -= 2) pair();
-    if (k == 1) single();
-    if (decimals > 0) *--p = '.';
-    while (n >= 100) pair();
-    if (n >= 10) pair();
-    else single();
+    // The decimals (zero-padded), the point, the integer part, written where they
+    // end up, at the end of the first 32 characters: at most 22 characters, 20
+    // digits, the point and the sign.
+    char* p = out + 32;
+    if (decimals > 0) {
+        p = writeDigits(p, n % wholePowersOfTen[decimals], decimals);
+        *--p = '.';
+    }
+    p = writeDigits(p, n / wholePowersOfTen[decimals], 1);
     if (bits >> 63) *--p = '-';  // printf keeps the sign of a negative that rounds to zero
     start = static_cast<std::size_t>(p - out);
     size = 32 - start;
@@ -294,8 +303,44 @@ void NumberFormatter::setFormat(std::string_view pattern) {
     decimals_ = dot == std::string_view::npos ? 0 : static_cast<int>(pattern.size() - dot - 1);
 }
 
+// The whole number of steps of 10^-decimals nearest |x|, when that is plain from
+// the double product: below 2^50 the product is within 1/16 of the exact one,
+// so a product within a quarter of a whole number rounds to it however printf
+// breaks ties. NO near a half step, past 6 decimals or 2^50 steps, and for nan and inf.
+static bool wholeSteps(double x, int decimals, std::uint64_t& steps) {
+    if (decimals < 0 || decimals > 6) return false;
+    const double product = std::fabs(x) * exactPowersOfTen[decimals];
+    if (!(product < 0x1p50)) return false;
+    steps = static_cast<std::uint64_t>(product + 0.5);  // exact: a half is a whole number of ulps here
+    const double off = product - static_cast<double>(steps);
+    return off > -0.25 && off < 0.25;
+}
+
 // The number with `decimals` decimals, its whole part grouped by threes, written over `out`.
 static void groupedNumber(std::string& out, double x, int decimals) {
+    const std::string_view group = groupSep, point = decimalSep;
+    if (std::uint64_t steps = 0; group.size() <= 6 && point.size() <= 6 && wholeSteps(x, decimals, steps)) {
+        // Written from the right: at most 16 digits, 5 separators, the point and the sign.
+        char text[64];
+        char* const end = text + sizeof text;
+        char* p = end;
+        auto put = [&](std::string_view separator) {
+            for (auto c = separator.rbegin(); c != separator.rend(); ++c) *--p = *c;
+        };
+        if (decimals > 0) {
+            p = writeDigits(p, steps % wholePowersOfTen[decimals], decimals);
+            put(point);
+        }
+        std::uint64_t whole = steps / wholePowersOfTen[decimals];
+        for (; whole >= 1000; whole /= 1000) {
+            p = writeDigits(p, whole % 1000, 3);
+            put(group);
+        }
+        p = writeDigits(p, whole, 1);
+        if (x < 0 && steps != 0) *--p = '-';
+        out.assign(p, static_cast<std::size_t>(end - p));
+        return;
+    }
     const FixedText fixed(std::fabs(x), decimals);
     const std::string_view s = fixed.view();
     // A finite number's text ends in the point and its decimals; nan and inf have none.
@@ -305,7 +350,6 @@ static void groupedNumber(std::string& out, double x, int decimals) {
     const bool negative = x < 0 && roundTo(std::fabs(x), decimals) != 0;
     const std::string_view fraction = kept == 0 ? std::string_view() : s.substr(whole + 1);
     const std::size_t groups = whole == 0 ? 0 : (whole - 1) / 3;
-    const std::string_view group = groupSep, point = decimalSep;
     // Sized once and written in place: the text reuses the storage it has.
     out.resize((negative ? 1 : 0) + whole + groups * group.size() +
                (decimals > 0 ? point.size() + fraction.size() : 0));

@@ -206,6 +206,37 @@ TEST(Foundation, NumberFormatterPatterns) {
     EXPECT_EQ(f.stringFromNumber(1000), "1,000");
 }
 
+// Every amount format holds printf's digits, rounded as printf rounds the
+// double's exact value: amounts of every size and 0 to 6 decimals, with the
+// halves and near-halves that a product of amounts gives.
+TEST(Foundation, NumberFormatterAgreesWithPrintf) {
+    auto grouped = [](double x, int dec) {
+        char text[400];
+        std::snprintf(text, sizeof text, "%.*f", dec, std::fabs(x));
+        std::string digits = text;
+        const std::size_t point = dec > 0 ? digits.find('.') : digits.size();
+        std::string out;
+        for (std::size_t i = 0; i < point; ++i) {
+            if (i > 0 && (point - i) % 3 == 0) out += ',';
+            out += digits[i];
+        }
+        out += digits.substr(point);
+        // The sign shows while the amount rounded half away from zero is not nil.
+        return (x < 0 && roundTo(-x, dec) != 0 ? "-" : "") + out;
+    };
+    std::mt19937_64 random(2009);
+    std::uniform_int_distribution<long long> cents(-1'000'000'000'000LL, 1'000'000'000'000LL);
+    std::uniform_real_distribution<double> rate(0, 1);
+    for (int i = 0; i < 20000; ++i) {
+        const double amount = static_cast<double>(cents(random) >> (i % 40)) / 100;
+        const double xs[] = {amount, amount * rate(random), amount + 0.005, amount / 8, amount * 1e-6};
+        for (double x : xs)
+            for (int dec = 0; dec <= 6; ++dec) ASSERT_EQ(formatNumber(x, dec), grouped(x, dec)) << x << " " << dec;
+    }
+    for (double x : {0.125, 2.675, 0.0078125, 1.5, -2.5, 0.5, 1e15 + 0.5, 1125899906842623.5, 0x1p50, -0x1p53})
+        for (int dec = 0; dec <= 6; ++dec) EXPECT_EQ(formatNumber(x, dec), grouped(x, dec)) << x << " " << dec;
+}
+
 TEST(Foundation, FormatTakesTextsAndNumbers) {
     EXPECT_EQ(format("Failed to validate %@", "a%d.X09"), "Failed to validate a%d.X09");
     EXPECT_EQ(format("%03i-%03i-%03i", 12, 5, 7), "012-005-007");
