@@ -438,7 +438,7 @@ private:
             if (type->internalField) return "";
             throw ScriptError{"form " + c.args[1] + " has no field " + c.args[2]};
         }
-        return field->dispValue;
+        return field->dispValue();
     }
 
     // Types the value into the field as a person does on the form shown: a form

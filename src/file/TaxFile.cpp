@@ -478,14 +478,14 @@ void writePages(XmlWriter& w, const InterviewPages* node, int depth) {
 // A field the file records: one showing a value, or an input emptied where
 // its form starts it with a value, so that reading keeps it empty.
 bool written(const FieldData& f) {
-    return !f.dispValue.empty() || (f.startsFilled && f.isInput());
+    return !f.dispValue().empty() || (f.startsFilled && f.isInput());
 }
 
 void writeField(XmlWriter& w, const FieldData& f, bool childCopy) {
     w.open("field");
     w.attr("name", f.fieldName);
     w.attr("type", writtenType(f, childCopy));
-    w.text(xmlSafeText(f.dispValue));
+    w.text(xmlSafeText(f.dispValue()));
     w.close();
 }
 
@@ -808,7 +808,7 @@ bool loadXML(const std::string& path) {
         }
     }
 
-    if (FieldData* prov = findField("dec31_province", "ID", 0, 0)) currProvince = prov->dispValue;
+    if (FieldData* prov = findField("dec31_province", "ID", 0, 0)) currProvince = prov->dispValue();
     for (int r = 0; r < taxpayerNumber; ++r) taxpayerAt(r)->useProvinceForms(currProvince);
 
     currTaxpayer = 0;

@@ -130,7 +130,8 @@ SpanEffect spanEffect(const ValueSpan& span, FormData* copy) {
         e.hide = intValue(fieldValue1_Call(copy, span.name).stringValue()) == 0;
         break;
     case SpanKind::FieldValue:
-        if (FieldData* f = copy ? copy->field(span.name) : nullptr; f && !f->dispValue.empty()) e.html = f->dispValue;
+        if (FieldData* f = copy ? copy->field(span.name) : nullptr; f && !f->dispValue().empty())
+            e.html = f->dispValue();
         break;
     case SpanKind::FunctionValue:
         if (auto fn = Interview_callbacks::findValue(span.name); fn && interview_callbacks)

@@ -16,7 +16,7 @@ std::string Interview_callbacks::getProvince() {
     FormBase* id = t ? t->form("ID") : nullptr;
     FormData* copy = id ? id->copy(0) : nullptr;
     FieldData* f = copy ? copy->field("dec31_province") : nullptr;
-    const std::string text = f ? f->dispValue : std::string();
+    const std::string text = f ? f->dispValue() : std::string();
     for (const Province& p : provinces)
         if (text == p.name) return p.code;
     return text;

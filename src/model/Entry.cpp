@@ -18,12 +18,12 @@ bool enterValue(FormData* copy, FieldData* field, std::string_view text) {
         validValue = entry;
         if (!field->validate()) return false;  // by field type, then by the form's own rule
     }
-    std::string before = field->dispValue;
+    std::string before = field->dispValue();
     // A blank entry empties the field; one that shows zero takes the text as
     // typed, which shows its zero again.
     if (entry.empty() && field->noAutoClear) field->setFieldValue(text);
     else field->setFieldValue(entry);
-    if (field->dispValue != before) {
+    if (field->dispValue() != before) {
         copy->Form_Change(field);
         if ((field->isInput() || (field->spouse_field && taxpayerNumber == 1)) && thisWorkBook) thisWorkBook->saved = false;
     }

@@ -21,21 +21,6 @@ namespace qm {
 
 namespace {
 
-// A field's lines, and the lines of its sources that a calculation reads,
-// asked of memory a few fields before their turn: over a thousand copies the
-// fields of a rank lie far apart.
-void prefetchField(const FieldData* f) {
-    const char* p = reinterpret_cast<const char*>(f);
-    for (std::size_t line = 0; line < sizeof(FieldData); line += 64) __builtin_prefetch(p + line);
-}
-void prefetchSources(const FieldData* f) {
-    for (const auto& [key, s] : f->calculationLocal.srcField.entries()) {
-        if (!s) continue;
-        __builtin_prefetch(&s->numValue);
-        __builtin_prefetch(&s->fieldType);
-    }
-}
-
 // The fields waiting for their recalculation while the deferred pushes drain,
 // by rank: the one of lowest rank goes first, and of equal ranks the one that
 // waited first. A field joins at a rank above the one being taken (see
@@ -61,10 +46,7 @@ public:
         }
         --waiting_;
         rank = static_cast<int>(lowest_);
-        const std::vector<FieldData*>& fields = ranks_[lowest_];
-        if (next_ + 8 < fields.size()) prefetchField(fields[next_ + 8]);
-        if (next_ + 4 < fields.size()) prefetchSources(fields[next_ + 4]);
-        return fields[next_++];
+        return ranks_[lowest_][next_++];
     }
     // Every field still waiting, then none.
     template <class Fn>
@@ -266,10 +248,12 @@ bool isNumericType(int type) {
 std::string FieldData::formatNumber(double number, int numberDec) { return qm::formatNumber(number, numberDec); }
 
 // The texts are written over the field's own (value.assign, formatNumberInto,
-// stripInPlace): a recalculation stores a result into storage the field already
-// has, with the same text as a fresh copy would hold.
+// stripInPlace; an amount's shown text when it is read): a recalculation
+// stores a result into storage the field already has, with the same text as a
+// fresh copy would hold.
 void FieldData::store(std::string_view text, std::optional<double> reading) {
     const bool blank = text.empty();
+    shownLater_ = false;
     // The number of the stripped text: the known reading when stripping left the text as it was.
     auto number = [&] { return reading && value.size() == text.size() ? *reading : doubleValue(value); };
     // The unscaled number, used by the blank rule of a percentage-scaled amount.
@@ -286,9 +270,9 @@ void FieldData::store(std::string_view text, std::optional<double> reading) {
             unscaled = roundShown(value, n, 2);
             numValue = unscaled;
             roundValue = fieldDec == 2 ? unscaled : roundShown(value, n, fieldDec);
-            if (fieldSubType == subTypeDecimals) formatNumberInto(dispValue, roundValue, fieldDec);
-            else formatNumberInto(dispValue, numValue, 2);
             if (isPercentageSubType(fieldSubType)) {
+                // Shows the amount entered, before the share below replaces the number.
+                formatNumberInto(dispValue_, numValue, 2);
                 double p = 0;
                 if (FieldData* pct = parent ? parent->field("percentage_internal") : nullptr)
                     p = pct->fieldValue().doubleValue();
@@ -299,6 +283,8 @@ void FieldData::store(std::string_view text, std::optional<double> reading) {
                 const FixedText stored(share, 6);
                 numValue = roundShown(stored.view(), share, 2);
                 roundValue = roundShown(stored.view(), share, fieldDec);
+            } else {
+                shownLater_ = true;
             }
             break;
         }
@@ -306,41 +292,41 @@ void FieldData::store(std::string_view text, std::optional<double> reading) {
             value.assign(text);
             if (!reading || numberMayHoldGroupSep()) stripInPlace(value, groupSep);
             numValue = roundShown(value, number(), fieldDec);
-            formatNumberInto(dispValue, numValue, fieldDec);
+            shownLater_ = true;
             break;
         case fieldTypePercent:
             value.assign(text);
             stripInPlace(value, "%");
             stripInPlace(value, groupSep);
             numValue = roundTo(doubleValue(value) / 100.0, fieldDec + 2);
-            formatNumberInto(dispValue, roundTo(numValue * 100.0, fieldDec), fieldDec);
-            dispValue += '%';
+            formatNumberInto(dispValue_, roundTo(numValue * 100.0, fieldDec), fieldDec);
+            dispValue_ += '%';
             break;
         case fieldTypeString:
             value.assign(text);
             numValue = 0;
-            dispValue = value;
+            dispValue_ = value;
             break;
         case fieldTypeSIN: {
             value = strip(text, "-");
             numValue = roundTo(doubleValue(value), 0);
             long long n = clampedInteger<long long>(numValue);
-            dispValue = n == 0 ? std::string()
-                               : format("%03i-%03i-%03i", static_cast<long long>(n / 1000000),
-                                        static_cast<long long>((n / 1000) % 1000), static_cast<long long>(n % 1000));
+            dispValue_ = n == 0 ? std::string()
+                                : format("%03i-%03i-%03i", static_cast<long long>(n / 1000000),
+                                         static_cast<long long>((n / 1000) % 1000), static_cast<long long>(n % 1000));
             break;
         }
         case fieldTypeYear:
             value.assign(text);
             numValue = roundTo(doubleValue(value), 0);
-            dispValue = zeroPad(numValue, 4);
+            dispValue_ = zeroPad(numValue, 4);
             break;
         case fieldTypeYear2d:
         case fieldTypeMonth:
         case fieldTypeDay:
             value.assign(text);
             numValue = roundTo(doubleValue(value), 0);
-            dispValue = zeroPad(numValue, 2);
+            dispValue_ = zeroPad(numValue, 2);
             break;
         case fieldTypePhone: {
             value = strip(strip(strip(strip(text, "("), ")"), " "), "-");
@@ -348,23 +334,34 @@ void FieldData::store(std::string_view text, std::optional<double> reading) {
             numValue = roundTo(doubleValue(value), 0);
             std::string s = formatFixed(numValue, 0);
             if (s.size() < 10) s.insert(0, 10 - s.size(), '0');
-            dispValue = "(" + s.substr(0, 3) + ") " + s.substr(3, 3) + "-" + s.substr(6);
+            dispValue_ = "(" + s.substr(0, 3) + ") " + s.substr(3, 3) + "-" + s.substr(6);
             break;
         }
         case fieldTypeNISAPIN:
             value = text == "00000000" ? std::string() : std::string(text);
             numValue = roundTo(doubleValue(value), 0);
-            dispValue = zeroPad(numValue, 8);
+            dispValue_ = zeroPad(numValue, 8);
             break;
         default:  // text, partnership numbers
             value.assign(text);
-            dispValue = value;
+            dispValue_ = value;
             break;
     }
     // Blank rule. A percentage-scaled amount is judged by the amount entered, so that
     // a copy whose percentage is 0 keeps its entry instead of losing it on the next pass.
     double shown = (fieldType == fieldTypeMoney && isPercentageSubType(fieldSubType)) ? unscaled : numValue;
-    if (blank || (blanksAtZero(fieldType) && shown == 0 && (!noAutoClear || clearing))) dispValue.clear();
+    if (blank || (blanksAtZero(fieldType) && shown == 0 && (!noAutoClear || clearing))) {
+        dispValue_.clear();
+        shownLater_ = false;
+    }
+}
+
+void FieldData::writeShown() const {
+    shownLater_ = false;
+    if (fieldType == fieldTypeMoney && fieldSubType == subTypeDecimals)
+        formatNumberInto(dispValue_, roundValue, fieldDec);
+    else
+        formatNumberInto(dispValue_, numValue, fieldType == fieldTypeMoney ? 2 : fieldDec);
 }
 
 void FieldData::setFieldValue(std::string_view text) { update(text, std::nullopt); }
@@ -380,7 +377,7 @@ void FieldData::update(std::string_view text, std::optional<double> reading) {
     // store. Many fields a push recalculates come out as they were. So does a
     // text stored again as it is, and shown as it is (a flag set again).
     const bool same = text == value && !noAutoClear && !isPercentageSubType(fieldSubType) &&
-                      (reading || (changesByText(fieldType) && dispValue == value));
+                      (reading || (changesByText(fieldType) && dispValue_ == value));
     if (!same) change(text, reading);
     if (--counter == 0 && initDone && !inBatch) services().info("");
 }
@@ -495,7 +492,7 @@ void FieldData::calculate() {
         watched->push_back(this);
     if (isPercentageSubType(fieldSubType)) {
         // Re-applies the copy's current percentage to the amount entered.
-        std::string text = fieldType == fieldTypeMoney ? value : dispValue;
+        std::string text = fieldType == fieldTypeMoney ? value : dispValue();
         setFieldValue(text);
         return;
     }

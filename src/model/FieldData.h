@@ -60,9 +60,39 @@ public:
     // The members are grouped by size, so that a field wastes no room on padding,
     // and the small codes take small integers: a copy of a form has hundreds of fields.
     std::string value;
-    std::string dispValue;
+
+private:
+    // The text shown, written from the number when it is first read after the
+    // store of an amount (see dispValue()): most stored results are never shown.
+    mutable std::string dispValue_;
+
+public:
     std::string_view fieldName;  // kept once for the whole program (keepName)
     double numValue = 0;
+    // The small codes and marks, in the 8 bytes after the number: reading a
+    // source's number and type touches one line of memory.
+    std::int8_t fieldType = fieldTypeText;
+    std::int8_t valueType = valueTypeInput;
+    std::int8_t fieldSubType = subTypeNone;
+    std::int8_t fieldDec = 0;
+    std::int8_t chartRow = 0;  // a chart cell's row: the one or two digits its name ends in
+    // Bookkeeping of a deferred push (beginDeferredPush): the field waits for
+    // its push, or for its recalculation. Marks on the field itself, so that
+    // queueing costs no lookup.
+    bool pushWaits = false;
+    bool recalculationWaits = false;
+    bool inChart : 1 = false;
+    bool noAutoClear : 1 = false;
+    bool spouse_field : 1 = false;
+    // Its destination set is its own (a child form's field), kept by its copy.
+    bool ownLinks : 1 = false;
+    // An input that held a value right after its copy's starting values were
+    // set (T2124 line_in_T1): emptied, it is written to the tax file empty, so
+    // that reading the file keeps it empty instead of starting it again.
+    bool startsFilled : 1 = false;
+    // A year box that, left empty, stands for the tax year (the year a fiscal
+    // period ends in): a date it closes is checked as a date of that year.
+    bool blankIsTaxYear : 1 = false;
     double roundValue = 0;
     FormData* parent = nullptr;
     // Destinations: the form type's shared set, or for a child form's field
@@ -83,6 +113,12 @@ public:
     void setFieldValue(const FixedText& number);
     // The value as the form code reads it by name.
     Value fieldValue() const;
+    // The text shown for the value: grouped, rounded as the type shows it, and
+    // empty for a blank (and, by type, a zero).
+    const std::string& dispValue() const {
+        if (shownLater_) writeShown();
+        return dispValue_;
+    }
     // The value as the filing helpers read it.
     Value fieldRoundValue() const;
     static std::string formatNumber(double number, int numberDec);
@@ -134,31 +170,13 @@ public:
 
     std::uint32_t place = 0;  // its index among the fields of its copy
     std::int16_t pageNum = 0;
-    std::int8_t fieldType = fieldTypeText;
-    std::int8_t valueType = valueTypeInput;
-    std::int8_t fieldSubType = subTypeNone;
-    std::int8_t fieldDec = 0;
-    std::int8_t chartRow = 0;  // a chart cell's row: the one or two digits its name ends in
-    // Bookkeeping of a deferred push (beginDeferredPush): the field waits for
-    // its push, or for its recalculation. Marks on the field itself, so that
-    // queueing costs no lookup.
-    bool pushWaits = false;
-    bool recalculationWaits = false;
-    bool inChart : 1 = false;
-    bool noAutoClear : 1 = false;
-    bool spouse_field : 1 = false;
-    // Its destination set is its own (a child form's field), kept by its copy.
-    bool ownLinks : 1 = false;
-    // An input that held a value right after its copy's starting values were
-    // set (T2124 line_in_T1): emptied, it is written to the tax file empty, so
-    // that reading the file keeps it empty instead of starting it again.
-    bool startsFilled : 1 = false;
-    // A year box that, left empty, stands for the tax year (the year a fiscal
-    // period ends in): a date it closes is checked as a date of that year.
-    bool blankIsTaxYear : 1 = false;
 
 private:
     bool chartCall : 1 = false;  // method_ is a ChartFn rather than a CalcFn
+    // dispValue_ is still to be written from the number stored.
+    mutable bool shownLater_ : 1 = false;
+
+    void writeShown() const;
 
     // `reading`: the double the text reads as, when the caller knows it.
     void update(std::string_view text, std::optional<double> reading);

@@ -115,7 +115,7 @@ void FormData::appendName(std::string_view name) {
 void FormData::startValues() {
     init_value();
     for (const FieldPtr& f : fieldList_)
-        if (!f->dispValue.empty() && f->isInput()) f->startsFilled = true;
+        if (!f->dispValue().empty() && f->isInput()) f->startsFilled = true;
 }
 
 FieldData* FormData::new_field(std::string_view name, int type, int subType, int decimals, const char* defaultValue,

@@ -211,7 +211,7 @@ void clearFields(std::string_view formName, int copyIndex) {
     FormData* copy = currentCopy(formName, copyIndex);
     if (!copy) return;
     for (const auto& f : copy->fields()) {
-        if (!f->calculationLocal.srcField.empty() || f->dispValue.empty()) continue;
+        if (!f->calculationLocal.srcField.empty() || f->dispValue().empty()) continue;
         if (f->valueType == valueTypeDefault && f->pageNum != 0) continue;
         f->setFieldValue("");
     }
@@ -378,7 +378,7 @@ void clearForms() {
                         // A value that shows blank is cleared too: a spouse's
                         // blank birth month, carried over as the number 0,
                         // would otherwise stay in the box the next return types.
-                        if (f->dispValue.empty() && f->value.empty()) continue;
+                        if (f->dispValue().empty() && f->value.empty()) continue;
                         if (f->spouse_field || f->isInput()) f->setFieldValue("");
                     }
                 }

@@ -66,7 +66,7 @@ void Picture1::genList() {
     lineValue2 = kept2.value;
     lineValue3 = kept3.value;
     FieldData* limit = findField("RRSPLimit", "S7", 0, t);
-    if (limit && !limit->dispValue.empty()) {
+    if (limit && !limit->dispValue().empty()) {
         RRSPLimit = amountOf("RRSPLimit", "S7", t) - amountOf("line1", "S7", t) + amountOf("line246", "S7", t) +
                     amountOf("line262", "S7", t) + amountOf("line240", "S7", t);
         RRSPLimit = std::min(std::max(RRSPLimit, 0.0), maxValue);

@@ -96,7 +96,7 @@ bool PlannerSheets::command(Planner p) {
                 return false;
             }
             FieldData* limit = findField("RRSPLimit", "S7", 0, currTaxpayer);
-            if ((!limit || limit->dispValue.empty()) &&
+            if ((!limit || limit->dispValue().empty()) &&
                 getMsgBox("RRSP planner will not check your RRSP over contribution since you have not entered RRSP "
                           "deduction limit in form S7.") == 0)
                 return false;

@@ -65,7 +65,7 @@ std::string Prescreen::text(std::string_view form, std::string_view field, int c
 
 bool Prescreen::entered(std::string_view form, std::string_view field, int copy, int taxpayer) {
     FieldData* f = fieldOf(form, field, copy, taxpayer);
-    return f && !f->dispValue.empty();
+    return f && !f->dispValue().empty();
 }
 
 double Prescreen::sum(std::string_view form, std::string_view field) {

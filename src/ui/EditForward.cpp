@@ -62,7 +62,7 @@ void EditForward::processEvent(kit::dom::Element element, const std::string& fie
     // While a refused entry is pending only that field counts: any other box
     // is held at its value, and the focus goes back to the refused field.
     if (!validation && !(savedForm == currForm && savedFormIndex == currFormIndex && savedFieldName == fieldName)) {
-        if (field && element.value() != field->dispValue) element.setValue(field->dispValue);
+        if (field && element.value() != field->dispValue()) element.setValue(field->dispValue());
         setInputElementFocus(savedFieldName);
         return;
     }
@@ -72,7 +72,7 @@ void EditForward::processEvent(kit::dom::Element element, const std::string& fie
     validValue = pageText;
     if (!field) return;
 
-    std::string before = field->dispValue;
+    std::string before = field->dispValue();
     if (enterValue(copy, field, pageText)) {
         validationError = false;
         currValidField.clear();

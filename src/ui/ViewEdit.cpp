@@ -536,7 +536,7 @@ void ViewEdit::restoreValue() {
         FieldData* f = copy->field(in.getAttribute("name"));
         if (!f) break;
         // Unchanged values are not sent again, so text typed meanwhile in another box stays.
-        if (in.value() != f->dispValue) in.setValue(f->dispValue);
+        if (in.value() != f->dispValue()) in.setValue(f->dispValue());
         if (typedByPerson(*f)) continue;
         in.setAttribute("readonly", "readonly");
         if (f->spouse_field) appendStyleOnce(in, ";background:#CCFFCC");
@@ -548,7 +548,7 @@ void ViewEdit::restoreValue() {
     if (!copy) return;
     for (kit::dom::Element& sel : doc->getElementsByTagName("select")) {
         if (FieldData* f = copy->field(sel.getAttribute("name")))
-            if (sel.value() != f->dispValue) sel.setValue(f->dispValue);
+            if (sel.value() != f->dispValue()) sel.setValue(f->dispValue());
     }
 }
 

@@ -127,7 +127,7 @@ void fillBoxes(Document& doc, FormData* copy, const FrameSize& size, bool select
         }
         int width = 0;
         std::string style = boxStyle(box, size.height, selects ? 24 : 4, width);
-        std::string text = f->dispValue;
+        std::string text = f->dispValue();
         // A province list wide enough prints the province's full name.
         if (selects && width > 150 && upperCase(name).find("PROVINCE") != std::string::npos)
             text = ViewPrint::getProvinceLocal(text);

@@ -87,7 +87,7 @@ protected:
     static std::string shown(const char* form, const char* name, int copy = 0, int ret = 0) {
         FieldData* f = field(form, name, copy, ret);
         EXPECT_NE(f, nullptr) << form << " " << name;
-        return f ? f->dispValue : std::string("<no field>");
+        return f ? f->dispValue() : std::string("<no field>");
     }
     static void type(const char* form, const char* name, const char* text, int copy = 0, int ret = 0) {
         FieldData* f = field(form, name, copy, ret);
@@ -104,13 +104,13 @@ protected:
                 for (std::size_t k = 0; k < type->formDatas.size(); ++k) {
                     FormData* c = type->formDatas[k];
                     for (const auto& f : c->fields())
-                        if (!f->dispValue.empty())
-                            out += format("%d %@ %d %@ = %@\n", r, type->formName, static_cast<int>(k), f->fieldName, f->dispValue);
+                        if (!f->dispValue().empty())
+                            out += format("%d %@ %d %@ = %@\n", r, type->formName, static_cast<int>(k), f->fieldName, f->dispValue());
                     for (int s = 0; s < 3; ++s)
                         if (FormDataChild* ch = c->childForms[static_cast<std::size_t>(s)]) {
                             out += format("%d %@ %d child %d\n", r, type->formName, static_cast<int>(k), s + 1);
                             for (const auto& f : ch->fields())
-                                if (!f->dispValue.empty()) out += format("   %@ = %@\n", f->fieldName, f->dispValue);
+                                if (!f->dispValue().empty()) out += format("   %@ = %@\n", f->fieldName, f->dispValue());
                         }
                 }
             }

@@ -115,7 +115,7 @@ TEST_F(ReopenAsTyped, EveryInputStartedWithAValueStaysEmptyWhenEmptied) {
         if (type->isChild() || !formVisible(0, type->formName)) continue;
         for (FormData* copy : type->formDatas)
             for (const auto& f : copy->fields())
-                if (f->startsFilled && !f->dispValue.empty()) {
+                if (f->startsFilled && !f->dispValue().empty()) {
                     f->setFieldValue("");
                     ++emptied;
                 }
@@ -219,7 +219,7 @@ TEST_P(StartedInputs, TypedSavedAndReopenedTheEntryComesBack) {
     FieldData* f = field(in.form, in.field);
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(typedByPerson(*f));
-    EXPECT_EQ(f->dispValue, in.start);
+    EXPECT_EQ(f->dispValue(), in.start);
     EXPECT_EQ(reopened("untouched.X09"), in.start);
     const std::string untouched = readFile(path);
 

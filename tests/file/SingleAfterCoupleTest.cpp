@@ -69,7 +69,7 @@ protected:
                     for (const auto& f : type->formDatas[k]->fields())
                         if (f->spouse_field || f->isInput())
                             out[format("%d %@ %d %@", r, type->formName, static_cast<int>(k), f->fieldName)] =
-                                "\"" + f->value + "\" shown \"" + f->dispValue + "\"";
+                                "\"" + f->value + "\" shown \"" + f->dispValue() + "\"";
         return out;
     }
     // The boxes that differ from the fresh program's (forms set up in only one are left out).

@@ -58,7 +58,7 @@ void pages(xmlNodePtr parent, const InterviewPages* node, int depth) {
 }
 
 void field(xmlNodePtr data, const FieldData& f, bool childCopy) {
-    xmlNodePtr n = xmlNewTextChild(data, nullptr, xc("field"), xc(xmlSafeText(f.dispValue).c_str()));
+    xmlNodePtr n = xmlNewTextChild(data, nullptr, xc("field"), xc(xmlSafeText(f.dispValue()).c_str()));
     xmlNewProp(n, xc("name"), xc(std::string(f.fieldName).c_str()));
     xmlNewProp(n, xc("type"), xc(typeWritten(f, childCopy)));
 }
@@ -88,7 +88,7 @@ void oldReturn(xmlNodePtr ret, int r) {
                 }
             };
             for (const auto& f : copy->fields()) {
-                if (f->dispValue.empty()) continue;
+                if (f->dispValue().empty()) continue;
                 ensureData();
                 field(data, *f, false);
             }
@@ -108,7 +108,7 @@ void oldReturn(xmlNodePtr ret, int r) {
                 xmlNodePtr childData = xmlNewChild(children, nullptr, xc("formData"), nullptr);
                 xmlNewProp(childData, xc("index"), xc(std::to_string(slot + 1).c_str()));
                 for (const auto& f : child->fields())
-                    if (!f->dispValue.empty()) field(childData, *f, true);
+                    if (!f->dispValue().empty()) field(childData, *f, true);
             }
         }
     }

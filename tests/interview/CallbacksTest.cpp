@@ -280,7 +280,7 @@ TEST_F(Callbacks, ProvinceIsReadAsACodeOrAFullName) {
     const std::pair<const char*, const char*> cases[] = {
         {"ON", "ON"}, {"Yukon Territory", "YT"}, {"Yukon", "Yukon"}, {"", ""}, {"Newfoundland and Labrador", "NL"}};
     for (const auto& [stored, code] : cases) {
-        copy("ID")->field("dec31_province")->dispValue = stored;
+        copy("ID")->field("dec31_province")->setFieldValue(stored);
         EXPECT_EQ(interview_callbacks->getProvince(), code) << stored;
         EXPECT_EQ(page("I4mn35"), std::string(stored).empty()) << stored;
     }
@@ -623,15 +623,15 @@ TEST_F(Callbacks, ProvincePageLinksTheProvinceIntoBothReturns) {
     const std::size_t pages = tp(0)->interviewPages->children.count();
     const std::string placeholder = slotPage(0);
     for (const char* stored : {"", "Yukon"}) {  // nothing chosen; not a province
-        copy("ID")->field("dec31_province")->dispValue = stored;
+        copy("ID")->field("dec31_province")->setFieldValue(stored);
         EXPECT_FALSE(page("I4mn36", linker)) << stored;
         EXPECT_EQ(slotPage(0), placeholder) << stored;
     }
-    copy("ID")->field("dec31_province")->dispValue = "Ontario";
+    copy("ID")->field("dec31_province")->setFieldValue("Ontario");
     EXPECT_FALSE(page("I4mn36", linker));  // the walk never shows it
     EXPECT_EQ(slotPage(0), "I4mn40ON");
     EXPECT_EQ(slotPage(1), "I4mn40ON");  // with one return in use too
-    copy("ID")->field("dec31_province")->dispValue = "MB";
+    copy("ID")->field("dec31_province")->setFieldValue("MB");
     EXPECT_FALSE(page("I4mn36", linker));
     EXPECT_EQ(slotPage(0), "I4mn40MB");
     EXPECT_EQ(tp(0)->interviewPages->children.count(), pages);

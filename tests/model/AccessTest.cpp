@@ -31,7 +31,7 @@ TEST_F(Access, DeferredFormReadsEmptyAndIgnoresWrites) {
     Value v = getFieldValue("public_line", "TD");
     EXPECT_TRUE(v.isText());
     EXPECT_EQ(v.text(), "");
-    EXPECT_EQ(taxpayers[0]->form("TD")->copy(0)->field("public_line")->dispValue, "");
+    EXPECT_EQ(taxpayers[0]->form("TD")->copy(0)->field("public_line")->dispValue(), "");
 }
 
 TEST_F(Access, LocalTaxpayerFollowsTheCalculatedField) {

@@ -80,8 +80,36 @@ TEST_F(FieldStore, EachTypeParsesRoundsAndDisplays) {
         if (c.type == fieldTypeMoney) {
             EXPECT_DOUBLE_EQ(f->roundValue, c.round);
         }
-        EXPECT_EQ(f->dispValue, c.disp);
+        EXPECT_EQ(f->dispValue(), c.disp);
     }
+}
+
+// An amount's text is written when it is read: whatever the stores in
+// between, it shows the last one, blank or not.
+TEST_F(FieldStore, ShownTextFollowsTheLastStoreBeforeItIsRead) {
+    struct Step { const char* stored; const char* shown; };  // shown: nullptr for no read
+    const Step steps[] = {
+        {"5", nullptr}, {"", ""},  {"5", "5.00"},       {"0", ""},       {"7", nullptr},
+        {"8.5", "8.50"}, {"0", nullptr}, {"-1234.5", "-1,234.50"}, {"abc", ""}, {"2513.095", "2,513.10"},
+    };
+    FieldData* money = make(fieldTypeMoney, 0, -1);
+    FieldData* number = make(fieldTypeNumber, 0, 1);
+    FieldData* whole = make(fieldTypeMoney, subTypeDecimals, 0);
+    for (const Step& s : steps) {
+        for (FieldData* f : {money, number, whole}) f->setFieldValue(s.stored);
+        if (!s.shown) continue;
+        SCOPED_TRACE(s.stored);
+        EXPECT_EQ(money->dispValue(), s.shown);
+        // The same number as another field of its type shows it.
+        FieldData* fresh = make(fieldTypeNumber, 0, 1);
+        fresh->setFieldValue(s.stored);
+        EXPECT_EQ(number->dispValue(), fresh->dispValue());
+        FieldData* freshWhole = make(fieldTypeMoney, subTypeDecimals, 0);
+        freshWhole->setFieldValue(s.stored);
+        EXPECT_EQ(whole->dispValue(), freshWhole->dispValue());
+    }
+    EXPECT_EQ(number->dispValue(), "2,513.1");
+    EXPECT_EQ(whole->dispValue(), "2,513");
 }
 
 TEST_F(FieldStore, DeclarationDefaults) {
@@ -101,11 +129,11 @@ TEST_F(FieldStore, NoAutoClearShowsZeroExceptWhileClearing) {
     FieldData* f = make(fieldTypeMoney, 0, -1);
     f->noAutoClear = true;
     f->setFieldValue("0");
-    EXPECT_EQ(f->dispValue, "0.00");
+    EXPECT_EQ(f->dispValue(), "0.00");
     clearing = true;
     f->setFieldValue("0");
     clearing = false;
-    EXPECT_EQ(f->dispValue, "");
+    EXPECT_EQ(f->dispValue(), "");
 }
 
 TEST_F(FieldStore, ScaledAmountKeepsItsEntry) {
@@ -114,13 +142,13 @@ TEST_F(FieldStore, ScaledAmountKeepsItsEntry) {
     pct->setFieldValue("50");
     amt->setFieldValue("1,000.00");
     EXPECT_DOUBLE_EQ(amt->numValue, 500);
-    EXPECT_EQ(amt->dispValue, "1,000.00");
+    EXPECT_EQ(amt->dispValue(), "1,000.00");
     EXPECT_TRUE(amt->fieldValue().isText());
     EXPECT_EQ(amt->fieldValue().text(), "1000.00");
     // A percentage of 0 scales the amount to nothing but must not lose the entry.
     pct->setFieldValue("0");
     EXPECT_DOUBLE_EQ(amt->numValue, 0);
-    EXPECT_EQ(amt->dispValue, "1,000.00");
+    EXPECT_EQ(amt->dispValue(), "1,000.00");
     pct->setFieldValue("100");
     EXPECT_DOUBLE_EQ(amt->numValue, 1000);
     // Half of 2.01 is 1.005 exactly: 1.01, though the binary product lies below the half.

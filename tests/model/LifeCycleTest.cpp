@@ -170,15 +170,15 @@ TEST(ProvinceSwitch, SwitchesTheProvincesFormsAndLeavesTheOthers) {
     EXPECT_FALSE(m.used("AB428"));
     EXPECT_FALSE(m.used("S10"));
     // Switching on recalculates the form's outside sources, whatever the province test of the push.
-    EXPECT_EQ(m.f("ON428", "tax")->dispValue, "100.00");
+    EXPECT_EQ(m.f("ON428", "tax")->dispValue(), "100.00");
 
     m.f("TA", "a")->setFieldValue("2000");  // ON is current: AB428 is not recalculated
-    EXPECT_EQ(m.f("AB428", "tax")->dispValue, "");
+    EXPECT_EQ(m.f("AB428", "tax")->dispValue(), "");
     currProvince = "AB";
     adjustSheets("AB");
     EXPECT_TRUE(m.used("AB428"));
     EXPECT_FALSE(m.used("ON428"));
-    EXPECT_EQ(m.f("AB428", "tax")->dispValue, "200.00");
+    EXPECT_EQ(m.f("AB428", "tax")->dispValue(), "200.00");
     EXPECT_TRUE(m.used("ABIL"));
     EXPECT_TRUE(m.used("TS"));
     EXPECT_FALSE(m.used("TD"));
@@ -208,9 +208,9 @@ TEST(ChildForms, AttachAndDetachThroughTheParentsSlot) {
     EXPECT_EQ(child->parentForm, parent);
     EXPECT_EQ(child->parentFormName, "TA");
     EXPECT_EQ(tc->formDatas, std::vector<FormData*>{child});
-    EXPECT_EQ(child->field("from_parent")->dispValue, "50.00");  // recalculated at once
+    EXPECT_EQ(child->field("from_parent")->dispValue(), "50.00");  // recalculated at once
     m.f("TA", "a")->setFieldValue("70");
-    EXPECT_EQ(child->field("from_parent")->dispValue, "70.00");  // and follows its parent
+    EXPECT_EQ(child->field("from_parent")->dispValue(), "70.00");  // and follows its parent
     EXPECT_TRUE(m.headless.hasEvent("generateFormList:"));
 
     // A second parent copy gets its own child.
@@ -251,17 +251,17 @@ TEST(DeleteCopy, CopyZeroOfAMultiCopySlipHandsItsReadersToTheNextCopy) {
     c0->field("amt")->setFieldValue("100");
     c1->field("amt")->setFieldValue("200");
     c2->field("amt")->setFieldValue("300");
-    EXPECT_EQ(m.f("TA", "slips")->dispValue, "600.00");
+    EXPECT_EQ(m.f("TA", "slips")->dispValue(), "600.00");
 
     deleForm("TS", 0);
     ASSERT_EQ(ts->copyCount(), 2u);
     EXPECT_EQ(ts->copy(0), c1);
     EXPECT_EQ(ts->copy(1), c2);
     EXPECT_EQ(ts->calculationForm, c0);
-    EXPECT_EQ(m.f("TA", "slips")->dispValue, "500.00");
+    EXPECT_EQ(m.f("TA", "slips")->dispValue(), "500.00");
     EXPECT_EQ(m.f("TA", "slips")->calculationLocal.srcField.find("TS+amt"), c1->field("amt"));
     c1->field("amt")->setFieldValue("250");
-    EXPECT_EQ(m.f("TA", "slips")->dispValue, "550.00");
+    EXPECT_EQ(m.f("TA", "slips")->dispValue(), "550.00");
     EXPECT_EQ(currForm, "TS");
     EXPECT_EQ(currFormIndex, 0);
     EXPECT_EQ(currPageIndex, 1);
@@ -271,7 +271,7 @@ TEST(DeleteCopy, CopyZeroOfAMultiCopySlipHandsItsReadersToTheNextCopy) {
     deleForm("TS", 1);
     EXPECT_EQ(ts->copyCount(), 1u);
     EXPECT_EQ(currFormIndex, 0);
-    EXPECT_EQ(m.f("TA", "slips")->dispValue, "250.00");
+    EXPECT_EQ(m.f("TA", "slips")->dispValue(), "250.00");
     EXPECT_TRUE(modelFaults().empty());
 }
 
@@ -281,13 +281,13 @@ TEST(DeleteCopy, TheOnlyCopyIsClearedAndTheFormLeavesTheList) {
     ASSERT_TRUE(m.used("TM"));
     m.f("TM", "own")->setFieldValue("40");
     m.f("TA", "a")->setFieldValue("2");
-    EXPECT_EQ(m.f("TM", "dest")->dispValue, "42.00");
+    EXPECT_EQ(m.f("TM", "dest")->dispValue(), "42.00");
     thisWorkBook->saved = true;
 
     deleForm("TM", 0);
     EXPECT_EQ(taxpayers[0]->form("TM")->copyCount(), 1u);
     EXPECT_EQ(m.f("TM", "own")->value, "");
-    EXPECT_EQ(m.f("TM", "dest")->dispValue, "2.00");  // calculated fields keep following their sources
+    EXPECT_EQ(m.f("TM", "dest")->dispValue(), "2.00");  // calculated fields keep following their sources
     EXPECT_FALSE(m.used("TM"));
     EXPECT_EQ(currForm, "OPT");  // the next fixed form of the list
     EXPECT_EQ(currFormIndex, 0);

@@ -17,8 +17,8 @@ protected:
 TEST_F(Recalc, ChangesPushDepthFirstAcrossForms) {
     model.f("TA", "a")->setFieldValue("100");
     model.f("TA", "b")->setFieldValue("23.456");
-    EXPECT_EQ(model.f("TA", "sum")->dispValue, "123.46");
-    EXPECT_EQ(model.f("ON428", "tax")->dispValue, "12.35");  // recalculated from the rounded sum
+    EXPECT_EQ(model.f("TA", "sum")->dispValue(), "123.46");
+    EXPECT_EQ(model.f("ON428", "tax")->dispValue(), "12.35");  // recalculated from the rounded sum
     EXPECT_TRUE(modelFaults().empty());
 }
 
@@ -31,17 +31,17 @@ TEST_F(Recalc, DeferredPushesRecalculateEachDestinationOnceFromTheFinalValues) {
     model.f("TA", "a")->setFieldValue("200");
     model.f("TM", "own", 1)->setFieldValue("5");
     calcCount = 0;
-    EXPECT_EQ(model.f("TA", "sum")->dispValue, "");  // nothing pushed yet
+    EXPECT_EQ(model.f("TA", "sum")->dispValue(), "");  // nothing pushed yet
     endDeferredPush();
     EXPECT_EQ(calcCount, 1);  // sum has two changed sources but is recalculated once
-    EXPECT_EQ(model.f("TA", "sum")->dispValue, "223.46");
-    EXPECT_EQ(model.f("ON428", "tax")->dispValue, "22.35");  // the chain goes on from the new sum
-    EXPECT_EQ(model.f("TM", "dest", 0)->dispValue, "200.00");
-    EXPECT_EQ(model.f("TM", "dest", 1)->dispValue, "205.00");
+    EXPECT_EQ(model.f("TA", "sum")->dispValue(), "223.46");
+    EXPECT_EQ(model.f("ON428", "tax")->dispValue(), "22.35");  // the chain goes on from the new sum
+    EXPECT_EQ(model.f("TM", "dest", 0)->dispValue(), "200.00");
+    EXPECT_EQ(model.f("TM", "dest", 1)->dispValue(), "205.00");
     // Pushes are immediate again afterwards.
     model.f("TA", "b")->setFieldValue("0");
-    EXPECT_EQ(model.f("TA", "sum")->dispValue, "200.00");
-    EXPECT_EQ(model.f("ON428", "tax")->dispValue, "20.00");
+    EXPECT_EQ(model.f("TA", "sum")->dispValue(), "200.00");
+    EXPECT_EQ(model.f("ON428", "tax")->dispValue(), "20.00");
     EXPECT_TRUE(modelFaults().empty());
 }
 
@@ -56,11 +56,11 @@ TEST_F(Recalc, DeferredPushesRecalculateAFieldAfterTheSourcesItWaitsOn) {
     endDeferredPush();
     EXPECT_EQ(calcCount, 1);
     EXPECT_EQ(netCount, 1);
-    EXPECT_EQ(model.f("TA", "net")->dispValue, "30.00");
+    EXPECT_EQ(model.f("TA", "net")->dispValue(), "30.00");
     // Immediate pushes reach the same values.
     model.f("TA", "a")->setFieldValue("50");
-    EXPECT_EQ(model.f("TA", "sum")->dispValue, "80.00");
-    EXPECT_EQ(model.f("TA", "net")->dispValue, "30.00");
+    EXPECT_EQ(model.f("TA", "sum")->dispValue(), "80.00");
+    EXPECT_EQ(model.f("TA", "net")->dispValue(), "30.00");
     EXPECT_TRUE(modelFaults().empty());
 }
 
@@ -78,14 +78,14 @@ TEST_F(Recalc, AnUnchangedValueDoesNotPush) {
 TEST_F(Recalc, ProvincialFormsOfOtherProvincesAreSkipped) {
     currProvince = "ON";
     model.f("TA", "a")->setFieldValue("500");
-    EXPECT_EQ(model.f("ON428", "tax")->dispValue, "50.00");
-    EXPECT_EQ(model.f("AB428", "tax")->dispValue, "");
+    EXPECT_EQ(model.f("ON428", "tax")->dispValue(), "50.00");
+    EXPECT_EQ(model.f("AB428", "tax")->dispValue(), "");
     // While clearing, a visited province is recalculated.
     thisWorkBook->VisitedProvince.insert("AB");
     clearing = true;
     model.f("TA", "a")->setFieldValue("600");
     clearing = false;
-    EXPECT_EQ(model.f("AB428", "tax")->dispValue, "60.00");
+    EXPECT_EQ(model.f("AB428", "tax")->dispValue(), "60.00");
 }
 
 TEST_F(Recalc, MultiCopyDestinationsAreRecalculatedInEveryCopy) {
@@ -93,13 +93,13 @@ TEST_F(Recalc, MultiCopyDestinationsAreRecalculatedInEveryCopy) {
     model.addCopy("TM");
     model.f("TM", "own", 2)->setFieldValue("5");
     model.f("TA", "a")->setFieldValue("10");
-    EXPECT_EQ(model.f("TM", "dest", 0)->dispValue, "10.00");
-    EXPECT_EQ(model.f("TM", "dest", 1)->dispValue, "10.00");
-    EXPECT_EQ(model.f("TM", "dest", 2)->dispValue, "15.00");
+    EXPECT_EQ(model.f("TM", "dest", 0)->dispValue(), "10.00");
+    EXPECT_EQ(model.f("TM", "dest", 1)->dispValue(), "10.00");
+    EXPECT_EQ(model.f("TM", "dest", 2)->dispValue(), "15.00");
     // A same-form destination is recalculated only in its own copy.
     model.f("TM", "own", 0)->setFieldValue("1");
-    EXPECT_EQ(model.f("TM", "dest", 0)->dispValue, "11.00");
-    EXPECT_EQ(model.f("TM", "dest", 2)->dispValue, "15.00");
+    EXPECT_EQ(model.f("TM", "dest", 0)->dispValue(), "11.00");
+    EXPECT_EQ(model.f("TM", "dest", 2)->dispValue(), "15.00");
 }
 
 TEST_F(Recalc, AChangeInOneCopyRecalculatesThatCopyAndTheTotalsOverCopiesOnly) {
@@ -112,19 +112,19 @@ TEST_F(Recalc, AChangeInOneCopyRecalculatesThatCopyAndTheTotalsOverCopiesOnly) {
     model.f("TM", "own", 2)->setFieldValue("5");
     EXPECT_EQ(destCount, 2);  // the other copies' sources did not change
     for (int k = 0; k < 3; ++k) {
-        EXPECT_EQ(model.f("TM", "dest", k)->dispValue, k == 0 ? "11.00" : k == 1 ? "10.00" : "15.00") << k;
-        EXPECT_EQ(model.f("TM", "total", k)->dispValue, "6.00") << k;  // read by the form's name: every copy
+        EXPECT_EQ(model.f("TM", "dest", k)->dispValue(), k == 0 ? "11.00" : k == 1 ? "10.00" : "15.00") << k;
+        EXPECT_EQ(model.f("TM", "total", k)->dispValue(), "6.00") << k;  // read by the form's name: every copy
     }
     // A copy taken out no longer takes part; the copies made afterwards do.
     currTaxpayer = 0;
     deleForm("TM", 1);
     model.f("TM", "own", 1)->setFieldValue("7");
-    EXPECT_EQ(model.f("TM", "total", 0)->dispValue, "8.00");
+    EXPECT_EQ(model.f("TM", "total", 0)->dispValue(), "8.00");
     clearForms();
     model.addCopy("TM");
     model.f("TM", "own", 1)->setFieldValue("2");
-    EXPECT_EQ(model.f("TM", "total", 0)->dispValue, "2.00");
-    EXPECT_EQ(model.f("TM", "total", 1)->dispValue, "2.00");
+    EXPECT_EQ(model.f("TM", "total", 0)->dispValue(), "2.00");
+    EXPECT_EQ(model.f("TM", "total", 1)->dispValue(), "2.00");
     EXPECT_TRUE(modelFaults().empty());
 }
 
@@ -133,32 +133,32 @@ TEST_F(Recalc, SumsOverSlipCopiesFollowEveryCopyAndItsPercentage) {
     model.addCopy("TS");
     model.f("TS", "amt", 0)->setFieldValue("100");
     model.f("TS", "amt", 2)->setFieldValue("50");
-    EXPECT_EQ(model.f("TA", "slips")->dispValue, "150.00");
+    EXPECT_EQ(model.f("TA", "slips")->dispValue(), "150.00");
     model.f("TS", "percentage_internal", 2)->setFieldValue("40");
     EXPECT_EQ(model.f("TS", "amt", 2)->numValue, 20);
-    EXPECT_EQ(model.f("TS", "scaled_copy", 2)->dispValue, "20.00");
-    EXPECT_EQ(model.f("TA", "slips")->dispValue, "120.00");
+    EXPECT_EQ(model.f("TS", "scaled_copy", 2)->dispValue(), "20.00");
+    EXPECT_EQ(model.f("TA", "slips")->dispValue(), "120.00");
     EXPECT_TRUE(modelFaults().empty());
 }
 
 TEST_F(Recalc, SpouseFieldsWaitForTheSecondReturn) {
     FieldData* before = currCalculationField;
     model.f("TA", "a", 0, 1)->setFieldValue("70");
-    EXPECT_EQ(model.f("TA", "spouse_a", 0, 0)->dispValue, "");
+    EXPECT_EQ(model.f("TA", "spouse_a", 0, 0)->dispValue(), "");
     EXPECT_EQ(currCalculationField, before);
     taxpayerNumber = 2;
     recal_spouse();
-    EXPECT_EQ(model.f("TA", "spouse_a", 0, 0)->dispValue, "70.00");
+    EXPECT_EQ(model.f("TA", "spouse_a", 0, 0)->dispValue(), "70.00");
     model.f("TA", "a", 0, 1)->setFieldValue("80");
-    EXPECT_EQ(model.f("TA", "spouse_a", 0, 0)->dispValue, "80.00");
-    EXPECT_EQ(model.f("TA", "spouse_a", 0, 1)->dispValue, "");
+    EXPECT_EQ(model.f("TA", "spouse_a", 0, 0)->dispValue(), "80.00");
+    EXPECT_EQ(model.f("TA", "spouse_a", 0, 1)->dispValue(), "");
 }
 
 TEST_F(Recalc, ChartCellsRunTheirRowMethod) {
     model.f("TA", "a")->setFieldValue("1");
-    EXPECT_EQ(model.f("TA", "gain1")->dispValue, "101.00");
-    EXPECT_EQ(model.f("TA", "gain2")->dispValue, "201.00");
-    EXPECT_EQ(model.f("TA", "gain12")->dispValue, "1,201.00");
+    EXPECT_EQ(model.f("TA", "gain1")->dispValue(), "101.00");
+    EXPECT_EQ(model.f("TA", "gain2")->dispValue(), "201.00");
+    EXPECT_EQ(model.f("TA", "gain12")->dispValue(), "1,201.00");
 }
 
 TEST_F(Recalc, ReviewFlagsClearOnlyAfterStartUp) {
@@ -238,7 +238,7 @@ TEST_F(Recalc, AnUndeclaredSourceIsAFault) {
 TEST_F(Recalc, CalExternalRecalculatesFieldsReadingOtherCopies) {
     model.f("TA", "a")->setFieldValue("7");
     FormData* copy = model.addCopy("TM");
-    EXPECT_EQ(copy->field("dest")->dispValue, "7.00");
+    EXPECT_EQ(copy->field("dest")->dispValue(), "7.00");
 }
 
 TEST_F(Recalc, LaterCopiesReadCopyZeroOfOtherForms) {

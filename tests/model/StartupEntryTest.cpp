@@ -81,8 +81,8 @@ struct EntryModel : qmtest::TestModel {
 TEST(EnterValue, StoresRecalculatesAndMarksTheFileUnsaved) {
     EntryModel m;
     EXPECT_TRUE(enterValue(m.copy, m.field("amount"), "  1200 "));
-    EXPECT_EQ(m.field("amount")->dispValue, "1,200.00");
-    EXPECT_EQ(m.field("double_amount")->dispValue, "2,400.00");
+    EXPECT_EQ(m.field("amount")->dispValue(), "1,200.00");
+    EXPECT_EQ(m.field("double_amount")->dispValue(), "2,400.00");
     EXPECT_EQ(m.copy->changed, std::vector<std::string>{"amount"});
     EXPECT_FALSE(thisWorkBook->saved);
 
@@ -94,7 +94,7 @@ TEST(EnterValue, StoresRecalculatesAndMarksTheFileUnsaved) {
 
     // A blank entry empties the field without validation.
     EXPECT_TRUE(enterValue(m.copy, m.field("amount"), "   "));
-    EXPECT_EQ(m.field("amount")->dispValue, "");
+    EXPECT_EQ(m.field("amount")->dispValue(), "");
     EXPECT_FALSE(thisWorkBook->saved);
     EXPECT_TRUE(m.headless.alerts.empty());
     EXPECT_TRUE(modelFaults().empty());
@@ -105,8 +105,8 @@ TEST(EnterValue, ABlankEntryShowsTheZeroOfAFieldThatShowsZero) {
     m.field("amount")->noAutoClear = true;
     EXPECT_TRUE(enterValue(m.copy, m.field("amount"), "500"));
     EXPECT_TRUE(enterValue(m.copy, m.field("amount"), "  "));
-    EXPECT_EQ(m.field("amount")->dispValue, "0.00");
-    EXPECT_EQ(m.field("double_amount")->dispValue, "");
+    EXPECT_EQ(m.field("amount")->dispValue(), "0.00");
+    EXPECT_EQ(m.field("double_amount")->dispValue(), "");
 }
 
 TEST(EnterValue, OnlyInputsMarkTheFileUnsaved) {
@@ -139,7 +139,7 @@ TEST(EnterValue, ARefusedEntryIsNotStored) {
     m.copy->changed.clear();
     thisWorkBook->saved = true;
     EXPECT_FALSE(enterValue(m.copy, m.field("amount"), "12abc"));
-    EXPECT_EQ(m.field("amount")->dispValue, "75.00");
+    EXPECT_EQ(m.field("amount")->dispValue(), "75.00");
     EXPECT_EQ(m.headless.alerts.size(), 1u);
     EXPECT_TRUE(m.copy->changed.empty());
     EXPECT_TRUE(thisWorkBook->saved);
@@ -186,7 +186,7 @@ TEST(EnterValue, IdentificationNumbersAreTakenAsPeopleWriteThem) {
     }
     // Shown in the usual groups.
     enterValue(m.copy, m.field("SIN"), "046 454 286");
-    EXPECT_EQ(m.field("SIN")->dispValue, "046-454-286");
+    EXPECT_EQ(m.field("SIN")->dispValue(), "046-454-286");
 }
 
 TEST(EnterValue, ADayIsCheckedAgainstItsMonthAndYear) {

@@ -223,10 +223,10 @@ TEST_F(PlannerModelTest, RRSPCloseRestoresEmptyLinesAsEmpty) {
     ASSERT_TRUE(sheets.command(Planner::RRSP));
     sheets.slider(40);
     sheets.evaluate();
-    EXPECT_NE(findField("line3", "S7")->dispValue, "");
+    EXPECT_NE(findField("line3", "S7")->dispValue(), "");
     sheets.close();
-    EXPECT_EQ(findField("line2", "S7")->dispValue, "");
-    EXPECT_EQ(findField("line3", "S7")->dispValue, "");
+    EXPECT_EQ(findField("line2", "S7")->dispValue(), "");
+    EXPECT_EQ(findField("line3", "S7")->dispValue(), "");
     // Only Apply marks the file unsaved.
     EXPECT_TRUE(thisWorkBook->saved);
     EXPECT_TRUE(headless.hasEvent("restoreValue:"));

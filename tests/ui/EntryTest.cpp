@@ -36,10 +36,10 @@ TEST_F(Entry, AcceptedAmountIsStoredFormattedAndRewritesDependants) {
         EXPECT_TRUE(hb->alerts().empty());
         EXPECT_TRUE(qm::validation);
         EXPECT_FALSE(qm::validationError);
-        EXPECT_EQ(qm::findField("line128", "T1")->dispValue, c.line128);
+        EXPECT_EQ(qm::findField("line128", "T1")->dispValue(), c.line128);
         // The page shows the model's display texts, the typed box and the total alike.
-        EXPECT_EQ(el("line128").value(), qm::findField("line128", "T1")->dispValue);
-        EXPECT_EQ(el("line150").value(), qm::findField("line150", "T1")->dispValue);
+        EXPECT_EQ(el("line128").value(), qm::findField("line128", "T1")->dispValue());
+        EXPECT_EQ(el("line150").value(), qm::findField("line150", "T1")->dispValue());
         EXPECT_EQ(qm::thisWorkBook->saved, !c.unsaved);
     }
     // Total income followed each entry.
@@ -80,7 +80,7 @@ TEST_F(Entry, RefusedInputKeepsFocusAndIgnoresOtherFieldsUntilCorrected) {
     // is held at its value (nothing shows as entered that the return lacks)
     // and the focus goes back to the refused field.
     type("line156", "300");
-    EXPECT_EQ(qm::findField("line156", "T1")->dispValue, "");
+    EXPECT_EQ(qm::findField("line156", "T1")->dispValue(), "");
     EXPECT_EQ(el("line156").value(), "");
     EXPECT_EQ(callsOf("setInputElementFocus", "line128"), 2);
     EXPECT_EQ(hb->alerts().size(), 1u);
@@ -113,24 +113,24 @@ TEST_F(Entry, RefusedChoiceRestoresThePageAndLeavesNothingPending) {
     // The identification page is shown at start-up.
     ASSERT_EQ(qm::currForm, "ID");
     choose("DOB_month", "12");
-    EXPECT_EQ(qm::findField("DOB_month", "ID")->dispValue, "12");
+    EXPECT_EQ(qm::findField("DOB_month", "ID")->dispValue(), "12");
     choose("DOB_month", "13");
     EXPECT_EQ(hb->alerts().size(), 1u);
-    EXPECT_EQ(qm::findField("DOB_month", "ID")->dispValue, "12");
+    EXPECT_EQ(qm::findField("DOB_month", "ID")->dispValue(), "12");
     EXPECT_EQ(el("DOB_month").value(), "12");
     EXPECT_TRUE(qm::validation);
     EXPECT_FALSE(qm::validationError);
     EXPECT_FALSE(kit::Application::shared().hasPendingTimers());
     // Other fields are not blocked.
     type("DOB_year", "1960");
-    EXPECT_EQ(qm::findField("DOB_year", "ID")->dispValue, "1960");
+    EXPECT_EQ(qm::findField("DOB_year", "ID")->dispValue(), "1960");
 
     // A choice made while a typed entry is refused is held too: the list
     // shows the return's value again.
     type("DOB_year", "19x0");
     ASSERT_FALSE(qm::validation);
     choose("DOB_month", "2");
-    EXPECT_EQ(qm::findField("DOB_month", "ID")->dispValue, "12");
+    EXPECT_EQ(qm::findField("DOB_month", "ID")->dispValue(), "12");
     EXPECT_EQ(el("DOB_month").value(), "12");
 }
 
@@ -211,7 +211,7 @@ TEST_F(Entry, ShownAmountLongerThanItsBoxIsNotCut) {
     show("T1");
     el("line128").setAttribute("maxlength", "14");
     type("line128", "1891728393.77");
-    ASSERT_EQ(qm::findField("line128", "T1")->dispValue, qm::formatNumber(1891728393.77, 2));
+    ASSERT_EQ(qm::findField("line128", "T1")->dispValue(), qm::formatNumber(1891728393.77, 2));
     type("line128", el("line128").value());
     EXPECT_DOUBLE_EQ(qm::findField("line128", "T1")->numValue, 1891728393.77);
     EXPECT_TRUE(hb->alerts().empty());
@@ -242,7 +242,7 @@ TEST_F(Entry, WhatTheTabBeforeTypedGoesWhenTheWindowMoves) {
         EXPECT_TRUE(qm::validateField()) << c.what;
         EXPECT_EQ(callsOf("setInputElementFocus", "line116"), focusBack) << c.what;
         EXPECT_EQ(hb->alerts().size() - alerts, std::string(c.what) == "refused" ? 1u : 0u) << c.what;
-        EXPECT_EQ(qm::findField("line116", "T1")->dispValue, "") << c.what;
+        EXPECT_EQ(qm::findField("line116", "T1")->dispValue(), "") << c.what;
         EXPECT_EQ(qm::findField("line128", "T1")->numValue, 1000) << c.what;
     }
 }

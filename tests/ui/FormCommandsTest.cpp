@@ -129,7 +129,7 @@ TEST_F(FormCommands, DeletingTheOnlyCopyOfAnOptionalFormEmptiesItAndShowsTheNext
     EXPECT_EQ(messages(), std::vector<std::string>{"T5 (1) will be permanently deleted."});
     EXPECT_FALSE(used("T5"));
     EXPECT_EQ(type("T5")->copyCount(), 1u);
-    EXPECT_EQ(field("T5", "box13")->dispValue, "");
+    EXPECT_EQ(field("T5", "box13")->dispValue(), "");
     EXPECT_FALSE(listed("T5 (1)"));
     // The next form the list shows becomes current, and the editor shows it.
     const std::string next = taxpayer()->formList.forwardOne("T5");
@@ -158,7 +158,7 @@ TEST_F(FormCommands, DeletingASplitCopyOffersToDeleteTheSpouseCopy) {
               "You have split the T5 with your spouse. Do you also want to delete it from your spouse return?");
     EXPECT_TRUE(used("T5", 1));
     EXPECT_EQ(twin->spouseForm, nullptr);
-    EXPECT_EQ(twin->field("percentage")->dispValue, "");
+    EXPECT_EQ(twin->field("percentage")->dispValue(), "");
 
     // Yes: both go.
     twin->spouseForm = type("T5")->copy(0);
@@ -232,11 +232,11 @@ TEST_F(FormCommands, SplittingAT5At60PercentMakesTheSpouseCopyAt40) {
     qm::FormData* twin = type("T5", 1)->copy(0);
     EXPECT_EQ(mine->spouseForm, twin);
     EXPECT_EQ(twin->spouseForm, mine);
-    EXPECT_EQ(twin->field("percentage")->dispValue, "40.00%");
-    EXPECT_EQ(mine->field("percentage")->dispValue, "60.00%");
+    EXPECT_EQ(twin->field("percentage")->dispValue(), "40.00%");
+    EXPECT_EQ(mine->field("percentage")->dispValue(), "60.00%");
     // The same boxes; each return counts its own share of them.
-    EXPECT_EQ(twin->field("box13")->dispValue, mine->field("box13")->dispValue);
-    EXPECT_EQ(twin->field("box21")->dispValue, "Bank of Somewhere");
+    EXPECT_EQ(twin->field("box13")->dispValue(), mine->field("box13")->dispValue());
+    EXPECT_EQ(twin->field("box21")->dispValue(), "Bank of Somewhere");
     EXPECT_DOUBLE_EQ(twin->field("box13")->numValue, 400);
     EXPECT_DOUBLE_EQ(mine->field("box13")->numValue, 600);
     EXPECT_EQ(qm::currTaxpayer, 0);
@@ -275,8 +275,8 @@ TEST_F(FormCommands, SplittingAT3WithoutPercentageAsksAboutTheEqualSplit) {
     EXPECT_EQ(messages()[1], equal);
     EXPECT_EQ(messages()[2],
               "Form T3 is copied to spousal return.\n\nYour percentage: 50.00%\n\nYour spouse's percentage: 50.00%");
-    EXPECT_EQ(field("T3", "percentage")->dispValue, "50.00%");
-    EXPECT_EQ(field("T3", "percentage", 0, 1)->dispValue, "50.00%");
+    EXPECT_EQ(field("T3", "percentage")->dispValue(), "50.00%");
+    EXPECT_EQ(field("T3", "percentage", 0, 1)->dispValue(), "50.00%");
 }
 
 TEST_F(FormCommands, SplitRefusals) {

@@ -124,7 +124,7 @@ TEST_F(Page, ReadOnlyAndSpouseColouring) {
     // A field made with a default value is read-only too; one with a help page shows the help cursor.
     show("S1");
     EXPECT_TRUE(el("col1_line4").hasAttribute("readonly"));
-    EXPECT_EQ(el("col1_line4").value(), qm::findField("col1_line4", "S1")->dispValue);
+    EXPECT_EQ(el("col1_line4").value(), qm::findField("col1_line4", "S1")->dispValue());
     ASSERT_FALSE(qm::findField("line305", "S1")->helpFile().empty());
     EXPECT_TRUE(el("line305").hasAttribute("readonly"));
     EXPECT_NE(el("line305").style().find(";cursor:help"), std::string::npos);
@@ -309,7 +309,7 @@ TEST_F(Page, DeferredFormIsSetUpInTheReturnThatOwnsIt) {
     // Its fields with outside sources were calculated in its own return.
     qm::FieldData* name = type->copy(0)->field("first_name");
     ASSERT_NE(name, nullptr);
-    EXPECT_EQ(name->dispValue, "Marie");
+    EXPECT_EQ(name->dispValue(), "Marie");
 }
 
 TEST_F(Page, DelayedHighlightWaitsForItsForm) {

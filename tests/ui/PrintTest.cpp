@@ -139,7 +139,7 @@ TEST_F(Print, SlipValuesBecomeBorderedText) {
     Element box = named(0, "box14");
     ASSERT_TRUE(box);
     EXPECT_EQ(box.tagName(), "DIV");
-    EXPECT_EQ(box.textContent(), field("T4", "box14")->dispValue);
+    EXPECT_EQ(box.textContent(), field("T4", "box14")->dispValue());
     EXPECT_FALSE(box.textContent().empty());
     EXPECT_EQ(box.getAttribute("size"), "10");  // the input's own attributes stay
     // Size 10 in Verdana: 77 pixels wide when loaded, 4 less as text.
@@ -176,7 +176,7 @@ TEST_F(Print, T1PagesWithIdentificationHeadersAndRowScaling) {
     EXPECT_NE(narrow.style().find("width:96px;"), std::string::npos);
 
     // Page 2 ("medium"): the T1's values, rows at 0.6.
-    EXPECT_EQ(named(1, "line101").textContent(), field("T1", "line101")->dispValue);
+    EXPECT_EQ(named(1, "line101").textContent(), field("T1", "line101")->dispValue());
     EXPECT_NE(named(1, "line101").style().find("height:10pt;"), std::string::npos);
     Element row = frame(1)->getElementsByTagName("tr").at(0);
     EXPECT_EQ(row.getAttribute("height"), "24");
@@ -274,8 +274,8 @@ TEST_F(Print, PrintAllNumbersEachCopyApart) {
     EXPECT_FALSE(qm::thisPrintRun->inPrint);
     EXPECT_EQ(footers(), (std::vector<std::string>{footer(1, 3), footer(2, 3), footer(3, 3), footer(1, 2), footer(2, 2),
                                                    footer(1, 2), footer(2, 2)}));
-    EXPECT_EQ(named(3, "box13").textContent(), a->field("box13")->dispValue);
-    EXPECT_EQ(named(5, "box13").textContent(), b->field("box13")->dispValue);
+    EXPECT_EQ(named(3, "box13").textContent(), a->field("box13")->dispValue());
+    EXPECT_EQ(named(5, "box13").textContent(), b->field("box13")->dispValue());
     EXPECT_NE(named(3, "box13").textContent(), named(5, "box13").textContent());
 
     // The next single print fills its page by the form shown again.

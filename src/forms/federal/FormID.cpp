@@ -364,7 +364,7 @@ void FormID::Form_Change(FieldData* field) {
             field->setFieldValue("");
         }
     } else if (name == "spouse_net_income") {
-        if (!field->dispValue.empty()) {
+        if (!field->dispValue().empty()) {
             if (!ticked(*this, "married") && !ticked(*this, "common_law")) return;
             if (other >= 0 && !getFieldValue("claim303", "S1", 0, other).stringValue().empty()) return;
             if (inBatch) return;

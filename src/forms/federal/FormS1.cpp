@@ -304,7 +304,7 @@ void FormS1::spouse_claim303_cal() { setResultText(fieldValue("claim303", "S1").
 void FormS1::line303_cal() {
     double v = pos(val("rate", "ID") * basicAmount - val("line303_1"));
     FieldData* spouseIncome = findField("spouse_net_income", "ID", 0, taxpayerIndex());
-    if (taxpayerNumber == 1 && spouseIncome && spouseIncome->dispValue.empty())
+    if (taxpayerNumber == 1 && spouseIncome && spouseIncome->dispValue().empty())
         setResult0(0);
     else if (!ticked("claim303"))
         setResult0(0);

@@ -88,7 +88,7 @@ void FormS3A::Form_Change(FieldData* f) {
         MsgBox("You might need to adjust the percentage of corresponding S3A in your spousal return as well.");
         return;
     }
-    if (FieldData* twin = spouseForm->field(f->fieldName)) twin->setFieldValue(f->dispValue);
+    if (FieldData* twin = spouseForm->field(f->fieldName)) twin->setFieldValue(f->dispValue());
 }
 
 }  // namespace qm

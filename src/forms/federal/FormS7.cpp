@@ -97,9 +97,9 @@ void FormS7::line9_cal() { setResult(pos(val("line5") - val("line8"))); }
 void FormS7::line10_cal() {
     double amount = pos(val("line9") - val("line240"));
     FieldData* limit = field("RRSPLimit");
-    if (!limit->dispValue.empty() && amount > limit->numValue) amount = limit->numValue;
+    if (!limit->dispValue().empty() && amount > limit->numValue) amount = limit->numValue;
     FieldData* chosen = field("line10_1");
-    if (!chosen->dispValue.empty() && amount > chosen->numValue) amount = chosen->numValue;
+    if (!chosen->dispValue().empty() && amount > chosen->numValue) amount = chosen->numValue;
     setResult(amount);
 }
 

@@ -334,7 +334,7 @@ std::string FormSfield::line9918() {
     if (!inCouple() && doubleValue(line5522()) == 0) return notFiled();
     if (tickedOn("APPENDIX", "spouseNoIncome")) return whole(7);
     const FieldData* shown = findField("spouse_net_income", "ID");
-    return indicator(shown && shown->dispValue == "0.00", 7);
+    return indicator(shown && shown->dispValue() == "0.00", 7);
 }
 std::string FormSfield::line9919() { return investmentIncome("joint_account"); }
 std::string FormSfield::line9921() { return childCare("line6796_1"); }

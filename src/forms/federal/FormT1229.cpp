@@ -220,7 +220,7 @@ void FormT1229::interest_free_expenses_cal() {
 void FormT1229::poolClaim(const char* pool) {
     const double most = val(poolLine(pool, "line14"));
     FieldData* typed = field(poolLine(pool, "line16"));
-    setResult(typed && !typed->dispValue.empty() ? std::min(most, val(poolLine(pool, "line16"))) : most);
+    setResult(typed && !typed->dispValue().empty() ? std::min(most, val(poolLine(pool, "line16"))) : most);
 }
 void FormT1229::poolBalance(const char* pool) {
     setResult(pos(val(poolLine(pool, "lineA")) - val(poolLine(pool, "lineB"))));

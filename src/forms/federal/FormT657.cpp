@@ -313,7 +313,7 @@ void FormT657::line46_cal() { setResult(val("line44") + val("line45")); }
 void FormT657::line47_cal() {
     double x = val("line44") != 0 ? val("line46")
                                    : std::min({val("line14"), val("line31"), val("line34"), val("line37")});
-    if (!field("line47_1")->dispValue.empty()) x = std::min(x, val("line47_1"));
+    if (!field("line47_1")->dispValue().empty()) x = std::min(x, val("line47_1"));
     setResult(x);
 }
 

@@ -144,7 +144,7 @@ void FormT936::line8_cal() { setResult(val("line120", "T1") + val("line121", "T1
 void FormT936::line9_cal() { setResult(pos(val("line126", "T1"))); }
 // Line 6810: other property income, or the amount entered on line 6810_1.
 void FormT936::line6810_cal() {
-    if (field("line6810_1")->dispValue.empty()) {
+    if (field("line6810_1")->dispValue().empty()) {
         setResult(fieldSumValue("box26", "T3") + val("line251", "T1") + val("line9907", "APPENDIX"));
         return;
     }

@@ -136,7 +136,7 @@ void jointSlipChange(FormData& copy, FieldData* changed, const char* formName) {
     if (!same) return;
     // The twin's own return is the one calculated while its dependants follow.
     TaxpayerScope owner(twin->taxpayerIndex());
-    same->setFieldValue(changed->dispValue);
+    same->setFieldValue(changed->dispValue());
 }
 
 void storeShare() {

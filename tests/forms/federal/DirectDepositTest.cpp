@@ -35,7 +35,7 @@ TEST_F(DirectDeposit, IdentificationFollowsTheIdentificationForm) {
     putInUse();
     EXPECT_EQ(value("first_name"), "Marie");
     EXPECT_EQ(value("address"), "12 Elm Street");
-    EXPECT_EQ(copy()->field("SIN")->dispValue, "046-454-286");
+    EXPECT_EQ(copy()->field("SIN")->dispValue(), "046-454-286");
     const std::pair<const char*, const char*> copies[] = {{"last_name", "last_name"}, {"PO_box", "PObox"},
                                                           {"city", "city"},           {"prov", "prov"},
                                                           {"postal_code", "postal_code"}};

@@ -35,7 +35,7 @@ protected:
         return x;
     }
     static std::string value(const char* form, const char* field, int ret = 0) { return f(form, field, ret)->value; }
-    static std::string shown(const char* form, const char* field, int ret = 0) { return f(form, field, ret)->dispValue; }
+    static std::string shown(const char* form, const char* field, int ret = 0) { return f(form, field, ret)->dispValue(); }
     static void store(const char* form, const char* field, const char* text, int ret = 0) {
         f(form, field, ret)->setFieldValue(text);
     }

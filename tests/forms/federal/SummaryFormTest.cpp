@@ -204,7 +204,7 @@ TEST_F(SummaryForm, NoProvinceMeansNoProvincialCredits) {
     open();
     store("ON428", "line6150", "500");
     EXPECT_EQ(num("provincial_credits1"), 0);
-    EXPECT_EQ(sum()->field("provincial_credits1")->dispValue, "");
+    EXPECT_EQ(sum()->field("provincial_credits1")->dispValue(), "");
 }
 
 TEST_F(SummaryForm, OnlyColumnsThreeAndFiveDerive) {
@@ -223,7 +223,7 @@ TEST_F(SummaryForm, LastYearColumnMovesTheChange) {
     store("T1", "line150", "40000");
     setFieldValue("45000.25", "total_income4", "SUM");
     EXPECT_DOUBLE_EQ(num("total_income5"), -5000.25);
-    EXPECT_EQ(sum()->field("total_income5")->dispValue, "-5,000.25");
+    EXPECT_EQ(sum()->field("total_income5")->dispValue(), "-5,000.25");
     EXPECT_DOUBLE_EQ(num("total_income3"), 40000);
 }
 
@@ -296,9 +296,9 @@ TEST_F(SummaryForm, IncomeBlocksFollowTheProvinceAndTheChildren) {
         type("SUM", "under18", c.children);
         EXPECT_DOUBLE_EQ(num("base_amount4"), c.baseAmount4);
         EXPECT_DOUBLE_EQ(num("difference4"), c.difference4);
-        EXPECT_EQ(sum()->field("deduction_rate4")->dispValue, c.rate4);
+        EXPECT_EQ(sum()->field("deduction_rate4")->dispValue(), c.rate4);
         EXPECT_DOUBLE_EQ(num("base_amount5"), c.baseAmount5);
-        EXPECT_EQ(sum()->field("deduction_rate5")->dispValue, c.rate5);
+        EXPECT_EQ(sum()->field("deduction_rate5")->dispValue(), c.rate5);
     }
 }
 

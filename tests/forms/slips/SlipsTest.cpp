@@ -300,7 +300,7 @@ TEST_F(Slips, T5ShareAndTwinCopy) {
     type("T5", "percentage", "60");
     type("T5", "add_box1_num", "14");
     type("T5", "add_box1_amount", "1000");
-    EXPECT_EQ(findField("box14", "T5")->dispValue, "1,000.00");
+    EXPECT_EQ(findField("box14", "T5")->dispValue(), "1,000.00");
     EXPECT_EQ(getFieldSumValue("box14", "T5"), 600);
     type("T5", "percentage", "40");
     EXPECT_EQ(getFieldSumValue("box14", "T5"), 400);

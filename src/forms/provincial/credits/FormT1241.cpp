@@ -71,7 +71,10 @@ void FormT1241::line6_cal() { setResult(val("line61", "MB428")); }
 void FormT1241::line7_cal() { setResult(pos(std::min(val("line5"), val("line6")))); }
 // Line 8: the credit claimed, at most an amount entered on line 8_1 (an entered 0 claims nothing).
 void FormT1241::line8_cal() {
-    if (field("line8_1")->dispValue.empty()) setResult(val("line7")); else setResult(std::min(val("line7"), val("line8_1")));
+    if (field("line8_1")->dispValue().empty())
+        setResult(val("line7"));
+    else
+        setResult(std::min(val("line7"), val("line8_1")));
 }
 void FormT1241::line9_cal() { setResult(val("line5")); }
 void FormT1241::line10_cal() { setResult(val("line8")); }

@@ -138,7 +138,7 @@ void CarryBackCredit::line5_cal() { setResult(provinceLine(terms.province, terms
 // amount entered on line 6_1 (an entered 0 claims nothing); to the tax form.
 void CarryBackCredit::line6_cal() {
     double claim = std::min(val("line4"), val("line5"));
-    if (terms.claimEntry && !field("line6_1")->dispValue.empty()) claim = std::min(claim, val("line6_1"));
+    if (terms.claimEntry && !field("line6_1")->dispValue().empty()) claim = std::min(claim, val("line6_1"));
     if (terms.claimCap != 0) claim = std::min(claim, terms.claimCap);
     setResult(claim);
 }
