@@ -318,46 +318,38 @@ static bool wholeSteps(double x, int decimals, std::uint64_t& steps) {
 
 // The number with `decimals` decimals, its whole part grouped by threes, written over `out`.
 static void groupedNumber(std::string& out, double x, int decimals) {
-    const std::string_view group = groupSep, point = decimalSep;
-    if (std::uint64_t steps = 0; group.size() <= 6 && point.size() <= 6 && wholeSteps(x, decimals, steps)) {
-        // Written from the right: at most 16 digits, 5 separators, the point and the sign.
-        char text[64];
-        char* const end = text + sizeof text;
-        char* p = end;
-        auto put = [&](std::string_view separator) {
-            for (auto c = separator.rbegin(); c != separator.rend(); ++c) *--p = *c;
-        };
-        if (decimals > 0) {
-            p = writeDigits(p, steps % wholePowersOfTen[decimals], decimals);
-            put(point);
-        }
-        std::uint64_t whole = steps / wholePowersOfTen[decimals];
-        for (; whole >= 1000; whole /= 1000) {
-            p = writeDigits(p, whole % 1000, 3);
-            put(group);
-        }
-        p = writeDigits(p, whole, 1);
-        if (x < 0 && steps != 0) *--p = '-';
-        out.assign(p, static_cast<std::size_t>(end - p));
-        return;
+    // The whole part's digits, the decimals' digits, and the sign: from the
+    // whole number of steps where it is plain, else from the fixed text.
+    std::string_view whole, fraction;
+    bool negative = false;
+    char digits[24];  // at most 16 digits of steps below 2^50
+    std::optional<FixedText> fixed;
+    if (std::uint64_t steps = 0; wholeSteps(x, decimals, steps)) {
+        char* const end = digits + sizeof digits;
+        char* const point = decimals > 0 ? writeDigits(end, steps % wholePowersOfTen[decimals], decimals) : end;
+        char* const first = writeDigits(point, steps / wholePowersOfTen[decimals], 1);
+        whole = std::string_view(first, static_cast<std::size_t>(point - first));
+        fraction = std::string_view(point, static_cast<std::size_t>(end - point));
+        negative = x < 0 && steps != 0;
+    } else {
+        const std::string_view s = fixed.emplace(std::fabs(x), decimals).view();
+        // A finite number's text ends in the point and its decimals; nan and inf have none.
+        const std::size_t kept =
+            decimals > 0 && std::isfinite(x) && s.size() > static_cast<std::size_t>(decimals) ? decimals + 1 : 0;
+        whole = s.substr(0, s.size() - kept);
+        if (kept > 0) fraction = s.substr(whole.size() + 1);
+        negative = x < 0 && roundTo(std::fabs(x), decimals) != 0;
     }
-    const FixedText fixed(std::fabs(x), decimals);
-    const std::string_view s = fixed.view();
-    // A finite number's text ends in the point and its decimals; nan and inf have none.
-    const std::size_t kept =
-        decimals > 0 && std::isfinite(x) && s.size() > static_cast<std::size_t>(decimals) ? decimals + 1 : 0;
-    const std::size_t whole = s.size() - kept;
-    const bool negative = x < 0 && roundTo(std::fabs(x), decimals) != 0;
-    const std::string_view fraction = kept == 0 ? std::string_view() : s.substr(whole + 1);
-    const std::size_t groups = whole == 0 ? 0 : (whole - 1) / 3;
+    const std::string_view group = groupSep, point = decimalSep;
+    const std::size_t groups = whole.empty() ? 0 : (whole.size() - 1) / 3;
     // Sized once and written in place: the text reuses the storage it has.
-    out.resize((negative ? 1 : 0) + whole + groups * group.size() +
+    out.resize((negative ? 1 : 0) + whole.size() + groups * group.size() +
                (decimals > 0 ? point.size() + fraction.size() : 0));
     char* p = out.data();
     if (negative) *p++ = '-';
     // The digits one by one, a separator before each group of three after the first.
-    const char* digit = s.data();
-    for (std::size_t left = whole; left > 0; --left) {
+    const char* digit = whole.data();
+    for (std::size_t left = whole.size(); left > 0; --left) {
         *p++ = *digit++;
         if (left % 3 == 1 && left > 1)
             for (const char c : group) *p++ = c;
