@@ -166,8 +166,66 @@ struct Page {
     std::string section;  // the heading of the section the rows below stand in
     std::set<std::string> fields;
     std::vector<std::string> rowBoxes;  // the boxes of the row being written
+    int widestPiece = 0;  // the widest part of a wording that does not wrap, in the table being written
     std::ostringstream html;
 };
+
+// ---- Fitting the editor's frame
+//
+// A table of a screen page that needs more room than the editor's frame has
+// is laid out by rows instead: a line's number and wording, then its boxes,
+// each named by its column heading, as many side by side as the frame takes.
+// What a table needs is reckoned from what its rows hold, at the page's 13px
+// Arial: a character of text, and a box as wide as the editor makes a box of
+// its size, with its padding and border.
+constexpr int kCharWidth = 7;
+int boxWidth(int chars) { return static_cast<int>(chars * 4.95 + 28) + 6; }
+int textWidth(const std::string& text) { return static_cast<int>(text.size()) * kCharWidth; }
+
+// Boxes parted by one word stay on one line while it is this wide at most.
+constexpr int kPieceWidth = 260;
+// A wording is given at least this much room beside the boxes of its row.
+constexpr int kWordingWidth = 100;
+// The editor's frame is never narrower than this: a table that fits it keeps
+// its columns whatever the frame's width.
+constexpr int kNarrowestFrame = 480;
+// The page's margins, the number's cell and a scroll bar the frame may show.
+constexpr int kPageMargins = 16, kNumberCell = 52, kScrollBar = 16, kCellPadding = 8;
+
+// The widths a table's rows need: the wording's widest piece, and each amount
+// column's widest box.
+struct TableWidths {
+    int wording = 0;
+    std::vector<int> columns;
+
+    // The narrowest frame the table fits as a table, a multiple of 20 pixels.
+    int frame() const {
+        int need = kPageMargins + kNumberCell + std::max(wording, kWordingWidth) + kCellPadding + kScrollBar;
+        for (int c : columns) need += c + kCellPadding;
+        return (need + 19) / 20 * 20;
+    }
+};
+
+// The rules of a table laid out by rows, in frames up to `frame` pixels wide
+// (its class "fit-<frame>"): a row's number and wording take a line, and its
+// boxes two to a line below the wording (one, where a box and its column's
+// heading need more), each after its column's heading; the headings' own row
+// goes.
+std::string byRows(int frame) {
+    const std::string t = "table.fit-" + std::to_string(frame), n = std::to_string(kNumberCell) + "px";
+    return "@media (max-width: " + std::to_string(frame) + "px) {\n" +
+           t + ", " + t + " > tbody { display: block; }\n" +
+           t + " tr { display: flex; flex-wrap: wrap; align-items: center; padding-left: " + n + "; border-bottom: 1px solid #E4E8EE; }\n" +
+           t + " td { box-sizing: border-box; border-bottom: none; }\n" +
+           t + " td.num { flex: 0 0 " + n + "; margin-left: -" + n + "; }\n" +
+           t + " td.text { flex: 1 0 100%; }\n" +
+           t + " td.section, " + t + " td.note { flex: 1 0 calc(100% + " + n + "); margin-left: -" + n + "; }\n" +
+           t + " td.amount { flex: 1 1 50%; width: auto; display: flex; align-items: center; justify-content: flex-end; gap: 6px; }\n" +
+           t + " td.amount[data-head]::before { content: attr(data-head); flex: 1 1 auto; text-align: left; color: #333333; }\n" +
+           t + " td.amount:empty, " + t + " td.colhead { display: none; }\n" +
+           t + " tr:has(> td.colhead):not(:has(> td.text:not(:empty))) { display: none; }\n"
+           "}\n";
+}
 
 // Paper rows: the TR height in pixels and its first cell's height in points.
 const int kPrintRowHeight = 30;
@@ -313,6 +371,31 @@ std::string anchors(Page& page, const std::string& block) {
     return id;
 }
 
+// A box's field name and its size in characters, of "name" (an amount box
+// takes 14, a text box 20) or "name:N".
+std::pair<std::string, std::string> sizedBox(const std::string& desc, bool amount) {
+    const size_t colon = desc.find(':');
+    if (colon == std::string::npos) return {desc, amount ? "14" : "20"};
+    std::string size = desc.substr(colon + 1);
+    if (size.empty() || !std::all_of(size.begin(), size.end(), ::isdigit)) throw Error{"bad size in \"" + desc + "\""};
+    return {desc.substr(0, colon), size};
+}
+
+// How wide a box is on screen, of a cell's or a wording's description: a
+// tick box, a selection list as wide as its longest choice, a box of its size.
+int boxWidth(const std::string& desc, bool amount) {
+    if (desc.empty()) return 0;
+    if (desc.rfind("x:", 0) == 0) return boxWidth(1);
+    const size_t eq = desc.find('=');
+    if (desc.rfind("select:", 0) == 0) {
+        size_t longest = 0;
+        for (const std::string& o : split(desc.substr(eq + 1), ',')) longest = std::max(longest, o.size());
+        return static_cast<int>(longest) * kCharWidth + 30;
+    }
+    if (desc.rfind("list:", 0) == 0) return boxWidth(std::stoi(sizedBox(desc.substr(5, eq - 5), false).second));
+    return boxWidth(std::stoi(sizedBox(desc, amount).second));
+}
+
 // An input box of a field; "amount" boxes align their figures to the right.
 std::string input(Page& page, const std::string& desc, bool amount) {
     if (desc.rfind("x:", 0) == 0) {
@@ -323,15 +406,9 @@ std::string input(Page& page, const std::string& desc, bool amount) {
         // character would only be refused, so the box takes just one.
         return "<input type=\"text\" class=\"tick\" name=\"" + name + "\" size=\"1\" maxlength=\"1\" style=\"font-family:Arial\" />";
     }
-    std::string name = desc;
-    std::string size = amount ? "14" : "20";
-    if (size_t colon = desc.find(':'); colon != std::string::npos) {
-        name = desc.substr(0, colon);
-        size = desc.substr(colon + 1);
-        if (size.empty() || !std::all_of(size.begin(), size.end(), ::isdigit)) throw Error{"bad size in \"" + desc + "\""};
-    }
+    const auto [name, size] = sizedBox(desc, amount);
     addField(page, name);
-    noteLength(page, name, static_cast<std::size_t>(std::stoul(size)));
+    noteLength(page, name, std::stoul(size));
     // A box holds what its paper box holds, but the page sets it no maxlength:
     // the browser would stop the typing and cut a paste without a word. The
     // program refuses a longer text (or too large an amount) when the box is
@@ -366,33 +443,44 @@ std::string select(Page& page, const std::string& desc) {
     return out + "</select>";
 }
 
-// The wording of a row, with its inline inputs.
+// The wording of a row, with its inline inputs. The widest part of it that
+// does not wrap is noted for the page's table.
 std::string wording(Page& page, const std::string& text) {
     std::string out;
     size_t pos = 0;
+    int piece = 0;  // the width of the part that does not wrap, up to the box last written
+    auto widest = [&](int width) { page.widestPiece = std::max(page.widestPiece, width); };
     while (true) {
         size_t open = text.find('{', pos);
         if (open == std::string::npos) break;
         size_t close = text.find('}', open);
         if (close == std::string::npos) throw Error{"unclosed brace"};
         // A box stays on the line of the word before it ("Year"), and boxes
-        // parted by one word ("Year [] Month [] Day []") stay on one line.
+        // parted by one word ("Year [] Month [] Day []") stay on one line,
+        // while it fits a narrow frame beside the row's boxes.
         std::string before = text.substr(pos, open - pos);
         std::string desc = trim(text.substr(open + 1, close - open - 1));
         if (desc.rfind("select:", 0) == 0) throw Error{"a selection list stands alone in an amount cell"};
         const std::string end = "</span>";
         const bool oneWord = !trim(before).empty() && trim(before).find(' ') == std::string::npos;
-        if (pos > 0 && oneWord && out.size() >= end.size() && out.compare(out.size() - end.size(), end.size(), end) == 0) {
+        const int box = boxWidth(desc, false);
+        const bool fits = page.print || piece + textWidth(before) + box <= kPieceWidth;
+        if (pos > 0 && oneWord && fits && out.size() >= end.size() && out.compare(out.size() - end.size(), end.size(), end) == 0) {
             out.resize(out.size() - end.size());
             out += escape(before) + input(page, desc, false) + end;
+            piece += textWidth(before) + box;
         } else {
             size_t cut = before.find_last_of(' ', before.empty() ? 0 : before.size() - 2);
             cut = cut == std::string::npos ? 0 : cut + 1;
             out += escape(before.substr(0, cut));
             out += "<span style=\"white-space:nowrap\">" + escape(before.substr(cut)) + input(page, desc, false) + end;
+            piece = textWidth(before.substr(cut)) + box;
         }
+        widest(piece);
         pos = close + 1;
     }
+    std::istringstream words(text);
+    for (std::string word; words >> word;) widest(textWidth(word));
     return out + escape(text.substr(pos));
 }
 
@@ -429,7 +517,13 @@ std::string firstCellStyle(const Page& page) {
 
 // The row's cells with the names it answers to: the first cell opens the
 // block, the last one closes it.
-void row(Page& page, const std::vector<std::pair<std::string, std::string>>& cells, const std::string& block) {
+// A cell of a row: its class, its content and, for an amount on screen, the
+// heading of its column.
+struct Cell {
+    std::string cls, html, head;
+};
+
+void row(Page& page, const std::vector<Cell>& cells, const std::string& block) {
     page.html << openRow(page);
     const std::string names = anchors(page, block);
     for (size_t i = 0; i < cells.size(); ++i) {
@@ -438,10 +532,11 @@ void row(Page& page, const std::vector<std::pair<std::string, std::string>>& cel
             if (i == 0) id = names;
             if (i + 1 == cells.size()) id += (id.empty() ? "" : " ") + std::string("END");
         }
-        page.html << "<td class=\"" << cells[i].first << "\"";
+        page.html << "<td class=\"" << cells[i].cls << "\"";
         if (!id.empty()) page.html << " id=\"" << id << "\"";
+        if (!cells[i].head.empty()) page.html << " data-head=\"" << escape(cells[i].head) << "\"";
         if (i == 0) page.html << firstCellStyle(page);
-        page.html << ">" << cells[i].second << "</td>";
+        page.html << ">" << cells[i].html << "</td>";
     }
     page.html << "</tr>\n";
 }
@@ -567,13 +662,32 @@ std::vector<Sheet> generate(const Description& d, const std::string& file, bool 
     double zoom = 1;
     bool tableOpen = false;
     std::ostringstream& h = page.html;
+    // A screen page's table that a narrow frame cannot take whole gets the
+    // class of the widest frame it is laid out by rows in, and the page the
+    // rules of that class.
+    TableWidths widths;
+    size_t tableAt = 0;  // where the table being written starts in the page
+    std::set<int> byRowsUpTo;
     auto openTable = [&] {
-        if (!tableOpen) h << "<table class=\"lines\">\n";
+        if (tableOpen) return;
+        widths = {};
+        page.widestPiece = 0;
+        tableAt = h.str().size();
+        h << "<table class=\"lines\">\n";
         tableOpen = true;
     };
     auto closeTable = [&] {
-        if (tableOpen) h << "</table>\n";
+        if (!tableOpen) return;
+        h << "</table>\n";
         tableOpen = false;
+        widths.wording = page.widestPiece;
+        const int frame = widths.frame();
+        if (print || frame <= kNarrowestFrame) return;
+        std::string text = h.str();
+        text.insert(tableAt + std::string("<table class=\"lines").size(), " fit-" + std::to_string(frame));
+        h.str(text);
+        h.seekp(0, std::ios_base::end);
+        byRowsUpTo.insert(frame);
     };
     auto section = [&](const std::string& heading) {
         openTable();
@@ -584,6 +698,8 @@ std::vector<Sheet> generate(const Description& d, const std::string& file, bool 
     auto endSheet = [&] {
         std::ostringstream out;
         std::string style = print ? kPrintStyle : kStyle;
+        for (int frame : byRowsUpTo) style += byRows(frame);
+        byRowsUpTo.clear();
         if (print && zoom < 1) {
             char z[48];
             std::snprintf(z, sizeof z, "body { zoom: %.2f; }\n", zoom);
@@ -634,7 +750,7 @@ std::vector<Sheet> generate(const Description& d, const std::string& file, bool 
                     t = sp == std::string::npos ? "" : trim(t.substr(sp + 1));
                 }
                 openTable();
-                std::vector<std::pair<std::string, std::string>> cells;
+                std::vector<Cell> cells;
                 if (t.rfind("--", 0) == 0) {
                     noteLabels(page, "", trim(t.substr(2)));
                     const std::string text = wording(page, trim(t.substr(2)));
@@ -654,11 +770,19 @@ std::vector<Sheet> generate(const Description& d, const std::string& file, bool 
                     noteLabels(page, parts[0], parts[1], std::vector<std::string>(parts.begin() + 2, parts.end()),
                                columnHeads);
                 }
-                cells.emplace_back("num", escape(parts[0]));
-                cells.emplace_back("text", heads ? escape(parts[1]) : wording(page, parts[1]));
+                cells.push_back({"num", escape(parts[0]), ""});
+                cells.push_back({"text", heads ? escape(parts[1]) : wording(page, parts[1]), ""});
+                widths.columns.resize(static_cast<size_t>(columns));
                 for (int c = 0; c < columns; ++c) {
                     std::string desc = static_cast<size_t>(c + 2) < parts.size() ? parts[static_cast<size_t>(c + 2)] : "";
-                    cells.emplace_back(heads ? "colhead" : "amount", heads ? escape(desc) : cell(page, desc));
+                    if (heads) {
+                        cells.push_back({"colhead", escape(desc), ""});
+                        continue;
+                    }
+                    const size_t column = static_cast<size_t>(c);
+                    const std::string head = page.print || column >= columnHeads.size() ? "" : oneLine(columnHeads[column]);
+                    cells.push_back({"amount", cell(page, desc), head});
+                    widths.columns[column] = std::max(widths.columns[column], boxWidth(desc, true));
                 }
                 row(page, cells, block);
             }
