@@ -1,68 +1,137 @@
-// The rental and farming statements' widest pages at 1024×700: every box of
-// the page lies inside the editor's frame and the browser's window, so that
-// nothing of the page is cut off on the right.
+// Every page of every form at 1024×700: each box of the page lies inside the
+// editor's frame when the page opens, so that nothing of it is cut off on the
+// right. The pages the editor opens here (the identification, and wide pages
+// of a statement, a schedule and the medical expenses) are measured as the
+// editor shows them; every page file of the data folder is then measured in a
+// frame of the editor's size, once that frame has laid out each of the
+// editor's own pages box for box as the editor did.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync } from 'node:fs';
-import { join } from 'node:path';
-import { withMainWindow, editorFrame, fillIdentification, chooseProvince, waitForLabel } from './launch.mjs';
+import { readFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { withMainWindow, fillIdentification, appPath, tempFolder } from './launch.mjs';
 
-const shots = join(process.env.QUILLMARK_BUILD || 'build', 'screenshots');
+const size = { width: 1024, height: 700 };
+const formsFolder = join(dirname(appPath), 'config', 'Forms');
 const addForm = (page) => page.locator('.navigation .ctl-popUpButton[title="Add a form"] select');
 
-// The boxes of the editor's page whose right edge passes the frame's or the
-// window's, with the widths they were measured against.
-function boxesCutOff(page) {
-  return page.evaluate(() => {
-    const frame = document.querySelector('.editor-page iframe');
-    const o = frame.getBoundingClientRect();
-    const doc = frame.contentDocument;
-    const inside = Math.min(doc.documentElement.clientWidth, innerWidth - o.left);
-    const boxes = [...doc.querySelectorAll('input, select')];
-    const cut = boxes.filter((b) => b.getBoundingClientRect().right > inside + 0.5).map((b) => b.name);
-    return { count: boxes.length, cut, frameRight: o.right, window: innerWidth };
-  });
+// Every page file of the data folder's list of pages, each province's own too.
+function pageFiles() {
+  const files = new Set();
+  for (const line of readFileSync(join(formsFolder, 'pages.lst'), 'utf8').split('\n')) {
+    if (!line || line.startsWith('#')) continue;
+    const [, , file, ...editions] = line.split('\t');
+    files.add(file);
+    for (const e of editions) files.add(e.slice(e.indexOf('=') + 1));
+  }
+  return [...files].sort();
 }
 
-// Shows page `n` of the form shown, moving the page tabs on where it is past the fourth.
+// The boxes of the page in the frame `selector`, where each lies in the frame,
+// and the frame's own width and place.
+function boxesIn(page, selector) {
+  return page.evaluate((sel) => {
+    const frame = document.querySelector(sel);
+    const doc = frame.contentDocument;
+    const r = frame.getBoundingClientRect();
+    const boxes = [...doc.querySelectorAll('input, select')].map((b) => {
+      const at = b.getBoundingClientRect();
+      return { name: b.name, left: at.left, right: at.right, top: at.top };
+    });
+    return {
+      frame: { left: r.left, top: r.top, right: r.right, width: r.width, height: r.height },
+      inside: doc.documentElement.clientWidth, scrolls: doc.documentElement.scrollWidth, window: innerWidth, boxes,
+    };
+  }, selector);
+}
+
+// What of the page passes the frame's right edge: the boxes, and the page
+// itself when it scrolls sideways.
+function cutOff(seen) {
+  const inside = Math.min(seen.inside, seen.window - seen.frame.left);
+  const cut = seen.boxes.filter((b) => b.right > inside + 0.5 || b.left < -0.5).map((b) => b.name);
+  return { cut, scrolls: seen.scrolls > seen.inside };
+}
+
+// Waits until the editor shows the page file `file` with every box of it as
+// wide as the editor makes it.
+function editorShows(page, file) {
+  return page.waitForFunction((f) => {
+    const frame = document.querySelector('.editor-page iframe');
+    const doc = frame.contentDocument;
+    return decodeURIComponent(frame.contentWindow.location.pathname).endsWith(`/config/Forms/${f}.htm`) &&
+      doc.readyState === 'complete' && [...doc.querySelectorAll('input')].every((i) => /width:/.test(i.getAttribute('style')));
+  }, file);
+}
+
+// Shows page `n` of the form shown (one of its first four).
 async function showPage(page, n) {
-  for (let k = 0; k < n - 4; ++k) await page.click('[data-slot="editor.arrowRight"] button, [data-slot="editor.arrowRight"] .ctl-button');
   await page.click(`.segmented button:text-is("Page${n}")`);
   await page.waitForSelector(`.segmented button.selected:text-is("Page${n}")`);
 }
 
-// Each statement, the province whose residents file it, its first box and the pages to measure.
-const statements = [
-  { form: 'T776', province: 'ON', pages: [{ n: 2, box: 'areaA_start_UCC1' }] },
-  { form: 'T1163', province: 'ON', pages: [{ n: 4, box: 'line9940' }] },
-  { form: 'T1164', province: 'ON', pages: [{ n: 4, box: 'line9940' }] },
-  { form: 'T1273', province: 'BC', pages: [{ n: 4, box: 'line9940' }, { n: 5, box: 'section8_crop1' }] },
-  { form: 'T1274', province: 'BC', pages: [{ n: 4, box: 'operation_num4' }, { n: 5, box: 'section8_crop1' }] },
+// Loads a page file into the measuring frame and widens its boxes by their
+// size as the editor does (a box of s characters in Arial: s × 4.95 + 28 pixels).
+async function showInFrame(frame, file) {
+  const html = readFileSync(join(formsFolder, `${file}.htm`), 'utf8');
+  await frame.evaluate(async (text) => {
+    const f = document.querySelector('#measured');
+    await new Promise((loaded) => { f.onload = loaded; f.srcdoc = text; });
+    for (const box of f.contentDocument.querySelectorAll('input')) box.style.width = `${Math.trunc(box.size * 4.95 + 28)}px`;
+  }, html);
+}
+
+// Pages the editor opens here: the form to add (none: the one shown), its page and its page file.
+const opened = [
+  { form: 'ID', page: 1, file: 'ID-ON' },
+  { form: 'T2125', page: 4, file: 'T2125-4' },
+  { form: 'MEDICAL', page: 1, file: 'MEDICAL' },
+  { form: 'T776', page: 2, file: 'T776-2' },
 ];
 
-test('the rental and farming statements show their pages whole at 1024×700', { timeout: 300000 }, async () => {
-  mkdirSync(shots, { recursive: true });
-  await withMainWindow({ width: 1024, height: 700 }, async (page) => {
+test('every page of every form shows every box inside the editor\'s frame at 1024×700', { timeout: 300000 }, async () => {
+  let shots = null;  // a folder of this run's own, made for the first page cut off
+  const shoot = async (page, name) => {
+    shots = shots || tempFolder('qm-statement-pages-');
+    await page.screenshot({ path: join(shots, `${name}-1024.png`) });
+  };
+  await withMainWindow(size, async (page) => {
     await fillIdentification(page, 'ON');
-    let province = 'ON';
-    for (const s of statements) {
-      if (s.province !== province) {
-        await page.dblclick('.navigation td:text-is("ID")');
-        await waitForLabel(page, 'ID');
-        await chooseProvince(page, s.province);
-        province = s.province;
+    const frame = await page.context().newPage();
+    await frame.setViewportSize(size);
+    for (const o of opened) {
+      if (o.form !== 'ID') await addForm(page).selectOption({ label: o.form });
+      if (o.page > 1) await showPage(page, o.page);
+      await editorShows(page, o.file);
+      const seen = await boxesIn(page, '.editor-page iframe');
+      const { cut, scrolls } = cutOff(seen);
+      if (cut.length || scrolls) await shoot(page, o.file);
+      assert.ok(seen.boxes.length > 0, `${o.file} shows no box`);
+      assert.ok(seen.frame.right <= seen.window + 0.5, `${o.file}: the frame passes the window`);
+      assert.deepEqual(cut, [], `${o.file} is cut off on the right (${shots})`);
+      assert.ok(!scrolls, `${o.file} scrolls sideways (${shots})`);
+
+      // The measuring frame takes the editor frame's size and lays the page out as the editor did.
+      if (o.form === 'ID') {
+        await frame.setContent(`<iframe id="measured" style="position:absolute; left:0; top:0; border:0; ` +
+          `width:${seen.frame.width}px; height:${seen.frame.height}px"></iframe>`);
       }
-      await addForm(page).selectOption({ label: s.form });
-      await page.waitForSelector(`.label-slot .kit-label:has-text("${s.form}")`);
-      for (const p of s.pages) {
-        if (p.n > 1) await showPage(page, p.n);
-        await editorFrame(page).locator(`[name="${p.box}"]`).waitFor();
-        const seen = await boxesCutOff(page);
-        await page.screenshot({ path: join(shots, `statement-${s.form}-${p.n}-1024.png`), fullPage: false });
-        assert.ok(seen.count > 0, `${s.form} page ${p.n} shows no box`);
-        assert.ok(seen.frameRight <= seen.window + 0.5, `${s.form} page ${p.n}: the frame passes the window`);
-        assert.deepEqual(seen.cut, [], `${s.form} page ${p.n} is cut off on the right`);
-      }
+      await showInFrame(frame, o.file);
+      const laid = await boxesIn(frame, '#measured');
+      const place = (b) => [b.name, Math.round(b.left), Math.round(b.right), Math.round(b.top)];
+      assert.deepEqual(laid.boxes.map(place), seen.boxes.map(place), `${o.file} is laid out otherwise than in the editor`);
     }
+
+    const files = pageFiles();
+    assert.ok(files.length > 300, `only ${files.length} page files listed`);
+    const wide = [];
+    for (const file of files) {
+      await showInFrame(frame, file);
+      const { cut, scrolls } = cutOff(await boxesIn(frame, '#measured'));
+      if (!cut.length && !scrolls) continue;
+      wide.push(`${file}: ${cut.length} boxes cut off${scrolls ? ', scrolls sideways' : ''} (${cut.slice(0, 5).join(' ')})`);
+      await shoot(frame, file);
+    }
+    assert.deepEqual(wide, [], `pages wider than the editor's frame (screenshots in ${shots})`);
   });
 });
