@@ -5,7 +5,10 @@
 //
 // Every *.page file of the descriptions folder describes one page of one form
 // (and its province variants); each becomes <file>.htm in the pages folder,
-// with the page script (web/formpage.js) inlined. The list of which file shows
+// with the page script (web/formpage.js) inlined. A table of a page that the
+// editor's frame is too narrow for is laid out by rows there (see "Fitting the
+// editor's frame"), so that every box of every page shows inside the frame
+// of the main window at its sizes. The list of which file shows
 // a page of a form in a province, "pages.lst", is written beside them, with
 // the most characters each box takes ("lengths.lst") and the label each box
 // has on its page ("labels.lst", which the review names a box by). A
@@ -173,8 +176,8 @@ struct Page {
 // ---- Fitting the editor's frame
 //
 // A table of a screen page that needs more room than the editor's frame has
-// is laid out by rows instead: a line's number and wording, then its boxes,
-// each named by its column heading, as many side by side as the frame takes.
+// is laid out by rows there instead: a line's number and wording, then its
+// boxes below, each after its column's heading.
 // What a table needs is reckoned from what its rows hold, at the page's 13px
 // Arial: a character of text, and a box as wide as the editor makes a box of
 // its size, with its padding and border.
