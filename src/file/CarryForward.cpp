@@ -484,14 +484,14 @@ std::map<std::string, LastYearFile::T1AResult, std::less<>> LastYearFile::lastYe
 // it stands.
 double LastYearFile::takenLastYear(int r, std::string_view kind) {
     const LossLine& line = lossLineOf(kind);
+    // A kind's total is the sum of its balances as the file holds them.
     const ReturnLine amount = [&](std::string_view field, std::string_view form) {
-        if (form == "LOSS" && field.ends_with("_total")) {
-            double balance = 0;
-            for (const std::string& f : lossBalances(field.substr(0, field.size() - 6)))
-                balance += xmlFieldAmount(f, "LOSS", 1, r);
-            return balance;
-        }
-        return xmlFieldAmount(field, form, 1, r);
+        constexpr std::string_view totalEnding = "_total";
+        if (form != "LOSS" || !field.ends_with(totalEnding)) return xmlFieldAmount(field, form, 1, r);
+        double balance = 0;
+        for (const std::string& f : lossBalances(field.substr(0, field.size() - totalEnding.size())))
+            balance += xmlFieldAmount(f, "LOSS", 1, r);
+        return balance;
     };
     const ReturnLine total = [&](std::string_view field, std::string_view form) { return xmlFieldTotal(field, form, r); };
     if (xmlHasField(line.line, line.form, 1, r))

@@ -139,7 +139,7 @@ const LossLine& lossLineOf(std::string_view kind) {
 
 std::vector<std::string> lossBalances(std::string_view kind) {
     if (kind == "limit") return {"limit_amount8687", "limit_amount1"};
-    int count = kind == "capital" ? 5 : 7;
+    int count = kind == "capital" ? 5 : 0;
     for (const auto& k : kKinds)
         if (kind == k.prefix) count = k.years;
     std::vector<std::string> fields;

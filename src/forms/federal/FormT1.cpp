@@ -27,7 +27,6 @@ namespace {
 
 double sum(std::string_view field, std::string_view form) { return fieldSumValue(field, form); }
 
-
 // The tax lines of the provincial and territorial tax forms (line 428 is taken through T1206).
 const char* const provinceTaxLines[] = {"NL428 line80", "PE428 line77", "NS428 line82", "NB428 line77",
                                         "ON428 line69", "MB428 line65", "SK428 line75", "AB428 line50",

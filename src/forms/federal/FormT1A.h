@@ -9,9 +9,9 @@ namespace qm {
 inline constexpr std::array<const char*, 5> t1aResultFields = {"sectionI_result", "sectionII_result", "sectionIII_result",
                                                                "sectionIV_result", "sectionV_result"};
 // T1A worked out on a return that is not in the model (last year's, as its
-// file is read): `line`
-// gives a field of a form's first copy, `total` the field added over the
-// form's copies. Gives the results of sections I to V, in that order.
+// file is read): `line` gives a field of a form's first copy, `total` the field
+// added over the form's copies. Gives the results of sections I to V, in that
+// order.
 std::array<double, 5> workOutT1A(const ReturnLine& line, const ReturnLine& total);
 class FormT1A : public FormData {
     QM_FORM_METHODS(FormT1A)
