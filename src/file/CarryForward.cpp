@@ -11,12 +11,12 @@
 
 #include "file/TaxFile.h"
 #include "file/XmlFile.h"
+#include "forms/federal/FormLOSS.h"
 #include "forms/federal/FormT1A.h"
 #include "model/Access.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
 #include "model/LifeCycle.h"
-#include "model/LossClaims.h"
 #include "model/Services.h"
 #include "model/Taxpayer.h"
 #include "model/Validation.h"
@@ -173,6 +173,10 @@ double LastYearFile::xmlFieldTotal(std::string_view field, std::string_view form
     double total = 0;
     for (int i = 0; set && i < set->nodeNr; ++i) total += shownAmount(xmlNodeValue(set->nodeTab[i], field, form));
     return total;
+}
+
+bool LastYearFile::xmlHasField(std::string_view field, std::string_view form, int copy, int r) {
+    return queryName(field) && queryName(form) && selectSingleNode(fieldQuery(field, form, copy, r)) != nullptr;
 }
 
 int LastYearFile::xmlFormDataCount(std::string_view form, int r) {
@@ -472,30 +476,34 @@ std::map<std::string, LastYearFile::T1AResult, std::less<>> LastYearFile::lastYe
     return results;
 }
 
-namespace {
-
-// What last year's line 252 took of each of its kinds: the claims as it counted
-// them (each up to the sum of its kind's years, the restricted farm losses up to
-// farming income), shared out as it took them. The rest of a claim stays.
-Line252Parts takenByLine252(LastYearFile& last, int r) {
-    auto kind = [&](const std::string& k, int years) {
-        LossKind loss{last.xmlFieldAmount(k + "_thisyear", "LOSS", 1, r), 0};
-        for (int i = 1; i <= years; ++i)
-            loss.balance += last.xmlFieldAmount(k + "_amount" + std::to_string(i), "LOSS", 1, r);
-        return loss;
+// What last year's line took of a kind: the claims as it counted them (each up
+// to the sum of the kind's balances, and up to what limits the kind besides),
+// its amount shared out as it took them. The rest of a claim stays. A line of
+// nil is not saved: when the file lacks the line, it is worked out from last
+// year's lines, and a file without a T1 (made by hand) has the claim taken as
+// it stands.
+double LastYearFile::takenLastYear(int r, std::string_view kind) {
+    const LossLine& line = lossLineOf(kind);
+    // A kind's total is the sum of its balances as the file holds them.
+    const ReturnLine amount = [&](std::string_view field, std::string_view form) {
+        constexpr std::string_view totalEnding = "_total";
+        if (form != "LOSS" || !field.ends_with(totalEnding)) return xmlFieldAmount(field, form, 1, r);
+        double balance = 0;
+        for (const std::string& f : lossBalances(field.substr(0, field.size() - totalEnding.size())))
+            balance += xmlFieldAmount(f, "LOSS", 1, r);
+        return balance;
     };
-    const Line252Parts claims = line252Claims(kind("nonCapital", 7), kind("restrictFarm", 10), kind("farm", 10),
-                                              last.xmlFieldAmount("line141", "T1", 1, r));
-    return line252Taken(claims, last.xmlFieldAmount("line252", "T1", 1, r));
+    const ReturnLine total = [&](std::string_view field, std::string_view form) { return xmlFieldTotal(field, form, r); };
+    if (xmlHasField(line.line, line.form, 1, r))
+        return shareLossLine(line, amount, total, amount(line.line, line.form)).takenOf(kind);
+    if (xmlFormDataCount("T1", r) > 0) return workOutLossLine(line, amount, total).takenOf(kind);
+    return amount(std::string(kind) + "_thisyear", "LOSS");
 }
-
-}  // namespace
 
 void LastYearFile::setCommonValues(int r, std::string_view key, int count) {
     const std::string k(key);
-    double claim = xmlFieldAmount(k + "_thisyear", "LOSS", 1, r);
-    // Line 252's kinds: only what it took comes off the years; the rest of the claim stays.
-    if (key == "nonCapital" || key == "restrictFarm" || key == "farm") claim = takenByLine252(*this, r).of(key);
+    // Only what the kind's line took comes off the years; the rest of the claim stays.
+    double claim = takenLastYear(r, key);
     for (int i = 1; i <= count; ++i) {
         double v = xmlFieldAmount(k + "_amount" + std::to_string(i), "LOSS", 1, r);
         if (claim > v) {
@@ -518,7 +526,7 @@ void LastYearFile::setCommonValues(int r, std::string_view key, int count) {
 }
 
 void LastYearFile::setLPLvalues(int r) {
-    double claim = xmlFieldAmount("limit_thisyear", "LOSS", 1, r);
+    double claim = takenLastYear(r, "limit");
     double a = xmlFieldAmount("limit_amount8687", "LOSS", 1, r);
     if (claim > a) {
         claim -= a;

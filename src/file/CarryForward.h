@@ -50,12 +50,17 @@ public:
     double xmlFieldAmount(std::string_view field, std::string_view form, int copy, int r);
     // A field's amounts added over every copy of the form in return r.
     double xmlFieldTotal(std::string_view field, std::string_view form, int r);
+    // Whether return r of the file holds the field in that copy of the form.
+    bool xmlHasField(std::string_view field, std::string_view form, int copy, int r);
     int xmlFormDataCount(std::string_view form, int r);
     void setCARRYValues(int r);
     void setSUMValues(int r);
     void setLOSSValues(int r);
     void setLPLvalues(int r);
     void setCommonValues(int r, std::string_view key, int count);
+    // What last year's line took of a kind of losses ("nonCapital"), which
+    // comes off that kind's balances.
+    double takenLastYear(int r, std::string_view kind);
     // Last year's T1A results by their field names ("sectionI_result" to
     // "sectionV_result"): the text of each, as setLOSSValues copies it, and its amount.
     struct T1AResult {

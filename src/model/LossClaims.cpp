@@ -8,39 +8,18 @@
 
 namespace qm {
 
-LossKind lossKind(std::string_view prefix, const LossReader& read) {
-    const std::string p(prefix);
-    return {read(p + "_thisyear"), read(p + "_total")};
+double lossClaimed(const LossKind& kind, double upTo) {
+    return std::max(0.0, std::min({kind.claim, kind.balance, upTo}));
 }
 
-double lossClaimed(const LossKind& kind) { return std::max(0.0, std::min(kind.claim, kind.balance)); }
-
-double Line252Parts::of(std::string_view prefix) const {
-    return prefix == "nonCapital" ? nonCapital : prefix == "restrictFarm" ? restrictFarm : farm;
-}
-
-Line252Parts line252Claims(const LossKind& nonCapital, const LossKind& restrictFarm, const LossKind& farm,
-                           double farmingIncome) {
-    return {lossClaimed(nonCapital), std::max(0.0, std::min(lossClaimed(restrictFarm), farmingIncome)),
-            lossClaimed(farm)};
-}
-
-Line252Parts line252Claims(const LossReader& read, double farmingIncome) {
-    return line252Claims(lossKind("nonCapital", read), lossKind("restrictFarm", read), lossKind("farm", read),
-                         farmingIncome);
-}
-
-Line252Parts line252Taken(const Line252Parts& claims, double room) {
-    double left = std::max(0.0, room);
-    auto take = [&left](double claim) {
-        const double part = std::min(claim, left);
+std::vector<double> takenInOrder(const std::vector<double>& claims, double amount) {
+    double left = std::max(0.0, amount);
+    std::vector<double> taken;
+    for (double claim : claims) {
+        const double part = std::max(0.0, std::min(claim, left));
         left -= part;
-        return part;
-    };
-    Line252Parts taken;
-    taken.nonCapital = take(claims.nonCapital);
-    taken.restrictFarm = take(claims.restrictFarm);
-    taken.farm = take(claims.farm);
+        taken.push_back(part);
+    }
     return taken;
 }
 

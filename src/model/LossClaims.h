@@ -1,10 +1,13 @@
-// Losses of other years claimed on LOSS: what a claim counts for, and how
-// line 252 of the T1 takes its three kinds. The T1, the filing file, the review
-// and carry-forward each read the amounts in their own way and share these rules.
+// Losses of other years claimed on LOSS: what a claim counts for, and how a
+// line that takes claims shares its amount out among its kinds. The T1,
+// Schedule 3, the filing file, the review and carry-forward each read the
+// amounts in their own way and share these rules.
 #pragma once
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qm {
 
@@ -14,45 +17,31 @@ struct LossKind {
     double balance = 0;
 };
 
-// Reads an amount of LOSS by field name, as its caller reads the return.
-using LossReader = std::function<double(const std::string& field)>;
+// Reads an amount of a return by field and form name.
+using ReturnLine = std::function<double(std::string_view field, std::string_view form)>;
 
-// A kind by its field prefix ("nonCapital"): its claim (prefix "_thisyear") and
-// its total (prefix "_total").
-LossKind lossKind(std::string_view prefix, const LossReader& read);
+// A claim counts only up to what is left of its kind (and up to `upTo`, where an
+// income limits the kind), and never below 0: a claim typed within its balance
+// stays as typed when the balance later falls.
+double lossClaimed(const LossKind& kind, double upTo = std::numeric_limits<double>::infinity());
 
-// A claim counts only up to what is left of its kind, and never below 0: a claim
-// typed within its balance stays as typed when the balance later falls.
-double lossClaimed(const LossKind& kind);
+// Shares an amount out among claims in their order: each takes up to its claim
+// of what is left, and none below 0.
+std::vector<double> takenInOrder(const std::vector<double>& claims, double amount);
 
-// Line 252 by kind: non-capital, restricted farm, and farming or fishing losses.
+// Line 252 by kind, as the filing file sends it: non-capital, restricted farm,
+// and farming or fishing losses.
 struct Line252Parts {
     double nonCapital = 0;
     double restrictFarm = 0;
     double farm = 0;
     double total() const { return nonCapital + restrictFarm + farm; }
-    // The part of a kind by its field prefix ("nonCapital", "restrictFarm", "farm").
-    double of(std::string_view prefix) const;
 };
-
-// The claims as line 252 counts them: each up to what is left of its kind, and
-// the restricted farm losses also up to the year's farming income (line 141).
-Line252Parts line252Claims(const LossKind& nonCapital, const LossKind& restrictFarm, const LossKind& farm,
-                           double farmingIncome);
-Line252Parts line252Claims(const LossReader& read, double farmingIncome);
-
-// What line 252 takes of the claims counted when it may take no more than
-// `room` (what brings taxable income to nil after the other deductions). The
-// kinds are taken in this order: non-capital losses, which are kept the fewest
-// years; restricted farm losses, deductible only from farming income; then
-// farming or fishing losses. So what is not taken stays first with the farming
-// or fishing losses, then the restricted farm losses, then the non-capital losses.
-Line252Parts line252Taken(const Line252Parts& claims, double room);
 
 // The parts (amounts in cents) in whole dollars that add up to their total
 // rounded to the dollar: each part its cents rounded down, and the dollars
 // still missing go one each to the parts with the most cents over (on a tie, in
-// the order line252Taken takes them). A part in whole dollars stays whole, and
+// the order line 252 takes them). A part in whole dollars stays whole, and
 // none is above its cents rounded up.
 Line252Parts wholeDollars(const Line252Parts& parts);
 

@@ -8,7 +8,6 @@
 
 #include "forms/federal/FormLOSS.h"
 #include "model/Globals.h"
-#include "model/LossClaims.h"
 #include "platform/Foundation.h"
 #include "review/Checks.h"
 
@@ -207,37 +206,42 @@ bool Prescreen::EPST1206() {
 
 namespace {
 
-// A kind of losses of other years on LOSS, by its field prefix, and the words a
-// message names it by.
-struct LossClaim {
-    const char* kind;
-    const char* words;
-};
+// The words a message names a kind of losses of other years on LOSS by.
+const char* lossWords(std::string_view kind) {
+    static const std::pair<const char*, const char*> words[] = {
+        {"limit", "limited partnership losses"},   {"nonCapital", "non-capital losses"},
+        {"restrictFarm", "restricted farm losses"}, {"farm", "farming or fishing losses"},
+        {"capital", "net capital losses"},          {"personal", "listed personal property losses"},
+    };
+    for (const auto& [k, w] : words)
+        if (kind == k) return w;
+    return "";
+}
 
-// A T1 line that takes claims of LOSS: the losses as a message names them, the
-// claims, the slip amounts the line adds to them, the limit of the year's income
-// on the line, if it has one, in the words that explain it, and whether what the
-// line does not take of a claim stays for next year's carry-forward (otherwise
-// carry-forward takes the claim as typed off the balances).
-struct LossLine {
+// A line that takes claims of LOSS as a message names it: the losses it takes,
+// where it stands, and why it takes no more than its room, if it has one.
+struct LossLineWords {
     const char* line;
     const char* losses;
-    std::vector<LossClaim> claims;
-    std::vector<std::pair<const char*, const char*>> slips;
-    const char* incomeLimit;
-    bool keepsWhatIsNotTaken;
+    const char* where;
+    const char* roomLimit;
 };
 
-const LossLine lossLines[] = {
-    {"line251", "limited partnership losses", {{"limit", "limited partnership losses"}},
-     {{"T5013", "box25"}, {"T5013A", "box25"}}, nullptr, false},
-    {"line252", "non-capital, restricted farm and farming or fishing losses",
-     {{"nonCapital", "non-capital losses"}, {"restrictFarm", "restricted farm losses"},
-      {"farm", "farming or fishing losses"}},
-     {}, "that brings your taxable income (line 260) to nil after your other deductions", true},
-    {"line253", "net capital losses", {{"capital", "net capital losses"}}, {},
-     "these losses are deducted only from your taxable capital gains (line 127)", false},
+const LossLineWords lossLineWords[] = {
+    {"line251", "limited partnership losses", "line 251 of form T1", nullptr},
+    {"line252", "non-capital, restricted farm and farming or fishing losses", "line 252 of form T1",
+     "that brings your taxable income (line 260) to nil after your other deductions"},
+    {"line253", "net capital losses", "line 253 of form T1",
+     "these losses are deducted only from your taxable capital gains (line 127)"},
+    {"lpp_losses", "listed personal property losses", "form S3",
+     "these losses are deducted only from your gains on listed personal property"},
 };
+
+const LossLineWords& wordsOf(const LossLine& line) {
+    for (const LossLineWords& w : lossLineWords)
+        if (std::string_view(w.line) == line.line) return w;
+    return lossLineWords[0];
+}
 
 // Amounts named in a sentence: "a", "a and b", "a, b and c".
 std::string listed(const std::vector<std::string>& amounts) {
@@ -249,53 +253,44 @@ std::string listed(const std::vector<std::string>& amounts) {
 
 }  // namespace
 
-// Lines 251 to 253 take the losses of other years claimed on LOSS only up to
-// what is left of each kind there, line 252 only down to a taxable income of
-// nil, and line 253 only up to the year's taxable capital gains. A claim above
-// what its line takes is named, one row a line: what line 252 does not take
-// stays for next year, while next year's carry-forward starts from the claims of
-// lines 251 and 253. (A restricted farm loss above farming income is an error of
-// its own.)
+// Lines 251 to 253 and Schedule 3 take the losses of other years claimed on
+// LOSS only up to what is left of each kind there, and line 252, line 253 and
+// Schedule 3 only up to their room: a taxable income of nil, the taxable capital
+// gains, the gains on listed personal property. A claim above what its line
+// takes is named, one row a line: what the line does not take of a claim stays
+// for next year, and a claim above what is left is better lowered. (A
+// restricted farm loss above farming income is an error of its own.)
 bool Prescreen::EPSF253() {
-    const LossReader read = [](const std::string& field) { return num("LOSS", field); };
-    const Line252Split split = line252Split();
-    // What line 252 counts of a kind and does not take.
-    auto notTakenBy252 = [&split](std::string_view kind) { return split.claimed.of(kind) - split.taken.of(kind); };
-    for (const LossLine& l : lossLines) {
-        double claimed = 0, held = 0, taken = num("T1", l.line);
-        for (const auto& [form, box] : l.slips) taken -= sum(form, box);
+    for (const LossLine& l : lossLines()) {
+        const LossLineWords& words = wordsOf(l);
+        const LossLineSplit split = lossLineSplit(l);
+        const double taken = num(l.form, l.line) - split.slips;
+        double claimed = 0;
         std::vector<std::string> left, kept;
         std::string field;
-        for (const LossClaim& c : l.claims) {
-            const LossKind k = lossKind(c.kind, read);
-            claimed += k.claim;
-            held += lossClaimed(k);
-            const bool above = roundTo(k.claim, 2) > roundTo(k.balance, 2);
-            if (above) left.push_back(money(k.balance) + " of " + c.words);
-            const double notTaken = l.keepsWhatIsNotTaken ? notTakenBy252(c.kind) : 0;
-            if (roundTo(notTaken, 2) > 0) kept.push_back(money(notTaken) + " of " + c.words);
-            if (field.empty() && (above || roundTo(notTaken, 2) > 0)) field = std::string(c.kind) + "_thisyear";
-        }
-        std::string reasons;
-        if (!left.empty()) reasons = "you have only " + listed(left) + " left on form LOSS";
-        const bool incomeHolds =
-            l.keepsWhatIsNotTaken ? !kept.empty() : l.incomeLimit && roundTo(held, 2) > roundTo(taken, 2);
-        if (incomeHolds) {
-            reasons += std::string(reasons.empty() ? "" : ", and ") + l.incomeLimit;
-            if (field.empty()) field = std::string(l.claims.front().kind) + "_thisyear";
+        for (const LossLine::Kind& k : l.kinds) {
+            const std::string kind(k.prefix);
+            const double claim = num("LOSS", kind + "_thisyear"), balance = num("LOSS", kind + "_total");
+            claimed += claim;
+            const bool above = roundTo(claim, 2) > roundTo(balance, 2);
+            if (above) left.push_back(money(balance) + " of " + lossWords(kind));
+            const double notTaken = split.claimedOf(kind) - split.takenOf(kind);
+            if (roundTo(notTaken, 2) > 0) kept.push_back(money(notTaken) + " of " + lossWords(kind));
+            if (field.empty() && (above || roundTo(notTaken, 2) > 0)) field = kind + "_thisyear";
         }
         if (field.empty()) continue;
-        const bool one = l.claims.size() == 1;
-        std::string advice = std::string("Lower the ") + (one ? "claim to " : "claims to ") + money(taken) +
-                             (one ? "" : " in all");
-        if (!l.keepsWhatIsNotTaken)
-            advice += std::string(", since next year's carry-forward starts from the ") + (one ? "claim" : "claims");
-        advice += ".";
-        if (!kept.empty())
-            advice = "The " + listed(kept) + " not taken this year " + (kept.size() == 1 ? "stays" : "stay") +
-                     " for next year's carry-forward.";
-        item("You claimed " + money(claimed) + " of " + l.losses + " of other years on form LOSS, but line " +
-                 std::string(l.line + 4) + " of form T1 takes only " + money(taken) + ": " + reasons + ".\n" + advice,
+        std::string reasons;
+        if (!left.empty()) reasons = "you have only " + listed(left) + " left on form LOSS";
+        if (!kept.empty() && words.roomLimit)
+            reasons += std::string(reasons.empty() ? "" : ", and ") + words.roomLimit;
+        const bool one = l.kinds.size() == 1;
+        const std::string advice =
+            kept.empty() ? std::string("Lower the ") + (one ? "claim to " : "claims to ") + money(taken) +
+                               (one ? "" : " in all") + "."
+                         : "The " + listed(kept) + " not taken this year " + (kept.size() == 1 ? "stays" : "stay") +
+                               " for next year's carry-forward.";
+        item("You claimed " + money(claimed) + " of " + words.losses + " of other years on form LOSS, but " +
+                 words.where + " takes only " + money(taken) + ": " + reasons + ".\n" + advice,
              0, field, "LOSS");
     }
     return true;

@@ -1,6 +1,11 @@
-// Line 252 takes losses of other years only down to a taxable income of nil: the
-// claim stays as typed, the review names the part not taken, the filing file
-// sends the parts taken in whole dollars, and next year's balances keep the rest.
+// The lines that take losses of other years (lines 251, 252 and 253 of the T1,
+// Schedule 3's listed-personal-property losses) take a claim only up to what is
+// left and up to their room: the claim stays as typed, the review names the
+// part not taken, the filing file sends line 252's parts in whole dollars, and
+// next year's balances keep the rest.
+#include <algorithm>
+#include <array>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -11,6 +16,7 @@
 #include "review/Checks.h"
 #include "review/Review.h"
 #include "review/ReviewList.h"
+#include "support/Entry.h"
 
 namespace qmtest {
 namespace {
@@ -42,7 +48,38 @@ protected:
         ui.openPaths.push_back(path);
         LastYearFile().openCarryForward();
     }
+    // A new return: single, in Manitoba, with employment income.
+    static void newReturn(const char* employment) {
+        fileCommands().becomeNewFile(true);
+        currProvince = "MB";
+        ASSERT_TRUE(enter("ID", "single", "X"));
+        ASSERT_TRUE(enter("ID", "DOB_year", "1970"));
+        ASSERT_TRUE(enter("ID", "dec31_province", "MB"));
+        ASSERT_TRUE(enter("T4", "box14", employment));
+    }
+    // Saves the return as last year's file and carries it forward into a new one, with no message.
+    void carryIntoNewFile(const std::string& name) {
+        const std::string lastYear = (dir / name).string();
+        ASSERT_TRUE(writeXML(lastYear));
+        fileCommands().becomeNewFile(true);
+        carry(lastYear);
+        EXPECT_TRUE(ui.alerts.empty()) << ui.alerts[0].message;
+    }
 };
+
+// A value typed into a field; the line a case expects and what it shows.
+struct Typed {
+    const char* form;
+    const char* field;
+    const char* text;
+};
+
+// A review row of a loss line: the losses, where the line stands, the amounts, why, and the advice.
+std::string lossRow(const char* losses, const char* where, const char* claimed, const char* taken, const char* why,
+                    const char* advice) {
+    return std::string("Review: You claimed ") + claimed + " of " + losses +
+           " of other years on form LOSS, but " + where + " takes only " + taken + ": " + why + ".\n" + advice;
+}
 
 std::string row252(const char* claimed, const char* taken, const char* notTaken) {
     return std::string("Review: You claimed ") + claimed +
@@ -123,6 +160,198 @@ TEST_F(LossesNotTaken, Line252HoldsAtTaxableIncomeAndNextYearKeepsTheRest) {
         EXPECT_EQ(shown("LOSS", "nonCapital_amount2"), c.nonCapital2);
         EXPECT_EQ(shown("LOSS", "restrictFarm_amount9"), c.restrictFarm9);
         EXPECT_EQ(shown("LOSS", "farm_amount9"), c.farm9);
+    }
+}
+
+}  // namespace qmtest
+
+namespace qmtest {
+
+// Each line takes less than its claim; next year's balance of its kind is this
+// year's less what the line took, and the review says what stays. A line of nil
+// is not saved in the file: carry-forward works it out from last year's lines.
+TEST_F(LossesNotTaken, EveryLossLineLeavesWhatItDoesNotTakeForNextYear) {
+    const char* const capitalGains = "these losses are deducted only from your taxable capital gains (line 127)";
+    const char* const listedGains = "these losses are deducted only from your gains on listed personal property";
+    struct Case {
+        const char* name;
+        std::vector<Typed> entries;  // typed in this order
+        Typed line;                  // the line and what it shows
+        std::vector<std::string> rows;
+        Typed nextYear;              // a LOSS field of next year and what it shows
+    } cases[] = {
+        // The pools fell below the claim: line 251 takes what is left, and nothing stays.
+        {"line 251 above the pools left",
+         {{"LOSS", "limit_amount8687", "1000"}, {"LOSS", "limit_amount1", "2000"}, {"LOSS", "limit_thisyear", "3000"},
+          {"LOSS", "limit_amount1", "1500"}, {"T5013", "box25", "100"}},
+         {"T1", "line251", "2,600.00"},
+         {lossRow("limited partnership losses", "line 251 of form T1", "3,000.00", "2,500.00",
+                  "you have only 2,500.00 of limited partnership losses left on form LOSS",
+                  "Lower the claim to 2,500.00.")},
+         {"LOSS", "limit_total", ""}},
+        {"line 251 within the pools",
+         {{"LOSS", "limit_amount8687", "1000"}, {"LOSS", "limit_amount1", "2000"}, {"LOSS", "limit_thisyear", "1500"}},
+         {"T1", "line251", "1,500.00"}, {}, {"LOSS", "limit_total", "1,500.00"}},
+        {"line 252 above taxable income",
+         {{"LOSS", "nonCapital_amount3", "50000"}, {"LOSS", "nonCapital_thisyear", "50000"}},
+         {"T1", "line252", "30,000.00"},
+         {row252("50,000.00", "30,000.00", "20,000.00 of non-capital losses")},
+         {"LOSS", "nonCapital_total", "20,000.00"}},
+        {"line 253 above the taxable capital gains",
+         {{"S3", "third_proceeds", "9000"}, {"S3", "third_ACB", "5000"}, {"LOSS", "capital_amount5_1", "3000"},
+          {"LOSS", "capital_thisyear", "3000"}},
+         {"T1", "line253", "2,000.00"},
+         {lossRow("net capital losses", "line 253 of form T1", "3,000.00", "2,000.00", capitalGains,
+                  "The 1,000.00 of net capital losses not taken this year stays for next year's carry-forward.")},
+         {"LOSS", "capital_total", "1,000.00"}},
+        {"line 253 without capital gains",
+         {{"LOSS", "capital_amount2_1", "4000"}, {"LOSS", "capital_thisyear", "3000"}},
+         {"T1", "line253", ""},
+         {lossRow("net capital losses", "line 253 of form T1", "3,000.00", "0.00", capitalGains,
+                  "The 3,000.00 of net capital losses not taken this year stays for next year's carry-forward.")},
+         {"LOSS", "capital_total", "3,000.00"}},
+        {"listed property above its gains",
+         {{"LOSS", "personal_amount3", "800"}, {"LOSS", "personal_thisyear", "800"}, {"S3", "eighth_proceeds", "500"}},
+         {"S3", "lpp_losses", "500.00"},
+         {lossRow("listed personal property losses", "form S3", "800.00", "500.00", listedGains,
+                  "The 300.00 of listed personal property losses not taken this year stays for next year's "
+                  "carry-forward.")},
+         {"LOSS", "personal_total", "300.00"}},
+        {"listed property without gains",
+         {{"LOSS", "personal_amount3", "800"}, {"LOSS", "personal_thisyear", "800"}},
+         {"S3", "lpp_losses", ""},
+         {lossRow("listed personal property losses", "form S3", "800.00", "0.00", listedGains,
+                  "The 800.00 of listed personal property losses not taken this year stays for next year's "
+                  "carry-forward.")},
+         {"LOSS", "personal_total", "800.00"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        newReturn("30000");
+        for (const Typed& e : c.entries) ASSERT_TRUE(enter(e.form, e.field, e.text)) << e.field;
+        EXPECT_EQ(shown(c.line.form, c.line.field), c.line.text);
+        EXPECT_EQ(lossRows(), c.rows);
+        carryIntoNewFile("last.X08");
+        EXPECT_EQ(shown(c.nextYear.form, c.nextYear.field), c.nextYear.text);
+    }
+}
+
+// A last-year file without the line that takes a claim: made by hand with no
+// T1, the claim is taken off as it stands; with the T1's other lines, the line
+// is worked out from them.
+TEST_F(LossesNotTaken, AFileWithoutLine252TakesTheClaimAsItStandsOrAsTheLinesGiveIt) {
+    // Balances 100, 200 and 300 in years 1, 2 and 7, a claim of 150: the first
+    // year is used up and 50 comes off the second.
+    const std::string byHand = scratch("by-hand.X08", R"(<?xml version="1.0" encoding="UTF-8"?>
+<file decimalSep="." groupSep=","><return><interviewFlag/><interviewPage/>
+<form name="LOSS"><formData index="1"><field name="nonCapital_amount1" type="0">100.00</field><field name="nonCapital_amount2" type="0">200.00</field><field name="nonCapital_amount7" type="0">300.00</field><field name="nonCapital_thisyear" type="0">150.00</field></formData></form>
+</return></file>
+)");
+    fileCommands().becomeNewFile(true);
+    carry(byHand);
+    EXPECT_TRUE(ui.alerts.empty()) << ui.alerts[0].message;
+    EXPECT_EQ(shown("LOSS", "nonCapital_amount1"), "150.00");
+    EXPECT_EQ(shown("LOSS", "nonCapital_amount6"), "300.00");
+
+    newReturn("30000");
+    for (const Typed& e : std::vector<Typed>{{"LOSS", "nonCapital_amount1", "100"},
+                                             {"LOSS", "nonCapital_amount2", "200"},
+                                             {"LOSS", "nonCapital_amount7", "300"},
+                                             {"LOSS", "nonCapital_thisyear", "150"}})
+        ASSERT_TRUE(enter(e.form, e.field, e.text));
+    ASSERT_EQ(shown("T1", "line252"), "150.00");
+    const std::string saved = (dir / "saved.X08").string();
+    ASSERT_TRUE(writeXML(saved));
+    const std::string without =
+        std::regex_replace(readFile(saved), std::regex(R"(<field name="line252"[^>]*>[^<]*</field>)"), "");
+    ASSERT_EQ(without.find("\"line252\""), std::string::npos);
+    ASSERT_NE(without.find("\"line236\""), std::string::npos);
+    fileCommands().becomeNewFile(true);
+    carry(scratch("without-252.X08", without));
+    EXPECT_TRUE(ui.alerts.empty()) << ui.alerts[0].message;
+    EXPECT_EQ(shown("LOSS", "nonCapital_amount1"), "150.00");
+    EXPECT_EQ(shown("LOSS", "nonCapital_amount6"), "300.00");
+}
+
+// Schedule 3 applies the smaller of the listed-property gains, the claim and
+// the balance left on LOSS, whatever the order of typing, and opens again the
+// same. Each case types a balance, the claim, the gains and a second balance
+// in every order (a claim above the balance of the moment is refused).
+TEST_F(LossesNotTaken, ListedPropertyLossesAppliedAreTheSmallestOfGainsClaimAndBalanceInEveryOrder) {
+    struct Case {
+        const char* balance;
+        const char* claim;
+        const char* gains;
+        const char* lowered;
+    } cases[] = {
+        {"800", "800", "500", "100"},  // the balance left is the smallest
+        {"800", "300", "500", "400"},  // the claim
+        {"800", "800", "200", "600"},  // the gains
+    };
+    auto amount = [](const char* form, const char* name) { return field(form, name)->numValue; };
+    for (const Case& c : cases) {
+        const std::array<Typed, 4> steps = {{{"LOSS", "personal_amount3", c.balance},
+                                             {"LOSS", "personal_thisyear", c.claim},
+                                             {"S3", "eighth_proceeds", c.gains},
+                                             {"LOSS", "personal_amount3", c.lowered}}};
+        std::array<int, 4> order = {0, 1, 2, 3};
+        do {
+            SCOPED_TRACE(std::string(c.claim) + " " + c.gains + " in the order " + std::to_string(order[0]) +
+                         std::to_string(order[1]) + std::to_string(order[2]) + std::to_string(order[3]));
+            newReturn("30000");
+            ui.alerts.clear();
+            for (int i : order) enter(steps[i].form, steps[i].field, steps[i].text);
+            const double smallest =
+                std::min({amount("S3", "eighth_gain"), amount("LOSS", "personal_thisyear"), amount("LOSS", "personal_total")});
+            EXPECT_DOUBLE_EQ(amount("S3", "lpp_losses"), smallest);
+            EXPECT_DOUBLE_EQ(amount("S3", "line159"), amount("S3", "eighth_gain") - smallest);
+            const std::string path = (dir / "lpp.X09").string();
+            ASSERT_TRUE(writeXML(path));
+            fileCommands().newTaxFile();
+            ui.openPaths.push_back(path);
+            fileCommands().openTaxFile();
+            EXPECT_DOUBLE_EQ(amount("S3", "lpp_losses"), smallest);
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+    // The order of the report: balance 800, claim 800, gains 500, then the balance lowered to 100.
+    newReturn("30000");
+    for (const Typed& e : std::vector<Typed>{{"LOSS", "personal_amount3", "800"},
+                                             {"LOSS", "personal_thisyear", "800"},
+                                             {"S3", "eighth_proceeds", "500"},
+                                             {"LOSS", "personal_amount3", "100"}})
+        ASSERT_TRUE(enter(e.form, e.field, e.text));
+    EXPECT_EQ(shown("S3", "lpp_losses"), "100.00");
+    EXPECT_EQ(shown("S3", "line159"), "400.00");
+}
+
+// Line 252's room is net income less every other deduction of lines 244 to 256:
+// one deduction at a time, a claim above taxable income takes exactly the rest.
+TEST_F(LossesNotTaken, Line252RoomCountsEachOtherDeduction) {
+    struct Case {
+        const char* line;
+        std::vector<Typed> entries;
+    } cases[] = {
+        {"line244", {{"T4", "add_box1_num", "43"}, {"T4", "add_box1_amount", "500"}}},
+        {"line248", {{"T4", "add_box1_num", "37"}, {"T4", "add_box1_amount", "500"}}},
+        {"line249", {{"T4", "add_box1_num", "39"}, {"T4", "add_box1_amount", "500"}}},
+        {"line250", {{"T5007", "box10", "500"}}},
+        {"line251", {{"T5013", "box25", "500"}}},
+        {"line253", {{"S3", "third_proceeds", "2000"}, {"LOSS", "capital_amount5_1", "500"},
+                     {"LOSS", "capital_thisyear", "500"}}},
+        {"line254", {{"S3", "first_proceeds", "20000"}}},
+        {"line255", {{"T2222", "line1_1", "100"}}},
+        {"line256", {{"T4E", "box21", "500"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        newReturn("30000");
+        ASSERT_TRUE(enter("LOSS", "nonCapital_amount3", "50000"));
+        ASSERT_TRUE(enter("LOSS", "nonCapital_thisyear", "50000"));
+        for (const Typed& e : c.entries) ASSERT_TRUE(enter(e.form, e.field, e.text)) << e.field;
+        const double deduction = field("T1", c.line)->numValue;
+        ASSERT_GT(deduction, 0);
+        EXPECT_NEAR(field("T1", "line252")->numValue, field("T1", "line236")->numValue - deduction, 0.005);
+        EXPECT_EQ(shown("T1", "line260"), "");
     }
 }
 

@@ -1,10 +1,11 @@
-// The rules of losses of other years that the T1, the filing file, the review and
-// carry-forward share: what line 252 takes of its three kinds, and its parts in
-// whole dollars.
+// The rules of losses of other years that the T1, Schedule 3, the filing file,
+// the review and carry-forward share: what a claim counts for, what a line takes
+// of its kinds, and line 252's parts in whole dollars.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
+#include <vector>
 
 #include "model/LossClaims.h"
 
@@ -20,15 +21,16 @@ void expectParts(const Line252Parts& actual, const Line252Parts& expected) {
 
 }  // namespace
 
-// Each claim up to its balance, the restricted farm losses also up to farming
-// income, then non-capital, restricted farm and farm losses taken in that order.
-TEST(LossRules, Line252TakesItsKindsInOrderUpToTheRoom) {
-    const Line252Parts claims =
-        qm::line252Claims({20000, 50000}, {5000, 4000}, {15000, 15000}, 2000.50);  // claim, balance
-    expectParts(claims, {20000, 2000.50, 15000});
+// Each claim up to its balance (and up to an income that limits its kind, as
+// farming income limits restricted farm losses), then the claims counted taken
+// in their order up to the room.
+TEST(LossRules, ClaimsCountUpToTheirBalancesAndAreTakenInOrderUpToTheRoom) {
+    const std::vector<double> claims = {qm::lossClaimed({20000, 50000}), qm::lossClaimed({5000, 4000}, 2000.50),
+                                        qm::lossClaimed({15000, 15000})};  // claim, balance
+    EXPECT_EQ(claims, (std::vector<double>{20000, 2000.50, 15000}));
     struct Case {
         double room;
-        Line252Parts taken;
+        std::vector<double> taken;
     } cases[] = {
         {50000, {20000, 2000.50, 15000}}, {37000.50, {20000, 2000.50, 15000}}, {30000, {20000, 2000.50, 7999.50}},
         {21000, {20000, 1000, 0}},        {12000, {12000, 0, 0}},              {0, {0, 0, 0}},
@@ -36,10 +38,12 @@ TEST(LossRules, Line252TakesItsKindsInOrderUpToTheRoom) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.room);
-        expectParts(qm::line252Taken(claims, c.room), c.taken);
+        EXPECT_EQ(qm::takenInOrder(claims, c.room), c.taken);
     }
-    // Farming income nil or a loss: no restricted farm loss is counted.
-    EXPECT_DOUBLE_EQ(qm::line252Claims({0, 0}, {5000, 5000}, {0, 0}, -300).restrictFarm, 0);
+    // An income nil or a loss counts none of the claim; a claim above a fallen
+    // balance counts the balance.
+    EXPECT_DOUBLE_EQ(qm::lossClaimed({5000, 5000}, -300), 0);
+    EXPECT_DOUBLE_EQ(qm::lossClaimed({800, 100}), 100);
 }
 
 // The parts in whole dollars add up to their total rounded; a part already in

@@ -12,28 +12,25 @@ const std::string t936 =
     "You entered line 130, other income. If the income includes a recovery of exploration and development expenses "
     "(Field 6811 of Form T936) or other property income (Field 6810 of form T936), form T936 should be completed.";
 
-std::string netCapitalLoss(const char* claimed, const char* taken) {
-    return std::string("You claimed ") + claimed +
-           " of net capital losses of other years on form LOSS, but line 253 of form T1 takes only " + taken +
-           ": these losses are deducted only from your taxable capital gains (line 127).\nLower the claim to " + taken +
-           ", since next year's carry-forward starts from the claim.";
+// A claim of LOSS above what its line takes: the losses, where the line stands,
+// the amounts, why, and how the message ends.
+std::string lossClaim(const char* losses, const char* where, const char* claimed, const char* taken, const char* why,
+                      const std::string& after) {
+    return std::string("You claimed ") + claimed + " of " + losses + " of other years on form LOSS, but " + where +
+           " takes only " + taken + ": " + why + ".\n" + after;
 }
 
-// A claim of LOSS above what its line takes: the losses, the line, the amounts and why.
-std::string lossClaim(const char* losses, const char* line, const char* claimed, const char* taken, const char* why,
-                      bool oneClaim = true) {
-    return std::string("You claimed ") + claimed + " of " + losses + " of other years on form LOSS, but line " + line +
-           " of form T1 takes only " + taken + ": " + why + ".\nLower the " + (oneClaim ? "claim" : "claims") +
-           " to " + taken + (oneClaim ? "" : " in all") + ", since next year's carry-forward starts from the " +
-           (oneClaim ? "claim." : "claims.");
+// Line 253 above the taxable capital gains: the rest of the claim stays.
+std::string netCapitalLoss(const char* claimed, const char* taken, const char* notTaken) {
+    return lossClaim("net capital losses", "line 253 of form T1", claimed, taken,
+                     "these losses are deducted only from your taxable capital gains (line 127)",
+                     std::string("The ") + notTaken + " of net capital losses not taken this year stays for next "
+                     "year's carry-forward.");
 }
 
-// The same for line 252, whose carry-forward takes off only what the line takes:
-// `after` ends the message.
 std::string line252Claims(const char* claimed, const char* taken, const char* why, const std::string& after) {
-    return std::string("You claimed ") + claimed +
-           " of non-capital, restricted farm and farming or fishing losses of other years on form LOSS, but line 252 "
-           "of form T1 takes only " + taken + ": " + why + ".\n" + after;
+    return lossClaim("non-capital, restricted farm and farming or fishing losses", "line 252 of form T1", claimed,
+                     taken, why, after);
 }
 
 std::string rentalAllowance(const char* where, const char* typed, const char* taken, const char* over) {
@@ -97,13 +94,13 @@ const std::vector<Case> federalCases = {
     // Net capital losses of other years: line 253 takes no more than the taxable capital gains.
     {"NetCapitalLossClaimAboveGains", &P::EPSF253,
      {{"S3", "third_proceeds", "6000"}, {"LOSS", "capital_amount5_1", "10000"}, {"LOSS", "capital_thisyear", "10000"}},
-     {review("LOSS", "capital_thisyear", netCapitalLoss("10,000.00", "3,000.00"))}},
+     {review("LOSS", "capital_thisyear", netCapitalLoss("10,000.00", "3,000.00", "7,000.00"))}},
     {"NetCapitalLossClaimEqualToGains", &P::EPSF253,
      {{"S3", "third_proceeds", "6000"}, {"LOSS", "capital_amount5_1", "10000"}, {"LOSS", "capital_thisyear", "3000"}},
      {}},
     {"NetCapitalLossClaimWithoutGains", &P::EPSF253,
      {{"LOSS", "capital_amount5_1", "10000"}, {"LOSS", "capital_thisyear", "0.01"}},
-     {review("LOSS", "capital_thisyear", netCapitalLoss("0.01", "0.00"))}},
+     {review("LOSS", "capital_thisyear", netCapitalLoss("0.01", "0.00", "0.01"))}},
     // Claims left above balances that fell after them: one row a line, in line order.
     {"LossClaimsAboveTheirBalances", &P::EPSF253,
      {{"T4", "box14", "30000"}, {"T5013", "box25", "100"}, {"LOSS", "limit_amount1", "3000"},
@@ -113,23 +110,37 @@ const std::vector<Case> federalCases = {
       {"LOSS", "restrictFarm_thisyear", "500"}, {"T1", "line141", "800"},
       {"S3", "third_proceeds", "20000"}, {"LOSS", "capital_thisyear", "7000"}},
      {review("LOSS", "limit_thisyear",
-             lossClaim("limited partnership losses", "251", "5,000.00", "3,000.00",
-                       "you have only 3,000.00 of limited partnership losses left on form LOSS")),
+             lossClaim("limited partnership losses", "line 251 of form T1", "5,000.00", "3,000.00",
+                       "you have only 3,000.00 of limited partnership losses left on form LOSS",
+                       "Lower the claim to 3,000.00.")),
       review("LOSS", "nonCapital_thisyear",
              line252Claims("6,500.00", "2,500.00",
                            "you have only 2,000.00 of non-capital losses and 0.00 of farming or fishing losses left "
                            "on form LOSS",
                            "Lower the claims to 2,500.00 in all.")),
       review("LOSS", "capital_thisyear",
-             lossClaim("net capital losses", "253", "7,000.00", "0.00",
-                       "you have only 0.00 of net capital losses left on form LOSS"))}},
+             lossClaim("net capital losses", "line 253 of form T1", "7,000.00", "0.00",
+                       "you have only 0.00 of net capital losses left on form LOSS", "Lower the claim to 0.00."))}},
     // Both limits of line 253: what is left and the taxable capital gains.
     {"NetCapitalLossClaimAboveBalanceAndGains", &P::EPSF253,
      {{"S3", "third_proceeds", "6000"}, {"LOSS", "capital_amount5_1", "5000"}, {"LOSS", "capital_thisyear", "7000"}},
      {review("LOSS", "capital_thisyear",
-             lossClaim("net capital losses", "253", "7,000.00", "3,000.00",
+             lossClaim("net capital losses", "line 253 of form T1", "7,000.00", "3,000.00",
                        "you have only 5,000.00 of net capital losses left on form LOSS, and these losses are deducted "
-                       "only from your taxable capital gains (line 127)"))}},
+                       "only from your taxable capital gains (line 127)",
+                       "The 2,000.00 of net capital losses not taken this year stays for next year's carry-forward."))}},
+    // Listed-personal-property losses of other years: Schedule 3 applies them only
+    // against the year's gains on listed personal property.
+    {"ListedPropertyLossClaimAboveGains", &P::EPSF253,
+     {{"LOSS", "personal_amount3", "800"}, {"LOSS", "personal_thisyear", "800"}, {"S3", "eighth_proceeds", "500"}},
+     {review("LOSS", "personal_thisyear",
+             lossClaim("listed personal property losses", "form S3", "800.00", "500.00",
+                       "these losses are deducted only from your gains on listed personal property",
+                       "The 300.00 of listed personal property losses not taken this year stays for next year's "
+                       "carry-forward."))}},
+    {"ListedPropertyLossClaimWithinGains", &P::EPSF253,
+     {{"LOSS", "personal_amount3", "800"}, {"LOSS", "personal_thisyear", "500"}, {"S3", "eighth_proceeds", "500"}},
+     {}},
     // A restricted farm loss above farming income alone is the error of its own check.
     {"RestrictedFarmLossAboveFarmingIncomeOnly", &P::EPSF253,
      {{"LOSS", "restrictFarm_amount10", "500"}, {"LOSS", "restrictFarm_thisyear", "500"}, {"T1", "line141", "200"}},

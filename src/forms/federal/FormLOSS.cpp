@@ -1,5 +1,8 @@
 #include "forms/federal/FormLOSS.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "forms/FormHelpers.h"
 #include "model/Access.h"
 #include "model/Globals.h"
@@ -45,10 +48,8 @@ void FormLOSS::add_fields() {
 }
 
 void FormLOSSs::add_cal_srcs() {
-    add_field_src("limit_total", "limit_amount8687");
-    add_field_src("limit_total", "limit_amount1");
-    for (const auto& k : kKinds)
-        for (int i = 1; i <= k.years; ++i) add_field_src(format("%@_total", k.prefix), format("%@_amount%i", k.prefix, i));
+    for (const char* kind : {"limit", "restrictFarm", "farm", "nonCapital", "personal"})
+        for (const std::string& f : lossBalances(kind)) add_field_src(format("%@_total", kind), f);
     for (int i = 1; i <= 5; ++i) {
         add_field_src(format("capital_amount%i", i), format("capital_amount%i_1", i));
         add_field_src("capital_total", format("capital_amount%i", i));
@@ -95,12 +96,128 @@ void FormLOSS::capital_total_cal() { setResult(sumRows("capital_amount%i", 1, 5)
 // Listed personal property losses of seven years.
 void FormLOSS::personal_total_cal() { setResult(sumRows("personal_amount%i", 1, 7)); }
 
-Line252Split line252Split() {
-    auto amount = [](const std::string& field, const char* form) { return getFieldValue(field, form, 0).doubleValue(); };
-    Line252Split split;
-    split.claimed = line252Claims([&](const std::string& f) { return amount(f, "LOSS"); }, amount("line141", "T1"));
-    split.taken = line252Taken(split.claimed, amount("line252", "T1"));
+// ---- The lines that take the claims
+
+namespace {
+
+// Line 252's room: what brings taxable income to nil after the other deductions
+// of lines 244 to 256.
+double line252Room(const ReturnLine& line, const ReturnLine&) {
+    double room = line("line236", "T1");
+    for (const char* f : {"line244", "line248", "line249", "line250", "line251", "line253", "line254", "line255",
+                          "line256"})
+        room -= line(f, "T1");
+    return room;
+}
+// Net capital losses are deducted only from the year's taxable capital gains.
+double line253Room(const ReturnLine& line, const ReturnLine&) { return line("line127", "T1"); }
+// Listed-personal-property losses only from the year's gains on such property.
+double listedPropertyRoom(const ReturnLine&, const ReturnLine& total) { return pos(total("eighth_gain", "S3")); }
+
+}  // namespace
+
+const std::vector<LossLine>& lossLines() {
+    static const std::vector<LossLine> lines = {
+        {"T1", "line251", {{"limit"}}, {{"T5013", "box25"}, {"T5013A", "box25"}}},
+        // Non-capital losses first, which are kept the fewest years; then
+        // restricted farm losses, deductible only from farming income; then
+        // farming or fishing losses. So what is not taken stays first with the
+        // farming or fishing losses, then the restricted farm losses.
+        {"T1", "line252", {{"nonCapital"}, {"restrictFarm", "line141"}, {"farm"}}, {}, line252Room},
+        {"T1", "line253", {{"capital"}}, {}, line253Room},
+        {"S3", "lpp_losses", {{"personal"}}, {}, listedPropertyRoom},
+    };
+    return lines;
+}
+
+const LossLine& lossLineOf(std::string_view kind) {
+    for (const LossLine& l : lossLines())
+        for (const LossLine::Kind& k : l.kinds)
+            if (kind == k.prefix) return l;
+    return lossLines().front();
+}
+
+std::vector<std::string> lossBalances(std::string_view kind) {
+    if (kind == "limit") return {"limit_amount8687", "limit_amount1"};
+    int count = kind == "capital" ? 5 : 0;
+    for (const auto& k : kKinds)
+        if (kind == k.prefix) count = k.years;
+    std::vector<std::string> fields;
+    for (int i = 1; i <= count; ++i) fields.push_back(format("%@_amount%i", kind, i));
+    return fields;
+}
+
+double LossLineSplit::amount() const {
+    double shown = slips;
+    for (double t : taken) shown += t;
+    return shown;
+}
+
+namespace {
+// A kind's place on its line, or -1.
+int placeOf(const LossLine* line, std::string_view kind) {
+    if (!line) return -1;
+    for (std::size_t i = 0; i < line->kinds.size(); ++i)
+        if (kind == line->kinds[i].prefix) return static_cast<int>(i);
+    return -1;
+}
+
+// The claims as the line counts them, and its slip amounts.
+LossLineSplit counted(const LossLine& line, const ReturnLine& amount, const ReturnLine& total) {
+    LossLineSplit split;
+    split.line = &line;
+    for (const LossLine::Kind& k : line.kinds) {
+        const std::string p(k.prefix);
+        const LossKind kind{amount(p + "_thisyear", "LOSS"), amount(p + "_total", "LOSS")};
+        split.claimed.push_back(
+            lossClaimed(kind, k.upTo ? amount(k.upTo, line.form) : std::numeric_limits<double>::infinity()));
+    }
+    for (const auto& [form, field] : line.slips) split.slips += total(field, form);
     return split;
+}
+}  // namespace
+
+double LossLineSplit::claimedOf(std::string_view kind) const {
+    const int i = placeOf(line, kind);
+    return i < 0 ? 0 : claimed[static_cast<std::size_t>(i)];
+}
+double LossLineSplit::takenOf(std::string_view kind) const {
+    const int i = placeOf(line, kind);
+    return i < 0 ? 0 : taken[static_cast<std::size_t>(i)];
+}
+
+LossLineSplit workOutLossLine(const LossLine& line, const ReturnLine& amount, const ReturnLine& total) {
+    LossLineSplit split = counted(line, amount, total);
+    split.taken = line.room ? takenInOrder(split.claimed, line.room(amount, total)) : split.claimed;
+    return split;
+}
+
+LossLineSplit shareLossLine(const LossLine& line, const ReturnLine& amount, const ReturnLine& total, double shown) {
+    LossLineSplit split = counted(line, amount, total);
+    split.taken = takenInOrder(split.claimed, shown - split.slips);
+    return split;
+}
+
+LossLineSplit lossLineSplit(const LossLine& line) {
+    const ReturnLine amount = [](std::string_view field, std::string_view form) {
+        return getFieldValue(field, form, 0).doubleValue();
+    };
+    const ReturnLine total = [](std::string_view field, std::string_view form) { return getFieldSumValue(field, form); };
+    return shareLossLine(line, amount, total, amount(line.line, line.form));
+}
+
+double calculatedLossLine(std::string_view kind) {
+    const LossLine& line = lossLineOf(kind);
+    const ReturnLine amount = [&line](std::string_view field, std::string_view form) {
+        return val(field, form == line.form ? std::string_view() : form);
+    };
+    const ReturnLine total = [](std::string_view field, std::string_view form) { return fieldSumValue(field, form); };
+    return workOutLossLine(line, amount, total).amount();
+}
+
+Line252Split line252Split() {
+    const LossLineSplit s = lossLineSplit(lossLineOf("nonCapital"));
+    return {{s.claimed[0], s.claimed[1], s.claimed[2]}, {s.taken[0], s.taken[1], s.taken[2]}};
 }
 
 // A claim is at most its total.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
+#include "forms/federal/FormLOSS.h"
 #include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
@@ -85,7 +86,7 @@ void FormS3s::add_cal_srcs() {
     linkIfPresent(*this, "line132", "line1", "T1170");
     linkIfPresent(*this, "line151", "line6824", "T1170");
     linkIfPresent(*this, "line153", "line2", "T1170");
-    links(*this, "lpp_losses", {"eighth_gain", "S3 eighth_gain", "LOSS personal_thisyear"});
+    links(*this, "lpp_losses", {"eighth_gain", "S3 eighth_gain", "LOSS personal_thisyear", "LOSS personal_total"});
     links(*this, "line159", {"S3 eighth_gain", "S3 lpp_losses"});
     links(*this, "line174", {"T5 line174", "T4PS box34", "T5013 box70", "T5013A box70", "APPENDIX line174_1"});
     links(*this, "line176", {"T3 line176"});
@@ -191,9 +192,11 @@ void FormS3::line158_cal() {
         if (FieldData* gain = copy->field("seventh_gain")) total += std::max(0.0, gain->numValue);
     setResult(total);
 }
-// Listed-personal-property losses of other years applied against this year's gains.
+// Listed-personal-property losses of other years applied against this year's
+// gains: the claim only up to what is left on LOSS; what is not applied stays
+// for next year.
 void FormS3::lpp_losses_cal() {
-    setResult(std::min(pos(all("eighth_gain")), val("personal_thisyear", "LOSS")));
+    setResult(calculatedLossLine("personal"));
 }
 void FormS3::line159_cal() { setResult(pos(all("eighth_gain") - val("lpp_losses", "S3"))); }
 // Line 174: capital gains or losses from the slips and the appendix.

@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "forms/FormHelpers.h"
+#include "forms/federal/FormLOSS.h"
 #include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/LifeCycle.h"
-#include "model/LossClaims.h"
 #include "model/Services.h"
 
 namespace qm {
@@ -26,15 +26,6 @@ const char* const uccbClaimedBySpouse =
 namespace {
 
 double sum(std::string_view field, std::string_view form) { return fieldSumValue(field, form); }
-
-// The LOSS amounts that lines 251 to 253 take their claims from (the review names
-// a claim above what its line takes).
-double lossAmount(const std::string& field) { return val(field, "LOSS"); }
-double claimOf(const char* kind) { return lossClaimed(lossKind(kind, lossAmount)); }
-
-// The deductions of lines 244 to 256 besides line 252.
-constexpr const char* kOtherThan252[] = {"line244", "line248", "line249", "line250", "line251",
-                                         "line253", "line254", "line255", "line256"};
 
 // The tax lines of the provincial and territorial tax forms (line 428 is taken through T1206).
 const char* const provinceTaxLines[] = {"NL428 line80", "PE428 line77", "NS428 line82", "NB428 line77",
@@ -777,19 +768,16 @@ void FormT1::line249_cal() {
               val("line5570", "T691"));
 }
 void FormT1::line250_cal() { setResult(val("line147")); }
-void FormT1::line251_cal() { setResult(claimOf("limit") + sum("box25", "T5013") + sum("box25", "T5013A")); }
+// Line 251: limited partnership losses of other years, and those of the slips.
+void FormT1::line251_cal() { setResult(calculatedLossLine("limit")); }
 // Line 252: non-capital losses of other years; restricted farm losses apply up to
 // farming income, and the three kinds together only down to a taxable income of
 // nil after the other deductions (a larger claim stays on LOSS as typed, and what
 // is not taken stays for next year).
-void FormT1::line252_cal() {
-    double others = 0;
-    for (const char* f : kOtherThan252) others += val(f);
-    setResult(line252Taken(line252Claims(lossAmount, val("line141")), val("line236") - others).total());
-}
+void FormT1::line252_cal() { setResult(calculatedLossLine("nonCapital")); }
 // Line 253: net capital losses of other years, deducted only against the year's
-// taxable capital gains (line 127); a larger claim stays on LOSS as typed.
-void FormT1::line253_cal() { setResult(std::min(claimOf("capital"), val("line127"))); }
+// taxable capital gains (line 127); what is not taken stays for next year.
+void FormT1::line253_cal() { setResult(calculatedLossLine("capital")); }
 void FormT1::line254_cal() { setResult(val("line47", "T657")); }
 void FormT1::line255_cal() { setResult(val("line21", "T2222")); }
 void FormT1::line256_cal() {

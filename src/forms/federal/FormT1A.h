@@ -1,19 +1,17 @@
 // T1A: Request for Loss Carryback.
 #pragma once
 #include <array>
-#include <functional>
-#include <string_view>
 
 #include "model/FormBase.h"
+#include "model/LossClaims.h"
 namespace qm {
 // The fields that hold what each section, I to V, leaves for later years.
 inline constexpr std::array<const char*, 5> t1aResultFields = {"sectionI_result", "sectionII_result", "sectionIII_result",
                                                                "sectionIV_result", "sectionV_result"};
-// A line of a return that is not in the model, by field and form name.
-using ReturnLine = std::function<double(std::string_view field, std::string_view form)>;
-// T1A worked out on such a return (last year's, as its file is read): `line`
-// gives a field of a form's first copy, `total` the field added over the
-// form's copies. Gives the results of sections I to V, in that order.
+// T1A worked out on a return that is not in the model (last year's, as its
+// file is read): `line` gives a field of a form's first copy, `total` the field
+// added over the form's copies. Gives the results of sections I to V, in that
+// order.
 std::array<double, 5> workOutT1A(const ReturnLine& line, const ReturnLine& total);
 class FormT1A : public FormData {
     QM_FORM_METHODS(FormT1A)
