@@ -272,6 +272,7 @@ void LastYearFile::openCarryForward1(int r) {
             return;
         }
     }
+    if (goingAhead_) goingAhead_();
 
     // Identification. A group of tick boxes is copied whole when last year's
     // file ticks one of them (a file holds no empty field), else left as it is.

@@ -6,6 +6,7 @@
 
 #include <libxml/xpath.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -15,7 +16,10 @@ namespace qm {
 
 class LastYearFile {
 public:
-    LastYearFile() = default;
+    // `goingAhead` runs once the file read passes its checks, before the
+    // first value is carried (the windows end what shows the return as it
+    // stands); a cancelled panel or a refused file never runs it.
+    explicit LastYearFile(std::function<void()> goingAhead = {}) : goingAhead_(std::move(goingAhead)) {}
     ~LastYearFile() { cleanupXpath(); }
     LastYearFile(const LastYearFile&) = delete;
     LastYearFile& operator=(const LastYearFile&) = delete;
@@ -70,6 +74,7 @@ public:
     std::map<std::string, T1AResult, std::less<>> lastYearT1A(int r);
 
 private:
+    std::function<void()> goingAhead_;
     // Last year's document, its root, the query context and the last result.
     xmlDocPtr xmlDocLastYear = nullptr;
     xmlNodePtr rootNode = nullptr;

@@ -37,6 +37,8 @@ bool savedPlace(const std::string& path, std::string& target) {
 }  // namespace
 
 bool FileCommands::leave() {
+    if (givingUp) book.saved = true;
+    givingUp = false;
     if (leaving) leaving();
     return true;
 }
@@ -51,7 +53,7 @@ bool FileCommands::checkSaved() {
             saveTaxFile();
             return book.saved;
         case 0:
-            book.saved = true;
+            givingUp = true;
             return true;
         default:
             return false;

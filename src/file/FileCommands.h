@@ -21,7 +21,9 @@ public:
     explicit FileCommands(WorkBook& book, Leaving leaving = {}) : book(book), leaving(std::move(leaving)) {}
 
     // Asks about unsaved changes; true when the caller may abandon the open
-    // file, which it leaves (below) before it does.
+    // file, which it leaves (below) before it does. Changes given up (the
+    // answer No) are given up only once the command goes ahead: a panel
+    // cancelled after the question leaves them changed.
     bool checkSaved();
     void newTaxFile();
     void openTaxFile();
@@ -39,12 +41,14 @@ public:
     // The state of a new file after a file was refused while opening: the
     // returns cleared, no name on disk, so a later Save asks for a name.
     void becomeNewFile(bool clear);
-    // The command goes ahead: runs what the windows do then; true.
+    // The command goes ahead: the changes given up count as saved, and what
+    // the windows do then runs; true.
     bool leave();
 
 private:
     WorkBook& book;
     Leaving leaving;
+    bool givingUp = false;  // the question about saving was answered No
 };
 
 // The File commands on the open work book.

@@ -160,7 +160,7 @@ int Interpreter::openOutputFile(const std::string& path, int fileNumber) {
     return 0;
 }
 
-void Interpreter::output_netfile() {
+void Interpreter::output_netfile(const std::function<void()>& goingAhead) {
     rulesCount = 0;
     errorno = 0;
     netfileFailure.clear();
@@ -201,6 +201,7 @@ void Interpreter::output_netfile() {
         services().info("Enter file name for your netfile");
         const std::string path = services().savePanel(homeDirectory(), "", "TAX");
         if (path.empty()) return stop();
+        if (goingAhead) goingAhead();
         if (openOutputFile(path, 2) != 0) return stop();
         netfilePath = path;
         services().info("Generating netfile...");

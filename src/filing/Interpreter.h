@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -80,8 +81,10 @@ public:
     void fail(const std::string& why);
     // --- The walks over the filing field maps (Walks.cpp).
     int find_Variable(std::string_view name, std::string& out);
-    // --- The filing run (FilingRun.cpp).
-    void output_netfile();
+    // --- The filing run (FilingRun.cpp). `goingAhead` runs once the file's
+    // name is chosen, before anything is written (the windows end what shows
+    // the return as it stands).
+    void output_netfile(const std::function<void()>& goingAhead = {});
     // Makes the sheet list of the current return; false, after a message, when
     // it holds more copies than a filing file may.
     bool setX12Array();

@@ -26,7 +26,8 @@ std::string formRowText(const std::string& formName, int copyIndex) {
 }
 
 bool deleteFormCopy(const std::string& formNameArg, int copyIndex,
-                    const std::function<void(const std::string&)>& rowFound) {
+                    const std::function<void(const std::string&)>& rowFound,
+                    const std::function<void()>& goingAhead) {
     // The name is often the global currForm itself, which the deletion changes.
     const std::string formName = formNameArg;
     const std::string text = formRowText(formName, copyIndex);
@@ -60,6 +61,7 @@ bool deleteFormCopy(const std::string& formNameArg, int copyIndex,
     }
     // The row text names the copy of a multi-copy form: "T5 (2) will be ...".
     if (getMsgBox(text + " will be permanently deleted.") != 1) return false;
+    if (goingAhead) goingAhead();
     deleForm(formName, copyIndex);
     return true;
 }

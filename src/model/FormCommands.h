@@ -20,9 +20,12 @@ std::string formRowText(const std::string& formName, int copyIndex);
 // (with its message) the blank page, a form the list does not hold, a form the
 // work book keeps and a child form; asks before deleting; then deletes the copy
 // with deleForm, which makes another copy or form current. `rowFound` runs with
-// the copy's row text once the copy is known (the editor marks its row there).
-// True when the copy was deleted.
+// the copy's row text once the copy is known (the editor marks its row there);
+// `goingAhead` once the question is answered Yes, before anything is deleted
+// (the windows end what shows the return as it stands). True when the copy
+// was deleted.
 bool deleteFormCopy(const std::string& formName, int copyIndex,
-                    const std::function<void(const std::string&)>& rowFound = {});
+                    const std::function<void(const std::string&)>& rowFound = {},
+                    const std::function<void()>& goingAhead = {});
 
 }  // namespace qm

@@ -15,12 +15,12 @@ namespace qm {
 
 std::unique_ptr<AppDelegate> appDelegate;
 
-FileCommands leavingFileCommands() {
-    return FileCommands(*thisWorkBook, [] {
-        services().closeReview();
-        kit::Window::endSheets();
-    });
+void commandGoesAhead() {
+    services().closeReview();
+    kit::Window::endSheets();
 }
+
+FileCommands leavingFileCommands() { return FileCommands(*thisWorkBook, commandGoesAhead); }
 
 bool AppDelegate::application_openFile(const std::string& path) {
     if (viewInterview && viewInterview->mainWindow && viewInterview->mainWindow->isMiniaturized())

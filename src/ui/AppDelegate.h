@@ -10,13 +10,17 @@
 
 namespace qm {
 
-// The File commands as the windows run them (New, Open, Save, Save As, Quit,
-// a file handed to the program): once the command goes ahead, and before the
-// file is saved or given up, the review closes and every sheet ends as its
-// own Cancel or Close does (a planner putting back its kept values, so that
-// no file holds its trial). A Cancel, to the question about saving or in a
-// panel, leaves every window as it was. (Chosen from the menus, these
+// What the windows do once a command that asks first (about saving, for a
+// file in a panel, or whether to go on) goes ahead, before it writes a file,
+// gives up the return or changes its forms: the review closes and every
+// sheet ends as its own Cancel or Close does (a planner putting back its kept
+// values, so that no file and no change holds its trial). A Cancel, or a
+// refusal, leaves every window as it was. (Chosen from the menus, these
 // commands find the sheets still shown: they end them themselves.)
+void commandGoesAhead();
+
+// The File commands as the windows run them (New, Open, Save, Save As, Quit,
+// a file handed to the program), going ahead as above.
 FileCommands leavingFileCommands();
 
 class AppDelegate : public kit::ApplicationDelegate {

@@ -10,6 +10,7 @@
 #include "model/Taxpayer.h"
 #include "model/Validation.h"
 #include "platform/Foundation.h"
+#include "ui/AppDelegate.h"
 #include "ui/ViewEdit.h"
 #include "ui/ViewInterview.h"
 #include "ui/ViewNavigate.h"
@@ -54,10 +55,13 @@ void ViewEdit::selector(const std::string& formName) {
 }
 
 void ViewEdit::mnuFormDelete_Click() {
-    if (!validateField()) return;
-    bool deleted = deleteFormCopy(currForm, currFormIndex, [](const std::string& rowText) {
-        if (viewNavigate) viewNavigate->idForm(rowText);
-    });
+    if (!validateField1()) return;
+    bool deleted = deleteFormCopy(
+        currForm, currFormIndex,
+        [](const std::string& rowText) {
+            if (viewNavigate) viewNavigate->idForm(rowText);
+        },
+        commandGoesAhead);
     if (!deleted) return;
     if (mainWindowVisible()) {
         viewInterview->loadByNavigate = true;
@@ -72,7 +76,7 @@ void ViewEdit::mnuFormDelete_Click() {
 }
 
 void ViewEdit::mnuFormSpouse_Click() {
-    if (!validateField()) return;
+    if (!validateField1()) return;
     if (split2Spouse(currForm, currFormIndex) == -1) return;
     if (mainWindowVisible()) {
         // The interview's split links show the new state; the editor is not reloaded by it.
@@ -112,6 +116,7 @@ int ViewEdit::split2Spouse(const std::string& formName, int i) {
             return -1;
         own = spouse = 50;
     }
+    commandGoesAhead();
 
     // The spouse's copy: the other return adds a copy of the form (switching it
     // on when unused), which holds the spouse's share, is coupled with copy i and

@@ -93,8 +93,10 @@ ViewEdit::ViewEdit(FormCatalogue forms) : forms_(forms) {
     mnuFilePrint.setShowsSheet(&viewPrintLocal);
     mnuFilePrintAll.setShowsSheet(&viewPrintLocal);
     mnuTaxReturnCreateNetfile.setShowsSheet(&netfileMsg);
-    // The File commands that ask first end the sheets once they go ahead.
-    for (kit::MenuItem* m : {&mnuFileNew, &mnuFileOpen, &mnuFileSave, &mnuFileSaveAs}) m->setEndsSheetsItself();
+    // The commands that ask first end the sheets once they go ahead.
+    for (kit::MenuItem* m : {&mnuFileNew, &mnuFileOpen, &mnuFileSave, &mnuFileSaveAs, &mnuFileCarryForward,
+                             &mnuFormDelete, &mnuFormSpouse, &mnuTaxReturnCreateNetfile})
+        m->setEndsSheetsItself();
     viewSource.add(List1);
     viewSource.add(cmdOK);
     viewSource.add(cmdCancel);
@@ -185,18 +187,19 @@ void ViewEdit::mnuFileNew_Click() {
 void ViewEdit::mnuFileOpen_Click() {
     if (validateField1() && thisWorkBook) leavingFileCommands().openTaxFile();
 }
+// The commands that ask first close the review only once they go ahead.
 void ViewEdit::mnuFileSave_Click() {
-    if (validateField() && thisWorkBook) leavingFileCommands().saveTaxFile();
+    if (validateField1() && thisWorkBook) leavingFileCommands().saveTaxFile();
 }
 void ViewEdit::mnuFileSaveAs_Click() {
-    if (validateField() && thisWorkBook) leavingFileCommands().saveAsTaxFile();
+    if (validateField1() && thisWorkBook) leavingFileCommands().saveAsTaxFile();
 }
 void ViewEdit::mnuFileCarryForward_Click() {
-    if (validateField() && thisWorkBook) LastYearFile().openCarryForward();
+    if (validateField1() && thisWorkBook) LastYearFile(commandGoesAhead).openCarryForward();
 }
 void ViewEdit::menuTaxReturnCreateNetfile_Click() {
     // The value being typed is committed first.
-    if (validateField()) thisInterpreter->output_netfile();
+    if (validateField1()) thisInterpreter->output_netfile(commandGoesAhead);
 }
 void ViewEdit::mnuTaxReturnReviewTaxReturn_Click() {
     // The review runs once the identification form is complete.

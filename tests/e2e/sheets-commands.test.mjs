@@ -3,7 +3,8 @@
 // form search, the calculation sources, the filing result), a menu command
 // chosen with the mouse or by its key first ends it as its own Cancel or Close
 // would, a planner putting back the amounts it found, and then runs (one that
-// asks first, once it goes ahead: Cancel leaves the sheet as it was); a command
+// asks first, once it goes ahead: Cancel, No or a refusal leaves the sheet as
+// it was, and a No to the question about saving gives nothing up); a command
 // that would show that same sheet is not offered. So no sheet outlives its
 // return, no file holds a planner's trial, and nothing ends the program.
 // Each kind of sheet runs in a program of its own, the File commands, the
@@ -232,6 +233,40 @@ async function cancelOverTheSheet(ctx, kind) {
       assert.deepEqual(await sheetsShown(page), [kind.name], what);
       assert.deepEqual(await figures(page, sheet), before, what);
     }
+  }
+  // Open answered No, its panel cancelled: the changes are not given up, so Quit asks again.
+  const what = `Open answered No over ${kind.what || kind.name}, its panel cancelled`;
+  await page.keyboard.press('Control+o');
+  await page.click(`${waitingModal} .modal-buttons button:text-is("No")`);
+  await page.click(`${waitingModal} .modal-buttons button:text-is("Cancel")`);
+  assert.equal(await waitForQuietWindow(page), 'quiet', what);
+  await page.keyboard.press('Control+q');
+  const question = page.locator(`${waitingModal} .modal-message`);
+  await question.waitFor(wait);
+  assert.match(await question.textContent(), /^Do you want to save the changes/, what);
+  await page.click(`${waitingModal} .modal-buttons button:text-is("Cancel")`);
+  assert.equal(await waitForQuietWindow(page), 'quiet', what);
+  assert.deepEqual(await sheetsShown(page), [kind.name], what);
+  assert.deepEqual(await figures(page, sheet), before, what);
+  // The other commands that ask first (or refuse), answered Cancel or No
+  // (or OK): the sheet stays as it was.
+  const couple = files[kind.file].other === 'single';
+  const others = [['File', 'Carry Forward...'], ['Form', 'Delete Form'],
+    ...(couple ? [['Form', 'Split T3/T5 between Spouses']] : []),
+    ...(kind.name === 'Netfile' ? [] : [['Tax Return', 'Create Netfile']])];
+  for (const item of others) {
+    const what = `${item[1]} over ${kind.what || kind.name}, not gone ahead`;
+    await menu(page, ...item);
+    let asked = 0;
+    while (await waitForQuietWindow(page) === 'message') {
+      asked++;
+      const buttons = await page.locator(`${waitingModal} .modal-buttons button`).allTextContents();
+      const no = ['Cancel', 'No', 'OK'].find((b) => buttons.includes(b));
+      await page.click(`${waitingModal} .modal-buttons button:text-is("${no}")`);
+    }
+    assert.equal(asked, 1, what);
+    assert.deepEqual(await sheetsShown(page), [kind.name], what);
+    assert.deepEqual(await figures(page, sheet), before, what);
   }
   await sheet.locator(`button:text-is("${kind.closeWith}")`).click();
   await sheet.waitFor({ state: 'hidden' });

@@ -4,12 +4,15 @@
 // too); and while the navigation list scrolls, the summary chart with the
 // refund and the "Add a form", "Add a slip" and return pop-ups stay in view;
 // a menu's items stay the same buttons while the program enables them as it
-// opens, so a click under way is not lost.
+// opens, so a click under way is not lost; a panel answered takes no second
+// answer before the program has shown what follows.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { mkdirSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import {
   withMainWindow, editorFrame, enter, menu, windowSizes, windowNamed, toT1, waitForLabel, exited, fillIdentification,
+  waitingModal, waitForQuietWindow,
 } from './launch.mjs';
 
 const popUp = (page, tip) => page.locator(`.navigation .ctl-popUpButton[title="${tip}"] select`);
@@ -127,5 +130,37 @@ test('a menu that opens keeps its item buttons while the program enables them', 
     // The items answer as before.
     await page.click('.menu-items button:text-is("Review Tax Return")');
     await windowNamed(page, 'Review').waitFor({ state: 'visible' });
+  });
+});
+
+// Save pressed twice at once over the name of a folder: the first press opens
+// the folder, and the second is not taken as a file of that name in it.
+test('a panel answered twice at once takes the first answer only', { timeout: 120000 }, async () => {
+  await withMainWindow(windowSizes[1], async (page, { home }) => {
+    const folder = join(home, 'returns');
+    mkdirSync(folder);
+    await enter(page, 'first_name', 'Ann');
+    await menu(page, 'File', 'Save As...');
+    const name = page.locator(`${waitingModal} .panel-name`);
+    await name.fill('returns');
+    await page.evaluate((modal) => {
+      const save = document.querySelector(`${modal} .modal-buttons button:last-child`);
+      save.click();
+      save.click();
+    }, waitingModal);
+    // The program has taken what was sent: the panel shows the folder, or is gone.
+    await page.waitForFunction(([modal, shown]) => {
+      const box = document.querySelector(modal);
+      return document.querySelector('#modal').classList.contains('hidden') ||
+        (box && box.querySelector('.panel-folder').textContent === shown);
+    }, [waitingModal, folder]);
+    // Then cancelled, if it still waits.
+    await page.evaluate((modal) => {
+      const cancel = [...document.querySelectorAll(`${modal} .modal-buttons button`)].find((b) => b.textContent === 'Cancel');
+      if (cancel) cancel.click();
+    }, waitingModal);
+    assert.equal(await waitForQuietWindow(page), 'quiet');
+    assert.deepEqual(readdirSync(folder), []);
+    assert.equal(await page.title(), 'Quillmark 2009 - newtaxfile.X09');
   });
 });

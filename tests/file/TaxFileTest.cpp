@@ -606,8 +606,12 @@ TEST_F(TaxFile, CheckSavedAsksAndFollowsTheAnswer) {
     EXPECT_EQ(ui.alerts[0].buttons, (std::vector<std::string>{"Yes", "No", "Cancel"}));
     EXPECT_EQ(ui.saveName, "newtaxfile.X09");
 
-    ui.answers = {1};  // No
-    EXPECT_TRUE(fileCommands().checkSaved());
+    // No: the changes are given up only once the command goes ahead.
+    ui.answers = {1};
+    FileCommands givingUp = fileCommands();
+    EXPECT_TRUE(givingUp.checkSaved());
+    EXPECT_FALSE(thisWorkBook->saved);
+    givingUp.leave();
     EXPECT_TRUE(thisWorkBook->saved);
 
     thisWorkBook->saved = false;

@@ -107,5 +107,36 @@ TEST_F(LeaveFile, CancelOnTheQuestionLeavesThePlannerAndTheReviewOpen) {
     }
 }
 
+// The answer No gives the changes up only once the command goes ahead: an
+// open panel cancelled after it (or a file handed over with no path) leaves
+// the return changed, so Quit asks again and Yes saves what was typed.
+TEST_F(LeaveFile, ChangesAnsweredNoStayUnsavedWhenTheCommandStopsAfterTheQuestion) {
+    const std::vector<std::tuple<const char*, std::function<void()>, double>> commands = {
+        {"Open, its panel cancelled", [this] { edit().mnuFileOpen_Click(); }, 5000},
+        {"a file handed over with no path", [] { EXPECT_FALSE(qm::appDelegate->application_openFile("")); }, 6000},
+    };
+    for (const auto& [name, run, typed] : commands) {
+        SCOPED_TRACE(name);
+        typeAndSave(std::to_string(static_cast<int>(typed)));
+        hb->clearRecords();
+        hb->answerAlerts({"No"});
+        run();
+        settle();
+        EXPECT_EQ(hb->pendingAlertAnswers(), 0u) << "the question was asked";
+        EXPECT_FALSE(qm::thisWorkBook->saved);
+        EXPECT_EQ(s7line3(), typed);
+
+        hb->clearRecords();
+        hb->answerAlerts({"Yes"});
+        EXPECT_TRUE(qm::appDelegate->applicationShouldTerminate());
+        ASSERT_EQ(hb->alerts().size(), 1u);
+        EXPECT_EQ(hb->alerts()[0].message, "Do you want to save the changes you made to ann.X09?");
+        EXPECT_TRUE(qm::thisWorkBook->saved);
+        qm::clearForms();
+        ASSERT_TRUE(qm::loadXML(path));
+        EXPECT_EQ(s7line3(), typed);
+    }
+}
+
 }  // namespace
 }  // namespace qmtest

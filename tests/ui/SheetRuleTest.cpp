@@ -2,19 +2,24 @@
 // command, chosen by mouse or by key (both reach the menu item as a click),
 // first ends the sheet shown as the sheet's own Cancel or Close does, a
 // planner putting back its kept amounts, and then runs; Quit does the same.
-// A command that asks first (about saving, or for a file) ends the sheet only
-// once it goes ahead: a Cancel leaves the sheet and its figures as they were.
+// A command that asks first (about saving, for a file, or whether to go on)
+// ends the sheet, and closes the review, only once it goes ahead: a Cancel or
+// a refusal leaves the sheet with its figures, and the review, as they were.
 // The command that would show the sheet already shown is not offered. A row
 // of the calculation sources never reaches a copy freed since it was listed.
+#include <fstream>
 #include <functional>
 
 #include "EditorFixture.h"
 #include "file/FileCommands.h"
 #include "file/TaxFile.h"
 #include "model/Access.h"
+#include "model/FormData.h"
 #include "model/LifeCycle.h"
 #include "model/WorkBook.h"
 #include "planner/PlannerSheets.h"
+#include "ui/ViewReview.h"
+#include "ui/Views.h"
 #include "ui/kit/Application.h"
 
 namespace qmtest {
@@ -22,6 +27,11 @@ namespace {
 
 class SheetRule : public EditorTest {
 protected:
+    std::map<std::string, std::string> pages() override {
+        auto p = EditorTest::pages();
+        p["T5"] = formPage({"box13", "percentage"});
+        return p;
+    }
     void TearDown() override {
         qm::plannerSheets().shown.reset();
         EditorTest::TearDown();
@@ -114,8 +124,8 @@ TEST_F(SheetRule, ACommandCancelledOverASheetLeavesItAndItsFiguresAsTheyWere) {
         std::size_t asks;  // questions and panels shown
         std::function<void()> run;
     };
-    // Each answered Cancel, or its panel cancelled (no path given); Open
-    // answered No last, as it gives the changes up.
+    // Each answered Cancel, or its panel cancelled (no path given), or
+    // refused; the changes stay unsaved throughout.
     const std::vector<Command> commands = {
         {"New", 1, [this] { hb->answerAlerts({"Cancel"}); choose(edit().mnuFileNew); }},
         {"Open", 1, [this] { hb->answerAlerts({"Cancel"}); choose(edit().mnuFileOpen); }},
@@ -127,6 +137,8 @@ TEST_F(SheetRule, ACommandCancelledOverASheetLeavesItAndItsFiguresAsTheyWere) {
         {"Save, the panel of a file never written", 1, [this] { choose(edit().mnuFileSave); }},
         {"Save As, its panel", 1, [this] { choose(edit().mnuFileSaveAs); }},
         {"Open answered No, its panel", 2, [this] { hb->answerAlerts({"No"}); choose(edit().mnuFileOpen); }},
+        {"Carry Forward, its panel", 1, [this] { choose(edit().mnuFileCarryForward); }},
+        {"Delete Form, refused for the form shown", 1, [this] { choose(edit().mnuFormDelete); }},
     };
     typeReturn();
     for (const Sheet& s : sheets()) {
@@ -147,10 +159,96 @@ TEST_F(SheetRule, ACommandCancelledOverASheetLeavesItAndItsFiguresAsTheyWere) {
             EXPECT_EQ(qm::plannerSheets().shown.has_value(), &s.window == &rrspSheet());
             EXPECT_EQ(s7line3(), amount);
             EXPECT_EQ(main->print.WebBrowser1.url(), preview);
+            EXPECT_FALSE(qm::thisWorkBook->saved);
         }
         s.window.close();
         settle();
         EXPECT_EQ(s7line3(), 1000) << s.name;
+    }
+}
+
+// Carry Forward, Delete Form, Split T3/T5 and Create Netfile over a planner's
+// trial, with the review shown: answered Cancel or No, the trial and the
+// review stay; once the command goes ahead, the planner puts back its kept
+// amount and the review closes before the return changes or a file is written.
+TEST_F(SheetRule, TheFormCommandsEndTheSheetAndTheReviewOnlyOnceTheyGoAhead) {
+    const std::string lastYear = (dir / "last.X08").string();
+    std::ofstream(lastYear) << "<?xml version=\"1.0\"?>\n<file decimalSep=\".\" groupSep=\",\"><return><form name=\"ID\">"
+                               "<formData index=\"1\"><field name=\"city\">Ottawa</field></formData></form></return></file>\n";
+    struct Command {
+        const char* name;
+        int copy;  // the T5 copy shown
+        std::function<void()> cancel, goAhead;
+    };
+    const std::vector<Command> commands = {
+        {"Carry Forward", 0, [this] { choose(edit().mnuFileCarryForward); },
+         [this, lastYear] {
+             hb->answerPanels({lastYear});
+             choose(edit().mnuFileCarryForward);
+             EXPECT_EQ(qm::getFieldValue("city", "ID", 0, 0).stringValue(), "Ottawa");
+         }},
+        {"Create Netfile", 0,
+         [this] { choose(edit().mnuTaxReturnCreateNetfile); },
+         [this] {
+             hb->answerPanels({(dir / "ann.TAX").string()});
+             choose(edit().mnuTaxReturnCreateNetfile);
+         }},
+        {"Split T3/T5", 0,
+         [this] {
+             hb->answerAlerts({"No"});
+             choose(edit().mnuFormSpouse);
+         },
+         [this] {
+             hb->answerAlerts({"Yes", "Yes", "OK"});  // split, equally, done
+             choose(edit().mnuFormSpouse);
+             EXPECT_NE(qm::currentTaxpayer()->form("T5")->copy(0)->spouseForm, nullptr);
+         }},
+        {"Delete Form", 1,
+         [this] {
+             hb->answerAlerts({"No"});
+             choose(edit().mnuFormDelete);
+         },
+         [this] {
+             hb->answerAlerts({"Yes"});
+             choose(edit().mnuFormDelete);
+             EXPECT_EQ(qm::currentTaxpayer()->form("T5")->copyCount(), 1u);
+         }},
+    };
+    typeReturn();
+    qm::taxpayerNumber = 2;
+    qm::recal_spouse();
+    qm::Taxpayer* tp = qm::currentTaxpayer();
+    tp->addForm("T5");
+    tp->addForm("T5");
+    ASSERT_EQ(tp->form("T5")->copyCount(), 2u);
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.name);
+        show("T5", c.copy);
+        rrspTrial();
+        const double trial = s7line3();
+        edit().mnuTaxReturnReviewTaxReturn_Click();
+        settle();
+        ASSERT_NE(qm::viewReview, nullptr);
+        ASSERT_TRUE(qm::viewReview->window.isVisible());
+        tp->returnReviewed = tp->reviewDone = true;  // the filing file may be written
+
+        hb->clearRecords();
+        c.cancel();
+        EXPECT_EQ(hb->pendingAlertAnswers(), 0u) << "the question was asked";
+        EXPECT_EQ(hb->alerts().size() + hb->panels().size(), 1u);
+        EXPECT_TRUE(rrspSheet().isVisible());
+        EXPECT_EQ(s7line3(), trial);
+        EXPECT_TRUE(qm::viewReview->window.isVisible());
+
+        hb->clearRecords();
+        c.goAhead();
+        EXPECT_EQ(hb->pendingAlertAnswers(), 0u);
+        EXPECT_FALSE(rrspSheet().isVisible());
+        EXPECT_FALSE(qm::plannerSheets().shown.has_value());
+        EXPECT_EQ(s7line3(), 1000);
+        EXPECT_FALSE(qm::viewReview->window.isVisible());
+        if (rrspSheet().isVisible()) rrspSheet().close();
+        settle();
     }
 }
 

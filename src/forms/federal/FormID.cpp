@@ -1,6 +1,9 @@
 #include "forms/federal/FormID.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "forms/FormHelpers.h"
 #include "forms/year2009/ProvincialFigures.h"
@@ -19,6 +22,10 @@ namespace {
 // The S2 schedules whose spouse fields a marriage that ends clears (YT(S2) is not among them).
 constexpr std::array<const char*, 12> kSpouseSchedules = {
     "S2", "AB(S2)", "BC(S2)", "MB(S2)", "NB(S2)", "NL(S2)", "NS(S2)", "NT(S2)", "NU(S2)", "ON(S2)", "PE(S2)", "SK(S2)"};
+
+// The marital-status boxes, one of six ticked.
+constexpr std::array<std::string_view, 6> kMaritalBoxes = {"married", "common_law", "widowed",
+                                                           "divorced", "separated", "single"};
 
 // The marriage-change boxes of the appendix, emptied when the marital status changes.
 constexpr std::array<const char*, 15> kMaritalIndicators = {
@@ -301,6 +308,14 @@ bool FormID::form_validate(FieldData* field) {
         return true;
     }
     return true;
+}
+
+// A marital-status box keeps its tick as "X" however it was typed, so that
+// the status typed again, in either case, is no change.
+std::string FormID::storedText(const FieldData& field, std::string_view text) const {
+    if (text == "x" && std::find(kMaritalBoxes.begin(), kMaritalBoxes.end(), field.fieldName) != kMaritalBoxes.end())
+        return "X";
+    return std::string(text);
 }
 
 void FormID::Form_Change(FieldData* field) {

@@ -8,6 +8,7 @@ public:
     void add_fields() override;
     void init_value() override;
     bool form_validate(FieldData* field) override;
+    std::string storedText(const FieldData& field, std::string_view text) const override;
     void Form_Change(FieldData* field) override;
     int printNum() override;
 

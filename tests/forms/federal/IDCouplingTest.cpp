@@ -178,6 +178,32 @@ TEST_F(IDCoupling, WithTwoReturnsTheCoupleCannotBeEnded) {
     }
 }
 
+// The status that stands typed again, in either case, in either return, is no
+// change: nothing is refused or cleared, and the box keeps its X.
+TEST_F(IDCoupling, WithTwoReturnsTheStatusTypedAgainIsNoChange) {
+    twoReturns("MB");
+    for (int ret : {0, 1}) {
+        for (const char* status : {"married", "common_law"}) {
+            SCOPED_TRACE(std::string(status) + " of return " + std::to_string(ret));
+            type(status, "X", ret);
+            store("APPENDIX", "marriageChange", "X", ret);
+            store("MB479", "line7", "0", ret);
+            ui.alerts.clear();
+            for (const char* again : {"X", "x", " x "}) {
+                EXPECT_TRUE(type(status, again, ret)) << again;
+                EXPECT_EQ(value("ID", status, ret), "X") << again;
+            }
+            EXPECT_TRUE(ui.alerts.empty()) << lastMessage();
+            EXPECT_EQ(value("APPENDIX", "marriageChange", ret), "X");
+            EXPECT_EQ(value("MB479", "line7", ret), "0");
+        }
+    }
+    // A status typed in small letters is kept as X, in any of the six boxes.
+    for (const char* status : {"married", "common_law", "widowed", "divorced", "separated", "single"})
+        EXPECT_EQ(tp(0)->form("ID")->copy(0)->storedText(*f("ID", status), "x"), "X") << status;
+    EXPECT_EQ(tp(0)->form("ID")->copy(0)->storedText(*f("ID", "first_name"), "x"), "x");
+}
+
 TEST_F(IDCoupling, WithTwoReturnsOnlyOnePersonClaimsTheCoupleAmounts) {
     twoReturns("MB");
     f("T1", "line236", 1)->setFieldValue("5000");
