@@ -344,6 +344,9 @@ struct Loader {
                 readForm(r, part);
             }
         });
+        // A form whose copies follow another's has one for each of its copies,
+        // whatever the file holds of it.
+        t->followCopies();
     }
 
     static void linkProvincePages(const std::string& province, Taxpayer* t) {

@@ -74,6 +74,13 @@ void FormBase::release(FormData* copy) {
     if (slot >= ownedCopies_.size() || ownedCopies_[slot].get() != copy) return;
     std::swap(ownedCopies_[slot], ownedCopies_.back());
     ownedCopies_[slot]->ownedSlot_ = slot;
+    if (keepReleasedCopies) {
+        for (const auto& f : copy->fields()) {
+            f->numValue = f->roundValue = -987654321;
+            f->value = "released";
+        }
+        keptReleased_.push_back(std::move(ownedCopies_.back()));
+    }
     ownedCopies_.pop_back();
 }
 

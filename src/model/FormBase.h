@@ -35,6 +35,9 @@ public:
     bool formMultiFormData = false;
     bool calculationInited = false;
     bool internalField = false;  // a deferred form not yet set up
+    // The form whose copies this form's copies follow one for one: a copy is
+    // made with that form's copy of the same place, and goes with it. Null for most.
+    const char* leaderForm = nullptr;
     std::vector<FormData*> formDatas;  // the copies, copy 0 first
     // The destination set of each field name, keyed by the kept name (keepName).
     std::unordered_map<std::string_view, SrcFields*> calculation;
@@ -69,6 +72,11 @@ public:
     // Frees such copies, forgetting their readers first.
     void release(std::span<FormData* const> copies);
     std::size_t ownedCopyCount() const { return ownedCopies_.size(); }
+    // For tests: a copy released is kept instead of freed, every field of it
+    // holding a poison value, so that a reader left on it reads the poison
+    // and a test can find what still reaches it (keptReleasedCopies).
+    static inline bool keepReleasedCopies = false;
+    std::span<const std::unique_ptr<FormData>> keptReleasedCopies() const { return keptReleased_; }
 
     // Counts every change of the copies listed or of the fields they hold:
     // a kept total over the copies made before the last change is summed again.
@@ -101,6 +109,7 @@ private:
     FieldData* lastDest_ = nullptr;
     std::unordered_map<std::string, std::vector<FieldData*>, StringHash, std::equal_to<>> copyReaders_;
     std::vector<std::unique_ptr<FormData>> ownedCopies_;
+    std::vector<std::unique_ptr<FormData>> keptReleased_;
     // The destination sets, made in place: a set costs no allocation of its own.
     std::deque<SrcFields> ownedSrcFields_;
     std::vector<std::unique_ptr<KeptSum>> keptSums_;

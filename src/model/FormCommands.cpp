@@ -54,6 +54,14 @@ bool deleteFormCopy(const std::string& formNameArg, int copyIndex,
                "in its parent form.");
         return false;
     }
+    // A copy that follows a copy of another form goes only with it.
+    if (const FormBase* leader = type->leaderForm ? tp->form(type->leaderForm) : nullptr;
+        leader && type->copyCount() > 1 && copyIndex >= 0 && static_cast<std::size_t>(copyIndex) < leader->copyCount()) {
+        const std::string leaderText = formRowText(leader->formName, copyIndex);
+        MsgBox("You cannot directly delete form " + text + ". To remove it, delete form " + leaderText +
+               ", which it follows.");
+        return false;
+    }
     if (copyIndex < 0 || static_cast<std::size_t>(copyIndex) >= type->copyCount()) {
         // The copy is gone already (the list and the page disagree): nothing to delete.
         MsgBox("Please first go to the form you want to delete.");

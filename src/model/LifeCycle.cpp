@@ -261,7 +261,7 @@ void resetSrcFields(std::string_view formName) {
 
 // Every field that reads a field of `from` (a copy added while it was copy 0
 // read it by the form's name, in this return or as a spouse field in the
-// other) reads the same field of `to` instead.
+// other; a first copy 0 kept after its deletion) reads the same field of `to` instead.
 static void moveReadersOf(const FormData* from, FormData* to) {
     auto redirect = [&](FormData* c) {
         if (c == from) return;
@@ -277,6 +277,8 @@ static void moveReadersOf(const FormData* from, FormData* to) {
     for (auto& tp : taxpayers)
         for (FormBase* type : tp->allForms.objectEnumerator()) {
             for (FormData* c : type->formDatas) redirect(c);
+            // A first copy 0 kept after its deletion still takes the pushes of its sources.
+            if (type->calculationForm) redirect(type->calculationForm);
             if (auto* childType = type->isChild() ? dynamic_cast<FormBaseChild*>(type) : nullptr)
                 for (FormData* c : childType->hideFormDatas) redirect(c);
         }
@@ -338,6 +340,12 @@ void deleForm(std::string_view formName, int k) {
         // Nothing reads a copy gone from the list but itself: it is freed.
         type->release(copy);
         recalCopyCountReaders(name);
+        // The copy of the same place of each form that follows this one goes
+        // with it, once this one is gone: the copies after it keep their place.
+        for (FormBase* follower : tp->allForms.array())
+            if (follower->leaderForm && name == follower->leaderForm && follower->copyCount() > 1 &&
+                static_cast<std::size_t>(k) < follower->copyCount())
+                deleForm(follower->formName, k);
         currForm = name;
         currFormIndex = k < static_cast<int>(type->copyCount()) ? k : k - 1;
         currPageIndex = 1;

@@ -149,12 +149,33 @@ void Taxpayer::addForm(std::string_view formName) {
             type->copy(static_cast<std::size_t>(k))->startValues();
             calExternal(formName, k);
             recalCopyCountReaders(formName);
+            followCopies(formName);
         }
     } else {
         formList.setFormUsed(row, true);
     }
 
     if (shown) services().generateFormList();
+}
+
+void Taxpayer::followCopies(std::string_view leaderName) {
+    const FormBase* leader = form(leaderName);
+    if (!leader) return;
+    for (FormBase* type : allForms.array()) {
+        if (!type->leaderForm || leaderName != type->leaderForm || type->copyCount() >= leader->copyCount()) continue;
+        const std::string name = type->formName;  // addForm may rebuild lists that name it
+        if (int row = formList.indexOf(name); row >= 0 && !formList.getFormUsed(row)) formList.setFormUsed(row, true);
+        while (type->copyCount() < leader->copyCount()) {
+            const std::size_t before = type->copyCount();
+            addForm(name);
+            if (type->copyCount() == before) break;
+        }
+    }
+}
+
+void Taxpayer::followCopies() {
+    for (FormBase* type : allForms.array())
+        if (type->leaderForm) followCopies(type->leaderForm);
 }
 
 void Taxpayer::switchFormOn(int row) {

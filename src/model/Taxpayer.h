@@ -68,6 +68,11 @@ public:
     // `helpId` is kept as it stands: a text that lasts as long as the program.
     void add_field_help(std::string_view form, std::string_view field, std::string_view helpId);
     void addForm(std::string_view formName);
+    // Gives every form whose copies follow the form named (FormBase::leaderForm)
+    // as many copies as that form has, the form put in use when it gains one.
+    void followCopies(std::string_view leaderName);
+    // The same for every form that follows another (a file read).
+    void followCopies();
     // Puts the form of a row of the list in use, as choosing it does: the row
     // marked used (a deferred form is set up), the outside sources of its first
     // copy read again and the navigation list rebuilt.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "model/InitFormScope.h"
+#include "model/ValueChanges.h"
 #include "support/TestForms.h"
 
 using namespace qm;
@@ -167,4 +168,35 @@ TEST_F(FieldStore, ValueReaders) {
     sin->setFieldValue("123-456-789");
     EXPECT_EQ(sin->fieldValue().stringValue(), "123456789");
     EXPECT_EQ(sin->fieldRoundValue().stringValue(), "123456789");
+}
+
+// The count of value changes, by which a pool worked out over many fields is
+// taken again as it stands: every store that changes what a field reads as
+// moves it, a text whose number stays 0 included (a loss type "P" made "N"),
+// and a store that changes nothing leaves it.
+TEST_F(FieldStore, ValueChangesCountEveryChangeOfWhatAFieldReadsAs) {
+    struct Case {
+        int type;
+        const char* from;
+        const char* to;
+        bool counted;
+    };
+    const Case cases[] = {
+        {fieldTypeText, "P", "N", true},         // the same number (0), another text
+        {fieldTypeText, "P", "", true},
+        {fieldTypeText, "", "Partial", true},
+        {fieldTypeText, "P", "P", false},
+        {fieldTypeMoney, "100", "250", true},
+        {fieldTypeMoney, "100", "100.00", false},  // another text of the same amount
+        {fieldTypeMoney, "0", "", false},
+        {fieldTypeNumber, "2", "3", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.to);
+        FieldData* f = make(c.type, 0, -1);
+        f->setFieldValue(c.from);
+        const unsigned long long before = valueChanges;
+        f->setFieldValue(c.to);
+        EXPECT_EQ(valueChanges != before, c.counted);
+    }
 }

@@ -371,6 +371,10 @@ TEST(DeleteCopy, FreesTheCopyOnceNothingReachesIt) {
     deleForm("TM", 0);  // own 2: its readers go to the next copy, and it goes
     EXPECT_EQ(tm->ownedCopyCount(), owned + 2);  // the first copy 0 and the two listed
     ASSERT_EQ(tm->copyCount(), 2u);
+    // The copy added while it was copy 0 read its total by the form's name: it
+    // reads the new copy 0 now, and no link reaches the copy freed.
+    EXPECT_EQ(tm->copy(1)->field("total")->calculationLocal.srcField.find("TM+own"), tm->copy(0)->field("own"));
+    EXPECT_EQ(qmtest::linksToReleasedCopies(), std::vector<std::string>{});
     tm->copy(0)->field("own")->setFieldValue("7");
     for (std::size_t k = 0; k < 2; ++k) EXPECT_EQ(tm->copy(k)->field("total")->numValue, 12) << k;
 
@@ -379,7 +383,10 @@ TEST(DeleteCopy, FreesTheCopyOnceNothingReachesIt) {
     ts->copy(0)->field("amt")->setFieldValue("40");
     EXPECT_EQ(m.f("TA", "slips")->numValue, 40);
 
+    EXPECT_EQ(qmtest::linksToReleasedCopies(), std::vector<std::string>{});
+
     clearForms();
+    EXPECT_EQ(qmtest::linksToReleasedCopies(), std::vector<std::string>{});
     for (FormBase* type : {tm, ts}) {
         // The first copy 0 beside the one left.
         EXPECT_EQ(type->ownedCopyCount(), owned + 1) << type->formName;

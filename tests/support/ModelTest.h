@@ -1,7 +1,8 @@
 // The base of the tests over the whole model: a clean model started for each
 // test (both returns with every form type, the headless services installed,
 // the windows counted as set up), dropped again after it, and every model fault
-// the test raised failing it.
+// the test raised failing it. The copies it deletes are kept poisoned, and a
+// link left on one of them fails it too.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "model/Globals.h"
 #include "model/Services.h"
 #include "model/Startup.h"
+#include "support/ReleasedCopies.h"
 #include "support/WorkBookJobs.h"
 
 namespace qmtest {
@@ -35,12 +37,14 @@ protected:
     }
     void TearDown() override {
         for (const std::string& fault : qm::modelFaults()) ADD_FAILURE() << "model fault: " << fault;
+        for (const std::string& link : linksToReleasedCopies()) ADD_FAILURE() << link;
         qm::resetModel();
         qm::setServices(nullptr);
     }
 
 private:
     bool windowsUp_;
+    KeepReleasedCopies keepReleased_;
 };
 
 }  // namespace qmtest

@@ -17,6 +17,7 @@
 #include "model/Startup.h"
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
+#include "support/ReleasedCopies.h"
 
 namespace qmtest {
 
@@ -175,6 +176,7 @@ public:
 // Builds both returns of test forms, with links, as the start-up does.
 struct TestModel {
     HeadlessServices headless;
+    KeepReleasedCopies keepReleased;  // linksToReleasedCopies() finds what reaches a deleted copy
 
     TestModel() {
         setServices(&headless);

@@ -6,6 +6,7 @@
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/Services.h"
+#include "model/Taxpayer.h"
 
 namespace qm {
 
@@ -42,6 +43,8 @@ constexpr ProvinceTax provinceTaxes[] = {
 void FormT2036s::init() {
     FormBase::init();
     formAlias = "Foreign Country - provincial";
+    // A copy for each country: each copy of T2209 has its copy here.
+    leaderForm = "T2209";
     add_formData();
 }
 
@@ -58,6 +61,7 @@ void FormT2036::add_fields() {
 
 void FormT2036s::add_cal_srcs() {
     FormBase& t = *this;
+    links(t, "foreign_country", {"T2209 foreign_country"});
     for (auto [dest, family] : {std::pair{"line1", "line1_country%d"}, std::pair{"line2", "entitleCountry%d"},
                                 std::pair{"line4_1", "line2_1_country%d"}}) {
         links(t, dest, {"foreign_country"});
@@ -75,6 +79,7 @@ void FormT2036s::add_cal_srcs() {
 }
 
 QM_METHODS_BEGIN(FormT2036, FormData)
+    QM_CAL(foreign_country_cal)
     QM_CAL(line1_cal)
     QM_CAL(line2_cal)
     QM_CAL(line3_cal)
@@ -94,6 +99,16 @@ QM_METHODS_END
 double FormT2036::largest(const char* family) {
     const int k = countrySlotOf(*this);
     return k < 0 ? 0 : pos(fieldMaxValue(format(family, k), "T2209"));
+}
+
+// The country number of this copy's copy of T2209 (of the same place): blank
+// for the first country; a number that names no country is kept as it is.
+void FormT2036::foreign_country_cal() {
+    const FormBase* federal = taxpayer() ? taxpayer()->form("T2209") : nullptr;
+    const FormData* own = federal ? federal->copy(static_cast<std::size_t>(copyIndex())) : nullptr;
+    const std::string number = own ? own->field("foreign_country")->value : std::string();
+    const int k = countrySlot(number);
+    setResultText(k == 0 ? std::string() : k > 0 ? format("%d", k) : number);
 }
 
 // Line 1: non-business income tax paid to the country.

@@ -9,6 +9,7 @@ public:
     bool form_validate(FieldData* field) override;
     int printNum() override;
     // Calculation methods, in line order.
+    void foreign_country_cal();
     void line1_cal();
     void line2_cal();
     void line3_cal();

@@ -1,6 +1,8 @@
 // T2209: the federal foreign tax credit by country, its slots read by Schedule 1
 // and the minimum-tax column, and the refusal of a country number outside the five.
 #include "forms/federal/SpecialFormTestModel.h"
+#include "model/FormCommands.h"
+#include "model/LifeCycle.h"
 
 using namespace qm;
 using namespace qmtest;
@@ -145,6 +147,9 @@ protected:
         ASSERT_TRUE(type("T5", "box16", "400"));
     }
     static double at(const char* field, int copy) { return tp(0)->form("T2036")->copy(copy)->field(field)->numValue; }
+    static std::string text(const char* form, const char* field, int copy) {
+        return tp(0)->form(form)->copy(copy)->field(field)->value;
+    }
 };
 
 }  // namespace
@@ -170,20 +175,88 @@ TEST_F(ProvincialForeignTaxCredit, FirstCountryFromTheSlips) {
     EXPECT_EQ(num("line5"), 0);
 }
 
-// A country with no federal copy gets nothing; two copies of one country publish in their slot.
+// Each copy takes the country number of its copy of T2209: a country with no
+// slips gets nothing, a copy of the first country publishes in its slot, and a
+// number that names no country (an old file's) publishes nothing.
 TEST_F(ProvincialForeignTaxCredit, CopiesByCountry) {
-    while (tp(0)->form("T2036")->copyCount() < 2) tp(0)->addForm("T2036");
-    ASSERT_TRUE(enter("T2036", "foreign_country", "3", 1));
+    while (tp(0)->form("T2209")->copyCount() < 2) tp(0)->addForm("T2209");  // the first puts it in use
+    ASSERT_EQ(tp(0)->form("T2036")->copyCount(), 2u);
+    ASSERT_TRUE(enter("T2209", "foreign_country", "3", 1));
+    EXPECT_EQ(text("T2036", "foreign_country", 1), "3");
     EXPECT_EQ(at("line1", 1), 0);
     EXPECT_EQ(at("line4_1", 1), 0);
     EXPECT_EQ(at("line5", 1), 0);
-    ASSERT_TRUE(enter("T2036", "foreign_country", "0", 1));  // the first country, as blank is
+    ASSERT_TRUE(enter("T2209", "foreign_country", "0", 1));  // the first country, as blank is
+    EXPECT_EQ(text("T2036", "foreign_country", 1), "");
     EXPECT_DOUBLE_EQ(at("line1", 1), 400);
     EXPECT_NEAR(at("line5", 1), 106.95, 0.001);  // as copy 0 works it out
     EXPECT_NEAR(at("amountCountry0", 1), 106.95, 0.001);
     for (int k = 1; k < 5; ++k) EXPECT_EQ(at(format("amountCountry%d", k).c_str(), 1), 0);
-    EXPECT_FALSE(enter("T2036", "foreign_country", "5", 1));
-    EXPECT_EQ(lastMessage(), "The foreign country number must be 0, 1, 2, 3 or 4.");
-    EXPECT_FALSE(enter("T2036", "foreign_country", "Spain", 1));
-    EXPECT_EQ(lastMessage(), "The foreign country number must be 0, 1, 2, 3 or 4.");
+    EXPECT_NEAR(f("ON428", "line62")->numValue, 106.95, 0.001);  // one country, counted once
+    tp(0)->form("T2209")->copy(1)->field("foreign_country")->setFieldValue("7");
+    EXPECT_EQ(text("T2036", "foreign_country", 1), "7");
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(at(format("amountCountry%d", k).c_str(), 1), 0);
+}
+
+// An Alberta resident with foreign income from two countries, each on its copy
+// of T2209: the second copy brings its copy of T2036, numbered as it is, and
+// the province's credit takes both countries; deleting a copy of T2209 takes
+// its copy of T2036 with it, and a copy of T2036 cannot go alone.
+TEST_F(ProvincialForeignTaxCredit, CopiesFollowTheFederalCopies) {
+    type("ID", "dec31_province", "AB");
+    type("T5", "box15", "");
+    type("T5", "box16", "");
+    FormBase* federal = tp(0)->form("T2209");
+    FormBase* provincial = tp(0)->form("T2036");
+    auto country = [&](int copy, const char* number, const char* income, const char* tax) {
+        while (federal->copyCount() <= static_cast<std::size_t>(copy)) tp(0)->addForm("T2209");
+        if (*number) {
+            ASSERT_TRUE(enter("T2209", "foreign_country", number, copy));
+        }
+        ASSERT_TRUE(enter("T2209", "foreign_investment_income_not_from_slips", income, copy));
+        ASSERT_TRUE(enter("T2209", "foreign_tax_not_from_slips", tax, copy));
+    };
+    country(0, "", "2000", "300");
+    country(1, "1", "1000", "250");
+    ASSERT_EQ(provincial->copyCount(), 2u);
+    EXPECT_EQ(text("T2036", "foreign_country", 1), "1");
+    // Net income 63,000. Basic federal tax: 6,109 + (63,000 - 40,726) x 22 % =
+    // 11,009.28, less (10,320 + 1,044) x 15 % = 1,704.60: 9,304.68. Alberta tax:
+    // 63,000 x 10 % = 6,300 less 16,775 x 10 % = 1,677.50: 4,622.50.
+    EXPECT_NEAR(f("AB428", "line40")->numValue, 4622.50, 0.001);
+    // First country: 300 less the federal credit 2,000 / 63,000 x 9,304.68 =
+    // 295.39 leaves 4.61, under 2,000 / 63,000 x 4,622.50 = 146.75.
+    EXPECT_NEAR(at("line5", 0), 4.61, 0.001);
+    // Second country: 250 less 1,000 / 63,000 x 9,304.68 = 147.69 leaves 102.31,
+    // over 1,000 / 63,000 x 4,622.50 = 73.37.
+    EXPECT_NEAR(at("line3", 1), 102.31, 0.001);
+    EXPECT_NEAR(at("line5", 1), 73.37, 0.001);
+    EXPECT_NEAR(at("amountCountry1", 1), 73.37, 0.001);
+    EXPECT_NEAR(f("AB428", "line41")->numValue, 77.98, 0.001);
+    EXPECT_TRUE(formVisible(0, "T2036"));
+
+    EXPECT_FALSE(deleteFormCopy("T2036", 1));
+    EXPECT_EQ(lastMessage(),
+              "You cannot directly delete form T2036 (2). To remove it, delete form T2209 (2), which it follows.");
+    EXPECT_EQ(provincial->copyCount(), 2u);
+
+    // A third country, then the first copy deleted twice: the copies of T2036
+    // go with theirs, and the ones left keep following.
+    country(2, "2", "1000", "250");
+    ASSERT_EQ(provincial->copyCount(), 3u);
+    for (int left = 2; left >= 1; --left) {
+        ui.answers.push_back(0);  // Yes
+        ASSERT_TRUE(deleteFormCopy("T2209", 0));
+        ASSERT_EQ(federal->copyCount(), static_cast<std::size_t>(left));
+        ASSERT_EQ(provincial->copyCount(), static_cast<std::size_t>(left));
+        for (int c = 0; c < left; ++c)
+            EXPECT_EQ(text("T2036", "foreign_country", c), text("T2209", "foreign_country", c)) << c;
+    }
+    // The third country alone: net income 61,000, basic federal tax 6,109 +
+    // 20,274 x 22 % - 1,704.60 = 8,864.68; Alberta tax 6,100 - 1,677.50 =
+    // 4,422.50. 250 less 1,000 / 61,000 x 8,864.68 = 145.32 leaves 104.68, over
+    // 1,000 / 61,000 x 4,422.50 = 72.50.
+    EXPECT_NEAR(at("line3", 0), 104.68, 0.001);
+    EXPECT_NEAR(at("line5", 0), 72.50, 0.001);
+    EXPECT_NEAR(f("AB428", "line41")->numValue, 72.50, 0.001);
 }
