@@ -12,16 +12,9 @@ import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import {
   withMainWindow, windowSizes, windowNamed, editorFrame, editorValue, focused, tabTo, waitForQuietWindow, waitForLabel,
-  menu, modalShown, taxFile, waitingModal,
+  menu, modalShown, taxFile, waitingModal, plannerCouple, printDialogTakesKeyboard, forgetPrint, printingEnded,
 } from './launch.mjs';
 
-// A couple of Ontario with what each planner needs.
-const couple = taxFile(
-  [['ID', { first_name: 'Robert', last_name: 'Tremblay', married: 'X', DOB_year: '1944', dec31_province: 'ON' }],
-    ['T4A', { box16: '40000.00', box22: '8000.00' }], ['MEDICAL', { amount1: '3000.00' }], ['T1032', { lineE: '5000.00' }],
-    ['DONATION', { chart01_amount1: '1500.00' }], ['S7', { RRSPLimit: '9000.00' }]],
-  [['ID', { first_name: 'Marie-Josée', last_name: 'Tremblay', married: 'X', DOB_year: '1950', dec31_province: 'ON' }],
-    ['T4', { box14: '20000.00' }]]);
 const single = taxFile([['ID', { first_name: 'Ann', last_name: 'Lee', single: 'X', DOB_year: '1970', dec31_province: 'ON' }]]);
 
 // The box of the editor's page that has the keyboard, its text and the part of it chosen.
@@ -173,15 +166,9 @@ const sheets = [
 ];
 
 test('after every sheet, panel or message the next digit never lands after the cents', { timeout: 900000 }, async () => {
-  // The print dialog of a real browser takes the keyboard while it is up: here the print frame takes it.
-  const prepare = (context) => context.addInitScript(() => {
-    if (window.frameElement && window.frameElement.id === 'kit-print') {
-      window.print = () => { window.frameElement.focus(); window.focus(); };
-    }
-  });
   await withMainWindow(windowSizes[0], async (page, { home }) => {
     const path = join(home, 'couple.X09');
-    writeFileSync(path, couple);
+    writeFileSync(path, plannerCouple);
     await openFile(page, path);
     let n = 0;
     for (const s of sheets) {
@@ -195,15 +182,10 @@ test('after every sheet, panel or message the next digit never lands after the c
         const sheet = windowNamed(page, s.name);
         await sheet.locator(s.ready).first().waitFor({ timeout: 90000 });
         assert.equal(await waitForQuietWindow(page), 'quiet', s.what);
-        if (s.printed) await page.evaluate(() => { const f = document.getElementById('kit-print'); if (f) f.remove(); });
+        if (s.printed) await forgetPrint(page);
         await s.end(page, sheet);
         await sheet.waitFor({ state: 'hidden' });
-        if (s.printed) {
-          await page.waitForFunction(() => {
-            const f = document.getElementById('kit-print');
-            return f && f.inert && f.contentDocument && f.contentDocument.readyState === 'complete';
-          }, null, { timeout: 90000 });
-        }
+        if (s.printed) await printingEnded(page);
       }
       if (s.modal) {
         await s.end(page);
@@ -231,5 +213,5 @@ test('after every sheet, panel or message the next digit never lands after the c
       assert.equal(await waitForQuietWindow(page), 'quiet', s.what);
       assert.equal(await editorValue(page, 'line128'), '5.00', `${s.what}: the digit replaces ${typed}`);
     }
-  }, { prepare });
+  }, { prepare: printDialogTakesKeyboard });
 });
