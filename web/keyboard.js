@@ -227,10 +227,13 @@
     refusal = null;
     if (!inMenuBar(ev.target) && pressAway(ev)) return;
     var by = ev.target.closest && ev.target.closest('#main button');
-    var a = document.activeElement;
-    var kept = beforeClick && a && (inMenuBar(a) || a === beforeClick.by) ? beforeClick.kept : null;
-    beforeClick = null;
-    if (by) beforeClick = { by: by, kept: kept || where() };
+    // A press in a menu beside its offered items keeps the place the menu came from.
+    if (by || !inMenuBar(ev.target)) {
+      var a = document.activeElement;
+      var kept = beforeClick && a && (inMenuBar(a) || a === beforeClick.by) ? beforeClick.kept : null;
+      beforeClick = null;
+      if (by) beforeClick = { by: by, kept: kept || where() };
+    }
     // The menus are the application's, live to the mouse as a desktop's: a
     // press on a menu's title, on its items or beside them (on a dimmed one,
     // which the press goes through) leaves the keyboard where it is, in the

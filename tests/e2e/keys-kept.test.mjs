@@ -107,20 +107,24 @@ test('a menu closed without a command leaves every key in the box, the caret whe
       assert.equal(await editorValue(page, 'line101'), '', `${way.how}: the click beside the menu did nothing`);
     }
 
-    // A menu walked to with the keys and closed with Escape: the keyboard is
-    // back where the person set off from, the amount Tab took chosen.
-    await typeInto(page, '45');
-    await tabTo(page, (at) => at.frame === 'shell' && at.tag === 'BUTTON' && at.text === 'Form', { back: true });
-    await page.keyboard.press('Enter');
-    await page.locator('.menu.open[data-menu="Form"]').waitFor();
-    await page.keyboard.press('Escape');
-    assert.equal(await waitForQuietWindow(page), 'quiet');
-    assert.deepEqual(await caret(page), { name: 'line128', text: '45.00', chosen: '45.00', at: 0 });
-    await page.keyboard.type('6');
-    await page.keyboard.press('Tab');
-    assert.equal(await waitForQuietWindow(page), 'quiet');
-    assert.equal(await editorValue(page, 'line128'), '6.00');
-    assert.equal(await modalShown(page), false);
+    // A menu walked to with the keys and closed with Escape or a click on a
+    // dimmed command: the keyboard is back where the person set off from, the
+    // amount Tab took chosen.
+    for (const way of closings.slice(0, 2)) {
+      await typeInto(page, '45');
+      await tabTo(page, (at) => at.frame === 'shell' && at.tag === 'BUTTON' && at.text === 'Form', { back: true });
+      await page.keyboard.press('Enter');
+      await page.locator('.menu.open[data-menu="Form"]').waitFor();
+      if (way.how === 'Escape') await page.keyboard.press('Escape');
+      else await press(page, page.locator('.menu-items button:text-is("Split T3/T5 between Spouses"):disabled'));
+      assert.equal(await waitForQuietWindow(page), 'quiet');
+      assert.deepEqual(await caret(page), { name: 'line128', text: '45.00', chosen: '45.00', at: 0 }, `walked to, ${way.how}`);
+      await page.keyboard.type('6');
+      await page.keyboard.press('Tab');
+      assert.equal(await waitForQuietWindow(page), 'quiet');
+      assert.equal(await editorValue(page, 'line128'), '6.00', `walked to, ${way.how}`);
+      assert.equal(await modalShown(page), false);
+    }
   });
 });
 
