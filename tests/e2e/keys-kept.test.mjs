@@ -11,7 +11,7 @@ import assert from 'node:assert/strict';
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import {
-  withMainWindow, windowSizes, windowNamed, editorFrame, editorValue, focused, tabTo, waitForQuietWindow, waitForLabel,
+  withMainWindow, windowSizes, windowNamed, editorFrame, editorValue, tabTo, waitForQuietWindow, waitForLabel,
   menu, modalShown, taxFile, waitingModal, plannerCouple, printDialogTakesKeyboard, forgetPrint, printingEnded,
 } from './launch.mjs';
 
