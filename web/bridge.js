@@ -91,7 +91,12 @@
     if (!el) return;
     if (op.op === 'attr') el.setAttribute(op.name, op.value);
     else if (op.op === 'removeAttr') el.removeAttribute(op.name);
-    else if (op.op === 'value') { el.value = op.value; delete typedIn[boxKey(el)]; }
+    else if (op.op === 'value') {
+      // Marked until it next gets the focus: the keyboard given back to it chooses its text.
+      if (el.value !== op.value) el.qmRewritten = true;
+      el.value = op.value;
+      delete typedIn[boxKey(el)];
+    }
     else if (op.op === 'html') el.innerHTML = op.value;
     else if (op.op === 'outer') el.outerHTML = op.value;
   }
@@ -198,6 +203,7 @@
 
   document.addEventListener('focusin', function () {
     var el = document.activeElement;
+    if (el) el.qmRewritten = false;
     focusedText = isField(el) ? String(el.value) : null;
     send({ event: 'focus', focus: focus(), values: values() });
   });

@@ -48,19 +48,26 @@
   }
   // Gives the keyboard back to a place, unless it went on somewhere else
   // meanwhile. A box named by the place takes it whatever box of its page had it.
+  // A box whose text the program wrote since it was left (the entry taken,
+  // its amount shown with its cents) comes back with its text chosen, as
+  // after Tab: the next key replaces the amount, never lands after its cents.
+  // A box as it was left keeps its caret where it was.
   function giveBack(kept) {
     var a = document.activeElement;
     if (!kept || !kept.outer || !kept.outer.isConnected || !kept.outer.getClientRects().length) return;
     if (a && a !== document.body && a.isConnected && !(a === kept.outer && !frameFocus(a))) return;
     var box = kept.name ? boxNamed(kept.outer, kept.name) : null;
+    var inner = kept.inner && kept.inner.isConnected ? kept.inner : null;
+    var coming = box || frameFocus(kept.outer) || inner;
+    var choose = !!(coming && (coming.qmRewritten || (box && kept.select)));
     kept.outer.focus();
     if (box) {
       box.focus();
-      if (kept.select && box.select) box.select();
       given = { outer: kept.outer, name: kept.name, left: false };
-    } else if (kept.inner && kept.inner.isConnected && !frameFocus(kept.outer)) {
-      kept.inner.focus();
+    } else if (inner && !frameFocus(kept.outer)) {
+      inner.focus();
     }
+    if (choose && frameFocus(kept.outer) === coming && coming.select) coming.select();
   }
 
   // ----- the stack of holders -----
@@ -196,7 +203,7 @@
       noteKey(ev, doc);
       if (nested && ev.key === 'Escape' && api.onKey && api.onKey(ev)) { ev.preventDefault(); ev.stopPropagation(); }
     }, true);
-    doc.addEventListener('mousedown', function () { refusal = null; }, true);
+    doc.addEventListener('mousedown', function (ev) { refusal = null; pressAway(ev); }, true);
     doc.addEventListener('focusin', function (ev) { if (document.activeElement === frame) noteFocus(frame, ev.target); }, true);
   }
   function watchFrame(f) {
@@ -210,26 +217,30 @@
     }
   }
 
-  // A click on a menu or a button of the main window takes the keyboard from
-  // the box it was in, before the command the click runs: the box is kept, so
-  // that a panel or a sheet the command shows gives the keyboard back to it,
-  // as the command's key equivalent does. From a menu's title to its item the
-  // box of the first click stays.
+  // A click on a button of the main window takes the keyboard from the box it
+  // was in, before the command the click runs (a menu's command takes it as
+  // its key equivalent does): the box is kept, so that a panel or a sheet the
+  // command shows gives the keyboard back to it. From a menu's title to its
+  // item the box of the first click stays.
   var beforeClick = null;  // {by: the control clicked, kept: where()}
   document.addEventListener('mousedown', function (ev) {
     refusal = null;
+    if (!inMenuBar(ev.target) && pressAway(ev)) return;
     var by = ev.target.closest && ev.target.closest('#main button');
-    var a = document.activeElement;
-    var kept = beforeClick && a && (inMenuBar(a) || a === beforeClick.by) ? beforeClick.kept : null;
-    beforeClick = null;
-    if (by) beforeClick = { by: by, kept: kept || where() };
-    // The menus are the application's, live to the mouse over a sheet: opened
-    // there they leave the keyboard in the sheet.
-    var h = holder();
-    if (h && h.id !== 'modal' && inMenuBar(ev.target)) ev.preventDefault();
-    // A press in a menu beside its offered items (on a dimmed one, which the
-    // press goes through) leaves the keyboard where it is.
-    if (ev.target.closest && ev.target.closest('.menu-items') && !ev.target.closest('button:enabled')) ev.preventDefault();
+    // A press in a menu beside its offered items keeps the place the menu came from.
+    if (by || !inMenuBar(ev.target)) {
+      var a = document.activeElement;
+      var kept = beforeClick && a && (inMenuBar(a) || a === beforeClick.by) ? beforeClick.kept : null;
+      beforeClick = null;
+      if (by) beforeClick = { by: by, kept: kept || where() };
+    }
+    // The menus are the application's, live to the mouse as a desktop's: a
+    // press on a menu's title, on its items or beside them (on a dimmed one,
+    // which the press goes through) leaves the keyboard where it is, in the
+    // box being typed in or in the sheet in front. A command chosen takes the
+    // entry as its key equivalent does; a menu closed without one leaves the
+    // box as it was, every key typed before and after landing in it.
+    if (inMenuBar(ev.target)) ev.preventDefault();
   }, true);
   document.addEventListener('keydown', function (ev) { noteKey(ev, document); }, true);
   // Once the keyboard has gone on somewhere else, the box is forgotten.
@@ -242,6 +253,34 @@
   // keyboard back where it was before.
   function menuOpened(by) {
     if (!beforeClick || beforeClick.by !== by) beforeClick = { by: by, kept: where() };
+  }
+  // A menu closed without a command (Escape, a dimmed command, its title
+  // again, a press beside it): the keyboard, when the menu has it, goes back
+  // where it was before the menu opened (a menu walked to with the keys:
+  // where the person was before setting off).
+  function menuClosed() {
+    var a = document.activeElement;
+    if (!beforeClick || !(inMenuBar(a) || a === document.body)) return;
+    var kept = beforeClick.kept;
+    if (inMenuBar(a)) a.blur();
+    giveBack(kept);
+  }
+  // A press beside an open menu closes it and does nothing else, as a
+  // desktop menu's does: the keyboard stays where it is and the click goes
+  // nowhere. True when the press was taken.
+  function pressAway(ev) {
+    if (!api.onPressAway || !api.onPressAway()) return false;
+    ev.preventDefault();
+    ev.stopPropagation();
+    var doc = ev.target.ownerDocument || document;
+    var eat = function (e) { e.preventDefault(); e.stopPropagation(); done(); };
+    var done = function () {
+      doc.removeEventListener('click', eat, true);
+      doc.removeEventListener('mousedown', done, true);
+    };
+    doc.addEventListener('click', eat, true);
+    doc.addEventListener('mousedown', done, true);
+    return true;
   }
 
   // ----- Tab -----
@@ -366,7 +405,8 @@
     focusHolder: focusHolder, modalTab: modalTab, tabStops: tabStops, tabEdges: tabEdges,
     focusWindow: focusWindow, focusInWindow: focusInWindow, keyboardIn: keyboardIn, keyboardBack: keyboardBack,
     pageCall: pageCall, firstResponder: firstResponder, programFocus: programFocus, programBlur: programBlur,
-    pageLeaving: pageLeaving, pageShown: pageShown, menuOpened: menuOpened,
-    onKey: null  // the shell's keys, for the pages in a page's own frames
+    pageLeaving: pageLeaving, pageShown: pageShown, menuOpened: menuOpened, menuClosed: menuClosed,
+    onKey: null,  // the shell's keys, for the pages in a page's own frames
+    onPressAway: null  // closes the menu open, if any: true when one was
   };
 })();

@@ -642,7 +642,7 @@
       b.onclick = function (ev) {
         ev.stopPropagation();
         var open = m.classList.contains('open');
-        closeMenus();
+        closeMenus(open);
         if (!open) {
           keyboard.menuOpened(b);
           post({ type: 'validateMenus' });
@@ -701,7 +701,7 @@
     var box = document.getElementById('modal');
     if (modalShown && ev.key === 'Tab' && !ev.altKey && !ev.ctrlKey && !ev.metaKey) { keyboard.modalTab(box, ev.shiftKey); return true; }
     if (ev.key !== 'Escape') return false;
-    if (openMenu) { closeMenus(); return true; }
+    if (openMenu) { closeMenus(true); return true; }
     if (modalShown) {
       var buttons = [].slice.call(box.querySelectorAll('.modal-buttons button'));
       var titled = function (t) { return buttons.filter(function (b) { return b.textContent === t; })[0]; };
@@ -739,19 +739,30 @@
     if (handleKey(ev)) { ev.preventDefault(); ev.stopPropagation(); }
   }, true);
   keyboard.onKey = function (ev) { return !quit && handleKey(ev); };
-  function closeMenus() {
+  // Closes the menu open; `none`: with no command chosen, the keyboard goes
+  // back where it was before the menu opened.
+  function closeMenus(none) {
+    var was = openMenu;
     openMenu = null;
     document.querySelectorAll('.menu').forEach(function (m) {
       m.classList.remove('open');
       m.querySelector('.menu-items').classList.add('hidden');
     });
+    if (was && none === true) keyboard.menuClosed();
   }
-  document.addEventListener('click', closeMenus);
+  // A click beside the offered items (on a dimmed one) chooses nothing.
+  document.addEventListener('click', function () { closeMenus(true); });
+  keyboard.onPressAway = function () {
+    if (!openMenu) return false;
+    closeMenus(true);
+    return true;
+  };
 
   // ----- modal alerts and panels -----
   function showModal(m) {
     var box = document.getElementById('modal');
     if (!m) { box.classList.add('hidden'); box.innerHTML = ''; keyboard.close(box); return; }
+    closeMenus();  // a message takes the keyboard and the mouse from an open menu
     keyboard.open(box);
     box.innerHTML = '';
     var d = el('div', 'modal-box');

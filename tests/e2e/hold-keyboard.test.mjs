@@ -10,7 +10,7 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import {
   withMainWindow, windowSizes, windowNamed, editorFrame, enter, focused, tabTo, waitForQuietWindow, editorValue,
-  waitForLabel, waitForEditorPage, toT1, modalShown, editorBoxes, tempFolder,
+  waitForLabel, waitForEditorPage, toT1, modalShown, editorBoxes, tempFolder, forgetPrint, printingEnded,
 } from './launch.mjs';
 
 const shots = tempFolder('qm-keys-shots-');
@@ -173,13 +173,9 @@ for (const size of windowSizes) {
         });
         await sheet.locator('button:text-is("Print"):enabled').waitFor({ timeout: 90000 });
         await tabTo(page, (at) => !!at.window && at.tag === 'BUTTON' && at.text === 'Print');
-        await page.evaluate(() => { const f = document.getElementById('kit-print'); if (f) f.remove(); });
+        await forgetPrint(page);
         await page.keyboard.press('Enter');
-        // Printing has ended once the print frame's document has loaded (its print() returns at once here).
-        await page.waitForFunction(() => {
-          const f = document.getElementById('kit-print');
-          return f && f.inert && f.contentDocument && f.contentDocument.readyState === 'complete';
-        }, null, { timeout: 90000 });
+        await printingEnded(page);
         await sheet.waitFor({ state: 'hidden' });
         await page.screenshot({ path: join(shots, `printed-${what}-${tag}.png`) });
         assert.deepEqual(await focused(page), box, `after printing ${what}`);

@@ -139,6 +139,15 @@ export function taxFile(...returns) {
     returns.map((r) => `<return>${r.map(form).join('')}</return>`).join('') + '</file>\n';
 }
 
+// A couple of Ontario with what each planner needs: his pension to split, his
+// medical expenses and donation, her salary, his RRSP deduction limit.
+export const plannerCouple = taxFile(
+  [['ID', { first_name: 'Robert', last_name: 'Tremblay', married: 'X', DOB_year: '1944', dec31_province: 'ON' }],
+    ['T4A', { box16: '40000.00', box22: '8000.00' }], ['MEDICAL', { amount1: '3000.00' }], ['T1032', { lineE: '5000.00' }],
+    ['DONATION', { chart01_amount1: '1500.00' }], ['S7', { RRSPLimit: '9000.00' }]],
+  [['ID', { first_name: 'Marie-Josée', last_name: 'Tremblay', married: 'X', DOB_year: '1950', dec31_province: 'ON' }],
+    ['T4', { box14: '20000.00' }]]);
+
 // Fills what the identification form needs for the other forms: married,
 // born in 1970, living in `province`.
 export async function fillIdentification(page, province = 'ON') {
@@ -331,6 +340,24 @@ export async function withMainWindow(size, body, { prepare } = {}) {
     if (!process.env.QUILLMARK_KEEP) rmSync(home, { recursive: true, force: true });
   }
 }
+
+// ----- printing
+
+// The print dialog of a real browser takes the keyboard while it is up: in a
+// browser prepared with this (withMainWindow's `prepare`) the print frame takes it in its place.
+export const printDialogTakesKeyboard = (context) => context.addInitScript(() => {
+  if (window.frameElement && window.frameElement.id === 'kit-print') {
+    window.print = () => { window.frameElement.focus(); window.focus(); };
+  }
+});
+// Forgets the last print's frame, so that printingEnded waits for the next print.
+export const forgetPrint = (page) => page.evaluate(() => { const f = document.getElementById('kit-print'); if (f) f.remove(); });
+// Waits until printing has ended: the print frame's document has loaded (its
+// print() returns at once here) and nothing in it takes the keyboard.
+export const printingEnded = (page) => page.waitForFunction(() => {
+  const f = document.getElementById('kit-print');
+  return f && f.inert && f.contentDocument && f.contentDocument.readyState === 'complete';
+}, null, { timeout: 90000 });
 
 // ----- the keyboard
 

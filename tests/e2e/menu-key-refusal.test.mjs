@@ -1,13 +1,14 @@
-// A box holding a refused text, left by a menu's key equivalent: the command
-// finishes the entry first, so the refusal is shown once, as when the box is
-// left with Tab; the command does nothing, the box keeps what was typed and
-// gets the keyboard back with its text chosen, and the key pressed again
-// shows the refusal once more. Once the text is corrected the command runs.
+// A box holding a refused text, left by a menu's key equivalent or by a
+// command chosen with the mouse: the command finishes the entry first, so the
+// refusal is shown once, as when the box is left with Tab; the command does
+// nothing, the box keeps what was typed and gets the keyboard back with its
+// text chosen, and the key pressed again shows the refusal once more. Once
+// the text is corrected the command runs.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   withMainWindow, windowSizes, editorFrame, editorValue, editorFocus, countMessages, waitForQuietWindow, modalShown,
-  waitingModal,
+  waitingModal, menu,
 } from './launch.mjs';
 
 const refusal = 'Not a valid month.';
@@ -25,11 +26,16 @@ const ways = [
   { how: 'Search Forms (Ctrl+F)', key: 'Control+f' },
   { how: 'Review (Ctrl+R)', key: 'Control+r' },
   { how: 'Quit (Ctrl+Q)', key: 'Control+q' },
+  // Chosen with the mouse, a command takes the entry as its key does.
+  { how: 'Save As chosen with the mouse', menu: ['File', 'Save As...'] },
+  { how: 'Search Forms chosen with the mouse', menu: ['Form', 'Search Forms...'] },
+  { how: 'Review chosen with the mouse', menu: ['Tax Return', 'Review Tax Return'] },
 ];
 
-// Leaves the box the way given: a key, or a click on another box.
+// Leaves the box the way given: a key, a menu's command, or a click on another box.
 async function leave(page, way) {
   if (way.key) await page.keyboard.press(way.key);
+  else if (way.menu) await menu(page, ...way.menu);
   else await editorFrame(page).locator(`input[name="${way.click}"]`).click();
 }
 

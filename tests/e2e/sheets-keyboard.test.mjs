@@ -16,20 +16,11 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import {
   withMainWindow, windowSizes, windowNamed, editorFrame, focused, tabTo, waitForQuietWindow, waitForLabel, menu,
-  modalShown, editorValue, taxFile, editorBoxes, tempFolder,
+  modalShown, editorValue, editorBoxes, tempFolder, plannerCouple, printDialogTakesKeyboard, forgetPrint, printingEnded,
 } from './launch.mjs';
 
 const shots = tempFolder('qm-sheets-shots-');
 mkdirSync(shots, { recursive: true });
-
-// A couple of Ontario with what each planner needs: his pension to split, his
-// medical expenses and donation, her salary, his RRSP deduction limit.
-const couple = taxFile(
-  [['ID', { first_name: 'Robert', last_name: 'Tremblay', married: 'X', DOB_year: '1944', dec31_province: 'ON' }],
-    ['T4A', { box16: '40000.00', box22: '8000.00' }], ['MEDICAL', { amount1: '3000.00' }], ['T1032', { lineE: '5000.00' }],
-    ['DONATION', { chart01_amount1: '1500.00' }], ['S7', { RRSPLimit: '9000.00' }]],
-  [['ID', { first_name: 'Marie-Josée', last_name: 'Tremblay', married: 'X', DOB_year: '1950', dec31_province: 'ON' }],
-    ['T4', { box14: '20000.00' }]]);
 
 // Where the keyboard is, by window: the id of the window, 'main', 'modal' or ''.
 const keyWindow = (page) => page.evaluate(() => {
@@ -135,7 +126,7 @@ for (const size of windowSizes) {
   test(`each sheet holds the keyboard and gives it back at ${tag}`, { timeout: 600000 }, async () => {
     await withMainWindow(size, async (page, { home }) => {
       const path = join(home, 'couple.X09');
-      writeFileSync(path, couple);
+      writeFileSync(path, plannerCouple);
       await openCouple(page, path);
       for (const s of sheets) {
         const what = s.what || s.name;
@@ -184,7 +175,7 @@ for (const size of windowSizes) {
   test(`the review's window keeps its own Tab at ${tag}`, { timeout: 300000 }, async () => {
     await withMainWindow(size, async (page, { home }) => {
       const path = join(home, 'couple.X09');
-      writeFileSync(path, couple);
+      writeFileSync(path, plannerCouple);
       await openCouple(page, path);
       const review = windowNamed(page, 'Review');
       for (const by of ['keyboard', 'mouse']) {
@@ -226,16 +217,9 @@ for (const size of windowSizes) {
   });
 
   test(`after a panel or a print the keyboard is back in the form, though the print dialog took it, at ${tag}`, { timeout: 300000 }, async () => {
-    // The print dialog of a real browser takes the keyboard while it is up:
-    // here the print frame takes it in its place.
-    const prepare = (context) => context.addInitScript(() => {
-      if (window.frameElement && window.frameElement.id === 'kit-print') {
-        window.print = () => { window.frameElement.focus(); window.focus(); };
-      }
-    });
     await withMainWindow(size, async (page, { home }) => {
       const path = join(home, 'couple.X09');
-      writeFileSync(path, couple);
+      writeFileSync(path, plannerCouple);
       await openCouple(page, path);
       // The panels of Save As and Open chosen with the mouse, then cancelled.
       for (const item of ['Save As...', 'Open...']) {
@@ -256,24 +240,21 @@ for (const size of windowSizes) {
         assert.equal(await waitForQuietWindow(page), 'quiet');
         const print = sheet.locator('button:text-is("Print"):enabled');
         await print.waitFor({ timeout: 90000 });
-        await page.evaluate(() => { const f = document.getElementById('kit-print'); if (f) f.remove(); });
+        await forgetPrint(page);
         if (by === 'keyboard') {
           await tabTo(page, (at) => !!at.window && at.tag === 'BUTTON' && at.text === 'Print');
           await page.keyboard.press('Enter');
         } else {
           await print.click();
         }
-        await page.waitForFunction(() => {
-          const f = document.getElementById('kit-print');
-          return f && f.inert && f.contentDocument && f.contentDocument.readyState === 'complete';
-        }, null, { timeout: 90000 });
+        await printingEnded(page);
         await sheet.waitFor({ state: 'hidden' });
         assert.deepEqual(await focused(page), box, `after ${what} by ${by}`);
         await page.keyboard.press('Tab');
         assert.equal((await focused(page)).frame, 'editor', `Tab after ${what} by ${by}`);
       }
       await page.screenshot({ path: join(shots, `printed-${tag}.png`) });
-    }, { prepare });
+    }, { prepare: printDialogTakesKeyboard });
   });
 }
 
@@ -284,7 +265,7 @@ for (const size of windowSizes) {
 test('a sheet ended by a command gives the keyboard back, and a dimmed command leaves it in the sheet', { timeout: 300000 }, async () => {
   await withMainWindow(windowSizes[0], async (page, { home }) => {
     const path = join(home, 'couple.X09');
-    writeFileSync(path, couple);
+    writeFileSync(path, plannerCouple);
     await openCouple(page, path);
     for (const s of sheets.filter((x) => ['Print', 'Print All', 'Search Forms'].includes(x.what || x.name))) {
       const what = s.what || s.name;
