@@ -9,7 +9,7 @@
 // it. Exit status: 0 when every expect held, 1 when one failed, 2 for a command
 // that cannot run (a person could not do it in the window either: type into a
 // field shown read-only, reach a spouse's return that is not there, give a
-// second copy to a form that has one, choose a province not in the list, open
+// second copy to a form that has one, choose what a selection list does not offer, open
 // or carry forward a file that does not exist, open a file the program refuses,
 // carry forward from a file the program refuses, save under no name or where
 // the save is refused, write a filing file the program does not write, answer
@@ -17,6 +17,7 @@
 // reason.
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -48,6 +49,7 @@
 #include "model/SpouseReturn.h"
 #include "model/Startup.h"
 #include "model/Taxpayer.h"
+#include "model/Validation.h"
 #include "model/WorkBook.h"
 #include "file/FileCommands.h"
 #include "review/Review.h"
@@ -461,13 +463,16 @@ private:
                               (field->spouse_field ? " is carried from the other return"
                                : field->valueType == valueTypeDefault ? " is a fixed value"
                                                                       : " is calculated")};
-        // The window chooses a province from its list: a code not in it cannot be given.
-        const std::string_view name = field->fieldName;
-        if (type->formName == "ID" &&
-            (name == "dec31_province" || name == "curr_province" || name == "self_employ_province") &&
-            !c.args[3].empty() && !isProvinceCode(c.args[3]))
-            throw ScriptError{"ID " + c.args[2] + suffix(c) + ": " + c.args[3] +
-                              " is not in the list of provinces and territories"};
+        // The window chooses from a selection list: a word not in it cannot be given.
+        if (const WordList* list = selectionList(type->formName, field->fieldName); list && !c.args[3].empty()) {
+            const std::string word = listSpelling(list, c.args[3]);
+            if (std::find(list->words.begin(), list->words.end(), word) == list->words.end()) {
+                std::string words;
+                for (const std::string& w : list->words) words += (words.empty() ? "" : ", ") + w;
+                throw ScriptError{c.args[1] + " " + c.args[2] + suffix(c) + ": " + c.args[3] + " is not in its list (" +
+                                  words + ")"};
+            }
+        }
         currForm = type->formName;
         currFormIndex = c.copy;
         currPageIndex = field->pageNum > 0 ? field->pageNum : 1;

@@ -94,6 +94,14 @@ void declareIdentification(FormData& copy, std::initializer_list<const char*> fi
     for (const char* name : fields) copy.new_field(name, std::string_view(name) == "SIN" ? fieldTypeSIN : fieldTypeText);
 }
 
+std::string blankParted(std::string_view first, std::string_view second) {
+    if (first.empty() && second.empty()) return {};
+    std::string text(first);
+    text += ' ';
+    text += second;
+    return text;
+}
+
 void linkIdentification(FormBase& type) {
     links(type, "name", {"ID first_name", "ID last_name"});
     links(type, "SIN", {"ID SIN"});
@@ -101,7 +109,7 @@ void linkIdentification(FormBase& type) {
 
 void addIdentification(MethodTable& table) {
     table.addCalc("name_cal", [](FormData&) {
-        setResultText(textOf("first_name", "ID") + " " + textOf("last_name", "ID"));
+        setResultText(identificationName());
     });
     table.addCalc("SIN_cal", [](FormData&) { setResultText(textOf("SIN", "ID")); });
 }
