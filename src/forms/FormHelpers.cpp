@@ -5,6 +5,7 @@
 #include "forms/year2009/Year2009.h"
 #include "model/Services.h"
 #include "model/Taxpayer.h"
+#include "model/Validation.h"
 #include "platform/Foundation.h"
 
 namespace qm {
@@ -67,10 +68,9 @@ int countrySlotOf(const FormData& copy) {
     return countrySlot(f ? std::string_view(f->value) : std::string_view());
 }
 
-bool withinCountries(const FieldData* field) {
-    if (field->fieldName != "foreign_country" || countrySlot(validValue) >= 0) return true;
-    setMsgBox("The foreign country number must be 0, 1, 2, 3 or 4.");
-    return false;
+const WordList* countryNumbers(const FormData& copy, const FieldData& field) {
+    static const WordList numbers{{"0", "1", "2", "3", "4"}, "The foreign country number must be 0, 1, 2, 3 or 4."};
+    return field.fieldName == "foreign_country" ? &numbers : copy.FormData::wordList(field);
 }
 
 void setShare(double part, double whole, double amount) {

@@ -13,6 +13,8 @@
 
 namespace qm {
 
+struct WordList;
+
 // Declares the links of one destination; a source "FORM field" names another form.
 void links(FormBase& type, std::string_view dest, std::initializer_list<std::string_view> sources);
 
@@ -63,8 +65,10 @@ inline constexpr int countrySlots = 5;
 int countrySlot(std::string_view number);
 // The slot of a copy's own country number (its field foreign_country).
 int countrySlotOf(const FormData& copy);
-// Refuses a country number (the text in validValue) that names no slot.
-bool withinCountries(const FieldData* field);
+// The list a country number of a foreign tax credit form is held to: a slot's
+// number (blank, as 0, for the first country). For the field foreign_country;
+// the form's own list for any other field.
+const WordList* countryNumbers(const FormData& copy, const FieldData& field);
 // A share of an amount: part ÷ whole × amount, stored; "0" when the whole is 0.
 void setShare(double part, double whole, double amount);
 // An amount, never below 0.

@@ -312,9 +312,11 @@ bool storedValueFits(const FieldData& field, std::string& message) {
     if (field.value.empty()) return true;
     KeptMessage kept;
     // A date that does not hold is named once, on its day. A list's word is
-    // what the box shows (a number list shows its number as the list spells it).
+    // what the box shows (a number list shows its number as the list spells
+    // it); a text outside the list is named by the list, which says more than
+    // its length.
     const bool ok = (field.fieldType != fieldTypeDay || dateValid(field, field.value)) &&
-                    boxLengthValid(field, field.value) && listValid(field, field.dispValue()) &&
+                    listValid(field, field.dispValue()) && boxLengthValid(field, field.value) &&
                     (!field.parent || field.parent->storedValueValid(field));
     if (!ok) message = kept.text();
     return ok;

@@ -45,6 +45,7 @@ refused(second-S6 "add S6" "S6 can't have more than one copy.")
 refused(second-one-copy-form "add T1032\nadd T1032" "T1032 can't have more than one copy.")
 refused(province-not-listed "set ID dec31_province XX"
   "ID dec31_province: XX is not in its list (AB, BC, MB, NB, NL, NS, NT, NU, ON, PE, QC, SK, YT)")
+refused(country-not-listed "set T2209 foreign_country 7" "T2209 foreign_country: 7 is not in its list (0, 1, 2, 3, 4)")
 refused(farm-loss-not-listed "set T2042 farm_loss_type p" "T2042 farm_loss_type: p is not in its list (Full, Partial, Nil)")
 refused(save-no-name "save \"\"" "save: the file name is empty")
 # A new return is untitled: its changes are never saved over the file saved
