@@ -7,7 +7,7 @@
 # changes is not let through, and a save with no name or onto a folder;
 # and what the program did not do as asked: a carry-forward it refused, a
 # filing file it did not write, a flag name it refused, a slider position that
-# is no number.
+# is no number, an answer that is no button of its message box.
 # Run with -DSCRIPT=<quillmark-script> -DWORK=<folder>.
 string(RANDOM LENGTH 8 suffix)
 set(dir "${WORK}/script-refusals-${suffix}")
@@ -48,6 +48,12 @@ refused(province-not-listed "set ID dec31_province XX"
 refused(country-not-listed "set T2209 foreign_country 7" "T2209 foreign_country: 7 is not in its list (0, 1, 2, 3, 4)")
 refused(farm-loss-not-listed "set T2042 farm_loss_type p" "T2042 farm_loss_type: p is not in its list (Full, Partial, Nil)")
 refused(save-no-name "save \"\"" "save: the file name is empty")
+# A couple's last-year file asks which person to carry: Cancel carries nothing,
+# and an answer that is no button of the question ends the script.
+file(COPY "${CMAKE_CURRENT_LIST_DIR}/../scenarios/commands/lastyear-couple.X08" DESTINATION "${dir}")
+refused(carryforward-cancelled "answer cancel\ncarryforward lastyear-couple.X08" "nothing was carried forward")
+refused(answer-no-button "answer Maybe\ncarryforward lastyear-couple.X08"
+  "answer Maybe: the message box has no such button (its buttons: \"Cancel\" \"Taxpayer 2 (130-692-544)\" \"Paul Roy (046-454-286)\")")
 # A new return is untitled: its changes are never saved over the file saved
 # before, here by the Yes that the driver answers when no answer is given.
 set(question "Do you want to save the changes you made to newtaxfile.X09?")
