@@ -113,10 +113,6 @@ public:
     // The list the field's value is held to, or null: the choices of the
     // selection list its page shows it in, unless the form names its own.
     virtual const WordList* wordList(const FieldData& field) const;
-    // The form's own rule for a value already stored, which a file saved by an
-    // earlier version may hold though entry refuses it: false, with the rule's
-    // message shown by setMsgBox, as form_validate says it at entry.
-    virtual bool storedValueValid(const FieldData& field) { return true; }
     virtual int printNum() { return -1; }
     virtual void Form_Change(FieldData* field) {}
 

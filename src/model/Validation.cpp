@@ -316,8 +316,7 @@ bool storedValueFits(const FieldData& field, std::string& message) {
     // it); a text outside the list is named by the list, which says more than
     // its length.
     const bool ok = (field.fieldType != fieldTypeDay || dateValid(field, field.value)) &&
-                    listValid(field, field.dispValue()) && boxLengthValid(field, field.value) &&
-                    (!field.parent || field.parent->storedValueValid(field));
+                    listValid(field, field.dispValue()) && boxLengthValid(field, field.value);
     if (!ok) message = kept.text();
     return ok;
 }

@@ -68,9 +68,8 @@ std::string canonicalEntry(const FieldData* field, std::string_view text);
 // false with the message in `message`.
 bool fileValueValid(FieldData* field, std::string_view text, std::string& message);
 // The stored value of the field keeps the rules of entry that weigh it against
-// its box and its list and, for a day, against its date's month and year, and
-// its form's rule for a stored value (FormData::storedValueValid): false with
-// the message in `message`.
+// its list and its box and, for a day, against its date's month and year:
+// false with the message in `message`.
 bool storedValueFits(const FieldData& field, std::string& message);
 
 // The most characters a text typed into the field can have: what its boxes on

@@ -11,8 +11,8 @@
 #include "model/Access.h"
 #include "model/LifeCycle.h"
 #include "model/ReferenceTables.h"
-#include "model/Validation.h"
 #include "model/Services.h"
+#include "model/Validation.h"
 
 namespace qm {
 
