@@ -9,18 +9,21 @@
 // it. Exit status: 0 when every expect held, 1 when one failed, 2 for a command
 // that cannot run (a person could not do it in the window either: type into a
 // field shown read-only, reach a spouse's return that is not there, give a
-// second copy to a form that has one, choose a province not in the list, open
-// or carry forward a file that does not exist, open a file the program refuses,
+// second copy to a form that has one, choose what a selection list does not
+// offer, press a button a message box does not have, open or carry forward a
+// file that does not exist, open a file the program refuses,
 // carry forward from a file the program refuses, save under no name or where
 // the save is refused, write a filing file the program does not write, answer
 // a flag by a name it refuses, move a slider to what is no number), with the
 // reason.
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -28,6 +31,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "file/CarryForward.h"
@@ -48,6 +52,7 @@
 #include "model/SpouseReturn.h"
 #include "model/Startup.h"
 #include "model/Taxpayer.h"
+#include "model/Validation.h"
 #include "model/WorkBook.h"
 #include "file/FileCommands.h"
 #include "review/Review.h"
@@ -158,6 +163,41 @@ private:
     bool made_ = false;
 };
 
+// The headless window with the answers a script gives: each `answer` word is
+// matched to the buttons of the message box it answers when that box shows.
+class ScriptServices : public HeadlessServices {
+public:
+    std::deque<std::string> answerWords;  // the answers to come, as the script gives them
+    std::string unanswered;               // why the last answer chose no button; "" when it did
+
+    int alert(const std::string& message, const std::vector<std::string>& buttons) override {
+        if (!answerWords.empty()) {
+            const std::string word = answerWords.front();
+            answerWords.pop_front();
+            int chosen = buttonOf(word, buttons);
+            if (chosen < 0) {
+                unanswered = "answer " + word + ": the message box has no such button (its buttons:";
+                for (const std::string& b : buttons) unanswered += " \"" + b + "\"";
+                unanswered += ")";
+                chosen = 0;  // as the box answers with no answer given
+            }
+            answers.push_front(chosen);
+        }
+        return HeadlessServices::alert(message, buttons);
+    }
+
+private:
+    // The button of that title, case aside; else ok and yes the first button,
+    // no the second and cancel the third, as the message boxes of two and
+    // three buttons order them; -1 when there is no such button.
+    static int buttonOf(const std::string& word, const std::vector<std::string>& buttons) {
+        for (std::size_t k = 0; k < buttons.size(); ++k)
+            if (equalsIgnoreCase(buttons[k], word)) return static_cast<int>(k);
+        const int position = word == "ok" || word == "yes" ? 0 : word == "no" ? 1 : word == "cancel" ? 2 : -1;
+        return position < static_cast<int>(buttons.size()) ? position : -1;
+    }
+};
+
 class Runner;
 
 // One form of a command as the usage shows it: the words with their arguments, and what it does.
@@ -177,7 +217,7 @@ const std::vector<CommandEntry>& commands();
 
 class Runner {
 public:
-    explicit Runner(HeadlessServices& h) : headless_(h) {}
+    explicit Runner(ScriptServices& h) : headless_(h) {}
 
     bool failed = false;
 
@@ -185,8 +225,15 @@ public:
         for (const CommandEntry& entry : commands()) {
             if (c.args[0] != entry.name) continue;
             current_ = &entry;
-            (this->*entry.run)(c);
+            // An answer that matched no button of its message box ends the
+            // script, before what the command then did or refused.
+            try {
+                (this->*entry.run)(c);
+            } catch (const ScriptError&) {
+                if (headless_.unanswered.empty()) throw;
+            }
             std::fflush(stdout);
+            if (!headless_.unanswered.empty()) throw ScriptError{std::exchange(headless_.unanswered, {})};
             return;
         }
         throw ScriptError{"unknown command " + c.args[0]};
@@ -246,15 +293,8 @@ public:
 
     void answerCommand(const Command& c) {
         arity(c, 2);
-        const std::string& a = c.args[1];
-        if (a == "ok" || a == "yes")
-            headless_.answers.push_back(0);
-        else if (a == "no")
-            headless_.answers.push_back(1);
-        else if (a == "cancel")
-            headless_.answers.push_back(2);
-        else
-            throw ScriptError{"unknown answer " + a + " (ok, yes, no or cancel)"};
+        if (c.args[1].empty()) throw usageError();
+        headless_.answerWords.push_back(c.args[1]);
     }
 
     // A file refused on opening ends the script, with the window's message.
@@ -332,7 +372,7 @@ public:
     }
 
 private:
-    HeadlessServices& headless_;
+    ScriptServices& headless_;
     std::size_t shownMessages_ = 0;
     std::size_t checkedMessages_ = 0;  // the message boxes an expect-message has looked at
     std::string where_;
@@ -461,13 +501,16 @@ private:
                               (field->spouse_field ? " is carried from the other return"
                                : field->valueType == valueTypeDefault ? " is a fixed value"
                                                                       : " is calculated")};
-        // The window chooses a province from its list: a code not in it cannot be given.
-        const std::string_view name = field->fieldName;
-        if (type->formName == "ID" &&
-            (name == "dec31_province" || name == "curr_province" || name == "self_employ_province") &&
-            !c.args[3].empty() && !isProvinceCode(c.args[3]))
-            throw ScriptError{"ID " + c.args[2] + suffix(c) + ": " + c.args[3] +
-                              " is not in the list of provinces and territories"};
+        // The window chooses from a selection list: a word not in it cannot be given.
+        if (const WordList* list = selectionList(type->formName, field->fieldName); list && !c.args[3].empty()) {
+            const std::string word = listSpelling(list, c.args[3]);
+            if (std::find(list->words.begin(), list->words.end(), word) == list->words.end()) {
+                std::string words;
+                for (const std::string& w : list->words) words += (words.empty() ? "" : ", ") + w;
+                throw ScriptError{c.args[1] + " " + c.args[2] + suffix(c) + ": " + c.args[3] + " is not in its list (" +
+                                  words + ")"};
+            }
+        }
         currForm = type->formName;
         currFormIndex = c.copy;
         currPageIndex = field->pageNum > 0 ? field->pageNum : 1;
@@ -666,7 +709,11 @@ const std::vector<CommandEntry>& commands() {
         {"delete",
          &Runner::deleteCommand,
          {{"delete FORM [copy=N] [return=N]", "delete a copy as the Delete Form command does"}}},
-        {"answer", &Runner::answerCommand, {{"answer ok|yes|no|cancel", "the answer of the next message box"}}},
+        {"answer",
+         &Runner::answerCommand,
+         {{"answer BUTTON|ok|yes|no|cancel",
+           "the answer of the next message box: the button of that title (case aside), else ok or yes the first "
+           "button, no the second, cancel the third"}}},
         {"open", &Runner::openCommand, {{"open PATH", "open a tax file"}}},
         {"save", &Runner::saveCommand, {{"save PATH", "save the tax file under that name"}}},
         {"carryforward", &Runner::carryforwardCommand, {{"carryforward PATH", "carry forward from last year's tax file"}}},
@@ -748,7 +795,7 @@ int main(int argc, char** argv) {
     }
     std::istream& in = standardInput ? std::cin : static_cast<std::istream&>(file);
 
-    HeadlessServices headless;
+    ScriptServices headless;
     setServices(&headless);
     // Each work book brings its review, filing interpreter and print-all run.
     installInterpreter();

@@ -154,7 +154,8 @@ std::string LastYearFile::xmlNodeValue(xmlNodePtr node, std::string_view field, 
     if (model && convSep &&
         (model->fieldType == fieldTypeMoney || model->fieldType == fieldTypeNumber || model->fieldType == fieldTypePercent))
         return convertSeparators(text);
-    return text;
+    // A word of the field's list is read as the list spells it, as on opening.
+    return model && model->parent ? model->parent->storedText(*model, text) : text;
 }
 
 double LastYearFile::xmlFieldAmount(std::string_view field, std::string_view form, int copy, int r) {

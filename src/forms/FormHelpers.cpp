@@ -5,6 +5,7 @@
 #include "forms/year2009/Year2009.h"
 #include "model/Services.h"
 #include "model/Taxpayer.h"
+#include "model/Validation.h"
 #include "platform/Foundation.h"
 
 namespace qm {
@@ -67,10 +68,9 @@ int countrySlotOf(const FormData& copy) {
     return countrySlot(f ? std::string_view(f->value) : std::string_view());
 }
 
-bool withinCountries(const FieldData* field) {
-    if (field->fieldName != "foreign_country" || countrySlot(validValue) >= 0) return true;
-    setMsgBox("The foreign country number must be 0, 1, 2, 3 or 4.");
-    return false;
+const WordList* countryNumbers(const FormData& copy, const FieldData& field) {
+    static const WordList numbers{{"0", "1", "2", "3", "4"}, "The foreign country number must be 0, 1, 2, 3 or 4."};
+    return field.fieldName == "foreign_country" ? &numbers : copy.FormData::wordList(field);
 }
 
 void setShare(double part, double whole, double amount) {
@@ -94,6 +94,14 @@ void declareIdentification(FormData& copy, std::initializer_list<const char*> fi
     for (const char* name : fields) copy.new_field(name, std::string_view(name) == "SIN" ? fieldTypeSIN : fieldTypeText);
 }
 
+std::string blankParted(std::string_view first, std::string_view second) {
+    if (first.empty() && second.empty()) return {};
+    std::string text(first);
+    text += ' ';
+    text += second;
+    return text;
+}
+
 void linkIdentification(FormBase& type) {
     links(type, "name", {"ID first_name", "ID last_name"});
     links(type, "SIN", {"ID SIN"});
@@ -101,7 +109,7 @@ void linkIdentification(FormBase& type) {
 
 void addIdentification(MethodTable& table) {
     table.addCalc("name_cal", [](FormData&) {
-        setResultText(textOf("first_name", "ID") + " " + textOf("last_name", "ID"));
+        setResultText(identificationName());
     });
     table.addCalc("SIN_cal", [](FormData&) { setResultText(textOf("SIN", "ID")); });
 }

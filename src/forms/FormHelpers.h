@@ -13,6 +13,8 @@
 
 namespace qm {
 
+struct WordList;
+
 // Declares the links of one destination; a source "FORM field" names another form.
 void links(FormBase& type, std::string_view dest, std::initializer_list<std::string_view> sources);
 
@@ -63,8 +65,10 @@ inline constexpr int countrySlots = 5;
 int countrySlot(std::string_view number);
 // The slot of a copy's own country number (its field foreign_country).
 int countrySlotOf(const FormData& copy);
-// Refuses a country number (the text in validValue) that names no slot.
-bool withinCountries(const FieldData* field);
+// The list a country number of a foreign tax credit form is held to: a slot's
+// number (blank, as 0, for the first country). For the field foreign_country;
+// the form's own list for any other field.
+const WordList* countryNumbers(const FormData& copy, const FieldData& field);
 // A share of an amount: part ÷ whole × amount, stored; "0" when the whole is 0.
 void setShare(double part, double whole, double amount);
 // An amount, never below 0.
@@ -85,6 +89,13 @@ inline int printInProvince(const char* code, double key) { return province(code)
 // The same for a form set up on first use, printed when one of its key lines is
 // not 0: left out while it is not set up (its key lines may not exist yet).
 int printSetUpInProvince(const FormData& copy, const char* code, std::initializer_list<const char*> keys);
+// Two texts of the identification form on one line, one blank between them
+// ("first last", "street PO box"); blank when both are, so that a name no one
+// typed is stored as nothing, whether or not its boxes were ever cleared.
+std::string blankParted(std::string_view first, std::string_view second);
+// The person's name: the first and last names of the identification form.
+inline std::string identificationName() { return blankParted(textOf("first_name", "ID"), textOf("last_name", "ID")); }
+
 // The identification part of a credit form: `name`, the first and last names of
 // the identification form with one blank between, and `SIN`, its social
 // insurance number. Declares the part's fields in the order given (`SIN` a social

@@ -8,6 +8,7 @@
 #include "model/Globals.h"
 #include "model/KeptNames.h"
 #include "model/Taxpayer.h"
+#include "model/Validation.h"
 
 namespace qm {
 
@@ -26,6 +27,12 @@ bool methodOfFirstCopy(FieldData& field, const FieldData* model, const FormData&
 }  // namespace
 
 FormData::~FormData() = default;
+
+std::string FormData::storedText(const FieldData& field, std::string_view text) const {
+    return listSpelling(wordList(field), text);
+}
+
+const WordList* FormData::wordList(const FieldData& field) const { return selectionList(formName(), field.fieldName); }
 
 const MethodTable& FormData::methodTable() {
     static const MethodTable table(nullptr);

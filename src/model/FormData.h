@@ -18,6 +18,7 @@ namespace qm {
 class FormBase;
 class FormDataChild;
 class Taxpayer;
+struct WordList;
 
 // Child slots of a statement copy.
 enum : int { childSlotT1139 = 1, childSlotT1175 = 2, childSlotMotor = 3 };
@@ -107,12 +108,11 @@ public:
     void startValues();
     virtual bool form_validate(FieldData* field) { return true; }
     // The text a value of the field is stored as, typed or read from a file:
-    // the text itself, unless the form keeps one value in one spelling only.
-    virtual std::string storedText(const FieldData& field, std::string_view text) const { return std::string(text); }
-    // The form's own rule for a value already stored, which a file saved by an
-    // earlier version may hold though entry refuses it: false, with the rule's
-    // message shown by setMsgBox, as form_validate says it at entry.
-    virtual bool storedValueValid(const FieldData& field) { return true; }
+    // a word of the field's list as the list spells it, else the text itself.
+    virtual std::string storedText(const FieldData& field, std::string_view text) const;
+    // The list the field's value is held to, or null: the choices of the
+    // selection list its page shows it in, unless the form names its own.
+    virtual const WordList* wordList(const FieldData& field) const;
     virtual int printNum() { return -1; }
     virtual void Form_Change(FieldData* field) {}
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <sstream>
 #include <unordered_map>
 #include <vector>
@@ -219,6 +220,26 @@ struct BoxLengths {
     std::size_t longest = 0;
 };
 
+// The selection lists of the data folder in use, by form and then by field,
+// read once (again only when the folder moves).
+using SelectionLists = std::map<std::string, std::map<std::string, WordList, std::less<>>, std::less<>>;
+
+const SelectionLists& selectionLists() {
+    static std::string folder;
+    static SelectionLists lists;
+    if (folder != dataFolder()) {
+        folder = dataFolder();
+        lists.clear();
+        for (const auto& [key, choices] : boxList("lists.lst")) {
+            const std::size_t tab = key.find('\t');
+            WordList& words = lists[key.substr(0, tab)][key.substr(tab + 1)];
+            std::istringstream in(choices);
+            for (std::string word; std::getline(in, word, ',');) words.words.push_back(word);
+        }
+    }
+    return lists;
+}
+
 const BoxLengths& boxLengths() {
     static std::string folder;
     static BoxLengths lengths;
@@ -256,12 +277,46 @@ bool boxLengthValid(const FieldData& field, std::string_view text) {
     return false;
 }
 
+const WordList* selectionList(std::string_view form, std::string_view field) {
+    const SelectionLists& lists = selectionLists();
+    auto byForm = lists.find(form);
+    if (byForm == lists.end()) return nullptr;
+    auto it = byForm->second.find(field);
+    return it == byForm->second.end() ? nullptr : &it->second;
+}
+
+const WordList* wordListOf(const FieldData& field) { return field.parent ? field.parent->wordList(field) : nullptr; }
+
+std::string listSpelling(const WordList* list, std::string_view text) {
+    if (list)
+        for (const std::string& word : list->words)
+            if (equalsIgnoreCase(word, text)) return word;
+    return std::string(text);
+}
+
+bool listValid(const FieldData& field, std::string_view text) {
+    const WordList* list = wordListOf(field);
+    if (!list || text.empty() || std::find(list->words.begin(), list->words.end(), text) != list->words.end())
+        return true;
+    if (!list->refusal.empty()) {
+        setMsgBox(list->refusal);
+        return false;
+    }
+    std::string words;
+    for (const std::string& word : list->words) words += word + (&word == &list->words.back() ? " " : ", ");
+    setMsgBox("The value can only be " + words + "or blank.");
+    return false;
+}
+
 bool storedValueFits(const FieldData& field, std::string& message) {
     if (field.value.empty()) return true;
     KeptMessage kept;
-    // A date that does not hold is named once, on its day.
+    // A date that does not hold is named once, on its day. A list's word is
+    // what the box shows (a number list shows its number as the list spells
+    // it); a text outside the list is named by the list, which says more than
+    // its length.
     const bool ok = (field.fieldType != fieldTypeDay || dateValid(field, field.value)) &&
-                    boxLengthValid(field, field.value) && (!field.parent || field.parent->storedValueValid(field));
+                    listValid(field, field.dispValue()) && boxLengthValid(field, field.value);
     if (!ok) message = kept.text();
     return ok;
 }
@@ -270,7 +325,7 @@ bool FieldData::validate() { return validate_call(this); }
 
 bool validate_call(FieldData* field) {
     if (!field) return false;
-    if (!enterValid(field)) return false;
+    if (!enterValid(field) || !listValid(*field, validValue)) return false;
     if ((field->fieldType == fieldTypeMoney || field->fieldType == fieldTypeNumber) && !validValue.empty())
         validValue = strip(validValue, groupSep);
     FormData* copy = ruleCopy(field);

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qm {
 
@@ -15,9 +16,10 @@ class FieldData;
 // The last validation failed (set by the editor and by validateField/validateField1).
 extern bool validationError;
 
-// Runs the check of the field's type on validValue, removes group separators
-// from validValue for money and number fields, then runs the form's own rule,
-// then holds the text to its box's length (boxLengthValid).
+// Runs the check of the field's type on validValue, holds it to the field's
+// list (listValid), removes group separators from validValue for money and
+// number fields, then runs the form's own rule, then holds the text to its
+// box's length (boxLengthValid).
 bool validate_call(FieldData* field);
 // The check of the field's type and subtype on validValue, then a day, month
 // or year within the date the field's other boxes make (a date with no year
@@ -26,10 +28,32 @@ bool enterValid(FieldData* field);
 // The check of the field's type and subtype alone.
 bool typeValid(FieldData* field);
 
+// A list a field's value is held to: the words it can be besides blank, in
+// their own spelling, and what a text outside them is told ("" for the shared
+// wording, which names the words).
+struct WordList {
+    std::vector<std::string> words;
+    std::string refusal;
+};
+
+// The choices of the selection list a page of the form shows the field in
+// (the page generator's "Forms/lists.lst"); null for a field shown in none.
+const WordList* selectionList(std::string_view form, std::string_view field);
+// The list the field's value is held to (FormData::wordList); null for none.
+const WordList* wordListOf(const FieldData& field);
+// The word of the list the text is, case aside, in the list's own spelling;
+// the text as it stands when it is none of them, or there is no list.
+std::string listSpelling(const WordList* list, std::string_view text);
+// The text is blank or a word of the field's list as the list spells it; if
+// not, says so with setMsgBox. Entry holds a typed value to it, and the review
+// a value read from a file, which opens as it was saved.
+bool listValid(const FieldData& field, std::string_view text);
+
 // The stored form of a typed entry: a social insurance number without the
 // blanks or dashes people group its digits with, a postal code without its
 // middle blank or dash and in capitals. Any other entry is stored as its form
-// keeps it (FormData::storedText).
+// keeps it (FormData::storedText: a word of the field's list as the list
+// spells it).
 std::string canonicalEntry(const FieldData* field, std::string_view text);
 
 // Checks a value read from a file (a tax file, last year's file) with the
@@ -39,14 +63,13 @@ std::string canonicalEntry(const FieldData* field, std::string_view text);
 // keep every character they were saved with (the characters a person may type
 // do not bound what a saved text holds); the form's own rule needs the rest of
 // the return, which is not read yet; a date against its other boxes and a text
-// against its own box are left to storedValueFits, so that a file saved before
+// against its own box or its list are left to storedValueFits, so that a file saved before
 // those rules opens and the review names what to correct. Nothing is shown:
 // false with the message in `message`.
 bool fileValueValid(FieldData* field, std::string_view text, std::string& message);
 // The stored value of the field keeps the rules of entry that weigh it against
-// its box and, for a day, against its date's month and year, and its form's
-// rule for a stored value (FormData::storedValueValid): false with the
-// message in `message`.
+// its list and its box and, for a day, against its date's month and year:
+// false with the message in `message`.
 bool storedValueFits(const FieldData& field, std::string& message);
 
 // The most characters a text typed into the field can have: what its boxes on

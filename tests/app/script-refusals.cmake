@@ -1,13 +1,13 @@
 # quillmark-script refuses what a person could not do in the window, says why
 # and ends with status 2: typing into a calculated field, working on the
 # spouse's return before it was added (its answers included), adding it while
-# the identification refuses it, a second copy of a one-copy form, a province
-# not in the list, opening or carrying forward a file that is not there,
+# the identification refuses it, a second copy of a one-copy form, a word a
+# selection list does not offer, opening or carrying forward a file that is not there,
 # opening a file the program refuses, an open whose question about unsaved
 # changes is not let through, and a save with no name or onto a folder;
 # and what the program did not do as asked: a carry-forward it refused, a
 # filing file it did not write, a flag name it refused, a slider position that
-# is no number.
+# is no number, an answer that is no button of its message box.
 # Run with -DSCRIPT=<quillmark-script> -DWORK=<folder>.
 string(RANDOM LENGTH 8 suffix)
 set(dir "${WORK}/script-refusals-${suffix}")
@@ -43,8 +43,17 @@ refused(spouse-flag "flag Employement_2 yes" "return=1: there is no spouse's ret
 refused(second-T1 "add T1" "T1 can't have more than one copy.")
 refused(second-S6 "add S6" "S6 can't have more than one copy.")
 refused(second-one-copy-form "add T1032\nadd T1032" "T1032 can't have more than one copy.")
-refused(province-not-listed "set ID dec31_province XX" "ID dec31_province: XX is not in the list of provinces and territories")
+refused(province-not-listed "set ID dec31_province XX"
+  "ID dec31_province: XX is not in its list (AB, BC, MB, NB, NL, NS, NT, NU, ON, PE, QC, SK, YT)")
+refused(country-not-listed "set T2209 foreign_country 7" "T2209 foreign_country: 7 is not in its list (0, 1, 2, 3, 4)")
+refused(farm-loss-not-listed "set T2042 farm_loss_type p" "T2042 farm_loss_type: p is not in its list (Full, Partial, Nil)")
 refused(save-no-name "save \"\"" "save: the file name is empty")
+# A couple's last-year file asks which person to carry: Cancel carries nothing,
+# and an answer that is no button of the question ends the script.
+file(COPY "${CMAKE_CURRENT_LIST_DIR}/../scenarios/commands/lastyear-couple.X08" DESTINATION "${dir}")
+refused(carryforward-cancelled "answer cancel\ncarryforward lastyear-couple.X08" "nothing was carried forward")
+refused(answer-no-button "answer Maybe\ncarryforward lastyear-couple.X08"
+  "answer Maybe: the message box has no such button (its buttons: \"Cancel\" \"Taxpayer 2 (130-692-544)\" \"Paul Roy (046-454-286)\")")
 # A new return is untitled: its changes are never saved over the file saved
 # before, here by the Yes that the driver answers when no answer is given.
 set(question "Do you want to save the changes you made to newtaxfile.X09?")

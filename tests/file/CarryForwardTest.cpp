@@ -5,6 +5,7 @@
 #include "file/FileTestModel.h"
 #include "file/XmlFile.h"
 #include "forms/federal/FormT1A.h"
+#include "model/Validation.h"
 #include "platform/UserDefaults.h"
 
 #include <random>
@@ -351,6 +352,34 @@ TEST_F(CarryForward, WhatLastYearLacksStaysAsTypedAndWhatNoEntryCouldHoldIsNamed
     EXPECT_TRUE(ui.alerts.empty()) << ui.alerts[0].message;
     EXPECT_EQ(shown("ID", "married"), "X");
     EXPECT_EQ(shown("ID", "single"), "");
+}
+
+// Last year's choices of a list are read by the rule of opening a file: a word
+// in another case is the word (and names last year's provincial form), any
+// other text is carried as it stands, for the review to name.
+TEST_F(CarryForward, ListWordsAreReadAsTheListSpellsThem) {
+    auto lastYear = [&](const char* province, const char* current) {
+        return scratch("list.X08", std::string("<file><return><form name=\"ID\"><formData index=\"1\">") +
+                                       "<field name=\"dec31_province\">" + province + "</field>" +
+                                       "<field name=\"curr_province\">" + current + "</field></formData></form>" +
+                                       "<form name=\"BC428\"><formData index=\"1\"><field name=\"line6150\">"
+                                       "321.00</field></formData></form></return></file>");
+    };
+    carry(lastYear("bc", "nU"));
+    EXPECT_TRUE(ui.alerts.empty()) << ui.alerts[0].message;
+    EXPECT_EQ(shown("ID", "dec31_province"), "BC");
+    EXPECT_EQ(currProvince, "BC");
+    EXPECT_EQ(shown("ID", "curr_province"), "NU");
+    EXPECT_EQ(shown("SUM", "provincial_credits4"), "321.00");
+
+    type("ID", "dec31_province", "");
+    carry(lastYear("British Columbia", "Nunavut"));
+    EXPECT_TRUE(ui.alerts.empty()) << ui.alerts[0].message;
+    EXPECT_EQ(shown("ID", "dec31_province"), "");  // names no provincial form
+    EXPECT_EQ(shown("ID", "curr_province"), "Nunavut");
+    std::string message;
+    EXPECT_FALSE(storedValueFits(*field("ID", "curr_province"), message));
+    EXPECT_EQ(message, "The value can only be AB, BC, MB, NB, NL, NS, NT, NU, ON, PE, QC, SK, YT or blank.");
 }
 
 TEST_F(CarryForward, AFileThatIsNoTaxFileChangesNothing) {

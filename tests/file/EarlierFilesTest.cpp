@@ -1,10 +1,12 @@
 // Files saved by earlier versions open whole, though entry now refuses some of
 // what they hold; the review names each such value on its form, to be corrected.
+#include <algorithm>
 #include <map>
 
 #include "file/FileCommands.h"
 #include "file/FileTestModel.h"
 #include "model/Entry.h"
+#include "model/PageFiles.h"
 #include "review/Checks.h"
 #include "review/Review.h"
 #include "review/ReviewList.h"
@@ -186,6 +188,132 @@ TEST_F(EarlierFiles, ASavedTypeOfFarmLossFollowsTheRuleOfATypedOne) {
 
             ASSERT_TRUE(writeXML(path));
             EXPECT_NE(readFile(path).find(written + c.kept + "<"), std::string::npos);
+        }
+    }
+}
+
+// A value of a field with a list, read from a file, follows the list on every
+// form: each word saved in another case is read as the word and gives what
+// choosing the word gives, in its box, in the figures and in the next save;
+// any other text opens as saved, typing it is refused, and the review names it
+// on its box with the refusal's words.
+TEST_F(EarlierFiles, ASavedValueOfAFieldWithAListFollowsTheList) {
+    using Entries = std::vector<std::pair<const char*, const char*>>;  // "FORM field", text
+    struct ListField {
+        const char* form;
+        const char* field;
+        std::vector<std::string> words;   // as the list spells them, the first typed before saving
+        std::vector<std::string> others;  // texts that are no word of the list
+        Entries before;                   // typed first
+        std::vector<const char*> figures; // "FORM field" read after
+        const char* refusal;              // null: the provinces' list
+    };
+    const Entries manitoba{{"ID single", "X"}, {"ID DOB_year", "1960"}, {"ID dec31_province", "MB"},
+                           {"T4 box14", "30000"}};
+    const std::string provinces = "AB, BC, MB, NB, NL, NS, NT, NU, ON, PE, QC, SK, YT";
+    const ListField lists[] = {
+        {"T2042", "farm_loss_type", {"Partial", "Full", "Nil"}, {"p", "n", "x", "Partial loss"},
+         [&] { Entries e = manitoba; e.push_back({"T2042 line9661", "20000"}); return e; }(),
+         {"T1 line141", "T2042 line5495", "T1A sectionV_line1"},
+         "The value can only be Full, Partial, Nil or blank."},
+        {"T1273", "farm_loss_type", {"P", "N"}, {"Partial", "x"},
+         [&] { Entries e = manitoba; e.push_back({"T1273 line9953", "20000"}); return e; }(),
+         {"T1 line141", "T1A sectionV_line1"},
+         "The type of farm loss can only be P (restricted farm loss), N (no loss claimed) or blank."},
+        {"ID", "dec31_province", {"ON", "BC", "QC", "YT"}, {"Ontario", "XX"},
+         {{"ID single", "X"}, {"ID DOB_year", "1960"}, {"T4 box14", "30000"}},
+         {"T1 line428", "T1 line435"}, nullptr},
+        {"ID", "curr_province", {"NS", "NU"}, {"Nova Scotia"}, manitoba, {}, nullptr},
+        {"T2036", "foreign_country", {"1", "4"}, {"5", "Spain"}, manitoba, {},
+         "The foreign country number must be 0, 1, 2, 3 or 4."},
+        {"T2209", "foreign_country", {"1", "3"}, {"7"}, manitoba, {},
+         "The foreign country number must be 0, 1, 2, 3 or 4."},
+    };
+    if (!thisReview) thisReview = std::make_unique<Review>();
+    auto enter = [](const std::string& formAndField, const std::string& text) {
+        const std::size_t blank = formAndField.find(' ');
+        const std::string form = formAndField.substr(0, blank);
+        FieldData* f = field(form.c_str(), formAndField.substr(blank + 1).c_str());
+        return f && enterValue(f->parent, f, text);
+    };
+    auto read = [](const ListField& l) {
+        std::string out = shown(l.form, l.field);
+        for (const std::string f : l.figures) {
+            const std::size_t blank = f.find(' ');
+            out += " | " + shown(f.substr(0, blank).c_str(), f.substr(blank + 1).c_str());
+        }
+        return out;
+    };
+    auto errorsOn = [](const ListField& l) {
+        thisReview->review_return();
+        std::vector<std::string> named;
+        for (const ReviewList::Row& row : reviewList().rows)
+            if (reviewFieldList[static_cast<std::size_t>(row.number - 1)] == field(l.form, l.field) &&
+                row.text.starts_with("Correct "))
+                named.push_back(row.kind + ": " + row.text);
+        return named;
+    };
+    for (const ListField& l : lists) {
+        const std::string name = std::string(l.form) + " " + l.field;
+        SCOPED_TRACE(name);
+        const std::string refusal = l.refusal ? l.refusal : "The value can only be " + provinces + " or blank.";
+        fileCommands().newTaxFile();
+        for (const char* form : {"T4", "T1A"}) use(form);
+        if (std::string(l.form) != "ID") use(l.form);
+        for (auto [f, text] : l.before) ASSERT_TRUE(enter(f, text)) << f;
+        // What choosing each word gives (a word of the list in any case).
+        std::map<std::string, std::string> chosen;
+        for (auto it = l.words.rbegin(); it != l.words.rend(); ++it) {
+            ASSERT_TRUE(enter(name, *it)) << *it;
+            chosen[upperCase(*it)] = read(l);
+        }
+        const std::string path = (dir / "chosen.X09").string();
+        ASSERT_TRUE(writeXML(path));
+        const std::string file = readFile(path);
+        const std::string written = "<field name=\"" + std::string(l.field) + "\" type=\"0\">";
+        const std::string word = shown(l.form, l.field);
+        const std::size_t at = file.find(written + word + "<", file.find("<form name=\"" + std::string(l.form) + "\">"));
+        ASSERT_NE(at, std::string::npos);
+        auto open = [&](const std::string& saved) {
+            std::string text = file;
+            text.replace(at + written.size(), word.size(), saved);
+            ui.alerts.clear();
+            ui.openPaths.push_back(scratch("saved.X09", text));
+            fileCommands().openTaxFile();
+            EXPECT_TRUE(ui.alerts.empty()) << ui.alerts.front().message;
+        };
+        std::vector<std::string> savedAs;  // each word in other cases
+        for (const std::string& w : l.words) {
+            std::string lower = w, upper = upperCase(w), mixed = w;
+            std::transform(lower.begin(), lower.end(), lower.begin(), ::tolower);
+            std::transform(mixed.begin(), mixed.begin() + 1, mixed.begin(), ::tolower);
+            for (const std::string& v : {lower, upper, mixed})
+                if (std::find(savedAs.begin(), savedAs.end(), v) == savedAs.end()) savedAs.push_back(v);
+        }
+        for (const std::string& saved : savedAs) {
+            SCOPED_TRACE("saved " + saved);
+            open(saved);
+            const std::string& expected = chosen[upperCase(saved)];
+            EXPECT_EQ(read(l), expected);
+            EXPECT_EQ(errorsOn(l), std::vector<std::string>{});
+            ASSERT_TRUE(writeXML(path));
+            EXPECT_NE(readFile(path).find(written + expected.substr(0, expected.find(" |")) + "<"), std::string::npos);
+        }
+        const std::string label = boxLabel(l.form, l.field);
+        ASSERT_FALSE(label.empty());
+        for (const std::string& saved : l.others) {
+            SCOPED_TRACE("saved " + saved);
+            open(saved);
+            EXPECT_EQ(shown(l.form, l.field), saved);
+            EXPECT_EQ(errorsOn(l), std::vector<std::string>{"Error: Correct \"" + label + "\" on form " + l.form + ": " + refusal});
+            // Typing it is refused with the same words, and the box keeps what the file holds.
+            ui.alerts.clear();
+            EXPECT_FALSE(enter(name, saved));
+            ASSERT_FALSE(ui.alerts.empty());
+            EXPECT_EQ(ui.alerts.back().message, refusal);
+            EXPECT_EQ(shown(l.form, l.field), saved);
+            ASSERT_TRUE(writeXML(path));
+            EXPECT_NE(readFile(path).find(written + saved + "<"), std::string::npos);
         }
     }
 }

@@ -689,6 +689,28 @@ TEST_F(TaxFile, NewFileClearsAndResetsTheNames) {
     EXPECT_TRUE(ui.hasEvent("setTaxpayerItem:2 Add spouse return"));
 }
 
+// What is saved depends on the file alone, never on the return open before:
+// opened after a return with a name and an address, a file without them saves
+// as it does when it is the first opened (no name box holding one blank).
+TEST_F(TaxFile, WhatIsSavedDoesNotDependOnTheReturnOpenBefore) {
+    auto openAndSave = [&](const char* saved) {
+        ui.openPaths.push_back(fixture("loss-carryback-no-name.X09"));
+        fileCommands().openTaxFile();
+        EXPECT_TRUE(ui.alerts.empty()) << ui.alerts.front().message;
+        const std::string path = (dir / saved).string();
+        EXPECT_TRUE(writeXML(path));
+        return readFile(path);
+    };
+    const std::string first = openAndSave("first.X09");
+    ui.openPaths.push_back(fixture("named-return.X09"));
+    fileCommands().openTaxFile();
+    ASSERT_EQ(shown("ID", "first_name"), "ANNE");
+    ASSERT_EQ(shown("T1A", "name"), "ANNE ROY");
+    EXPECT_EQ(openAndSave("after.X09"), first);
+    EXPECT_EQ(shown("T1A", "name"), "");
+    EXPECT_EQ(shown("CPT20", "address1"), "");
+}
+
 TEST(UserDefaultsTest, StoresTextsThatOutliveTheRun) {
     char tmpl[] = "/tmp/quillmark-defaults-XXXXXX";
     std::string d = mkdtemp(tmpl);

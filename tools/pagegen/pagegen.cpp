@@ -10,8 +10,10 @@
 // editor's frame"), so that every box of every page shows inside the frame
 // of the main window at its sizes. The list of which file shows
 // a page of a form in a province, "pages.lst", is written beside them, with
-// the most characters each box takes ("lengths.lst") and the label each box
-// has on its page ("labels.lst", which the review names a box by). A
+// the most characters each box takes ("lengths.lst"), the label each box
+// has on its page ("labels.lst", which the review names a box by) and the
+// choices of each selection list ("lists.lst", which a value read from a
+// file is held to). A
 // page is only written when its text changed, through a temporary file renamed
 // over the old one, so a build never leaves a half-written page behind.
 //
@@ -243,6 +245,17 @@ void noteLength(const Page& page, const std::string& name, std::size_t length) {
     most = std::max(most, length);
 }
 
+// The choices of each selection list of each form, for "lists.lst": what a
+// value of the field can be besides blank. A field shown in several lists
+// offers the same choices in each.
+std::map<std::pair<std::string, std::string>, std::string> boxChoices;
+
+void noteChoices(const Page& page, const std::string& name, const std::string& choices) {
+    auto [it, added] = boxChoices.emplace(std::pair{page.form, name}, choices);
+    if (!added && it->second != choices)
+        throw Error{"the list of " + page.form + " " + name + " offers other choices elsewhere: \"" + it->second + "\""};
+}
+
 // The label of each field of each form as its page shows it, for "labels.lst":
 // the wording of its line (and the number of the line), or for a box within
 // the wording the words before it ("Enter your date of birth: Day").
@@ -427,6 +440,7 @@ std::string select(Page& page, const std::string& desc) {
     addField(page, name);
     std::vector<std::string> options = split(desc.substr(eq + 1), ',');
     for (const std::string& o : options) noteLength(page, name, o.size());
+    noteChoices(page, name, desc.substr(eq + 1));
     std::string style = "font-family:Arial";
     if (page.print) {
         // On paper a list prints its value in a box of a fixed width; a
@@ -1359,6 +1373,10 @@ int main(int argc, char** argv) {
             labels << "# Written by pagegen: form, field, the box's label as its page shows it.\n";
             for (const auto& [key, label] : boxLabels) labels << key.first << '\t' << key.second << '\t' << label << '\n';
             write(dst / "labels.lst", labels.str());
+            std::ostringstream lists;
+            lists << "# Written by pagegen: form, field, the choices of its selection list, parted by commas.\n";
+            for (const auto& [key, choices] : boxChoices) lists << key.first << '\t' << key.second << '\t' << choices << '\n';
+            write(dst / "lists.lst", lists.str());
         }
         if (args.size() == 3) writePrintPages(descriptions, args[2]);
         if (fs::is_directory(src / "help")) {

@@ -229,9 +229,7 @@ QM_METHODS_BEGIN(FormT1A, FormData)
 QM_METHODS_END
 
 // The person, from the identification form.
-void FormT1A::name_cal() {
-    setResultText(fieldValue("first_name", "ID").stringValue() + " " + fieldValue("last_name", "ID").stringValue());
-}
+void FormT1A::name_cal() { setResultText(identificationName()); }
 void FormT1A::SIN_cal() { setResultText(fieldValue("SIN", "ID").stringValue()); }
 
 // Income of a source: its T1 amount when positive.

@@ -144,7 +144,7 @@ void FormT2036::amountCountry3_cal() { slot(3); }
 void FormT2036::amountCountry4_cal() { slot(4); }
 
 // The country number names one of the five countries.
-bool FormT2036::form_validate(FieldData* field) { return withinCountries(field); }
+const WordList* FormT2036::wordList(const FieldData& field) const { return countryNumbers(*this, field); }
 
 int FormT2036::printNum() { return field("line5")->numValue != 0 ? 0 : -1; }
 

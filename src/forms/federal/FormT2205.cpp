@@ -80,7 +80,7 @@ QM_METHODS_BEGIN(FormT2205, FormData)
 QM_METHODS_END
 
 // The annuitant, from the identification form.
-void FormT2205::your_name_cal() { setResultText(format("%@%@%@", textOf("first_name", "ID"), " ", textOf("last_name", "ID"))); }
+void FormT2205::your_name_cal() { setResultText(identificationName()); }
 void FormT2205::your_SIN_cal() { setResult(fieldValue("SIN", "ID").doubleValue()); }
 
 // Part 1: the spousal RRSP.

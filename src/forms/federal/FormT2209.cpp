@@ -257,7 +257,7 @@ void FormT2209::trigger_cal() {
 }
 
 // The country number names one of the five countries.
-bool FormT2209::form_validate(FieldData* field) { return withinCountries(field); }
+const WordList* FormT2209::wordList(const FieldData& field) const { return countryNumbers(*this, field); }
 
 int FormT2209::printNum() { return field("line10")->numValue != 0 ? 0 : -1; }
 

@@ -6,7 +6,7 @@ class FormT2209 : public FormData {
     QM_FORM_METHODS(FormT2209)
 public:
     void add_fields() override;
-    bool form_validate(FieldData* field) override;
+    const WordList* wordList(const FieldData& field) const override;
     int printNum() override;
     // Calculation methods, in line order.
     void line431_cal();

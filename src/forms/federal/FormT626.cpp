@@ -115,7 +115,7 @@ QM_METHODS_BEGIN(FormT626, FormData)
 QM_METHODS_END
 
 // The employee, from the identification form.
-void FormT626::employee_name_cal() { setResultText(textOf("first_name", "ID") + " " + textOf("last_name", "ID")); }
+void FormT626::employee_name_cal() { setResultText(identificationName()); }
 void FormT626::SIN_cal() { setResultText(textOf("SIN", "ID")); }
 
 // Line 6770: days of work abroad, those of the T4 slips at most a year.

@@ -132,7 +132,7 @@ void FormT5004::trigger_cal() {
 }
 
 // The investor's name.
-void FormT5004::investor_name_cal() { setResultText(textOf("first_name", "ID") + " " + textOf("last_name", "ID")); }
+void FormT5004::investor_name_cal() { setResultText(identificationName()); }
 
 // The investor's social insurance number.
 void FormT5004::investor_id_number_cal() { storeIdSIN(); }

@@ -12,6 +12,7 @@
 #include "model/LifeCycle.h"
 #include "model/ReferenceTables.h"
 #include "model/Services.h"
+#include "model/Validation.h"
 
 namespace qm {
 
@@ -75,15 +76,9 @@ const char* const kProductiveCapacityMessage =
     "Code can't be found in Productive Capacity Inventory Codes List in Farming Income and the AgriStability and "
     "AgriInvest Programs Harmonized Guide.";
 const char* const kCommodityMessage = "Not a valid commodity code.";
-// The letters the type of farm loss takes, as its label names them.
-constexpr std::string_view kFarmLossTypes = "PN";
-// The letter a type of farm loss stands for, as a capital: "" for a text that is none of them.
-std::string farmLossLetter(std::string_view text) {
-    std::string letter = upperCase(text);
-    return letter.size() == 1 && kFarmLossTypes.find(letter) != std::string_view::npos ? letter : std::string();
-}
-const char* const kFarmLossTypeMessage =
-    "The type of farm loss can only be P (restricted farm loss), N (no loss claimed) or blank.";
+// The type of farm loss: one of the letters its label names, in either case.
+const WordList kFarmLossTypes{
+    {"P", "N"}, "The type of farm loss can only be P (restricted farm loss), N (no loss claimed) or blank."};
 // The purchase code of the point-of-sale adjustments, which the commodity list does not hold.
 const char* const kSaleAdjustmentCode = "575";
 
@@ -771,25 +766,12 @@ void ProgrammeStatement::init_value() { startTemplateValues(); }
 
 bool ProgrammeStatement::form_validate(FieldData* field) {
     if (harmonized()) return sectionCodesValid(field);
-    return industryCodeValid(field, {2}) && commodityCodeValid(field) && farmLossTypeValid(*field, validValue);
+    return industryCodeValid(field, {2}) && commodityCodeValid(field);
 }
 
-bool ProgrammeStatement::farmLossTypeValid(const FieldData& field, std::string_view text) {
-    if (field.fieldName != "farm_loss_type" || !farmLossLetter(text).empty()) return true;
-    setMsgBox(kFarmLossTypeMessage);
-    return false;
-}
-
-// A type of farm loss, typed or read from a file, is kept as its capital letter.
-std::string ProgrammeStatement::storedText(const FieldData& field, std::string_view text) const {
-    if (field.fieldName == "farm_loss_type")
-        if (std::string letter = farmLossLetter(text); !letter.empty()) return letter;
-    return std::string(text);
-}
-
-// A file may hold a type of farm loss that entry refuses (a word, another letter).
-bool ProgrammeStatement::storedValueValid(const FieldData& field) {
-    return field.value.empty() || farmLossTypeValid(field, field.value);
+// The type of farm loss is typed into a box, not chosen, and held to its letters alike.
+const WordList* ProgrammeStatement::wordList(const FieldData& field) const {
+    return field.fieldName == "farm_loss_type" ? &kFarmLossTypes : FormStatement::wordList(field);
 }
 
 // A commodity code names the filing code of its row's amount: only a code of
@@ -806,8 +788,7 @@ bool ProgrammeStatement::commodityCodeValid(const FieldData* field) {
 bool ProgrammeStatement::sectionCodesValid(const FieldData* field) {
     const int bit = provinceBit();
     if (bit == 0) MsgBox(kProvinceWarning);
-    if (!industryCodeValid(field, {2}) || !commodityCodeValid(field) || !farmLossTypeValid(*field, validValue))
-        return false;
+    if (!industryCodeValid(field, {2}) || !commodityCodeValid(field)) return false;
     const std::string name(field->fieldName);
     const std::string& code = validValue;
     auto refuse = [](const char* message) {

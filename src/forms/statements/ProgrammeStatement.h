@@ -38,8 +38,7 @@ public:
     void add_netfile_fields() override;
     void init_value() override;
     bool form_validate(FieldData* field) override;
-    std::string storedText(const FieldData& field, std::string_view text) const override;
-    bool storedValueValid(const FieldData& field) override;
+    const WordList* wordList(const FieldData& field) const override;
     void Form_Change(FieldData* field) override;
     int printNum() override;
 
@@ -205,9 +204,6 @@ public:
 protected:
     // A commodity code of a sale or purchase row is one of the commodity list.
     bool commodityCodeValid(const FieldData* field);
-    // The type of farm loss is one of the letters its label names, in either
-    // case (the text of any other field passes).
-    static bool farmLossTypeValid(const FieldData& field, std::string_view text);
     // The harmonized statements' refusals of supplementary codes; YES to accept.
     bool sectionCodesValid(const FieldData* field);
     // A perishable crop code just chosen in section 8 empties its row's ending inventory.

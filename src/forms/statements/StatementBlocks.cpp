@@ -53,7 +53,7 @@ QM_METHODS_BEGIN(FormStatement, FormDataSFD)
 QM_METHODS_END
 
 // Name: the identification's first name, one blank, the last name.
-void FormStatement::name_cal() { setResultText(textOf("first_name", "ID") + " " + textOf("last_name", "ID")); }
+void FormStatement::name_cal() { setResultText(identificationName()); }
 // Social insurance number: the identification's.
 void FormStatement::SIN_cal() { setResultText(textOf("SIN", "ID")); }
 // Net income (line 9946), read by the reconciliation child.

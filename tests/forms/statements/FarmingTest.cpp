@@ -156,6 +156,7 @@ TEST_F(Farming, AdditionsAndDispositionsAreas) {
 
 // The restricted farm loss rule on line 141, the part not allowed on line
 // 141_1 (which the loss carry-back form takes) and the whole loss on line 5495.
+// A word of the type's list in another case is that word.
 TEST_F(Farming, RestrictedFarmLossTable) {
     use("T1A");
     struct Case {
@@ -166,7 +167,7 @@ TEST_F(Farming, RestrictedFarmLossTable) {
         {"-2000", "Partial", -2000, 0, 2000},   {"-2500", "Partial", -2500, 0, 2500},
         {"-10000", "Partial", -6250, -3750, 10000}, {"-15000", "Partial", -8750, -6250, 15000},
         {"-20000", "Partial", -8750, -11250, 20000}, {"-5000", "Nil", 0, 0, 0},
-        {"-5000", "partial", -5000, 0, 0},      {"-5000", "Full", -5000, 0, 0},
+        {"-5000", "partial", -3750, -1250, 5000}, {"-5000", "Full", -5000, 0, 0},
         {"-5000", "", -5000, 0, 0},             {"3000", "Partial", 3000, 0, 0},
     };
     for (const Case& c : cases) {

@@ -68,7 +68,7 @@ int MiningExplorationCredit::printNum() {
     return printInProvince("BC", field(key_)->numValue);
 }
 
-void MiningExplorationCredit::name_cal() { setResultText(textOf("first_name", "ID") + " " + textOf("last_name", "ID")); }
+void MiningExplorationCredit::name_cal() { setResultText(identificationName()); }
 void MiningExplorationCredit::SIN_cal() { setResultText(textOf("SIN", "ID")); }
 // Line 6 of each column: the qualifying amounts, lines 1 to 5.
 void MiningExplorationCredit::col1_line6_cal() { setResult(sumRows("col1_line%i", 1, 5)); }
