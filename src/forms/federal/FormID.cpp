@@ -315,7 +315,7 @@ bool FormID::form_validate(FieldData* field) {
 std::string FormID::storedText(const FieldData& field, std::string_view text) const {
     if (text == "x" && std::find(kMaritalBoxes.begin(), kMaritalBoxes.end(), field.fieldName) != kMaritalBoxes.end())
         return "X";
-    return std::string(text);
+    return FormData::storedText(field, text);
 }
 
 void FormID::Form_Change(FieldData* field) {
