@@ -59,6 +59,16 @@ void fileSize(benchmark::State& state, const std::string& path) {
     std::fclose(f);
 }
 
+double median(std::vector<double> v) {
+    if (v.empty()) return 0.0;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+double msSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 // The floor a save is held against: the same bytes written to a new file and
 // synced, then renamed over a file beside it, as a save does at least.
 double writeAndSync(const std::string& bytes, const std::string& path) {
@@ -96,11 +106,6 @@ void save(benchmark::State& state, int t4Copies) {
         floors.push_back(writeAndSync(bytes, path));
         state.ResumeTiming();
     }
-    auto median = [](std::vector<double> v) {
-        if (v.empty()) return 0.0;
-        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
-        return v[v.size() / 2];
-    };
     const double floor = median(floors);
     state.counters["save_ms"] = median(saves);
     state.counters["floor_ms"] = floor;
@@ -109,14 +114,33 @@ void save(benchmark::State& state, int t4Copies) {
     fileSize(state, path);
 }
 
+// The floor an opening is held against: libxml2 alone reading the same file.
+double parseOnce(const std::string& path) {
+    const auto start = std::chrono::steady_clock::now();
+    xmlDocPtr doc = xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET);
+    const double ms = msSince(start);
+    xmlFreeDoc(doc);
+    return ms;
+}
+
+// Each opening is followed by its floor, measured in the same run.
 void open(benchmark::State& state, int t4Copies) {
     const std::string& path = benchPath(t4Copies);
+    std::vector<double> opens, parses;
     for (auto _ : state) {
         state.PauseTiming();
         clearForms();
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(loadXML(path));
+        opens.push_back(msSince(start));
+        state.PauseTiming();
+        parses.push_back(parseOnce(path));
+        state.ResumeTiming();
     }
+    state.counters["open_ms"] = median(opens);
+    state.counters["floor_parse_ms"] = median(parses);
+    state.counters["x_floor"] = median(parses) > 0 ? median(opens) / median(parses) : 0;
     fileSize(state, path);
 }
 
@@ -241,11 +265,6 @@ void openFresh(benchmark::State& state, int t4Copies) {
         faults.push_back(static_cast<double>(open.faults));
         parseFaults.push_back(static_cast<double>(parse.faults));
     }
-    auto median = [](std::vector<double> v) {
-        if (v.empty()) return 0.0;
-        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
-        return v[v.size() / 2];
-    };
     state.counters["open_ms"] = median(opens);
     state.counters["floor_parse_ms"] = median(parses);
     state.counters["x_floor"] = median(parses) > 0 ? median(opens) / median(parses) : 0;
@@ -256,6 +275,74 @@ void openFresh(benchmark::State& state, int t4Copies) {
     state.counters["KB_per_copy"] = median(faults) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0 / t4Copies;
     fileSize(state, path);
 }
+
+#ifdef QUILLMARK_SCRIPT
+// A run of the script driver on a script, its output set aside: the time from
+// starting it to its end, or -1 when it failed.
+double runScript(const std::string& script) {
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        dup2(quiet, 1);
+        dup2(quiet, 2);
+        execl(QUILLMARK_SCRIPT, "quillmark-script", script.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
+    const double ms = msSince(start);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
+}
+
+// A script of one command, written once per command.
+const std::string& scriptOf(const std::string& command) {
+    static std::map<std::string, std::string> scripts;
+    static const int removed = std::atexit([] {
+        for (const auto& s : scripts) std::remove(s.second.c_str());
+    });
+    (void)removed;
+    if (auto it = scripts.find(command); it != scripts.end()) return it->second;
+    char name[] = "/tmp/quillmark-bench-script-XXXXXX";
+    const int fd = mkstemp(name);
+    const std::string line = command + "\n";
+    if (fd >= 0 && write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size())) std::remove(name);
+    if (fd >= 0) close(fd);
+    return scripts[command] = name;
+}
+
+// The first opening as a person meets it: the script driver started on a
+// script that opens the file and ends, against one that makes a new return and
+// ends, the two alternating; `open_ms` is the difference of their medians (the
+// opening with all it sets up the first time, and the end of the program after
+// it). Beside it the floor, libxml2 alone reading the same file in a fresh
+// process, measured in the same run.
+void BM_FirstOpenInScriptDriver(benchmark::State& state) {
+    const int t4Copies = static_cast<int>(state.range(0));
+    const std::string& path = benchPath(t4Copies);
+    const std::string& opening = scriptOf("open " + path);
+    const std::string& starting = scriptOf("new");
+    std::vector<double> opens, news, parses;
+    for (auto _ : state) {
+        opens.push_back(runScript(opening));
+        news.push_back(runScript(starting));
+        parses.push_back(runFresh("--fresh-parse", path).freshMs);
+    }
+    if (std::find(opens.begin(), opens.end(), -1.0) != opens.end() ||
+        std::find(news.begin(), news.end(), -1.0) != news.end()) {
+        state.SkipWithError("the script driver failed");
+        return;
+    }
+    const double open = median(opens) - median(news);
+    state.counters["open_ms"] = open;
+    state.counters["driver_open_ms"] = median(opens);
+    state.counters["driver_new_ms"] = median(news);
+    state.counters["floor_parse_ms"] = median(parses);
+    state.counters["x_floor"] = median(parses) > 0 ? open / median(parses) : 0;
+    fileSize(state, path);
+}
+BENCHMARK(BM_FirstOpenInScriptDriver)->Arg(1000)->Iterations(9)->Unit(benchmark::kMillisecond);
+#endif
 
 void BM_SaveTaxFile(benchmark::State& state) { save(state, 3); }
 BENCHMARK(BM_SaveTaxFile)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 #include "model/FormBase.h"
 #include "model/Globals.h"
 #include "model/KeptNames.h"
+#include "model/LinkChanges.h"
 #include "model/Taxpayer.h"
 
 namespace qm {
@@ -125,18 +126,22 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
     FieldData* field = f.get();
     field->parent = owner;
     field->pageNum = owner->pageNum;
-    field->fieldName = keepName(name);
+    // A later copy's field of the name copy 0 declared at its place takes that name as it is kept.
+    const FieldData* model = owner->fieldOfFirstCopy(name);
+    field->fieldName = model ? model->fieldName : keepName(name);
     field->fieldType = type;
     field->fieldSubType = subType;
     field->fieldDec = decimals >= 0 ? decimals : (type == fieldTypeMoney ? 2 : 0);
     field->inChart = inChart;
     field->spouse_field = spouse;
     if (spouse) owner->spouseField = true;
-    const FieldData* model = owner->fieldOfFirstCopy(name);
     if (!methodOfFirstCopy(*field, model, *owner)) field->resolveMethod();
 
     FormBase* type_ = owner->parent;
     if (type_) type_->copiesChanged();
+    // A field of copy 0 can change the links the copies of any form find.
+    if (type_ && type_->formType != "C" && (type_->formDatas.empty() || type_->formDatas.front() == owner))
+        ++firstCopyChanges;
     if (type_ && type_->formType != "C") {
         if (model && type_->calculationInited && !type_->internalField && type_->calculationOfCopy0) {
             // The set copy 0's field of the same name has, without looking the name up.
