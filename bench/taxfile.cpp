@@ -23,6 +23,7 @@
 #include "forms/FormFactory.h"
 #include "model/LifeCycle.h"
 #include "model/Services.h"
+#include "model/Taxpayer.h"
 #include "support/FullReturns.h"
 #include "support/WorkBookJobs.h"
 
@@ -50,6 +51,37 @@ const std::string& benchPath(int t4Copies) {
     close(fd);
     writeXML(name);
     return paths[t4Copies] = name;
+}
+
+// The return of an Ontario employee with `count` T4 slips, each with its
+// employment income, contributions, premiums and tax deducted: the file a
+// person with many slips saves, written once per size.
+const std::string& slipsPath(int count) {
+    static std::map<int, std::string> paths;
+    static const int removed = std::atexit([] {
+        for (const auto& p : paths) std::remove(p.second.c_str());
+    });
+    (void)removed;
+    if (auto it = paths.find(count); it != paths.end()) return it->second;
+    benchPath(1);  // the model started
+    clearForms();
+    currTaxpayer = 0;
+    taxpayerNumber = 1;
+    Taxpayer* t = taxpayerAt(0);
+    setFieldValue("ON", "dec31_province", "ID");
+    for (int k = 1; k < count; ++k) t->addForm("T4");
+    int k = 0;
+    for (FormData* slip : t->form("T4")->formDatas) {
+        slip->field("box14")->setFieldValue(std::to_string(30000 + 37 * (k % 11)));
+        slip->field("box16")->setFieldValue("1200");
+        slip->field("box18")->setFieldValue("500");
+        slip->field("box22")->setFieldValue(std::to_string(4000 + k % 7));
+        ++k;
+    }
+    char name[] = "/tmp/quillmark-bench-slips-XXXXXX";
+    close(mkstemp(name));
+    writeXML(name);
+    return paths[count] = name;
 }
 
 void fileSize(benchmark::State& state, const std::string& path) {
@@ -312,14 +344,13 @@ const std::string& scriptOf(const std::string& command) {
 }
 
 // The first opening as a person meets it: the script driver started on a
-// script that opens the file and ends, against one that makes a new return and
+// script that opens a file of slips and ends, against one that makes a new return and
 // ends, the two alternating; `open_ms` is the difference of their medians (the
 // opening with all it sets up the first time, and the end of the program after
 // it). Beside it the floor, libxml2 alone reading the same file in a fresh
 // process, measured in the same run.
 void BM_FirstOpenInScriptDriver(benchmark::State& state) {
-    const int t4Copies = static_cast<int>(state.range(0));
-    const std::string& path = benchPath(t4Copies);
+    const std::string& path = slipsPath(static_cast<int>(state.range(0)));
     const std::string& opening = scriptOf("open " + path);
     const std::string& starting = scriptOf("new");
     std::vector<double> opens, news, parses;

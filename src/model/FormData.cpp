@@ -255,8 +255,6 @@ int FormData::copyIndex() const { return parent ? getFormIndex(parent->formDatas
 
 void FormDataSFD::add_netfile_field(std::string_view name, std::string_view type, std::string_view valueType,
                                     std::string_view mandatory, std::string_view msg, std::string_view location) {
-    const DeclaredRow row{keepName(name).data(),      keepName(type).data(), keepName(valueType).data(),
-                          keepName(mandatory).data(), keepName(msg).data(),  keepName(location).data()};
     const std::size_t place = static_cast<std::size_t>(fieldCount++);
     if (!changed_.empty())
         for (std::size_t col = 0; col < rowWidth; ++col) changed_.erase(static_cast<int>(place * rowWidth + col));
@@ -267,6 +265,16 @@ void FormDataSFD::add_netfile_field(std::string_view name, std::string_view type
         if (!first || first == this) first = dynamic_cast<const FormDataSFD*>(firstReturnsCopy());
         declared_ = first && first != this && first->declared_ ? first->declared_ : std::make_shared<DeclaredRows>();
     }
+    // The row the copy shares already, compared as it stands: its texts are kept once.
+    const std::string_view texts[rowWidth] = {name, type, valueType, mandatory, msg, location};
+    if (place < declared_->size()) {
+        const DeclaredRow& shared = (*declared_)[place];
+        if (std::equal(std::begin(texts), std::end(texts), shared.begin(),
+                       [](std::string_view text, const char* kept) { return text == kept; }))
+            return;
+    }
+    DeclaredRow row;
+    for (std::size_t col = 0; col < rowWidth; ++col) row[col] = keepName(texts[col]).data();
     const bool own = declared_.use_count() == 1;
     if (place < declared_->size()) {
         if ((*declared_)[place] == row) return;
