@@ -1,7 +1,9 @@
 // Saving and opening a tax file with both returns and every form in use: the
 // ordinary full file, and the same with 1 to 1,000 copies of the taxpayer's T4
-// (opening must grow in line with the copies), the XML side of opening alone,
-// and clearing such a file, as opening another file or a new one does first.
+// (opening must grow in line with the copies, within 4 times a plain libxml2
+// parse of the same file, printed beside it), the XML side of opening alone,
+// clearing such a file, as opening another file or a new one does first, and
+// the first opening of a file of 1,000 slips in a new run of the script driver.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
