@@ -1,7 +1,8 @@
 // Farming statements whose losses are limited together: every statement with a
 // loss gives up its share of the part not allowed, so each of them depends on
-// all the others. Opening a tax file with 1 to 1,000 of them, beside its floor
-// (a plain libxml2 parse of the same file), must grow in line with the
+// all the others. Opening a tax file with 1 to 1,000 of them, and one with as
+// many rental statements, beside its floor (a plain libxml2 parse of the same
+// file), within 4 times it; the farms' opening must grow in line with the
 // statements: 1,000 at most ten times the work of 100, which the pair measured
 // in one run gives as x_100. Then one typed amount on the last statement, which
 // moves every share, and the same on the last of as many rental statements whose
@@ -135,11 +136,9 @@ double parseOnce(const std::string& path) {
     return ms;
 }
 
-// Opening the file of `farms` statements; beside it the floor, the same file
+// Opening a file of `count` statements; beside it the floor, the same file
 // parsed by libxml2 alone, measured in the same run.
-void BM_OpenFarmingStatements(benchmark::State& state) {
-    const int farms = static_cast<int>(state.range(0));
-    const std::string& path = farmsPath(farms);
+void openStatements(benchmark::State& state, const std::string& path, const char* counted, int count) {
     std::vector<double> opens, parses;
     for (auto _ : state) {
         state.PauseTiming();
@@ -152,14 +151,27 @@ void BM_OpenFarmingStatements(benchmark::State& state) {
         parses.push_back(parseOnce(path));
         state.ResumeTiming();
     }
-    state.counters["farms"] = farms;
+    state.counters[counted] = count;
     state.counters["open_ms"] = median(opens);
     state.counters["floor_parse_ms"] = median(parses);
     state.counters["x_floor"] = median(parses) > 0 ? median(opens) / median(parses) : 0;
     state.counters["recalculated"] = static_cast<double>(recalculationsOfOpening(path));
-    state.SetComplexityN(farms);
+    state.SetComplexityN(count);
+}
+
+void BM_OpenFarmingStatements(benchmark::State& state) {
+    const int farms = static_cast<int>(state.range(0));
+    openStatements(state, farmsPath(farms), "farms", farms);
 }
 BENCHMARK(BM_OpenFarmingStatements)
+    ->Arg(1)->Arg(10)->Arg(100)->Arg(1000)
+    ->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_OpenRentalStatements(benchmark::State& state) {
+    const int rentals = static_cast<int>(state.range(0));
+    openStatements(state, rentalsPath(rentals), "rentals", rentals);
+}
+BENCHMARK(BM_OpenRentalStatements)
     ->Arg(1)->Arg(10)->Arg(100)->Arg(1000)
     ->Unit(benchmark::kMillisecond)->Complexity();
 

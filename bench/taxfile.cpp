@@ -1,7 +1,9 @@
 // Saving and opening a tax file with both returns and every form in use: the
 // ordinary full file, and the same with 1 to 1,000 copies of the taxpayer's T4
-// (opening must grow in line with the copies), the XML side of opening alone,
-// and clearing such a file, as opening another file or a new one does first.
+// (opening must grow in line with the copies, within 4 times a plain libxml2
+// parse of the same file, printed beside it), the XML side of opening alone,
+// clearing such a file, as opening another file or a new one does first, and
+// the first opening of a file of 1,000 slips in a new run of the script driver.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -23,6 +25,7 @@
 #include "forms/FormFactory.h"
 #include "model/LifeCycle.h"
 #include "model/Services.h"
+#include "model/Taxpayer.h"
 #include "support/FullReturns.h"
 #include "support/WorkBookJobs.h"
 
@@ -52,11 +55,52 @@ const std::string& benchPath(int t4Copies) {
     return paths[t4Copies] = name;
 }
 
+// The return of an Ontario employee with `count` T4 slips, each with its
+// employment income, contributions, premiums and tax deducted: the file a
+// person with many slips saves, written once per size.
+const std::string& slipsPath(int count) {
+    static std::map<int, std::string> paths;
+    static const int removed = std::atexit([] {
+        for (const auto& p : paths) std::remove(p.second.c_str());
+    });
+    (void)removed;
+    if (auto it = paths.find(count); it != paths.end()) return it->second;
+    benchPath(1);  // the model started
+    clearForms();
+    currTaxpayer = 0;
+    taxpayerNumber = 1;
+    Taxpayer* t = taxpayerAt(0);
+    setFieldValue("ON", "dec31_province", "ID");
+    for (int k = 1; k < count; ++k) t->addForm("T4");
+    int k = 0;
+    for (FormData* slip : t->form("T4")->formDatas) {
+        slip->field("box14")->setFieldValue(std::to_string(30000 + 37 * (k % 11)));
+        slip->field("box16")->setFieldValue("1200");
+        slip->field("box18")->setFieldValue("500");
+        slip->field("box22")->setFieldValue(std::to_string(4000 + k % 7));
+        ++k;
+    }
+    char name[] = "/tmp/quillmark-bench-slips-XXXXXX";
+    close(mkstemp(name));
+    writeXML(name);
+    return paths[count] = name;
+}
+
 void fileSize(benchmark::State& state, const std::string& path) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     std::fseek(f, 0, SEEK_END);
     state.counters["bytes"] = static_cast<double>(std::ftell(f));
     std::fclose(f);
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0.0;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+double msSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 // The floor a save is held against: the same bytes written to a new file and
@@ -96,11 +140,6 @@ void save(benchmark::State& state, int t4Copies) {
         floors.push_back(writeAndSync(bytes, path));
         state.ResumeTiming();
     }
-    auto median = [](std::vector<double> v) {
-        if (v.empty()) return 0.0;
-        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
-        return v[v.size() / 2];
-    };
     const double floor = median(floors);
     state.counters["save_ms"] = median(saves);
     state.counters["floor_ms"] = floor;
@@ -109,14 +148,33 @@ void save(benchmark::State& state, int t4Copies) {
     fileSize(state, path);
 }
 
+// The floor an opening is held against: libxml2 alone reading the same file.
+double parseOnce(const std::string& path) {
+    const auto start = std::chrono::steady_clock::now();
+    xmlDocPtr doc = xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET);
+    const double ms = msSince(start);
+    xmlFreeDoc(doc);
+    return ms;
+}
+
+// Each opening is followed by its floor, measured in the same run.
 void open(benchmark::State& state, int t4Copies) {
     const std::string& path = benchPath(t4Copies);
+    std::vector<double> opens, parses;
     for (auto _ : state) {
         state.PauseTiming();
         clearForms();
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(loadXML(path));
+        opens.push_back(msSince(start));
+        state.PauseTiming();
+        parses.push_back(parseOnce(path));
+        state.ResumeTiming();
     }
+    state.counters["open_ms"] = median(opens);
+    state.counters["floor_parse_ms"] = median(parses);
+    state.counters["x_floor"] = median(parses) > 0 ? median(opens) / median(parses) : 0;
     fileSize(state, path);
 }
 
@@ -241,11 +299,6 @@ void openFresh(benchmark::State& state, int t4Copies) {
         faults.push_back(static_cast<double>(open.faults));
         parseFaults.push_back(static_cast<double>(parse.faults));
     }
-    auto median = [](std::vector<double> v) {
-        if (v.empty()) return 0.0;
-        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
-        return v[v.size() / 2];
-    };
     state.counters["open_ms"] = median(opens);
     state.counters["floor_parse_ms"] = median(parses);
     state.counters["x_floor"] = median(parses) > 0 ? median(opens) / median(parses) : 0;
@@ -256,6 +309,73 @@ void openFresh(benchmark::State& state, int t4Copies) {
     state.counters["KB_per_copy"] = median(faults) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0 / t4Copies;
     fileSize(state, path);
 }
+
+#ifdef QUILLMARK_SCRIPT
+// A run of the script driver on a script, its output set aside: the time from
+// starting it to its end, or -1 when it failed.
+double runScript(const std::string& script) {
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        dup2(quiet, 1);
+        dup2(quiet, 2);
+        execl(QUILLMARK_SCRIPT, "quillmark-script", script.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
+    const double ms = msSince(start);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
+}
+
+// A script of one command, written once per command.
+const std::string& scriptOf(const std::string& command) {
+    static std::map<std::string, std::string> scripts;
+    static const int removed = std::atexit([] {
+        for (const auto& s : scripts) std::remove(s.second.c_str());
+    });
+    (void)removed;
+    if (auto it = scripts.find(command); it != scripts.end()) return it->second;
+    char name[] = "/tmp/quillmark-bench-script-XXXXXX";
+    const int fd = mkstemp(name);
+    const std::string line = command + "\n";
+    if (fd >= 0 && write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size())) std::remove(name);
+    if (fd >= 0) close(fd);
+    return scripts[command] = name;
+}
+
+// The first opening as a person meets it: the script driver started on a
+// script that opens a file of slips and ends, against one that makes a new return and
+// ends, the two alternating; `open_ms` is the difference of their medians (the
+// opening with all it sets up the first time, and the end of the program after
+// it). Beside it the floor, libxml2 alone reading the same file in a fresh
+// process, measured in the same run.
+void BM_FirstOpenInScriptDriver(benchmark::State& state) {
+    const std::string& path = slipsPath(static_cast<int>(state.range(0)));
+    const std::string& opening = scriptOf("open " + path);
+    const std::string& starting = scriptOf("new");
+    std::vector<double> opens, news, parses;
+    for (auto _ : state) {
+        opens.push_back(runScript(opening));
+        news.push_back(runScript(starting));
+        parses.push_back(runFresh("--fresh-parse", path).freshMs);
+    }
+    if (std::find(opens.begin(), opens.end(), -1.0) != opens.end() ||
+        std::find(news.begin(), news.end(), -1.0) != news.end()) {
+        state.SkipWithError("the script driver failed");
+        return;
+    }
+    const double open = median(opens) - median(news);
+    state.counters["open_ms"] = open;
+    state.counters["driver_open_ms"] = median(opens);
+    state.counters["driver_new_ms"] = median(news);
+    state.counters["floor_parse_ms"] = median(parses);
+    state.counters["x_floor"] = median(parses) > 0 ? open / median(parses) : 0;
+    fileSize(state, path);
+}
+BENCHMARK(BM_FirstOpenInScriptDriver)->Arg(1000)->Iterations(9)->Unit(benchmark::kMillisecond);
+#endif
 
 void BM_SaveTaxFile(benchmark::State& state) { save(state, 3); }
 BENCHMARK(BM_SaveTaxFile)->Unit(benchmark::kMillisecond);

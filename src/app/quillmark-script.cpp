@@ -762,9 +762,8 @@ void printUsage(std::FILE* to) {
         for (const Usage& u : entry.usage) std::fprintf(to, "  %-54s  %s\n", u.form, u.what);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// Runs the driver; everything it opened is closed and its scratch folder gone when it returns.
+int runDriver(int argc, char** argv) {
     // A write beyond the file-size limit fails with "File too large", which
     // the command reports, instead of ending the program.
     ::signal(SIGXFSZ, SIG_IGN);
@@ -839,4 +838,19 @@ int main(int argc, char** argv) {
     for (const std::string& fault : modelFaults()) std::fprintf(stderr, "model fault: %s\n", fault.c_str());
     setServices(nullptr);
     return runner.failed ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int status = runDriver(argc, argv);
+    // Every file the run wrote is closed: the program ends without taking the
+    // returns apart field by field, which for a file of many slips costs a good
+    // part of opening it. A sanitizer build ends the ordinary way, so that its
+    // leak check runs.
+#ifndef __SANITIZE_ADDRESS__
+    std::fflush(nullptr);
+    std::_Exit(status);
+#endif
+    return status;
 }

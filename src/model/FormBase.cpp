@@ -7,14 +7,18 @@
 #include "model/Globals.h"
 #include "model/InitFormScope.h"
 #include "model/KeptNames.h"
+#include "model/LinkChanges.h"
 #include "model/Startup.h"
 #include "model/Taxpayer.h"
 
 namespace qm {
 
+unsigned long long firstCopyChanges = 0;
+
 FormBase::~FormBase() = default;
 
 void FormBase::init() {
+    ++firstCopyChanges;
     for (FormData* c : formDatas) c->listed = false;
     formDatas.clear();
     copiesChanged();
@@ -93,10 +97,74 @@ SrcFields* FormBase::newSrcFields() {
     return &ownedSrcFields_.emplace_back();
 }
 
+namespace {
+
+// The copy whose links are being declared, when it is one added to a type in
+// use after start-up (the last of its copies, without a link yet); null otherwise.
+FormData* laterCopyLinked(FormBase& type) {
+    if (!calculation_inited || type.internalField || type.isChild() || calculationFormIndex < 1) return nullptr;
+    const auto k = static_cast<std::size_t>(calculationFormIndex);
+    if (k + 1 != type.copyCount()) return nullptr;
+    FormData* copy = type.copy(k);
+    for (const FieldPtr& f : copy->fields())
+        if (!f->calculationLocal.srcField.empty()) return nullptr;
+    return copy;
+}
+
+}  // namespace
+
 void declareLinks(FormBase& type) {
+    // A copy added later declares what the copy before it declared: the form's
+    // code, with the names it puts together, runs for the first of them only.
+    FormData* later = laterCopyLinked(type);
+    if (later && type.declareAsCopyBefore(*later)) return;
+    const std::size_t faults = modelFaults().size();
     type.add_cal_srcs();
     if (!type.internalField) type.add_internal_srcs();
+    if (later && modelFaults().size() == faults) type.keepCopyLinks(*later);
 }
+
+void FormBase::keepCopyLinks(const FormData& copy) {
+    auto kept = std::make_unique<CopyLinks>();
+    kept->madeAt = firstCopyChanges;
+    kept->names = copy.layout_.get();
+    kept->fieldCount = copy.fields().size();
+    kept->ends.reserve(kept->fieldCount);
+    for (const FieldPtr& f : copy.fields()) {
+        for (const auto& [key, S] : f->calculationLocal.srcField.entries()) {
+            if (!S) {
+                copyLinks_.reset();
+                return;
+            }
+            const bool own = S->parent == &copy;
+            kept->sources.push_back({key, own ? nullptr : S, own ? S->place : 0});
+        }
+        kept->ends.push_back(static_cast<std::uint32_t>(kept->sources.size()));
+    }
+    copyLinks_ = std::move(kept);
+}
+
+bool FormBase::declareAsCopyBefore(FormData& copy) {
+    const CopyLinks* kept = copyLinks_.get();
+    if (!kept || kept->madeAt != firstCopyChanges || kept->names != copy.layout_.get() ||
+        kept->fieldCount != copy.fields().size())
+        return false;
+    const auto& fields = copy.fields();
+    std::uint32_t from = 0;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::uint32_t to = kept->ends[i];
+        if (to == from) continue;
+        FieldData* D = fields[i].get();
+        D->calculationLocal.srcField.reserve(to - from);
+        for (; from < to; ++from) {
+            const CopyLinks::Source& s = kept->sources[from];
+            setSource(D, s.key, s.field ? s.field : fields[s.place].get());
+        }
+    }
+    return true;
+}
+
+void FormBase::forgetCopyLinks() { copyLinks_.reset(); }
 
 void FormBase::add_formData() {
     if (!tmpForm) return;
@@ -270,6 +338,7 @@ void FormBaseChild::add_formData(FormData* child) {
 
 void FormBase::unlistCopy(std::size_t k) {
     if (k >= formDatas.size()) return;
+    if (k == 0) ++firstCopyChanges;
     formDatas[k]->listed = false;
     formDatas.erase(formDatas.begin() + static_cast<std::ptrdiff_t>(k));
     copiesChanged();

@@ -98,6 +98,31 @@ public:
     void forgetReaders(const FormData* copy);
     void forgetReaders(std::span<FormData* const> copies);
 
+    // The links of a copy added once the type is set up, as the last such copy
+    // declared them by the form's code: for each of its fields, the keys and
+    // sources in order, each source a field of the copy itself (by its place)
+    // or a field elsewhere, the same for every copy.
+    struct CopyLinks {
+        struct Source {
+            std::string_view key;  // a kept name
+            FieldData* field;      // null: the field of the copy at `place`
+            std::uint32_t place;
+        };
+        unsigned long long madeAt = 0;  // firstCopyChanges when kept
+        const void* names = nullptr;    // the copy's list of field names
+        std::size_t fieldCount = 0;
+        std::vector<std::uint32_t> ends;  // each field's sources end here in `sources`
+        std::vector<Source> sources;
+    };
+    // Declares the links of the copy just added from the record of the copy
+    // before it, when there is one and nothing it was made from changed since.
+    bool declareAsCopyBefore(FormData& copy);
+    // Keeps the links the copy just declared for the next copy to take.
+    void keepCopyLinks(const FormData& copy);
+    // Drops the record: the next copy declares its links by the form's code.
+    void forgetCopyLinks();
+    const CopyLinks* copyLinks() const { return copyLinks_.get(); }
+
 private:
     // The destination of the link declared last (a field of one of this type's copies).
     FieldData* destOfLink(FormData* copy, std::string_view dest);
@@ -113,6 +138,7 @@ private:
     // The destination sets, made in place: a set costs no allocation of its own.
     std::deque<SrcFields> ownedSrcFields_;
     std::vector<std::unique_ptr<KeptSum>> keptSums_;
+    std::unique_ptr<CopyLinks> copyLinks_;
 };
 
 // The form type of a child form: starts with no copy and keeps every child copy ever made.

@@ -7,6 +7,7 @@
 #include "model/FormBase.h"
 #include "model/Globals.h"
 #include "model/KeptNames.h"
+#include "model/LinkChanges.h"
 #include "model/Taxpayer.h"
 #include "model/Validation.h"
 
@@ -132,18 +133,22 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
     FieldData* field = f.get();
     field->parent = owner;
     field->pageNum = owner->pageNum;
-    field->fieldName = keepName(name);
+    // A later copy's field of the name copy 0 declared at its place takes that name as it is kept.
+    const FieldData* model = owner->fieldOfFirstCopy(name);
+    field->fieldName = model ? model->fieldName : keepName(name);
     field->fieldType = type;
     field->fieldSubType = subType;
     field->fieldDec = decimals >= 0 ? decimals : (type == fieldTypeMoney ? 2 : 0);
     field->inChart = inChart;
     field->spouse_field = spouse;
     if (spouse) owner->spouseField = true;
-    const FieldData* model = owner->fieldOfFirstCopy(name);
     if (!methodOfFirstCopy(*field, model, *owner)) field->resolveMethod();
 
     FormBase* type_ = owner->parent;
     if (type_) type_->copiesChanged();
+    // A field of copy 0 can change the links the copies of any form find.
+    if (type_ && type_->formType != "C" && (type_->formDatas.empty() || type_->formDatas.front() == owner))
+        ++firstCopyChanges;
     if (type_ && type_->formType != "C") {
         if (model && type_->calculationInited && !type_->internalField && type_->calculationOfCopy0) {
             // The set copy 0's field of the same name has, without looking the name up.
@@ -257,8 +262,6 @@ int FormData::copyIndex() const { return parent ? getFormIndex(parent->formDatas
 
 void FormDataSFD::add_netfile_field(std::string_view name, std::string_view type, std::string_view valueType,
                                     std::string_view mandatory, std::string_view msg, std::string_view location) {
-    const DeclaredRow row{keepName(name).data(),      keepName(type).data(), keepName(valueType).data(),
-                          keepName(mandatory).data(), keepName(msg).data(),  keepName(location).data()};
     const std::size_t place = static_cast<std::size_t>(fieldCount++);
     if (!changed_.empty())
         for (std::size_t col = 0; col < rowWidth; ++col) changed_.erase(static_cast<int>(place * rowWidth + col));
@@ -269,6 +272,16 @@ void FormDataSFD::add_netfile_field(std::string_view name, std::string_view type
         if (!first || first == this) first = dynamic_cast<const FormDataSFD*>(firstReturnsCopy());
         declared_ = first && first != this && first->declared_ ? first->declared_ : std::make_shared<DeclaredRows>();
     }
+    // The row the copy shares already, compared as it stands: its texts are kept once.
+    const std::string_view texts[rowWidth] = {name, type, valueType, mandatory, msg, location};
+    if (place < declared_->size()) {
+        const DeclaredRow& shared = (*declared_)[place];
+        if (std::equal(std::begin(texts), std::end(texts), shared.begin(),
+                       [](std::string_view text, const char* kept) { return text == kept; }))
+            return;
+    }
+    DeclaredRow row;
+    for (std::size_t col = 0; col < rowWidth; ++col) row[col] = keepName(texts[col]).data();
     const bool own = declared_.use_count() == 1;
     if (place < declared_->size()) {
         if ((*declared_)[place] == row) return;

@@ -5,6 +5,7 @@
 // when it runs again.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "forms/FormFactory.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
+#include "model/LinkChanges.h"
 #include "model/Taxpayer.h"
 
 namespace {
@@ -64,6 +66,50 @@ TEST_F(EveryForm, EveryCalculationReadsDeclaredSourcesAndSettles) {
     recalculateEverything();
     EXPECT_EQ(modelFaults(), std::vector<std::string>{});
     EXPECT_EQ(listing(), first);
+}
+
+// The sources of each field of a copy, in the order they were declared: a
+// field of the copy itself by its place, any other by its address.
+std::vector<std::string> sourcesOf(const FormData& copy) {
+    std::vector<std::string> out;
+    for (const auto& f : copy.fields())
+        for (const auto& [key, source] : f->calculationLocal.srcField.entries()) {
+            std::ostringstream line;
+            line << f->fieldName << " <- " << key << " ";
+            if (source->parent == &copy)
+                line << "own " << source->place;
+            else
+                line << source;
+            out.push_back(line.str());
+        }
+    return out;
+}
+
+// A copy added while the copy before it stands as it was declares its links
+// from that copy's record; one declared by the form's code must be the same.
+TEST_F(EveryForm, ACopyTakingTheLinksOfTheCopyBeforeItHasThoseTheFormsCodeDeclares) {
+    setUpEveryForm();
+    int taken = 0;
+    for (int r = 0; r < 2; ++r) {
+        currTaxpayer = r;
+        for (FormBase* type : taxpayerAt(r)->allForms.array()) {
+            if (type->isChild() || type->copyCount() < 2) continue;
+            const std::string name = type->formName;
+            use(name.c_str(), r);
+            ASSERT_NE(type->copyLinks(), nullptr) << name;
+            ASSERT_EQ(type->copyLinks()->madeAt, firstCopyChanges) << name;
+            use(name.c_str(), r);
+            const FormData* taking = type->formDatas.back();
+            type->forgetCopyLinks();
+            use(name.c_str(), r);
+            const FormData* declaring = type->formDatas.back();
+            EXPECT_EQ(sourcesOf(*taking), sourcesOf(*declaring)) << r << " " << name;
+            ++taken;
+        }
+    }
+    currTaxpayer = 0;
+    EXPECT_GT(taken, 40);
+    EXPECT_EQ(modelFaults(), std::vector<std::string>{});
 }
 
 }  // namespace

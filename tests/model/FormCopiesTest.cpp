@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/FormList.h"
 #include "support/TestForms.h"
 
 using namespace qm;
@@ -42,6 +43,36 @@ public:
     }
     void add_cal_srcs() override {
         for (const char* s : {"a", "b"}) add_field_src("d", s);
+    }
+};
+
+// A form whose links depend on another form: its "d" reads TD's deferred
+// field "inner" once TD is set up and has it.
+class FormLate : public FormData {
+    QM_FORM_METHODS(FormLate)
+public:
+    void add_fields() override {
+        FormData::add_fields();
+        for (const char* name : {"a", "d"}) new_field(name, fieldTypeMoney);
+    }
+    void d_cal() { setResult(fieldValue("a").doubleValue()); }
+};
+
+QM_METHODS_BEGIN(FormLate, FormData)
+    QM_CAL(d_cal)
+QM_METHODS_END
+
+class FormLates : public FormTypeOf<FormLate> {
+public:
+    void init() override {
+        FormBase::init();
+        formName = "TL";
+        add_formData();
+    }
+    void add_cal_srcs() override {
+        add_field_src("d", "a");
+        FormBase* td = parent ? parent->form("TD") : nullptr;
+        if (td && td->copy(0)->field("inner")) add_field_src("d", "inner", "TD");
     }
 };
 
@@ -122,6 +153,41 @@ TEST_F(FormCopies, ALaterCopyReadsItsOwnSources) {
     type->copy(3)->field("d")->calculate();
     EXPECT_DOUBLE_EQ(type->copy(3)->field("d")->numValue, 5);
     EXPECT_DOUBLE_EQ(type->copy(1)->field("d")->numValue, 0);
+}
+
+// A later copy takes the links of the copy before it only while nothing it
+// was declared from changed: once another form is set up, the next copy's
+// links are those the form's code finds then.
+TEST_F(FormCopies, ACopyAfterAnotherFormWasSetUpDeclaresTheLinksItsCodeFindsThen) {
+    auto type = makeFormType<FormLates>(nullptr, taxpayerAt(0));
+    type->formMultiFormData = true;
+    calculationFormIndex = 0;
+    declareLinks(*type);
+    auto addCopy = [&] {
+        type->add_formData();
+        calculationFormIndex = static_cast<int>(type->copyCount()) - 1;
+        declareLinks(*type);
+        return type->formDatas.back();
+    };
+    auto sourceKeys = [](const FormData* copy) {
+        std::vector<std::string> keys;
+        for (const auto& [key, source] : copy->field("d")->calculationLocal.srcField.entries()) {
+            keys.emplace_back(key);
+            EXPECT_EQ(source->parent, key == "a" ? copy : taxpayerAt(0)->form("TD")->copy(0)) << key;
+        }
+        return keys;
+    };
+    addCopy();
+    ASSERT_NE(type->copyLinks(), nullptr);
+    const FormData* taking = addCopy();
+    EXPECT_EQ(sourceKeys(taking), std::vector<std::string>{"a"});
+
+    setUpDeferredForm(*taxpayerAt(0)->form("TD"));
+    const FormData* after = addCopy();
+    EXPECT_EQ(sourceKeys(after), (std::vector<std::string>{"a", "TD+inner"}));
+    const FormData* takingAfter = addCopy();
+    EXPECT_EQ(sourceKeys(takingAfter), (std::vector<std::string>{"a", "TD+inner"}));
+    EXPECT_TRUE(modelFaults().empty());
 }
 
 // The table of names behind a copy's field look-ups: every name found at the
