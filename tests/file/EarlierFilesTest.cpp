@@ -224,8 +224,6 @@ TEST_F(EarlierFiles, ASavedValueOfAFieldWithAListFollowsTheList) {
          {{"ID single", "X"}, {"ID DOB_year", "1960"}, {"T4 box14", "30000"}},
          {"T1 line428", "T1 line435"}, nullptr},
         {"ID", "curr_province", {"NS", "NU"}, {"Nova Scotia"}, manitoba, {}, nullptr},
-        {"T2036", "foreign_country", {"1", "4"}, {"5", "Spain"}, manitoba, {},
-         "The foreign country number must be 0, 1, 2, 3 or 4."},
         {"T2209", "foreign_country", {"1", "3"}, {"7"}, manitoba, {},
          "The foreign country number must be 0, 1, 2, 3 or 4."},
     };

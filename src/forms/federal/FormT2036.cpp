@@ -143,9 +143,6 @@ void FormT2036::amountCountry2_cal() { slot(2); }
 void FormT2036::amountCountry3_cal() { slot(3); }
 void FormT2036::amountCountry4_cal() { slot(4); }
 
-// The country number names one of the five countries.
-const WordList* FormT2036::wordList(const FieldData& field) const { return countryNumbers(*this, field); }
-
 int FormT2036::printNum() { return field("line5")->numValue != 0 ? 0 : -1; }
 
 }  // namespace qm

@@ -6,7 +6,6 @@ class FormT2036 : public FormData {
     QM_FORM_METHODS(FormT2036)
 public:
     void add_fields() override;
-    const WordList* wordList(const FieldData& field) const override;
     int printNum() override;
     // Calculation methods, in line order.
     void foreign_country_cal();
