@@ -219,19 +219,24 @@ async function cancelOverTheSheet(ctx, kind) {
   await sheet.locator(kind.ready).first().waitFor(wait);
   if (kind.trial) await trial(page, sheet);
   const before = await figures(page, sheet);
+  // The question about saving is asked and answered Cancel: the sheet and its
+  // figures stay as they were.
+  const saveQuestionCancelled = async (what) => {
+    const question = page.locator(`${waitingModal} .modal-message`);
+    await question.waitFor(wait);
+    assert.match(await question.textContent(), /^Do you want to save the changes/, what);
+    await page.click(`${waitingModal} .modal-buttons button:text-is("Cancel")`);
+    assert.equal(await waitForQuietWindow(page), 'quiet', what);
+    assert.deepEqual(await sheetsShown(page), [kind.name], what);
+    assert.deepEqual(await figures(page, sheet), before, what);
+  };
   // By key first: the keyboard is in the sheet, and after Cancel back there.
   for (const by of ['key', 'mouse']) {
     for (const command of commands.filter((c) => ['New', 'Open', 'Quit'].includes(c.name))) {
       const what = `${command.name} by ${by} over ${kind.what || kind.name}, answered Cancel`;
       if (by === 'key') await page.keyboard.press(command.key);
       else await menu(page, ...command.menu);
-      const question = page.locator(`${waitingModal} .modal-message`);
-      await question.waitFor(wait);
-      assert.match(await question.textContent(), /^Do you want to save the changes/, what);
-      await page.click(`${waitingModal} .modal-buttons button:text-is("Cancel")`);
-      assert.equal(await waitForQuietWindow(page), 'quiet', what);
-      assert.deepEqual(await sheetsShown(page), [kind.name], what);
-      assert.deepEqual(await figures(page, sheet), before, what);
+      await saveQuestionCancelled(what);
     }
   }
   // Open answered No, its panel cancelled: the changes are not given up, so Quit asks again.
@@ -241,13 +246,7 @@ async function cancelOverTheSheet(ctx, kind) {
   await page.click(`${waitingModal} .modal-buttons button:text-is("Cancel")`);
   assert.equal(await waitForQuietWindow(page), 'quiet', what);
   await page.keyboard.press('Control+q');
-  const question = page.locator(`${waitingModal} .modal-message`);
-  await question.waitFor(wait);
-  assert.match(await question.textContent(), /^Do you want to save the changes/, what);
-  await page.click(`${waitingModal} .modal-buttons button:text-is("Cancel")`);
-  assert.equal(await waitForQuietWindow(page), 'quiet', what);
-  assert.deepEqual(await sheetsShown(page), [kind.name], what);
-  assert.deepEqual(await figures(page, sheet), before, what);
+  await saveQuestionCancelled(what);
   // The other commands that ask first (or refuse), answered Cancel or No
   // (or OK): the sheet stays as it was.
   const couple = files[kind.file].other === 'single';
