@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
+#include "model/KeptNames.h"
 #include "model/LifeCycle.h"
 #include "model/ReferenceTables.h"
 #include "model/Services.h"
@@ -95,9 +97,13 @@ void FormStatement::coupleChild(FieldData* changed, const char* box, const char*
 
 void FormStatement::addMapRows(std::initializer_list<const char*> codes, std::initializer_list<const char*> byMethod) {
     fieldCount = 0;
+    // Every copy declares the same rows: each row's value text is put together once.
+    thread_local std::unordered_map<const char*, std::string_view> byLine, byMethodOfLine;
     for (const char* code : codes) {
         const bool method = std::any_of(byMethod.begin(), byMethod.end(), [&](const char* m) { return std::string_view(m) == code; });
-        add_netfile_field(code, "$", method ? format("$line%@", code) : format("(line%@)", code));
+        std::string_view& value = (method ? byMethodOfLine : byLine)[code];
+        if (value.empty()) value = keepName(method ? format("$line%@", code) : format("(line%@)", code));
+        add_netfile_field(code, "$", value);
     }
 }
 
@@ -723,7 +729,7 @@ void PartnerShare::line9946Cal() const { setResult(val(afterOther) - val("line99
 
 namespace {
 
-std::string cell(const char* base, int row) { return format("%@%i", base, row); }
+std::string_view cell(const char* base, int row) { return keptName(base, row); }
 
 }  // namespace
 
