@@ -1,5 +1,6 @@
 #include "model/PageFiles.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -65,13 +66,19 @@ const BoxList& boxList(const std::string& file) {
         list.clear();
         std::string text;
         readWholeFile(folder + "Forms/" + file, text);
-        std::istringstream lines(text);
-        for (std::string line; std::getline(lines, line);) {
+        // Each line seen where it stands in the text: only the key and the value are copied.
+        list.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+        const std::string_view all(text);
+        for (std::size_t start = 0; start < all.size();) {
+            std::size_t end = all.find('\n', start);
+            if (end == std::string_view::npos) end = all.size();
+            const std::string_view line = all.substr(start, end - start);
+            start = end + 1;
             if (line.empty() || line[0] == '#') continue;
             const std::size_t tab = line.find('\t');
-            const std::size_t second = tab == std::string::npos || tab == 0 ? std::string::npos : line.find('\t', tab + 1);
-            if (second == std::string::npos) continue;
-            list.insert_or_assign(line.substr(0, second), line.substr(second + 1));
+            const std::size_t second = tab == std::string_view::npos || tab == 0 ? std::string_view::npos : line.find('\t', tab + 1);
+            if (second == std::string_view::npos) continue;
+            list.insert_or_assign(std::string(line.substr(0, second)), std::string(line.substr(second + 1)));
         }
     }
     return list;

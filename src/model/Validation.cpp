@@ -247,6 +247,7 @@ const BoxLengths& boxLengths() {
     if (folder != dataFolder()) {
         folder = dataFolder();
         lengths = BoxLengths();
+        lengths.byField.reserve(list.size());
         for (const auto& [key, text] : list) {
             const std::size_t n = static_cast<std::size_t>(std::atol(text.c_str()));
             lengths.byField[key] = n;

@@ -1,6 +1,7 @@
 #include "forms/statements/StatementBlocks.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
@@ -1041,19 +1042,42 @@ void startLeasePeriod(FormData& copy) {
 
 // ---------------------------------------------------------------- partners
 
+namespace {
+
+// The boxes of each of the eight partners, by their kept names: put together
+// once for every copy of every statement.
+struct PartnerBoxes {
+    std::string_view firstName, lastName, share, percentage, address;
+};
+
+const PartnerBoxes& partnerBoxes(int n) {
+    static const auto boxes = [] {
+        std::array<PartnerBoxes, 8> all;
+        for (int k = 1; k <= 8; ++k)
+            all[static_cast<std::size_t>(k - 1)] = {keepName(format("partner%i_first_name", k)), keepName(format("partner%i_last_name", k)),
+                                                    keepName(format("partner%i_share", k)), keepName(format("partner%i_percentage", k)),
+                                                    keepName(format("partner%i_address", k))};
+        return all;
+    }();
+    return boxes[static_cast<std::size_t>(n - 1)];
+}
+
+}  // namespace
+
 void declarePartners(FormData& copy, bool addresses) {
     for (int n = 1; n <= 8; ++n) {
-        copy.new_field(format("partner%i_first_name", n), fieldTypeText);
-        copy.new_field(format("partner%i_last_name", n), fieldTypeText);
-        copy.new_field(format("partner%i_share", n), fieldTypeMoney, subTypeNegative);
-        copy.new_field(format("partner%i_percentage", n), fieldTypePercent, subTypeNone, 4);
-        if (addresses) copy.new_field(format("partner%i_address", n), fieldTypeText);
+        const PartnerBoxes& boxes = partnerBoxes(n);
+        copy.new_field(boxes.firstName, fieldTypeText);
+        copy.new_field(boxes.lastName, fieldTypeText);
+        copy.new_field(boxes.share, fieldTypeMoney, subTypeNegative);
+        copy.new_field(boxes.percentage, fieldTypePercent, subTypeNone, 4);
+        if (addresses) copy.new_field(boxes.address, fieldTypeText);
     }
 }
 
 void keepPartnerNames(FormData& copy) {
     for (int n = 1; n <= 8; ++n)
-        if (FieldData* f = copy.field(format("partner%i_first_name", n))) f->noAutoClear = true;
+        if (FieldData* f = copy.field(partnerBoxes(n).firstName)) f->noAutoClear = true;
 }
 
 namespace {
