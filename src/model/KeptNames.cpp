@@ -4,6 +4,8 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace qm {
@@ -86,5 +88,25 @@ NamePool& pool() {
 }  // namespace
 
 std::string_view keepName(std::string_view text) { return pool().keep(text); }
+
+std::string_view keptName(const char* stem, int number) {
+    struct Key {
+        const char* stem;
+        int number;
+        bool operator==(const Key&) const = default;
+    };
+    struct Hash {
+        std::size_t operator()(const Key& k) const {
+            return std::hash<const void*>()(k.stem) * 31 + static_cast<std::size_t>(k.number);
+        }
+    };
+    // Each thread its own table, so that finding a name again takes no lock.
+    thread_local std::unordered_map<Key, std::string_view, Hash> found;
+    const Key key{stem, number};
+    if (auto it = found.find(key); it != found.end()) return it->second;
+    std::string text(stem);
+    text += std::to_string(number);
+    return found[key] = keepName(text);
+}
 
 }  // namespace qm

@@ -11,4 +11,9 @@ namespace qm {
 // view, and the view ends in a NUL. Safe to call from any thread.
 std::string_view keepName(std::string_view text);
 
+// The kept name of a row or a column: `stem` followed by the number ("CCA3").
+// Found again by the stem's address without putting the text together, so
+// `stem` must stay for the whole run (a literal).
+std::string_view keptName(const char* stem, int number);
+
 }  // namespace qm

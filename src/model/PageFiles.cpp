@@ -56,6 +56,22 @@ const PageList& pageList() {
 
 }  // namespace
 
+void readBoxList(const std::string& file, const std::function<void(std::string_view key, std::string_view value)>& each) {
+    std::string text;
+    readWholeFile(dataFolder() + "Forms/" + file, text);
+    const std::string_view all(text);
+    for (std::size_t start = 0; start < all.size();) {
+        std::size_t end = all.find('\n', start);
+        if (end == std::string_view::npos) end = all.size();
+        const std::string_view line = all.substr(start, end - start);
+        start = end + 1;
+        if (line.empty() || line[0] == '#') continue;
+        const std::size_t tab = line.find('\t');
+        const std::size_t second = tab == std::string_view::npos || tab == 0 ? std::string_view::npos : line.find('\t', tab + 1);
+        if (second != std::string_view::npos) each(line.substr(0, second), line.substr(second + 1));
+    }
+}
+
 const BoxList& boxList(const std::string& file) {
     // Each list with the data folder it was read from.
     static std::map<std::string, std::pair<std::string, BoxList>, std::less<>> lists;
@@ -63,16 +79,9 @@ const BoxList& boxList(const std::string& file) {
     if (folder != dataFolder()) {
         folder = dataFolder();
         list.clear();
-        std::string text;
-        readWholeFile(folder + "Forms/" + file, text);
-        std::istringstream lines(text);
-        for (std::string line; std::getline(lines, line);) {
-            if (line.empty() || line[0] == '#') continue;
-            const std::size_t tab = line.find('\t');
-            const std::size_t second = tab == std::string::npos || tab == 0 ? std::string::npos : line.find('\t', tab + 1);
-            if (second == std::string::npos) continue;
-            list.insert_or_assign(line.substr(0, second), line.substr(second + 1));
-        }
+        readBoxList(file, [&list](std::string_view key, std::string_view value) {
+            list.insert_or_assign(std::string(key), std::string(value));
+        });
     }
     return list;
 }

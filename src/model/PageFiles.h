@@ -3,6 +3,7 @@
 // data folder); the editor, printing and the tests read that one list.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,6 +27,9 @@ std::pair<std::string, int> pageOfFile(std::string_view file);
 // folder has no such list.
 using BoxList = std::unordered_map<std::string, std::string>;
 const BoxList& boxList(const std::string& file);
+// The same list read line by line, for a reader that keeps it in a form of its
+// own: `each` sees the key and the value of every line where they stand.
+void readBoxList(const std::string& file, const std::function<void(std::string_view key, std::string_view value)>& each);
 
 // The label of a field's box as its form's page shows it ("Enter your date of
 // birth: Day"), from the generator's "Forms/labels.lst"; "" for a field no

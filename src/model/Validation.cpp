@@ -243,15 +243,15 @@ const SelectionLists& selectionLists() {
 const BoxLengths& boxLengths() {
     static std::string folder;
     static BoxLengths lengths;
-    const BoxList& list = boxList("lengths.lst");
     if (folder != dataFolder()) {
         folder = dataFolder();
         lengths = BoxLengths();
-        for (const auto& [key, text] : list) {
-            const std::size_t n = static_cast<std::size_t>(std::atol(text.c_str()));
-            lengths.byField[key] = n;
+        // Read straight into the lengths: the list's texts are not kept.
+        readBoxList("lengths.lst", [](std::string_view key, std::string_view text) {
+            const std::size_t n = static_cast<std::size_t>(std::max(intValue(text), 0));
+            lengths.byField.insert_or_assign(std::string(key), n);
             lengths.longest = std::max(lengths.longest, n);
-        }
+        });
     }
     return lengths;
 }

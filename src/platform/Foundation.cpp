@@ -459,11 +459,15 @@ std::string format(const char* fmt) { return detail::formatArgs(fmt, nullptr, 0)
 namespace detail {
 std::string formatArgs(const char* fmt, const FormatArg* args, std::size_t n) {
     std::string out;
+    out.reserve(std::char_traits<char>::length(fmt) + 16);
     std::size_t next = 0;
     auto take = [&]() -> const FormatArg* { return next < n ? &args[next++] : nullptr; };
     for (const char* p = fmt; *p; ++p) {
         if (*p != '%') {
-            out += *p;
+            // The literal text up to the next conversion, at once.
+            const char* run = p;
+            while (p[1] && p[1] != '%') ++p;
+            out.append(run, static_cast<std::size_t>(p + 1 - run));
             continue;
         }
         ++p;
@@ -483,31 +487,49 @@ std::string formatArgs(const char* fmt, const FormatArg* args, std::size_t n) {
         }
         while (*p == 'l') ++p;
         const FormatArg* a = take();
-        std::string piece;
+        // The converted argument: a text where it stands, or written into
+        // `digits` (a sign's room first), or, padded with zeros, into `owned`.
+        std::string_view piece;
+        char digits[32];
+        std::string owned;
+        auto integer = [&](long long v) {
+            const unsigned long long magnitude =
+                v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+            const char* end = std::to_chars(digits + 1, digits + sizeof digits, magnitude).ptr;
+            if (v < 0) digits[0] = '-';
+            piece = std::string_view(v < 0 ? digits : digits + 1, static_cast<std::size_t>(end - digits - (v < 0 ? 0 : 1)));
+        };
         switch (*p) {
             case '@':
             case 's':
-                if (a) piece = a->kind == FormatArg::Text ? a->text
-                               : a->kind == FormatArg::Int ? std::to_string(a->i) : describeNumber(a->d);
+                if (!a) break;
+                if (a->kind == FormatArg::Text) piece = a->text;
+                else if (a->kind == FormatArg::Int) integer(a->i);
+                else piece = owned = describeNumber(a->d);
                 break;
             case 'd':
             case 'i':
             case 'u': {
                 long long v = a ? (a->kind == FormatArg::Int ? a->i : a->kind == FormatArg::Double ? clampedInteger<long long>(a->d) : intValue(a->text)) : 0;
-                piece = std::to_string(v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v));
-                if (zero && static_cast<int>(piece.size()) < width - (v < 0 ? 1 : 0))
-                    piece.insert(0, width - (v < 0 ? 1 : 0) - piece.size(), '0');
-                if (v < 0) piece.insert(piece.begin(), '-');
+                integer(v);
+                const int sign = v < 0 ? 1 : 0;
+                if (zero && static_cast<int>(piece.size()) < width) {
+                    owned.assign(static_cast<std::size_t>(width), '0');
+                    if (sign) owned[0] = '-';
+                    std::copy(piece.begin() + sign, piece.end(), owned.end() - (piece.end() - piece.begin() - sign));
+                    piece = owned;
+                }
                 zero = false;
                 break;
             }
             case 'f': {
                 double v = a ? (a->kind == FormatArg::Double ? a->d : a->kind == FormatArg::Int ? static_cast<double>(a->i) : doubleValue(a->text)) : 0;
-                piece = formatFixed(v, prec < 0 ? 6 : prec);
-                if (zero && static_cast<int>(piece.size()) < width) {
-                    bool neg = !piece.empty() && piece[0] == '-';
-                    piece.insert(neg ? 1 : 0, width - piece.size(), '0');
+                owned = formatFixed(v, prec < 0 ? 6 : prec);
+                if (zero && static_cast<int>(owned.size()) < width) {
+                    bool neg = !owned.empty() && owned[0] == '-';
+                    owned.insert(neg ? 1 : 0, width - owned.size(), '0');
                 }
+                piece = owned;
                 zero = false;
                 break;
             }
@@ -516,7 +538,7 @@ std::string formatArgs(const char* fmt, const FormatArg* args, std::size_t n) {
                 out += *p;
                 continue;
         }
-        if (static_cast<int>(piece.size()) < width) piece.insert(0, width - piece.size(), zero ? '0' : ' ');
+        if (static_cast<int>(piece.size()) < width) out.append(static_cast<std::size_t>(width) - piece.size(), zero ? '0' : ' ');
         out += piece;
     }
     return out;

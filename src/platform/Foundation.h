@@ -135,9 +135,11 @@ template <class Int> Int clampedInteger(double x) {
 }
 
 namespace detail {
+// An argument as the format call holds it: a text is seen where it stands,
+// never copied (the arguments outlive the call).
 struct FormatArg {
     enum Kind { Text, Int, Double } kind;
-    std::string text;
+    std::string_view text;
     long long i = 0;
     double d = 0;
     FormatArg(const std::string& s) : kind(Text), text(s) {}

@@ -244,6 +244,7 @@ TEST(Foundation, FormatTakesTextsAndNumbers) {
     EXPECT_EQ(format("%.2f%%", 12.346), "12.35%");
     EXPECT_EQ(format("%010.0f", 4165551234.0), "4165551234");
     EXPECT_EQ(format("%010.0f", 5551234.0), "0005551234");
+    EXPECT_EQ(format("%05d|%5i|%3@|%@|%@", -7, -3, "ab", 12, 2.5), "-0007|   -3| ab|12|2.5");
 }
 
 TEST(Foundation, MessageTextShowsPercentLiterally) {

@@ -1,8 +1,10 @@
 #include "forms/statements/StatementBlocks.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
+#include "model/KeptNames.h"
 #include "model/LifeCycle.h"
 #include "model/ReferenceTables.h"
 #include "model/Services.h"
@@ -95,9 +98,13 @@ void FormStatement::coupleChild(FieldData* changed, const char* box, const char*
 
 void FormStatement::addMapRows(std::initializer_list<const char*> codes, std::initializer_list<const char*> byMethod) {
     fieldCount = 0;
+    // Every copy declares the same rows: each row's value text is put together once.
+    thread_local std::unordered_map<const char*, std::string_view> byLine, byMethodOfLine;
     for (const char* code : codes) {
         const bool method = std::any_of(byMethod.begin(), byMethod.end(), [&](const char* m) { return std::string_view(m) == code; });
-        add_netfile_field(code, "$", method ? format("$line%@", code) : format("(line%@)", code));
+        std::string_view& value = (method ? byMethodOfLine : byLine)[code];
+        if (value.empty()) value = keepName(method ? format("$line%@", code) : format("(line%@)", code));
+        add_netfile_field(code, "$", value);
     }
 }
 
@@ -723,7 +730,7 @@ void PartnerShare::line9946Cal() const { setResult(val(afterOther) - val("line99
 
 namespace {
 
-std::string cell(const char* base, int row) { return format("%@%i", base, row); }
+std::string_view cell(const char* base, int row) { return keptName(base, row); }
 
 }  // namespace
 
@@ -1035,19 +1042,42 @@ void startLeasePeriod(FormData& copy) {
 
 // ---------------------------------------------------------------- partners
 
+namespace {
+
+// The boxes of each of the eight partners, by their kept names: put together
+// once for every copy of every statement.
+struct PartnerBoxes {
+    std::string_view firstName, lastName, share, percentage, address;
+};
+
+const PartnerBoxes& partnerBoxes(int n) {
+    static const auto boxes = [] {
+        std::array<PartnerBoxes, 8> all;
+        for (int k = 1; k <= 8; ++k)
+            all[static_cast<std::size_t>(k - 1)] = {keepName(format("partner%i_first_name", k)), keepName(format("partner%i_last_name", k)),
+                                                    keepName(format("partner%i_share", k)), keepName(format("partner%i_percentage", k)),
+                                                    keepName(format("partner%i_address", k))};
+        return all;
+    }();
+    return boxes[static_cast<std::size_t>(n - 1)];
+}
+
+}  // namespace
+
 void declarePartners(FormData& copy, bool addresses) {
     for (int n = 1; n <= 8; ++n) {
-        copy.new_field(format("partner%i_first_name", n), fieldTypeText);
-        copy.new_field(format("partner%i_last_name", n), fieldTypeText);
-        copy.new_field(format("partner%i_share", n), fieldTypeMoney, subTypeNegative);
-        copy.new_field(format("partner%i_percentage", n), fieldTypePercent, subTypeNone, 4);
-        if (addresses) copy.new_field(format("partner%i_address", n), fieldTypeText);
+        const PartnerBoxes& boxes = partnerBoxes(n);
+        copy.new_field(boxes.firstName, fieldTypeText);
+        copy.new_field(boxes.lastName, fieldTypeText);
+        copy.new_field(boxes.share, fieldTypeMoney, subTypeNegative);
+        copy.new_field(boxes.percentage, fieldTypePercent, subTypeNone, 4);
+        if (addresses) copy.new_field(boxes.address, fieldTypeText);
     }
 }
 
 void keepPartnerNames(FormData& copy) {
     for (int n = 1; n <= 8; ++n)
-        if (FieldData* f = copy.field(format("partner%i_first_name", n))) f->noAutoClear = true;
+        if (FieldData* f = copy.field(partnerBoxes(n).firstName)) f->noAutoClear = true;
 }
 
 namespace {
