@@ -36,10 +36,14 @@
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
 #include "support/WorkBookJobs.h"
+#include "Timing.h"
 
 namespace {
 
 using namespace qm;
+using qmbench::msSince;
+using qmbench::median;
+using qmbench::parseOnce;
 
 void startOnce() {
     static bool started = false;
@@ -100,16 +104,6 @@ const std::string& rentalsPath(int rentals) {
     });
 }
 
-double msSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
-    return v[v.size() / 2];
-}
-
 // One opening of the file, timed, after the forms are cleared as opening another file does first.
 double openOnce(const std::string& path) {
     clearForms();
@@ -126,14 +120,6 @@ std::size_t recalculationsOfOpening(const std::string& path) {
     loadXML(path);
     watchRecalculations(nullptr);
     return recalculated.size();
-}
-
-double parseOnce(const std::string& path) {
-    const auto start = std::chrono::steady_clock::now();
-    xmlDocPtr doc = xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET);
-    const double ms = msSince(start);
-    xmlFreeDoc(doc);
-    return ms;
 }
 
 // Opening a file of `count` statements; beside it the floor, the same file

@@ -14,17 +14,16 @@
 #include "model/Services.h"
 #include "model/Startup.h"
 #include "support/WorkBookJobs.h"
+#include "Timing.h"
 
 namespace {
+
+using qmbench::msSince;
 
 long minorFaults() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_minflt;
-}
-
-double msSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 // The time to touch `pages` fresh pages of memory.

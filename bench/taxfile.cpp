@@ -28,10 +28,14 @@
 #include "model/Taxpayer.h"
 #include "support/FullReturns.h"
 #include "support/WorkBookJobs.h"
+#include "Timing.h"
 
 namespace {
 
 using namespace qm;
+using qmbench::msSince;
+using qmbench::median;
+using qmbench::parseOnce;
 
 // The file of both returns with `t4Copies` copies of the T4, written once per size.
 const std::string& benchPath(int t4Copies) {
@@ -93,16 +97,6 @@ void fileSize(benchmark::State& state, const std::string& path) {
     std::fclose(f);
 }
 
-double median(std::vector<double> v) {
-    if (v.empty()) return 0.0;
-    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
-    return v[v.size() / 2];
-}
-
-double msSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 // The floor a save is held against: the same bytes written to a new file and
 // synced, then renamed over a file beside it, as a save does at least.
 double writeAndSync(const std::string& bytes, const std::string& path) {
@@ -146,15 +140,6 @@ void save(benchmark::State& state, int t4Copies) {
     state.counters["x_floor"] = floor > 0 ? median(saves) / floor : 0;
     std::remove((path + ".floor").c_str());
     fileSize(state, path);
-}
-
-// The floor an opening is held against: libxml2 alone reading the same file.
-double parseOnce(const std::string& path) {
-    const auto start = std::chrono::steady_clock::now();
-    xmlDocPtr doc = xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET);
-    const double ms = msSince(start);
-    xmlFreeDoc(doc);
-    return ms;
 }
 
 // Each opening is followed by its floor, measured in the same run.
