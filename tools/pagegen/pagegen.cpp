@@ -118,6 +118,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "file/PrintAll.h"
@@ -681,9 +682,14 @@ std::vector<Sheet> generate(const Description& d, const std::string& file, bool 
     std::ostringstream& h = page.html;
     // A screen page's table that a narrow frame cannot take whole gets the
     // class of the widest frame it is laid out by rows in, and the page the
-    // rules of that class.
+    // rules of that class. The tables under one set of columns (their headings'
+    // own table among them) take the class of the widest of them, so that they
+    // are laid out by rows together and no heading stands over boxes laid out
+    // by rows.
     TableWidths widths;
     size_t tableAt = 0;  // where the table being written starts in the page
+    std::vector<size_t> columnsTables;  // where each table under the columns starts
+    int columnsFrame = 0;               // the widest frame one of them needs
     std::set<int> byRowsUpTo;
     auto openTable = [&] {
         if (tableOpen) return;
@@ -697,11 +703,21 @@ std::vector<Sheet> generate(const Description& d, const std::string& file, bool 
         if (!tableOpen) return;
         h << "</table>\n";
         tableOpen = false;
+        if (print) return;
         widths.wording = page.widestPiece;
-        const int frame = widths.frame();
-        if (print || frame <= kNarrowestFrame) return;
+        columnsTables.push_back(tableAt);
+        columnsFrame = std::max(columnsFrame, widths.frame());
+    };
+    // The columns end (new columns, or the page): their tables take their class.
+    auto fitColumns = [&] {
+        const int frame = columnsFrame;
+        const std::vector<size_t> tables = std::exchange(columnsTables, {});
+        columnsFrame = 0;
+        if (frame <= kNarrowestFrame) return;
         std::string text = h.str();
-        text.insert(tableAt + std::string("<table class=\"lines").size(), " fit-" + std::to_string(frame));
+        const std::string fit = " fit-" + std::to_string(frame);
+        for (auto at = tables.rbegin(); at != tables.rend(); ++at)
+            text.insert(*at + std::string("<table class=\"lines").size(), fit);
         h.str(text);
         h.seekp(0, std::ios_base::end);
         byRowsUpTo.insert(frame);
@@ -713,6 +729,7 @@ std::vector<Sheet> generate(const Description& d, const std::string& file, bool 
     };
     std::vector<Sheet> sheets;
     auto endSheet = [&] {
+        fitColumns();
         std::ostringstream out;
         std::string style = print ? kPrintStyle : kStyle;
         for (int frame : byRowsUpTo) style += byRows(frame);
@@ -754,6 +771,7 @@ std::vector<Sheet> generate(const Description& d, const std::string& file, bool 
                 columns = std::stoi(t.substr(8));
                 if (columns < 1 || columns > 6) throw Error{"columns must be 1 to 6"};
                 closeTable();
+                fitColumns();
             } else if (t.rfind("==", 0) == 0) {
                 closeTable();
                 page.section = trim(t.substr(2));
