@@ -11,12 +11,12 @@
 
 #include "file/TaxFile.h"
 #include "file/XmlFile.h"
-#include "forms/federal/FormLOSS.h"
 #include "forms/federal/FormT1A.h"
 #include "model/Access.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
 #include "model/LifeCycle.h"
+#include "model/LossClaims.h"
 #include "model/Services.h"
 #include "model/Taxpayer.h"
 #include "model/Validation.h"
@@ -440,20 +440,24 @@ void LastYearFile::setSUMValues(int r) {
 
 void LastYearFile::setLOSSValues(int r) {
     const auto t1a = lastYearT1A(r);
-    auto newest = [&](const char* field, const char* result) { put(t1a.find(result)->second.text, field, "LOSS"); };
+    // A kind's newest year, or its last period.
+    auto last = [](const char* kind) { return lossBalances(kind).back(); };
+    auto common = [&](const char* kind) { setCommonValues(r, kind, lossKindOf(kind).balances); };
+    auto newest = [&](const char* kind, const char* result) { put(t1a.find(result)->second.text, last(kind), "LOSS"); };
     setLPLvalues(r);
-    setCommonValues(r, "restrictFarm", 10);
-    newest("restrictFarm_amount10", "sectionV_result");
-    setCommonValues(r, "farm", 10);
-    newest("farm_amount10", "sectionII_result");
-    setCommonValues(r, "nonCapital", 7);
-    newest("nonCapital_amount7", "sectionI_result");
-    setCommonValues(r, "capital", 5);
-    FieldData* period5 = findField("capital_amount5_1", "LOSS");
-    double converted = period5 ? period5->numValue : 0;
-    putAmount(t1a.find("sectionIII_result")->second.amount + converted, "capital_amount5_1", "LOSS");
-    setCommonValues(r, "personal", 7);
-    newest("personal_amount7", "sectionIV_result");
+    common("restrictFarm");
+    newest("restrictFarm", "sectionV_result");
+    common("farm");
+    newest("farm", "sectionII_result");
+    common("nonCapital");
+    newest("nonCapital", "sectionI_result");
+    common("capital");
+    const std::string period5 = last("capital") + "_1";
+    FieldData* incurred = findField(period5, "LOSS");
+    double converted = incurred ? incurred->numValue : 0;
+    putAmount(t1a.find("sectionIII_result")->second.amount + converted, period5, "LOSS");
+    common("personal");
+    newest("personal", "sectionIV_result");
 }
 
 // A return that carried nothing back need not have had T1A in use, and its
@@ -506,7 +510,16 @@ void LastYearFile::setCommonValues(int r, std::string_view key, int count) {
     const std::string k(key);
     // Only what the kind's line took comes off the years; the rest of the claim stays.
     double claim = takenLastYear(r, key);
+    // Net capital losses of 2000 are converted at the person's own inclusion
+    // rate of 2000. While last year's file has none they counted for nothing and
+    // nothing was taken of them: they stay as incurred, for the rate to be
+    // entered.
+    const double rate2000 = doubleValue(strip(xmlFieldValue("IR", "CARRY", 1, r), "%")) / 100;
     for (int i = 1; i <= count; ++i) {
+        if (k == "capital" && i == 4 && rate2000 == 0) {
+            putAmount(xmlFieldAmount("capital_amount4_1", "LOSS", 1, r), "capital_amount4_1", "LOSS");
+            continue;
+        }
         double v = xmlFieldAmount(k + "_amount" + std::to_string(i), "LOSS", 1, r);
         if (claim > v) {
             claim -= v;
@@ -522,7 +535,7 @@ void LastYearFile::setCommonValues(int r, std::string_view key, int count) {
         double incurred = rest;
         if (i == 2) incurred = rest / 0.75;
         if (i == 3) incurred = rest / 0.6666666666666666;
-        if (i == 4) incurred = rest * 2 * doubleValue(strip(xmlFieldValue("IR", "CARRY", 1, r), "%")) / 100;
+        if (i == 4) incurred = rest * 2 * rate2000;
         putAmount(incurred, k + "_amount" + std::to_string(i) + "_1", "LOSS");
     }
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
 
+#include "model/Access.h"
 #include "platform/Rounding.h"
 
 namespace qm {
@@ -22,6 +24,151 @@ std::vector<double> takenInOrder(const std::vector<double>& claims, double amoun
     }
     return taken;
 }
+
+// ---- The table
+
+const char* const downToNilWords = "that brings your taxable income (line 260) to nil after your other deductions";
+
+const std::vector<LossLine>& lossLines() {
+    static const std::vector<LossLine> lines = {
+        {"T1", "line251",
+         {{"limit", 2, "limited partnership losses"}},
+         {{"T5013", "box25"}, {"T5013A", "box25"}}, "box 25 of your T5013 and T5013A slips",
+         {}, true, "limited partnership losses", "line 251 of form T1"},
+        // Non-capital losses first, which are kept the fewest years; then
+        // restricted farm losses, deductible only from farming income; then
+        // farming or fishing losses. So what is not taken stays first with the
+        // farming or fishing losses, then the restricted farm losses.
+        {"T1", "line252",
+         {{"nonCapital", 7, "non-capital losses"},
+          {"restrictFarm", 10, "restricted farm losses", "line141"},
+          {"farm", 10, "farming or fishing losses"}},
+         {}, nullptr,
+         {}, true, "non-capital, restricted farm and farming or fishing losses", "line 252 of form T1"},
+        // Net capital losses, in five periods, are deducted only from the year's
+        // taxable capital gains.
+        {"T1", "line253",
+         {{"capital", 5, "net capital losses"}},
+         {}, nullptr,
+         {"T1", "line127", false, "these losses are deducted only from your taxable capital gains (line 127)"}, true,
+         "net capital losses", "line 253 of form T1"},
+        // Listed-personal-property losses come off the year's gains on such
+        // property, before they are income: within those gains they never bring
+        // taxable income below nil.
+        {"S3", "lpp_losses",
+         {{"personal", 7, "listed personal property losses"}},
+         {}, nullptr,
+         {"S3", "eighth_gain", true, "these losses are deducted only from your gains on listed personal property"},
+         false, "listed personal property losses", "form S3"},
+    };
+    return lines;
+}
+
+const std::vector<const char*>& deductionsInOrder() {
+    static const std::vector<const char*> order = {"line244", "line248", "line249", "line250", "line255",
+                                                   "line256", "line251", "line253", "line254", "line252"};
+    return order;
+}
+
+const LossLine& lossLineOf(std::string_view kind) {
+    for (const LossLine& l : lossLines())
+        for (const LossLine::Kind& k : l.kinds)
+            if (kind == k.prefix) return l;
+    throw std::out_of_range("no line takes the losses " + std::string(kind));
+}
+
+const LossLine::Kind& lossKindOf(std::string_view kind) {
+    for (const LossLine::Kind& k : lossLineOf(kind).kinds)
+        if (kind == k.prefix) return k;
+    throw std::out_of_range("no losses " + std::string(kind));
+}
+
+std::vector<std::string> lossBalances(std::string_view kind) {
+    if (kind == "limit") return {"limit_amount8687", "limit_amount1"};
+    std::vector<std::string> fields;
+    for (int i = 1; i <= lossKindOf(kind).balances; ++i) fields.push_back(std::string(kind) + "_amount" + std::to_string(i));
+    return fields;
+}
+
+// ---- What a line takes
+
+double LossLineSplit::amount() const {
+    double shown = slips;
+    for (double t : taken) shown += t;
+    return shown;
+}
+
+namespace {
+// A kind's place on its line, or -1.
+int placeOf(const LossLine* line, std::string_view kind) {
+    if (!line) return -1;
+    for (std::size_t i = 0; i < line->kinds.size(); ++i)
+        if (kind == line->kinds[i].prefix) return static_cast<int>(i);
+    return -1;
+}
+
+// The claims as the line counts them, its slip amounts and its rooms.
+LossLineSplit counted(const LossLine& line, const ReturnLine& amount, const ReturnLine& total) {
+    LossLineSplit split;
+    split.line = &line;
+    for (const LossLine::Kind& k : line.kinds) {
+        const std::string p(k.prefix);
+        const LossKind kind{amount(p + "_thisyear", "LOSS"), amount(p + "_total", "LOSS")};
+        split.claimed.push_back(
+            lossClaimed(kind, k.upTo ? amount(k.upTo, line.form) : std::numeric_limits<double>::infinity()));
+    }
+    for (const auto& [form, field] : line.slips) split.slips += total(field, form);
+    if (line.room.form)
+        split.ownRoom = std::max(0.0, line.room.overCopies ? total(line.room.field, line.room.form)
+                                                         : amount(line.room.field, line.room.form));
+    if (line.downToNil) {
+        double room = amount("line236", "T1");
+        for (const char* d : deductionsInOrder()) {
+            if (std::string_view(d) == line.line) break;
+            room -= amount(d, "T1");
+        }
+        split.nilRoom = std::max(0.0, room);
+    }
+    return split;
+}
+}  // namespace
+
+double LossLineSplit::claimedOf(std::string_view kind) const {
+    const int i = placeOf(line, kind);
+    return i < 0 ? 0 : claimed[static_cast<std::size_t>(i)];
+}
+double LossLineSplit::takenOf(std::string_view kind) const {
+    const int i = placeOf(line, kind);
+    return i < 0 ? 0 : taken[static_cast<std::size_t>(i)];
+}
+const char* LossLineSplit::roomWords() const {
+    if (!line) return nullptr;
+    if (line->room.form && ownRoom <= nilRoom) return line->room.words;
+    return line->downToNil ? downToNilWords : nullptr;
+}
+
+LossLineSplit workOutLossLine(const LossLine& line, const ReturnLine& amount, const ReturnLine& total) {
+    LossLineSplit split = counted(line, amount, total);
+    const double room = std::min(split.ownRoom, split.nilRoom);
+    split.taken = std::isinf(room) ? split.claimed : takenInOrder(split.claimed, room - split.slips);
+    return split;
+}
+
+LossLineSplit shareLossLine(const LossLine& line, const ReturnLine& amount, const ReturnLine& total, double shown) {
+    LossLineSplit split = counted(line, amount, total);
+    split.taken = takenInOrder(split.claimed, shown - split.slips);
+    return split;
+}
+
+LossLineSplit lossLineSplit(const LossLine& line) {
+    const ReturnLine amount = [](std::string_view field, std::string_view form) {
+        return getFieldValue(field, form, 0).doubleValue();
+    };
+    const ReturnLine total = [](std::string_view field, std::string_view form) { return getFieldSumValue(field, form); };
+    return shareLossLine(line, amount, total, amount(line.line, line.form));
+}
+
+// ---- Line 252 for the filing file
 
 Line252Parts wholeDollars(const Line252Parts& parts) {
     const std::array<double, 3> in = {parts.nonCapital, parts.restrictFarm, parts.farm};
@@ -46,6 +193,14 @@ Line252Parts wholeDollars(const Line252Parts& parts) {
         --missing;
     }
     return {static_cast<double>(dollars[0]), static_cast<double>(dollars[1]), static_cast<double>(dollars[2])};
+}
+
+Line252Split line252Split() {
+    const LossLineSplit s = lossLineSplit(lossLineOf("nonCapital"));
+    auto parts = [&s](double (LossLineSplit::*of)(std::string_view) const) {
+        return Line252Parts{(s.*of)("nonCapital"), (s.*of)("restrictFarm"), (s.*of)("farm")};
+    };
+    return {parts(&LossLineSplit::claimedOf), parts(&LossLineSplit::takenOf)};
 }
 
 }  // namespace qm

@@ -1,12 +1,14 @@
-// Losses of other years claimed on LOSS: what a claim counts for, and how a
-// line that takes claims shares its amount out among its kinds. The T1,
-// Schedule 3, the filing file, the review and carry-forward each read the
-// amounts in their own way and share these rules.
+// Losses of other years claimed on LOSS, and the lines that take them: one
+// table of the lines with their kinds, the years each kind is kept, their room
+// and the words a message names them by, and the rules of what a line takes.
+// LOSS, the T1, Schedule 3, the filing file, the review and carry-forward all
+// read this table and these rules.
 #pragma once
 #include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qm {
@@ -29,6 +31,91 @@ double lossClaimed(const LossKind& kind, double upTo = std::numeric_limits<doubl
 // of what is left, and none below 0.
 std::vector<double> takenInOrder(const std::vector<double>& claims, double amount);
 
+// ---- The lines that take the claims
+
+// A line that takes the claims of LOSS: lines 251, 252 and 253 of the T1, and
+// Schedule 3's listed-personal-property losses of other years applied. Each
+// counts a claim up to what is left of its kind and takes the claims counted in
+// its order up to its room; what it does not take stays for next year.
+struct LossLine {
+    struct Kind {
+        const char* prefix;  // its fields on LOSS: prefix_amountN, prefix_total, prefix_thisyear
+        int balances;        // the years, pools or periods LOSS keeps of it, oldest first
+        const char* words;   // how a message names it
+        // A line of the line's own form that also limits the claim (line 252's
+        // restricted farm losses: farming income), or none.
+        const char* upTo = nullptr;
+    };
+    // The line's own room: an amount of a return (added over every copy of its
+    // form when `overCopies`), never below 0, and why the line takes no more.
+    struct Room {
+        const char* form = nullptr;
+        const char* field = nullptr;
+        bool overCopies = false;
+        const char* words = nullptr;
+    };
+    const char* form;
+    const char* line;
+    std::vector<Kind> kinds;  // in the order the line takes them
+    // Amounts of slips the line adds to the claims it takes, over every copy
+    // (form, field), and how a message names them.
+    std::vector<std::pair<const char*, const char*>> slips;
+    const char* slipWords;
+    Room room;  // none when `form` is null
+    // The line is a deduction of lines 244 to 256: it takes no more than brings
+    // taxable income to nil after the deductions before it in
+    // `deductionsInOrder()`.
+    bool downToNil;
+    const char* losses;  // the losses it takes, as a message names them
+    const char* where;   // where the line stands, as a message names it
+};
+
+// The four lines, in the order of the return.
+const std::vector<LossLine>& lossLines();
+// The line that takes a kind ("personal": Schedule 3's); a kind no line takes
+// is a fault of the program and throws.
+const LossLine& lossLineOf(std::string_view kind);
+const LossLine::Kind& lossKindOf(std::string_view kind);
+// The fields of LOSS that hold what is left of a kind: its years, pools or periods
+// (the net capital losses as converted), oldest first.
+std::vector<std::string> lossBalances(std::string_view kind);
+
+// The T1 deductions of lines 244 to 256 in the order they take net income down
+// to a taxable income of nil; a loss line takes no more than what those before
+// it leave. The deductions that are no losses of other years come first. Then
+// line 251, then line 253 (within the taxable capital gains), then the capital
+// gains deduction, which T936 and T657 work out after lines 251 and 253, and
+// last line 252, which takes what all the others leave.
+const std::vector<const char*>& deductionsInOrder();
+// Why a line with `downToNil` takes no more than it does, as a message says it.
+extern const char* const downToNilWords;
+
+// A loss line by kind: the claims as it counts them, what it takes of each, and
+// the rooms that held it.
+struct LossLineSplit {
+    const LossLine* line = nullptr;
+    std::vector<double> claimed;
+    std::vector<double> taken;
+    double slips = 0;
+    double ownRoom = std::numeric_limits<double>::infinity();
+    double nilRoom = std::numeric_limits<double>::infinity();
+    // The line: what it takes of the claims and the slip amounts.
+    double amount() const;
+    double claimedOf(std::string_view kind) const;
+    double takenOf(std::string_view kind) const;
+    // Why the line takes no more: the words of the smaller of its rooms.
+    const char* roomWords() const;
+};
+// The line worked out from a return's amounts (LOSS's claims and totals, and the
+// lines its rooms and limits read). The slips take the room first, the claims
+// what is left of it.
+LossLineSplit workOutLossLine(const LossLine& line, const ReturnLine& amount, const ReturnLine& total);
+// A line that shows `shown`: its claims as it counts them, and what it shows
+// less the slips shared out among them in its order.
+LossLineSplit shareLossLine(const LossLine& line, const ReturnLine& amount, const ReturnLine& total, double shown);
+// The current return's line as it stands, shared out (outside a calculation).
+LossLineSplit lossLineSplit(const LossLine& line);
+
 // Line 252 by kind, as the filing file sends it: non-capital, restricted farm,
 // and farming or fishing losses.
 struct Line252Parts {
@@ -44,5 +131,13 @@ struct Line252Parts {
 // the order line 252 takes them). A part in whole dollars stays whole, and
 // none is above its cents rounded up.
 Line252Parts wholeDollars(const Line252Parts& parts);
+
+// Line 252 of the current return by kind, in cents: the claims as it counts
+// them, and what it takes of each. The filing file reads it.
+struct Line252Split {
+    Line252Parts claimed;
+    Line252Parts taken;
+};
+Line252Split line252Split();
 
 }  // namespace qm

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "forms/federal/FormLOSS.h"
 #include "model/Globals.h"
+#include "model/LossClaims.h"
 #include "platform/Foundation.h"
 #include "review/Checks.h"
 
@@ -206,43 +206,6 @@ bool Prescreen::EPST1206() {
 
 namespace {
 
-// The words a message names a kind of losses of other years on LOSS by.
-const char* lossWords(std::string_view kind) {
-    static const std::pair<const char*, const char*> words[] = {
-        {"limit", "limited partnership losses"},   {"nonCapital", "non-capital losses"},
-        {"restrictFarm", "restricted farm losses"}, {"farm", "farming or fishing losses"},
-        {"capital", "net capital losses"},          {"personal", "listed personal property losses"},
-    };
-    for (const auto& [k, w] : words)
-        if (kind == k) return w;
-    return "";
-}
-
-// A line that takes claims of LOSS as a message names it: the losses it takes,
-// where it stands, and why it takes no more than its room, if it has one.
-struct LossLineWords {
-    const char* line;
-    const char* losses;
-    const char* where;
-    const char* roomLimit;
-};
-
-const LossLineWords lossLineWords[] = {
-    {"line251", "limited partnership losses", "line 251 of form T1", nullptr},
-    {"line252", "non-capital, restricted farm and farming or fishing losses", "line 252 of form T1",
-     "that brings your taxable income (line 260) to nil after your other deductions"},
-    {"line253", "net capital losses", "line 253 of form T1",
-     "these losses are deducted only from your taxable capital gains (line 127)"},
-    {"lpp_losses", "listed personal property losses", "form S3",
-     "these losses are deducted only from your gains on listed personal property"},
-};
-
-const LossLineWords& wordsOf(const LossLine& line) {
-    for (const LossLineWords& w : lossLineWords)
-        if (std::string_view(w.line) == line.line) return w;
-    return lossLineWords[0];
-}
-
 // Amounts named in a sentence: "a", "a and b", "a, b and c".
 std::string listed(const std::vector<std::string>& amounts) {
     std::string text;
@@ -254,17 +217,18 @@ std::string listed(const std::vector<std::string>& amounts) {
 }  // namespace
 
 // Lines 251 to 253 and Schedule 3 take the losses of other years claimed on
-// LOSS only up to what is left of each kind there, and line 252, line 253 and
-// Schedule 3 only up to their room: a taxable income of nil, the taxable capital
+// LOSS only up to what is left of each kind there and up to their room: a
+// taxable income of nil after the deductions before them, the taxable capital
 // gains, the gains on listed personal property. A claim above what its line
-// takes is named, one row a line: what the line does not take of a claim stays
-// for next year, and a claim above what is left is better lowered. (A
-// restricted farm loss above farming income is an error of its own.)
+// takes is named, one row a line, beside the amount the line shows: what the
+// line does not take of a claim stays for next year, and a claim above what is
+// left is better lowered. (A restricted farm loss above farming income is an
+// error of its own.) Net capital losses of 2000 count only at the person's
+// inclusion rate of 2000: while it is blank, they are asked for it.
 bool Prescreen::EPSF253() {
     for (const LossLine& l : lossLines()) {
-        const LossLineWords& words = wordsOf(l);
         const LossLineSplit split = lossLineSplit(l);
-        const double taken = num(l.form, l.line) - split.slips;
+        const double shown = num(l.form, l.line);
         double claimed = 0;
         std::vector<std::string> left, kept;
         std::string field;
@@ -273,26 +237,39 @@ bool Prescreen::EPSF253() {
             const double claim = num("LOSS", kind + "_thisyear"), balance = num("LOSS", kind + "_total");
             claimed += claim;
             const bool above = roundTo(claim, 2) > roundTo(balance, 2);
-            if (above) left.push_back(money(balance) + " of " + lossWords(kind));
+            if (above) left.push_back(money(balance) + " of " + k.words);
             const double notTaken = split.claimedOf(kind) - split.takenOf(kind);
-            if (roundTo(notTaken, 2) > 0) kept.push_back(money(notTaken) + " of " + lossWords(kind));
+            if (roundTo(notTaken, 2) > 0) kept.push_back(money(notTaken) + " of " + k.words);
             if (field.empty() && (above || roundTo(notTaken, 2) > 0)) field = kind + "_thisyear";
         }
         if (field.empty()) continue;
         std::string reasons;
         if (!left.empty()) reasons = "you have only " + listed(left) + " left on form LOSS";
-        if (!kept.empty() && words.roomLimit)
-            reasons += std::string(reasons.empty() ? "" : ", and ") + words.roomLimit;
+        if (!kept.empty() && split.roomWords())
+            reasons += std::string(reasons.empty() ? "" : ", and ") + split.roomWords();
         const bool one = l.kinds.size() == 1;
         const std::string advice =
-            kept.empty() ? std::string("Lower the ") + (one ? "claim to " : "claims to ") + money(taken) +
-                               (one ? "" : " in all") + "."
+            kept.empty() ? std::string("Lower the ") + (one ? "claim to " : "claims to ") +
+                               money(shown - split.slips) + (one ? "" : " in all") + "."
                          : "The " + listed(kept) + " not taken this year " + (kept.size() == 1 ? "stays" : "stay") +
                                " for next year's carry-forward.";
-        item("You claimed " + money(claimed) + " of " + words.losses + " of other years on form LOSS, but " +
-                 words.where + " takes only " + money(taken) + ": " + reasons + ".\n" + advice,
+        // The slips' amounts are on the line too: the claim is named with them.
+        const std::string claims =
+            roundTo(split.slips, 2) == 0
+                ? money(claimed) + " of " + l.losses + " of other years on form LOSS"
+                : money(claimed + split.slips) + " of " + l.losses + " of other years (" + money(claimed) +
+                      " on form LOSS and " + money(split.slips) + " in " + l.slipWords + ")";
+        item("You claimed " + claims + ", but " + l.where + " takes only " + money(shown) + ": " + reasons + ".\n" +
+                 advice,
              0, field, "LOSS");
     }
+    const double incurred2000 = num("LOSS", "capital_amount4_1");
+    if (roundTo(incurred2000, 2) > 0 && num("CARRY", "IR") == 0)
+        item("You entered " + money(incurred2000) +
+                 " of net capital losses incurred in 2000 on form LOSS, but no inclusion rate for 2000 on form "
+                 "CARRY: these losses count for nothing until it is entered, and stay for next year as they are.\n"
+                 "Enter your inclusion rate for 2000 (line 21 of Schedule 3 of your 2000 return) on form CARRY.",
+             0, "IR", "CARRY");
     return true;
 }
 

@@ -185,9 +185,9 @@ TEST_F(LossesNotTaken, EveryLossLineLeavesWhatItDoesNotTakeForNextYear) {
          {{"LOSS", "limit_amount8687", "1000"}, {"LOSS", "limit_amount1", "2000"}, {"LOSS", "limit_thisyear", "3000"},
           {"LOSS", "limit_amount1", "1500"}, {"T5013", "box25", "100"}},
          {"T1", "line251", "2,600.00"},
-         {lossRow("limited partnership losses", "line 251 of form T1", "3,000.00", "2,500.00",
-                  "you have only 2,500.00 of limited partnership losses left on form LOSS",
-                  "Lower the claim to 2,500.00.")},
+         {"Review: You claimed 3,100.00 of limited partnership losses of other years (3,000.00 on form LOSS and "
+          "100.00 in box 25 of your T5013 and T5013A slips), but line 251 of form T1 takes only 2,600.00: you have "
+          "only 2,500.00 of limited partnership losses left on form LOSS.\nLower the claim to 2,500.00."},
          {"LOSS", "limit_total", ""}},
         {"line 251 within the pools",
          {{"LOSS", "limit_amount8687", "1000"}, {"LOSS", "limit_amount1", "2000"}, {"LOSS", "limit_thisyear", "1500"}},
@@ -352,6 +352,152 @@ TEST_F(LossesNotTaken, Line252RoomCountsEachOtherDeduction) {
         ASSERT_GT(deduction, 0);
         EXPECT_NEAR(field("T1", "line252")->numValue, field("T1", "line236")->numValue - deduction, 0.005);
         EXPECT_EQ(shown("T1", "line260"), "");
+    }
+}
+
+}  // namespace qmtest
+
+namespace qmtest {
+
+namespace {
+
+const char* const downToNil = "that brings your taxable income (line 260) to nil after your other deductions";
+const char* const capitalGainsOnly = "these losses are deducted only from your taxable capital gains (line 127)";
+
+std::string keeps(const char* amount, const char* losses) {
+    return std::string("The ") + amount + " of " + losses + " not taken this year stays for next year's carry-forward.";
+}
+
+}  // namespace
+
+// Lines 251, 253 and 252 share net income, in that order, and take together no
+// more than brings taxable income to nil; line 253 also no more than the
+// taxable capital gains. Manitoba, employment income and taxable capital gains
+// as a case gives them; 50,000 left of each kind on LOSS. Next year's balance
+// of each kind is this year's less what its line took.
+TEST_F(LossesNotTaken, TheLossLinesShareTaxableIncomeDownToNil) {
+    struct Case {
+        const char* name;
+        const char* employment;  // T4 box 14
+        const char* gains;       // Schedule 3 proceeds of shares; half of them on line 127
+        const char* claim251;
+        const char* claim253;
+        const char* claim252;
+        double line251, line253, line252;
+        std::vector<std::string> rows;
+    };
+    const std::string row251 = lossRow("limited partnership losses", "line 251 of form T1", "40,000.00", "30,000.00",
+                                       downToNil, keeps("10,000.00", "limited partnership losses").c_str());
+    const Case cases[] = {
+        {"line 251 alone below income", "30000", "", "10000", "", "", 10000, 0, 0, {}},
+        {"line 251 alone at income", "30000", "", "30000", "", "", 30000, 0, 0, {}},
+        {"line 251 alone above income", "30000", "", "40000", "", "", 30000, 0, 0, {row251}},
+        {"line 252 alone above income", "30000", "", "", "", "40000", 0, 0, 30000,
+         {row252("40,000.00", "30,000.00", "10,000.00 of non-capital losses")}},
+        {"line 253 alone at its gains", "30000", "20000", "", "10000", "", 0, 10000, 0, {}},
+        {"line 253 alone above its gains", "30000", "20000", "", "15000", "", 0, 10000, 0,
+         {lossRow("net capital losses", "line 253 of form T1", "15,000.00", "10,000.00", capitalGainsOnly,
+                  keeps("5,000.00", "net capital losses").c_str())}},
+        // Gains without other income: the gains are the whole net income.
+        {"line 253 alone, gains the only income", "", "20000", "", "15000", "", 0, 10000, 0,
+         {lossRow("net capital losses", "line 253 of form T1", "15,000.00", "10,000.00", capitalGainsOnly,
+                  keeps("5,000.00", "net capital losses").c_str())}},
+        {"all three below income", "30000", "20000", "5000", "5000", "5000", 5000, 5000, 5000, {}},
+        {"all three at income", "30000", "20000", "15000", "10000", "15000", 15000, 10000, 15000, {}},
+        // Line 251 takes 15,000 of 40,000, line 253 its 10,000 of gains, line 252 the 15,000 left.
+        {"all three above income", "30000", "20000", "15000", "15000", "20000", 15000, 10000, 15000,
+         {lossRow("non-capital, restricted farm and farming or fishing losses", "line 252 of form T1", "20,000.00",
+                  "15,000.00", downToNil, keeps("5,000.00", "non-capital losses").c_str()),
+          lossRow("net capital losses", "line 253 of form T1", "15,000.00", "10,000.00", capitalGainsOnly,
+                  keeps("5,000.00", "net capital losses").c_str())}},
+        // Line 251 takes the whole net income: lines 253 and 252 take nothing.
+        {"line 251 leaves nothing to the others", "30000", "20000", "45000", "5000", "5000", 40000, 0, 0,
+         {lossRow("limited partnership losses", "line 251 of form T1", "45,000.00", "40,000.00", downToNil,
+                  keeps("5,000.00", "limited partnership losses").c_str()),
+          lossRow("non-capital, restricted farm and farming or fishing losses", "line 252 of form T1", "5,000.00",
+                  "0.00", downToNil, keeps("5,000.00", "non-capital losses").c_str()),
+          lossRow("net capital losses", "line 253 of form T1", "5,000.00", "0.00", downToNil,
+                  keeps("5,000.00", "net capital losses").c_str())}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        newReturn(c.employment);
+        for (const Typed& e : std::vector<Typed>{{"S3", "third_proceeds", c.gains},
+                                                 {"LOSS", "limit_amount1", "50000"},
+                                                 {"LOSS", "nonCapital_amount3", "50000"},
+                                                 {"LOSS", "capital_amount5_1", "50000"},
+                                                 {"LOSS", "limit_thisyear", c.claim251},
+                                                 {"LOSS", "capital_thisyear", c.claim253},
+                                                 {"LOSS", "nonCapital_thisyear", c.claim252}})
+            ASSERT_TRUE(enter(e.form, e.field, e.text)) << e.field;
+        const double taken[] = {field("T1", "line251")->numValue, field("T1", "line253")->numValue,
+                                field("T1", "line252")->numValue};
+        EXPECT_DOUBLE_EQ(taken[0], c.line251);
+        EXPECT_DOUBLE_EQ(taken[1], c.line253);
+        EXPECT_DOUBLE_EQ(taken[2], c.line252);
+        // Taxable income never below nil: the lines together take at most net income.
+        EXPECT_LE(taken[0] + taken[1] + taken[2], field("T1", "line236")->numValue + 0.005);
+        EXPECT_DOUBLE_EQ(field("T1", "line260")->numValue,
+                         field("T1", "line236")->numValue - taken[0] - taken[1] - taken[2]);
+        EXPECT_EQ(lossRows(), c.rows);
+        carryIntoNewFile("last.X08");
+        EXPECT_DOUBLE_EQ(field("LOSS", "limit_total")->numValue, 50000 - taken[0]);
+        EXPECT_DOUBLE_EQ(field("LOSS", "capital_total")->numValue, 50000 - taken[1]);
+        EXPECT_DOUBLE_EQ(field("LOSS", "nonCapital_total")->numValue, 50000 - taken[2]);
+    }
+}
+
+// Net capital losses of 2000 count at the person's inclusion rate of 2000. With
+// the rate blank they count for nothing, the review asks for the rate, and
+// carry-forward keeps them as incurred, so that the rate typed next year brings
+// them back; with the rate typed, what the claim took of them comes off, and
+// the rest goes back to its amount as incurred. Ontario, employment income of
+// 30,000; 1,000 incurred in 2000 and 500 after.
+TEST_F(LossesNotTaken, NetCapitalLossesOf2000AreKeptWhileTheRateIsBlank) {
+    const std::string askRate =
+        "Review: You entered 1,000.00 of net capital losses incurred in 2000 on form LOSS, but no inclusion rate for "
+        "2000 on form CARRY: these losses count for nothing until it is entered, and stay for next year as they "
+        "are.\nEnter your inclusion rate for 2000 (line 21 of Schedule 3 of your 2000 return) on form CARRY.";
+    struct Case {
+        const char* name;
+        const char* rate;   // CARRY IR
+        const char* gains;  // Schedule 3 proceeds of shares
+        const char* claim;  // capital_thisyear
+        const char* total;  // capital_total this year
+        std::vector<std::string> rows;
+        const char* period4;  // next year's capital_amount4_1
+        const char* period5;  // next year's capital_amount5_1
+    } cases[] = {
+        {"rate blank, no claim", "", "", "", "500.00", {askRate}, "1,000.00", "500.00"},
+        // The claim comes off period 5 only: period 4 counts for nothing.
+        {"rate blank, a claim", "", "1000", "300", "500.00", {askRate}, "1,000.00", "200.00"},
+        // 1,000 at a rate of 2/3 is 750 converted; the claim takes 250 of them
+        // first, and 500 converted is 666.67 as incurred.
+        {"rate typed, no claim", "66.6667", "", "", "1,250.00", {}, "1,000.00", "500.00"},
+        {"rate typed, a claim", "66.6667", "1000", "250", "1,250.00", {}, "666.67", "500.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fileCommands().becomeNewFile(true);
+        currProvince = "ON";
+        for (const Typed& e : std::vector<Typed>{{"ID", "single", "X"},
+                                                 {"ID", "DOB_year", "1970"},
+                                                 {"ID", "dec31_province", "ON"},
+                                                 {"T4", "box14", "30000"},
+                                                 {"S3", "third_proceeds", c.gains},
+                                                 {"CARRY", "IR", c.rate},
+                                                 {"LOSS", "capital_amount4_1", "1000"},
+                                                 {"LOSS", "capital_amount5_1", "500"},
+                                                 {"LOSS", "capital_thisyear", c.claim}})
+            ASSERT_TRUE(enter(e.form, e.field, e.text)) << e.field;
+        EXPECT_EQ(shown("LOSS", "capital_total"), c.total);
+        EXPECT_EQ(lossRows(), c.rows);
+        carryIntoNewFile("last.X08");
+        EXPECT_EQ(shown("LOSS", "capital_amount4_1"), c.period4);
+        EXPECT_EQ(shown("LOSS", "capital_amount5_1"), c.period5);
+        // The rate typed this year: the losses of 2000 count.
+        ASSERT_TRUE(enter("CARRY", "IR", "50"));
+        EXPECT_DOUBLE_EQ(field("LOSS", "capital_amount4")->numValue, field("LOSS", "capital_amount4_1")->numValue);
     }
 }
 

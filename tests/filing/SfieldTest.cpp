@@ -11,12 +11,12 @@
 
 #include "filing/Filing.h"
 #include "filing/SfieldSupport.h"
-#include "forms/federal/FormLOSS.h"
 #include "forms/federal/FormSfield.h"
 #include "model/Access.h"
 #include "model/FormBase.h"
 #include "model/FormList.h"
 #include "model/Globals.h"
+#include "model/LossClaims.h"
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
 #include "platform/Foundation.h"

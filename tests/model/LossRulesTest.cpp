@@ -3,8 +3,11 @@
 // of its kinds, and line 252's parts in whole dollars.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "model/LossClaims.h"
@@ -81,4 +84,39 @@ TEST(LossRules, WholeDollarsAddUpToTheLineAndPassNoPartRoundedUp) {
             ASSERT_LE(got[k], std::ceil(part[k] - 1e-9)) << part[k];
         }
     }
+}
+
+// The table of the loss lines is whole: every line and kind has the words a
+// review row names it by, a line with its own room says why it holds there,
+// every kind is kept some years and is found by its prefix, a kind no line
+// takes is refused, and every line that stops at a taxable income of nil has
+// its place in the order the deductions share net income.
+TEST(LossRules, EveryLossLineHasItsKindsRoomAndWords) {
+    auto filled = [](const char* text) { return text != nullptr && *text != '\0'; };
+    const std::vector<const char*>& order = qm::deductionsInOrder();
+    EXPECT_TRUE(filled(qm::downToNilWords));
+    for (const qm::LossLine& line : qm::lossLines()) {
+        SCOPED_TRACE(line.line);
+        EXPECT_TRUE(filled(line.form) && filled(line.line));
+        EXPECT_TRUE(filled(line.losses));
+        EXPECT_TRUE(filled(line.where));
+        EXPECT_EQ(line.slips.empty(), !filled(line.slipWords));
+        if (line.room.form) {
+            EXPECT_TRUE(filled(line.room.field) && filled(line.room.words));
+        }
+        // Without a room of its own, a line stops at taxable income of nil.
+        EXPECT_TRUE(line.room.form || line.downToNil);
+        EXPECT_EQ(std::count_if(order.begin(), order.end(), [&](const char* d) { return std::string(d) == line.line; }),
+                  line.downToNil ? 1 : 0);
+        ASSERT_FALSE(line.kinds.empty());
+        for (const qm::LossLine::Kind& kind : line.kinds) {
+            SCOPED_TRACE(kind.prefix);
+            EXPECT_TRUE(filled(kind.words));
+            EXPECT_GT(kind.balances, 0);
+            EXPECT_EQ(&qm::lossLineOf(kind.prefix), &line);
+            EXPECT_EQ(&qm::lossKindOf(kind.prefix), &kind);
+            EXPECT_EQ(qm::lossBalances(kind.prefix).size(), static_cast<std::size_t>(kind.balances));
+        }
+    }
+    EXPECT_THROW(qm::lossLineOf("unknown"), std::out_of_range);
 }

@@ -109,10 +109,11 @@ const std::vector<Case> federalCases = {
       {"LOSS", "farm_thisyear", "1000"}, {"LOSS", "restrictFarm_amount10", "500"},
       {"LOSS", "restrictFarm_thisyear", "500"}, {"T1", "line141", "800"},
       {"S3", "third_proceeds", "20000"}, {"LOSS", "capital_thisyear", "7000"}},
+     // Line 251 shows the slips' 100.00 with the 3,000.00 it takes of the claim.
      {review("LOSS", "limit_thisyear",
-             lossClaim("limited partnership losses", "line 251 of form T1", "5,000.00", "3,000.00",
-                       "you have only 3,000.00 of limited partnership losses left on form LOSS",
-                       "Lower the claim to 3,000.00.")),
+             "You claimed 5,100.00 of limited partnership losses of other years (5,000.00 on form LOSS and 100.00 "
+             "in box 25 of your T5013 and T5013A slips), but line 251 of form T1 takes only 3,100.00: you have only "
+             "3,000.00 of limited partnership losses left on form LOSS.\nLower the claim to 3,000.00."),
       review("LOSS", "nonCapital_thisyear",
              line252Claims("6,500.00", "2,500.00",
                            "you have only 2,000.00 of non-capital losses and 0.00 of farming or fishing losses left "

@@ -86,7 +86,8 @@ void FormS3s::add_cal_srcs() {
     linkIfPresent(*this, "line132", "line1", "T1170");
     linkIfPresent(*this, "line151", "line6824", "T1170");
     linkIfPresent(*this, "line153", "line2", "T1170");
-    links(*this, "lpp_losses", {"eighth_gain", "S3 eighth_gain", "LOSS personal_thisyear", "LOSS personal_total"});
+    links(*this, "lpp_losses", {"eighth_gain"});
+    linkLossLine(*this, lossLineOf("personal"));
     links(*this, "line159", {"S3 eighth_gain", "S3 lpp_losses"});
     links(*this, "line174", {"T5 line174", "T4PS box34", "T5013 box70", "T5013A box70", "APPENDIX line174_1"});
     links(*this, "line176", {"T3 line176"});

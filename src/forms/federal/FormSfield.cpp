@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
-#include "forms/federal/FormLOSS.h"
 #include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
+#include "model/LossClaims.h"
 #include "model/Taxpayer.h"
 #include "platform/Foundation.h"
 #include "platform/Rounding.h"

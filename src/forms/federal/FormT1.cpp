@@ -232,11 +232,7 @@ void FormT1s::add_cal_srcs() {
     links(t, "line248", {"T4 box37"});
     links(t, "line249", {"T1212 line6521", "T4 box39", "T4 box41", "T691 line5570"});
     links(t, "line250", {"line147"});
-    links(t, "line251", {"LOSS limit_thisyear", "LOSS limit_total", "T5013 box25", "T5013A box25"});
-    links(t, "line252", {"LOSS nonCapital_thisyear", "LOSS nonCapital_total", "LOSS farm_thisyear", "LOSS farm_total",
-                         "LOSS restrictFarm_thisyear", "LOSS restrictFarm_total", "line141", "line236", "line244",
-                         "line248", "line249", "line250", "line251", "line253", "line254", "line255", "line256"});
-    links(t, "line253", {"LOSS capital_thisyear", "LOSS capital_total", "line127"});
+    for (const char* kind : {"limit", "nonCapital", "capital"}) linkLossLine(t, lossLineOf(kind));
     links(t, "line254", {"T657 line47"});
     links(t, "line255", {"T2222 line21"});
     links(t, "line256", {"T4E box21", "APPENDIX line256_4", "APPENDIX line115_1"});
@@ -768,15 +764,16 @@ void FormT1::line249_cal() {
               val("line5570", "T691"));
 }
 void FormT1::line250_cal() { setResult(val("line147")); }
+// Lines 251 to 253 take the claims of LOSS only down to a taxable income of nil
+// after the deductions before them, in the order the loss table gives (a larger
+// claim stays on LOSS as typed, and what is not taken stays for next year).
 // Line 251: limited partnership losses of other years, and those of the slips.
 void FormT1::line251_cal() { setResult(calculatedLossLine("limit")); }
 // Line 252: non-capital losses of other years; restricted farm losses apply up to
-// farming income, and the three kinds together only down to a taxable income of
-// nil after the other deductions (a larger claim stays on LOSS as typed, and what
-// is not taken stays for next year).
+// farming income.
 void FormT1::line252_cal() { setResult(calculatedLossLine("nonCapital")); }
 // Line 253: net capital losses of other years, deducted only against the year's
-// taxable capital gains (line 127); what is not taken stays for next year.
+// taxable capital gains (line 127).
 void FormT1::line253_cal() { setResult(calculatedLossLine("capital")); }
 void FormT1::line254_cal() { setResult(val("line47", "T657")); }
 void FormT1::line255_cal() { setResult(val("line21", "T2222")); }
