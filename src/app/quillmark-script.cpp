@@ -193,7 +193,8 @@ private:
     static int buttonOf(const std::string& word, const std::vector<std::string>& buttons) {
         for (std::size_t k = 0; k < buttons.size(); ++k)
             if (equalsIgnoreCase(buttons[k], word)) return static_cast<int>(k);
-        const int position = word == "ok" || word == "yes" ? 0 : word == "no" ? 1 : word == "cancel" ? 2 : -1;
+        auto is = [&](const char* name) { return equalsIgnoreCase(word, name); };
+        const int position = is("ok") || is("yes") ? 0 : is("no") ? 1 : is("cancel") ? 2 : -1;
         return position < static_cast<int>(buttons.size()) ? position : -1;
     }
 };
@@ -303,10 +304,11 @@ public:
         const std::string path = existingFile(c.args[1]);
         const std::size_t shown = headless_.alerts.size();
         headless_.openPaths.push_back(path);
-        fileCommands().openTaxFile();
+        const bool opened = fileCommands().openTaxFile();
         headless_.openPaths.clear();
         headless_.savePaths.clear();
-        if (thisWorkBook->taxFileName != path) throw refused("the file was not opened", shown);
+        // The file open already, its question cancelled, is not opened either.
+        if (!opened) throw refused("the file was not opened", shown);
     }
 
     void saveCommand(const Command& c) {

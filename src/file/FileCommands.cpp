@@ -120,30 +120,33 @@ void FileCommands::newTaxFile() {
     becomeNewFile(true);
 }
 
-void FileCommands::openTaxFile() {
-    if (!checkSaved()) return;
-    openXMLFile();
+bool FileCommands::openTaxFile() { return checkSaved() && openXMLFile(); }
+
+bool FileCommands::openXMLFile() { return openPanelDidEnd(services().openPanel(startingDirectory(), {taxFileSuffix})); }
+
+bool FileCommands::replaceWith(const std::string& path) {
+    const bool read = loadXML(path, [this] {
+        leave();
+        clearForms();
+    });
+    givingUp = false;  // a refused file leaves the changes unsaved
+    return read;
 }
 
-void FileCommands::openXMLFile() { openPanelDidEnd(services().openPanel(startingDirectory(), {taxFileSuffix})); }
-
-void FileCommands::openPanelDidEnd(const std::string& path) {
-    if (path.empty()) return;
-    leave();
+bool FileCommands::openPanelDidEnd(const std::string& path) {
+    if (path.empty()) return false;
     UserDefaults::setObject(folderOf(path), "StartingDirectory");
-    clearForms();
-    if (!loadXML(path)) return;  // refused: the message was shown and the model is a new file
+    if (!replaceWith(path)) return false;  // refused: the message was shown and the return is as it was
     markFirstPagesShown(0);
     book.saved = true;
     std::string province = getFieldValue("dec31_province", "ID", 0, 0).stringValue();
     if (!province.empty()) addProv(province);
+    return true;
 }
 
 bool FileCommands::openFile(const std::string& path) {
     if (!checkSaved() || path.empty()) return false;
-    leave();
-    clearForms();
-    loadXML(path);
+    replaceWith(path);
     return true;
 }
 

@@ -26,18 +26,23 @@ public:
     // cancelled after the question leaves them changed.
     bool checkSaved();
     void newTaxFile();
-    void openTaxFile();
+    // True when a file was opened (the question and the panel let it through and it read).
+    bool openTaxFile();
     void saveTaxFile();
     void saveAsTaxFile();
-    // The open panel and its end handler (path "" when cancelled).
-    void openXMLFile();
-    void openPanelDidEnd(const std::string& path);
+    // The open panel and its end handler (path "" when cancelled); true when a file was opened.
+    bool openXMLFile();
+    bool openPanelDidEnd(const std::string& path);
     // The save panel, then the write; true when the file was written.
     bool saveXMLFile();
     // Writes the tax file at a path; true when it was written.
     bool saveTaxFileLocal(const std::string& path);
     // A file handed over by the system (the application delegate's open).
     bool openFile(const std::string& path);
+    // Reads a file in place of the open one, which is given up (left) only
+    // once the whole file has read; true when it was. A refused file leaves
+    // the return as it was, changes answered No still unsaved.
+    bool replaceWith(const std::string& path);
     // The state of a new file after a file was refused while opening: the
     // returns cleared, no name on disk, so a later Save asks for a name.
     void becomeNewFile(bool clear);

@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -113,6 +115,52 @@ std::string modelFormName(std::string_view written) {
     return std::string(written.starts_with("Relev") ? std::string_view("RL-1") : written);
 }
 
+// The field of a copy that a file's `field` element is stored into: null for
+// a value the program makes again (one not written as an input, a default or
+// a calculated value). A name the copy does not have refuses the file.
+FieldData* inputField(FormData* copy, XmlElement item, bool childCopy) {
+    const std::string_view name = item.attr("name");
+    FieldData* field = copy->field(name);
+    if (!field) throw DamagedFile("Form \"" + copy->formName() + "\" has no field \"" + std::string(name) + "\".");
+    if (item.attr("type") != "0") return nullptr;
+    // A value the program works out and stores itself (a default-valued
+    // field, such as the restricted farm loss) is made again, never read:
+    // files written before it was one hold it as an input.
+    if (field->valueType == valueTypeDefault) return nullptr;
+    if (field->calculationLocal.srcField.empty() || field->spouse_field) return field;
+    // Two inputs of T2038(IND) are kept in other fields of copy 0.
+    const char* target = nullptr;
+    if (!childCopy && name == "line6718") target = "payable1";
+    if (!childCopy && name == "line6719") target = "line6719_2";
+    FormData* copy0 = target ? copy->parent->copy(0) : nullptr;
+    return copy0 ? copy0->field(target) : nullptr;
+}
+
+// The text a file's value is stored as: its separators converted, and passing
+// the rules of a typed one, or the file is refused.
+std::string fileValue(FieldData* field, std::string_view text) {
+    std::string value(text);
+    if (convSep && field->fieldType >= fieldTypeMoney && field->fieldType <= fieldTypePercent)
+        value = convertSeparators(text);
+    std::string message;
+    if (!fileValueValid(field, value, message))
+        throw DamagedFile("Form \"" + field->parent->formName() + "\", field \"" + std::string(field->fieldName) +
+                          "\": " + message);
+    return value;
+}
+
+const char* const childFormNames[] = {"T1139", "T1175", "MOTOR"};
+
+// The type of a child slot (1 to 3) in a return.
+FormBaseChild* childFormType(Taxpayer* t, int slot) {
+    auto* type = dynamic_cast<FormBaseChild*>(t->form(childFormNames[slot - 1]));
+    if (!type) throw DamagedFile(std::string("Unknown child form ") + childFormNames[slot - 1] + ".");
+    return type;
+}
+
+// The whole file is weighed against the form types before anything of it is
+// stored: its names, its numbers and every value it would store. A form the
+// file uses is set up for that, as reading it would.
 void checkFile(XmlElement root, FileCheck& check) {
     if (!root.is("file")) throw DamagedFile("The file holds no tax return.");
     std::vector<XmlElement> returns;
@@ -128,6 +176,8 @@ void checkFile(XmlElement root, FileCheck& check) {
         Taxpayer* t = taxpayerAt(static_cast<int>(r));
         if (!t) throw DamagedFile("The returns are not built.");
         std::set<std::string> formsSeen;
+        // A child copy of each slot's form, made when the file first names it.
+        std::array<std::unique_ptr<FormData>, 3> childSamples;
         returns[r].eachChild([&](XmlElement part) {
             if (part.is("interviewFlag")) {
                 part.eachChild([&](XmlElement flag) {
@@ -141,6 +191,17 @@ void checkFile(XmlElement root, FileCheck& check) {
                 if (!type || isChildFormType(type) || type->formDatas.empty())
                     throw DamagedFile("Unknown form \"" + written + "\".");
                 if (!formsSeen.insert(name).second) throw DamagedFile("Form \"" + written + "\" appears twice.");
+                // The fields of its copies, as copy 0 holds them once the form is in use.
+                FormData* sample = nullptr;
+                auto sampleCopy = [&] {
+                    if (!sample) {
+                        const int row = t->formList.indexOf(name);
+                        const std::string& letter = t->formList.getFormType(row);
+                        if (type->internalField && (letter == "N" || letter == "P")) setUpDeferredForm(*type);
+                        sample = type->copy(0);
+                    }
+                    return sample;
+                };
                 std::set<int> indexes;
                 int position = 0;
                 part.eachChild([&](XmlElement data) {
@@ -159,6 +220,7 @@ void checkFile(XmlElement root, FileCheck& check) {
                         if (item.is("field")) {
                             if (item.attr("name").empty()) throw DamagedFile("A field has no name.");
                             if (item.attr("type") == "0") ++check.inputs;
+                            if (FieldData* field = inputField(sampleCopy(), item, false)) fileValue(field, item.text());
                             return;
                         }
                         // The child forms of the copy.
@@ -170,10 +232,17 @@ void checkFile(XmlElement root, FileCheck& check) {
                                 throw DamagedFile("Form \"" + written + "\" has a wrong child form number.");
                             if (childData.has("spouseForm"))
                                 throw DamagedFile("A child form cannot be coupled with the spouse.");
+                            if (!sampleCopy()->hasChildForm)
+                                throw DamagedFile("Form \"" + written + "\" cannot hold child forms.");
+                            auto& childSample = childSamples[static_cast<std::size_t>(slot - 1)];
+                            if (!childSample) childSample = childFormType(t, slot)->specimen();
+                            if (!childSample)
+                                throw DamagedFile(std::string("Child form ") + childFormNames[slot - 1] + " cannot be made.");
                             childData.eachChild([&](XmlElement f) {
                                 if (!f.is("field") || f.attr("name").empty())
                                     throw DamagedFile("Unexpected element inside a child form.");
                                 if (f.attr("type") == "0") ++check.inputs;
+                                if (FieldData* field = inputField(childSample.get(), f, true)) fileValue(field, f.text());
                             });
                         });
                     });
@@ -199,60 +268,29 @@ struct Loader {
         services().progress(true, 0, progressMax, progressValue);
     }
 
-    // A value from the file passes the rules of a typed one before it is
-    // stored: its type's own checks, and it fits its box; it is kept as its
-    // form keeps a typed one.
-    void storeField(FormData* copy, FieldData* field, std::string_view text) {
-        std::string converted;
-        if (convSep && field->fieldType >= fieldTypeMoney && field->fieldType <= fieldTypePercent)
-            text = converted = convertSeparators(text);
-        std::string message;
-        if (!fileValueValid(field, text, message))
-            throw DamagedFile("Form \"" + copy->formName() + "\", field \"" + std::string(field->fieldName) + "\": " + message);
-        field->setFieldValue(field->parent ? field->parent->storedText(*field, text) : std::string(text));
+    // A value from the file, as a typed one is kept by its form.
+    void storeField(FieldData* field, std::string_view text) {
+        const std::string value = fileValue(field, text);
+        field->setFieldValue(field->parent ? field->parent->storedText(*field, value) : value);
         advance();
     }
 
     void readFields(FormData* copy, XmlElement data, bool childCopy) {
         data.eachChild([&](XmlElement item) {
             if (!item.is("field")) return;
-            const std::string_view name = item.attr("name");
-            FieldData* field = copy->field(name);
-            if (!field)
-                throw DamagedFile("Form \"" + copy->formName() + "\" has no field \"" + std::string(name) + "\".");
-            if (item.attr("type") != "0") return;
-            // A value the program works out and stores itself (a default-valued
-            // field, such as the restricted farm loss) is made again, never read:
-            // files written before it was one hold it as an input.
-            if (field->valueType == valueTypeDefault) return;
-            if (!field->calculationLocal.srcField.empty() && !field->spouse_field) {
-                // Two inputs of T2038(IND) are kept in other fields of copy 0.
-                const char* target = nullptr;
-                if (!childCopy && name == "line6718") target = "payable1";
-                if (!childCopy && name == "line6719") target = "line6719_2";
-                FieldData* moved = nullptr;
-                if (target)
-                    if (FormData* copy0 = copy->parent->copy(0)) moved = copy0->field(target);
-                if (moved) storeField(copy0Of(copy), moved, item.text());
-                return;
-            }
-            storeField(copy, field, item.text());
+            if (FieldData* field = inputField(copy, item, childCopy)) storeField(field, item.text());
         });
     }
 
-    static FormData* copy0Of(FormData* copy) { return copy->parent->copy(0); }
-
     void readChildren(FormData* copy, XmlElement childForm) {
-        static const char* const childNames[] = {"T1139", "T1175", "MOTOR"};
         Taxpayer* t = currentTaxpayer();
         childForm.eachChild([&](XmlElement childData) {
             int slot = smallIndex(childData.attr("index"));
             if (!copy->hasChildForm)
                 throw DamagedFile("Form \"" + copy->formName() + "\" cannot hold child forms.");
-            auto* childType = dynamic_cast<FormBaseChild*>(t->form(childNames[slot - 1]));
-            if (!childType) throw DamagedFile(std::string("Unknown child form ") + childNames[slot - 1] + ".");
+            FormBaseChild* childType = childFormType(t, slot);
             auto* child = dynamic_cast<FormDataChild*>(childType->add_hideFormData());
-            if (!child) throw DamagedFile(std::string("Child form ") + childNames[slot - 1] + " cannot be made.");
+            if (!child) throw DamagedFile(std::string("Child form ") + childFormNames[slot - 1] + " cannot be made.");
             copy->childForms[static_cast<std::size_t>(slot - 1)] = child;
             child->parentForm = copy;
             child->parentFormName = copy->formName();
@@ -741,6 +779,24 @@ bool writeXML(const std::string& path) {
 
 namespace {
 
+// The review state of both returns, put back as it was when the scope ends.
+class ReviewStateKept {
+public:
+    ReviewStateKept() {
+        for (int r = 0; r < 2; ++r)
+            if (Taxpayer* t = taxpayerAt(r)) kept_[r] = {t->returnReviewed, t->reviewDone};
+    }
+    ~ReviewStateKept() {
+        for (int r = 0; r < 2; ++r)
+            if (Taxpayer* t = taxpayerAt(r)) std::tie(t->returnReviewed, t->reviewDone) = kept_[r];
+    }
+    ReviewStateKept(const ReviewStateKept&) = delete;
+    ReviewStateKept& operator=(const ReviewStateKept&) = delete;
+
+private:
+    std::array<std::pair<bool, bool>, 2> kept_{};
+};
+
 // Reads a tax file into a tree, checked against the shipped document type; on
 // failure says why and answers false.
 bool readTaxFileTree(const std::string& path, XmlTree& tree) {
@@ -752,37 +808,43 @@ bool readTaxFileTree(const std::string& path, XmlTree& tree) {
 
 }  // namespace
 
-bool loadXML(const std::string& path) {
+bool loadXML(const std::string& path, const std::function<void()>& replacing) {
     services().info("Opening file...");
     static XmlTree tree;  // its storage serves the next file opened
     struct ClearAfter {
         ~ClearAfter() { tree.clear(); }
     } clearAfter;
-    if (!readTaxFileTree(path, tree)) {
+    // A file refused before anything was stored leaves the returns as they
+    // were: those of the file open, or cleared by a caller that cleared them first.
+    auto refuse = [&](const std::string& message) {
+        if (!message.empty()) MsgBox(message);
         services().info("");
-        if (thisWorkBook) fileCommands().becomeNewFile(false);
+        if (thisWorkBook && !replacing) fileCommands().becomeNewFile(false);
         return false;
-    }
+    };
+    if (!readTaxFileTree(path, tree)) return refuse("");
     const XmlElement root = tree.root();
 
-    FileCheck check;
-    try {
-        checkFile(root, check);
-    } catch (const DamagedFile& e) {
-        MsgBox("Failed to read " + literalText(path) + "\n" + literalText(e.what()));
-        services().info("");
-        if (thisWorkBook) fileCommands().becomeNewFile(false);
-        return false;
-    }
-
-    convSep = false;
+    // The numbers of the file are weighed as they will be read.
     fileDecimalSep = root.has("decimalSep") ? std::string(root.attr("decimalSep")) : decimalSep;
     fileGroupSep = root.has("groupSep") ? std::string(root.attr("groupSep")) : groupSep;
     convSep = fileDecimalSep != decimalSep || fileGroupSep != groupSep;
 
+    FileCheck check;
+    try {
+        // The forms set up to weigh the file change no value the review weighed.
+        ReviewStateKept review;
+        BatchScope batch;
+        checkFile(root, check);
+    } catch (const DamagedFile& e) {
+        return refuse("Failed to read " + literalText(path) + "\n" + literalText(e.what()));
+    }
+    if (replacing) replacing();
+
     Loader loader{check, check.returns == 2};
     taxpayerNumber = check.returns;
     loader.progressMax = check.inputs;
+    services().info("Opening file...");
     services().progress(true, 0, loader.progressMax, 0);
 
     BatchScope batch;
@@ -792,6 +854,7 @@ bool loadXML(const std::string& path) {
         int r = 0;
         root.eachChild([&](XmlElement ret) { loader.readReturn(r++, ret); });
     } catch (const DamagedFile& e) {
+        // Nothing the check passes fails here; the returns read in part are given up.
         services().progress(false, 0, loader.progressMax, loader.progressMax);
         MsgBox("Failed to read " + literalText(path) + "\n" + literalText(e.what()));
         services().info("");

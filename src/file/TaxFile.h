@@ -45,10 +45,14 @@ bool writeXML(const std::string& path);
 // or written.
 bool taxFileBytes(std::string& out, bool& reported);
 
-// Reads a tax file into the returns, which the caller has cleared. True when
-// the file was accepted. A refused file has its message shown and leaves the
-// open model as a new file.
-bool loadXML(const std::string& path);
+// Reads a tax file into the returns. True when the file was accepted. The
+// whole file is read and weighed against the form types before anything of it
+// is stored; `replacing`, when given, runs only then, just before the first
+// value is stored (the caller gives up the open file and clears the returns
+// there), so a refused file has its message shown and leaves the returns as
+// they were. Without it the caller has cleared the returns first, and a
+// refused file leaves the open model as a new file.
+bool loadXML(const std::string& path, const std::function<void()>& replacing = {});
 
 // Converts a number's text written with the file's separators to the ones in
 // use (only while convSep is set).

@@ -314,7 +314,7 @@ void FormBase::addPercentSrcDest(FieldData* D, FieldData* S, FieldData* P, const
     }
 }
 
-FormData* FormBaseChild::add_hideFormData() {
+std::unique_ptr<FormData> FormBaseChild::specimen() {
     if (!tmpForm) return nullptr;
     FormData* copy = tmpForm.get();
     copy->parent = this;
@@ -325,6 +325,13 @@ FormData* FormBaseChild::add_hideFormData() {
         copy->add_fields();
         if (!internalField) copy->add_internal_fields();
     }
+    return std::move(tmpForm);
+}
+
+FormData* FormBaseChild::add_hideFormData() {
+    tmpForm = FormBaseChild::specimen();
+    if (!tmpForm) return nullptr;
+    FormData* copy = tmpForm.get();
     hideFormDatas.push_back(copy);
     adopt(std::move(tmpForm));
     return hideFormDatas.back();

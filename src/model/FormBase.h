@@ -149,6 +149,10 @@ public:
     void init() override { FormBase::init(); }
     // Makes a child copy (the override puts a new copy into tmpForm first) and returns it.
     virtual FormData* add_hideFormData();
+    // A child copy with its fields, kept by no list and linked to nothing (the
+    // override puts a new copy into tmpForm first): what this form's copies
+    // hold, to weigh a file against before anything of it is stored.
+    virtual std::unique_ptr<FormData> specimen();
     void add_formData(FormData* child);
     virtual void delete_formData(FormData* child) {}
     using FormBase::add_formData;
@@ -171,6 +175,10 @@ public:
     FormData* add_hideFormData() override {
         tmpForm = std::make_unique<Copy>();
         return FormBaseChild::add_hideFormData();
+    }
+    std::unique_ptr<FormData> specimen() override {
+        tmpForm = std::make_unique<Copy>();
+        return FormBaseChild::specimen();
     }
 };
 

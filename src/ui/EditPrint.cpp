@@ -25,13 +25,17 @@ void ViewEdit::showViewPrint() {
     viewPrint->progressBar1.startAnimation();
 }
 
+// The print commands end the sheets shown once they go ahead, so that the
+// preview shows the return's own figures; the review stays until the preview
+// is printed (ViewPrint::buttonPrint_Click).
 void ViewEdit::mnuFilePrint_Click() {
-    if (!validateField()) return;
+    if (!validateField1()) return;
     if (currForm == "BLANK") {
         MsgBox("First go to the form you want to print.");
         return;
     }
     if (!viewPrint) return;
+    kit::Window::endSheets();
     // The identification prints as the first page of the T1.
     currPrintForm = currForm == "ID" ? "T1" : currForm;
     showViewPrint();
@@ -40,7 +44,8 @@ void ViewEdit::mnuFilePrint_Click() {
 }
 
 void ViewEdit::mnuFilePrintAll_Click() {
-    if (!validateField() || !thisPrintRun || !viewPrint) return;
+    if (!validateField1() || !thisPrintRun || !viewPrint) return;
+    kit::Window::endSheets();
     thisPrintRun->inPrint = true;
     showViewPrint();
     thisPrintRun->printDir = printDir;

@@ -95,7 +95,8 @@ ViewEdit::ViewEdit(FormCatalogue forms) : forms_(forms) {
     mnuTaxReturnCreateNetfile.setShowsSheet(&netfileMsg);
     // The commands that ask first end the sheets once they go ahead.
     for (kit::MenuItem* m : {&mnuFileNew, &mnuFileOpen, &mnuFileSave, &mnuFileSaveAs, &mnuFileCarryForward,
-                             &mnuFormDelete, &mnuFormSpouse, &mnuTaxReturnCreateNetfile})
+                             &mnuFilePrint, &mnuFilePrintAll, &mnuFormDelete, &mnuFormSpouse,
+                             &mnuTaxReturnCreateNetfile, &mnuUpdates})
         m->setEndsSheetsItself();
     viewSource.add(List1);
     viewSource.add(cmdOK);
@@ -249,9 +250,10 @@ void ViewEdit::cmdHelp_Click() {
 }
 
 void ViewEdit::mnuUpdates_Click() {
-    if (!validateField()) return;
+    if (!validateField1()) return;
     if (getMsgBox("Software is going to check for latest release. Please make sure that you have Internet connection.") == 0)
         return;
+    commandGoesAhead();
     info("Checking for updates...");
     ViewHelp& h = help();
     h.showWindow();

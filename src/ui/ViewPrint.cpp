@@ -15,6 +15,7 @@
 #include "model/Taxpayer.h"
 #include "platform/Foundation.h"
 #include "platform/Html.h"
+#include "ui/AppDelegate.h"
 #include "ui/ViewEdit.h"
 #include "ui/Views.h"
 
@@ -284,6 +285,8 @@ void ViewPrint::closeSheet() {
 
 void ViewPrint::buttonPrint_Click() {
     closeSheet();
+    // The print goes ahead: what shows the return as it stands closes.
+    commandGoesAhead();
     print();
     WebBrowser1.loadHTML("", "about:blank");
 }

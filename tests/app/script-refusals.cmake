@@ -4,10 +4,12 @@
 # the identification refuses it, a second copy of a one-copy form, a word a
 # selection list does not offer, opening or carrying forward a file that is not there,
 # opening a file the program refuses, an open whose question about unsaved
-# changes is not let through, and a save with no name or onto a folder;
+# changes is not let through (of the file open already too), and a save with
+# no name or onto a folder;
 # and what the program did not do as asked: a carry-forward it refused, a
 # filing file it did not write, a flag name it refused, a slider position that
-# is no number, an answer that is no button of its message box.
+# is no number, an answer that is no button of its message box (an answer word
+# in capitals is one).
 # Run with -DSCRIPT=<quillmark-script> -DWORK=<folder>.
 string(RANDOM LENGTH 8 suffix)
 set(dir "${WORK}/script-refusals-${suffix}")
@@ -62,6 +64,19 @@ refused(open-after-new "set ID first_name Ann\nsave saved.X09\nnew\nset ID first
 file(READ "${dir}/saved.X09" saved)
 if(NOT saved MATCHES ">Ann<" OR saved MATCHES "Bob")
   set(failures "${failures}\nopen-after-new: the saved file no longer holds Ann alone")
+endif()
+# Cancel on the question before an open stops it alike for the file open
+# already and for another one.
+refused(open-same-cancelled "set ID first_name Ann\nsave same.X09\nset ID first_name Bob\nanswer cancel\nopen same.X09"
+  "the file was not opened: Do you want to save the changes you made to ")
+refused(open-other-cancelled "set ID first_name Ann\nsave same.X09\nsave other.X09\nset ID first_name Bob\nanswer CANCEL\nopen same.X09"
+  "the file was not opened: Do you want to save the changes you made to ")
+# The answer words are taken in any case: OK as ok, the first button (Yes).
+file(WRITE "${dir}/answer-capitals.qms"
+  "new\nset ID first_name Ann\nsave same.X09\nset ID first_name Bob\nanswer OK\nopen same.X09\nexpect ID first_name Bob\n")
+execute_process(COMMAND "${SCRIPT}" "${dir}/answer-capitals.qms" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  set(failures "${failures}\nanswer-capitals: status ${rc}, expected 0, got:\n${out}${err}")
 endif()
 file(MAKE_DIRECTORY "${dir}/folder.X09")
 refused(save-onto-folder "save folder.X09" "the file was not saved: Failed to save ${dir}/folder.X09\nIt is a folder")

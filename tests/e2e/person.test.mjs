@@ -3,14 +3,14 @@
 // and carry-forward panels (a file elsewhere, a folder, a name that does not
 // exist, a file of the wrong year), the last of 1,000 slips reached from the
 // navigation list, and a failed open that leaves every part of the window
-// showing the new return.
+// showing the return as it was.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import {
   startApp, launchBrowser, tempFolder, editorFrame, editorValue, enter, menu, openMainWindow, windowSizes, waitForLabel,
-  waitForEditorValue,
+  waitForEditorValue, waitForQuietWindow,
 } from './launch.mjs';
 
 const panelName = (page) => page.locator('.modal-box .panel-name');
@@ -108,19 +108,22 @@ for (const size of windowSizes) {
       await page.screenshot({ path: join(home, `copies-${size.width}.png`) });
       assert.equal(await selector(page).evaluate((s) => s.options[s.selectedIndex].text), 'Anne Roy');
 
-      // A file that cannot be read: the window shows the new, empty return.
+      // A file that cannot be read: the window shows the return as it was.
       await openPanel(page);
       await panelName(page).fill(damaged);
       await answer(page, 'Open');
       await page.waitForSelector('.modal-message:has-text("Failed to parse")');
       await answer(page, 'OK');
-      await waitForLabel(page, 'ID');
-      assert.equal(await selector(page).evaluate((s) => s.options[s.selectedIndex].text), 'Taxpayer 1');
-      assert.equal(await page.locator('.navigation td:text-matches("^T4")').count(), 0);
-      assert.equal(await page.locator('.navigation tr.selected td').textContent(), 'ID');
+      await page.waitForSelector('#modal.hidden', { state: 'attached' });
+      assert.equal(await waitForQuietWindow(page), 'quiet');
+      assert.equal(await selector(page).evaluate((s) => s.options[s.selectedIndex].text), 'Anne Roy');
+      assert.equal(await page.locator('.navigation td:text-matches("^T4")').count(), 1000);
+      assert.equal(await page.locator('.navigation tr.selected td').textContent(), 'T4 (1000)');
       assert.equal((await status(page).textContent()).trim(), '');
-      assert.equal(await editorValue(page, 'first_name'), '');
+      assert.equal(await editorValue(page, 'box14'), '1,000.00');
       await page.screenshot({ path: join(home, `failed-open-${size.width}.png`) });
+      await page.locator('.navigation td:text-is("ID")').dblclick();
+      await waitForLabel(page, 'ID');
 
       // The carry-forward panel: this year's file is no file of last year; last year's, typed in full, is carried.
       await menu(page, 'File', 'Carry Forward...');

@@ -247,7 +247,9 @@ TEST_F(TaxFile, ProvincePageBringsItsPagesInBothReturnsAndUnknownPagesAreSkipped
     EXPECT_TRUE(taxpayers[0]->interviewPages->findPage2("I3mn01")->showed);
 }
 
-TEST_F(TaxFile, DamagedFilesAreRefusedAndLeaveANewFile) {
+// A damaged file is refused before anything of it is stored: the file open
+// before stays open, its values and its name as they were.
+TEST_F(TaxFile, DamagedFilesAreRefusedAndLeaveTheOpenFileAsItWas) {
     const std::string good =
         "<file><return><interviewFlag/><interviewPage/><form name=\"T4\"><formData index=\"1\">"
         "<field name=\"box14\" type=\"0\">5</field></formData></form></return></file>";
@@ -357,6 +359,7 @@ TEST_F(TaxFile, DamagedFilesAreRefusedAndLeaveANewFile) {
         ui.openPaths.push_back(previous);
         fileCommands().openTaxFile();
         ASSERT_EQ(thisWorkBook->taxFileName, previous);
+        const std::string before = listing();
 
         std::string path = scratch("damaged.X09", c.xml);
         ui.openPaths.push_back(path);
@@ -372,12 +375,11 @@ TEST_F(TaxFile, DamagedFilesAreRefusedAndLeaveANewFile) {
             EXPECT_TRUE(ui.alerts.back().message.ends_with(c.detail)) << ui.alerts.back().message;
         }
         EXPECT_NE(ui.alerts.back().message.find(path), std::string::npos);
-        expectNewFile();
-        EXPECT_EQ(listing().find("box14 = 5"), std::string::npos);
-        // Save now asks for a name; cancelling writes nothing.
-        thisWorkBook->saved = false;
-        fileCommands().saveTaxFile();
-        EXPECT_FALSE(thisWorkBook->saved);
+        EXPECT_EQ(listing(), before);
+        EXPECT_EQ(thisWorkBook->taxFileName, previous);
+        EXPECT_TRUE(thisWorkBook->taxFileSaved);
+        EXPECT_TRUE(thisWorkBook->saved);
+        EXPECT_FALSE(inBatch);
         EXPECT_EQ(readFile(previous), previousBytes);
     }
 }

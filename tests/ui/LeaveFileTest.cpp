@@ -4,10 +4,12 @@
 // was typed; Cancel on the question about saving leaves the planner and the
 // review open as they were. (Chosen from the menus, the commands find every
 // sheet ended already: SheetRuleTest.)
+#include <fstream>
 #include <functional>
 #include <tuple>
 
 #include "EditorFixture.h"
+#include "file/CarryForward.h"
 #include "file/FileCommands.h"
 #include "file/TaxFile.h"
 #include "model/Access.h"
@@ -135,6 +137,83 @@ TEST_F(LeaveFile, ChangesAnsweredNoStayUnsavedWhenTheCommandStopsAfterTheQuestio
         qm::clearForms();
         ASSERT_TRUE(qm::loadXML(path));
         EXPECT_EQ(s7line3(), typed);
+    }
+}
+
+// A file that fails to read, chosen after the question answered No (or last
+// year's file carried forward), leaves the return exactly as it was: the
+// values typed, the file's name and its unsaved changes, so Quit asks again
+// and Yes saves what was typed. Every fault is found before anything of the
+// file is stored, the last of its values too.
+TEST_F(LeaveFile, AFileThatFailsToReadLeavesTheReturnAsItWasAndUnsaved) {
+    auto file = [&](const std::string& name, const std::string& forms) {
+        const std::string at = (dir / name).string();
+        std::ofstream(at) << "<file><return><interviewFlag/><interviewPage/>" << forms << "</return></file>";
+        return at;
+    };
+    const std::string t1 = "<form name=\"T1\"><formData index=\"1\"><field name=\"line101\" type=\"0\">100.00</field>";
+    const std::string cut = "<file><return><interviewFlag/><interviewPage/>" + t1;
+    const std::vector<std::tuple<const char*, std::string, const char*>> files = {
+        {"cut in half", file("cut.X09", cut.substr(0, cut.size() - 7)), "Failed to parse "},
+        {"a field T1 does not have", file("field.X09", t1 + "<field name=\"line999\" type=\"0\">1</field></formData></form>"),
+         "Form \"T1\" has no field \"line999\"."},
+        {"a field of a form not in use yet",
+         file("deferred.X09", t1 + "</formData></form><form name=\"BC479\"><formData index=\"1\"><field name=\"nowhere\" type=\"0\">1</field></formData></form>"),
+         "Form \"BC479\" has no field \"nowhere\"."},
+        {"a child form's field",
+         file("child.X09", t1 + "</formData></form><form name=\"T2125\"><formData index=\"1\"><form name=\"child\"><formData index=\"3\">"
+                                "<field name=\"nowhere\" type=\"0\">1</field></formData></form></formData></form>"),
+         "Form \"MOTOR\" has no field \"nowhere\"."},
+        {"a last value refused", file("value.X09", t1 + "</formData></form><form name=\"ID\"><formData index=\"1\"><field name=\"DOB_day\" type=\"0\">99</field></formData></form>"),
+         "field \"DOB_day\": Not a valid day."},
+    };
+    const std::string lastYear = (dir / "cut.X08").string();
+    std::ofstream(lastYear) << cut.substr(0, cut.size() - 7);
+    struct Command {
+        const char* name;
+        std::function<void(const std::string&)> run;
+        std::size_t asks;  // the question, if any, and the refusal
+    };
+    const std::vector<Command> commands = {
+        {"Open", [this](const std::string& p) { hb->answerAlerts({"No", "OK"}); hb->answerPanels({p}); edit().mnuFileOpen_Click(); }, 2},
+        {"a file handed over",
+         [](const std::string& p) { EXPECT_TRUE(qm::appDelegate->application_openFile(p)); }, 2},
+        {"Carry Forward", [this](const std::string&) { hb->answerPanels({lastYear}); edit().mnuFileCarryForward_Click(); }, 1},
+    };
+    int typed = 5000;
+    for (const Command& c : commands) {
+        for (const auto& [what, path, message] : files) {
+            if (std::string(c.name) == "Carry Forward" && path != std::get<1>(files[0])) continue;  // last year's file is read by queries
+            SCOPED_TRACE(std::string(c.name) + ", " + what);
+            typeAndSave(std::to_string(typed += 100));
+            enter("ID", "city", "Ottawa");
+            std::string before, after;
+            bool reported = false;
+            ASSERT_TRUE(qm::taxFileBytes(before, reported));
+            hb->clearRecords();
+            if (std::string(c.name) == "a file handed over") hb->answerAlerts({"No", "OK"});
+            c.run(path);
+            settle();
+            EXPECT_EQ(hb->pendingAlertAnswers(), 0u);
+            ASSERT_EQ(hb->alerts().size(), c.asks);
+            EXPECT_NE(hb->alerts().back().message.find(c.name == std::string("Carry Forward") ? "unable to parse" : message),
+                      std::string::npos)
+                << hb->alerts().back().message;
+            ASSERT_TRUE(qm::taxFileBytes(after, reported));
+            EXPECT_EQ(after, before);
+            EXPECT_FALSE(qm::thisWorkBook->saved);
+            EXPECT_EQ(qm::thisWorkBook->taxFileName, this->path);
+
+            hb->clearRecords();
+            hb->answerAlerts({"Yes"});
+            EXPECT_TRUE(qm::appDelegate->applicationShouldTerminate());
+            ASSERT_EQ(hb->alerts().size(), 1u);
+            EXPECT_EQ(hb->alerts()[0].message, "Do you want to save the changes you made to ann.X09?");
+            qm::clearForms();
+            ASSERT_TRUE(qm::loadXML(this->path));
+            EXPECT_EQ(s7line3(), typed);
+            EXPECT_EQ(qm::getFieldValue("city", "ID", 0, 0).stringValue(), "Ottawa");
+        }
     }
 }
 

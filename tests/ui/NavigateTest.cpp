@@ -385,13 +385,15 @@ TEST_F(Navigate, AddingTheSpouseReturnAndSwitching) {
 }
 
 
-TEST_F(Navigate, AFailedOpenLeavesTheWindowShowingTheNewFile) {
+TEST_F(Navigate, AFailedOpenLeavesTheWindowShowingTheReturnAsItWas) {
     completeID();
     enter("ID", "first_name", "Anne");
     enter("ID", "last_name", "Tremblay");
     choose(nav().cmbSlip, "T4");
     ASSERT_EQ(nav().cmbTaxpayer.items()[1], "Anne Tremblay");
     ASSERT_GE(rowOf("T4 (1)"), 0);
+    const std::vector<std::string> listed = rows();
+    const std::string shown = selectedRow();
     const std::string damaged = (dir / "damaged.X09").string();
     std::ofstream(damaged) << "<file><return>";
     qm::thisWorkBook->saved = true;
@@ -400,14 +402,12 @@ TEST_F(Navigate, AFailedOpenLeavesTheWindowShowingTheNewFile) {
     settle();
     EXPECT_EQ(lastAlert().rfind("Failed to parse ", 0), 0u) << lastAlert();
 
-    EXPECT_EQ(nav().cmbTaxpayer.items(), (std::vector<std::string>{"", "Taxpayer 1", "Add spouse return"}));
+    EXPECT_EQ(nav().cmbTaxpayer.items()[1], "Anne Tremblay");
     EXPECT_EQ(nav().cmbTaxpayer.indexOfSelectedItem(), 1);
-    EXPECT_EQ(rowOf("T4 (1)"), -1);
-    EXPECT_EQ(rows()[0], "ID");
-    EXPECT_EQ(selectedRow(), "ID");
+    EXPECT_EQ(rows(), listed);
+    EXPECT_EQ(selectedRow(), shown);
     EXPECT_EQ(edit().infoBox.stringValue(), "");
-    EXPECT_EQ(qm::currForm, "ID");
-    EXPECT_EQ(qm::getFieldValue("first_name", "ID", 0, 0).stringValue(), "");
+    EXPECT_EQ(qm::getFieldValue("first_name", "ID", 0, 0).stringValue(), "Anne");
     EXPECT_EQ(qm::thisWorkBook->taxFileName, qm::newTaxFileName);
 }
 

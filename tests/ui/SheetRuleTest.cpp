@@ -139,6 +139,7 @@ TEST_F(SheetRule, ACommandCancelledOverASheetLeavesItAndItsFiguresAsTheyWere) {
         {"Open answered No, its panel", 2, [this] { hb->answerAlerts({"No"}); choose(edit().mnuFileOpen); }},
         {"Carry Forward, its panel", 1, [this] { choose(edit().mnuFileCarryForward); }},
         {"Delete Form, refused for the form shown", 1, [this] { choose(edit().mnuFormDelete); }},
+        {"Check for Updates answered No", 1, [this] { hb->answerAlerts({"No"}); choose(edit().mnuUpdates); }},
     };
     typeReturn();
     for (const Sheet& s : sheets()) {
@@ -167,7 +168,7 @@ TEST_F(SheetRule, ACommandCancelledOverASheetLeavesItAndItsFiguresAsTheyWere) {
     }
 }
 
-// Carry Forward, Delete Form, Split T3/T5 and Create Netfile over a planner's
+// Carry Forward, Delete Form, Split T3/T5, Create Netfile and Check for Updates over a planner's
 // trial, with the review shown: answered Cancel or No, the trial and the
 // review stay; once the command goes ahead, the planner puts back its kept
 // amount and the review closes before the return changes or a file is written.
@@ -202,6 +203,15 @@ TEST_F(SheetRule, TheFormCommandsEndTheSheetAndTheReviewOnlyOnceTheyGoAhead) {
              hb->answerAlerts({"Yes", "Yes", "OK"});  // split, equally, done
              choose(edit().mnuFormSpouse);
              EXPECT_NE(qm::currentTaxpayer()->form("T5")->copy(0)->spouseForm, nullptr);
+         }},
+        {"Check for Updates", 0,
+         [this] {
+             hb->answerAlerts({"No"});
+             choose(edit().mnuUpdates);
+         },
+         [this] {
+             hb->answerAlerts({"Yes"});
+             choose(edit().mnuUpdates);
          }},
         {"Delete Form", 1,
          [this] {
@@ -249,6 +259,35 @@ TEST_F(SheetRule, TheFormCommandsEndTheSheetAndTheReviewOnlyOnceTheyGoAhead) {
         EXPECT_FALSE(qm::viewReview->window.isVisible());
         if (rrspSheet().isVisible()) rrspSheet().close();
         settle();
+    }
+}
+
+// Print and Print All end the sheet shown as they show the preview, so that
+// it shows the return's own figures; the review stays through a preview
+// cancelled and closes once the preview is printed.
+TEST_F(SheetRule, TheReviewStaysThroughACancelledPreviewAndClosesOncePrinted) {
+    typeReturn();
+    for (kit::MenuItem* item : {&edit().mnuFilePrint, &edit().mnuFilePrintAll}) {
+        SCOPED_TRACE(item->title());
+        rrspTrial();
+        edit().mnuTaxReturnReviewTaxReturn_Click();
+        settle();
+        ASSERT_NE(qm::viewReview, nullptr);
+        ASSERT_TRUE(qm::viewReview->window.isVisible());
+        choose(*item);
+        EXPECT_TRUE(edit().viewPrintLocal.isVisible());
+        EXPECT_FALSE(rrspSheet().isVisible());
+        EXPECT_EQ(s7line3(), 1000);
+        EXPECT_TRUE(qm::viewReview->window.isVisible());
+        main->print.buttonCancel_Click();
+        settle();
+        EXPECT_FALSE(edit().viewPrintLocal.isVisible());
+        EXPECT_TRUE(qm::viewReview->window.isVisible());
+
+        choose(*item);
+        main->print.buttonPrint_Click();
+        settle();
+        EXPECT_FALSE(qm::viewReview->window.isVisible());
     }
 }
 
