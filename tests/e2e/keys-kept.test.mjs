@@ -48,7 +48,9 @@ const closings = [
   } },
   { how: 'a click beside it in the form', async close(page) {
     await openMenu(page, 'Tax Return');
-    await press(page, editorFrame(page).locator('input[name="line101"]'));
+    const line101 = editorFrame(page).locator('input[name="line101"]');
+    await line101.scrollIntoViewIfNeeded();
+    await press(page, line101);
   } },
 ];
 
