@@ -791,11 +791,7 @@
     items[to].classList.add('active');
     if (walking) items[to].focus();
   }
-  keyboard.onMenuKey = function (ev) {
-    if (!openMenu) return false;
-    menuKey(ev);
-    return true;
-  };
+  keyboard.onMenuKey = menuKey;
 
   // While a menu is open a catcher lies over the whole window below the menu
   // bar, the pages in their frames too: a press anywhere beside the menu
@@ -805,7 +801,7 @@
   // double-click: the catcher stays until the press and a second one that
   // makes it a double-click are over, or the mouse moves on.
   var catcher = null;
-  var catcherPress = null;  // where the last press on the catcher was, and when it ended
+  var catcherPress = null;  // where the last press on the catcher was, and whether it has ended
   var catcherTimer = 0;
   function menuCatcher() {
     if (catcher) return catcher;

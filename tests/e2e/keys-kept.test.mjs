@@ -13,16 +13,9 @@ import { join } from 'node:path';
 import {
   withMainWindow, windowSizes, windowNamed, editorFrame, editorValue, tabTo, waitForQuietWindow, waitForLabel,
   menu, modalShown, waitingModal, plannerCouple, printDialogTakesKeyboard, forgetPrint, printingEnded,
-  singleReturn, caret, menusOpen, openTaxFile, showLine128, typeIntoLine128, clickAt, menuTitle, openMenuNamed,
+  singleReturn as single, caret, menusOpen, openTaxFile as openFile, showLine128 as toT1, typeIntoLine128 as typeInto,
+  clickAt as press, menuTitle as title, openMenuNamed as openMenu,
 } from './launch.mjs';
-
-const single = singleReturn;
-const typeInto = typeIntoLine128;
-const press = clickAt;
-const title = menuTitle;
-const openMenu = openMenuNamed;
-const openFile = openTaxFile;
-const toT1 = showLine128;
 
 // Each way of closing a menu without a command.
 const closings = [

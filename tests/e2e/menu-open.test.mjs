@@ -12,12 +12,10 @@ import { join } from 'node:path';
 import {
   withMainWindow, windowSizes, windowNamed, editorFrame, editorValue, tabTo, waitForQuietWindow, waitForLabel, menu,
   modalShown, waitingModal, answerPanel, interview, interviewPage, interviewReady, forwardTo, toT1, focused,
-  singleReturn, caret, menusOpen, openTaxFile, showLine128, typeIntoLine128, clickAt, menuTitle, openMenuNamed,
+  singleReturn, caret, menusOpen, openTaxFile, showLine128, typeIntoLine128 as typeInto, clickAt, menuTitle as title,
+  openMenuNamed as openMenu,
 } from './launch.mjs';
 
-const title = menuTitle;
-const openMenu = openMenuNamed;
-const typeInto = typeIntoLine128;
 // The command the keys have come to in the menu open.
 const shownCommand = (page) => page.evaluate(() => {
   const b = document.querySelector('.menu.open .menu-items button.active');
