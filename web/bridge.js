@@ -183,10 +183,11 @@
 
   // While the shell says the window takes no more typing (the program gone,
   // or the window moved to another tab), no box of the page takes the focus or a key.
-  function blocked() { return !!(shell && shell.blocked && shell.blocked()); }
+  // While a menu is open, the keys are the menu's: the shell takes them.
+  function blocked(e) { return !!(shell && shell.blocked && shell.blocked(e)); }
   ['keydown', 'keypress', 'beforeinput', 'paste', 'drop'].forEach(function (type) {
     document.addEventListener(type, function (e) {
-      if (!blocked()) return;
+      if (!blocked(e)) return;
       e.preventDefault();
       e.stopImmediatePropagation();
     }, true);
@@ -196,7 +197,7 @@
   // that takes no keyboard never takes it: it was not left by the person, so
   // nothing is sent, or a refusal would be shown once more.
   document.addEventListener('focusin', function (e) {
-    if (!blocked() || !e.target || !e.target.blur) return;
+    if (!blocked(e) || !e.target || !e.target.blur) return;
     quiet++;
     try { e.target.blur(); } finally { quiet--; }
   }, true);
@@ -214,6 +215,17 @@
     var el = e.target;
     if (isField(el)) typedIn[boxKey(el)] = true;
     if (isField(el)) send({ event: 'input', values: [[el.tagName.toLowerCase(), indexOf(el), sent(el.value)]], focus: focus() });
+  });
+  // The window made smaller: the box that has the keyboard stays in view.
+  function keyboardHere() {
+    try { return !!window.frameElement && window.parent.document.activeElement === window.frameElement; } catch (e) { return false; }
+  }
+  window.addEventListener('resize', function () {
+    var el = document.activeElement;
+    if (!isField(el) || !keyboardHere()) return;
+    requestAnimationFrame(function () {
+      if (document.activeElement === el && el.isConnected) el.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+    });
   });
   // The box after this one that a person can type in, in page order.
   function nextBox(el) {

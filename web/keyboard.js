@@ -164,11 +164,25 @@
   // The box the program takes the keyboard from to finish its entry: its
   // entry is the one a message coming is about.
   var blurredBox = {};
+  // The box the command under way took the keyboard from, until the person
+  // presses a key or the mouse: the command gives it back when it is done.
+  var commandBox = null;
   function programBlur(view, frame) {
     var box = frame && document.activeElement === frame ? frameFocus(frame) : null;
     if (!box) return;
     blurredBox = { outer: frame, inner: box };
+    commandBox = blurredBox;
     if (box.name) lastLeft[view] = box.name;
+  }
+  // A command that shows nothing of its own is done (Save): the box it took
+  // the keyboard from gets it back, its text chosen where the program wrote
+  // it, as after a sheet or a panel. One that shows a message, a panel or a
+  // sheet leaves that to them; and the keyboard that went on meanwhile stays.
+  function commandDone(frame) {
+    var kept = commandBox;
+    commandBox = null;
+    if (!kept || kept.outer !== frame || overMain()) return;
+    giveBack(kept);
   }
 
   // ----- where the person rests, and clicks -----
@@ -179,6 +193,7 @@
   var rest = null;
   function noteKey(ev, doc) {
     refusal = null;
+    commandBox = null;
     if (ev.key === 'Tab') {
       tabbing = true;
       setTimeout(function () { tabbing = false; }, 0);
@@ -200,10 +215,12 @@
     if (!doc || doc.qmKeyboard) return;
     doc.qmKeyboard = true;
     doc.addEventListener('keydown', function (ev) {
+      // While a menu is open the keys are its own (the bridge hands them over in the page itself).
+      if (nested && api.onMenuKey && api.onMenuKey(ev)) { ev.preventDefault(); ev.stopPropagation(); return; }
       noteKey(ev, doc);
       if (nested && ev.key === 'Escape' && api.onKey && api.onKey(ev)) { ev.preventDefault(); ev.stopPropagation(); }
     }, true);
-    doc.addEventListener('mousedown', function (ev) { refusal = null; pressAway(ev); }, true);
+    doc.addEventListener('mousedown', function () { refusal = null; commandBox = null; }, true);
     doc.addEventListener('focusin', function (ev) { if (document.activeElement === frame) noteFocus(frame, ev.target); }, true);
   }
   function watchFrame(f) {
@@ -225,7 +242,9 @@
   var beforeClick = null;  // {by: the control clicked, kept: where()}
   document.addEventListener('mousedown', function (ev) {
     refusal = null;
-    if (!inMenuBar(ev.target) && pressAway(ev)) return;
+    commandBox = null;
+    // A press beside an open menu is the menu's: it closes it and does nothing else.
+    if (ev.target.closest && ev.target.closest('.menu-catcher')) return;
     var by = ev.target.closest && ev.target.closest('#main button');
     // A press in a menu beside its offered items keeps the place the menu came from.
     if (by || !inMenuBar(ev.target)) {
@@ -264,23 +283,6 @@
     var kept = beforeClick.kept;
     if (inMenuBar(a)) a.blur();
     giveBack(kept);
-  }
-  // A press beside an open menu closes it and does nothing else, as a
-  // desktop menu's does: the keyboard stays where it is and the click goes
-  // nowhere. True when the press was taken.
-  function pressAway(ev) {
-    if (!api.onPressAway || !api.onPressAway()) return false;
-    ev.preventDefault();
-    ev.stopPropagation();
-    var doc = ev.target.ownerDocument || document;
-    var eat = function (e) { e.preventDefault(); e.stopPropagation(); done(); };
-    var done = function () {
-      doc.removeEventListener('click', eat, true);
-      doc.removeEventListener('mousedown', done, true);
-    };
-    doc.addEventListener('click', eat, true);
-    doc.addEventListener('mousedown', done, true);
-    return true;
   }
 
   // ----- Tab -----
@@ -405,8 +407,8 @@
     focusHolder: focusHolder, modalTab: modalTab, tabStops: tabStops, tabEdges: tabEdges,
     focusWindow: focusWindow, focusInWindow: focusInWindow, keyboardIn: keyboardIn, keyboardBack: keyboardBack,
     pageCall: pageCall, firstResponder: firstResponder, programFocus: programFocus, programBlur: programBlur,
-    pageLeaving: pageLeaving, pageShown: pageShown, menuOpened: menuOpened, menuClosed: menuClosed,
+    commandDone: commandDone, pageLeaving: pageLeaving, pageShown: pageShown, menuOpened: menuOpened, menuClosed: menuClosed,
     onKey: null,  // the shell's keys, for the pages in a page's own frames
-    onPressAway: null  // closes the menu open, if any: true when one was
+    onMenuKey: null  // the keys of the menu open, if any: true when the key was the menu's
   };
 })();

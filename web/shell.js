@@ -138,6 +138,7 @@
           var st = controls[s.id];
           if (sel.dataset.keyed && st) sel.selectedIndex = st.selected;
           delete sel.dataset.keyed;
+          delete sel.qmTyped;  // typing afresh starts a new name
         };
         popUpKeys(s.id, sel);
       }
@@ -365,7 +366,7 @@
 
   // ----- pop-ups from the keyboard -----
   // A navigation pop-up adds a form or switches the return at each choice:
-  // from the keyboard, the arrows (Home, End, a first letter) only move
+  // from the keyboard, the arrows (Home, End, a name typed) only move
   // through its items, and Enter takes the one shown, as a click on it does.
   function popUpKeys(id, sel) {
     sel.addEventListener('keydown', function (ev) {
@@ -377,14 +378,8 @@
       else if (ev.key === 'ArrowUp' || ev.key === 'ArrowLeft') to = Math.max(at - 1, 0);
       else if (ev.key === 'Home' || ev.key === 'PageUp') to = 0;
       else if (ev.key === 'End' || ev.key === 'PageDown') to = n - 1;
-      else if (ev.key.length === 1 && ev.key !== ' ') {
-        // The next item from the one shown that begins with the letter typed.
-        var letter = ev.key.toLowerCase();
-        for (var k = 1; k <= n && to === null; k++) {
-          var o = sel.options[(at + k + n) % n];
-          if (o.text.trim().toLowerCase().indexOf(letter) === 0) to = o.index;
-        }
-        if (to === null) to = at;
+      else if (ev.key.length === 1 && (ev.key !== ' ' || typedAhead(sel, ev.timeStamp) !== '')) {
+        to = typeAhead(sel, ev.key, ev.timeStamp);
       } else if (ev.key === 'Enter') {
         ev.preventDefault();
         delete sel.dataset.keyed;
@@ -398,6 +393,38 @@
       sel.selectedIndex = to;
       sel.dataset.keyed = 'true';
     });
+  }
+
+  // Typing chooses the item whose name begins with what is typed, case
+  // aside: the characters typed with short pauses between them make one
+  // name ("T4" the T4, not the first slip beginning with T); the same letter
+  // typed again goes on to the next item beginning with it.
+  var typeAheadPause = 1000;
+  function typedAhead(sel, now) {
+    var t = sel.qmTyped;
+    return t && now - t.at <= typeAheadPause ? t.text : '';
+  }
+  function typeAhead(sel, key, now) {
+    var text = typedAhead(sel, now) + key.toLowerCase();
+    sel.qmTyped = { text: text, at: now };
+    var n = sel.options.length;
+    var at = sel.selectedIndex;
+    var same = text.split('').every(function (c) { return c === text[0]; });
+    var begins = function (i) { return sel.options[i].text.trim().toLowerCase().indexOf(text) === 0; };
+    var first = function (from) {
+      for (var k = 0; k < n; k++) { var i = (from + k + n) % n; if (begins(i)) return i; }
+      return -1;
+    };
+    // A letter (typed again) moves on to the next item beginning with it; a
+    // longer name keeps the item shown while it fits, else takes the first that does.
+    if (same) {
+      sel.qmTyped.text = text;
+      if (text.length > 1 && first(0) < 0) text = text[0];
+      var next = text.length > 1 && at >= 0 && begins(at) ? at : first(at + 1);
+      return next < 0 ? at : next;
+    }
+    var to = at >= 0 && begins(at) ? at : first(0);
+    return to < 0 ? at : to;
   }
 
   // ----- windows and placement -----
@@ -632,24 +659,13 @@
       var list = el('div', 'menu-items hidden');
       menus[name].items.forEach(function (s) {
         var item = menuButtons[s.id] = el('button');
-        item.onclick = function () {
-          closeMenus();
-          if (s.quit) post({ type: 'quit' }); else controlEvent(s.id, { type: 'click' });
-        };
+        item.onclick = function () { chooseFromMenu(s); };
         list.appendChild(item);
         showMenuItem(s);
       });
       b.onclick = function (ev) {
         ev.stopPropagation();
-        var open = m.classList.contains('open');
-        closeMenus(open);
-        if (!open) {
-          keyboard.menuOpened(b);
-          post({ type: 'validateMenus' });
-          openMenu = name;
-          m.classList.add('open');
-          list.classList.remove('hidden');
-        }
+        if (m.classList.contains('open')) dismissMenu(); else showMenu(name);
       };
       m.appendChild(b);
       m.appendChild(list);
@@ -682,6 +698,154 @@
     });
     return found;
   }
+
+  // A menu opens by its title (a click, or Enter on the title reached with
+  // Tab) or beside the one open (Left, Right), in place of that one. The
+  // program says which of its commands it offers now.
+  function showMenu(name) {
+    var m = menuNamed(name);
+    if (!m) return;
+    hideMenus();
+    keyboard.menuOpened(m.querySelector(':scope > button'));
+    post({ type: 'validateMenus' });
+    openMenu = name;
+    m.classList.add('open');
+    m.querySelector('.menu-items').classList.remove('hidden');
+    showMenuCatcher();
+  }
+  function menuNamed(name) {
+    var bar = document.getElementById('menubar');
+    return bar ? bar.querySelector('.menu[data-menu="' + CSS.escape(name) + '"]') : null;
+  }
+  // The three ways a menu closes, each with its own name:
+  // a command chosen from it takes the keyboard as the command's key does;
+  function chooseFromMenu(s) {
+    hideMenus();
+    if (s.quit) post({ type: 'quit' }); else controlEvent(s.id, { type: 'click' });
+  }
+  // closed without a command (Escape, its title again, a dimmed command, a
+  // press beside it), the keyboard goes back where it was before it opened;
+  function dismissMenu() {
+    var was = openMenu;
+    hideMenus();
+    if (was) keyboard.menuClosed();
+  }
+  // and put away as another menu opens, or a message comes that takes the
+  // keyboard itself: the keyboard stays where it is.
+  function hideMenus() {
+    openMenu = null;
+    document.querySelectorAll('.menu').forEach(function (m) {
+      m.classList.remove('open');
+      m.querySelector('.menu-items').classList.add('hidden');
+      m.querySelectorAll('.menu-items .active').forEach(function (x) { x.classList.remove('active'); });
+    });
+    hideMenuCatcher(false);
+  }
+  // A click beside the offered items (on a dimmed one) chooses nothing.
+  document.addEventListener('click', dismissMenu);
+
+  // While a menu is open its keys are its own, wherever the keyboard is (the
+  // box behind it gets none of them, and keeps its text and caret): Up and
+  // Down walk its commands, the dimmed ones skipped; Left and Right open the
+  // menus beside it; Enter (Space) chooses the one shown, or closes the menu
+  // when none is; Escape closes it. The menus' key equivalents still work,
+  // and in a menu reached with Tab, Tab goes on through its commands. True
+  // when a menu is open (the key was the menu's).
+  function menuKey(ev) {
+    if (!openMenu || quit) return false;
+    if (ev.type !== 'keydown') return true;
+    if (menuItemForKey(ev)) { handleKey(ev); return true; }
+    var m = menuNamed(openMenu);
+    if (!m) { hideMenus(); return false; }
+    var k = ev.key;
+    var a = document.activeElement;
+    var walking = !!(a && a.closest && a.closest('#menubar'));
+    if (k === 'Tab' && walking) return false;
+    if (k === 'Escape') dismissMenu();
+    else if (k === 'ArrowDown' || k === 'ArrowUp' || k === 'Home' || k === 'End') walkMenu(m, k, walking);
+    else if (k === 'ArrowLeft' || k === 'ArrowRight') {
+      var names = [].slice.call(document.querySelectorAll('#menubar .menu')).map(function (x) { return x.dataset.menu; });
+      var at = names.indexOf(openMenu);
+      showMenu(names[(at + (k === 'ArrowRight' ? 1 : names.length - 1)) % names.length]);
+      if (walking) menuNamed(openMenu).querySelector(':scope > button').focus();
+    } else if (k === 'Enter' || k === ' ') {
+      var shown = shownMenuItem(m);
+      if (shown && !shown.disabled) shown.click(); else dismissMenu();
+    }
+    return true;
+  }
+  // The command the keys have come to: the one walked to, or the one Tab reached.
+  function shownMenuItem(m) {
+    var a = document.activeElement;
+    return a && a.parentNode === m.querySelector('.menu-items') ? a : m.querySelector('.menu-items button.active');
+  }
+  // In a menu reached with Tab the keyboard walks along.
+  function walkMenu(m, k, walking) {
+    var items = [].slice.call(m.querySelectorAll('.menu-items button')).filter(function (b) { return !b.disabled; });
+    if (!items.length) return;
+    var at = items.indexOf(shownMenuItem(m));
+    var to = k === 'Home' ? 0 : k === 'End' ? items.length - 1 :
+      at < 0 ? (k === 'ArrowDown' ? 0 : items.length - 1) :
+      (at + (k === 'ArrowDown' ? 1 : items.length - 1)) % items.length;
+    m.querySelectorAll('.menu-items .active').forEach(function (x) { x.classList.remove('active'); });
+    items[to].classList.add('active');
+    if (walking) items[to].focus();
+  }
+  keyboard.onMenuKey = menuKey;
+
+  // While a menu is open a catcher lies over the whole window below the menu
+  // bar, the pages in their frames too: a press anywhere beside the menu
+  // (editor, interview, navigation, form list, toolbar, a window) only closes
+  // it, as a desktop menu's does, and the keyboard stays where it is, in the
+  // box being typed in. Nothing under it gets the press, its click or a
+  // double-click: the catcher stays until the press and a second one that
+  // makes it a double-click are over, or the mouse moves on.
+  var catcher = null;
+  var catcherPress = null;  // where the last press on the catcher was, and whether it has ended
+  var catcherTimer = 0;
+  function menuCatcher() {
+    if (catcher) return catcher;
+    catcher = el('div', 'menu-catcher hidden');
+    catcher.id = 'menu-catcher';
+    catcher.addEventListener('mousedown', function (ev) {
+      ev.preventDefault();
+      ev.stopPropagation();
+      clearTimeout(catcherTimer);
+      catcherPress = { x: ev.clientX, y: ev.clientY, up: false };
+      dismissMenu();
+    });
+    ['mouseup', 'click', 'dblclick', 'auxclick', 'contextmenu'].forEach(function (type) {
+      catcher.addEventListener(type, function (ev) {
+        ev.preventDefault();
+        ev.stopPropagation();
+        if (type !== 'mouseup' || openMenu) return;
+        if (catcherPress) catcherPress.up = true;
+        // A second press as quick as a double-click's still lands here.
+        clearTimeout(catcherTimer);
+        catcherTimer = setTimeout(function () { hideMenuCatcher(true); }, doubleClickTime);
+      });
+    });
+    catcher.addEventListener('mousemove', function (ev) {
+      if (openMenu || !catcherPress || !catcherPress.up) return;
+      if (Math.abs(ev.clientX - catcherPress.x) > 4 || Math.abs(ev.clientY - catcherPress.y) > 4) hideMenuCatcher(true);
+    });
+    document.body.appendChild(catcher);
+    return catcher;
+  }
+  var doubleClickTime = 500;
+  function showMenuCatcher() {
+    clearTimeout(catcherTimer);
+    catcherPress = null;
+    menuCatcher().classList.remove('hidden');
+  }
+  // `done`: the press beside the menu is over. Else the menu is put away: a
+  // press on the catcher that closed it keeps the catcher until it is over.
+  function hideMenuCatcher(done) {
+    if (!catcher || (!done && catcherPress)) return;
+    clearTimeout(catcherTimer);
+    catcherPress = null;
+    catcher.classList.add('hidden');
+  }
   // Keys of the main window and of the pages it shows: the menus' key
   // equivalents, and Escape, which closes a menu, an alert's Cancel, a panel
   // or the sheet in front. True when the key was taken.
@@ -692,16 +856,15 @@
     var item = menuItemForKey(ev);
     if (item && modalShown) return true;
     if (item) {
-      closeMenus();
       // Whether the command is offered now is the program's to say: the
       // state drawn is that of the last menu opened.
-      if (item.quit) post({ type: 'quit' }); else controlEvent(item.id, { type: 'click' });
+      chooseFromMenu(item);
       return true;
     }
     var box = document.getElementById('modal');
     if (modalShown && ev.key === 'Tab' && !ev.altKey && !ev.ctrlKey && !ev.metaKey) { keyboard.modalTab(box, ev.shiftKey); return true; }
     if (ev.key !== 'Escape') return false;
-    if (openMenu) { closeMenus(true); return true; }
+    if (openMenu) { dismissMenu(); return true; }
     if (modalShown) {
       var buttons = [].slice.call(box.querySelectorAll('.modal-buttons button'));
       var titled = function (t) { return buttons.filter(function (b) { return b.textContent === t; })[0]; };
@@ -728,6 +891,7 @@
   }
   document.addEventListener('keydown', function (ev) {
     if (quit) return;
+    if (menuKey(ev)) { ev.preventDefault(); ev.stopPropagation(); return; }
     // A key meant for what lies behind a message, a panel or a sheet does
     // nothing, but Escape, which is theirs; the keyboard goes back to them.
     if (keyboard.heldBehind(ev.target) && ev.key !== 'Escape') {
@@ -739,30 +903,11 @@
     if (handleKey(ev)) { ev.preventDefault(); ev.stopPropagation(); }
   }, true);
   keyboard.onKey = function (ev) { return !quit && handleKey(ev); };
-  // Closes the menu open; `none`: with no command chosen, the keyboard goes
-  // back where it was before the menu opened.
-  function closeMenus(none) {
-    var was = openMenu;
-    openMenu = null;
-    document.querySelectorAll('.menu').forEach(function (m) {
-      m.classList.remove('open');
-      m.querySelector('.menu-items').classList.add('hidden');
-    });
-    if (was && none === true) keyboard.menuClosed();
-  }
-  // A click beside the offered items (on a dimmed one) chooses nothing.
-  document.addEventListener('click', function () { closeMenus(true); });
-  keyboard.onPressAway = function () {
-    if (!openMenu) return false;
-    closeMenus(true);
-    return true;
-  };
-
   // ----- modal alerts and panels -----
   function showModal(m) {
     var box = document.getElementById('modal');
     if (!m) { box.classList.add('hidden'); box.innerHTML = ''; keyboard.close(box); return; }
-    closeMenus();  // a message takes the keyboard and the mouse from an open menu
+    hideMenus();  // a message takes the keyboard and the mouse from an open menu
     keyboard.open(box);
     box.innerHTML = '';
     var d = el('div', 'modal-box');
@@ -924,6 +1069,8 @@
   // The keyboard taken from a page's box, or given back to one, goes by the
   // keyboard's own rules; the page then does what it is asked, or not.
   function applyOp(view, bridge, op) {
+    // A command done gives the keyboard back to the box it took it from.
+    if (op.function === 'quillmarkKeyboardBack') { keyboard.commandDone(frameOf(view)); return; }
     if (op.function === 'forceBlur') keyboard.programBlur(view, frameOf(view));
     if (op.function === 'setInputElementFocus' && keyboard.programFocus(frameOf(view), String((op.args || [])[0]))) return;
     bridge.apply(op);
@@ -1030,10 +1177,13 @@
       if (ev.type === 'page') keyboard.pageCall(ev, frameOf(ev.view));
       post(ev);
     },
-    // A page takes no key while the window is lost, or while its frame lies
-    // behind a message, a panel or a sheet (a box there cannot keep the keyboard).
-    blocked: function () {
+    // A page takes no key while the window is lost, while a menu is open, or
+    // while its frame lies behind a message, a panel or a sheet (a box there
+    // cannot keep the keyboard). `ev`: the page's event.
+    blocked: function (ev) {
       if (lost) return true;
+      // While a menu is open the keys typed in a page are the menu's.
+      if (ev && ev.type !== 'focusin' && menuKey(ev)) return true;
       if (!keyboard.heldBehind(document.activeElement)) return false;
       setTimeout(keyboard.focusHolder, 0);
       return true;

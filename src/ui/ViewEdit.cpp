@@ -189,11 +189,17 @@ void ViewEdit::mnuFileOpen_Click() {
     if (validateField1() && thisWorkBook) leavingFileCommands().openTaxFile();
 }
 // The commands that ask first close the review only once they go ahead.
+// Saving leaves the form as it was: the box the entry was taken from gets
+// the keyboard back once the file is written (or the panel cancelled).
 void ViewEdit::mnuFileSave_Click() {
-    if (validateField1() && thisWorkBook) leavingFileCommands().saveTaxFile();
+    if (!validateField1() || !thisWorkBook) return;
+    leavingFileCommands().saveTaxFile();
+    giveKeyboardBack();
 }
 void ViewEdit::mnuFileSaveAs_Click() {
-    if (validateField1() && thisWorkBook) leavingFileCommands().saveAsTaxFile();
+    if (!validateField1() || !thisWorkBook) return;
+    leavingFileCommands().saveAsTaxFile();
+    giveKeyboardBack();
 }
 void ViewEdit::mnuFileCarryForward_Click() {
     if (validateField1() && thisWorkBook) LastYearFile(commandGoesAhead).openCarryForward();
@@ -639,6 +645,8 @@ void ViewEdit::setFocus() {
     // entry the message that follows is about, once the message is answered.
     viewEdit.callScript("quillmarkFirstResponder");
 }
+
+void ViewEdit::giveKeyboardBack() { viewEdit.callScript("quillmarkKeyboardBack"); }
 
 // ----- calculation-source list -----
 

@@ -179,6 +179,9 @@ public:
     void scrollToTD(const std::string& name);
     void scrollToField(const std::string& name);
     void setFocus();
+    // After a command that shows nothing of its own (Save): the box the
+    // command took the entry from gets the keyboard back.
+    void giveKeyboardBack();
     // Input width in pixels for a size attribute and a font family (the print
     // preview's narrow boxes are one pixel narrower: narrowBase 14).
     static int inputWidth(int size, const std::string& fontFamily, int narrowBase = 15);

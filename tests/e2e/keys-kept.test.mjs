@@ -12,51 +12,10 @@ import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import {
   withMainWindow, windowSizes, windowNamed, editorFrame, editorValue, tabTo, waitForQuietWindow, waitForLabel,
-  menu, modalShown, taxFile, waitingModal, plannerCouple, printDialogTakesKeyboard, forgetPrint, printingEnded,
+  menu, modalShown, waitingModal, plannerCouple, printDialogTakesKeyboard, forgetPrint, printingEnded,
+  singleReturn as single, caret, menusOpen, openTaxFile as openFile, showLine128 as toT1, typeIntoLine128 as typeInto,
+  clickAt as press, menuTitle as title, openMenuNamed as openMenu,
 } from './launch.mjs';
-
-const single = taxFile([['ID', { first_name: 'Ann', last_name: 'Lee', single: 'X', DOB_year: '1970', dec31_province: 'ON' }]]);
-
-// The box of the editor's page that has the keyboard, its text and the part of it chosen.
-const caret = (page) => page.evaluate(() => {
-  const a = document.activeElement;
-  const box = a && a.tagName === 'IFRAME' && a.closest('.editor-page') ? a.contentDocument.activeElement : null;
-  return box && box.name ? { name: box.name, text: box.value, chosen: box.value.slice(box.selectionStart, box.selectionEnd),
-    at: box.selectionStart } : { name: null, at: JSON.stringify(a && (a.textContent || a.tagName)) };
-});
-const menusOpen = (page) => page.locator('.menu.open').count();
-
-async function openFile(page, path) {
-  await menu(page, 'File', 'Open...');
-  await page.locator(`${waitingModal} .panel-name`).fill(path);
-  await page.click('.modal-buttons button:text-is("Open")');
-  await page.waitForSelector('#modal.hidden', { state: 'attached' });
-}
-async function toT1(page) {
-  if (await page.locator('.label-slot .kit-label').textContent() !== 'T1') {
-    await page.dblclick('.navigation td:text-is("T1")');
-    await waitForLabel(page, 'T1');
-  }
-  await editorFrame(page).locator('input[name="line128"]').waitFor();
-}
-// Types `text` into line 128 in place of what it holds, leaving the keyboard in it.
-async function typeInto(page, text) {
-  await toT1(page);
-  await editorFrame(page).locator('input[name="line128"]').click();
-  await page.keyboard.press('Control+a');
-  await page.keyboard.type(text);
-}
-// Clicks the middle of an element by the mouse, as a person does (a dimmed
-// command takes no click of its own: the press goes through to its menu).
-async function press(page, locator) {
-  const at = await locator.boundingBox();
-  await page.mouse.click(at.x + at.width / 2, at.y + at.height / 2);
-}
-const title = (page, name) => page.locator(`.menu[data-menu="${name}"] > button`);
-async function openMenu(page, name) {
-  await title(page, name).click();
-  await page.locator(`.menu.open[data-menu="${name}"]`).waitFor();
-}
 
 // Each way of closing a menu without a command.
 const closings = [
@@ -78,11 +37,13 @@ const closings = [
   // A click on the form list beside it closes the menu only: no form is shown.
   { how: 'a click beside it on the form list', async close(page) {
     await openMenu(page, 'Form');
-    await page.locator('.navigation td:text-is("ID")').click();
+    await press(page, page.locator('.navigation td:text-is("ID")'));
   } },
   { how: 'a click beside it in the form', async close(page) {
     await openMenu(page, 'Tax Return');
-    await editorFrame(page).locator('input[name="line101"]').click();
+    const line101 = editorFrame(page).locator('input[name="line101"]');
+    await line101.scrollIntoViewIfNeeded();
+    await press(page, line101);
   } },
 ];
 

@@ -405,3 +405,52 @@ export function waitForQuietWindow(page) {
     return window.quillmarkShell.whenQuiet();
   });
 }
+
+// ----- menus and the box being typed in
+
+// A single return of Ontario, its identification complete.
+export const singleReturn = taxFile([['ID', { first_name: 'Ann', last_name: 'Lee', single: 'X', DOB_year: '1970', dec31_province: 'ON' }]]);
+
+// The box of the editor's page that has the keyboard, its text and the part of it chosen.
+export const caret = (page) => page.evaluate(() => {
+  const a = document.activeElement;
+  const box = a && a.tagName === 'IFRAME' && a.closest('.editor-page') ? a.contentDocument.activeElement : null;
+  return box && box.name ? { name: box.name, text: box.value, chosen: box.value.slice(box.selectionStart, box.selectionEnd),
+    at: box.selectionStart } : { name: null, at: JSON.stringify(a && (a.textContent || a.tagName)) };
+});
+export const menusOpen = (page) => page.locator('.menu.open').count();
+
+// Opens a tax file with File > Open.
+export async function openTaxFile(page, path) {
+  await menu(page, 'File', 'Open...');
+  await page.locator(`${waitingModal} .panel-name`).fill(path);
+  await page.click('.modal-buttons button:text-is("Open")');
+  await page.waitForSelector('#modal.hidden', { state: 'attached' });
+}
+// Shows the T1 (from the form list), up to its line 128.
+export async function showLine128(page) {
+  if (await page.locator('.label-slot .kit-label').textContent() !== 'T1') {
+    await page.dblclick('.navigation td:text-is("T1")');
+    await waitForLabel(page, 'T1');
+  }
+  await editorFrame(page).locator('input[name="line128"]').waitFor();
+}
+// Types `text` into line 128 in place of what it holds, leaving the keyboard in it.
+export async function typeIntoLine128(page, text) {
+  await showLine128(page);
+  await editorFrame(page).locator('input[name="line128"]').click();
+  await page.keyboard.press('Control+a');
+  await page.keyboard.type(text);
+}
+// Clicks the middle of an element by the mouse, as a person does (a dimmed
+// command takes no click of its own: the press goes through to its menu;
+// beside an open menu, the menu takes it).
+export async function clickAt(page, locator) {
+  const at = await locator.boundingBox();
+  await page.mouse.click(at.x + at.width / 2, at.y + at.height / 2);
+}
+export const menuTitle = (page, name) => page.locator(`.menu[data-menu="${name}"] > button`);
+export async function openMenuNamed(page, name) {
+  await menuTitle(page, name).click();
+  await page.locator(`.menu.open[data-menu="${name}"]`).waitFor();
+}

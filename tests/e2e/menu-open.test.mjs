@@ -1,0 +1,319 @@
+// While a menu is open it has the mouse and the keys, as a desktop menu has:
+// a press anywhere beside it (the form, the interview, the navigation, the
+// form list, the toolbars) only closes it, and the entry being typed is never
+// lost; its keys walk its commands and never reach the box behind it. Save
+// gives the keyboard back to the box it took the entry from, its amount
+// chosen. The navigation pop-ups match the name typed; the box that has the
+// keyboard stays in view when the window is made smaller.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import {
+  withMainWindow, windowSizes, windowNamed, editorFrame, editorValue, tabTo, waitForQuietWindow, waitForLabel, menu,
+  modalShown, waitingModal, answerPanel, interview, interviewPage, interviewReady, forwardTo, toT1, focused,
+  singleReturn, caret, menusOpen, openTaxFile, showLine128, typeIntoLine128 as typeInto, clickAt, menuTitle as title,
+  openMenuNamed as openMenu,
+} from './launch.mjs';
+
+// The command the keys have come to in the menu open.
+const shownCommand = (page) => page.evaluate(() => {
+  const b = document.querySelector('.menu.open .menu-items button.active');
+  return b ? b.textContent : null;
+});
+const openMenuName = (page) => page.evaluate(() => (document.querySelector('.menu.open') || { dataset: {} }).dataset.menu || null);
+
+// Opens the tax file of one return and shows its T1.
+async function openSingle(page, home) {
+  const path = join(home, 'single.X09');
+  writeFileSync(path, singleReturn);
+  await openTaxFile(page, path);
+  await showLine128(page);
+  return path;
+}
+
+// What the window shows beside the form: the interview's page and its ticks,
+// the form shown and its page, the windows and messages open.
+const around = async (page) => ({
+  interview: await interviewPage(page),
+  ticks: await interview(page).locator('input[type="radio"], input[type="checkbox"]').evaluateAll((l) => l.map((i) => i.checked)),
+  form: await page.locator('.label-slot .kit-label').textContent(),
+  address: await page.evaluate(() => document.querySelector('.editor-page iframe').contentWindow.location.pathname),
+  windows: await page.locator('#windows .window:not(.hidden) .window-name').allTextContents(),
+  message: await modalShown(page),
+  rows: await page.$$eval('.navigation td', (tds) => tds.length),
+});
+
+// The box nearest line 128 that is another one a person types in, or a calculated one.
+async function nearBox(page, calculated) {
+  const name = await editorFrame(page).locator('input[name="line128"]').evaluate((at, calc) => {
+    const y = at.getBoundingClientRect().top;
+    return [...at.ownerDocument.querySelectorAll('input.amt')].filter((i) => i !== at && i.readOnly === calc && i.name)
+      .sort((a, b) => Math.abs(a.getBoundingClientRect().top - y) - Math.abs(b.getBoundingClientRect().top - y))[0].name;
+  }, calculated);
+  return editorFrame(page).locator(`input[name="${name}"]`);
+}
+
+// Everything beside an open menu that a press could reach.
+const beside = [
+  { what: 'the interview\'s forward arrow', menu: 'Quillmark', at: (page) => interview(page).locator('img[title="FORWARD"]') },
+  { what: 'the interview\'s back arrow', menu: 'File', at: (page) => interview(page).locator('img[title="BACK"]') },
+  { what: 'a choice of the interview', menu: 'File', at: (page) => interview(page).locator('input[type="radio"], input[type="checkbox"]').first() },
+  { what: 'the interview\'s section', menu: 'Form', at: (page) => page.locator('.interview .segmented button').nth(2) },
+  { what: 'a row of the form list', menu: 'Tax Return', at: (page) => page.locator('.navigation td:text-is("S1")'), twice: true },
+  { what: 'the slip pop-up', menu: 'File', at: (page) => page.locator('.navigation .ctl-popUpButton[title="Add a slip"] select') },
+  { what: 'a page tab of the form', menu: 'Quillmark', at: (page) => page.locator('[data-slot="editor.tabs"] button').nth(1) },
+  { what: 'another box of the form', menu: 'File', at: (page) => nearBox(page, false) },
+  { what: 'a calculated box of the form', menu: 'Quillmark', at: (page) => nearBox(page, true), twice: true },
+  { what: 'the box being typed in', menu: 'Tax Return', at: (page) => editorFrame(page).locator('input[name="line128"]'), twice: true },
+  { what: 'the status line', menu: 'File', at: (page) => page.locator('.statusbar') },
+];
+
+test('a press beside an open menu only closes it: the entry being typed is kept', { timeout: 600000 }, async () => {
+  await withMainWindow(windowSizes[1], async (page, { home }) => {
+    const path = await openSingle(page, home);
+    // An interview page with a choice to tick.
+    await interviewReady(page);
+    await forwardTo(page, 'I2mn6');
+    await showLine128(page);
+    for (const b of beside) {
+      for (const twice of b.twice ? [false, true] : [false]) {
+        const how = `${b.what}${twice ? ', double-clicked' : ''}`;
+        await typeInto(page, '201');
+        await page.keyboard.press('ArrowLeft');
+        const before = await around(page);
+        await openMenu(page, b.menu);
+        const at = await (await b.at(page)).boundingBox();
+        assert.equal(await page.evaluate(([x, y]) => {
+          const e = document.elementFromPoint(x, y);
+          return !e ? 'outside the window' : e.closest('.menu') ? 'under the menu' : 'beside';
+        }, [at.x + at.width / 2, at.y + at.height / 2]), 'beside', how);
+        if (twice) await page.mouse.dblclick(at.x + at.width / 2, at.y + at.height / 2);
+        else await page.mouse.click(at.x + at.width / 2, at.y + at.height / 2);
+        assert.equal(await menusOpen(page), 0, `${how}: the menu closed`);
+        assert.equal(await waitForQuietWindow(page), 'quiet', `${how}: no message`);
+        assert.deepEqual(await around(page), before, `${how}: nothing happened but the menu closing`);
+        assert.deepEqual(await caret(page), { name: 'line128', text: '201', chosen: '', at: 2 }, how);
+        await page.keyboard.type('9');
+        await page.keyboard.press('Tab');
+        assert.equal(await waitForQuietWindow(page), 'quiet', how);
+        assert.equal(await editorValue(page, 'line128'), '2,091.00', how);
+      }
+    }
+    // The entry made beside every menu is the one saved.
+    await typeInto(page, '201');
+    await openMenu(page, 'File');
+    await clickAt(page, interview(page).locator('img[title="FORWARD"]'));
+    await page.keyboard.press('Control+s');
+    assert.equal(await waitForQuietWindow(page), 'quiet');
+    assert.match(readFileSync(path, 'utf8'), /<field name="line128" [^>]*>201\.00</);
+  });
+});
+
+test('the keys of an open menu walk it and never reach the box behind it', { timeout: 300000 }, async () => {
+  await withMainWindow(windowSizes[0], async (page, { home }) => {
+    await openSingle(page, home);
+    // Down twice and Escape on a menu opened by the mouse: the caret has not moved.
+    await typeInto(page, '12');
+    await page.keyboard.press('ArrowLeft');
+    await openMenu(page, 'File');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Escape');
+    assert.equal(await menusOpen(page), 0);
+    await page.keyboard.type('3');
+    await page.keyboard.press('Tab');
+    assert.equal(await waitForQuietWindow(page), 'quiet');
+    assert.equal(await editorValue(page, 'line128'), '132.00', 'Down and Escape went to the menu');
+
+    // Letters, Backspace, Tab and Delete are the menu's; Enter with no command shown closes it.
+    await typeInto(page, '12');
+    await page.keyboard.press('ArrowLeft');
+    await openMenu(page, 'Form');
+    for (const key of ['a', '7', 'Backspace', 'Delete', 'Tab', 'Shift+Tab', 'Home']) await page.keyboard.press(key);
+    assert.equal(await openMenuName(page), 'Form', 'the keys left the menu open');
+    assert.equal(await waitForQuietWindow(page), 'quiet');
+    assert.deepEqual(await caret(page), { name: 'line128', text: '12', chosen: '', at: 1 }, 'the box got no key');
+    await page.keyboard.press('Escape');
+    await openMenu(page, 'Form');
+    await page.keyboard.press('Enter');
+    assert.equal(await menusOpen(page), 0, 'Enter closed the menu');
+    assert.equal(await waitForQuietWindow(page), 'quiet');
+    assert.equal(await windowNamed(page, 'Search Forms').isVisible(), false, 'Enter chose nothing');
+    assert.deepEqual(await caret(page), { name: 'line128', text: '12', chosen: '', at: 1 }, 'Enter stayed out of the box');
+
+    // Down and Up walk the commands offered, round, the dimmed one skipped.
+    await openMenu(page, 'Form');
+    await page.waitForSelector('.menu.open .menu-items button:text-is("Split T3/T5 between Spouses"):disabled');
+    const offered = await page.$$eval('.menu.open .menu-items button:enabled', (l) => l.map((b) => b.textContent));
+    const walked = [];
+    for (let i = 0; i <= offered.length; i++) { await page.keyboard.press('ArrowDown'); walked.push(await shownCommand(page)); }
+    assert.deepEqual(walked, [...offered, offered[0]], 'Down');
+    const back = [];
+    for (let i = 0; i < offered.length; i++) { await page.keyboard.press('ArrowUp'); back.push(await shownCommand(page)); }
+    assert.deepEqual(back, offered.slice().reverse(), 'Up');
+
+    // Left and Right open the menus beside it, round the bar.
+    const names = await page.$$eval('#menubar .menu', (l) => l.map((m) => m.dataset.menu));
+    const at = names.indexOf('Form');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await openMenuName(page), names[(at + 1) % names.length]);
+    await page.keyboard.press('ArrowLeft');
+    await page.keyboard.press('ArrowLeft');
+    assert.equal(await openMenuName(page), names[(at - 1 + names.length) % names.length]);
+    assert.equal(await menusOpen(page), 1);
+    await page.keyboard.press('ArrowRight');
+
+    // Enter chooses the command shown: the entry is taken as by the command's key.
+    for (let i = 0; i < 20 && await shownCommand(page) !== 'Search Forms...'; i++) await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter');
+    const search = windowNamed(page, 'Search Forms');
+    await search.waitFor({ state: 'visible' });
+    assert.equal(await menusOpen(page), 0);
+    await page.keyboard.press('Escape');
+    await search.waitFor({ state: 'hidden' });
+    assert.equal(await editorValue(page, 'line128'), '12.00');
+
+    // A menu walked to with the keys and closed by a click on its title: the
+    // keyboard is back where the person set off from, the amount Tab took chosen.
+    await typeInto(page, '45');
+    await tabTo(page, (f) => f.frame === 'shell' && f.tag === 'BUTTON' && f.text === 'Form', { back: true });
+    await page.keyboard.press('Enter');
+    await page.locator('.menu.open[data-menu="Form"]').waitFor();
+    await page.keyboard.press('ArrowDown');
+    await title(page, 'Form').click();
+    assert.equal(await menusOpen(page), 0);
+    assert.equal(await waitForQuietWindow(page), 'quiet');
+    assert.deepEqual(await caret(page), { name: 'line128', text: '45.00', chosen: '45.00', at: 0 }, 'its title again');
+    await page.keyboard.type('6');
+    await page.keyboard.press('Tab');
+    assert.equal(await waitForQuietWindow(page), 'quiet');
+    assert.equal(await editorValue(page, 'line128'), '6.00');
+  });
+});
+
+// Boxes of each kind, what is typed into them and what the program makes of it.
+const boxes = [
+  { form: 'T1', box: 'line128', typed: '7', taken: '7.00', next: '5', last: '5.00' },
+  { form: 'ID', box: 'city', typed: 'Ottawa', taken: 'Ottawa', next: 's', last: 'Ottawas' },
+  { form: 'ID', box: 'SIN', typed: '130 692 544', taken: '130-692-544', next: '130692544', last: '130-692-544' },
+  { form: 'ID', box: 'DOB_day', typed: '7', taken: '07', next: '5', last: '05' },
+  { form: 'ID', box: 'first_name', typed: 'Jo', taken: 'Jo', next: 'e', last: 'Joe' },
+];
+
+test('the key after Save lands in the box the entry was taken from', { timeout: 600000 }, async () => {
+  await withMainWindow(windowSizes[0], async (page, { home }) => {
+    const path = await openSingle(page, home);
+    let n = 0;
+    for (const b of boxes) {
+      for (const how of ['Ctrl+S', 'File > Save']) {
+        const what = `${b.box} after ${how}`;
+        if (await page.locator('.label-slot .kit-label').textContent() !== b.form) {
+          await page.dblclick(`.navigation td:text-is("${b.form}")`);
+          await waitForLabel(page, b.form);
+        }
+        const box = editorFrame(page).locator(`input[name="${b.box}"]`);
+        await box.click();
+        await page.keyboard.press('Control+a');
+        await page.keyboard.type(b.typed);
+        if (how === 'Ctrl+S') await page.keyboard.press('Control+s'); else await menu(page, 'File', 'Save');
+        assert.equal(await waitForQuietWindow(page), 'quiet', what);
+        const chosen = b.taken === b.typed ? '' : b.taken;
+        assert.deepEqual(await caret(page), { name: b.box, text: b.taken, chosen, at: chosen ? 0 : b.taken.length }, what);
+        assert.match(readFileSync(path, 'utf8'), new RegExp(`<field name="${b.box}" [^>]*>${b.taken}<`), what);
+        await page.keyboard.type(b.next);
+        await page.keyboard.press('Tab');
+        assert.equal(await waitForQuietWindow(page), 'quiet', what);
+        assert.equal(await editorValue(page, b.box), b.last, what);
+        n++;
+      }
+    }
+    assert.equal(n, boxes.length * 2);
+
+    // Save As, its panel answered: the same.
+    await typeInto(page, '8');
+    await page.keyboard.press('Control+Shift+S');
+    await page.locator(`${waitingModal} .panel-name`).waitFor();
+    await answerPanel(page, join(home, 'other.X09'));
+    assert.equal(await waitForQuietWindow(page), 'quiet');
+    assert.deepEqual(await caret(page), { name: 'line128', text: '8.00', chosen: '8.00', at: 0 }, 'after Save As');
+    await page.keyboard.type('5');
+    await page.keyboard.press('Tab');
+    assert.equal(await waitForQuietWindow(page), 'quiet');
+    assert.equal(await editorValue(page, 'line128'), '5.00', 'after Save As');
+  });
+});
+
+test('the first Save of a new return gives the keyboard back after its panel', { timeout: 180000 }, async () => {
+  await withMainWindow(windowSizes[1], async (page, { home }) => {
+    await toT1(page);
+    await typeInto(page, '9');
+    await page.keyboard.press('Control+s');
+    await page.locator(`${waitingModal} .panel-name`).waitFor();
+    await answerPanel(page, join(home, 'first.X09'));
+    assert.equal(await waitForQuietWindow(page), 'quiet');
+    assert.equal(await page.title(), 'Quillmark 2009 - first.X09');
+    assert.deepEqual(await caret(page), { name: 'line128', text: '9.00', chosen: '9.00', at: 0 });
+    await page.keyboard.type('5');
+    await page.keyboard.press('Tab');
+    assert.equal(await waitForQuietWindow(page), 'quiet');
+    assert.equal(await editorValue(page, 'line128'), '5.00');
+  });
+});
+
+const popUp = (page, tip) => page.locator(`.navigation .ctl-popUpButton[title="${tip}"] select`);
+const shownItem = (select) => select.evaluate((s) => (s.options[s.selectedIndex] || {}).text);
+
+test('the navigation pop-ups take the name typed, not its first letter', { timeout: 180000 }, async () => {
+  await withMainWindow(windowSizes[0], async (page) => {
+    await toT1(page);
+    const slips = popUp(page, 'Add a slip');
+    const items = await slips.evaluate((s) => [...s.options].map((o) => o.text.trim()));
+    const firstT = items.find((t) => /^t/i.test(t));
+    assert.notEqual(firstT, 'T4', 'the first slip with T is another');
+    // Each letter typed goes on with the name; a letter typed again moves to the next slip beginning with it.
+    await slips.focus();
+    await page.keyboard.type('t4a');
+    assert.equal(await shownItem(slips), 'T4A');
+    await page.keyboard.press('Tab');
+    await slips.focus();
+    await page.keyboard.type('tt');
+    const ts = items.filter((t) => /^t/i.test(t));
+    assert.equal(await shownItem(slips), ts[1]);
+    await page.keyboard.press('Tab');
+    assert.equal(await waitForQuietWindow(page), 'quiet');
+    assert.equal(await page.locator('.label-slot .kit-label').textContent(), 'T1', 'typing added no slip');
+    // T4 and Enter adds a T4.
+    await slips.focus();
+    await page.keyboard.type('T4');
+    assert.equal(await shownItem(slips), 'T4');
+    await page.keyboard.press('Enter');
+    await waitForLabel(page, 'T4 (1)');
+  });
+});
+
+test('the box with the keyboard stays in view when the window is made smaller', { timeout: 180000 }, async () => {
+  await withMainWindow(windowSizes[0], async (page) => {
+    await toT1(page);
+    // The box lowest in the frame's view that takes an amount.
+    const name = await editorFrame(page).locator('body').evaluate(() => {
+      const boxes = [...document.querySelectorAll('input.amt')].filter((i) => !i.readOnly && i.name &&
+        i.getBoundingClientRect().bottom < innerHeight && i.getBoundingClientRect().top > 0);
+      return boxes.sort((a, b) => b.getBoundingClientRect().bottom - a.getBoundingClientRect().bottom)[0].name;
+    });
+    const box = editorFrame(page).locator(`input[name="${name}"]`);
+    await box.click();
+    await page.keyboard.type('3');
+    await page.setViewportSize({ width: 1024, height: 560 });
+    await page.waitForFunction((n) => {
+      const w = document.querySelector('.editor-page iframe').contentWindow;
+      const r = w.document.querySelector(`input[name="${n}"]`).getBoundingClientRect();
+      return w.innerHeight < 560 && r.top >= 0 && r.bottom <= w.innerHeight;
+    }, name);
+    assert.deepEqual(await focused(page).then((f) => [f.frame, f.name]), ['editor', name]);
+    await page.keyboard.type('4');
+    await page.keyboard.press('Tab');
+    assert.equal(await waitForQuietWindow(page), 'quiet');
+    assert.equal(await editorValue(page, name), '34.00');
+  });
+});
