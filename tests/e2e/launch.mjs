@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
 import { chromium } from 'playwright-core';
 
 export const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
@@ -55,6 +55,21 @@ export async function launchBrowser() {
 // The application under test: QUILLMARK_APP, else the build folder's program.
 export const appPath = process.env.QUILLMARK_APP ||
   (process.env.QUILLMARK_BUILD ? join(process.env.QUILLMARK_BUILD, 'quillmark') : 'build/quillmark');
+
+// The form pages of the data folder beside the application under test.
+export const formsFolder = join(dirname(appPath), 'config', 'Forms');
+
+// Every page file of the data folder's list of pages, each province's own too.
+export function pageFiles() {
+  const files = new Set();
+  for (const line of readFileSync(join(formsFolder, 'pages.lst'), 'utf8').split('\n')) {
+    if (!line || line.startsWith('#')) continue;
+    const [, , file, ...editions] = line.split('\t');
+    files.add(file);
+    for (const e of editions) files.add(e.slice(e.indexOf('=') + 1));
+  }
+  return [...files].sort();
+}
 
 // A new folder of the test's own in the temporary folder.
 export const tempFolder = (prefix) => mkdtempSync(join(tmpdir(), prefix));

@@ -8,24 +8,11 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { dirname, join } from 'node:path';
-import { withMainWindow, fillIdentification, appPath, tempFolder } from './launch.mjs';
+import { join } from 'node:path';
+import { withMainWindow, fillIdentification, tempFolder, formsFolder, pageFiles } from './launch.mjs';
 
 const size = { width: 1024, height: 700 };
-const formsFolder = join(dirname(appPath), 'config', 'Forms');
 const addForm = (page) => page.locator('.navigation .ctl-popUpButton[title="Add a form"] select');
-
-// Every page file of the data folder's list of pages, each province's own too.
-function pageFiles() {
-  const files = new Set();
-  for (const line of readFileSync(join(formsFolder, 'pages.lst'), 'utf8').split('\n')) {
-    if (!line || line.startsWith('#')) continue;
-    const [, , file, ...editions] = line.split('\t');
-    files.add(file);
-    for (const e of editions) files.add(e.slice(e.indexOf('=') + 1));
-  }
-  return [...files].sort();
-}
 
 // The boxes of the page in the frame `selector`, where each lies in the frame,
 // and the frame's own width and place.

@@ -41,7 +41,8 @@
 //                             "paper" line's
 //   == TEXT                   a section heading
 //   -- TEXT                   a note spanning the row
-//   ^^ | A | B ...            column headings over the amount columns
+//   ^^ | A | B ...            column headings over the amount columns (every
+//                             column that holds a box below them needs its own)
 //   NUM | WORDING | CELL ...  a line: its number, its wording, its amount cells
 // A row may start with "?A,B " (only in page files A and B), "?!A,B " (not in
 // them) and then "@block " (the row is the named block "block"). A row also
@@ -180,7 +181,9 @@ struct Page {
 //
 // A table of a screen page that needs more room than the editor's frame has
 // is laid out by rows there instead: a line's number and wording, then its
-// boxes below, each after its column's heading.
+// boxes below, each just after its column's heading, two to a line (one, in a
+// frame too narrow for two), every column in its own place on the line so
+// that its boxes stand aligned from row to row.
 // What a table needs is reckoned from what its rows hold, at the page's 13px
 // Arial: a character of text, and a box as wide as the editor makes a box of
 // its size, with its padding and border.
@@ -197,39 +200,70 @@ constexpr int kWordingWidth = 100;
 constexpr int kNarrowestFrame = 480;
 // The page's margins, the number's cell and a scroll bar the frame may show.
 constexpr int kPageMargins = 16, kNumberCell = 52, kScrollBar = 16, kCellPadding = 8;
+// Laid out by rows, a heading keeps this far from the box before it on its
+// line, so that it is read with its own box, the one just after it.
+constexpr int kHeadingSpace = 24;
 
-// The widths a table's rows need: the wording's widest piece, and each amount
-// column's widest box.
+// The narrowest frame that takes a line of `need` pixels, a multiple of 20.
+int frameFor(int need) { return (need + kPageMargins + kScrollBar + 19) / 20 * 20; }
+
+// The widths a table's rows need: the wording's widest piece, each amount
+// column's widest box, and the longest word of the column headings.
 struct TableWidths {
     int wording = 0;
+    int headingWord = 0;
     std::vector<int> columns;
 
-    // The narrowest frame the table fits as a table, a multiple of 20 pixels.
+    // The narrowest frame the table fits as a table.
     int frame() const {
-        int need = kPageMargins + kNumberCell + std::max(wording, kWordingWidth) + kCellPadding + kScrollBar;
+        int need = kNumberCell + std::max(wording, kWordingWidth) + kCellPadding;
         for (int c : columns) need += c + kCellPadding;
-        return (need + 19) / 20 * 20;
+        return frameFor(need);
     }
+    // The widest box of the table.
+    int box() const { return columns.empty() ? 0 : *std::max_element(columns.begin(), columns.end()); }
+    // The narrowest frame that takes two boxes to a line, each after its heading.
+    int twoToALine() const { return frameFor(kNumberCell + 2 * (kHeadingSpace + headingWord + box() + 2 * kCellPadding)); }
 };
 
-// The rules of a table laid out by rows, in frames up to `frame` pixels wide
+// The rules of a table laid out by rows in frames up to `frame` pixels wide
 // (its class "fit-<frame>"): a row's number and wording take a line, and its
-// boxes two to a line below the wording (one, where a box and its column's
-// heading need more), each after its column's heading; the headings' own row
-// goes.
+// boxes go two to a line below, each after its column's heading (a cell
+// "head" before its box), the first, third and fifth columns on the left, the
+// others (class "even") on the right; the headings' own row goes. The rows'
+// tracks are the same in every row of the table: the boxes' as wide as its
+// widest box and its cell's padding ("--box", set on the table).
 std::string byRows(int frame) {
-    const std::string t = "table.fit-" + std::to_string(frame), n = std::to_string(kNumberCell) + "px";
+    const std::string t = "table.fit-" + std::to_string(frame);
     return "@media (max-width: " + std::to_string(frame) + "px) {\n" +
            t + ", " + t + " > tbody { display: block; }\n" +
-           t + " tr { display: flex; flex-wrap: wrap; align-items: center; padding-left: " + n + "; border-bottom: 1px solid #E4E8EE; }\n" +
+           t + " tr { display: grid; grid-template-columns: " + std::to_string(kNumberCell) +
+           "px minmax(0, 1fr) minmax(var(--box), max-content) minmax(0, 1fr) minmax(var(--box), max-content); "
+           "align-items: center; border-bottom: 1px solid #E4E8EE; }\n" +
            t + " td { box-sizing: border-box; border-bottom: none; }\n" +
-           t + " td.num { flex: 0 0 " + n + "; margin-left: -" + n + "; }\n" +
-           t + " td.text { flex: 1 0 100%; }\n" +
-           t + " td.section, " + t + " td.note { flex: 1 0 calc(100% + " + n + "); margin-left: -" + n + "; }\n" +
-           t + " td.amount { flex: 1 1 50%; width: auto; display: flex; align-items: center; justify-content: flex-end; gap: 6px; }\n" +
-           t + " td.amount[data-head]::before { content: attr(data-head); flex: 1 1 auto; text-align: left; color: #333333; }\n" +
+           t + " td.num { grid-column: 1; }\n" +
+           t + " td.text { grid-column: 2 / -1; }\n" +
+           t + " td.section, " + t + " td.note { grid-column: 1 / -1; }\n" +
+           t + " td.head { display: block; grid-column: 2; text-align: right; color: #333333; padding-left: " +
+           std::to_string(kHeadingSpace) + "px; }\n" +
+           t + " td.amount { grid-column: 3; width: auto; text-align: left; }\n" +
+           t + " td.head.even { grid-column: 4; }\n" +
+           t + " td.amount.even { grid-column: 5; }\n" +
            t + " td.amount:empty, " + t + " td.colhead { display: none; }\n" +
            t + " tr:has(> td.colhead):not(:has(> td.text:not(:empty))) { display: none; }\n"
+           "}\n";
+}
+
+// The rules of a table laid out by rows one box to a line in frames up to
+// `frame` pixels wide (its class "one-<frame>"): every box in the left place.
+// They follow every "fit-" rule of the page, which they override.
+std::string oneToALine(int frame) {
+    const std::string t = "table.one-" + std::to_string(frame);
+    return "@media (max-width: " + std::to_string(frame) + "px) {\n" +
+           t + " tr { grid-template-columns: " + std::to_string(kNumberCell) +
+           "px minmax(0, 1fr) minmax(var(--box), max-content); }\n" +
+           t + " td.head.even { grid-column: 2; }\n" +
+           t + " td.amount.even { grid-column: 3; }\n"
            "}\n";
 }
 
@@ -533,14 +567,18 @@ std::string firstCellStyle(const Page& page) {
     return page.print ? std::string(" style=\"") + kPrintCellHeight + "\"" : std::string();
 }
 
-// The row's cells with the names it answers to: the first cell opens the
-// block, the last one closes it.
 // A cell of a row: its class, its content and, for an amount on screen, the
-// heading of its column.
+// heading of its column and whether the column is an even one (the second,
+// fourth, sixth), which goes on the right laid out by rows.
 struct Cell {
     std::string cls, html, head;
+    bool even = false;
 };
 
+// The row's cells with the names it answers to: the first cell opens the
+// block, the last one closes it. A box under a column heading has the
+// heading in a cell of its own before it, which shows where the table is laid
+// out by rows.
 void row(Page& page, const std::vector<Cell>& cells, const std::string& block) {
     page.html << openRow(page);
     const std::string names = anchors(page, block);
@@ -550,9 +588,11 @@ void row(Page& page, const std::vector<Cell>& cells, const std::string& block) {
             if (i == 0) id = names;
             if (i + 1 == cells.size()) id += (id.empty() ? "" : " ") + std::string("END");
         }
-        page.html << "<td class=\"" << cells[i].cls << "\"";
+        const std::string side = cells[i].even ? " even" : "";
+        if (!cells[i].head.empty() && !cells[i].html.empty())
+            page.html << "<td class=\"head" << side << "\">" << escape(cells[i].head) << "</td>";
+        page.html << "<td class=\"" << cells[i].cls << side << "\"";
         if (!id.empty()) page.html << " id=\"" << id << "\"";
-        if (!cells[i].head.empty()) page.html << " data-head=\"" << escape(cells[i].head) << "\"";
         if (i == 0) page.html << firstCellStyle(page);
         page.html << ">" << cells[i].html << "</td>";
     }
@@ -566,13 +606,16 @@ const char* kStyle =
     "td.title { font-size: 15px; font-weight: bold; }\n"
     "td.subtitle { font-size: 13px; color: #333333; }\n"
     "table.lines { width: 100%; border-collapse: collapse; margin-bottom: 8px; }\n"
-    "table.lines td { padding: 2px 4px; border-bottom: 1px solid #E4E8EE; vertical-align: middle; }\n"
+    // A row's boxes stand on the last line of its wording, so that the boxes
+    // within the wording come before them in reading order.
+    "table.lines td { padding: 2px 4px; border-bottom: 1px solid #E4E8EE; vertical-align: bottom; }\n"
     "td.section { background: #DDE6F0; font-weight: bold; padding-top: 5px; }\n"
     "td.note { color: #333333; font-style: italic; }\n"
     "td.num { width: 44px; font-weight: bold; color: #336699; text-align: right; }\n"
     "td.text { }\n"
     "td.amount { width: 120px; text-align: right; white-space: nowrap; }\n"
     "td.colhead { width: 120px; text-align: center; font-weight: bold; }\n"
+    "td.head { display: none; }\n"
     "input { border: 1px solid #99A8BB; padding: 1px 2px; }\n"
     "input.amt { text-align: right; }\n"
     "input.txt { text-align: left; }\n"
@@ -680,17 +723,19 @@ std::vector<Sheet> generate(const Description& d, const std::string& file, bool 
     double zoom = 1;
     bool tableOpen = false;
     std::ostringstream& h = page.html;
-    // A screen page's table that a narrow frame cannot take whole gets the
-    // class of the widest frame it is laid out by rows in, and the page the
-    // rules of that class. The tables under one set of columns (their headings'
-    // own table among them) take the class of the widest of them, so that they
-    // are laid out by rows together and no heading stands over boxes laid out
-    // by rows.
+    // The rows under one set of column headings, the headings' own and their
+    // sections' among them, make one table, so that its columns line up with
+    // the headings whatever the frame; without headings, each section is a
+    // table of its own. A screen page's table that a narrow frame cannot take
+    // whole gets the class of the widest frame it is laid out by rows in (and
+    // of the widest it takes one box to a line in), and the page the rules of
+    // those classes. The tables under one set of columns take the classes of
+    // the widest of them, so that they are laid out by rows together.
     TableWidths widths;
     size_t tableAt = 0;  // where the table being written starts in the page
     std::vector<size_t> columnsTables;  // where each table under the columns starts
-    int columnsFrame = 0;               // the widest frame one of them needs
-    std::set<int> byRowsUpTo;
+    int columnsFrame = 0, columnsTwoToALine = 0, columnsBox = 0;  // the most one of them needs
+    std::set<int> byRowsUpTo, oneToALineUpTo;
     auto openTable = [&] {
         if (tableOpen) return;
         widths = {};
@@ -707,20 +752,27 @@ std::vector<Sheet> generate(const Description& d, const std::string& file, bool 
         widths.wording = page.widestPiece;
         columnsTables.push_back(tableAt);
         columnsFrame = std::max(columnsFrame, widths.frame());
+        columnsTwoToALine = std::max(columnsTwoToALine, widths.twoToALine());
+        columnsBox = std::max(columnsBox, widths.box());
     };
-    // The columns end (new columns, or the page): their tables take their class.
+    // The columns end (new columns, or the page): their tables take their classes.
     auto fitColumns = [&] {
-        const int frame = columnsFrame;
+        const int frame = std::exchange(columnsFrame, 0), one = std::min(frame, std::exchange(columnsTwoToALine, 0));
+        const int box = std::exchange(columnsBox, 0);
         const std::vector<size_t> tables = std::exchange(columnsTables, {});
-        columnsFrame = 0;
         if (frame <= kNarrowestFrame) return;
+        std::string fit = " fit-" + std::to_string(frame);
+        byRowsUpTo.insert(frame);
+        if (one > kNarrowestFrame) {
+            fit += " one-" + std::to_string(one);
+            oneToALineUpTo.insert(one);
+        }
+        fit += "\" style=\"--box:" + std::to_string(box + kCellPadding) + "px";
         std::string text = h.str();
-        const std::string fit = " fit-" + std::to_string(frame);
         for (auto at = tables.rbegin(); at != tables.rend(); ++at)
             text.insert(*at + std::string("<table class=\"lines").size(), fit);
         h.str(text);
         h.seekp(0, std::ios_base::end);
-        byRowsUpTo.insert(frame);
     };
     auto section = [&](const std::string& heading) {
         openTable();
@@ -733,7 +785,9 @@ std::vector<Sheet> generate(const Description& d, const std::string& file, bool 
         std::ostringstream out;
         std::string style = print ? kPrintStyle : kStyle;
         for (int frame : byRowsUpTo) style += byRows(frame);
+        for (int frame : oneToALineUpTo) style += oneToALine(frame);
         byRowsUpTo.clear();
+        oneToALineUpTo.clear();
         if (print && zoom < 1) {
             char z[48];
             std::snprintf(z, sizeof z, "body { zoom: %.2f; }\n", zoom);
@@ -773,7 +827,7 @@ std::vector<Sheet> generate(const Description& d, const std::string& file, bool 
                 closeTable();
                 fitColumns();
             } else if (t.rfind("==", 0) == 0) {
-                closeTable();
+                if (columnHeads.empty()) closeTable();
                 page.section = trim(t.substr(2));
                 section(page.section);
             } else {
@@ -801,6 +855,10 @@ std::vector<Sheet> generate(const Description& d, const std::string& file, bool 
                 if (static_cast<int>(parts.size()) > columns + 2) throw Error{"more amount cells than columns"};
                 if (heads) {
                     columnHeads.assign(parts.begin() + 2, parts.end());
+                    for (const std::string& head : columnHeads) {
+                        std::istringstream words(head);
+                        for (std::string word; words >> word;) widths.headingWord = std::max(widths.headingWord, textWidth(word));
+                    }
                 } else {
                     noteLabels(page, parts[0], parts[1], std::vector<std::string>(parts.begin() + 2, parts.end()),
                                columnHeads);
@@ -815,8 +873,11 @@ std::vector<Sheet> generate(const Description& d, const std::string& file, bool 
                         continue;
                     }
                     const size_t column = static_cast<size_t>(c);
-                    const std::string head = page.print || column >= columnHeads.size() ? "" : oneLine(columnHeads[column]);
-                    cells.push_back({"amount", cell(page, desc), head});
+                    // Under column headings, every column of boxes has its own.
+                    const std::string head = column < columnHeads.size() ? oneLine(columnHeads[column]) : "";
+                    if (!columnHeads.empty() && head.empty() && !trim(desc).empty())
+                        throw Error{"column " + std::to_string(c + 1) + " has boxes but no heading"};
+                    cells.push_back({"amount", cell(page, desc), page.print ? "" : head, !page.print && c % 2 == 1});
                     widths.columns[column] = std::max(widths.columns[column], boxWidth(desc, true));
                 }
                 row(page, cells, block);
