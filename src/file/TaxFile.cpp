@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -260,6 +261,8 @@ void checkFile(XmlElement root, FileCheck& check) {
 struct Loader {
     const FileCheck& check;
     bool twoReturns;
+    // The copies of each form in the return being read, by form name.
+    std::map<std::string, int, std::less<>> copiesInReturn{};
     double progressMax = 0;
     double progressValue = 0;
 
@@ -314,8 +317,16 @@ struct Loader {
             {"NL428", "line6187"}, {"NS428", "line6195"}, {"NT479", "line7"},     {"ON479", "line6033"},
             {"PE428", "line6339"},
         };
+        // A form whose copies follow another's keeps no more copies than that
+        // form has (a file saved before they followed may hold more).
+        int most = std::numeric_limits<int>::max();
+        if (type->leaderForm) {
+            auto it = copiesInReturn.find(std::string_view(type->leaderForm));
+            most = std::max(1, it == copiesInReturn.end() ? 0 : it->second);
+        }
         int position = 0;
         form.eachChild([&](XmlElement data) {
+            if (position >= most) return;
             int row = t->formList.indexOf(name);
             if (row >= 0) {
                 const std::string& letter = t->formList.getFormType(row);
@@ -359,6 +370,12 @@ struct Loader {
     void readReturn(int r, XmlElement ret) {
         currTaxpayer = r;
         Taxpayer* t = currentTaxpayer();
+        copiesInReturn.clear();
+        ret.eachChild([&](XmlElement part) {
+            if (!part.is("form")) return;
+            int& n = copiesInReturn[modelFormName(part.attr("name"))];
+            part.eachChild([&](XmlElement) { ++n; });
+        });
         ret.eachChild([&](XmlElement part) {
             if (part.is("interviewFlag")) {
                 part.eachChild([&](XmlElement flag) {

@@ -56,11 +56,11 @@ double returnLine(const FormData& copy, std::string_view form, std::string_view 
     return f ? f->numValue : 0;
 }
 
+// Only the words "0" to "4" of the list name a slot: a file's "01" or "7",
+// which the review names, names none.
 int countrySlot(std::string_view number) {
     if (number.empty()) return 0;
-    if (!isNumeric(number)) return -1;
-    const double k = doubleValue(number);
-    return k >= 0 && k < countrySlots && k == static_cast<int>(k) ? static_cast<int>(k) : -1;
+    return number.size() == 1 && number[0] >= '0' && number[0] < '0' + countrySlots ? number[0] - '0' : -1;
 }
 
 int countrySlotOf(const FormData& copy) {

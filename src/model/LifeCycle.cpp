@@ -262,6 +262,21 @@ void resetSrcFields(std::string_view formName) {
 // Every field that reads a field of `from` (a copy added while it was copy 0
 // read it by the form's name, in this return or as a spouse field in the
 // other; a first copy 0 kept after its deletion) reads the same field of `to` instead.
+// Every field that reads the copies of a form by its name (a total, a count
+// or the largest over the copies, on another form or on the form itself) is
+// recalculated: a copy has left the list, and no value of theirs changed that
+// would ask for it. What the copy's own calculated lines held (an amount taken
+// from the slips) is gone with it. The destination sets are shared by the
+// copies, so the first copy left pushes them all.
+static void recalReadersOfCopies(FormBase& type) {
+    FormData* first = type.copy(0);
+    if (!first) return;
+    for (std::size_t i = 0; i < first->fields().size(); ++i) {
+        FieldData* f = first->fields()[i].get();
+        if (f->calculation && !f->ownLinks && !f->calculation->destField.empty()) f->push();
+    }
+}
+
 static void moveReadersOf(const FormData* from, FormData* to) {
     auto redirect = [&](FormData* c) {
         if (c == from) return;
@@ -339,13 +354,14 @@ void deleForm(std::string_view formName, int k) {
         type->unlistCopy(static_cast<std::size_t>(k));
         // Nothing reads a copy gone from the list but itself: it is freed.
         type->release(copy);
-        recalCopyCountReaders(name);
         // The copy of the same place of each form that follows this one goes
         // with it, once this one is gone: the copies after it keep their place.
         for (FormBase* follower : tp->allForms.array())
             if (follower->leaderForm && name == follower->leaderForm && follower->copyCount() > 1 &&
                 static_cast<std::size_t>(k) < follower->copyCount())
                 deleForm(follower->formName, k);
+        // Last, so that a follower's copies read their leader's copies at their new places.
+        recalReadersOfCopies(*type);
         currForm = name;
         currFormIndex = k < static_cast<int>(type->copyCount()) ? k : k - 1;
         currPageIndex = 1;

@@ -141,6 +141,13 @@ void Taxpayer::addForm(std::string_view formName) {
             MsgBox(format("A return can hold at most %d copies of form %@.", static_cast<int>(maxFormCopies), formName));
             return;
         }
+        // A form whose copies follow another's gets a copy only with one of that form.
+        if (const FormBase* leader = type->leaderForm ? form(type->leaderForm) : nullptr;
+            leader && before >= leader->copyCount()) {
+            MsgBox("You cannot directly add form " + type->formName + ". To add it, add form " + leader->formName +
+                   ", which it follows.");
+            return;
+        }
         type->add_formData();
         if (type->copyCount() > before) {
             int k = static_cast<int>(type->copyCount()) - 1;

@@ -1,5 +1,11 @@
 // Checks of the business statements and the slips copy by copy, of the RRSP
-// schedule, the tuition transfers and Schedule 8 for a resident of Quebec.
+// schedule, the foreign countries of the slips and of T2209, the tuition
+// transfers and Schedule 8 for a resident of Quebec.
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "forms/FormHelpers.h"
 #include "forms/year2009/Year2009.h"
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
@@ -153,6 +159,53 @@ bool Prescreen::EPSRRSP() {
                      "of T1. Please check if you should also enter them on T2209 (" +
                          std::to_string(c + 1) + ").",
                      0, "included_in_line256", "T2209", c + 1);
+    return true;
+}
+
+// Each copy of T2209 stands for one foreign country, named by its number
+// (blank is 0), and takes the foreign amounts of the slips that name the same
+// number. A number two copies share leaves one country's credit out: named on
+// the later copy. A slip whose foreign amounts name a number no copy has
+// reaches no credit: named on the slip. A number that is no word of its list
+// is named by the check of saved values.
+bool Prescreen::EPSCountries() {
+    const char* federal = "T2209";
+    std::array<int, countrySlots> copyOfCountry{};  // the copy number (from 1) of each country, 0 for none
+    for (int c = 0, n = copies(federal); c < n; ++c) {
+        const int k = countrySlot(text(federal, "foreign_country", c));
+        if (k < 0) continue;
+        int& first = copyOfCountry[static_cast<std::size_t>(k)];
+        if (first == 0) {
+            first = c + 1;
+            continue;
+        }
+        item("Form " + copyText(federal, c + 1) + " has the foreign country number " + std::to_string(k) +
+                 ", as form " + copyText(federal, first) +
+                 " has: the foreign tax credit counts one of the two countries only. Give each copy of T2209 a "
+                 "country number of its own.",
+             1, "foreign_country", federal, c + 1);
+    }
+    struct CountrySlip {
+        const char* form;
+        std::vector<const char*> boxes;  // the boxes of foreign income and foreign tax
+    };
+    static const CountrySlip slips[] = {{"T3", {"box24", "box25", "box33", "box34"}},
+                                        {"T5", {"box15", "box16"}},
+                                        {"T5013", {"nonBusi431", "nonBusi433", "busi431"}},
+                                        {"T5013A", {"nonBusi431", "nonBusi433", "busi431"}}};
+    for (const CountrySlip& slip : slips) {
+        if (listedUnused(slip.form)) continue;
+        for (int c = 0, n = copies(slip.form); c < n; ++c) {
+            const int k = countrySlot(text(slip.form, "foreign_country", c));
+            if (k < 0 || copyOfCountry[static_cast<std::size_t>(k)] != 0) continue;
+            if (std::all_of(slip.boxes.begin(), slip.boxes.end(), [&](const char* b) { return zero(slip.form, b, c); }))
+                continue;
+            item("Slip " + copyText(slip.form, c + 1) + " has the foreign country number " + std::to_string(k) +
+                     ", which no copy of form T2209 has: its foreign income and tax reach no foreign tax credit. "
+                     "Give a copy of T2209 that number, or correct the slip's country number.",
+                 1, "foreign_country", slip.form, c + 1);
+        }
+    }
     return true;
 }
 

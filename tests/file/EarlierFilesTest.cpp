@@ -224,7 +224,13 @@ TEST_F(EarlierFiles, ASavedValueOfAFieldWithAListFollowsTheList) {
          {{"ID single", "X"}, {"ID DOB_year", "1960"}, {"T4 box14", "30000"}},
          {"T1 line428", "T1 line435"}, nullptr},
         {"ID", "curr_province", {"NS", "NU"}, {"Nova Scotia"}, manitoba, {}, nullptr},
-        {"T2209", "foreign_country", {"1", "3"}, {"7"}, manitoba, {},
+        {"T2209", "foreign_country", {"1", "3"}, {"7", "x", "-1", "01", "1.0"}, manitoba, {},
+         "The foreign country number must be 0, 1, 2, 3 or 4."},
+        {"T5", "foreign_country", {"2"}, {"7", "01"}, manitoba, {},
+         "The foreign country number must be 0, 1, 2, 3 or 4."},
+        {"T3", "foreign_country", {"4"}, {"12"}, manitoba, {},
+         "The foreign country number must be 0, 1, 2, 3 or 4."},
+        {"T5013A", "foreign_country", {"1"}, {"-1"}, manitoba, {},
          "The foreign country number must be 0, 1, 2, 3 or 4."},
     };
     if (!thisReview) thisReview = std::make_unique<Review>();

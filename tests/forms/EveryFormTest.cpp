@@ -33,7 +33,9 @@ protected:
                 if (!row || row->type == "C") continue;
                 // A fixed form is in use from the start: adding it adds a copy.
                 if (row->type != "D") use(name.c_str(), r);
-                if (row->multi != "N") use(name.c_str(), r);
+                // A form whose copies follow another's gets its copy with that form's.
+                const FormBase* type = t->form(name);
+                if (row->multi != "N" && !(type && type->leaderForm)) use(name.c_str(), r);
             }
         }
     }
@@ -95,13 +97,15 @@ TEST_F(EveryForm, ACopyTakingTheLinksOfTheCopyBeforeItHasThoseTheFormsCodeDeclar
         for (FormBase* type : taxpayerAt(r)->allForms.array()) {
             if (type->isChild() || type->copyCount() < 2) continue;
             const std::string name = type->formName;
-            use(name.c_str(), r);
+            // A form whose copies follow another's gets one with a copy of that form.
+            const std::string adding = type->leaderForm ? type->leaderForm : name;
+            use(adding.c_str(), r);
             ASSERT_NE(type->copyLinks(), nullptr) << name;
             ASSERT_EQ(type->copyLinks()->madeAt, firstCopyChanges) << name;
-            use(name.c_str(), r);
+            use(adding.c_str(), r);
             const FormData* taking = type->formDatas.back();
             type->forgetCopyLinks();
-            use(name.c_str(), r);
+            use(adding.c_str(), r);
             const FormData* declaring = type->formDatas.back();
             EXPECT_EQ(sourcesOf(*taking), sourcesOf(*declaring)) << r << " " << name;
             ++taken;

@@ -53,6 +53,19 @@ std::vector<Entry> join(std::vector<Entry> a, const std::vector<Entry>& b, const
     return a;
 }
 
+// A slip whose foreign amounts name a country no copy of T2209 has.
+std::string slipCountry(const char* slip, int k) {
+    return "Slip " + std::string(slip) + " (1) has the foreign country number " + std::to_string(k) +
+           ", which no copy of form T2209 has: its foreign income and tax reach no foreign tax credit. Give a copy of "
+           "T2209 that number, or correct the slip's country number.";
+}
+// A second copy of T2209 with the country number of the first.
+std::string sharedCountry(int k) {
+    return "Form T2209 (2) has the foreign country number " + std::to_string(k) +
+           ", as form T2209 (1) has: the foreign tax credit counts one of the two countries only. Give each copy of "
+           "T2209 a country number of its own.";
+}
+
 const std::vector<Case> federalCases = {
     {"RrspBornIn1937", &P::EPSF208, {{"T1", "line208", "100"}, {"ID", "DOB_year", "1937"}},
      {error("T1", "line208", over71)}},
@@ -188,6 +201,32 @@ const std::vector<Case> federalCases = {
              "Check if you should enter box 38, footnote codes, in form T4A (1) since you have entered box 28, other "
              "income.")}},
     {"QuebecPpipAt2000", &P::EPST4, {{"T4", "province", "QC"}, {"T4", "box56", "2000"}, {"T4", "box14", "2500"}}, {}, "QC"},
+    // Foreign countries: each slip's country has its copy of T2209, each copy a country of its own.
+    {"T5ForeignTaxOfACountryWithoutItsCopy", &P::EPSCountries,
+     {{"T5", "add_box1_num", "16"}, {"T5", "add_box1_amount", "150"}, {"T5", "foreign_country", "2"}},
+     {error("T5", "foreign_country", slipCountry("T5", 2))}},
+    {"T5ForeignTaxOfACountryWithItsCopy", &P::EPSCountries,
+     {{"T5", "add_box1_num", "16"}, {"T5", "add_box1_amount", "150"}, {"T5", "foreign_country", "2"},
+      {"T2209", "foreign_country", "2"}},
+     {}},
+    {"T3ForeignIncomeOfTheFirstCountryWithoutItsCopy", &P::EPSCountries,
+     {{"T3", "add_box1_num", "25"}, {"T3", "add_box1_amount", "900"}, {"T2209", "foreign_country", "1"}},
+     {error("T3", "foreign_country", slipCountry("T3", 0))}},
+    {"T5013ForeignTaxOfACountryWithoutItsCopy", &P::EPSCountries,
+     {{"T5013", "box81", "80"}, {"T5013", "foreign_country", "4"}},
+     {error("T5013", "foreign_country", slipCountry("T5013", 4))}},
+    {"SlipNamingACountryWithoutForeignAmounts", &P::EPSCountries,
+     {{"T5", "add_box1_num", "13"}, {"T5", "add_box1_amount", "500"}, {"T5", "foreign_country", "3"}},
+     {}},
+    {"TwoCopiesNumberedOne", &P::EPSCountries,
+     {{"T2209", "foreign_country", "1"}, {"T2209", "foreign_country", "1", 1}},
+     {error("T2209", "foreign_country", sharedCountry(1), 1)}},
+    {"TwoCopiesBlank", &P::EPSCountries,
+     {{"T2209", "foreign_tax_not_from_slips", "100"}, {"T2209", "foreign_tax_not_from_slips", "100", 1}},
+     {error("T2209", "foreign_country", sharedCountry(0), 1)}},
+    {"TwoCopiesOfTwoCountries", &P::EPSCountries,
+     {{"T2209", "foreign_tax_not_from_slips", "100"}, {"T2209", "foreign_country", "3", 1}},
+     {}},
     {"HomeBuyersRepaymentOnLine262", &P::EPSRRSP, {{"S7", "line262", "100"}},
      {review("S7", "line262",
              "The total of lines 246 and 262 is greater than line 5 (form S7). There is not enough RRSP contribution "

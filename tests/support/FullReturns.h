@@ -46,6 +46,8 @@ inline void fillReturn(int r, int t4Copies = 3) {
         const std::string& type = t->formList.getFormType(row);
         const std::string& name = t->formList.getForm(row);
         if (type == "C" || (type == "P" && name.compare(0, 2, "ON") != 0)) continue;
+        // A form whose copies follow another's gets them, and is put in use, with that form's.
+        if (const FormBase* f = t->form(name); f && f->leaderForm) continue;
         // The forms every return has are in use already: adding one again would make a second copy.
         if (type != "D") t->addForm(name);
         if (t->formList.getMulti(row) != "N" && type != "D") {

@@ -62,6 +62,7 @@ void FormT2036::add_fields() {
 void FormT2036s::add_cal_srcs() {
     FormBase& t = *this;
     links(t, "foreign_country", {"T2209 foreign_country"});
+    links(t, "country_name", {"T2209 foreign_country_name"});
     for (auto [dest, family] : {std::pair{"line1", "line1_country%d"}, std::pair{"line2", "entitleCountry%d"},
                                 std::pair{"line4_1", "line2_1_country%d"}}) {
         links(t, dest, {"foreign_country"});
@@ -80,6 +81,7 @@ void FormT2036s::add_cal_srcs() {
 
 QM_METHODS_BEGIN(FormT2036, FormData)
     QM_CAL(foreign_country_cal)
+    QM_CAL(country_name_cal)
     QM_CAL(line1_cal)
     QM_CAL(line2_cal)
     QM_CAL(line3_cal)
@@ -101,15 +103,22 @@ double FormT2036::largest(const char* family) {
     return k < 0 ? 0 : pos(fieldMaxValue(format(family, k), "T2209"));
 }
 
-// The country number of this copy's copy of T2209 (of the same place): blank
-// for the first country; a number that names no country is kept as it is.
+// A field of this copy's copy of T2209 (of the same place), as entered.
+std::string FormT2036::federal(const char* field) const {
+    const FormBase* type = taxpayer() ? taxpayer()->form("T2209") : nullptr;
+    const FormData* own = type ? type->copy(static_cast<std::size_t>(copyIndex())) : nullptr;
+    return own ? own->field(field)->value : std::string();
+}
+
+// The country number of this copy's copy of T2209: blank for country 0; a
+// number that names no country is kept as it is.
 void FormT2036::foreign_country_cal() {
-    const FormBase* federal = taxpayer() ? taxpayer()->form("T2209") : nullptr;
-    const FormData* own = federal ? federal->copy(static_cast<std::size_t>(copyIndex())) : nullptr;
-    const std::string number = own ? own->field("foreign_country")->value : std::string();
+    const std::string number = federal("foreign_country");
     const int k = countrySlot(number);
     setResultText(k == 0 ? std::string() : k > 0 ? format("%d", k) : number);
 }
+// The name of the country, as on this copy's copy of T2209.
+void FormT2036::country_name_cal() { setResultText(federal("foreign_country_name")); }
 
 // Line 1: non-business income tax paid to the country.
 void FormT2036::line1_cal() { setResult(largest("line1_country%d")); }

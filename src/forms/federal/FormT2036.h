@@ -9,6 +9,7 @@ public:
     int printNum() override;
     // Calculation methods, in line order.
     void foreign_country_cal();
+    void country_name_cal();
     void line1_cal();
     void line2_cal();
     void line3_cal();
@@ -24,6 +25,7 @@ public:
     void amountCountry4_cal();
 
 private:
+    std::string federal(const char* field) const;
     double largest(const char* family);
     void slot(int k);
 };

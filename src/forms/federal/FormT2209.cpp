@@ -67,7 +67,7 @@ void FormT2209::add_fields() {
         new_field(f, fieldTypeMoney);
     pageNum = 1;
     new_field("foreign_country_name", fieldTypeText);
-    new_field("foreign_country", fieldTypeNumber);
+    new_field("foreign_country", fieldTypeText);
     new_field("foreign_tax_not_from_slips", fieldTypeMoney);
     for (const char* f : incomeNotFromSlips) new_field(f, fieldTypeMoney);
     new_field("net_foreign_business_income_not_from_slips", fieldTypeMoney);

@@ -59,7 +59,7 @@ void FormT3::add_fields() {
     for (int i = 1; i <= 5; ++i) new_field(format("footnotes%d", i), fieldTypeText);
     for (int i = 1; i <= 9; ++i) new_field(format("trust_name%d", i), fieldTypeText);
     new_field("recipient_name", fieldTypeText);
-    new_field("foreign_country", fieldTypeNumber);                  // foreign-country index, 0 to 4
+    new_field("foreign_country", fieldTypeText);                    // foreign-country number, 0 to 4
     new_field("percentage", fieldTypePercent, subTypeNone, 2);      // the taxpayer's share; blank is the whole slip
 }
 
@@ -107,7 +107,7 @@ void FormT3::line176_cal() { setResult(val("box21") - val("box30") - val("box37"
 
 // Foreign income and tax into the slots of the slip's country.
 void FormT3::trigger1_cal() {
-    routeCountrySlots(*this, static_cast<int>(val("foreign_country")), T3_FOREIGN);
+    routeCountrySlots(*this, T3_FOREIGN);
 }
 
 // The share of the slip.
@@ -126,5 +126,8 @@ bool FormT3::form_validate(FieldData* entered) {
 }
 
 void FormT3::Form_Change(FieldData* changed) { jointSlipChange(*this, changed, "T3"); }
+
+// The country number names one of the five countries.
+const WordList* FormT3::wordList(const FieldData& field) const { return countryNumbers(*this, field); }
 
 }  // namespace qm

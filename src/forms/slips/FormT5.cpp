@@ -49,7 +49,7 @@ void FormT5::add_fields() {
     for (int i = 1; i <= 10; ++i) new_field(format("recipient_name%d", i), fieldTypeText);
     for (int i = 1; i <= 10; ++i) new_field(format("payer_name%d", i), fieldTypeText);
     for (const char* f : {"box27", "box28", "box29", "death_of_spouse"}) new_field(f, fieldTypeText);
-    new_field("foreign_country", fieldTypeNumber);              // foreign-country index, 0 to 4
+    new_field("foreign_country", fieldTypeText);                // foreign-country number, 0 to 4
     new_field("percentage", fieldTypePercent, subTypeNone, 2);  // the taxpayer's share; blank is the whole slip
 }
 
@@ -95,7 +95,7 @@ void FormT5::line174_cal() { setResult(val("box18") + val("box40") + val("box41"
 
 // Foreign income and tax into the slots of the slip's country.
 void FormT5::trigger1_cal() {
-    routeCountrySlots(*this, static_cast<int>(val("foreign_country")), T5_FOREIGN);
+    routeCountrySlots(*this, T5_FOREIGN);
 }
 
 // The share of the slip.
@@ -107,5 +107,8 @@ void FormT5::box22_cal() { storeIdSIN(); }
 bool FormT5::form_validate(FieldData* entered) { return validateShare(entered); }
 
 void FormT5::Form_Change(FieldData* changed) { jointSlipChange(*this, changed, "T5"); }
+
+// The country number names one of the five countries.
+const WordList* FormT5::wordList(const FieldData& field) const { return countryNumbers(*this, field); }
 
 }  // namespace qm

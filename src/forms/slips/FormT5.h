@@ -9,6 +9,7 @@ public:
     void init_value() override;
     bool form_validate(FieldData* field) override;
     void Form_Change(FieldData* field) override;
+    const WordList* wordList(const FieldData& field) const override;
     int printNum() override { return -1; }
     // Calculation methods, in box order.
     void trigger_cal();

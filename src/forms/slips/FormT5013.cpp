@@ -60,7 +60,7 @@ void FormT5013::add_fields() {
     new_field("trigger2", fieldTypeMoney);    // never holds a value: fills the country slots
     declareCountrySlots(*this, FOREIGN_BOXES);
     pageNum = 1;
-    new_field("foreign_country", fieldTypeNumber);
+    new_field("foreign_country", fieldTypeText);
     for (const char* p : {"fiscal_start", "fiscal_end"}) {
         new_field(std::string(p) + "_year", fieldTypeYear);
         new_field(std::string(p) + "_month", fieldTypeMonth);
@@ -199,7 +199,7 @@ void FormT5013::busi431_cal() { setResult(val("box82")); }
 
 // Foreign amounts into the slots of the slip's country.
 void FormT5013::trigger2_cal() {
-    routeCountrySlots(*this, static_cast<int>(val("foreign_country")), FOREIGN_BOXES);
+    routeCountrySlots(*this, FOREIGN_BOXES);
 }
 
 // "1" when the slip has income to file.
@@ -343,10 +343,12 @@ bool FormT5013::form_validate(FieldData* entered) {
     return true;
 }
 
+// The country number names one of the five countries.
+const WordList* FormT5013::wordList(const FieldData& field) const { return countryNumbers(*this, field); }
+
 void FormT5013::Form_Change(FieldData* changed) {
     optionBox("accounting_method_cash", "accounting_method_accrual", changed);
-    if (changed->fieldName == "foreign_country" && changed->numValue != 0)
-        MsgBox("Don't designate foreign country if you only have foreign income from one country.");
+    noteOtherCountry(*this, changed);
 }
 
 }  // namespace qm

@@ -12,6 +12,7 @@ public:
     void add_netfile_fields() override;
     bool form_validate(FieldData* field) override;
     void Form_Change(FieldData* field) override;
+    const WordList* wordList(const FieldData& field) const override;
     int printNum() override { return -1; }
     // Calculation methods, in box order.
     void box11_cal();

@@ -93,7 +93,8 @@ void linkCountrySlots(FormBase& type, std::initializer_list<const char*> boxes, 
         for (int k = 0; k < 5; ++k) type.add_field_src(format("%@_country%d", b, k), trigger);
 }
 
-void routeCountrySlots(FormData& copy, int country, std::initializer_list<const char*> boxes) {
+void routeCountrySlots(FormData& copy, std::initializer_list<const char*> boxes) {
+    const int country = countrySlotOf(copy);
     for (const char* b : boxes)
         for (int k = 0; k < 5; ++k)
             if (FieldData* slot = copy.field(format("%@_country%d", b, k))) slot->setFieldValue(formatF0(0));
@@ -101,6 +102,11 @@ void routeCountrySlots(FormData& copy, int country, std::initializer_list<const 
     for (const char* b : boxes)
         if (FieldData* slot = copy.field(format("%@_country%d", b, country)))
             slot->setFieldValue(formatF(val(b)));
+}
+
+void noteOtherCountry(const FormData& copy, const FieldData* changed) {
+    if (changed->fieldName == "foreign_country" && countrySlotOf(copy) > 0)
+        MsgBox("Don't designate foreign country if you only have foreign income from one country.");
 }
 
 double copyNum(const FormData& copy, std::string_view field) {
@@ -123,8 +129,7 @@ bool validateShare(FieldData* entered) {
 }
 
 void jointSlipChange(FormData& copy, FieldData* changed, const char* formName) {
-    if (changed->fieldName == "foreign_country" && changed->numValue != 0)
-        MsgBox("Don't designate foreign country if you only have foreign income from one country.");
+    noteOtherCountry(copy, changed);
     FormData* twin = copy.spouseForm;
     if (!twin) return;
     if (changed->fieldName == "percentage") {

@@ -31,9 +31,13 @@ void distributeNumericRows(FormData& copy, std::initializer_list<const char*> co
 void distributeTextRows(FormData& copy, std::initializer_list<const char*> codes, int rows);
 
 // Country slots: every slot "<box>_country0" ... "<box>_country4" of each listed
-// box is set to "0", then the slot of index `country` receives the box's amount
-// as read by the calculation. An index outside 0 to 4 names no slot.
-void routeCountrySlots(FormData& copy, int country, std::initializer_list<const char*> boxes);
+// box is set to "0", then the slot of the copy's country number (its field
+// foreign_country) receives the box's amount as read by the calculation. A
+// number that is no word of its list (a file's "7") names no slot.
+void routeCountrySlots(FormData& copy, std::initializer_list<const char*> boxes);
+// A change of the slip's foreign country number to another country than the
+// first reminds that one country needs no number.
+void noteOtherCountry(const FormData& copy, const FieldData* changed);
 // Declares the five slots of each box.
 void declareCountrySlots(FormData& copy, std::initializer_list<const char*> boxes);
 void linkCountrySlots(FormBase& type, std::initializer_list<const char*> boxes, std::string_view trigger);
