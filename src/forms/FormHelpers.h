@@ -90,8 +90,9 @@ inline int printInProvince(const char* code, double key) { return province(code)
 // not 0: left out while it is not set up (its key lines may not exist yet).
 int printSetUpInProvince(const FormData& copy, const char* code, std::initializer_list<const char*> keys);
 // Two texts of the identification form on one line, one blank between them
-// ("first last", "street PO box"); blank when both are, so that a name no one
-// typed is stored as nothing, whether or not its boxes were ever cleared.
+// ("first last", "street PO box"); a blank part leaves no blank behind ("Lee",
+// not " Lee"), and both blank give nothing, so that a name no one typed is
+// stored as nothing, whether or not its boxes were ever cleared.
 std::string blankParted(std::string_view first, std::string_view second);
 // The person's name: the first and last names of the identification form.
 inline std::string identificationName() { return blankParted(textOf("first_name", "ID"), textOf("last_name", "ID")); }
