@@ -16,6 +16,13 @@ namespace qm {
 struct WordList;
 
 // Declares the links of one destination; a source "FORM field" names another form.
+// A form's link code may rest only on the copy's own field names and on the
+// first copies of other forms (the fields they declare): a copy added later
+// takes the links the copy before it declared, with its own fields in place of
+// that copy's, and never runs the code. Code that asks anything else (a value,
+// the copy's number, a later copy of another form) would give a later copy
+// other links than its code declares; the tests declare every copy by the code
+// as well and fail on such a difference.
 void links(FormBase& type, std::string_view dest, std::initializer_list<std::string_view> sources);
 
 // Declares a link only when its source form already declares the field, for
