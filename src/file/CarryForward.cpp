@@ -288,16 +288,27 @@ void LastYearFile::openCarryForward1(int r) {
                           "DOB_year", "DOB_month", "DOB_day"})
         put(xmlFieldValue(f, "ID", 1, r), f, "ID");
     putGroup({"language_english", "language_french"});
-    if (textOf("dec31_province", "ID", currTaxpayer).empty()) {
-        // Last year's residence names this year's provincial forms: only one of the thirteen codes is taken.
-        std::string province = xmlFieldValue("dec31_province", "ID", 1, r);
-        if (province.empty() || isProvinceCode(province)) {
-            put(province, "dec31_province", "ID");
-            idChanged("dec31_province");
+    // Both provinces are carried alike: a code in another case is the code;
+    // any other text would name a provincial form that is none (and the
+    // residence names this year's provincial forms), so it is not carried and
+    // the person is told, with the words the list refuses it in.
+    auto carryProvince = [&](const char* f) {
+        const std::string province = xmlFieldValue(f, "ID", 1, r);
+        if (trim(province).empty() || isProvinceCode(province)) {
+            put(province, f, "ID");
+            return true;
         }
-    }
+        if (FieldData* into = findField(f, "ID", 0, currTaxpayer)) {
+            KeptMessage refusal;
+            listValid(*into, province);
+            refusedValues.push_back(std::string("ID ") + f + ": \"" + province + "\": " + refusal.text());
+        }
+        return false;
+    };
+    if (textOf("dec31_province", "ID", currTaxpayer).empty() && carryProvince("dec31_province"))
+        idChanged("dec31_province");
     idChanged("DOB_year");
-    put(xmlFieldValue("curr_province", "ID", 1, r), "curr_province", "ID");
+    carryProvince("curr_province");
     if (taxpayerNumber == 1) {
         putGroup({"married", "common_law", "widowed", "divorced", "separated", "single"});
         for (const char* f : {"spouse_SIN", "spouse_first_name", "spouse_DOB_year", "spouse_DOB_month", "spouse_DOB_day"})
@@ -426,7 +437,7 @@ void LastYearFile::setSUMValues(int r) {
         if (row.lines.empty()) {
             // Line 6150 of last year's provincial tax form; the province must be one of the thirteen codes.
             std::string province = xmlFieldValue("dec31_province", "ID", 1, r);
-            if (!province.empty() && province != "QC" && isProvinceCode(province))
+            if (hasProvincialForms(province))
                 putAmount(xmlFieldAmount("line6150", province + "428", 1, r), row.field, "SUM");
             continue;
         }

@@ -95,10 +95,10 @@ void declareIdentification(FormData& copy, std::initializer_list<const char*> fi
 }
 
 std::string blankParted(std::string_view first, std::string_view second) {
-    if (first.empty() && second.empty()) return {};
-    std::string text(first);
-    text += ' ';
-    text += second;
+    const bool hasFirst = !trim(first).empty(), hasSecond = !trim(second).empty();
+    std::string text(hasFirst ? first : std::string_view());
+    if (hasFirst && hasSecond) text += ' ';
+    if (hasSecond) text += second;
     return text;
 }
 

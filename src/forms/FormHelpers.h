@@ -16,6 +16,13 @@ namespace qm {
 struct WordList;
 
 // Declares the links of one destination; a source "FORM field" names another form.
+// A form's link code may rest only on the copy's own field names and on the
+// first copies of other forms (the fields they declare): a copy added later
+// takes the links the copy before it declared, with its own fields in place of
+// that copy's, and never runs the code. Code that asks anything else (a value,
+// the copy's number, a later copy of another form) would give a later copy
+// other links than its code declares; the tests declare every copy by the code
+// as well and fail on such a difference.
 void links(FormBase& type, std::string_view dest, std::initializer_list<std::string_view> sources);
 
 // Declares a link only when its source form already declares the field, for
@@ -90,8 +97,9 @@ inline int printInProvince(const char* code, double key) { return province(code)
 // not 0: left out while it is not set up (its key lines may not exist yet).
 int printSetUpInProvince(const FormData& copy, const char* code, std::initializer_list<const char*> keys);
 // Two texts of the identification form on one line, one blank between them
-// ("first last", "street PO box"); blank when both are, so that a name no one
-// typed is stored as nothing, whether or not its boxes were ever cleared.
+// ("first last", "street PO box"); a blank part leaves no blank behind ("Lee",
+// not " Lee"), and both blank give nothing, so that a name no one typed is
+// stored as nothing, whether or not its boxes were ever cleared.
 std::string blankParted(std::string_view first, std::string_view second);
 // The person's name: the first and last names of the identification form.
 inline std::string identificationName() { return blankParted(textOf("first_name", "ID"), textOf("last_name", "ID")); }

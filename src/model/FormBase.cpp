@@ -117,10 +117,13 @@ void declareLinks(FormBase& type) {
     // A copy added later declares what the copy before it declared: the form's
     // code, with the names it puts together, runs for the first of them only.
     FormData* later = laterCopyLinked(type);
-    if (later && type.declareAsCopyBefore(*later)) return;
+    if (later && !FormBase::declareEveryCopyByCode && type.declareAsCopyBefore(*later)) return;
     const std::size_t faults = modelFaults().size();
     type.add_cal_srcs();
     if (!type.internalField) type.add_internal_srcs();
+    if (later && FormBase::declareEveryCopyByCode && !type.declaredAsCopyBefore(*later))
+        reportFault("copy " + std::to_string(calculationFormIndex) + " of " + type.formName +
+                    " declares other links by the form's code than the copy before it gives");
     if (later && modelFaults().size() == faults) type.keepCopyLinks(*later);
 }
 
@@ -144,11 +147,17 @@ void FormBase::keepCopyLinks(const FormData& copy) {
     copyLinks_ = std::move(kept);
 }
 
-bool FormBase::declareAsCopyBefore(FormData& copy) {
+const FormBase::CopyLinks* FormBase::copyLinksFor(const FormData& copy) const {
     const CopyLinks* kept = copyLinks_.get();
     if (!kept || kept->madeAt != firstCopyChanges || kept->names != copy.layout_.get() ||
         kept->fieldCount != copy.fields().size())
-        return false;
+        return nullptr;
+    return kept;
+}
+
+bool FormBase::declareAsCopyBefore(FormData& copy) {
+    const CopyLinks* kept = copyLinksFor(copy);
+    if (!kept) return false;
     const auto& fields = copy.fields();
     std::uint32_t from = 0;
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -165,6 +174,23 @@ bool FormBase::declareAsCopyBefore(FormData& copy) {
 }
 
 void FormBase::forgetCopyLinks() { copyLinks_.reset(); }
+
+bool FormBase::declaredAsCopyBefore(const FormData& copy) const {
+    const CopyLinks* kept = copyLinksFor(copy);
+    if (!kept) return true;
+    const auto& fields = copy.fields();
+    std::uint32_t from = 0;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const auto& declared = fields[i]->calculationLocal.srcField.entries();
+        const std::uint32_t to = kept->ends[i];
+        if (declared.size() != to - from) return false;
+        for (const auto& [key, S] : declared) {
+            const CopyLinks::Source& s = kept->sources[from++];
+            if (key != s.key || S != (s.field ? s.field : fields[s.place].get())) return false;
+        }
+    }
+    return true;
+}
 
 void FormBase::add_formData() {
     if (!tmpForm) return;

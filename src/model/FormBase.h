@@ -50,6 +50,9 @@ public:
 
     virtual void init();
     virtual void add_formData();
+    // The links of a copy, declared by the form's code; the code rests only on
+    // the copy's field names and on other forms' first copies, as a later copy
+    // replays the links of the copy before it (links() in forms/FormHelpers.h).
     virtual void add_cal_srcs() {}
     virtual void add_internal_srcs() {}
 
@@ -121,6 +124,15 @@ public:
     void keepCopyLinks(const FormData& copy);
     // Drops the record: the next copy declares its links by the form's code.
     void forgetCopyLinks();
+    // Whether the copy, its links just declared by the form's code, has those
+    // the record of the copy before it would have given it (also when there is
+    // no record it could take).
+    bool declaredAsCopyBefore(const FormData& copy) const;
+    // For tests: every copy added later declares its links by the form's code,
+    // and one whose links differ from what the record of the copy before it
+    // gives is a model fault, so that a form whose link code breaks the rule
+    // above fails the test that adds its copies.
+    static inline bool declareEveryCopyByCode = false;
     const CopyLinks* copyLinks() const { return copyLinks_.get(); }
 
 private:
@@ -130,6 +142,10 @@ private:
     // point, when it is the one named, and its key; null otherwise.
     FieldData* sourceAsCopy0(FormData* copy, FieldData* D, std::string_view src, std::string_view form,
                              std::string_view& key) const;
+
+    // The record of the copy before, when the copy can take it: nothing it was
+    // made from changed since, and the copy has the same names.
+    const CopyLinks* copyLinksFor(const FormData& copy) const;
 
     FieldData* lastDest_ = nullptr;
     std::unordered_map<std::string, std::vector<FieldData*>, StringHash, std::equal_to<>> copyReaders_;

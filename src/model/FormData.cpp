@@ -8,6 +8,7 @@
 #include "model/Globals.h"
 #include "model/KeptNames.h"
 #include "model/LinkChanges.h"
+#include "model/Startup.h"
 #include "model/Taxpayer.h"
 #include "model/Validation.h"
 
@@ -30,10 +31,24 @@ bool methodOfFirstCopy(FieldData& field, const FieldData* model, const FormData&
 FormData::~FormData() = default;
 
 std::string FormData::storedText(const FieldData& field, std::string_view text) const {
-    return listSpelling(wordList(field), text);
+    return listSpelling(rulesOf(field).list, text);
 }
 
 const WordList* FormData::wordList(const FieldData& field) const { return selectionList(formName(), field.fieldName); }
+
+FormData::FieldRules FormData::rulesOf(const FieldData& field) const {
+    if (field.parent != this || !layout_ || field.place >= fieldList_.size())
+        return {wordList(field), boxLengthOf(formName(), field.fieldName)};
+    FieldLayout& layout = *layout_;
+    if (layout.rulesFolder != dataFolderChanges()) {
+        layout.rules.clear();
+        layout.rulesFolder = dataFolderChanges();
+    }
+    if (field.place >= layout.rules.size()) layout.rules.resize(layout.size());
+    FieldLayout::Found& place = layout.rules[field.place];
+    if (!place.found) place = {{wordList(field), boxLengthOf(formName(), field.fieldName)}, true};
+    return place.rules;
+}
 
 const MethodTable& FormData::methodTable() {
     static const MethodTable table(nullptr);

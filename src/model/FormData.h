@@ -111,8 +111,18 @@ public:
     // a word of the field's list as the list spells it, else the text itself.
     virtual std::string storedText(const FieldData& field, std::string_view text) const;
     // The list the field's value is held to, or null: the choices of the
-    // selection list its page shows it in, unless the form names its own.
+    // selection list its page shows it in, unless the form names its own. It
+    // rests on the form and the field's name only (never on a value): it is
+    // found once for each place of the copies' names (rulesOf).
     virtual const WordList* wordList(const FieldData& field) const;
+    // What a value of the field is held to besides its type: its list and the
+    // characters its box takes, found for the field's place once for the data
+    // folder in use, and shared by every copy that follows the same names.
+    struct FieldRules {
+        const WordList* list = nullptr;
+        std::size_t boxLength = 0;
+    };
+    FieldRules rulesOf(const FieldData& field) const;
     virtual int printNum() { return -1; }
     virtual void Form_Change(FieldData* field) {}
 
@@ -148,7 +158,16 @@ private:
     // names in the same order, so that their fields cost no map of their own.
     // A copy's names are always the first ones of its layout: a name past the
     // copy's own count is not one of its fields.
-    using FieldLayout = NamePlaces;
+    struct FieldLayout : NamePlaces {
+        // The rules of each place (rulesOf), found on first use; all found
+        // again once the data folder moves.
+        struct Found {
+            FieldRules rules;
+            bool found = false;
+        };
+        std::vector<Found> rules;
+        unsigned rulesFolder = 0;
+    };
     // Copy 0 of the copy's form, or null.
     const FormData* firstCopy() const;
     // Puts a new name, kept already (the field's own), at the end of the copy's names.

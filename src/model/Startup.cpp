@@ -29,12 +29,16 @@ static std::string& dataFolderText() {
     return folder;
 }
 
+static unsigned dataFolderMoves = 1;
+
 void setDataFolder(std::string folder) {
     if (!folder.empty() && folder.back() != '/') folder += '/';
+    if (folder != dataFolderText()) ++dataFolderMoves;
     dataFolderText() = std::move(folder);
 }
 
 const std::string& dataFolder() { return dataFolderText(); }
+unsigned dataFolderChanges() { return dataFolderMoves; }
 
 void init_define() {
     currProvince.clear();

@@ -28,6 +28,8 @@ extern std::vector<FieldData*> reviewFieldList;
 // assembles (the one in the source tree and the generated pages).
 void setDataFolder(std::string folder);
 const std::string& dataFolder();
+// Counts the moves of the data folder: what was read from the folder before is read again.
+unsigned dataFolderChanges();
 
 // Made once, before anything else of the model: the province, the work book.
 void init_define();

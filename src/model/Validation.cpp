@@ -258,16 +258,20 @@ const BoxLengths& boxLengths() {
 
 }  // namespace
 
+std::size_t boxLengthOf(std::string_view form, std::string_view field) {
+    const BoxLengths& lengths = boxLengths();
+    if (lengths.byField.empty()) return lengths.longest;
+    std::string key(form);
+    key += '\t';
+    key += field;
+    auto it = lengths.byField.find(key);
+    return it == lengths.byField.end() ? lengths.longest : it->second;
+}
+
 std::size_t boxLength(const FieldData& field) {
     if (field.fieldType == fieldTypeMoney || field.fieldType == fieldTypeNumber || field.fieldType == fieldTypePercent)
         return 0;
-    const BoxLengths& lengths = boxLengths();
-    if (lengths.byField.empty() || !field.parent) return lengths.longest;
-    std::string key = field.parent->formName();
-    key += '\t';
-    key += field.fieldName;
-    auto it = lengths.byField.find(key);
-    return it == lengths.byField.end() ? lengths.longest : it->second;
+    return field.parent ? field.parent->rulesOf(field).boxLength : boxLengths().longest;
 }
 
 bool boxLengthValid(const FieldData& field, std::string_view text) {
@@ -285,7 +289,7 @@ const WordList* selectionList(std::string_view form, std::string_view field) {
     return it == byForm->second.end() ? nullptr : &it->second;
 }
 
-const WordList* wordListOf(const FieldData& field) { return field.parent ? field.parent->wordList(field) : nullptr; }
+const WordList* wordListOf(const FieldData& field) { return field.parent ? field.parent->rulesOf(field).list : nullptr; }
 
 std::string listSpelling(const WordList* list, std::string_view text) {
     if (list)
@@ -315,8 +319,9 @@ bool storedValueFits(const FieldData& field, std::string& message) {
     // what the box shows (a number list shows its number as the list spells
     // it); a text outside the list is named by the list, which says more than
     // its length.
+    // The text shown is written only for a field that has a list.
     const bool ok = (field.fieldType != fieldTypeDay || dateValid(field, field.value)) &&
-                    listValid(field, field.dispValue()) && boxLengthValid(field, field.value);
+                    (!wordListOf(field) || listValid(field, field.dispValue())) && boxLengthValid(field, field.value);
     if (!ok) message = kept.text();
     return ok;
 }

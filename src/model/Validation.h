@@ -79,6 +79,9 @@ bool storedValueFits(const FieldData& field, std::string& message);
 // percents, whose own checks hold them (their written form carries group
 // separators that the box does not count).
 std::size_t boxLength(const FieldData& field);
+// The same by the form's and the field's names, looked up in the list (the
+// longest box for a field the list does not name).
+std::size_t boxLengthOf(std::string_view form, std::string_view field);
 // The text is within the field's box; if not, says so with setMsgBox.
 bool boxLengthValid(const FieldData& field, std::string_view text);
 

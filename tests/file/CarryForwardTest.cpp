@@ -354,16 +354,16 @@ TEST_F(CarryForward, WhatLastYearLacksStaysAsTypedAndWhatNoEntryCouldHoldIsNamed
     EXPECT_EQ(shown("ID", "single"), "");
 }
 
-// Last year's choices of a list are read by the rule of opening a file: a word
-// in another case is the word (and names last year's provincial form), any
-// other text is carried as it stands, for the review to name.
+// Last year's provinces are read alike: a code in another case is the code (and
+// the residence names last year's provincial form); any other text is carried
+// into neither box, and the person is told which were not carried.
 TEST_F(CarryForward, ListWordsAreReadAsTheListSpellsThem) {
-    auto lastYear = [&](const char* province, const char* current) {
-        return scratch("list.X08", std::string("<file><return><form name=\"ID\"><formData index=\"1\">") +
-                                       "<field name=\"dec31_province\">" + province + "</field>" +
-                                       "<field name=\"curr_province\">" + current + "</field></formData></form>" +
-                                       "<form name=\"BC428\"><formData index=\"1\"><field name=\"line6150\">"
-                                       "321.00</field></formData></form></return></file>");
+    auto lastYear = [&](const std::string& province, const std::string& current) {
+        return scratch("list.X08", "<file><return><form name=\"ID\"><formData index=\"1\">"
+                                   "<field name=\"dec31_province\">" + province + "</field>" +
+                                   "<field name=\"curr_province\">" + current + "</field></formData></form>" +
+                                   "<form name=\"BC428\"><formData index=\"1\"><field name=\"line6150\">"
+                                   "321.00</field></formData></form></return></file>");
     };
     carry(lastYear("bc", "nU"));
     EXPECT_TRUE(ui.alerts.empty()) << ui.alerts[0].message;
@@ -372,14 +372,22 @@ TEST_F(CarryForward, ListWordsAreReadAsTheListSpellsThem) {
     EXPECT_EQ(shown("ID", "curr_province"), "NU");
     EXPECT_EQ(shown("SUM", "provincial_credits4"), "321.00");
 
-    type("ID", "dec31_province", "");
-    carry(lastYear("British Columbia", "Nunavut"));
-    EXPECT_TRUE(ui.alerts.empty()) << ui.alerts[0].message;
-    EXPECT_EQ(shown("ID", "dec31_province"), "");  // names no provincial form
-    EXPECT_EQ(shown("ID", "curr_province"), "Nunavut");
-    std::string message;
-    EXPECT_FALSE(storedValueFits(*field("ID", "curr_province"), message));
-    EXPECT_EQ(message, "The value can only be AB, BC, MB, NB, NL, NS, NT, NU, ON, PE, QC, SK, YT or blank.");
+    const std::string refusal = "The value can only be AB, BC, MB, NB, NL, NS, NT, NU, ON, PE, QC, SK, YT or blank.";
+    for (const char* other : {"XX", " ON", "ONT", "British Columbia"}) {
+        SCOPED_TRACE(std::string("\"") + other + "\"");
+        ui.alerts.clear();
+        type("ID", "dec31_province", "");
+        type("ID", "curr_province", "");
+        carry(lastYear(other, other));
+        ASSERT_EQ(ui.alerts.size(), 1u);
+        EXPECT_EQ(ui.alerts[0].message, std::string("These values of last year's file were not carried forward:") +
+                                            "\nID dec31_province: \"" + other + "\": " + refusal +
+                                            "\nID curr_province: \"" + other + "\": " + refusal);
+        EXPECT_EQ(shown("ID", "dec31_province"), "");
+        EXPECT_EQ(shown("ID", "curr_province"), "");
+        EXPECT_EQ(currProvince, "");
+        EXPECT_EQ(shown("SUM", "provincial_credits4"), "321.00");  // this year's, as it was
+    }
 }
 
 TEST_F(CarryForward, AFileThatIsNoTaxFileChangesNothing) {
@@ -478,7 +486,9 @@ TEST_F(CarryForward, BadFilesAndProvincesAreRefusedSafely) {
                                    "<file><return><form name=\"ID\"><formData index=\"1\">"
                                    "<field name=\"dec31_province\">ON']|//*|x['</field></formData></form></return></file>");
     carry(province);
-    EXPECT_TRUE(ui.alerts.empty()) << ui.alerts[0].message;
+    ASSERT_EQ(ui.alerts.size(), 1u);
+    EXPECT_EQ(ui.alerts[0].message.rfind("These values of last year's file were not carried forward:\n"
+                                         "ID dec31_province: ", 0), 0u) << ui.alerts[0].message;
     EXPECT_EQ(shown("ID", "dec31_province"), "");
     EXPECT_EQ(currProvince, "");
     EXPECT_EQ(shown("SUM", "provincial_credits4"), "");

@@ -14,6 +14,7 @@
 #include "model/FormBase.h"
 #include "model/Globals.h"
 #include "model/LinkChanges.h"
+#include "support/KeptGlobal.h"
 #include "model/Taxpayer.h"
 
 namespace {
@@ -91,6 +92,7 @@ std::vector<std::string> sourcesOf(const FormData& copy) {
 // from that copy's record; one declared by the form's code must be the same.
 TEST_F(EveryForm, ACopyTakingTheLinksOfTheCopyBeforeItHasThoseTheFormsCodeDeclares) {
     setUpEveryForm();
+    qmtest::KeptGlobal<bool> replaying(FormBase::declareEveryCopyByCode, false);
     int taken = 0;
     for (int r = 0; r < 2; ++r) {
         currTaxpayer = r;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/FormList.h"
+#include "support/KeptGlobal.h"
 #include "support/TestForms.h"
 
 using namespace qm;
@@ -76,9 +77,40 @@ public:
     }
 };
 
+// A form whose link code breaks the rule: it asks a value of another form.
+class FormAsking : public FormTypeOf<FormLate> {
+public:
+    void init() override {
+        FormBase::init();
+        formName = "TK";
+        add_formData();
+    }
+    void add_cal_srcs() override {
+        add_field_src("d", "a");
+        if (getFieldValue("a", "TA").doubleValue() != 0) add_field_src("d", "a", "TA");
+    }
+};
+
 class FormCopies : public ::testing::Test {
 protected:
     TestModel model;
+
+    // A form type of the first return with several copies, copy 0 linked.
+    template <class Type>
+    static std::unique_ptr<FormBase> linkedType() {
+        auto type = makeFormType<Type>(nullptr, taxpayerAt(0));
+        type->formMultiFormData = true;
+        calculationFormIndex = 0;
+        declareLinks(*type);
+        return type;
+    }
+    // Adds a copy and declares its links, as adding a form does.
+    static FormData* addLinkedCopy(FormBase& type) {
+        type.add_formData();
+        calculationFormIndex = static_cast<int>(type.copyCount()) - 1;
+        declareLinks(type);
+        return type.formDatas.back();
+    }
 
     // A type whose copy k declares plans[k], with the links of each copy.
     std::unique_ptr<FormBase> makeType(std::vector<std::vector<const char*>> copies) {
@@ -159,16 +191,8 @@ TEST_F(FormCopies, ALaterCopyReadsItsOwnSources) {
 // was declared from changed: once another form is set up, the next copy's
 // links are those the form's code finds then.
 TEST_F(FormCopies, ACopyAfterAnotherFormWasSetUpDeclaresTheLinksItsCodeFindsThen) {
-    auto type = makeFormType<FormLates>(nullptr, taxpayerAt(0));
-    type->formMultiFormData = true;
-    calculationFormIndex = 0;
-    declareLinks(*type);
-    auto addCopy = [&] {
-        type->add_formData();
-        calculationFormIndex = static_cast<int>(type->copyCount()) - 1;
-        declareLinks(*type);
-        return type->formDatas.back();
-    };
+    auto type = linkedType<FormLates>();
+    auto addCopy = [&] { return addLinkedCopy(*type); };
     auto sourceKeys = [](const FormData* copy) {
         std::vector<std::string> keys;
         for (const auto& [key, source] : copy->field("d")->calculationLocal.srcField.entries()) {
@@ -188,6 +212,23 @@ TEST_F(FormCopies, ACopyAfterAnotherFormWasSetUpDeclaresTheLinksItsCodeFindsThen
     const FormData* takingAfter = addCopy();
     EXPECT_EQ(sourceKeys(takingAfter), (std::vector<std::string>{"a", "TD+inner"}));
     EXPECT_TRUE(modelFaults().empty());
+}
+
+// A later copy replays the links of the copy before it; the tests declare it
+// by the form's code as well, and a form whose code asks a value gives other
+// links once the value changes, which is named as a fault.
+TEST_F(FormCopies, ACopyWhoseCodeDeclaresOtherLinksThanItsReplayIsAFault) {
+    KeptGlobal<bool> byCode(FormBase::declareEveryCopyByCode, true);
+    auto type = linkedType<FormAsking>();
+    auto addCopy = [&] { addLinkedCopy(*type); };
+    addCopy();
+    addCopy();
+    EXPECT_TRUE(modelFaults().empty());
+    findField("a", "TA", 0, 0)->setFieldValue("5");
+    addCopy();
+    EXPECT_EQ(modelFaults(),
+              std::vector<std::string>{"copy 3 of TK declares other links by the form's code than the copy before it gives"});
+    clearModelFaults();
 }
 
 // The table of names behind a copy's field look-ups: every name found at the

@@ -14,6 +14,7 @@
 #include "model/Globals.h"
 #include "model/Services.h"
 #include "model/Taxpayer.h"
+#include "support/KeptGlobal.h"
 
 namespace {
 
@@ -23,11 +24,12 @@ using namespace qm;
 class ValidationTest : public ::testing::Test {
 protected:
     HeadlessServices h;
+    // A test that refuses an entry leaves no refused entry behind it.
+    qmtest::KeptGlobal<bool> keptError{validationError, false};
     void SetUp() override {
         setServices(&h);
         groupSep = ",";
         taxpayerNumber = 1;
-        validationError = false;
         taxpayers.clear();
         clearModelFaults();
         currInitForm = nullptr;  // fields below are declared straight into their own copy

@@ -6,6 +6,7 @@
 #include "review/Review.h"
 #include "review/ReviewFixture.h"
 #include "support/FullReturns.h"
+#include "support/KeptGlobal.h"
 
 namespace qmtest {
 namespace {
@@ -167,9 +168,10 @@ TEST_F(ReviewRunTest, DoneRecordsEveryReviewRowTickedAndWaitsForARefusedEntry) {
     list.matrixFlags_Click(1, true);
     list.showWindow();
     list.setText("shown", ReviewList::TextColour::Black);
-    qm::validationError = true;
-    list.cmdDone_Click();
-    qm::validationError = false;
+    {
+        KeptGlobal<bool> refused(qm::validationError, true);
+        list.cmdDone_Click();
+    }
     EXPECT_FALSE(t->reviewDone);
     EXPECT_TRUE(list.visible);
     EXPECT_EQ(list.text1, "shown");

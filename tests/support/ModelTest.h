@@ -2,7 +2,8 @@
 // test (both returns with every form type, the headless services installed,
 // the windows counted as set up), dropped again after it, and every model fault
 // the test raised failing it. The copies it deletes are kept poisoned, and a
-// link left on one of them fails it too.
+// link left on one of them fails it too; every copy added declares its links by
+// its form's code, and links other than its replay would give fail it too.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "model/Globals.h"
 #include "model/Services.h"
 #include "model/Startup.h"
+#include "support/KeptGlobal.h"
 #include "support/ReleasedCopies.h"
 #include "support/WorkBookJobs.h"
 
@@ -45,6 +47,9 @@ protected:
 private:
     bool windowsUp_;
     KeepReleasedCopies keepReleased_;
+    // Every copy added later declares its links by its form's code as well, and
+    // one that the copy before it would have given other links fails the test.
+    KeptGlobal<bool> everyCopyByCode_{qm::FormBase::declareEveryCopyByCode, true};
 };
 
 }  // namespace qmtest

@@ -19,6 +19,8 @@
 #include "model/Globals.h"
 #include "model/Startup.h"
 #include "model/Taxpayer.h"
+#include "model/Validation.h"
+#include "support/KeptGlobal.h"
 #include "support/Scratch.h"
 #include "support/WorkBookJobs.h"
 #include "ui/MainWindow.h"
@@ -183,6 +185,8 @@ protected:
     fs::path dir;
     // The application and data folders before the test, put back after it.
     std::string savedAppDirectory, savedDataFolder;
+    // An entry refused in one test is not held against the next.
+    KeptGlobal<bool> keptError{qm::validationError, false};
     std::unique_ptr<qm::MainWindow> main;
     std::optional<UserFoldersIn> userFolders;
 };

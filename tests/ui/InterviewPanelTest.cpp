@@ -42,7 +42,6 @@ protected:
         if (oldCache) ::setenv("XDG_CACHE_HOME", oldCache->c_str(), 1);
         else ::unsetenv("XDG_CACHE_HOME");
         qm::interviewFormIndex = qm::kNoInterviewCopy;
-        qm::validationError = false;
         EditorTest::TearDown();
     }
 

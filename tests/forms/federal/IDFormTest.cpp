@@ -151,3 +151,27 @@ TEST_F(IDForm, IsNeverPrintedOnItsOwn) {
     EXPECT_TRUE(taxpayers[0]->form("BLANK")->copy(0)->fields().empty());
     EXPECT_LT(taxpayers[0]->form("BLANK")->copy(0)->printNum(), 0);
 }
+
+// A name or address put together from the identification's parts keeps one
+// blank between two parts, none beside a blank part, and is nothing when every
+// part is blank, on every form that puts one together.
+TEST_F(IDForm, ANameFromPartsHasNoBlankBesideABlankPart) {
+    struct Case {
+        const char *first, *last, *joined;
+    };
+    const Case cases[] = {{"Ann", "Lee", "Ann Lee"}, {"Ann", "", "Ann"}, {"", "Lee", "Lee"}, {"", "", ""}};
+    const std::pair<const char*, const char*> names[] = {
+        {"T1A", "name"},      {"T2125", "name"},        {"T776", "name"},           {"CPT20", "name"},
+        {"T626", "employee_name"}, {"T2205", "your_name"}, {"T5004", "investor_name"}, {"T88", "name"},
+        {"T1232", "name"}};
+    for (const auto& [form, field] : names) use(form);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.first + "\" \"" + c.last + "\"");
+        ASSERT_TRUE(type("first_name", c.first));
+        ASSERT_TRUE(type("last_name", c.last));
+        ASSERT_TRUE(type("street", c.first));
+        ASSERT_TRUE(type("PO_box", c.last));
+        for (const auto& [form, field] : names) EXPECT_EQ(value(form, field), c.joined) << form << " " << field;
+        EXPECT_EQ(value("CPT20", "address1"), c.joined);
+    }
+}
