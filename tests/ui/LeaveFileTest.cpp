@@ -178,7 +178,7 @@ TEST_F(LeaveFile, AFileThatFailsToReadLeavesTheReturnAsItWasAndUnsaved) {
         {"Open", [this](const std::string& p) { hb->answerAlerts({"No", "OK"}); hb->answerPanels({p}); edit().mnuFileOpen_Click(); }, 2},
         {"a file handed over",
          [](const std::string& p) { EXPECT_TRUE(qm::appDelegate->application_openFile(p)); }, 2},
-        {"Carry Forward", [this](const std::string&) { hb->answerPanels({lastYear}); edit().mnuFileCarryForward_Click(); }, 1},
+        {"Carry Forward", [this, lastYear](const std::string&) { hb->answerPanels({lastYear}); edit().mnuFileCarryForward_Click(); }, 1},
     };
     int typed = 5000;
     for (const Command& c : commands) {

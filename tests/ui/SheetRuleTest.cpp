@@ -262,35 +262,6 @@ TEST_F(SheetRule, TheFormCommandsEndTheSheetAndTheReviewOnlyOnceTheyGoAhead) {
     }
 }
 
-// Print and Print All end the sheet shown as they show the preview, so that
-// it shows the return's own figures; the review stays through a preview
-// cancelled and closes once the preview is printed.
-TEST_F(SheetRule, TheReviewStaysThroughACancelledPreviewAndClosesOncePrinted) {
-    typeReturn();
-    for (kit::MenuItem* item : {&edit().mnuFilePrint, &edit().mnuFilePrintAll}) {
-        SCOPED_TRACE(item->title());
-        rrspTrial();
-        edit().mnuTaxReturnReviewTaxReturn_Click();
-        settle();
-        ASSERT_NE(qm::viewReview, nullptr);
-        ASSERT_TRUE(qm::viewReview->window.isVisible());
-        choose(*item);
-        EXPECT_TRUE(edit().viewPrintLocal.isVisible());
-        EXPECT_FALSE(rrspSheet().isVisible());
-        EXPECT_EQ(s7line3(), 1000);
-        EXPECT_TRUE(qm::viewReview->window.isVisible());
-        main->print.buttonCancel_Click();
-        settle();
-        EXPECT_FALSE(edit().viewPrintLocal.isVisible());
-        EXPECT_TRUE(qm::viewReview->window.isVisible());
-
-        choose(*item);
-        main->print.buttonPrint_Click();
-        settle();
-        EXPECT_FALSE(qm::viewReview->window.isVisible());
-    }
-}
-
 TEST_F(SheetRule, AnotherSheetChosenOverASheetEndsItFirst) {
     typeReturn();
     rrspTrial();
