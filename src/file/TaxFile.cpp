@@ -137,17 +137,21 @@ FieldData* inputField(FormData* copy, XmlElement item, bool childCopy) {
     return copy0 ? copy0->field(target) : nullptr;
 }
 
-// The text a file's value is stored as: its separators converted, and passing
-// the rules of a typed one, or the file is refused.
-std::string fileValue(FieldData* field, std::string_view text) {
-    std::string value(text);
+// The text a file's value is stored as: its separators converted.
+std::string fileValue(const FieldData* field, std::string_view text) {
     if (convSep && field->fieldType >= fieldTypeMoney && field->fieldType <= fieldTypePercent)
-        value = convertSeparators(text);
+        return convertSeparators(text);
+    return std::string(text);
+}
+
+// A file's value passes the rules of a typed one, or the file is refused.
+// Weighed once, when the file is checked, before anything of it is stored.
+void checkFileValue(FieldData* field, std::string_view text) {
+    const std::string value = fileValue(field, text);
     std::string message;
     if (!fileValueValid(field, value, message))
         throw DamagedFile("Form \"" + field->parent->formName() + "\", field \"" + std::string(field->fieldName) +
                           "\": " + message);
-    return value;
 }
 
 const char* const childFormNames[] = {"T1139", "T1175", "MOTOR"};
@@ -221,7 +225,7 @@ void checkFile(XmlElement root, FileCheck& check) {
                         if (item.is("field")) {
                             if (item.attr("name").empty()) throw DamagedFile("A field has no name.");
                             if (item.attr("type") == "0") ++check.inputs;
-                            if (FieldData* field = inputField(sampleCopy(), item, false)) fileValue(field, item.text());
+                            if (FieldData* field = inputField(sampleCopy(), item, false)) checkFileValue(field, item.text());
                             return;
                         }
                         // The child forms of the copy.
@@ -243,7 +247,7 @@ void checkFile(XmlElement root, FileCheck& check) {
                                 if (!f.is("field") || f.attr("name").empty())
                                     throw DamagedFile("Unexpected element inside a child form.");
                                 if (f.attr("type") == "0") ++check.inputs;
-                                if (FieldData* field = inputField(childSample.get(), f, true)) fileValue(field, f.text());
+                                if (FieldData* field = inputField(childSample.get(), f, true)) checkFileValue(field, f.text());
                             });
                         });
                     });
@@ -271,7 +275,8 @@ struct Loader {
         services().progress(true, 0, progressMax, progressValue);
     }
 
-    // A value from the file, as a typed one is kept by its form.
+    // A value from the file (weighed when the file was checked), as a typed
+    // one is kept by its form.
     void storeField(FieldData* field, std::string_view text) {
         const std::string value = fileValue(field, text);
         field->setFieldValue(field->parent ? field->parent->storedText(*field, value) : value);

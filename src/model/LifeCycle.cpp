@@ -259,9 +259,6 @@ void resetSrcFields(std::string_view formName) {
     moveOutsideLinks(*type, type->copy(0), type->copy(1));
 }
 
-// Every field that reads a field of `from` (a copy added while it was copy 0
-// read it by the form's name, in this return or as a spouse field in the
-// other; a first copy 0 kept after its deletion) reads the same field of `to` instead.
 // Every field that reads the copies of a form by its name (a total, a count
 // or the largest over the copies, on another form or on the form itself) is
 // recalculated: a copy has left the list, and no value of theirs changed that
@@ -277,6 +274,9 @@ static void recalReadersOfCopies(FormBase& type) {
     }
 }
 
+// Every field that reads a field of `from` (a copy added while it was copy 0
+// read it by the form's name, in this return or as a spouse field in the
+// other; a first copy 0 kept after its deletion) reads the same field of `to` instead.
 static void moveReadersOf(const FormData* from, FormData* to) {
     auto redirect = [&](FormData* c) {
         if (c == from) return;
