@@ -118,7 +118,8 @@ std::string modelFormName(std::string_view written) {
 
 // The field of a copy that a file's `field` element is stored into: null for
 // a value the program makes again (one not written as an input, a default or
-// a calculated value). A name the copy does not have refuses the file.
+// a calculated value). A name the copy does not have refuses the file. A
+// specimen the file is weighed against stands for copy 0 too.
 FieldData* inputField(FormData* copy, XmlElement item, bool childCopy) {
     const std::string_view name = item.attr("name");
     FieldData* field = copy->field(name);
@@ -133,7 +134,7 @@ FieldData* inputField(FormData* copy, XmlElement item, bool childCopy) {
     const char* target = nullptr;
     if (!childCopy && name == "line6718") target = "payable1";
     if (!childCopy && name == "line6719") target = "line6719_2";
-    FormData* copy0 = target ? copy->parent->copy(0) : nullptr;
+    FormData* copy0 = !target ? nullptr : copy->loose ? copy : copy->parent->copy(0);
     return copy0 ? copy0->field(target) : nullptr;
 }
 
@@ -164,8 +165,10 @@ FormBaseChild* childFormType(Taxpayer* t, int slot) {
 }
 
 // The whole file is weighed against the form types before anything of it is
-// stored: its names, its numbers and every value it would store. A form the
-// file uses is set up for that, as reading it would.
+// stored: its names, its numbers and every value it would store. Each form and
+// child form is weighed against a specimen of it, with its fields and links as
+// reading the file would give its copies, a main form's and a child form's
+// alike; nothing of the open return is touched.
 void checkFile(XmlElement root, FileCheck& check) {
     if (!root.is("file")) throw DamagedFile("The file holds no tax return.");
     std::vector<XmlElement> returns;
@@ -196,16 +199,20 @@ void checkFile(XmlElement root, FileCheck& check) {
                 if (!type || isChildFormType(type) || type->formDatas.empty())
                     throw DamagedFile("Unknown form \"" + written + "\".");
                 if (!formsSeen.insert(name).second) throw DamagedFile("Form \"" + written + "\" appears twice.");
-                // The fields of its copies, as copy 0 holds them once the form is in use.
-                FormData* sample = nullptr;
+                // Too many copies refuse the file before any of their values is weighed.
+                std::size_t copies = 0;
+                part.eachChild([&](XmlElement) { ++copies; });
+                if (copies > maxFormCopies)
+                    throw DamagedFile(format("Form \"%@\" has more than %d copies.", written, static_cast<int>(maxFormCopies)));
+                // The fields of its copies, as reading puts the form in use.
+                std::unique_ptr<FormData> sample;
                 auto sampleCopy = [&] {
                     if (!sample) {
-                        const int row = t->formList.indexOf(name);
-                        const std::string& letter = t->formList.getFormType(row);
-                        if (type->internalField && (letter == "N" || letter == "P")) setUpDeferredForm(*type);
-                        sample = type->copy(0);
+                        const std::string& letter = t->formList.getFormType(t->formList.indexOf(name));
+                        sample = type->looseSpecimen(letter == "N" || letter == "P");
+                        if (!sample) throw DamagedFile("Form \"" + written + "\" cannot be made.");
                     }
-                    return sample;
+                    return sample.get();
                 };
                 std::set<int> indexes;
                 int position = 0;
@@ -240,7 +247,7 @@ void checkFile(XmlElement root, FileCheck& check) {
                             if (!sampleCopy()->hasChildForm)
                                 throw DamagedFile("Form \"" + written + "\" cannot hold child forms.");
                             auto& childSample = childSamples[static_cast<std::size_t>(slot - 1)];
-                            if (!childSample) childSample = childFormType(t, slot)->specimen();
+                            if (!childSample) childSample = childFormType(t, slot)->looseSpecimen(false);
                             if (!childSample)
                                 throw DamagedFile(std::string("Child form ") + childFormNames[slot - 1] + " cannot be made.");
                             childData.eachChild([&](XmlElement f) {
@@ -253,8 +260,6 @@ void checkFile(XmlElement root, FileCheck& check) {
                     });
                     ++position;
                 });
-                if (static_cast<std::size_t>(position) > maxFormCopies)
-                    throw DamagedFile(format("Form \"%@\" has more than %d copies.", written, static_cast<int>(maxFormCopies)));
             }
         });
     }
@@ -417,14 +422,6 @@ struct Loader {
         linkProvPagesHandler(province, position, 1);
     }
 };
-
-// The name shown for a return in the return selector, or "" when it has none.
-std::string returnTitle(int taxpayer) {
-    std::string first = getFieldValue("first_name", "ID", 0, taxpayer).stringValue();
-    std::string last = getFieldValue("last_name", "ID", 0, taxpayer).stringValue();
-    std::string title = first + " " + last;
-    return trim(title).empty() ? std::string() : title;
-}
 
 // ---- Writing: one pass from the model into a buffer kept from one save to the next.
 
@@ -801,24 +798,6 @@ bool writeXML(const std::string& path) {
 
 namespace {
 
-// The review state of both returns, put back as it was when the scope ends.
-class ReviewStateKept {
-public:
-    ReviewStateKept() {
-        for (int r = 0; r < 2; ++r)
-            if (Taxpayer* t = taxpayerAt(r)) kept_[r] = {t->returnReviewed, t->reviewDone};
-    }
-    ~ReviewStateKept() {
-        for (int r = 0; r < 2; ++r)
-            if (Taxpayer* t = taxpayerAt(r)) std::tie(t->returnReviewed, t->reviewDone) = kept_[r];
-    }
-    ReviewStateKept(const ReviewStateKept&) = delete;
-    ReviewStateKept& operator=(const ReviewStateKept&) = delete;
-
-private:
-    std::array<std::pair<bool, bool>, 2> kept_{};
-};
-
 // Reads a tax file into a tree, checked against the shipped document type; on
 // failure says why and answers false.
 bool readTaxFileTree(const std::string& path, XmlTree& tree) {
@@ -854,9 +833,6 @@ bool loadXML(const std::string& path, const std::function<void()>& replacing) {
 
     FileCheck check;
     try {
-        // The forms set up to weigh the file change no value the review weighed.
-        ReviewStateKept review;
-        BatchScope batch;
         checkFile(root, check);
     } catch (const DamagedFile& e) {
         return refuse("Failed to read " + literalText(path) + "\n" + literalText(e.what()));
@@ -909,12 +885,10 @@ bool loadXML(const std::string& path, const std::function<void()>& replacing) {
     currPageIndex = 1;
     services().showForm("ID", 0, 1);
 
-    std::string first = returnTitle(0);
-    services().setTaxpayerItem(1, first.empty() ? "Taxpayer 1" : first);
+    services().setTaxpayerItem(1, returnTitle(0));
     services().refreshChart();
     if (taxpayerNumber == 2) {
-        std::string second = returnTitle(1);
-        services().setTaxpayerItem(2, second.empty() ? "Taxpayer 2" : second);
+        services().setTaxpayerItem(2, returnTitle(1));
     } else {
         services().setTaxpayerItem(2, "Add spouse return");
     }

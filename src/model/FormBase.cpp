@@ -30,6 +30,10 @@ void FormBase::init() {
 }
 
 void FormBase::setSource(FieldData* D, std::string_view key, FieldData* S) {
+    if (markedSpecimen_) {
+        if (D) markLink(D->fieldName);
+        return;
+    }
     const bool fresh = D->calculationLocal.srcField.setKept(key, S);
     const bool byFormName = key.find('+') != std::string_view::npos && key.compare(0, 7, "parent+") != 0;
     if (fresh && byFormName && !isChild() && S->parent && S->parent->parent == this)
@@ -259,7 +263,44 @@ FieldData* FormBase::sourceAsCopy0(FormData* copy, FieldData* D, std::string_vie
     return S;
 }
 
+void FormBase::markLink(std::string_view dest) {
+    // The field's own name stands for its sources: the specimen is never worked out.
+    if (FieldData* D = markedSpecimen_->field(dest)) D->calculationLocal.srcField.setKept(D->fieldName, nullptr);
+}
+
+std::unique_ptr<FormData> FormBase::looseSpecimen(bool setUp) {
+    std::unique_ptr<FormData> copy = newCopy();
+    if (!copy) return nullptr;
+    copy->parent = this;
+    copy->loose = true;
+    copy->init();
+    const bool child = isChild() || dynamic_cast<FormBaseChild*>(this);
+    {
+        // A child form's copies take the deferred part once the type is set up.
+        InitFormScope declaring(copy.get());
+        copy->add_fields();
+        if (!internalField || (setUp && !child)) copy->add_internal_fields();
+    }
+    // Its links, as a copy read from a file declares them, marked on its fields only.
+    struct Marking {
+        FormData* kept = markedSpecimen_;
+        int linking = calculationFormIndex;
+        ~Marking() {
+            markedSpecimen_ = kept;
+            calculationFormIndex = linking;
+        }
+    } marking;
+    markedSpecimen_ = copy.get();
+    add_cal_srcs();
+    if (!child && (!internalField || setUp)) add_internal_srcs();
+    return copy;
+}
+
 void FormBase::add_field_src(std::string_view dest, std::string_view src, std::string_view form) {
+    if (markedSpecimen_) {
+        markLink(dest);
+        return;
+    }
     FormData* copy = this->copy(static_cast<std::size_t>(calculationFormIndex < 0 ? 0 : calculationFormIndex));
     FieldData* D = copy ? destOfLink(copy, dest) : nullptr;
     if (!D) {

@@ -56,6 +56,20 @@ public:
     virtual void add_cal_srcs() {}
     virtual void add_internal_srcs() {}
 
+    // A copy of the form as its copies are (the deferred part of a form not yet
+    // set up only when `setUp` says that it would be), kept by no list and
+    // shared with nothing: each field the form's links calculate holds a mark
+    // in place of its sources, so that the copy tells the form's inputs from
+    // what it works out. A tax file is weighed against it before anything is
+    // stored; making it changes nothing of the return. Null for a type that
+    // makes no copy.
+    std::unique_ptr<FormData> looseSpecimen(bool setUp);
+    // A new copy of the form's class, attached to nothing; null for a type that makes none.
+    virtual std::unique_ptr<FormData> newCopy() { return nullptr; }
+    // Whether the links declared now are marks on a loose specimen: link code
+    // that does more than declare links (sets another form up) skips that then.
+    static bool markingSpecimen() { return markedSpecimen_ != nullptr; }
+
     // Link declaration for copy calculationFormIndex. `form` empty means none.
     void add_field_src(std::string_view dest, std::string_view src, std::string_view form = {});
     void addPercentSrcDest(FieldData* D, FieldData* S, FieldData* P, const std::string& destKey,
@@ -136,6 +150,10 @@ public:
     const CopyLinks* copyLinks() const { return copyLinks_.get(); }
 
 private:
+    // The specimen whose fields take the marks of the links being declared.
+    static inline FormData* markedSpecimen_ = nullptr;
+    void markLink(std::string_view dest);
+
     // The destination of the link declared last (a field of one of this type's copies).
     FieldData* destOfLink(FormData* copy, std::string_view dest);
     // For a later copy, the source of the link copy 0 declared at the same
@@ -166,8 +184,7 @@ public:
     // Makes a child copy (the override puts a new copy into tmpForm first) and returns it.
     virtual FormData* add_hideFormData();
     // A child copy with its fields, kept by no list and linked to nothing (the
-    // override puts a new copy into tmpForm first): what this form's copies
-    // hold, to weigh a file against before anything of it is stored.
+    // override puts a new copy into tmpForm first), from which a copy is made.
     virtual std::unique_ptr<FormData> specimen();
     void add_formData(FormData* child);
     virtual void delete_formData(FormData* child) {}
@@ -178,6 +195,7 @@ public:
 template <class Copy>
 class FormTypeOf : public FormBase {
 public:
+    std::unique_ptr<FormData> newCopy() override { return std::make_unique<Copy>(); }
     void add_formData() override {
         tmpForm = std::make_unique<Copy>();
         FormBase::add_formData();
@@ -188,6 +206,7 @@ public:
 template <class Copy>
 class ChildFormTypeOf : public FormBaseChild {
 public:
+    std::unique_ptr<FormData> newCopy() override { return std::make_unique<Copy>(); }
     FormData* add_hideFormData() override {
         tmpForm = std::make_unique<Copy>();
         return FormBaseChild::add_hideFormData();

@@ -119,8 +119,8 @@ void FormData::appendName(std::string_view name) {
     if (!layout_) {
         // A later copy starts from copy 0's names, and copy 0 of the second
         // return from those of the first.
-        const FormData* first = firstCopy();
-        if (!first || first == this) first = firstReturnsCopy();
+        const FormData* first = loose ? nullptr : firstCopy();
+        if (!loose && (!first || first == this)) first = firstReturnsCopy();
         layout_ = first && first != this && first->layout_ ? first->layout_ : std::make_shared<FieldLayout>();
     }
     if (place < layout_->size()) {
@@ -149,7 +149,7 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
     field->parent = owner;
     field->pageNum = owner->pageNum;
     // A later copy's field of the name copy 0 declared at its place takes that name as it is kept.
-    const FieldData* model = owner->fieldOfFirstCopy(name);
+    const FieldData* model = owner->loose ? nullptr : owner->fieldOfFirstCopy(name);
     field->fieldName = model ? model->fieldName : keepName(name);
     field->fieldType = type;
     field->fieldSubType = subType;
@@ -159,7 +159,7 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
     if (spouse) owner->spouseField = true;
     if (!methodOfFirstCopy(*field, model, *owner)) field->resolveMethod();
 
-    FormBase* type_ = owner->parent;
+    FormBase* type_ = owner->loose ? nullptr : owner->parent;
     if (type_) type_->copiesChanged();
     // A field of copy 0 can change the links the copies of any form find.
     if (type_ && type_->formType != "C" && (type_->formDatas.empty() || type_->formDatas.front() == owner))

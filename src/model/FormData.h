@@ -97,6 +97,9 @@ public:
     // Whether the copy is in its type's list of copies (a copy being made, or
     // one deleted, is not): only a listed copy's change moves a kept total.
     bool listed = false;
+    // A specimen kept by no list (FormBase::looseSpecimen): its fields share
+    // nothing with the type's copies, and declaring them changes nothing of the type.
+    bool loose = false;
 
     // Made right after the copy object; a filing copy builds its table here.
     virtual void init() {}

@@ -267,6 +267,14 @@ TEST_F(TaxFile, DamagedFilesAreRefusedAndLeaveTheOpenFileAsItWas) {
     std::string manyCopies = "<file><return><form name=\"T4\">";
     for (std::size_t k = 1; k <= maxFormCopies + 1; ++k) manyCopies += "<formData index=\"" + std::to_string(k) + "\"/>";
     manyCopies += "</form></return></file>";
+    // Counted before any value is weighed: the first copy's wrong value is not what refuses it.
+    std::string manyCopiesOneWrong = manyCopies;
+    manyCopiesOneWrong.replace(manyCopiesOneWrong.find("<formData index=\"1\"/>"), 21,
+                               "<formData index=\"1\"><field name=\"box14\" type=\"0\">-5.00</field></formData>");
+    const std::string childBox =
+        "<file><return><form name=\"T2032\"><formData index=\"1\"><field name=\"reconciliation\" type=\"0\">X</field>"
+        "<form name=\"child\"><formData index=\"1\"><field name=\"business1_lineI\" type=\"0\">abc</field>"
+        "</formData></form></formData></form></return></file>";
     std::string manyAttributes = "<file><return><form name=\"T4\"";
     for (int k = 0; k < 5000; ++k) manyAttributes += " a" + std::to_string(k) + "=\"1\"";
     manyAttributes += "/></return></file>";
@@ -344,6 +352,11 @@ TEST_F(TaxFile, DamagedFilesAreRefusedAndLeaveTheOpenFileAsItWas) {
          }()),
          nullptr},
         {"more copies than a return holds", manyCopies, "Failed to read ", "Form \"T4\" has more than 1000 copies."},
+        {"more copies than a return holds, the first with a wrong value", manyCopiesOneWrong, "Failed to read ",
+         "Form \"T4\" has more than 1000 copies."},
+        // A child form's box is weighed as a form's is.
+        {"a wrong value in a child form's box", childBox, "Failed to read ",
+         "Form \"T1139\", field \"business1_lineI\": Amount must be a number."},
     };
     // A previously opened file must never be overwritten by a save after a refusal.
     std::string previous = (dir / "previous.X09").string();
