@@ -236,9 +236,9 @@ void LastYearFile::getTaxpayer(const std::string& path) {
         // then Cancel, the default.
         std::vector<std::string> buttons{"Cancel"};
         for (int k = 2; k >= 1; --k) {
-            std::string label = xmlFieldValue("first_name", "ID", 1, k) + " " + xmlFieldValue("last_name", "ID", 1, k);
-            if (trim(label).empty()) label = format("Taxpayer %d", k);
-            buttons.push_back(label + " (" + xmlFieldValue("SIN", "ID", 1, k) + ")");
+            std::string name = joinNonBlank({xmlFieldValue("first_name", "ID", 1, k), xmlFieldValue("last_name", "ID", 1, k)});
+            if (name.empty()) name = format("Taxpayer %d", k);
+            buttons.push_back(joinNonBlank({name, bracketed(xmlFieldValue("SIN", "ID", 1, k))}));
         }
         std::string message = "Two taxpayers found in file \n    " + path +
                               ".\nPlease select the taxpayer that you want to load into current tax return.";
@@ -347,8 +347,7 @@ void LastYearFile::openCarryForward1(int r) {
     setSUMValues(r);
 
     // Window.
-    std::string title = textOf("first_name", "ID", currTaxpayer) + " " + textOf("last_name", "ID", currTaxpayer);
-    if (!trim(title).empty()) services().setTaxpayerItem(currTaxpayer + 1, title);
+    if (std::string name = personName(currTaxpayer); !name.empty()) services().setTaxpayerItem(currTaxpayer + 1, name);
     services().refreshChart();
     services().restoreValue();
     services().refreshChart();

@@ -251,7 +251,7 @@ void Interpreter::output_netfile(const std::function<void()>& goingAhead) {
         return;
     }
     fs::remove(trace, ec);
-    netfileName = getFieldValue("first_name", "ID").stringValue() + " " + getFieldValue("last_name", "ID").stringValue();
+    netfileName = personName(currTaxpayer);
     services().showNetfileMsg(netfileName, netfilePath);
     services().info("");
 }

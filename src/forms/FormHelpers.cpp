@@ -94,14 +94,6 @@ void declareIdentification(FormData& copy, std::initializer_list<const char*> fi
     for (const char* name : fields) copy.new_field(name, std::string_view(name) == "SIN" ? fieldTypeSIN : fieldTypeText);
 }
 
-std::string blankParted(std::string_view first, std::string_view second) {
-    const bool hasFirst = !trim(first).empty(), hasSecond = !trim(second).empty();
-    std::string text(hasFirst ? first : std::string_view());
-    if (hasFirst && hasSecond) text += ' ';
-    if (hasSecond) text += second;
-    return text;
-}
-
 void linkIdentification(FormBase& type) {
     links(type, "name", {"ID first_name", "ID last_name"});
     links(type, "SIN", {"ID SIN"});

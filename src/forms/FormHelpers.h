@@ -10,6 +10,7 @@
 #include "model/Access.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
+#include "platform/Foundation.h"
 
 namespace qm {
 
@@ -96,13 +97,10 @@ inline int printInProvince(const char* code, double key) { return province(code)
 // The same for a form set up on first use, printed when one of its key lines is
 // not 0: left out while it is not set up (its key lines may not exist yet).
 int printSetUpInProvince(const FormData& copy, const char* code, std::initializer_list<const char*> keys);
-// Two texts of the identification form on one line, one blank between them
-// ("first last", "street PO box"); a blank part leaves no blank behind ("Lee",
-// not " Lee"), and both blank give nothing, so that a name no one typed is
-// stored as nothing, whether or not its boxes were ever cleared.
-std::string blankParted(std::string_view first, std::string_view second);
-// The person's name: the first and last names of the identification form.
-inline std::string identificationName() { return blankParted(textOf("first_name", "ID"), textOf("last_name", "ID")); }
+// The person's name: the first and last names of the identification form on
+// one line (joinNonBlank), so that a blank part leaves no blank behind ("Lee",
+// not " Lee") and a name no one typed is stored as nothing.
+inline std::string identificationName() { return joinNonBlank({textOf("first_name", "ID"), textOf("last_name", "ID")}); }
 
 // The identification part of a credit form: `name`, the first and last names of
 // the identification form with one blank between, and `SIN`, its social

@@ -168,8 +168,7 @@ std::string jumpLabel(const QuickJumpPages* entry) {
     const int r = jumpReturn(entry);
     if (r < 0) return entry->title;
     if (r == 1) return entry->title + " (spouse)";
-    std::string name = trim(getFieldValue("first_name", "ID", 0, 0).stringValue() + " " +
-                            getFieldValue("last_name", "ID", 0, 0).stringValue());
+    const std::string name = personName(0);
     return entry->title + " (" + (name.empty() ? std::string("taxpayer") : name) + ")";
 }
 

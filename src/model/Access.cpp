@@ -360,6 +360,16 @@ bool isNumeric(std::string_view text) {
     return true;
 }
 
+std::string personName(int taxpayer) {
+    return joinNonBlank({getFieldValue("first_name", "ID", 0, taxpayer).text(),
+                         getFieldValue("last_name", "ID", 0, taxpayer).text()});
+}
+
+std::string returnTitle(int taxpayer) {
+    std::string name = personName(taxpayer);
+    return name.empty() ? format("Taxpayer %i", taxpayer + 1) : name;
+}
+
 std::string Space(int count) {
     std::string out;
     for (int i = 0; i < count; ++i) out += "&nbsp;";

@@ -73,6 +73,12 @@ int getFormIndex(const std::vector<T*>& array, const T* object) {
 int extractNumber(std::string_view text);
 bool isNumeric(std::string_view text);
 std::string Space(int count);
+// The name on a return's identification form: its first and last names
+// (joinNonBlank), "" while it has none.
+std::string personName(int taxpayer);
+// The title of a return in the return selector: the person's name, or
+// "Taxpayer n" while there is none.
+std::string returnTitle(int taxpayer);
 
 // --- Recalculation in bulk.
 void calExternal(std::string_view formName, int copyIndex);

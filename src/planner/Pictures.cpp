@@ -13,12 +13,6 @@
 
 namespace qm {
 
-std::string returnTitle(int taxpayer) {
-    std::string title = trim(getFieldValue("first_name", "ID", 0, taxpayer).text() + " " +
-                             getFieldValue("last_name", "ID", 0, taxpayer).text());
-    return title.empty() ? format("Taxpayer %i", taxpayer + 1) : title;
-}
-
 void useForm(int taxpayer, const char* formName) {
     Taxpayer* t = taxpayerAt(taxpayer);
     if (!t) return;

@@ -87,9 +87,6 @@ public:
     void setReturnValues(double split) override;
 };
 
-// The title of a return in the return selector (the name on its
-// identification form, or its place), for the planners' labels.
-std::string returnTitle(int taxpayer);
 // Adds a form to a return when its form list shows it as not used.
 void useForm(int taxpayer, const char* formName);
 

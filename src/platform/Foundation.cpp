@@ -410,6 +410,22 @@ std::string trim(std::string_view t) {
     return std::string(t.substr(b, e - b));
 }
 
+std::string joinNonBlank(std::initializer_list<std::string_view> parts) {
+    std::string joined;
+    for (std::string_view part : parts) {
+        const std::string text = trim(part);
+        if (text.empty()) continue;
+        if (!joined.empty()) joined += ' ';
+        joined += text;
+    }
+    return joined;
+}
+
+std::string bracketed(std::string_view text) {
+    const std::string inside = trim(text);
+    return inside.empty() ? std::string() : "(" + inside + ")";
+}
+
 std::size_t charCount(std::string_view s) {
     std::size_t n = 0;
     for (unsigned char c : s)

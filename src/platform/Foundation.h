@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
@@ -96,6 +97,12 @@ void stripInPlace(std::string& text, std::string_view what);
 std::vector<std::string> splitText(std::string_view text, std::string_view separator);
 // Trims blanks, tabs and line ends at both ends.
 std::string trim(std::string_view text);
+// The parts that are not blank, each trimmed, joined by single blanks ("" when
+// every part is blank): a person's name put together from its parts.
+std::string joinNonBlank(std::initializer_list<std::string_view> parts);
+// The text trimmed and in brackets, as a part of joinNonBlank: "" when it is
+// blank, so that no empty brackets stand in the joined text.
+std::string bracketed(std::string_view text);
 
 // Number of characters (code points) of a UTF-8 text.
 std::size_t charCount(std::string_view utf8);

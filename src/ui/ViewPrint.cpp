@@ -193,9 +193,10 @@ struct PageLabel {
 // Writes the header and footer texts into the DIVs of the main document.
 template <class LabelOf>
 void labelPages(Document& doc, LabelOf labelOf) {
-    std::string header = escapeHTML(getFieldValue("first_name", "ID", 0, currTaxpayer).stringValue()) + " " +
-                         escapeHTML(getFieldValue("last_name", "ID", 0, currTaxpayer).stringValue()) + Space(40) +
-                         escapeHTML(getFieldValue("SIN", "ID", 0, currTaxpayer).stringValue());
+    // The name and the social insurance number, far apart; a blank part leaves no gap.
+    const std::string name = escapeHTML(personName(currTaxpayer));
+    const std::string sin = escapeHTML(trim(getFieldValue("SIN", "ID", 0, currTaxpayer).stringValue()));
+    const std::string header = name + (name.empty() || sin.empty() ? std::string() : Space(40)) + sin;
     std::vector<Element> divs = doc.getElementsByTagName("div");
     const int n = static_cast<int>(divs.size());
     for (int d = 0; d < n; ++d) {

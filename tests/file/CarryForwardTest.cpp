@@ -234,6 +234,18 @@ TEST_F(CarryForward, TwoPersonsAskWhichOneAndReadThatReturn) {
     EXPECT_EQ(shown("SUM", "employment_income4"), "2,000.00");
 }
 
+// A person with no last name and no number is named by the parts there are,
+// on the chooser's button and in the return selector's title.
+TEST_F(CarryForward, APersonsNameLeavesOutTheBlankParts) {
+    ui.answers = {1};
+    carry(fixture("lastyear-two-partial.X08"));
+    ASSERT_FALSE(ui.alerts.empty());
+    EXPECT_EQ(ui.alerts[0].buttons, (std::vector<std::string>{"Cancel", "Bob", "Paul Roy (046-454-286)"}));
+    EXPECT_EQ(shown("ID", "first_name"), "Bob");
+    EXPECT_TRUE(ui.hasEvent("setTaxpayerItem:1 Bob"));
+    EXPECT_FALSE(ui.hasEvent("setTaxpayerItem:1 Bob "));
+}
+
 TEST_F(CarryForward, TwoPersonsChooserCancelledCarriesNothing) {
     ui.answers = {0};
     carry(fixture("lastyear-two.X08"));

@@ -284,6 +284,29 @@ TEST(Foundation, NumbersBecomeIntegersWithoutOverflow) {
     EXPECT_EQ(format("%d", -1e300), std::to_string(LLONG_MIN));
 }
 
+// A name joined from its parts: one blank between two parts, none beside a
+// blank part, and no empty brackets for a blank number.
+TEST(Foundation, NamePartsJoinWithSingleBlanks) {
+    struct Case {
+        const char *first, *last, *sin, *joined;
+    };
+    const Case cases[] = {
+        {"Bob", "Lee", "046-454-286", "Bob Lee (046-454-286)"},
+        {"Bob", "", "", "Bob"},
+        {"", "Lee", "046-454-286", "Lee (046-454-286)"},
+        {"", "", "046-454-286", "(046-454-286)"},
+        {" Bob ", "  ", " ", "Bob"},
+        {"Mary Ann ", " Lee", "", "Mary Ann Lee"},
+        {"", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.first + "\" \"" + c.last + "\" \"" + c.sin + "\"");
+        EXPECT_EQ(joinNonBlank({c.first, c.last, bracketed(c.sin)}), c.joined);
+    }
+    EXPECT_EQ(bracketed(" 1 "), "(1)");
+    EXPECT_EQ(bracketed("\t"), "");
+}
+
 TEST(Foundation, TextHelpers) {
     EXPECT_EQ(charCount("Émilie"), 6u);
     EXPECT_EQ(strip("$1,234,567", ","), "$1234567");

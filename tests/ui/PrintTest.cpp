@@ -192,7 +192,8 @@ TEST_F(Print, T1PagesWithIdentificationHeadersAndRowScaling) {
     EXPECT_EQ(named(2, "nosuch").tagName(), "INPUT");
     EXPECT_EQ(named(2, "line260").tagName(), "DIV");
 
-    std::string header = "Jane O'Neil & Sons" + nbsp(40);
+    // No social insurance number: the name alone, with no gap after it.
+    std::string header = "Jane O'Neil & Sons";
     std::vector<std::string> all = labels();
     ASSERT_EQ(all.size(), 6u);
     for (std::size_t i = 0; i < all.size(); i += 2) EXPECT_EQ(all[i], header) << i;

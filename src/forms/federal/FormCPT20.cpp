@@ -128,8 +128,8 @@ void FormCPT20::lowerElection() {
 // Identification, from the identification form.
 void FormCPT20::name_cal() { setResultText(identificationName()); }
 void FormCPT20::SIN_cal() { setResultText(textOf("SIN", "ID")); }
-void FormCPT20::address1_cal() { setResultText(blankParted(textOf("street", "ID"), textOf("PO_box", "ID"))); }
-void FormCPT20::address2_cal() { setResultText(blankParted(textOf("city", "ID"), textOf("prov", "ID"))); }
+void FormCPT20::address1_cal() { setResultText(joinNonBlank({textOf("street", "ID"), textOf("PO_box", "ID")})); }
+void FormCPT20::address2_cal() { setResultText(joinNonBlank({textOf("city", "ID"), textOf("prov", "ID")})); }
 void FormCPT20::postal_code_cal() { setResultText(textOf("postal_code", "ID")); }
 
 // Line 1: employment income on the T4 slips.

@@ -443,9 +443,7 @@ void FormID::ownBirthYearChanged(int year) {
 // The return selector shows the person's name, or "Taxpayer n" while there is none.
 void FormID::nameChanged() {
     const int me = taxpayerIndex();
-    std::string title = format("%@ %@", this->field("first_name")->value, this->field("last_name")->value);
-    if (trim(title).empty()) title = format("Taxpayer %i", me + 1);
-    services().setTaxpayerItem(me + 1, title);
+    services().setTaxpayerItem(me + 1, returnTitle(me));
     services().refreshChart();
 }
 

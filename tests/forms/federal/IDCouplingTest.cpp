@@ -305,7 +305,7 @@ TEST_F(IDCoupling, TheSpousesBirthYearFromTheOtherReturnCapsThisReturnOnly) {
 
 TEST_F(IDCoupling, NameRenamesTheReturnInTheSelector) {
     type("first_name", "John");
-    EXPECT_EQ(lastEvent("setTaxpayerItem:"), "setTaxpayerItem:1 John ");
+    EXPECT_EQ(lastEvent("setTaxpayerItem:"), "setTaxpayerItem:1 John");
     type("last_name", "Smith");
     EXPECT_EQ(lastEvent("setTaxpayerItem:"), "setTaxpayerItem:1 John Smith");
     type("first_name", "");
