@@ -107,6 +107,8 @@ public:
     bool EPST936();
     bool EPSF5354();
     bool EPSF318();
+    // Line 318 and line 5848 transferring the whole amount for a dependant who may need part of it.
+    bool disabilityTransferCharts();
     bool EPSF232();
     bool EPST691();
     bool EPST1212();

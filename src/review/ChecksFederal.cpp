@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "forms/year2009/ProvincialFigures.h"
 #include "model/Globals.h"
 #include "model/LossClaims.h"
 #include "platform/Foundation.h"
@@ -62,6 +63,57 @@ bool Prescreen::EPSF318() {
     for (int c = 0, n = copies("S5"); c < n; ++c) dependants += !zero("S5", "chart2_amount318", c);
     if (dependants > 10)
         item("You cannot make a claim on line 318 for more than 10 dependants.", 1, "chart2_amount318", "S5");
+    return disabilityTransferCharts();
+}
+
+namespace {
+
+// The basic personal amount of each province whose Schedule 5 has a chart of
+// line 5848, for the dependant (not prorated); 0 for any other code.
+double provincialBasicAmount(std::string_view province) {
+    static constexpr std::pair<std::string_view, double> amounts[] = {
+        {"AB", year::ab::row.taxForm.basicPersonal}, {"BC", year::bc::row.taxForm.basicPersonal},
+        {"MB", year::mb::row.taxForm.basicPersonal}, {"NB", year::nb::row.taxForm.basicPersonal},
+        {"NL", year::nl::row.taxForm.basicPersonal}, {"NS", year::ns::row.taxForm.basicPersonal},
+        {"NT", year::nt::row.taxForm.basicPersonal}, {"NU", year::nu::row.taxForm.basicPersonal},
+        {"ON", year::on::row.taxForm.basicPersonal}, {"PE", year::pe::row.taxForm.basicPersonal},
+        {"SK", year::sk::row.taxForm.basicPersonal},
+    };
+    for (const auto& [code, amount] : amounts)
+        if (code == province) return amount;
+    return 0;
+}
+
+}  // namespace
+
+// A dependant whose net income is above the basic personal amount may need part
+// of the disability amount: with lines 4 and 6 of a chart of line 318 (or of
+// its provincial line 5848) blank, the chart transfers the whole amount.
+bool Prescreen::disabilityTransferCharts() {
+    const std::string province = currProvince;
+    const double provincialBasic = provincialBasicAmount(province);
+    for (int c = 0, n = copies("S5"); c < n; ++c) {
+        const double income = num("S5", "chart2_net_income", c);
+        const std::string copy = "S5 (" + std::to_string(c + 1) + ")";
+        const double federal = num("S5", "chart2_amount318", c);
+        if (federal != 0 && income > year::basicAmount && !entered("S5", "line318_line4", c) &&
+            !entered("S5", "line318_line6", c))
+            item("Form " + copy + " transfers the whole disability amount of " + money(federal) +
+                     " on line 318, but the dependant's net income of " + money(income) +
+                     " is above the basic personal amount of " + money(year::basicAmount) +
+                     ", so the dependant may need part of it. Complete lines 4 and 6 of the line 318 chart on form " +
+                     copy + ".",
+                 0, "line318_line4", "S5", c + 1);
+        const double provincial = num("S5", "chart5848_line7_1", c);
+        if (provincial != 0 && provincialBasic != 0 && income > provincialBasic &&
+            !entered("S5", "chart5848_line4", c) && !entered("S5", "line318_line6", c))
+            item("Form " + copy + " transfers the whole provincial disability amount of " +
+                     money(provincial) + " on line 5848 of form " + province + "428, but the dependant's net income of " +
+                     money(income) + " is above the provincial basic personal amount of " + money(provincialBasic) +
+                     ", so the dependant may need part of it. Complete line 4 of the line 5848 chart and line 6 of the "
+                     "line 318 chart on form " + copy + ".",
+                 0, "chart5848_line4", "S5", c + 1);
+    }
     return true;
 }
 
