@@ -183,11 +183,12 @@
 
   // While the shell says the window takes no more typing (the program gone,
   // or the window moved to another tab), no box of the page takes the focus or a key.
-  // While a menu is open, the keys are the menu's: the shell takes them.
-  function blocked(e) { return !!(shell && shell.blocked && shell.blocked(e)); }
+  // While a menu is open, the keys are the menu's: the shell takes them first.
+  if (shell && shell.watchKeys) shell.watchKeys(window);
+  function blocked() { return !!(shell && shell.blocked && shell.blocked()); }
   ['keydown', 'keypress', 'beforeinput', 'paste', 'drop'].forEach(function (type) {
     document.addEventListener(type, function (e) {
-      if (!blocked(e)) return;
+      if (!blocked()) return;
       e.preventDefault();
       e.stopImmediatePropagation();
     }, true);
@@ -197,7 +198,7 @@
   // that takes no keyboard never takes it: it was not left by the person, so
   // nothing is sent, or a refusal would be shown once more.
   document.addEventListener('focusin', function (e) {
-    if (!blocked(e) || !e.target || !e.target.blur) return;
+    if (!blocked() || !e.target || !e.target.blur) return;
     quiet++;
     try { e.target.blur(); } finally { quiet--; }
   }, true);

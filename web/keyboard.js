@@ -214,9 +214,8 @@
   function watchDocument(doc, frame, nested) {
     if (!doc || doc.qmKeyboard) return;
     doc.qmKeyboard = true;
+    watchMenuKeys(doc.defaultView);
     doc.addEventListener('keydown', function (ev) {
-      // While a menu is open the keys are its own (the bridge hands them over in the page itself).
-      if (nested && api.onMenuKey && api.onMenuKey(ev)) { ev.preventDefault(); ev.stopPropagation(); return; }
       noteKey(ev, doc);
       if (nested && ev.key === 'Escape' && api.onKey && api.onKey(ev)) { ev.preventDefault(); ev.stopPropagation(); }
     }, true);
@@ -234,6 +233,23 @@
     }
   }
 
+  // While a menu is open the keys are its own (`onMenuKey`), wherever they are
+  // typed: the shell's window and the window of every page, of the pages in
+  // a page's own frames too, hand each key to the menu first, before anything
+  // of theirs sees it (a box, a page's Enter, the shell's keys).
+  function watchMenuKeys(win) {
+    if (!win || win.qmMenuKeys) return;
+    win.qmMenuKeys = true;
+    ['keydown', 'keypress', 'beforeinput', 'paste', 'drop'].forEach(function (type) {
+      win.addEventListener(type, function (ev) {
+        if (!api.onMenuKey || !api.onMenuKey(ev)) return;
+        ev.preventDefault();
+        ev.stopImmediatePropagation();
+      }, true);
+    });
+  }
+  watchMenuKeys(window);
+
   // A click on a button of the main window takes the keyboard from the box it
   // was in, before the command the click runs (a menu's command takes it as
   // its key equivalent does): the box is kept, so that a panel or a sheet the
@@ -243,8 +259,7 @@
   document.addEventListener('mousedown', function (ev) {
     refusal = null;
     commandBox = null;
-    // A press beside an open menu is the menu's: it closes it and does nothing else.
-    if (ev.target.closest && ev.target.closest('.menu-catcher')) return;
+    // (A press beside an open menu is the menu's alone: it never comes here.)
     var by = ev.target.closest && ev.target.closest('#main button');
     // A press in a menu beside its offered items keeps the place the menu came from.
     if (by || !inMenuBar(ev.target)) {
@@ -273,15 +288,17 @@
   function menuOpened(by) {
     if (!beforeClick || beforeClick.by !== by) beforeClick = { by: by, kept: where() };
   }
-  // A menu closed without a command (Escape, a dimmed command, its title
-  // again, a press beside it): the keyboard, when the menu has it, goes back
-  // where it was before the menu opened (a menu walked to with the keys:
-  // where the person was before setting off).
+  // A menu closed (Escape, a dimmed command, its title again, a press beside
+  // it, or a command chosen from it, before the command runs): the keyboard,
+  // when the menu has it, goes back where it was before the menu opened (a
+  // menu walked to with the keys: where the person was before setting off).
   function menuClosed() {
     var a = document.activeElement;
-    if (!beforeClick || !(inMenuBar(a) || a === document.body)) return;
-    var kept = beforeClick.kept;
-    if (inMenuBar(a)) a.blur();
+    var walked = inMenuBar(a);
+    if (!walked && a !== document.body) return;
+    var kept = beforeClick ? beforeClick.kept : walked ? rest : null;
+    if (!kept) return;
+    if (walked) a.blur();
     giveBack(kept);
   }
 
@@ -408,6 +425,7 @@
     focusWindow: focusWindow, focusInWindow: focusInWindow, keyboardIn: keyboardIn, keyboardBack: keyboardBack,
     pageCall: pageCall, firstResponder: firstResponder, programFocus: programFocus, programBlur: programBlur,
     commandDone: commandDone, pageLeaving: pageLeaving, pageShown: pageShown, menuOpened: menuOpened, menuClosed: menuClosed,
+    watchMenuKeys: watchMenuKeys,
     onKey: null,  // the shell's keys, for the pages in a page's own frames
     onMenuKey: null  // the keys of the menu open, if any: true when the key was the menu's
   };

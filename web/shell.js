@@ -665,7 +665,7 @@
       });
       b.onclick = function (ev) {
         ev.stopPropagation();
-        if (m.classList.contains('open')) dismissMenu(); else showMenu(name);
+        if (openMenu === name) dismissMenu(); else showMenu(name);
       };
       m.appendChild(b);
       m.appendChild(list);
@@ -718,9 +718,14 @@
     return bar ? bar.querySelector('.menu[data-menu="' + CSS.escape(name) + '"]') : null;
   }
   // The three ways a menu closes, each with its own name:
-  // a command chosen from it takes the keyboard as the command's key does;
+  // a command chosen from it takes the keyboard as the command's key does,
+  // from where the person was: chosen with the keys (the menu walked to, or
+  // a key equivalent while it is open), the keyboard goes back there first,
+  // as it stays there when the mouse chooses;
   function chooseFromMenu(s) {
+    var was = openMenu;
     hideMenus();
+    if (was) keyboard.menuClosed();
     if (s.quit) post({ type: 'quit' }); else controlEvent(s.id, { type: 'click' });
   }
   // closed without a command (Escape, its title again, a dimmed command, a
@@ -760,7 +765,15 @@
     var k = ev.key;
     var a = document.activeElement;
     var walking = !!(a && a.closest && a.closest('#menubar'));
-    if (k === 'Tab' && walking) return false;
+    if (k === 'Tab' && walking) {
+      // Tab past its last command or back past its title leaves the menu: it closes,
+      // and the keyboard stays where Tab took it.
+      setTimeout(function () {
+        var open = menuNamed(openMenu);
+        if (open && !open.contains(document.activeElement)) hideMenus();
+      }, 0);
+      return false;
+    }
     if (k === 'Escape') dismissMenu();
     else if (k === 'ArrowDown' || k === 'ArrowUp' || k === 'Home' || k === 'End') walkMenu(m, k, walking);
     else if (k === 'ArrowLeft' || k === 'ArrowRight') {
@@ -794,56 +807,66 @@
   keyboard.onMenuKey = menuKey;
 
   // While a menu is open a catcher lies over the whole window below the menu
-  // bar, the pages in their frames too: a press anywhere beside the menu
-  // (editor, interview, navigation, form list, toolbar, a window) only closes
-  // it, as a desktop menu's does, and the keyboard stays where it is, in the
-  // box being typed in. Nothing under it gets the press, its click or a
-  // double-click: the catcher stays until the press and a second one that
-  // makes it a double-click are over, or the mouse moves on.
+  // bar, the pages in their frames too. A press anywhere beside the menu (on
+  // the catcher: editor, interview, navigation, form list, toolbar, a window;
+  // on the bar beside the titles; where the window has nothing) only closes
+  // it, as a desktop menu's does, whatever the button, and the keyboard stays
+  // where it is, in the box being typed in. Nothing else gets the press, its
+  // click, its context menu or a double-click: the catcher stays until the
+  // press and a second one that makes it a double-click are over, or the
+  // mouse moves on.
   var catcher = null;
-  var catcherPress = null;  // where the last press on the catcher was, and whether it has ended
+  var pressBeside = null;  // the last press beside the menu: where it was, and whether it has ended
   var catcherTimer = 0;
   function menuCatcher() {
     if (catcher) return catcher;
     catcher = el('div', 'menu-catcher hidden');
     catcher.id = 'menu-catcher';
-    catcher.addEventListener('mousedown', function (ev) {
-      ev.preventDefault();
-      ev.stopPropagation();
-      clearTimeout(catcherTimer);
-      catcherPress = { x: ev.clientX, y: ev.clientY, up: false };
-      dismissMenu();
-    });
-    ['mouseup', 'click', 'dblclick', 'auxclick', 'contextmenu'].forEach(function (type) {
-      catcher.addEventListener(type, function (ev) {
-        ev.preventDefault();
-        ev.stopPropagation();
-        if (type !== 'mouseup' || openMenu) return;
-        if (catcherPress) catcherPress.up = true;
-        // A second press as quick as a double-click's still lands here.
-        clearTimeout(catcherTimer);
-        catcherTimer = setTimeout(function () { hideMenuCatcher(true); }, doubleClickTime);
-      });
-    });
     catcher.addEventListener('mousemove', function (ev) {
-      if (openMenu || !catcherPress || !catcherPress.up) return;
-      if (Math.abs(ev.clientX - catcherPress.x) > 4 || Math.abs(ev.clientY - catcherPress.y) > 4) hideMenuCatcher(true);
+      if (openMenu || !pressBeside || !pressBeside.up) return;
+      if (Math.abs(ev.clientX - pressBeside.x) > 4 || Math.abs(ev.clientY - pressBeside.y) > 4) hideMenuCatcher(true);
     });
     document.body.appendChild(catcher);
     return catcher;
   }
+  function besideMenu(t) {
+    if (!t || !catcher || catcher.classList.contains('hidden')) return false;
+    return t === catcher || t === document.documentElement || t === document.body ||
+      !!(t.closest && t.closest('#menubar') && !t.closest('#menubar .menu'));
+  }
+  // Before anything else of the window sees it.
+  window.addEventListener('mousedown', function (ev) {
+    if (!besideMenu(ev.target)) return;
+    ev.preventDefault();
+    ev.stopImmediatePropagation();
+    clearTimeout(catcherTimer);
+    pressBeside = { x: ev.clientX, y: ev.clientY, up: false };
+    dismissMenu();
+  }, true);
+  ['mouseup', 'click', 'dblclick', 'auxclick', 'contextmenu'].forEach(function (type) {
+    window.addEventListener(type, function (ev) {
+      if (!pressBeside || !besideMenu(ev.target)) return;
+      ev.preventDefault();
+      ev.stopImmediatePropagation();
+      if (type !== 'mouseup') return;
+      pressBeside.up = true;
+      // A second press as quick as a double-click's still lands here.
+      clearTimeout(catcherTimer);
+      catcherTimer = setTimeout(function () { hideMenuCatcher(true); }, doubleClickTime);
+    }, true);
+  });
   var doubleClickTime = 500;
   function showMenuCatcher() {
     clearTimeout(catcherTimer);
-    catcherPress = null;
+    pressBeside = null;
     menuCatcher().classList.remove('hidden');
   }
   // `done`: the press beside the menu is over. Else the menu is put away: a
-  // press on the catcher that closed it keeps the catcher until it is over.
+  // press beside it that closed it keeps the catcher until it is over.
   function hideMenuCatcher(done) {
-    if (!catcher || (!done && catcherPress)) return;
+    if (!catcher || (!done && pressBeside)) return;
     clearTimeout(catcherTimer);
-    catcherPress = null;
+    pressBeside = null;
     catcher.classList.add('hidden');
   }
   // Keys of the main window and of the pages it shows: the menus' key
@@ -891,7 +914,6 @@
   }
   document.addEventListener('keydown', function (ev) {
     if (quit) return;
-    if (menuKey(ev)) { ev.preventDefault(); ev.stopPropagation(); return; }
     // A key meant for what lies behind a message, a panel or a sheet does
     // nothing, but Escape, which is theirs; the keyboard goes back to them.
     if (keyboard.heldBehind(ev.target) && ev.key !== 'Escape') {
@@ -1177,18 +1199,18 @@
       if (ev.type === 'page') keyboard.pageCall(ev, frameOf(ev.view));
       post(ev);
     },
-    // A page takes no key while the window is lost, while a menu is open, or
-    // while its frame lies behind a message, a panel or a sheet (a box there
-    // cannot keep the keyboard). `ev`: the page's event.
-    blocked: function (ev) {
+    // A page takes no key while the window is lost, or while its frame lies
+    // behind a message, a panel or a sheet (a box there cannot keep the
+    // keyboard). While a menu is open its keys never come this far.
+    blocked: function () {
       if (lost) return true;
-      // While a menu is open the keys typed in a page are the menu's.
-      if (ev && ev.type !== 'focusin' && menuKey(ev)) return true;
       if (!keyboard.heldBehind(document.activeElement)) return false;
       setTimeout(keyboard.focusHolder, 0);
       return true;
     },
     key: function (ev) { return !quit && handleKey(ev); },
+    // A page's window, as its script starts: while a menu is open its keys are the menu's.
+    watchKeys: keyboard.watchMenuKeys,
     print: printDocument,
     frameReady: function (view, generation, bridge) {
       if (printFromLeaving(view, generation, bridge)) return;

@@ -44,17 +44,24 @@ const around = async (page) => ({
   rows: await page.$$eval('.navigation td', (tds) => tds.length),
 });
 
-// The box nearest line 128 that is another one a person types in, or a calculated one.
-async function nearBox(page, calculated) {
-  const name = await editorFrame(page).locator('input[name="line128"]').evaluate((at, calc) => {
+// The boxes nearest line 128 that are other ones a person types in, or calculated ones, shown in the frame.
+async function nearBoxes(page, calculated, count) {
+  const names = await editorFrame(page).locator('input[name="line128"]').evaluate((at, calc) => {
     const y = at.getBoundingClientRect().top;
-    return [...at.ownerDocument.querySelectorAll('input.amt')].filter((i) => i !== at && i.readOnly === calc && i.name)
-      .sort((a, b) => Math.abs(a.getBoundingClientRect().top - y) - Math.abs(b.getBoundingClientRect().top - y))[0].name;
+    return [...at.ownerDocument.querySelectorAll('input.amt')].filter((i) => i !== at && i.readOnly === calc && i.name &&
+      i.getBoundingClientRect().top >= 0 && i.getBoundingClientRect().bottom <= innerHeight)
+      .sort((a, b) => Math.abs(a.getBoundingClientRect().top - y) - Math.abs(b.getBoundingClientRect().top - y)).map((i) => i.name);
   }, calculated);
-  return editorFrame(page).locator(`input[name="${name}"]`);
+  return names.slice(0, count).map((name) => editorFrame(page).locator(`input[name="${name}"]`));
 }
+const nearBox = async (page, calculated) => (await nearBoxes(page, calculated, 1))[0];
 
-// Everything beside an open menu that a press could reach.
+// Everything beside an open menu that a press could reach. `at` gives the
+// place pressed (a list of places, pressed each in turn), `twice` presses it
+// twice as a double-click, `paces` are the times between the press and the
+// next key, `rounds` how often the row comes round, Tab between; `sheet` is
+// open over the window (its keyboard kept), `outside` the press lands outside
+// the window, where a box scrolled out of the frame's view lies.
 const beside = [
   { what: 'the interview\'s forward arrow', menu: 'Quillmark', at: (page) => interview(page).locator('img[title="FORWARD"]') },
   { what: 'the interview\'s back arrow', menu: 'File', at: (page) => interview(page).locator('img[title="BACK"]') },
@@ -63,10 +70,13 @@ const beside = [
   { what: 'a row of the form list', menu: 'Tax Return', at: (page) => page.locator('.navigation td:text-is("S1")'), twice: true },
   { what: 'the slip pop-up', menu: 'File', at: (page) => page.locator('.navigation .ctl-popUpButton[title="Add a slip"] select') },
   { what: 'a page tab of the form', menu: 'Quillmark', at: (page) => page.locator('[data-slot="editor.tabs"] button').nth(1) },
-  { what: 'another box of the form', menu: 'File', at: (page) => nearBox(page, false) },
+  { what: 'another box of the page', menu: ['File', 'Form'], at: (page) => nearBoxes(page, false, 6), rounds: 3, paces: [0, 80, 400] },
   { what: 'a calculated box of the form', menu: 'Quillmark', at: (page) => nearBox(page, true), twice: true },
   { what: 'the box being typed in', menu: 'Tax Return', at: (page) => editorFrame(page).locator('input[name="line128"]'), twice: true },
   { what: 'the status line', menu: 'File', at: (page) => page.locator('.statusbar') },
+  { what: 'a box scrolled out of view', menu: ['Form', 'File'], at: (page) => editorFrame(page).locator('input[name="line128"]'), outside: true, paces: [0, 80] },
+  { what: 'a row of Search Forms\' list', menu: 'Form', sheet: 'Search Forms', twice: true,
+    at: (page) => windowNamed(page, 'Search Forms').locator('td:text-is("S3")') },
 ];
 
 test('a press beside an open menu only closes it: the entry being typed is kept', { timeout: 600000 }, async () => {
@@ -77,27 +87,54 @@ test('a press beside an open menu only closes it: the entry being typed is kept'
     await forwardTo(page, 'I2mn6');
     await showLine128(page);
     for (const b of beside) {
-      for (const twice of b.twice ? [false, true] : [false]) {
-        const how = `${b.what}${twice ? ', double-clicked' : ''}`;
-        await typeInto(page, '201');
-        await page.keyboard.press('ArrowLeft');
-        const before = await around(page);
-        await openMenu(page, b.menu);
-        const at = await (await b.at(page)).boundingBox();
-        assert.equal(await page.evaluate(([x, y]) => {
-          const e = document.elementFromPoint(x, y);
-          return !e ? 'outside the window' : e.closest('.menu') ? 'under the menu' : 'beside';
-        }, [at.x + at.width / 2, at.y + at.height / 2]), 'beside', how);
-        if (twice) await page.mouse.dblclick(at.x + at.width / 2, at.y + at.height / 2);
-        else await page.mouse.click(at.x + at.width / 2, at.y + at.height / 2);
-        assert.equal(await menusOpen(page), 0, `${how}: the menu closed`);
-        assert.equal(await waitForQuietWindow(page), 'quiet', `${how}: no message`);
-        assert.deepEqual(await around(page), before, `${how}: nothing happened but the menu closing`);
-        assert.deepEqual(await caret(page), { name: 'line128', text: '201', chosen: '', at: 2 }, how);
-        await page.keyboard.type('9');
-        await page.keyboard.press('Tab');
-        assert.equal(await waitForQuietWindow(page), 'quiet', how);
-        assert.equal(await editorValue(page, 'line128'), '2,091.00', how);
+      const menus = [b.menu].flat();
+      const places = [await b.at(page)].flat();
+      assert.ok(places.length > 0, b.what);
+      for (let round = 0; round < (b.rounds || 1); round++) {
+        for (const pace of b.paces || [0]) {
+          for (const twice of b.twice ? [false, true] : [false]) {
+            for (let i = 0; i < places.length; i++) {
+              const how = `${b.what}${places.length > 1 ? ` ${i + 1}` : ''}${twice ? ', double-clicked' : ''}` +
+                `${b.rounds ? `, round ${round + 1}` : ''}${b.paces ? `, the next key ${pace} ms after` : ''}`;
+              await typeInto(page, '201');
+              await page.keyboard.press('ArrowLeft');
+              let sheet = null;
+              if (b.sheet) {
+                // The sheet has the keyboard: the press beside the menu leaves it there.
+                sheet = windowNamed(page, b.sheet);
+                await page.keyboard.press('Control+f');
+                await sheet.locator('input').waitFor();
+              }
+              const before = await around(page);
+              const keyboard = await focused(page);
+              await openMenu(page, menus[(round + i) % menus.length]);
+              const box = await places[i].boundingBox();
+              const [x, y] = b.outside ? [box.x + box.width / 2, -40] : [box.x + box.width / 2, box.y + box.height / 2];
+              assert.equal(await page.evaluate(([x, y]) => {
+                const e = document.elementFromPoint(x, y);
+                return !e ? 'outside the window' : e.closest('.menu') ? 'under the menu' : 'beside';
+              }, [x, y]), b.outside ? 'outside the window' : 'beside', how);
+              if (twice) await page.mouse.dblclick(x, y);
+              else await page.mouse.click(x, y);
+              // The person's pace: the next key comes this long after the press.
+              if (pace) await new Promise((resolve) => setTimeout(resolve, pace));
+              if (!sheet) await page.keyboard.type('9');
+              assert.equal(await menusOpen(page), 0, `${how}: the menu closed`);
+              assert.equal(await waitForQuietWindow(page), 'quiet', `${how}: no message`);
+              assert.deepEqual(await around(page), before, `${how}: nothing happened but the menu closing`);
+              if (sheet) {
+                assert.deepEqual(await focused(page), keyboard, `${how}: the sheet kept the keyboard`);
+                await page.keyboard.press('Escape');
+                await sheet.waitFor({ state: 'hidden' });
+                await page.keyboard.type('2091');
+              }
+              assert.deepEqual(await caret(page), { name: 'line128', text: '2091', chosen: '', at: sheet ? 4 : 3 }, how);
+              await page.keyboard.press('Tab');
+              assert.equal(await waitForQuietWindow(page), 'quiet', how);
+              assert.equal(await editorValue(page, 'line128'), '2,091.00', how);
+            }
+          }
+        }
       }
     }
     // The entry made beside every menu is the one saved.
@@ -189,6 +226,159 @@ test('the keys of an open menu walk it and never reach the box behind it', { tim
     await page.keyboard.press('Tab');
     assert.equal(await waitForQuietWindow(page), 'quiet');
     assert.equal(await editorValue(page, 'line128'), '6.00');
+  });
+});
+
+// The command the keys are at in the menu open: the one focused (Tab walks
+// the commands) or the one shown (Down walks them).
+const commandAt = (page) => page.evaluate(() => {
+  const a = document.activeElement;
+  const b = a && a.closest('.menu.open .menu-items') ? a : document.querySelector('.menu.open .menu-items button.active');
+  return b ? b.textContent : null;
+});
+
+// Walks to a menu's title with Shift+Tab from the box being typed in, opens
+// it with Enter and goes to the command by `key` (ArrowDown or Tab).
+async function walkTo(page, menuName, command, key) {
+  await tabTo(page, (f) => f.frame === 'shell' && f.tag === 'BUTTON' && f.text === menuName, { back: true });
+  await page.keyboard.press('Enter');
+  await page.locator(`.menu.open[data-menu="${menuName}"]`).waitFor();
+  for (let i = 0; i < 20 && await commandAt(page) !== command; i++) await page.keyboard.press(key);
+  assert.equal(await commandAt(page), command);
+}
+
+// Commands chosen with the keys, each as the mouse chooses it: the entry is
+// taken, and the keyboard is back in its box, the amount chosen.
+const chosen = [
+  { command: 'Save', menu: 'File', saved: true },
+  { command: 'Save As...', menu: 'File', saved: true, panel: true },
+  { command: 'Search Forms...', menu: 'Form', sheet: 'Search Forms', ready: 'input' },
+  { command: 'Print...', menu: 'File', sheet: 'Print', ready: 'button:text-is("Print"):enabled' },
+];
+
+test('a command chosen with the keys gives the keyboard back as one chosen with the mouse', { timeout: 600000 }, async () => {
+  await withMainWindow(windowSizes[1], async (page, { home }) => {
+    let path = await openSingle(page, home);
+    let typed = 10;
+    // After the command: the entry is saved (by a command that saves), and
+    // the keyboard is back in its box, the amount chosen: the next key replaces it.
+    const after = async (c, what) => {
+      if (c.panel) {
+        await page.locator(`${waitingModal} .panel-name`).waitFor();
+        path = join(home, `other-${typed}.X09`);
+        await answerPanel(page, path);
+      }
+      if (c.sheet) {
+        const sheet = windowNamed(page, c.sheet);
+        await sheet.locator(c.ready).first().waitFor();
+        await page.keyboard.press('Escape');
+        await sheet.waitFor({ state: 'hidden' });
+      }
+      assert.equal(await waitForQuietWindow(page), 'quiet', what);
+      assert.equal(await menusOpen(page), 0, what);
+      const amount = `${typed}.00`;
+      if (c.saved) assert.match(readFileSync(path, 'utf8'), new RegExp(`<field name="line128" [^>]*>${amount}<`), what);
+      assert.deepEqual(await caret(page), { name: 'line128', text: amount, chosen: amount, at: 0 }, what);
+      await page.keyboard.type('5');
+      await page.keyboard.press('Tab');
+      assert.equal(await waitForQuietWindow(page), 'quiet', what);
+      assert.equal(await editorValue(page, 'line128'), '5.00', `${what}: the next key landed`);
+    };
+    for (const c of chosen) {
+      for (const key of ['ArrowDown', 'Tab']) {
+        const what = `${c.command} reached by ${key} and Enter`;
+        await typeInto(page, String(++typed));
+        await walkTo(page, c.menu, c.command, key);
+        await page.keyboard.press('Enter');
+        await after(c, what);
+      }
+    }
+    // Ctrl+S while a menu is open, reached with the keys or opened with the mouse.
+    for (const how of ['keys', 'mouse']) {
+      const what = `Ctrl+S with a menu opened by the ${how}`;
+      await typeInto(page, String(++typed));
+      if (how === 'keys') await walkTo(page, 'Form', 'Search Forms...', 'ArrowDown');
+      else await openMenu(page, 'Form');
+      await page.keyboard.press('Control+s');
+      await after(chosen[0], what);
+    }
+  });
+});
+
+test('a menu closes as it is left: a press of any button beside its titles, Tab past its ends', { timeout: 300000 }, async () => {
+  await withMainWindow(windowSizes[1], async (page, { home }) => {
+    await openSingle(page, home);
+    const names = await page.$$eval('#menubar .menu', (l) => l.map((m) => m.dataset.menu));
+    // The bar beside the last title.
+    const bar = await page.locator('#menubar').boundingBox();
+    const last = await title(page, names[names.length - 1]).boundingBox();
+    const beside = [(last.x + last.width + bar.x + bar.width) / 2, bar.y + bar.height / 2];
+    for (const name of names) {
+      for (const button of ['right', 'left', 'middle']) {
+        const what = `${button} press beside the titles, ${name} open`;
+        await typeInto(page, '12');
+        await page.keyboard.press('ArrowLeft');
+        await openMenu(page, name);
+        await page.mouse.click(...beside, { button });
+        assert.equal(await menusOpen(page), 0, what);
+        await page.keyboard.type('3');
+        assert.deepEqual(await caret(page), { name: 'line128', text: '132', chosen: '', at: 2 }, what);
+        await page.keyboard.press('Tab');
+        assert.equal(await waitForQuietWindow(page), 'quiet', what);
+        assert.equal(await editorValue(page, 'line128'), '132.00', what);
+      }
+    }
+
+    // Tab past the last command of each menu reached by Tab, and Shift+Tab
+    // back past its title: the menu closes as the keyboard leaves it.
+    for (const name of names) {
+      for (const back of [false, true]) {
+        const what = `${back ? 'Shift+Tab' : 'Tab'} out of ${name}`;
+        await typeInto(page, '12');
+        await tabTo(page, (f) => f.frame === 'shell' && f.tag === 'BUTTON' && f.text === name, { back: true });
+        await page.keyboard.press('Enter');
+        await page.locator(`.menu.open[data-menu="${name}"]`).waitFor();
+        const inMenu = () => page.evaluate(() => !!document.activeElement.closest('.menu.open'));
+        let presses = 0;
+        do { await page.keyboard.press(back ? 'Shift+Tab' : 'Tab'); presses++; } while (await inMenu() && presses < 30);
+        assert.equal(await inMenu(), false, what);
+        await page.waitForFunction(() => !document.querySelector('.menu.open'));
+        // The keyboard is where Tab took it, in the window, never in a hidden command.
+        assert.equal(await page.evaluate(() => {
+          const a = document.activeElement;
+          return a !== document.body && a.getClientRects().length > 0 && !!a.closest('#main');
+        }), true, what);
+        assert.equal(await waitForQuietWindow(page), 'quiet', what);
+        assert.equal(await editorValue(page, 'line128'), '12.00', what);
+      }
+    }
+  });
+});
+
+test('a menu opened with the keyboard in the print preview takes the keys', { timeout: 300000 }, async () => {
+  await withMainWindow(windowSizes[1], async (page, { home }) => {
+    await openSingle(page, home);
+    await typeInto(page, '12');
+    await menu(page, 'File', 'Print...');
+    const preview = windowNamed(page, 'Print');
+    await preview.locator('button:text-is("Print"):enabled').waitFor();
+    // The keyboard in the preview's page, and in one of the form's pages in it.
+    const pages = preview.frameLocator('iframe');
+    for (const where of ['the preview', 'a page of the form']) {
+      if (where === 'the preview') await pages.locator('body').click({ position: { x: 2, y: 2 } });
+      else await pages.frameLocator('iframe').first().locator('body').click({ position: { x: 5, y: 5 } });
+      await openMenu(page, 'File');
+      await page.keyboard.press('ArrowDown');
+      await page.keyboard.press('ArrowDown');
+      assert.equal(await shownCommand(page), 'Open...', `${where}: Down walked the menu`);
+      await page.keyboard.press('Escape');
+      assert.equal(await menusOpen(page), 0, `${where}: Escape closed the menu`);
+      assert.equal(await preview.isVisible(), true, `${where}: the preview stays`);
+    }
+    await page.keyboard.press('Escape');
+    await preview.waitFor({ state: 'hidden' });
+    assert.equal(await waitForQuietWindow(page), 'quiet');
+    assert.equal(await editorValue(page, 'line128'), '12.00');
   });
 });
 
