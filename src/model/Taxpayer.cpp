@@ -132,6 +132,14 @@ void Taxpayer::addForm(std::string_view formName) {
     if (!type) return;
 
     const bool shown = taxpayerAt(currTaxpayer) == this;
+    // A form whose copies follow another's gets a copy only with one of that
+    // form, and is put in use with it: on its own it is neither.
+    if (const FormBase* leader = type->leaderForm ? form(type->leaderForm) : nullptr;
+        leader && type->copyCount() >= leader->copyCount()) {
+        MsgBox("You cannot directly add form " + type->formName + ". To add it, add form " + leader->formName +
+               ", which it follows.");
+        return;
+    }
     // The new copy's links, starting values and outside sources belong to this return.
     TaxpayerScope owner(index());
     if (formList.getFormType(row) == "D" || formList.getFormUsed(row)) {
@@ -139,13 +147,6 @@ void Taxpayer::addForm(std::string_view formName) {
         std::size_t before = type->copyCount();
         if (before >= maxFormCopies) {
             MsgBox(format("A return can hold at most %d copies of form %@.", static_cast<int>(maxFormCopies), formName));
-            return;
-        }
-        // A form whose copies follow another's gets a copy only with one of that form.
-        if (const FormBase* leader = type->leaderForm ? form(type->leaderForm) : nullptr;
-            leader && before >= leader->copyCount()) {
-            MsgBox("You cannot directly add form " + type->formName + ". To add it, add form " + leader->formName +
-                   ", which it follows.");
             return;
         }
         type->add_formData();
@@ -160,9 +161,18 @@ void Taxpayer::addForm(std::string_view formName) {
         }
     } else {
         formList.setFormUsed(row, true);
+        switchFollowersOn(formName);
     }
 
     if (shown) services().generateFormList();
+}
+
+void Taxpayer::switchFollowersOn(std::string_view leaderName) {
+    for (FormBase* type : allForms.array()) {
+        if (!type->leaderForm || leaderName != type->leaderForm) continue;
+        const std::string name = type->formName;
+        if (int row = formList.indexOf(name); row >= 0 && !formList.getFormUsed(row)) formList.setFormUsed(row, true);
+    }
 }
 
 void Taxpayer::followCopies(std::string_view leaderName) {
@@ -191,6 +201,7 @@ void Taxpayer::switchFormOn(int row) {
         TaxpayerScope owner(index());
         formList.setFormUsed(row, true);
         calExternal(formList.getForm(row), 0);
+        switchFollowersOn(formList.getForm(row));
     }
     services().generateFormList();
 }

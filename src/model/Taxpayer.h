@@ -73,6 +73,9 @@ public:
     void followCopies(std::string_view leaderName);
     // The same for every form that follows another (a file read).
     void followCopies();
+    // Puts in use every form that follows the form named and is not in use yet,
+    // once that form is put in use.
+    void switchFollowersOn(std::string_view leaderName);
     // Puts the form of a row of the list in use, as choosing it does: the row
     // marked used (a deferred form is set up), the outside sources of its first
     // copy read again and the navigation list rebuilt.

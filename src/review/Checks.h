@@ -27,7 +27,7 @@ public:
 
     // The fixed order of the run: the pre-screening checks (first the values
     // saved before entry held them to a rule), then the eligibility checks.
-    static const std::array<Check, 77> preScreening;
+    static const std::array<Check, 78> preScreening;
     static const std::array<Check, 9> eligibility;
 
     // Values saved before entry held them to a rule it now has: named on their forms.
@@ -133,6 +133,7 @@ public:
     bool EPST4();
     bool EPSRRSP();
     bool EPSCountries();
+    bool EPSForeignTax();
     bool EPSS11();
     bool EPSQCCPP();
 

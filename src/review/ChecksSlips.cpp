@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forms/FormHelpers.h"
+#include "forms/slips/SlipCommon.h"
 #include "forms/year2009/Year2009.h"
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
@@ -204,6 +205,35 @@ bool Prescreen::EPSCountries() {
                      ", which no copy of form T2209 has: its foreign income and tax reach no foreign tax credit. "
                      "Give a copy of T2209 that number, or correct the slip's country number.",
                  1, "foreign_country", slip.form, c + 1);
+        }
+    }
+    return true;
+}
+
+// A slip's foreign tax counts for the credit up to 15% of its foreign income
+// from property; the slip holds the part above, which is deducted on line 232
+// instead. Named on the slip, at the box or the other-information row that
+// holds the tax.
+bool Prescreen::EPSForeignTax() {
+    struct TaxSlip {
+        const char* form;
+        const char* tax;    // the box of the tax
+        double code;        // the other-information code that fills it, 0 for a box typed as it stands
+    };
+    static const TaxSlip slips[] = {{"T3", "box34", 34}, {"T5", "box16", 16}, {"T5013", "box81", 0}, {"T5013A", "box81", 0}};
+    for (const TaxSlip& slip : slips) {
+        if (listedUnused(slip.form)) continue;
+        for (int c = 0, n = copies(slip.form); c < n; ++c) {
+            const double above = num(slip.form, foreignTaxAbove15Field, c);
+            if (roundTo(above, 2) <= 0) continue;
+            std::string field = slip.tax;
+            for (int row = 1; slip.code != 0 && fieldOf(slip.form, format("add_box%d_num", row), c); ++row)
+                if (num(slip.form, format("add_box%d_num", row), c) == slip.code) field = format("add_box%d_amount", row);
+            item("Slip " + copyText(slip.form, c + 1) + ": " + money(above) +
+                     " of its foreign tax is more than 15% of its foreign income from property, and the foreign tax "
+                     "credit (line 431 of form T2209) does not count it. You can deduct it on line 232 of form T1 "
+                     "instead (enter it on form APPENDIX).",
+                 0, field, slip.form, c + 1);
         }
     }
     return true;

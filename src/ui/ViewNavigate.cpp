@@ -232,7 +232,8 @@ void ViewNavigate::selectForm(const std::string& formName) {
     // A form that cannot be shown is neither switched on nor given a copy.
     if (viewEdit && !viewEdit->canShowForm(name)) return;
     const FormItem& item = t->formList.items[static_cast<std::size_t>(row)];
-    if (!item.used && item.type != "D") {
+    // A form that follows another is never put in use on its own: adding it is refused below.
+    if (!item.used && item.type != "D" && !type->leaderForm) {
         // Switched on and shown at its first copy, as opening by name does.
         if (viewEdit) viewEdit->selector(name);
         refreshInterview();

@@ -21,7 +21,7 @@ class FormCommands : public EditorTest {
 protected:
     std::map<std::string, std::string> pages() override {
         auto p = EditorTest::pages();
-        for (const char* f : {"T3", "T4", "T5", "S3", "S3A", "SUM", "ABIL", "ON428", "AB428", "MOTOR"})
+        for (const char* f : {"T3", "T4", "T5", "S3", "S3A", "SUM", "ABIL", "ON428", "AB428", "MOTOR", "T2209", "T2036"})
             p[f] = formPage({"box13", "percentage"});
         return p;
     }
@@ -330,6 +330,27 @@ TEST_F(FormCommands, OpeningAFormByName) {
     edit().selector("S3");
     edit().selector("NOSUCHFORM");
     EXPECT_EQ(messages(), (std::vector<std::string>{"You are currently at slip T5.", "You are currently at form S3."}));
+}
+
+// Adding T2036, which follows T2209, makes no copy on its own: whether it is in
+// use or not, the window's Add gives the refusal and stays on the form shown.
+// T2209 put in use brings it.
+TEST_F(FormCommands, AddingAFormThatFollowsAnotherAloneIsRefused) {
+    completeID("ON");
+    show("T1");
+    for (int federalCopies : {0, 1, 2}) {
+        if (federalCopies > 0) useForm("T2209", federalCopies);
+        EXPECT_EQ(used("T2036"), federalCopies > 0) << federalCopies;
+        hb->clearRecords();
+        main->navigate.selectForm("T2036");
+        settle();
+        EXPECT_EQ(messages(), std::vector<std::string>{"You cannot directly add form T2036. To add it, add form T2209, "
+                                                       "which it follows."})
+            << federalCopies;
+        EXPECT_EQ(type("T2036")->copyCount(), static_cast<std::size_t>(std::max(1, federalCopies)));
+        EXPECT_EQ(used("T2036"), federalCopies > 0);
+        EXPECT_EQ(qm::currForm, "T1");
+    }
 }
 
 TEST_F(FormCommands, SummaryNeedsTheIdentificationForm) {

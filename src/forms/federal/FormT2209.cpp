@@ -169,7 +169,8 @@ double FormT2209::slips(const char* box, const char* form) {
 
 // --- Part 1: non-business income.
 
-// Line 431: non-business income tax paid to the country (T4PS slips count for country 0).
+// Line 431: non-business income tax paid to the country. Each slip's tax counts up to 15% of its foreign income
+// from property (its slot holds no more), the tax typed here as it stands; T4PS slips count for country 0.
 void FormT2209::line431_cal() {
     double x = val("foreign_tax_not_from_slips");
     for (const SlipBox& b : line431Boxes) x += slips(b.box, b.form);

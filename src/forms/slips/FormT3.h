@@ -16,6 +16,7 @@ public:
     void line130_cal();
     void line176_cal();
     void trigger1_cal();
+    void foreignTaxAbove15_cal();
     void percentage_internal_cal();
     void box12_cal();
 };

@@ -15,6 +15,7 @@ public:
     void trigger_cal();
     void line174_cal();
     void trigger1_cal();
+    void foreignTaxAbove15_cal();
     void percentage_internal_cal();
     void box22_cal();
 };

@@ -22,6 +22,7 @@ public:
     void nonBusi433_cal();
     void busi431_cal();
     void trigger2_cal();
+    void foreignTaxAbove15_cal();
     void netfile_cal();
     void line160_cal();
     void line162_cal();

@@ -93,7 +93,10 @@ void linkCountrySlots(FormBase& type, std::initializer_list<const char*> boxes, 
         for (int k = 0; k < 5; ++k) type.add_field_src(format("%@_country%d", b, k), trigger);
 }
 
-void routeCountrySlots(FormData& copy, std::initializer_list<const char*> boxes) {
+namespace {
+// Every slot of the boxes to "0", then the slot of the copy's country to each box's amount less what `uncounted` leaves out.
+template <class Uncounted>
+void routeSlots(FormData& copy, std::initializer_list<const char*> boxes, Uncounted uncounted) {
     const int country = countrySlotOf(copy);
     for (const char* b : boxes)
         for (int k = 0; k < 5; ++k)
@@ -101,7 +104,30 @@ void routeCountrySlots(FormData& copy, std::initializer_list<const char*> boxes)
     if (country < 0 || country > 4) return;
     for (const char* b : boxes)
         if (FieldData* slot = copy.field(format("%@_country%d", b, country)))
-            slot->setFieldValue(formatF(val(b)));
+            slot->setFieldValue(formatF(val(b) - uncounted(b)));
+}
+}  // namespace
+
+void routeCountrySlots(FormData& copy, std::initializer_list<const char*> boxes) {
+    routeSlots(copy, boxes, [](const char*) { return 0.0; });
+}
+
+void routeCountrySlots(FormData& copy, std::initializer_list<const char*> boxes, const PropertyForeignTax& property) {
+    const double above = foreignTaxAbove15(property);
+    routeSlots(copy, boxes, [&](const char* b) { return std::string_view(b) == property.tax ? above : 0.0; });
+}
+
+double foreignTaxAbove15(const PropertyForeignTax& boxes) {
+    const double income = val(boxes.income), tax = val(boxes.tax);
+    if (income == 0 || tax == 0) return 0;
+    return std::max(0.0, tax - year::foreignPropertyTaxShare * std::max(0.0, income));
+}
+
+void declareForeignTaxAbove15(FormData& copy) { copy.new_field(foreignTaxAbove15Field, fieldTypeMoney); }
+
+void linkForeignTaxAbove15(FormBase& type, const PropertyForeignTax& boxes) {
+    type.add_field_src(foreignTaxAbove15Field, boxes.income);
+    type.add_field_src(foreignTaxAbove15Field, boxes.tax);
 }
 
 void noteOtherCountry(const FormData& copy, const FieldData* changed) {

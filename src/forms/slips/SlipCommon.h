@@ -35,6 +35,23 @@ void distributeTextRows(FormData& copy, std::initializer_list<const char*> codes
 // foreign_country) receives the box's amount as read by the calculation. A
 // number that is no word of its list (a file's "7") names no slot.
 void routeCountrySlots(FormData& copy, std::initializer_list<const char*> boxes);
+// Foreign income from property and the foreign tax paid on it, as two boxes of
+// a slip. The tax counts as non-business income tax, and so for the foreign tax
+// credit, up to 15% of the income; the part above is deducted on line 232
+// instead. A slip carrying only one of the two is taken as it stands.
+struct PropertyForeignTax {
+    const char* income;
+    const char* tax;
+};
+// The field of each such slip that holds the part of its tax above 15% of its income.
+inline constexpr const char* foreignTaxAbove15Field = "foreignTaxAbove15";
+// That part, read from the copy being calculated.
+double foreignTaxAbove15(const PropertyForeignTax& boxes);
+// Declares the field, and links it to the two boxes.
+void declareForeignTaxAbove15(FormData& copy);
+void linkForeignTaxAbove15(FormBase& type, const PropertyForeignTax& boxes);
+// As routeCountrySlots, the tax box's slot taking only the tax that counts for the credit.
+void routeCountrySlots(FormData& copy, std::initializer_list<const char*> boxes, const PropertyForeignTax& property);
 // A change of the slip's foreign country number to another country than the
 // first reminds that one country needs no number.
 void noteOtherCountry(const FormData& copy, const FieldData* changed);

@@ -165,6 +165,9 @@ constexpr double dividendCreditRate = 0.133333;   // S1 line 425, T1206 line 9: 
 constexpr double eligibleDividendCreditRate = 0.189655;  // S1 line 425, T1206 line 10: on eligible dividends
 constexpr double quebecAbatementRate = 0.165;     // T1 line 440, T2209 Mline2_3: of basic federal tax
 constexpr double foreignBusinessTaxShare = 0.48;  // T2209 line 6, T691 lines 67 and 104: of the net federal tax
+constexpr double foreignPropertyTaxShare = 0.15;  // T2209 line 431: the foreign tax on income from property
+                                                   // counted, of that income on each slip; the rest is deducted
+                                                   // on line 232, not credited
 constexpr double daysInYear = 365;                // T626: the days of the tax year
 constexpr double deathBenefitExemption = 10000;   // T3 and T4A: death benefits excluded from income
 constexpr double scholarshipExemption = 500;      // T1 line 130, T4A earnedIncome: scholarships count above this

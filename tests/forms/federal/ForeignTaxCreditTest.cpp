@@ -155,20 +155,21 @@ protected:
 }  // namespace
 
 TEST_F(ProvincialForeignTaxCredit, FirstCountryFromTheSlips) {
-    EXPECT_DOUBLE_EQ(num("line1"), 400);
+    // Of the 400 withheld, 15% of the 2,000 counts: 300, the rest is no credit here either.
+    EXPECT_DOUBLE_EQ(num("line1"), 300);
     // The federal credit: 2,000 / 62,000 x 9,084.68 = 293.05 (net income 62,000,
     // basic federal tax 9,084.68 as on the federal form's own test).
     EXPECT_NEAR(num("line2"), 293.05, 0.001);
-    EXPECT_NEAR(num("line3"), 106.95, 0.001);  // 400 - 293.05
+    EXPECT_NEAR(num("line3"), 6.95, 0.001);  // 300 - 293.05
     EXPECT_DOUBLE_EQ(num("line4_1"), 2000);
     EXPECT_NEAR(num("line4_2"), 62000, 0.001);
     // Ontario tax: 2,229 + (62,000 - 36,848) x 9.15 % = 4,530.41, less the credits
     // 8,881 x 6.05 % = 537.30: 3,993.11, under the surtax and the reduction.
     EXPECT_NEAR(num("line4_3"), 3993.11, 0.001);
     EXPECT_NEAR(num("line4"), 128.81, 0.001);  // 2,000 / 62,000 x 3,993.11 = 128.81
-    EXPECT_NEAR(num("line5"), 106.95, 0.001);  // the smaller of 106.95 and 128.81
-    EXPECT_NEAR(num("amountCountry0"), 106.95, 0.001);
-    EXPECT_NEAR(f("ON428", "line62")->numValue, 106.95, 0.001);
+    EXPECT_NEAR(num("line5"), 6.95, 0.001);  // the smaller of 6.95 and 128.81
+    EXPECT_NEAR(num("amountCountry0"), 6.95, 0.001);
+    EXPECT_NEAR(f("ON428", "line62")->numValue, 6.95, 0.001);
     // Quebec has no provincial form here.
     type("ID", "dec31_province", "QC");
     EXPECT_EQ(num("line4_3"), 0);
@@ -188,11 +189,11 @@ TEST_F(ProvincialForeignTaxCredit, CopiesByCountry) {
     EXPECT_EQ(at("line5", 1), 0);
     ASSERT_TRUE(enter("T2209", "foreign_country", "0", 1));  // the first country, as blank is
     EXPECT_EQ(text("T2036", "foreign_country", 1), "");
-    EXPECT_DOUBLE_EQ(at("line1", 1), 400);
-    EXPECT_NEAR(at("line5", 1), 106.95, 0.001);  // as copy 0 works it out
-    EXPECT_NEAR(at("amountCountry0", 1), 106.95, 0.001);
+    EXPECT_DOUBLE_EQ(at("line1", 1), 300);
+    EXPECT_NEAR(at("line5", 1), 6.95, 0.001);  // as copy 0 works it out
+    EXPECT_NEAR(at("amountCountry0", 1), 6.95, 0.001);
     for (int k = 1; k < 5; ++k) EXPECT_EQ(at(format("amountCountry%d", k).c_str(), 1), 0);
-    EXPECT_NEAR(f("ON428", "line62")->numValue, 106.95, 0.001);  // one country, counted once
+    EXPECT_NEAR(f("ON428", "line62")->numValue, 6.95, 0.001);  // one country, counted once
     tp(0)->form("T2209")->copy(1)->field("foreign_country")->setFieldValue("7");
     EXPECT_EQ(text("T2036", "foreign_country", 1), "7");
     for (int k = 0; k < 5; ++k) EXPECT_EQ(at(format("amountCountry%d", k).c_str(), 1), 0);
@@ -259,4 +260,36 @@ TEST_F(ProvincialForeignTaxCredit, CopiesFollowTheFederalCopies) {
     EXPECT_NEAR(at("line3", 0), 104.68, 0.001);
     EXPECT_NEAR(at("line5", 0), 72.50, 0.001);
     EXPECT_NEAR(f("AB428", "line41")->numValue, 72.50, 0.001);
+}
+
+// A copy of T2036 comes only with a copy of T2209, and T2036 is put in use only
+// with T2209: adding it alone is refused whether it is in use or not, with
+// one copy of T2209 or more.
+TEST_F(ProvincialForeignTaxCredit, AddingTheProvincialFormAloneIsRefused) {
+    const std::string refusal = "You cannot directly add form T2036. To add it, add form T2209, which it follows.";
+    Taxpayer* t = tp(0);
+    const int federalRow = t->formList.indexOf("T2209"), provincialRow = t->formList.indexOf("T2036");
+    t->formList.setFormUsed(federalRow, false);
+    t->formList.setFormUsed(provincialRow, false);
+    auto addAlone = [&](std::size_t copies) {
+        const std::size_t shown = ui.alerts.size();
+        t->addForm("T2036");
+        ASSERT_EQ(ui.alerts.size(), shown + 1);
+        EXPECT_EQ(lastMessage(), refusal);
+        EXPECT_EQ(t->form("T2036")->copyCount(), copies);
+    };
+    addAlone(1);
+    EXPECT_FALSE(formVisible(0, "T2036"));
+    // T2209 put in use brings T2036 with it; a copy of T2036 alone is still refused.
+    t->addForm("T2209");
+    EXPECT_TRUE(formVisible(0, "T2209"));
+    EXPECT_TRUE(formVisible(0, "T2036"));
+    addAlone(1);
+    t->addForm("T2209");
+    ASSERT_EQ(t->form("T2036")->copyCount(), 2u);
+    addAlone(2);
+    // A file of an earlier build may hold T2209 in use and T2036 not.
+    t->formList.setFormUsed(provincialRow, false);
+    addAlone(2);
+    EXPECT_FALSE(formVisible(0, "T2036"));
 }

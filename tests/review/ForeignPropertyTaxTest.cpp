@@ -1,0 +1,102 @@
+// The foreign tax of each slip counts for the foreign tax credit (T2209 line
+// 431) up to 15% of the slip's foreign income from property; the review names
+// the part above and line 232, where it is deducted instead.
+#include "review/ReviewFixture.h"
+
+namespace qmtest {
+namespace {
+
+using P = qm::Prescreen;
+
+// The foreign income and tax of a slip, as a person types them.
+std::vector<Entry> t5(const char* income, const char* tax, int copy = 0) {
+    return {{"T5", "add_box1_num", "15", copy}, {"T5", "add_box1_amount", income, copy},
+            {"T5", "add_box2_num", "16", copy}, {"T5", "add_box2_amount", tax, copy}};
+}
+std::vector<Entry> t3(const char* income, const char* tax) {
+    return {{"T3", "add_box1_num", "25"}, {"T3", "add_box1_amount", income},
+            {"T3", "add_box2_num", "34"}, {"T3", "add_box2_amount", tax}};
+}
+std::vector<Entry> partnership(const char* slip, const char* income, const char* tax) {
+    std::vector<Entry> e;
+    if (*income) e.push_back({slip, "box55", income});
+    if (*tax) e.push_back({slip, "box81", tax});
+    return e;
+}
+std::vector<Entry> operator+(std::vector<Entry> a, const std::vector<Entry>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+std::string above(const char* slip, const char* amount) {
+    return "Slip " + std::string(slip) + ": " + amount +
+           " of its foreign tax is more than 15% of its foreign income from property, and the foreign tax credit "
+           "(line 431 of form T2209) does not count it. You can deduct it on line 232 of form T1 instead (enter it on "
+           "form APPENDIX).";
+}
+
+struct TaxCase {
+    const char* name;
+    std::vector<Entry> entries;
+    double line431;  // over the copies of T2209
+    std::vector<Item> expected;
+};
+std::ostream& operator<<(std::ostream& os, const TaxCase& c) { return os << c.name; }
+
+// Each slip with 10,000 of foreign income and tax withheld at 10%, 15% and 30%.
+const std::vector<TaxCase> cases = {
+    {"T5At10Percent", t5("10000", "1000"), 1000, {}},
+    {"T5At15Percent", t5("10000", "1500"), 1500, {}},
+    {"T5At30Percent", t5("10000", "3000"), 1500, {review("T5", "add_box2_amount", above("T5 (1)", "1,500.00"))}},
+    {"T3At10Percent", t3("10000", "1000"), 1000, {}},
+    {"T3At15Percent", t3("10000", "1500"), 1500, {}},
+    {"T3At30Percent", t3("10000", "3000"), 1500, {review("T3", "add_box2_amount", above("T3 (1)", "1,500.00"))}},
+    {"T5013At10Percent", partnership("T5013", "10000", "1000"), 1000, {}},
+    {"T5013At15Percent", partnership("T5013", "10000", "1500"), 1500, {}},
+    {"T5013At30Percent", partnership("T5013", "10000", "3000"), 1500,
+     {review("T5013", "box81", above("T5013 (1)", "1,500.00"))}},
+    {"T5013AAt10Percent", partnership("T5013A", "10000", "1000"), 1000, {}},
+    {"T5013AAt30Percent", partnership("T5013A", "10000", "3000"), 1500,
+     {review("T5013A", "box81", above("T5013A (1)", "1,500.00"))}},
+    // One cent above 15%: the cent is named.
+    {"T5OneCentAbove", t5("10000", "1500.01"), 1500, {review("T5", "add_box2_amount", above("T5 (1)", "0.01"))}},
+    // Each slip on its own: 1,500 of the first and 1,000 of the second, where
+    // the two together (4,000 of tax on 20,000) would give 3,000.
+    {"TwoSlipsEachHeldAlone", t5("10000", "3000") + t3("10000", "1000"), 2500,
+     {review("T5", "add_box2_amount", above("T5 (1)", "1,500.00"))}},
+    {"TwoT5SlipsEachHeldAlone", t5("10000", "3000") + t5("10000", "500", 1), 2000,
+     {review("T5", "add_box2_amount", above("T5 (1)", "1,500.00"))}},
+    // The taxpayer's half of a joint slip: 5,000 of income and 1,500 of tax.
+    {"HalfOfAJointSlip", t5("10000", "3000") + std::vector<Entry>{{"T5", "percentage", "50"}}, 750,
+     {review("T5", "add_box2_amount", above("T5 (1)", "750.00"))}},
+    // The slip's tax reaches the copy of its country, held all the same.
+    {"SlipOfTheSecondCountry",
+     t5("10000", "3000") + std::vector<Entry>{{"T5", "foreign_country", "1"}, {"T2209", "foreign_country", "1", 1}},
+     1500, {review("T5", "add_box2_amount", above("T5 (1)", "1,500.00"))}},
+    // A slip with its tax but no foreign income on it is taken as it stands.
+    {"PartnershipTaxWithoutIncome", partnership("T5013", "", "300"), 300, {}},
+    // The tax typed on T2209 apart from slips stays as typed.
+    {"TaxTypedOnTheForm",
+     {{"T2209", "foreign_investment_income_not_from_slips", "10000"}, {"T2209", "foreign_tax_not_from_slips", "3000"}},
+     3000, {}},
+};
+
+class ForeignPropertyTax : public ReviewTest, public ::testing::WithParamInterface<TaxCase> {};
+
+TEST_P(ForeignPropertyTax, Line431CountsUpTo15PercentOfEachSlip) {
+    const TaxCase& c = GetParam();
+    put(c.entries);
+    if (HasFatalFailure()) return;
+    double line431 = 0;
+    const qm::FormBase* t2209 = qm::currentTaxpayer()->form("T2209");
+    for (std::size_t copy = 0; copy < t2209->copyCount(); ++copy) line431 += t2209->copy(copy)->field("line431")->numValue;
+    EXPECT_NEAR(line431, c.line431, 0.001);
+    EXPECT_EQ(check(&P::EPSForeignTax), c.expected);
+    EXPECT_TRUE(qm::modelFaults().empty()) << qm::modelFaults().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Slips, ForeignPropertyTax, ::testing::ValuesIn(cases),
+                         [](const ::testing::TestParamInfo<TaxCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace qmtest
