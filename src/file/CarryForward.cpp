@@ -497,8 +497,8 @@ std::map<std::string, LastYearFile::T1AResult, std::less<>> LastYearFile::lastYe
 // to the sum of the kind's balances, and up to what limits the kind besides),
 // its amount shared out as it took them. The rest of a claim stays. A line of
 // nil is not saved: when the file lacks the line, it is worked out from last
-// year's lines, and a file without a T1 (made by hand) has the claim taken as
-// it stands.
+// year's lines as the file holds them, never taken as claimed. A return with no
+// income holds no T1 at all: its lines work out to nil and took nothing.
 double LastYearFile::takenLastYear(int r, std::string_view kind) {
     const LossLine& line = lossLineOf(kind);
     // A kind's total is the sum of its balances as the file holds them.
@@ -513,8 +513,7 @@ double LastYearFile::takenLastYear(int r, std::string_view kind) {
     const ReturnLine total = [&](std::string_view field, std::string_view form) { return xmlFieldTotal(field, form, r); };
     if (xmlHasField(line.line, line.form, 1, r))
         return shareLossLine(line, amount, total, amount(line.line, line.form)).takenOf(kind);
-    if (xmlFormDataCount("T1", r) > 0) return workOutLossLine(line, amount, total).takenOf(kind);
-    return amount(std::string(kind) + "_thisyear", "LOSS");
+    return workOutLossLine(line, amount, total).takenOf(kind);
 }
 
 void LastYearFile::setCommonValues(int r, std::string_view key, int count) {
