@@ -8,8 +8,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  withMainWindow, editorFrame, focused, tabTo, waitForLabel, waitForQuietWindow, waitForEditorPage, addSpouseReturn,
-  enter,
+  withMainWindow, editorFrame, tabTo, waitForLabel, waitForQuietWindow, waitForEditorPage, addSpouseReturn,
+  enter, modalShown,
 } from './launch.mjs';
 
 const size = { width: 1024, height: 700 };
@@ -38,6 +38,39 @@ async function show(page, form, box) {
   await page.dblclick(`.navigation td:text-is("${form}")`);
   await waitForLabel(page, form);
   await editorFrame(page).locator(`[name="${box}"]`).waitFor();
+}
+
+// Types `keys` into the list of a form page (the form's row of the form
+// list shown first), leaves it with `leave` or leaves it to the pause, and
+// finds the choice shown, and the return holding it when the page is shown anew.
+async function typeInList(page, r, delay) {
+  if (r.row !== 'ID' && !await page.locator(`.navigation td:text-is("${r.row}")`).count()) {
+    await page.locator('.navigation .ctl-popUpButton[title="Add a form"] select').selectOption({ label: r.form });
+    await waitForLabel(page, r.row);
+  } else if (await page.locator('.label-slot .kit-label').textContent() !== r.row) {
+    await show(page, r.row, r.list);
+  }
+  const list = editorFrame(page).locator(`select[name="${r.list}"]`);
+  await list.waitFor();
+  await tabTo(page, inEditor(r.list), { limit: 300 });
+  await list.evaluate((l) => l.addEventListener('change', () => { l.qmTaken = true; }, { once: true }));
+  await page.keyboard.type(r.keys, { delay });
+  if (r.leave) await page.keyboard.press(r.leave);
+  // Else taken as the typing pauses, with the keyboard still in the list.
+  else await page.waitForFunction((n) => document.querySelector('.editor-page iframe').contentDocument
+    .querySelector(`select[name="${n}"]`).qmTaken, r.list);
+  await waitForQuietWindow(page);
+  if (await modalShown(page)) assert.fail(`message: ${await page.locator('.modal-message').textContent()}`);
+  assert.equal(await listValue(page, r.list), r.value, `${r.row} ${r.list} typed "${r.keys}"`);
+  if (r.reshow === false) return;
+  // The program holds it: the page shown anew shows it.
+  await show(page, r.row === 'ID' ? 'T1' : 'ID', r.row === 'ID' ? 'line101' : 'dec31_province');
+  await show(page, r.row, r.list);
+  await page.waitForFunction(([n, v]) => {
+    const d = document.querySelector('.editor-page iframe').contentDocument;
+    const l = d && d.querySelector(`select[name="${n}"]`);
+    return l && l.value === v;
+  }, [r.list, r.value]);
 }
 
 test('each province code typed on the province list chooses that province and its forms', { timeout: 600000 }, async () => {
@@ -81,42 +114,11 @@ test('the lists of the form pages take the letters typed together as one choice'
       { form: 'T2042', list: 'farm_loss_type', keys: 'pa', value: 'Partial', leave: 'Tab' },
       { form: 'T2042', list: 'farm_loss_type', keys: 'nil', value: 'Nil' },
       { form: 'T2209', list: 'foreign_country', keys: '3', value: '3' },
-    ];
-    for (const [i, r] of rows.entries()) {
-      if (r.form !== 'ID') {
-        if (!await page.locator(`.navigation td:text-is("${r.form}")`).count()) {
-          await page.locator('.navigation .ctl-popUpButton[title="Add a form"] select').selectOption({ label: r.form });
-          await waitForLabel(page, r.form);
-        } else {
-          await show(page, r.form, r.list);
-        }
-      } else if (await page.locator('.label-slot .kit-label').textContent() !== 'ID') {
-        await show(page, 'ID', r.list);
-      }
-      await editorFrame(page).locator(`select[name="${r.list}"]`).waitFor();
-      await tabTo(page, inEditor(r.list), { limit: 300 });
-      await page.keyboard.type(r.keys, { delay: pace(i) });
-      if (r.leave) await page.keyboard.press(r.leave);
-      await waitForQuietWindow(page);
-      assert.equal(await listValue(page, r.list), r.value, `${r.form} ${r.list} typed "${r.keys}"`);
-      // The program holds it: the page shown anew shows it.
-      await show(page, r.form === 'ID' ? 'T1' : 'ID', r.form === 'ID' ? 'line101' : 'dec31_province');
-      await show(page, r.form, r.list);
-      await page.waitForFunction(([n, v]) => {
-        const d = document.querySelector('.editor-page iframe').contentDocument;
-        const l = d && d.querySelector(`select[name="${n}"]`);
-        return l && l.value === v;
-      }, [r.list, r.value]);
-    }
+    ].map((r) => ({ ...r, row: r.form === 'ID' ? 'ID' : `${r.form} (1)` }));
+    for (const [i, r] of rows.entries()) await typeInList(page, r, pace(i));
 
-    // The spouse's own province list.
+    // The spouse's own identification (whose province of residence is the taxpayer's).
     await addSpouseReturn(page);
-    await editorFrame(page).locator('select[name="dec31_province"]').waitFor();
-    await tabTo(page, inEditor('dec31_province'), { limit: 300 });
-    await page.keyboard.type('ON', { delay: 300 });
-    await waitForEditorPage(page, /\/ID-ON\.htm/);
-    await waitForQuietWindow(page);
-    assert.equal(await listValue(page, 'dec31_province'), 'ON');
-    assert.deepEqual(await focused(page).then((at) => at.name), 'dec31_province');
+    await typeInList(page, { row: 'ID', list: 'curr_province', keys: 'NL', value: 'NL', reshow: false }, 300);
   });
 });
