@@ -221,6 +221,7 @@
     }, true);
     doc.addEventListener('mousedown', function () { refusal = null; commandBox = null; }, true);
     doc.addEventListener('focusin', function (ev) { if (document.activeElement === frame) noteFocus(frame, ev.target); }, true);
+    pageLists(doc);
   }
   function watchFrame(f) {
     var doc = null;
@@ -393,6 +394,113 @@
     if (w && !w.contains(document.activeElement)) focusWindow(w);
   }
 
+  // ----- lists typed by keys -----
+  // Typing in a list chooses the item whose shown text begins with what is
+  // typed, case aside: the characters typed with short pauses between them
+  // make one name ("ON" Ontario, not the first item beginning with N; "T4"
+  // the T4, not the first slip beginning with T); the same letter typed
+  // again goes on to the next item beginning with it.
+  var typeAheadPause = 1000;
+  function typedAhead(sel, now) {
+    var t = sel.qmTyped;
+    return t && now - t.at <= typeAheadPause ? t.text : '';
+  }
+  function typeAhead(sel, key, now) {
+    var text = typedAhead(sel, now) + key.toLowerCase();
+    sel.qmTyped = { text: text, at: now };
+    var n = sel.options.length;
+    var at = sel.selectedIndex;
+    var same = text.split('').every(function (c) { return c === text[0]; });
+    var begins = function (i) { return sel.options[i].text.trim().toLowerCase().indexOf(text) === 0; };
+    var first = function (from) {
+      for (var k = 0; k < n; k++) { var i = (from + k + n) % n; if (begins(i)) return i; }
+      return -1;
+    };
+    // A letter (typed again) moves on to the next item beginning with it; a
+    // longer name keeps the item shown while it fits, else takes the first that does.
+    if (same) {
+      if (text.length > 1 && first(0) < 0) text = text[0];
+      var next = text.length > 1 && at >= 0 && begins(at) ? at : first(at + 1);
+      return next < 0 ? at : next;
+    }
+    var to = at >= 0 && begins(at) ? at : first(0);
+    return to < 0 ? at : to;
+  }
+  // The item a key moves a list to: the arrows, Home, End, Page Up and Page
+  // Down, or a name typed; null for a key that moves no list (Enter, Tab, a
+  // key with Ctrl or Alt), which the list leaves to others.
+  function listMove(sel, ev) {
+    if (ev.altKey || ev.ctrlKey || ev.metaKey) return null;
+    var n = sel.options.length;
+    var at = sel.selectedIndex;
+    if (ev.key === 'ArrowDown' || ev.key === 'ArrowRight') return Math.min(at + 1, n - 1);
+    if (ev.key === 'ArrowUp' || ev.key === 'ArrowLeft') return Math.max(at - 1, 0);
+    if (ev.key === 'Home' || ev.key === 'PageUp') return 0;
+    if (ev.key === 'End' || ev.key === 'PageDown') return n - 1;
+    if (ev.key.length === 1 && (ev.key !== ' ' || typedAhead(sel, ev.timeStamp) !== '')) return typeAhead(sel, ev.key, ev.timeStamp);
+    return null;
+  }
+  // A list whose every choice is acted on (a form page's, the interview's
+  // zoom) takes a choice made with the keys once: when the typing pauses
+  // (where a new name would begin), at Enter, or when the list is left. The
+  // letters typed together make one choice, which the list's own change
+  // then reports, never one for each key. Meanwhile the page tells the
+  // program the list's text as it tells a box's being typed, so that a
+  // command coming first takes the choice as it takes a box's entry.
+  function choiceKey(ev) {
+    var sel = ev.target;
+    if (!sel || sel.tagName !== 'SELECT' || sel.disabled || sel.multiple) return;
+    var pending = sel.qmChoice;
+    if (ev.key === 'Enter' && !(ev.altKey || ev.ctrlKey || ev.metaKey)) {
+      if (pending) { ev.preventDefault(); settleChoice(sel); }
+      return;
+    }
+    // A key after the pause starts the next choice: the one before is taken first.
+    if (pending && ev.timeStamp - pending.at > typeAheadPause) settleChoice(sel);
+    var to = listMove(sel, ev);
+    if (to === null) return;
+    ev.preventDefault();
+    pending = sel.qmChoice || (sel.qmChoice = { from: sel.value });
+    pending.at = ev.timeStamp;
+    clearTimeout(pending.timer);
+    pending.timer = setTimeout(function () { if (sel.qmChoice === pending) settleChoice(sel); }, typeAheadPause);
+    if (to < 0 || to === sel.selectedIndex) return;
+    sel.selectedIndex = to;
+    sel.dispatchEvent(new Event('input', { bubbles: true }));
+  }
+  function settleChoice(sel) {
+    var pending = sel.qmChoice;
+    if (!pending) return;
+    delete sel.qmChoice;
+    clearTimeout(pending.timer);
+    if (sel.isConnected && sel.value !== pending.from) sel.dispatchEvent(new Event('change', { bubbles: true }));
+  }
+  // A list left: a choice made with the keys is taken, and typing afresh starts a new name.
+  function listLeft(sel) {
+    delete sel.qmTyped;
+    settleChoice(sel);
+  }
+  // A choice made with the mouse (the list opened) is taken as ever: none is left waiting.
+  function choiceMade(ev) {
+    var sel = ev.target;
+    if (!ev.isTrusted || !sel || !sel.qmChoice) return;
+    clearTimeout(sel.qmChoice.timer);
+    delete sel.qmChoice;
+  }
+  function listKeys(sel) {
+    sel.addEventListener('keydown', choiceKey);
+    sel.addEventListener('blur', function () { listLeft(sel); });
+    sel.addEventListener('change', choiceMade, true);
+  }
+  // The lists of a page's document, whose boxes the program may rewrite.
+  function pageLists(doc) {
+    doc.addEventListener('keydown', choiceKey, true);
+    doc.addEventListener('focusout', function (ev) {
+      if (ev.target && ev.target.tagName === 'SELECT') listLeft(ev.target);
+    }, true);
+    doc.addEventListener('change', choiceMade, true);
+  }
+
   // ----- pages -----
   // A page that takes the place of another while the keyboard is in one of
   // its boxes (the identification of another province, chosen in its list)
@@ -426,6 +534,7 @@
     pageCall: pageCall, firstResponder: firstResponder, programFocus: programFocus, programBlur: programBlur,
     commandDone: commandDone, pageLeaving: pageLeaving, pageShown: pageShown, menuOpened: menuOpened, menuClosed: menuClosed,
     watchMenuKeys: watchMenuKeys,
+    listMove: listMove, listKeys: listKeys, listLeft: listLeft,
     onKey: null,  // the shell's keys, for the pages in a page's own frames
     onMenuKey: null  // the keys of the menu open, if any: true when the key was the menu's
   };

@@ -138,9 +138,13 @@
           var st = controls[s.id];
           if (sel.dataset.keyed && st) sel.selectedIndex = st.selected;
           delete sel.dataset.keyed;
-          delete sel.qmTyped;  // typing afresh starts a new name
+          keyboard.listLeft(sel);  // typing afresh starts a new name
         };
         popUpKeys(s.id, sel);
+      } else {
+        // Any other pop-up (the interview's zoom) takes a choice made with the
+        // keys once, as the typing pauses or it is left.
+        keyboard.listKeys(sel);
       }
       e.appendChild(sel);
     },
@@ -371,60 +375,19 @@
   function popUpKeys(id, sel) {
     sel.addEventListener('keydown', function (ev) {
       if (ev.altKey || ev.ctrlKey || ev.metaKey) return;
-      var n = sel.options.length;
-      var at = sel.selectedIndex;
-      var to = null;
-      if (ev.key === 'ArrowDown' || ev.key === 'ArrowRight') to = Math.min(at + 1, n - 1);
-      else if (ev.key === 'ArrowUp' || ev.key === 'ArrowLeft') to = Math.max(at - 1, 0);
-      else if (ev.key === 'Home' || ev.key === 'PageUp') to = 0;
-      else if (ev.key === 'End' || ev.key === 'PageDown') to = n - 1;
-      else if (ev.key.length === 1 && (ev.key !== ' ' || typedAhead(sel, ev.timeStamp) !== '')) {
-        to = typeAhead(sel, ev.key, ev.timeStamp);
-      } else if (ev.key === 'Enter') {
+      if (ev.key === 'Enter') {
         ev.preventDefault();
         delete sel.dataset.keyed;
-        if (at >= 0) controlEvent(id, { type: 'select', index: at });
-        return;
-      } else {
+        if (sel.selectedIndex >= 0) controlEvent(id, { type: 'select', index: sel.selectedIndex });
         return;
       }
+      var to = keyboard.listMove(sel, ev);
+      if (to === null) return;
       ev.preventDefault();
-      if (to < 0 || to === at) return;
+      if (to < 0 || to === sel.selectedIndex) return;
       sel.selectedIndex = to;
       sel.dataset.keyed = 'true';
     });
-  }
-
-  // Typing chooses the item whose name begins with what is typed, case
-  // aside: the characters typed with short pauses between them make one
-  // name ("T4" the T4, not the first slip beginning with T); the same letter
-  // typed again goes on to the next item beginning with it.
-  var typeAheadPause = 1000;
-  function typedAhead(sel, now) {
-    var t = sel.qmTyped;
-    return t && now - t.at <= typeAheadPause ? t.text : '';
-  }
-  function typeAhead(sel, key, now) {
-    var text = typedAhead(sel, now) + key.toLowerCase();
-    sel.qmTyped = { text: text, at: now };
-    var n = sel.options.length;
-    var at = sel.selectedIndex;
-    var same = text.split('').every(function (c) { return c === text[0]; });
-    var begins = function (i) { return sel.options[i].text.trim().toLowerCase().indexOf(text) === 0; };
-    var first = function (from) {
-      for (var k = 0; k < n; k++) { var i = (from + k + n) % n; if (begins(i)) return i; }
-      return -1;
-    };
-    // A letter (typed again) moves on to the next item beginning with it; a
-    // longer name keeps the item shown while it fits, else takes the first that does.
-    if (same) {
-      sel.qmTyped.text = text;
-      if (text.length > 1 && first(0) < 0) text = text[0];
-      var next = text.length > 1 && at >= 0 && begins(at) ? at : first(at + 1);
-      return next < 0 ? at : next;
-    }
-    var to = at >= 0 && begins(at) ? at : first(0);
-    return to < 0 ? at : to;
   }
 
   // ----- windows and placement -----

@@ -134,10 +134,20 @@ void EditForward::forceBlur() {
     // when the page reports no focus while its refusal is pending.
     kit::dom::Element focused = webView->focusedElement();
     std::string name;
+    int kind = 1;
     if (focused && focused.tagName() == "INPUT") name = focused.getAttribute("name");
     else if (!validation && savedForm == currForm && savedFormIndex == currFormIndex) {
         name = savedFieldName;
         focused = namedNode(name, 1);
+    } else if (focused && focused.tagName() == "SELECT") {
+        // A list takes a choice made with its keys when the typing pauses or
+        // it is left: a command coming before that takes the choice first.
+        FormData* copy = shownCopy();
+        FieldData* field = copy ? copy->field(focused.getAttribute("name")) : nullptr;
+        if (field && focused.value() != field->dispValue()) {
+            name = focused.getAttribute("name");
+            kind = 2;
+        }
     }
     // With no box of the page holding the keyboard (a sheet held it as the
     // command came) there is nothing to take it from: the box the sheet
@@ -147,7 +157,7 @@ void EditForward::forceBlur() {
     // about the entry then finds the box left already, so the keyboard going
     // to the message makes the page report no second leaving of it.
     webView->callScript("forceBlur", {}, kit::WebView::Echo::Suppress);
-    if (!name.empty()) processEvent(focused, name, 1);
+    if (!name.empty()) processEvent(focused, name, kind);
 }
 
 void EditForward::dropPendingEntry() {

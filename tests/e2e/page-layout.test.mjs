@@ -1,5 +1,6 @@
 // Every page file of every form laid out in frames from 540 to 1,400 pixels
-// wide, as the editor's frame may be: at each width no box is cut off on the
+// wide, as the editor's frame may be, and pages with column headings in the
+// narrower frames of a small window: at each width no box is cut off on the
 // right or lies over another, Tab walks the boxes in reading order (never back
 // up a line, never leftwards along one), every column of boxes under column
 // headings has its heading and shows it beside or above each of its boxes,
@@ -145,14 +146,14 @@ function summary(file, byWidth) {
   return [...widthsOf].map(([f, at]) => `${file}: ${f} (at ${at.length > 3 ? `${at[0]} to ${at[at.length - 1]}, ${at.length} widths` : at.join(', ')})`);
 }
 
-test('every page of every form keeps its boxes in view, in reading order, aligned and under their headings from 540 to 1,400 px', { timeout: 900000 }, async () => {
+// Lays each page file out in a measuring frame at the widths and resolves
+// with the faults found.
+async function faultsOf(files, widthsToTry) {
   const { context, close } = await launchBrowser();
   try {
     const page = await context.newPage();
     await page.setViewportSize({ width: 1500, height: 800 });
     await page.setContent('<iframe id="measured" style="position:absolute; left:0; top:0; border:0; width:1024px; height:700px"></iframe>');
-    const files = pageFiles();
-    assert.ok(files.length > 300, `only ${files.length} page files listed`);
     const faults = [];
     for (const file of files) {
       const html = readFileSync(join(formsFolder, `${file}.htm`), 'utf8');
@@ -160,10 +161,27 @@ test('every page of every form keeps its boxes in view, in reading order, aligne
         const f = document.querySelector('#measured');
         await new Promise((loaded) => { f.onload = loaded; f.srcdoc = text; });
       }, html);
-      faults.push(...summary(file, await page.evaluate(measure, widths)));
+      faults.push(...summary(file, await page.evaluate(measure, widthsToTry)));
     }
-    assert.deepEqual(faults, []);
+    return faults;
   } finally {
     await close();
   }
+}
+
+test('every page of every form keeps its boxes in view, in reading order, aligned and under their headings from 540 to 1,400 px', { timeout: 900000 }, async () => {
+  const files = pageFiles();
+  assert.ok(files.length > 300, `only ${files.length} page files listed`);
+  assert.deepEqual(await faultsOf(files, widths), []);
+});
+
+// A small window (800x600 gives the editor a frame of 328 px) is narrower
+// than any page's columns need: their rows fall to a box a line, each after
+// its heading. Pages of five, four and three columns under headings.
+test('pages with columns under headings lay them out by rows in the frames of a small window, 320 to 540 px', { timeout: 300000 }, async () => {
+  const narrow = [];
+  for (let w = 320; w <= 540; w += 10) narrow.push(w);
+  const files = ['BC428-2', 'ON428-2', 'T776-2', 'T2125-4', 'SUM', 'DONATION', 'LOSS'];
+  assert.deepEqual(files.filter((f) => !pageFiles().includes(f)), []);
+  assert.deepEqual(await faultsOf(files, narrow), []);
 });

@@ -134,6 +134,29 @@ TEST_F(Entry, RefusedChoiceRestoresThePageAndLeavesNothingPending) {
     EXPECT_EQ(el("DOB_month").value(), "12");
 }
 
+// A list takes a choice made with its keys when the typing pauses or the list
+// is left; a command coming before that (its key equivalent) takes the choice
+// first, as it takes a box's entry, and a refused one is put back.
+TEST_F(Entry, CommandTakesTheChoiceOfTheListBeingTyped) {
+    ASSERT_EQ(qm::currForm, "ID");
+    web().simulateFocus(el("DOB_month"));
+    web().simulateInput(el("DOB_month"), "12");
+    EXPECT_TRUE(qm::validateField());
+    EXPECT_EQ(qm::findField("DOB_month", "ID")->dispValue(), "12");
+
+    // The list as the return holds it: nothing to take.
+    qm::thisWorkBook->saved = true;
+    EXPECT_TRUE(qm::validateField());
+    EXPECT_TRUE(qm::thisWorkBook->saved);
+
+    web().simulateInput(el("DOB_month"), "13");
+    EXPECT_TRUE(qm::validateField());
+    EXPECT_EQ(hb->alerts().size(), 1u);
+    EXPECT_EQ(qm::findField("DOB_month", "ID")->dispValue(), "12");
+    EXPECT_EQ(el("DOB_month").value(), "12");
+    EXPECT_TRUE(qm::validation);
+}
+
 TEST_F(Entry, EventsOfAPageNoLongerShownAreDropped) {
     show("T1");
     std::uint64_t old = web().generation();

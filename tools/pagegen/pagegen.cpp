@@ -195,9 +195,6 @@ int textWidth(const std::string& text) { return static_cast<int>(text.size()) * 
 constexpr int kPieceWidth = 260;
 // A wording is given at least this much room beside the boxes of its row.
 constexpr int kWordingWidth = 100;
-// The editor's frame is never narrower than this: a table that fits it keeps
-// its columns whatever the frame's width.
-constexpr int kNarrowestFrame = 480;
 // The page's margins, the number's cell and a scroll bar the frame may show.
 constexpr int kPageMargins = 16, kNumberCell = 52, kScrollBar = 16, kCellPadding = 8;
 // Laid out by rows, a heading keeps this far from the box before it on its
@@ -760,13 +757,12 @@ std::vector<Sheet> generate(const Description& d, const std::string& file, bool 
         const int frame = std::exchange(columnsFrame, 0), one = std::min(frame, std::exchange(columnsTwoToALine, 0));
         const int box = std::exchange(columnsBox, 0);
         const std::vector<size_t> tables = std::exchange(columnsTables, {});
-        if (frame <= kNarrowestFrame) return;
-        std::string fit = " fit-" + std::to_string(frame);
+        if (tables.empty()) return;
+        // However narrow the window makes the frame: below the width a table
+        // needs, its rows fall to the lines of their own.
+        std::string fit = " fit-" + std::to_string(frame) + " one-" + std::to_string(one);
         byRowsUpTo.insert(frame);
-        if (one > kNarrowestFrame) {
-            fit += " one-" + std::to_string(one);
-            oneToALineUpTo.insert(one);
-        }
+        oneToALineUpTo.insert(one);
         fit += "\" style=\"--box:" + std::to_string(box + kCellPadding) + "px";
         std::string text = h.str();
         for (auto at = tables.rbegin(); at != tables.rend(); ++at)
