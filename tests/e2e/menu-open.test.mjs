@@ -1,10 +1,13 @@
 // While a menu is open it has the mouse and the keys, as a desktop menu has:
-// a press anywhere beside it (the form, the interview, the navigation, the
-// form list, the toolbars) only closes it, and the entry being typed is never
-// lost; its keys walk its commands and never reach the box behind it. Save
-// gives the keyboard back to the box it took the entry from, its amount
-// chosen. The navigation pop-ups match the name typed; the box that has the
-// keyboard stays in view when the window is made smaller.
+// a press anywhere beside it (the form and its other boxes, the interview,
+// the navigation, the form list, the toolbars, a sheet, the bar beside the
+// titles, outside the window) only closes it, and the entry being typed is
+// never lost; its keys walk its commands and never reach the box behind it,
+// nor the print preview; Tab out of it closes it. A command chosen with the
+// keys runs as one chosen with the mouse, and Save gives the keyboard back to
+// the box it took the entry from, its amount chosen. The navigation pop-ups
+// match the name typed; the box that has the keyboard stays in view when the
+// window is made smaller.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync, writeFileSync } from 'node:fs';
@@ -22,6 +25,12 @@ const shownCommand = (page) => page.evaluate(() => {
   return b ? b.textContent : null;
 });
 const openMenuName = (page) => page.evaluate(() => (document.querySelector('.menu.open') || { dataset: {} }).dataset.menu || null);
+// Walks to a menu's title with Shift+Tab from where the keyboard is and opens it with Enter.
+async function openByKeys(page, menuName) {
+  await tabTo(page, (f) => f.frame === 'shell' && f.tag === 'BUTTON' && f.text === menuName, { back: true });
+  await page.keyboard.press('Enter');
+  await page.locator(`.menu.open[data-menu="${menuName}"]`).waitFor();
+}
 
 // Opens the tax file of one return and shows its T1.
 async function openSingle(page, home) {
@@ -214,9 +223,7 @@ test('the keys of an open menu walk it and never reach the box behind it', { tim
     // A menu walked to with the keys and closed by a click on its title: the
     // keyboard is back where the person set off from, the amount Tab took chosen.
     await typeInto(page, '45');
-    await tabTo(page, (f) => f.frame === 'shell' && f.tag === 'BUTTON' && f.text === 'Form', { back: true });
-    await page.keyboard.press('Enter');
-    await page.locator('.menu.open[data-menu="Form"]').waitFor();
+    await openByKeys(page, 'Form');
     await page.keyboard.press('ArrowDown');
     await title(page, 'Form').click();
     assert.equal(await menusOpen(page), 0);
@@ -237,12 +244,9 @@ const commandAt = (page) => page.evaluate(() => {
   return b ? b.textContent : null;
 });
 
-// Walks to a menu's title with Shift+Tab from the box being typed in, opens
-// it with Enter and goes to the command by `key` (ArrowDown or Tab).
+// Opens a menu with the keys from the box being typed in and goes to its command by `key` (ArrowDown or Tab).
 async function walkTo(page, menuName, command, key) {
-  await tabTo(page, (f) => f.frame === 'shell' && f.tag === 'BUTTON' && f.text === menuName, { back: true });
-  await page.keyboard.press('Enter');
-  await page.locator(`.menu.open[data-menu="${menuName}"]`).waitFor();
+  await openByKeys(page, menuName);
   for (let i = 0; i < 20 && await commandAt(page) !== command; i++) await page.keyboard.press(key);
   assert.equal(await commandAt(page), command);
 }
@@ -335,9 +339,7 @@ test('a menu closes as it is left: a press of any button beside its titles, Tab 
       for (const back of [false, true]) {
         const what = `${back ? 'Shift+Tab' : 'Tab'} out of ${name}`;
         await typeInto(page, '12');
-        await tabTo(page, (f) => f.frame === 'shell' && f.tag === 'BUTTON' && f.text === name, { back: true });
-        await page.keyboard.press('Enter');
-        await page.locator(`.menu.open[data-menu="${name}"]`).waitFor();
+        await openByKeys(page, name);
         const inMenu = () => page.evaluate(() => !!document.activeElement.closest('.menu.open'));
         let presses = 0;
         do { await page.keyboard.press(back ? 'Shift+Tab' : 'Tab'); presses++; } while (await inMenu() && presses < 30);
