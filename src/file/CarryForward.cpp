@@ -11,6 +11,7 @@
 
 #include "file/TaxFile.h"
 #include "file/XmlFile.h"
+#include "forms/federal/FormCARRY.h"
 #include "forms/federal/FormT1A.h"
 #include "model/Access.h"
 #include "model/FormBase.h"
@@ -497,8 +498,8 @@ std::map<std::string, LastYearFile::T1AResult, std::less<>> LastYearFile::lastYe
 // to the sum of the kind's balances, and up to what limits the kind besides),
 // its amount shared out as it took them. The rest of a claim stays. A line of
 // nil is not saved: when the file lacks the line, it is worked out from last
-// year's lines, and a file without a T1 (made by hand) has the claim taken as
-// it stands.
+// year's lines as the file holds them, never taken as claimed. A return with no
+// income holds no T1 at all: its lines work out to nil and took nothing.
 double LastYearFile::takenLastYear(int r, std::string_view kind) {
     const LossLine& line = lossLineOf(kind);
     // A kind's total is the sum of its balances as the file holds them.
@@ -513,8 +514,7 @@ double LastYearFile::takenLastYear(int r, std::string_view kind) {
     const ReturnLine total = [&](std::string_view field, std::string_view form) { return xmlFieldTotal(field, form, r); };
     if (xmlHasField(line.line, line.form, 1, r))
         return shareLossLine(line, amount, total, amount(line.line, line.form)).takenOf(kind);
-    if (xmlFormDataCount("T1", r) > 0) return workOutLossLine(line, amount, total).takenOf(kind);
-    return amount(std::string(kind) + "_thisyear", "LOSS");
+    return workOutLossLine(line, amount, total).takenOf(kind);
 }
 
 void LastYearFile::setCommonValues(int r, std::string_view key, int count) {
@@ -522,32 +522,42 @@ void LastYearFile::setCommonValues(int r, std::string_view key, int count) {
     // Only what the kind's line took comes off the years; the rest of the claim stays.
     double claim = takenLastYear(r, key);
     // Net capital losses of 2000 are converted at the person's own inclusion
-    // rate of 2000. While last year's file has none they counted for nothing and
-    // nothing was taken of them: they stay as incurred, for the rate to be
-    // entered.
-    const double rate2000 = doubleValue(strip(xmlFieldValue("IR", "CARRY", 1, r), "%")) / 100;
+    // rate of 2000. While last year's file has none a 2000 return could have,
+    // they counted for nothing and nothing was taken of them: they stay as
+    // incurred, for the rate to be entered.
+    const double rate2000 = knownRate2000(doubleValue(strip(xmlFieldValue("IR", "CARRY", 1, r), "%")) / 100);
     for (int i = 1; i <= count; ++i) {
+        const std::string balance = k + "_amount" + std::to_string(i);
         if (k == "capital" && i == 4 && rate2000 == 0) {
             putAmount(xmlFieldAmount("capital_amount4_1", "LOSS", 1, r), "capital_amount4_1", "LOSS");
             continue;
         }
-        double v = xmlFieldAmount(k + "_amount" + std::to_string(i), "LOSS", 1, r);
+        const double v = xmlFieldAmount(balance, "LOSS", 1, r);
         if (claim > v) {
             claim -= v;
             continue;
         }
-        double rest = v - claim;
+        const double rest = v - claim;
+        const double taken = claim;
         claim = 0;
         if (k != "capital") {
             if (i > 1) putAmount(rest, k + "_amount" + std::to_string(i - 1), "LOSS");
             continue;
         }
-        // Net capital losses go back from adjusted amounts to amounts as incurred.
-        double incurred = rest;
-        if (i == 2) incurred = rest / 0.75;
-        if (i == 3) incurred = rest / 0.6666666666666666;
-        if (i == 4) incurred = rest * 2 * rate2000;
-        putAmount(incurred, k + "_amount" + std::to_string(i) + "_1", "LOSS");
+        // A period of net capital losses is kept as incurred: only what the
+        // claim took of it (converted to last year's rate) goes back to the
+        // period's own rate and comes off, so a period the claim did not reach
+        // keeps its amount to the cent. A file made by hand that holds the
+        // converted amount alone has it brought back whole.
+        double toIncurred = 1;
+        if (i == 2) toIncurred = 4.0 / 3;
+        if (i == 3) toIncurred = 3.0 / 2;
+        if (i == 4) toIncurred = 2 * rate2000;
+        const std::string incurredField = balance + "_1";
+        const double incurred = xmlHasField(incurredField, "LOSS", 1, r) ? xmlFieldAmount(incurredField, "LOSS", 1, r)
+                                                                          : v * toIncurred;
+        const double left = taken == 0 ? incurred : rest == 0 ? 0 : std::max(0.0, incurred - taken * toIncurred);
+        putAmount(left, incurredField, "LOSS");
     }
 }
 

@@ -107,6 +107,11 @@ public:
     // then hold one (startsFilled).
     void startValues();
     virtual bool form_validate(FieldData* field) { return true; }
+    // A rule the field's value keeps on its own, whatever else the return
+    // holds (a rate within the bounds the law gives it): false after its
+    // message (setMsgBox). Entry holds a typed text to it, and the review a
+    // value read from a file, which opens as it was saved.
+    virtual bool valueValid(const FieldData& field, std::string_view text) const { return true; }
     // The text a value of the field is stored as, typed or read from a file:
     // a word of the field's list as the list spells it, else the text itself.
     virtual std::string storedText(const FieldData& field, std::string_view text) const;

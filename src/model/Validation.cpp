@@ -321,7 +321,8 @@ bool storedValueFits(const FieldData& field, std::string& message) {
     // its length.
     // The text shown is written only for a field that has a list.
     const bool ok = (field.fieldType != fieldTypeDay || dateValid(field, field.value)) &&
-                    (!wordListOf(field) || listValid(field, field.dispValue())) && boxLengthValid(field, field.value);
+                    (!wordListOf(field) || listValid(field, field.dispValue())) &&
+                    (!field.parent || field.parent->valueValid(field, field.value)) && boxLengthValid(field, field.value);
     if (!ok) message = kept.text();
     return ok;
 }
@@ -331,9 +332,10 @@ bool FieldData::validate() { return validate_call(this); }
 bool validate_call(FieldData* field) {
     if (!field) return false;
     if (!enterValid(field) || !listValid(*field, validValue)) return false;
+    FormData* copy = ruleCopy(field);
+    if (copy && !validValue.empty() && !copy->valueValid(*field, validValue)) return false;
     if ((field->fieldType == fieldTypeMoney || field->fieldType == fieldTypeNumber) && !validValue.empty())
         validValue = strip(validValue, groupSep);
-    FormData* copy = ruleCopy(field);
     if (copy && !copy->form_validate(field)) return false;
     // Last, so that the form's own rule, which says more, is the one shown.
     return boxLengthValid(*field, validValue);

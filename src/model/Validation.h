@@ -17,9 +17,10 @@ class FieldData;
 extern bool validationError;
 
 // Runs the check of the field's type on validValue, holds it to the field's
-// list (listValid), removes group separators from validValue for money and
-// number fields, then runs the form's own rule, then holds the text to its
-// box's length (boxLengthValid).
+// list (listValid) and to the rule of its value alone (FormData::valueValid),
+// removes group separators from validValue for money and number fields, then
+// runs the form's own rule, then holds the text to its box's length
+// (boxLengthValid).
 bool validate_call(FieldData* field);
 // The check of the field's type and subtype on validValue, then a day, month
 // or year within the date the field's other boxes make (a date with no year
@@ -68,8 +69,9 @@ std::string canonicalEntry(const FieldData* field, std::string_view text);
 // false with the message in `message`.
 bool fileValueValid(FieldData* field, std::string_view text, std::string& message);
 // The stored value of the field keeps the rules of entry that weigh it against
-// its list and its box and, for a day, against its date's month and year:
-// false with the message in `message`.
+// its list, the rule of its value alone (FormData::valueValid) and its box
+// and, for a day, against its date's month and year: false with the message
+// in `message`.
 bool storedValueFits(const FieldData& field, std::string& message);
 
 // The most characters a text typed into the field can have: what its boxes on

@@ -263,12 +263,11 @@ TEST_F(LossesNotTaken, EveryLossLineLeavesWhatItDoesNotTakeForNextYear) {
     }
 }
 
-// A last-year file without the line that takes a claim: made by hand with no
-// T1, the claim is taken off as it stands; with the T1's other lines, the line
-// is worked out from them.
-TEST_F(LossesNotTaken, AFileWithoutLine252TakesTheClaimAsItStandsOrAsTheLinesGiveIt) {
-    // Balances 100, 200 and 300 in years 1, 2 and 7, a claim of 150: the first
-    // year is used up and 50 comes off the second.
+// A last-year file without the line that takes a claim: the line is worked
+// out from the T1's other lines, and a file with no T1 (no income) took nothing.
+TEST_F(LossesNotTaken, AFileWithoutLine252TakesWhatTheLinesGiveIt) {
+    // Balances 100, 200 and 300 in years 1, 2 and 7, a claim of 150. With no
+    // T1 nothing was taken: every year moves one older and the first expires.
     const std::string byHand = scratch("by-hand.X08", R"(<?xml version="1.0" encoding="UTF-8"?>
 <file decimalSep="." groupSep=","><return><interviewFlag/><interviewPage/>
 <form name="LOSS"><formData index="1"><field name="nonCapital_amount1" type="0">100.00</field><field name="nonCapital_amount2" type="0">200.00</field><field name="nonCapital_amount7" type="0">300.00</field><field name="nonCapital_thisyear" type="0">150.00</field></formData></form>
@@ -277,9 +276,10 @@ TEST_F(LossesNotTaken, AFileWithoutLine252TakesTheClaimAsItStandsOrAsTheLinesGiv
     fileCommands().becomeNewFile(true);
     carry(byHand);
     EXPECT_TRUE(ui.alerts.empty()) << ui.alerts[0].message;
-    EXPECT_EQ(shown("LOSS", "nonCapital_amount1"), "150.00");
+    EXPECT_EQ(shown("LOSS", "nonCapital_amount1"), "200.00");
     EXPECT_EQ(shown("LOSS", "nonCapital_amount6"), "300.00");
 
+    // Worked out from line 236: the first year is used up and 50 comes off the second.
     newReturn("30000");
     for (const Typed& e : std::vector<Typed>{{"LOSS", "nonCapital_amount1", "100"},
                                              {"LOSS", "nonCapital_amount2", "200"},

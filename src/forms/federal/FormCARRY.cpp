@@ -10,6 +10,10 @@
 namespace qm {
 
 namespace {
+// The bounds of an inclusion rate of 2000, as fractions.
+constexpr double lowestRate2000 = 0.5;
+constexpr double highestRate2000 = 0.75;
+
 bool territory(std::string_view code) { return code == "NU" || code == "YT"; }
 // A line of the tuition schedule of the province of residence; 0 without a province or in Quebec.
 double provincialTuition(const char* line, const char* territoryLine) {
@@ -17,6 +21,8 @@ double provincialTuition(const char* line, const char* territoryLine) {
     return linkedValue(territory(currProvince) ? territoryLine : line, currProvince + "(S11)");
 }
 }  // namespace
+
+double knownRate2000(double rate) { return rate >= lowestRate2000 && rate <= highestRate2000 ? rate : 0; }
 
 void FormCARRYs::init() {
     FormBase::init();
@@ -103,6 +109,17 @@ bool FormCARRY::form_validate(FieldData* f) {
         {"moving2", "moving1", "Can't be greater than the unused amount carry forward from last year."},
     };
     return withinCap(*this, f, caps);
+}
+
+// The inclusion rate of 2000 is blank, 0 (not known) or a rate a 2000 return
+// could have: a fraction typed for a percentage (0.72 for 72%) would make a
+// loss of 2000 worth a hundred times as much.
+bool FormCARRY::valueValid(const FieldData& f, std::string_view text) const {
+    if (f.fieldName != "IR") return true;
+    const double rate = roundTo(doubleValue(strip(strip(text, "%"), groupSep)) / 100, f.fieldDec + 2);
+    if (rate == 0 || knownRate2000(rate) != 0) return true;
+    setMsgBox("The inclusion rate of capital gains for 2000 can only be from 50%% to 75%%, or blank.");
+    return false;
 }
 
 // A lower unclaimed amount lowers the claim with it.

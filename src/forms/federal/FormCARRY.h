@@ -2,11 +2,17 @@
 #pragma once
 #include "model/FormBase.h"
 namespace qm {
+// The capital gains inclusion rate of 2000 (CARRY `IR`) lay from one half to
+// three quarters, by when the gains were made; blank or 0 is a rate not known.
+// The rate as a fraction when it is one of those, else 0: a rate no 2000
+// return could have counts as not known wherever it is read.
+double knownRate2000(double rate);
 class FormCARRY : public FormData {
     QM_FORM_METHODS(FormCARRY)
 public:
     void add_fields() override;
     bool form_validate(FieldData* field) override;
+    bool valueValid(const FieldData& field, std::string_view text) const override;
     void Form_Change(FieldData* field) override;
     // Calculation methods, in line order.
     void RRSP2_cal();

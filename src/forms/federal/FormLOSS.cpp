@@ -3,6 +3,7 @@
 #include <string>
 
 #include "forms/FormHelpers.h"
+#include "forms/federal/FormCARRY.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/Services.h"
@@ -74,7 +75,7 @@ void FormLOSS::capital_amount2_cal() { setResult(val("capital_amount2_1") * 3 / 
 void FormLOSS::capital_amount3_cal() { setResult(val("capital_amount3_1") * 2 / 3); }
 // Period 4 at the taxpayer's own inclusion rate on CARRY; nothing without a rate.
 void FormLOSS::capital_amount4_cal() {
-    double rate = val("IR", "CARRY");
+    double rate = knownRate2000(val("IR", "CARRY"));
     if (rate == 0) {
         setResultText("0");
         return;

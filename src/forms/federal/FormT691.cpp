@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "forms/FormHelpers.h"
+#include "forms/federal/FormCARRY.h"
 #include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
@@ -716,7 +717,8 @@ void FormT691::line133_cal() { setResult(2 * val("line133_1")); }
 void FormT691::line134_cal() { setResult(val("line134_1") * 3 / 2); }
 void FormT691::line135_cal() { setResult(val("line135_1") * 4 / 3); }
 void FormT691::line136_cal() {
-    resultUnless(val("IR", "CARRY") == 0, val("line136_1") / val("IR", "CARRY"));
+    const double rate = knownRate2000(val("IR", "CARRY"));
+    resultUnless(rate == 0, val("line136_1") / rate);
 }
 void FormT691::line137_cal() { setResult(2 * val("line137_1")); }
 void FormT691::line138_1_cal() { setResult(val("line133") + val("line134") + val("line135") + val("line136") + val("line137")); }
@@ -726,7 +728,8 @@ void FormT691::line139_cal() { setResult(std::min(val("line132"), val("line138")
 void FormT691::line140_cal() { setResult(2 * val("line140_1")); }
 void FormT691::line141_cal() { setResult(2 * val("line141_1")); }
 void FormT691::line142_cal() {
-    resultUnless(val("IR", "CARRY") == 0, val("line142_1") / val("IR", "CARRY"));
+    const double rate = knownRate2000(val("IR", "CARRY"));
+    resultUnless(rate == 0, val("line142_1") / rate);
 }
 void FormT691::line143_cal() { setResult(val("line143_1") * 4 / 3); }
 void FormT691::line144_cal() { setResult(val("line144_1") * 3 / 2); }
