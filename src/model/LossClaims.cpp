@@ -46,11 +46,12 @@ const std::vector<LossLine>& lossLines() {
          {}, nullptr,
          {}, true, "non-capital, restricted farm and farming or fishing losses", "line 252 of form T1"},
         // Net capital losses, in five periods, are deducted only from the year's
-        // taxable capital gains.
+        // taxable capital gains, and up to them even below a taxable income of
+        // nil: that part joins the year's non-capital loss (T1A counts line 253).
         {"T1", "line253",
          {{"capital", 5, "net capital losses"}},
          {}, nullptr,
-         {"T1", "line127", false, "these losses are deducted only from your taxable capital gains (line 127)"}, true,
+         {"T1", "line127", false, "these losses are deducted only from your taxable capital gains (line 127)"}, false,
          "net capital losses", "line 253 of form T1"},
         // Listed-personal-property losses come off the year's gains on such
         // property, before they are income: within those gains they never bring
@@ -66,7 +67,7 @@ const std::vector<LossLine>& lossLines() {
 
 const std::vector<const char*>& deductionsInOrder() {
     static const std::vector<const char*> order = {"line244", "line248", "line249", "line250", "line255",
-                                                   "line256", "line251", "line253", "line254", "line252"};
+                                                   "line256", "line253", "line251", "line254", "line252"};
     return order;
 }
 
@@ -93,7 +94,7 @@ std::vector<std::string> lossBalances(std::string_view kind) {
 // ---- What a line takes
 
 double LossLineSplit::amount() const {
-    double shown = slips;
+    double shown = slipsTaken;
     for (double t : taken) shown += t;
     return shown;
 }
@@ -147,17 +148,27 @@ const char* LossLineSplit::roomWords() const {
     return line->downToNil ? downToNilWords : nullptr;
 }
 
+namespace {
+// The slips take `room` first, the claims in their order what is left of it.
+LossLineSplit& shareOut(LossLineSplit& split, double room) {
+    split.slipsTaken = std::min(split.slips, std::max(0.0, room));
+    split.taken = takenInOrder(split.claimed, room - split.slipsTaken);
+    return split;
+}
+}  // namespace
+
 LossLineSplit workOutLossLine(const LossLine& line, const ReturnLine& amount, const ReturnLine& total) {
     LossLineSplit split = counted(line, amount, total);
     const double room = std::min(split.ownRoom, split.nilRoom);
-    split.taken = std::isinf(room) ? split.claimed : takenInOrder(split.claimed, room - split.slips);
+    if (!std::isinf(room)) return shareOut(split, room);
+    split.slipsTaken = split.slips;
+    split.taken = split.claimed;
     return split;
 }
 
 LossLineSplit shareLossLine(const LossLine& line, const ReturnLine& amount, const ReturnLine& total, double shown) {
     LossLineSplit split = counted(line, amount, total);
-    split.taken = takenInOrder(split.claimed, shown - split.slips);
-    return split;
+    return shareOut(split, shown);
 }
 
 LossLineSplit lossLineSplit(const LossLine& line) {

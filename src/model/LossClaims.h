@@ -62,9 +62,10 @@ struct LossLine {
     std::vector<std::pair<const char*, const char*>> slips;
     const char* slipWords;
     Room room;  // none when `form` is null
-    // The line is a deduction of lines 244 to 256: it takes no more than brings
-    // taxable income to nil after the deductions before it in
-    // `deductionsInOrder()`.
+    // The line takes, slips first, no more than brings taxable income to nil
+    // after the deductions before it in `deductionsInOrder()`. (Line 253 is one
+    // of those deductions but is held at its own room only: the part of it that
+    // takes taxable income below nil joins the year's non-capital loss.)
     bool downToNil;
     const char* losses;  // the losses it takes, as a message names them
     const char* where;   // where the line stands, as a message names it
@@ -81,11 +82,14 @@ const LossLine::Kind& lossKindOf(std::string_view kind);
 std::vector<std::string> lossBalances(std::string_view kind);
 
 // The T1 deductions of lines 244 to 256 in the order they take net income down
-// to a taxable income of nil; a loss line takes no more than what those before
-// it leave. The deductions that are no losses of other years come first. Then
-// line 251, then line 253 (within the taxable capital gains), then the capital
-// gains deduction, which T936 and T657 work out after lines 251 and 253, and
-// last line 252, which takes what all the others leave.
+// to a taxable income of nil; a loss line held there takes no more than what
+// those before it leave. The deductions that are no losses of other years come
+// first. Then line 253, held at the taxable capital gains only: what it takes
+// below nil is a non-capital loss of the year, which lines 251 and 252 would
+// not make, so they take only what it leaves and no loss is taken for nothing.
+// Then line 251, then the capital gains deduction, which T936 and T657 work out
+// after lines 251 and 253, and last line 252, which takes what all the others
+// leave.
 const std::vector<const char*>& deductionsInOrder();
 // Why a line with `downToNil` takes no more than it does, as a message says it.
 extern const char* const downToNilWords;
@@ -96,7 +100,8 @@ struct LossLineSplit {
     const LossLine* line = nullptr;
     std::vector<double> claimed;
     std::vector<double> taken;
-    double slips = 0;
+    double slips = 0;       // the slips' amounts
+    double slipsTaken = 0;  // what the line takes of them: they take its room first
     double ownRoom = std::numeric_limits<double>::infinity();
     double nilRoom = std::numeric_limits<double>::infinity();
     // The line: what it takes of the claims and the slip amounts.
@@ -108,10 +113,11 @@ struct LossLineSplit {
 };
 // The line worked out from a return's amounts (LOSS's claims and totals, and the
 // lines its rooms and limits read). The slips take the room first, the claims
-// what is left of it.
+// what is left of it; what the line does not take of the slips is not a loss of
+// other years (the partnership reports it again).
 LossLineSplit workOutLossLine(const LossLine& line, const ReturnLine& amount, const ReturnLine& total);
-// A line that shows `shown`: its claims as it counts them, and what it shows
-// less the slips shared out among them in its order.
+// A line that shows `shown`: its claims as it counts them, the slips taking
+// what it shows first, and the rest shared out among the claims in their order.
 LossLineSplit shareLossLine(const LossLine& line, const ReturnLine& amount, const ReturnLine& total, double shown);
 // The current return's line as it stands, shared out (outside a calculation).
 LossLineSplit lossLineSplit(const LossLine& line);

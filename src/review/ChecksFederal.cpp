@@ -274,8 +274,10 @@ std::string listed(const std::vector<std::string>& amounts) {
 // gains, the gains on listed personal property. A claim above what its line
 // takes is named, one row a line, beside the amount the line shows: what the
 // line does not take of a claim stays for next year, and a claim above what is
-// left is better lowered. (A restricted farm loss above farming income is an
-// error of its own.) Net capital losses of 2000 count only at the person's
+// left is better lowered. Line 251's slips take its room first; what it does
+// not take of them is named too, and is not put on LOSS, since the partnership
+// reports what is left of it. (A restricted farm loss above farming income is
+// an error of its own.) Net capital losses of 2000 count only at the person's
 // inclusion rate of 2000: while it is blank, they are asked for it.
 bool Prescreen::EPSF253() {
     for (const LossLine& l : lossLines()) {
@@ -283,7 +285,8 @@ bool Prescreen::EPSF253() {
         const double shown = num(l.form, l.line);
         double claimed = 0;
         std::vector<std::string> left, kept;
-        std::string field;
+        std::string field, form = "LOSS";
+        int copy = 0;
         for (const LossLine::Kind& k : l.kinds) {
             const std::string kind(k.prefix);
             const double claim = num("LOSS", kind + "_thisyear"), balance = num("LOSS", kind + "_total");
@@ -294,17 +297,27 @@ bool Prescreen::EPSF253() {
             if (roundTo(notTaken, 2) > 0) kept.push_back(money(notTaken) + " of " + k.words);
             if (field.empty() && (above || roundTo(notTaken, 2) > 0)) field = kind + "_thisyear";
         }
+        const double slipsLeft = roundTo(split.slips - split.slipsTaken, 2);
+        // With the claims as they should be, the row stands on the first slip the line does not take whole.
+        for (const auto& [slip, box] : l.slips)
+            for (int c = 0; slipsLeft > 0 && field.empty() && c < copies(slip); ++c)
+                if (!zero(slip, box, c)) field = box, form = slip, copy = c;
         if (field.empty()) continue;
         std::string reasons;
         if (!left.empty()) reasons = "you have only " + listed(left) + " left on form LOSS";
-        if (!kept.empty() && split.roomWords())
+        if ((!kept.empty() || slipsLeft > 0) && split.roomWords())
             reasons += std::string(reasons.empty() ? "" : ", and ") + split.roomWords();
         const bool one = l.kinds.size() == 1;
-        const std::string advice =
+        std::string advice =
             kept.empty() ? std::string("Lower the ") + (one ? "claim to " : "claims to ") +
-                               money(shown - split.slips) + (one ? "" : " in all") + "."
+                               money(shown - split.slipsTaken) + (one ? "" : " in all") + "."
                          : "The " + listed(kept) + " not taken this year " + (kept.size() == 1 ? "stays" : "stay") +
                                " for next year's carry-forward.";
+        if (kept.empty() && left.empty()) advice.clear();
+        if (slipsLeft > 0)
+            advice += std::string(advice.empty() ? "" : " ") + "The " + money(slipsLeft) + " in " + l.slipWords +
+                      " that the line does not take is not put on form LOSS: your partnership reports what is left "
+                      "of it.";
         // The slips' amounts are on the line too: the claim is named with them.
         const std::string claims =
             roundTo(split.slips, 2) == 0
@@ -313,7 +326,7 @@ bool Prescreen::EPSF253() {
                       " on form LOSS and " + money(split.slips) + " in " + l.slipWords + ")";
         item("You claimed " + claims + ", but " + l.where + " takes only " + money(shown) + ": " + reasons + ".\n" +
                  advice,
-             0, field, "LOSS");
+             0, field, form, copy);
     }
     const double incurred2000 = num("LOSS", "capital_amount4_1");
     if (roundTo(incurred2000, 2) > 0 && num("CARRY", "IR") == 0)

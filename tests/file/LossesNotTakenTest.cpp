@@ -72,7 +72,15 @@ struct Typed {
     const char* form;
     const char* field;
     const char* text;
+    int copy = 0;
 };
+
+// Types a value, adding the copies its form needs first.
+bool typeIn(const Typed& e) {
+    FormBase* type = currentTaxpayer()->form(e.form);
+    while (type && static_cast<int>(type->copyCount()) <= e.copy) currentTaxpayer()->addForm(e.form);
+    return enter(e.form, e.field, e.text, e.copy);
+}
 
 // A review row of a loss line: the losses, where the line stands, the amounts, why, and the advice.
 std::string lossRow(const char* losses, const char* where, const char* claimed, const char* taken, const char* why,
@@ -189,6 +197,17 @@ TEST_F(LossesNotTaken, EveryLossLineLeavesWhatItDoesNotTakeForNextYear) {
           "100.00 in box 25 of your T5013 and T5013A slips), but line 251 of form T1 takes only 2,600.00: you have "
           "only 2,500.00 of limited partnership losses left on form LOSS.\nLower the claim to 2,500.00."},
          {"LOSS", "limit_total", ""}},
+        // Box 25 alone past nil: line 251 holds at taxable income of nil, and
+        // what it does not take of the slip is not put on LOSS.
+        {"line 251 with box 25 above taxable income",
+         {{"T5013", "box25", "40000"}},
+         {"T1", "line251", "30,000.00"},
+         {"Review: You claimed 40,000.00 of limited partnership losses of other years (0.00 on form LOSS and "
+          "40,000.00 in box 25 of your T5013 and T5013A slips), but line 251 of form T1 takes only 30,000.00: that "
+          "brings your taxable income (line 260) to nil after your other deductions.\nThe 10,000.00 in box 25 of "
+          "your T5013 and T5013A slips that the line does not take is not put on form LOSS: your partnership "
+          "reports what is left of it."},
+         {"LOSS", "limit_total", ""}},
         {"line 251 within the pools",
          {{"LOSS", "limit_amount8687", "1000"}, {"LOSS", "limit_amount1", "2000"}, {"LOSS", "limit_thisyear", "1500"}},
          {"T1", "line251", "1,500.00"}, {}, {"LOSS", "limit_total", "1,500.00"}},
@@ -217,6 +236,14 @@ TEST_F(LossesNotTaken, EveryLossLineLeavesWhatItDoesNotTakeForNextYear) {
                   "The 300.00 of listed personal property losses not taken this year stays for next year's "
                   "carry-forward.")},
          {"LOSS", "personal_total", "300.00"}},
+        // The gains on listed property of every copy of Schedule 3 are the room.
+        {"listed property gains on a second copy of Schedule 3",
+         {{"LOSS", "personal_amount3", "800"}, {"LOSS", "personal_thisyear", "800"}, {"S3", "eighth_proceeds", "500", 1}},
+         {"S3", "lpp_losses", "500.00"},
+         {lossRow("listed personal property losses", "form S3", "800.00", "500.00", listedGains,
+                  "The 300.00 of listed personal property losses not taken this year stays for next year's "
+                  "carry-forward.")},
+         {"LOSS", "personal_total", "300.00"}},
         {"listed property without gains",
          {{"LOSS", "personal_amount3", "800"}, {"LOSS", "personal_thisyear", "800"}},
          {"S3", "lpp_losses", ""},
@@ -228,7 +255,7 @@ TEST_F(LossesNotTaken, EveryLossLineLeavesWhatItDoesNotTakeForNextYear) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         newReturn("30000");
-        for (const Typed& e : c.entries) ASSERT_TRUE(enter(e.form, e.field, e.text)) << e.field;
+        for (const Typed& e : c.entries) ASSERT_TRUE(typeIn(e)) << e.field;
         EXPECT_EQ(shown(c.line.form, c.line.field), c.line.text);
         EXPECT_EQ(lossRows(), c.rows);
         carryIntoNewFile("last.X08");
@@ -370,59 +397,74 @@ std::string keeps(const char* amount, const char* losses) {
 
 }  // namespace
 
-// Lines 251, 253 and 252 share net income, in that order, and take together no
-// more than brings taxable income to nil; line 253 also no more than the
-// taxable capital gains. Manitoba, employment income and taxable capital gains
-// as a case gives them; 50,000 left of each kind on LOSS. Next year's balance
-// of each kind is this year's less what its line took.
+// Lines 253, 251 and 252 share net income, in that order. Lines 251 and 252
+// take together no more than brings taxable income to nil; line 253 no more
+// than the taxable capital gains, even below nil, where it makes the year's
+// non-capital loss (T1A section I). Manitoba, employment income, a partnership
+// loss and taxable capital gains as a case gives them; 50,000 left of each kind
+// on LOSS. Next year's balance of each kind is this year's less what its line
+// took, and the non-capital losses gain the year's.
 TEST_F(LossesNotTaken, TheLossLinesShareTaxableIncomeDownToNil) {
     struct Case {
         const char* name;
         const char* employment;  // T4 box 14
+        const char* business;    // T5013 box 35, a loss of the year
         const char* gains;       // Schedule 3 proceeds of shares; half of them on line 127
         const char* claim251;
         const char* claim253;
         const char* claim252;
         double line251, line253, line252;
+        double nonCapitalOfYear;  // T1A section I
         std::vector<std::string> rows;
     };
     const std::string row251 = lossRow("limited partnership losses", "line 251 of form T1", "40,000.00", "30,000.00",
                                        downToNil, keeps("10,000.00", "limited partnership losses").c_str());
+    auto row252Nil = [](const char* claimed) {
+        return lossRow("non-capital, restricted farm and farming or fishing losses", "line 252 of form T1", claimed,
+                       "0.00", downToNil, keeps(claimed, "non-capital losses").c_str());
+    };
     const Case cases[] = {
-        {"line 251 alone below income", "30000", "", "10000", "", "", 10000, 0, 0, {}},
-        {"line 251 alone at income", "30000", "", "30000", "", "", 30000, 0, 0, {}},
-        {"line 251 alone above income", "30000", "", "40000", "", "", 30000, 0, 0, {row251}},
-        {"line 252 alone above income", "30000", "", "", "", "40000", 0, 0, 30000,
+        {"line 251 alone below income", "30000", "", "", "10000", "", "", 10000, 0, 0, 0, {}},
+        {"line 251 alone at income", "30000", "", "", "30000", "", "", 30000, 0, 0, 0, {}},
+        {"line 251 alone above income", "30000", "", "", "40000", "", "", 30000, 0, 0, 0, {row251}},
+        {"line 252 alone above income", "30000", "", "", "", "", "40000", 0, 0, 30000, 0,
          {row252("40,000.00", "30,000.00", "10,000.00 of non-capital losses")}},
-        {"line 253 alone at its gains", "30000", "20000", "", "10000", "", 0, 10000, 0, {}},
-        {"line 253 alone above its gains", "30000", "20000", "", "15000", "", 0, 10000, 0,
+        {"line 253 alone at its gains", "30000", "", "20000", "", "10000", "", 0, 10000, 0, 0, {}},
+        {"line 253 alone above its gains", "30000", "", "20000", "", "15000", "", 0, 10000, 0, 0,
          {lossRow("net capital losses", "line 253 of form T1", "15,000.00", "10,000.00", capitalGainsOnly,
                   keeps("5,000.00", "net capital losses").c_str())}},
         // Gains without other income: the gains are the whole net income.
-        {"line 253 alone, gains the only income", "", "20000", "", "15000", "", 0, 10000, 0,
+        {"line 253 alone, gains the only income", "", "", "20000", "", "15000", "", 0, 10000, 0, 0,
          {lossRow("net capital losses", "line 253 of form T1", "15,000.00", "10,000.00", capitalGainsOnly,
                   keeps("5,000.00", "net capital losses").c_str())}},
-        {"all three below income", "30000", "20000", "5000", "5000", "5000", 5000, 5000, 5000, {}},
-        {"all three at income", "30000", "20000", "15000", "10000", "15000", 15000, 10000, 15000, {}},
-        // Line 251 takes 15,000 of 40,000, line 253 its 10,000 of gains, line 252 the 15,000 left.
-        {"all three above income", "30000", "20000", "15000", "15000", "20000", 15000, 10000, 15000,
+        {"all three below income", "30000", "", "20000", "5000", "5000", "5000", 5000, 5000, 5000, 0, {}},
+        {"all three at income", "30000", "", "20000", "15000", "10000", "15000", 15000, 10000, 15000, 0, {}},
+        // Line 253 takes its 10,000 of gains, line 251 15,000 of the 30,000 left, line 252 the 15,000 left.
+        {"all three above income", "30000", "", "20000", "15000", "15000", "20000", 15000, 10000, 15000, 0,
          {lossRow("non-capital, restricted farm and farming or fishing losses", "line 252 of form T1", "20,000.00",
                   "15,000.00", downToNil, keeps("5,000.00", "non-capital losses").c_str()),
           lossRow("net capital losses", "line 253 of form T1", "15,000.00", "10,000.00", capitalGainsOnly,
                   keeps("5,000.00", "net capital losses").c_str())}},
-        // Line 251 takes the whole net income: lines 253 and 252 take nothing.
-        {"line 251 leaves nothing to the others", "30000", "20000", "45000", "5000", "5000", 40000, 0, 0,
-         {lossRow("limited partnership losses", "line 251 of form T1", "45,000.00", "40,000.00", downToNil,
+        // Line 253 first: line 251 takes the 35,000 it leaves, line 252 nothing.
+        {"line 251 takes what line 253 leaves", "30000", "", "20000", "45000", "5000", "5000", 35000, 5000, 0, 0,
+         {lossRow("limited partnership losses", "line 251 of form T1", "45,000.00", "35,000.00", downToNil,
+                  keeps("10,000.00", "limited partnership losses").c_str()),
+          row252Nil("5,000.00")}},
+        // A year of losses: net income 5,000 (15,000 of employment, 10,000 of
+        // taxable gains, a loss of 20,000). Line 253 takes the 10,000 of gains,
+        // 5,000 of them below nil, which are the year's non-capital loss; lines
+        // 251 and 252 take nothing, and their claims stay.
+        {"line 253 below nil in a year of losses", "15000", "-20000", "20000", "5000", "10000", "5000", 0, 10000, 0,
+         5000,
+         {lossRow("limited partnership losses", "line 251 of form T1", "5,000.00", "0.00", downToNil,
                   keeps("5,000.00", "limited partnership losses").c_str()),
-          lossRow("non-capital, restricted farm and farming or fishing losses", "line 252 of form T1", "5,000.00",
-                  "0.00", downToNil, keeps("5,000.00", "non-capital losses").c_str()),
-          lossRow("net capital losses", "line 253 of form T1", "5,000.00", "0.00", downToNil,
-                  keeps("5,000.00", "net capital losses").c_str())}},
+          row252Nil("5,000.00")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         newReturn(c.employment);
-        for (const Typed& e : std::vector<Typed>{{"S3", "third_proceeds", c.gains},
+        for (const Typed& e : std::vector<Typed>{{"T5013", "box35", c.business},
+                                                 {"S3", "third_proceeds", c.gains},
                                                  {"LOSS", "limit_amount1", "50000"},
                                                  {"LOSS", "nonCapital_amount3", "50000"},
                                                  {"LOSS", "capital_amount5_1", "50000"},
@@ -435,16 +477,72 @@ TEST_F(LossesNotTaken, TheLossLinesShareTaxableIncomeDownToNil) {
         EXPECT_DOUBLE_EQ(taken[0], c.line251);
         EXPECT_DOUBLE_EQ(taken[1], c.line253);
         EXPECT_DOUBLE_EQ(taken[2], c.line252);
-        // Taxable income never below nil: the lines together take at most net income.
-        EXPECT_LE(taken[0] + taken[1] + taken[2], field("T1", "line236")->numValue + 0.005);
         EXPECT_DOUBLE_EQ(field("T1", "line260")->numValue,
-                         field("T1", "line236")->numValue - taken[0] - taken[1] - taken[2]);
+                         std::max(0.0, field("T1", "line236")->numValue - taken[0] - taken[1] - taken[2]));
+        EXPECT_DOUBLE_EQ(field("T1A", "sectionI_result")->numValue, c.nonCapitalOfYear);
         EXPECT_EQ(lossRows(), c.rows);
         carryIntoNewFile("last.X08");
         EXPECT_DOUBLE_EQ(field("LOSS", "limit_total")->numValue, 50000 - taken[0]);
         EXPECT_DOUBLE_EQ(field("LOSS", "capital_total")->numValue, 50000 - taken[1]);
-        EXPECT_DOUBLE_EQ(field("LOSS", "nonCapital_total")->numValue, 50000 - taken[2]);
+        EXPECT_DOUBLE_EQ(field("LOSS", "nonCapital_total")->numValue, 50000 - taken[2] + c.nonCapitalOfYear);
     }
+}
+
+// Ontario, the year's losses. Line 253 takes net capital losses up to the
+// taxable capital gains, below a taxable income of nil too: that part is the
+// year's non-capital loss, and both go on to next year. Line 251 holds at nil,
+// box 25 first: the LOSS claim it does not take stays for next year, and what it
+// does not take of box 25 is named and not put on LOSS.
+TEST_F(LossesNotTaken, Line253TakesTheGainsInAYearOfLossesAndLine251TakesItsSlipsFirst) {
+    auto newOntarioReturn = [](const char* employment) {
+        fileCommands().becomeNewFile(true);
+        currProvince = "ON";
+        for (const Typed& e : std::vector<Typed>{{"ID", "single", "X"},
+                                                 {"ID", "DOB_year", "1970"},
+                                                 {"ID", "dec31_province", "ON"},
+                                                 {"T4", "box14", employment}})
+            ASSERT_TRUE(typeIn(e)) << e.field;
+    };
+    // Net income 5,000.00: 15,000.00 of employment, a partnership loss of
+    // 20,000.00 and 10,000.00 of taxable capital gains.
+    newOntarioReturn("15000");
+    for (const Typed& e : std::vector<Typed>{{"T5013", "box35", "-20000"},
+                                             {"S3", "third_proceeds", "21000"},
+                                             {"S3", "third_ACB", "1000"},
+                                             {"LOSS", "capital_amount5_1", "30000"},
+                                             {"LOSS", "capital_thisyear", "10000"}})
+        ASSERT_TRUE(typeIn(e)) << e.field;
+    EXPECT_EQ(shown("T1", "line127"), "10,000.00");
+    EXPECT_EQ(shown("T1", "line236"), "5,000.00");
+    EXPECT_EQ(shown("T1", "line253"), "10,000.00");
+    EXPECT_EQ(shown("T1", "line260"), "");
+    EXPECT_EQ(shown("T1A", "sectionI_result"), "5,000.00");
+    EXPECT_EQ(lossRows(), std::vector<std::string>{});
+    carryIntoNewFile("losses-2008.X08");
+    EXPECT_EQ(shown("LOSS", "capital_amount5_1"), "20,000.00");
+    EXPECT_EQ(shown("LOSS", "capital_total"), "20,000.00");
+    EXPECT_EQ(shown("LOSS", "nonCapital_amount7"), "5,000.00");
+
+    // Net income 30,000.00; 40,000.00 in box 25 and 5,000.00 claimed on LOSS.
+    // Were the claim taken before the slip, next year would lose its 5,000.00.
+    newOntarioReturn("30000");
+    for (const Typed& e : std::vector<Typed>{{"T5013", "box25", "40000"},
+                                             {"LOSS", "limit_amount1", "5000"},
+                                             {"LOSS", "limit_thisyear", "5000"}})
+        ASSERT_TRUE(typeIn(e)) << e.field;
+    EXPECT_EQ(shown("T1", "line251"), "30,000.00");
+    EXPECT_EQ(shown("T1", "line260"), "");
+    EXPECT_EQ(lossRows(),
+              std::vector<std::string>{
+                  "Review: You claimed 45,000.00 of limited partnership losses of other years (5,000.00 on form LOSS "
+                  "and 40,000.00 in box 25 of your T5013 and T5013A slips), but line 251 of form T1 takes only "
+                  "30,000.00: that brings your taxable income (line 260) to nil after your other deductions.\nThe "
+                  "5,000.00 of limited partnership losses not taken this year stays for next year's carry-forward. "
+                  "The 10,000.00 in box 25 of your T5013 and T5013A slips that the line does not take is not put on "
+                  "form LOSS: your partnership reports what is left of it."});
+    carryIntoNewFile("slips-2008.X08");
+    EXPECT_EQ(shown("LOSS", "limit_amount1"), "5,000.00");
+    EXPECT_EQ(shown("LOSS", "limit_total"), "5,000.00");
 }
 
 // Net capital losses of 2000 count at the person's inclusion rate of 2000. With

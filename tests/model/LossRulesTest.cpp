@@ -87,13 +87,12 @@ TEST(LossRules, WholeDollarsAddUpToTheLineAndPassNoPartRoundedUp) {
 }
 
 // The table of the loss lines is whole: every line and kind has the words a
-// review row names it by, a line with its own room says why it holds there,
-// every kind is kept some years and is found by its prefix, a kind no line
-// takes is refused, and every line that stops at a taxable income of nil has
-// its place in the order the deductions share net income.
+// review row names it by, and a line with its own room says why it holds there.
+// Each kind is taken by its line and kept its years, a kind no line takes is
+// refused, and the lines held at a taxable income of nil share it in the order
+// of the deductions, as written out here.
 TEST(LossRules, EveryLossLineHasItsKindsRoomAndWords) {
     auto filled = [](const char* text) { return text != nullptr && *text != '\0'; };
-    const std::vector<const char*>& order = qm::deductionsInOrder();
     EXPECT_TRUE(filled(qm::downToNilWords));
     for (const qm::LossLine& line : qm::lossLines()) {
         SCOPED_TRACE(line.line);
@@ -106,17 +105,45 @@ TEST(LossRules, EveryLossLineHasItsKindsRoomAndWords) {
         }
         // Without a room of its own, a line stops at taxable income of nil.
         EXPECT_TRUE(line.room.form || line.downToNil);
-        EXPECT_EQ(std::count_if(order.begin(), order.end(), [&](const char* d) { return std::string(d) == line.line; }),
-                  line.downToNil ? 1 : 0);
         ASSERT_FALSE(line.kinds.empty());
-        for (const qm::LossLine::Kind& kind : line.kinds) {
-            SCOPED_TRACE(kind.prefix);
-            EXPECT_TRUE(filled(kind.words));
-            EXPECT_GT(kind.balances, 0);
-            EXPECT_EQ(&qm::lossLineOf(kind.prefix), &line);
-            EXPECT_EQ(&qm::lossKindOf(kind.prefix), &kind);
-            EXPECT_EQ(qm::lossBalances(kind.prefix).size(), static_cast<std::size_t>(kind.balances));
-        }
+        for (const qm::LossLine::Kind& kind : line.kinds) EXPECT_TRUE(filled(kind.words)) << kind.prefix;
+    }
+    // Each kind: the line that takes it, whether that line stops at a taxable
+    // income of nil, and the years, pools or periods LOSS keeps of it.
+    struct Kind {
+        const char* prefix;
+        const char* line;
+        bool downToNil;
+        std::vector<std::string> balances;
+    };
+    auto years = [](const char* prefix, int count) {
+        std::vector<std::string> fields;
+        for (int i = 1; i <= count; ++i) fields.push_back(std::string(prefix) + "_amount" + std::to_string(i));
+        return fields;
+    };
+    const Kind kinds[] = {
+        {"limit", "line251", true, {"limit_amount8687", "limit_amount1"}},
+        {"nonCapital", "line252", true, years("nonCapital", 7)},
+        {"restrictFarm", "line252", true, years("restrictFarm", 10)},
+        {"farm", "line252", true, years("farm", 10)},
+        {"capital", "line253", false, years("capital", 5)},
+        {"personal", "lpp_losses", false, years("personal", 7)},
+    };
+    std::size_t kindsInTable = 0;
+    for (const qm::LossLine& line : qm::lossLines()) kindsInTable += line.kinds.size();
+    EXPECT_EQ(kindsInTable, std::size(kinds));
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.prefix);
+        const qm::LossLine& line = qm::lossLineOf(k.prefix);
+        EXPECT_STREQ(line.line, k.line);
+        EXPECT_EQ(line.downToNil, k.downToNil);
+        EXPECT_STREQ(qm::lossKindOf(k.prefix).prefix, k.prefix);
+        EXPECT_EQ(qm::lossBalances(k.prefix), k.balances);
     }
     EXPECT_THROW(qm::lossLineOf("unknown"), std::out_of_range);
+    // Line 253 before line 251: what it takes below nil is a non-capital loss
+    // of the year; what lines 251 and 252 would take there is lost.
+    const std::vector<std::string> order(qm::deductionsInOrder().begin(), qm::deductionsInOrder().end());
+    EXPECT_EQ(order, (std::vector<std::string>{"line244", "line248", "line249", "line250", "line255", "line256",
+                                               "line253", "line251", "line254", "line252"}));
 }

@@ -764,16 +764,18 @@ void FormT1::line249_cal() {
               val("line5570", "T691"));
 }
 void FormT1::line250_cal() { setResult(val("line147")); }
-// Lines 251 to 253 take the claims of LOSS only down to a taxable income of nil
-// after the deductions before them, in the order the loss table gives (a larger
-// claim stays on LOSS as typed, and what is not taken stays for next year).
-// Line 251: limited partnership losses of other years, and those of the slips.
+// Lines 251 and 252 take the claims of LOSS only down to a taxable income of
+// nil after the deductions before them, in the order the loss table gives (a
+// larger claim stays on LOSS as typed, and what is not taken stays for next
+// year).
+// Line 251: limited partnership losses of the slips, then of other years.
 void FormT1::line251_cal() { setResult(calculatedLossLine("limit")); }
 // Line 252: non-capital losses of other years; restricted farm losses apply up to
 // farming income.
 void FormT1::line252_cal() { setResult(calculatedLossLine("nonCapital")); }
 // Line 253: net capital losses of other years, deducted only against the year's
-// taxable capital gains (line 127).
+// taxable capital gains (line 127), even below a taxable income of nil: that
+// part is a non-capital loss of the year (T1A).
 void FormT1::line253_cal() { setResult(calculatedLossLine("capital")); }
 void FormT1::line254_cal() { setResult(val("line47", "T657")); }
 void FormT1::line255_cal() { setResult(val("line21", "T2222")); }
