@@ -63,7 +63,7 @@ void FormData::add_fields() {
 void FormData::clearFieldDatas() {
     // The layout stays: the names come again in the same order.
     fieldList_.clear();
-    if (parent) parent->copiesChanged();
+    if (parent && !loose) parent->copiesChanged();
 }
 
 const FormData* FormData::firstCopy() const {

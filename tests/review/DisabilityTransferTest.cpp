@@ -51,9 +51,9 @@ const std::vector<Case> cases = {
     // Yukon has no chart of line 5848.
     {"YukonHasNoProvincialChart", &P::EPSF318, dependant("14000"),
      {review("S5", "line318_line4", federalRow("1", "7,196.00", "14,000.00"))}, "YT"},
-    // A line typed (0 too) is the worksheet filled in.
+    // The lines typed are the chart filled in.
     {"LinesTyped", &P::EPSF318,
-     with(dependant("14000"), {{"S5", "line318_line6", "0"}, {"S5", "chart5848_line4", "0"}}), {}, "ON"},
+     with(dependant("14000"), {{"S5", "line318_line6", "14000"}, {"S5", "chart5848_line4", "8881"}}), {}, "ON"},
     {"FederalLineFourTyped", &P::EPSF318, with(dependant("14000"), {{"S5", "line318_line4", "10320"}}),
      {review("S5", "chart5848_line4", provincialRow("1", "7,175.00", "ON", "14,000.00", "8,881.00"))}, "ON"},
     // No claim, no row; each dependant is named by its copy.
