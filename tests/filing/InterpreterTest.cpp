@@ -106,7 +106,7 @@ TEST_F(FilingTest, TheSeparatorOfAnEmptyElementIsHeldUntilAValueIsWritten) {
     std::string expected;
     for (int i = 0; i < 15; ++i) expected += "XX!";
     EXPECT_EQ(run(), expected + "SE*14*382K**0000000000!");
-    EXPECT_TRUE(headless.hasEvent("showNetfileMsg: |" + out.string()));
+    EXPECT_TRUE(headless.hasEvent("showNetfileMsg:|" + out.string()));
 }
 
 TEST_F(FilingTest, ValueElementsAreWrittenByTheirMarksAndLengths) {

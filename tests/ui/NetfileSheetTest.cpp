@@ -71,8 +71,8 @@ TEST_F(NetfileSheet, TheInterviewButtonRunsTheMenuCommand) {
     settle();
     EXPECT_TRUE(fs::exists(out));
     EXPECT_TRUE(edit().netfileMsg.isVisible());
-    // A blank first name leaves the blank before the last name.
-    EXPECT_EQ(edit().netfileName.stringValue(), " ");
+    // No name typed: no blank stands for it.
+    EXPECT_EQ(edit().netfileName.stringValue(), "");
     EXPECT_EQ(edit().netfilePath.stringValue(), out.string());
 }
 
