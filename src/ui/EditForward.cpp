@@ -134,8 +134,17 @@ void EditForward::forceBlur() {
     // when the page reports no focus while its refusal is pending.
     kit::dom::Element focused = webView->focusedElement();
     std::string name;
-    if (focused && focused.tagName() == "INPUT") name = focused.getAttribute("name");
-    else if (!validation && savedForm == currForm && savedFormIndex == currFormIndex) {
+    int kind = 1;
+    if (focused && focused.tagName() == "INPUT") {
+        name = focused.getAttribute("name");
+    } else if (focused && focused.tagName() == "SELECT") {
+        // A choice the page shows and has not sent yet (letters still being
+        // typed on the list) is taken as its own choosing would take it.
+        FormData* copy = shownCopy();
+        FieldData* field = copy ? copy->field(focused.getAttribute("name")) : nullptr;
+        if (field && focused.value() != field->dispValue()) name = focused.getAttribute("name");
+        kind = 2;
+    } else if (!validation && savedForm == currForm && savedFormIndex == currFormIndex) {
         name = savedFieldName;
         focused = namedNode(name, 1);
     }
@@ -147,7 +156,7 @@ void EditForward::forceBlur() {
     // about the entry then finds the box left already, so the keyboard going
     // to the message makes the page report no second leaving of it.
     webView->callScript("forceBlur", {}, kit::WebView::Echo::Suppress);
-    if (!name.empty()) processEvent(focused, name, 1);
+    if (!name.empty()) processEvent(focused, name, kind);
 }
 
 void EditForward::dropPendingEntry() {
