@@ -92,6 +92,7 @@ bool FileCommands::saveTaxFileLocal(const std::string& path) {
 }
 
 void FileCommands::becomeNewFile(bool clear) {
+    services().leaveReturnShown();
     BatchScope batch;
     if (clear) clearForms();
     services().enableSpouseCommand(false);
@@ -127,6 +128,7 @@ bool FileCommands::openXMLFile() { return openPanelDidEnd(services().openPanel(s
 bool FileCommands::replaceWith(const std::string& path) {
     const bool read = loadXML(path, [this] {
         leave();
+        services().leaveReturnShown();
         clearForms();
     });
     givingUp = false;  // a refused file leaves the changes unsaved

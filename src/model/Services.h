@@ -43,6 +43,11 @@ public:
     virtual void refreshChart() {}
     // Commits the value being typed; NO when it was refused.
     virtual bool validateField() { return true; }
+    // The return shown gives way to another (a file opened or started, the
+    // other return shown, last year's values carried in): what the window
+    // still holds of it from before, such as the text of the box being typed
+    // in, is dropped, never entered into the return that comes.
+    virtual void leaveReturnShown() {}
     virtual void closeReview() {}
     virtual void fillReview() {}
     // The result sheet of a filing run that wrote its file: the person and the file's path.
@@ -90,6 +95,7 @@ public:
     void markInterviewPageVisited(const std::string& page) override { events.push_back("markInterviewPageVisited:" + page); }
     void hideQuickJump() override { events.push_back("hideQuickJump:"); }
     void refreshChart() override { events.push_back("refreshChart:"); }
+    void leaveReturnShown() override { events.push_back("leaveReturnShown:"); }
     void closeReview() override { events.push_back("closeReview:"); }
     void fillReview() override { events.push_back("fillReview:"); }
     void showNetfileMsg(const std::string& name, const std::string& path) override {

@@ -135,19 +135,20 @@ void EditForward::forceBlur() {
     kit::dom::Element focused = webView->focusedElement();
     std::string name;
     int kind = 1;
-    if (focused && focused.tagName() == "INPUT") name = focused.getAttribute("name");
-    else if (!validation && savedForm == currForm && savedFormIndex == currFormIndex) {
-        name = savedFieldName;
-        focused = namedNode(name, 1);
+    if (focused && focused.tagName() == "INPUT") {
+        name = focused.getAttribute("name");
     } else if (focused && focused.tagName() == "SELECT") {
-        // A list takes a choice made with its keys when the typing pauses or
-        // it is left: a command coming before that takes the choice first.
+        // A choice the page shows and has not sent yet (letters still being
+        // typed on the list) is taken as its own choosing would take it.
         FormData* copy = shownCopy();
         FieldData* field = copy ? copy->field(focused.getAttribute("name")) : nullptr;
         if (field && focused.value() != field->dispValue()) {
             name = focused.getAttribute("name");
             kind = 2;
         }
+    } else if (!validation && savedForm == currForm && savedFormIndex == currFormIndex) {
+        name = savedFieldName;
+        focused = namedNode(name, 1);
     }
     // With no box of the page holding the keyboard (a sheet held it as the
     // command came) there is nothing to take it from: the box the sheet

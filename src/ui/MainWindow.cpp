@@ -47,6 +47,8 @@ bool ShellServices::validateField() {
     return !validationError;
 }
 
+void ShellServices::leaveReturnShown() { edit_.viewEdit.leavePage(); }
+
 void ShellServices::menuCommand(const std::string& command) {
     if (command == "mnuFileCarryForward_Click") edit_.mnuFileCarryForward_Click();
     else if (command == "mnuTaxReturnReviewTaxReturn_Click") edit_.mnuTaxReturnReviewTaxReturn_Click();

@@ -31,6 +31,7 @@ public:
     void refreshChart() override;
     // Makes the page give up the field being typed in; NO when it was refused.
     bool validateField() override;
+    void leaveReturnShown() override;
     // The interview buttons' commands, run on the editor or the planners.
     void menuCommand(const std::string& command) override;
     ViewPlanner* planner = nullptr;

@@ -202,7 +202,16 @@ void ViewEdit::mnuFileSaveAs_Click() {
     giveKeyboardBack();
 }
 void ViewEdit::mnuFileCarryForward_Click() {
-    if (validateField1() && thisWorkBook) LastYearFile(commandGoesAhead).openCarryForward();
+    if (!validateField1() || !thisWorkBook) return;
+    // Last year's values take the place of those shown: the page is shown
+    // anew with them, and what it still sends from before is dropped.
+    bool carrying = false;
+    LastYearFile([&carrying] {
+        commandGoesAhead();
+        services().leaveReturnShown();
+        carrying = true;
+    }).openCarryForward();
+    if (carrying) viewEdit.reload();
 }
 void ViewEdit::menuTaxReturnCreateNetfile_Click() {
     // The value being typed is committed first.

@@ -268,12 +268,17 @@ void ViewNavigate::setInterview() {
 // ----- the return selector -----
 
 void ViewNavigate::cmbTaxpayer_click() {
-    if (!validateField1()) return;
+    // The item chosen: the entry taken first may rename the items (a first
+    // name typed), which puts the selector back on the return shown.
     const int item = cmbTaxpayer.indexOfSelectedItem();
+    if (!validateField1()) return;
     if (item <= 0) return;
+    cmbTaxpayer.selectItemAtIndex(item);
     const int n = item - 1;
-    // The interview of the return now current starts again at its identification page.
+    // The interview of the return now current starts again at its identification page,
+    // and the editor shows that return's own: nothing of the return left is entered in it.
     auto restartInterview = [this] {
+        services().leaveReturnShown();
         if (viewInterview) {
             viewInterview->loadByNavigate = true;
             interviewFormIndex = 0;

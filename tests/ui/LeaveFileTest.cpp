@@ -6,6 +6,7 @@
 // sheet ended already: SheetRuleTest.)
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <tuple>
 
 #include "EditorFixture.h"
@@ -40,6 +41,11 @@ protected:
     void TearDown() override {
         qm::plannerSheets().shown.reset();
         EditorTest::TearDown();
+    }
+
+    static std::string textOf(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
 
     double s7line3() { return qm::getFieldValue("line3", "S7", 0, 0).doubleValue(); }
@@ -214,6 +220,80 @@ TEST_F(LeaveFile, AFileThatFailsToReadLeavesTheReturnAsItWasAndUnsaved) {
             EXPECT_EQ(s7line3(), typed);
             EXPECT_EQ(qm::getFieldValue("city", "ID", 0, 0).stringValue(), "Ottawa");
         }
+    }
+}
+
+// The text of the box being typed in as another return takes the window: the
+// command takes it into the return it was typed in first, and what the page
+// still sends of it afterwards (the box left again as a question or a panel
+// took the keyboard, reaching the program once the command is done and
+// before the page of the return that comes is shown) is dropped, never
+// entered into the return that comes.
+TEST_F(LeaveFile, TextTypedBeforeAnotherReturnTakesTheWindowGoesOnlyIntoItsOwn) {
+    completeID();
+    auto saveAs = [&](const std::string& firstName, const std::string& name) {
+        enter("ID", "first_name", firstName);
+        const std::string at = (dir / name).string();
+        EXPECT_TRUE(qm::fileCommands().saveTaxFileLocal(at));
+        return at;
+    };
+    const std::string bob = saveAs("Bob", "bob.X09"), lastYear = saveAs("Anne", "last.X08"), ann = saveAs("Ann", "ann.X09");
+    const std::string annText = textOf(ann);
+    auto firstName = [](int ret) { return qm::getFieldValue("first_name", "ID", 0, ret).stringValue(); };
+    auto choose = [this](int item) { main->navigate.cmbTaxpayer.handleEvent({{"type", "select"}, {"index", item}}); };
+    struct Command {
+        const char* name;
+        std::function<void()> run;
+        int shown;              // the return shown after it
+        const char* shownHolds;  // its first name
+        bool annSaved;          // the text typed is saved in ann.X09
+    };
+    const std::vector<Command> commands = {
+        {"Open answered No", [&] { hb->answerAlerts({"No"}); hb->answerPanels({bob}); edit().mnuFileOpen_Click(); }, 0, "Bob", false},
+        {"Open answered Yes", [&] { hb->answerAlerts({"Yes"}); hb->answerPanels({bob}); edit().mnuFileOpen_Click(); }, 0, "Bob", true},
+        {"New answered No", [&] { hb->answerAlerts({"No"}); edit().mnuFileNew_Click(); }, 0, "", false},
+        {"Carry Forward", [&] { hb->answerPanels({lastYear}); edit().mnuFileCarryForward_Click(); }, 0, "Anne", false},
+        {"the spouse's return shown", [&] { choose(2); }, 1, "", false},
+    };
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(ann, std::ios::binary | std::ios::trunc) << annText;
+        if (!qm::thisWorkBook->saved) hb->answerAlerts({"No"});
+        hb->answerPanels({ann});
+        edit().mnuFileOpen_Click();
+        settle();
+        ASSERT_EQ(firstName(0), "Ann");
+        if (c.shown == 1) {
+            hb->answerAlerts({"Yes"});
+            choose(2);  // the spouse's return added
+            settle();
+            ASSERT_EQ(qm::taxpayerNumber, 2);
+            choose(1);
+            settle();
+        }
+        ASSERT_EQ(shownFile().substr(0, 2), "ID");
+        // "Zo" typed into the first name, the keyboard left in it.
+        const int box = web().document()->indexOf(el("first_name"));
+        web().simulateFocus(el("first_name"));
+        web().simulateInput(el("first_name"), "Zo");
+        const std::uint64_t page = web().generation();
+        c.run();
+        // The box left again as a message or a panel took the keyboard, sent before the command ended.
+        EXPECT_FALSE(web().handlePageEvent({{"generation", page}, {"event", "call"}, {"object", "EditForward"},
+                                            {"method", "eventBlur"}, {"args", {"first_name"}},
+                                            {"values", {{"input", box, "Zo"}}}, {"focus", nullptr}}));
+        settle();
+        EXPECT_EQ(hb->pendingAlertAnswers(), 0u);
+        EXPECT_EQ(qm::currTaxpayer, c.shown);
+        EXPECT_EQ(firstName(c.shown), c.shownHolds);
+        EXPECT_EQ(el("first_name").value(), c.shownHolds);
+        if (c.shown == 1) {
+            EXPECT_EQ(firstName(0), "Zo") << "kept in the return it was typed in";
+        }
+        EXPECT_EQ(textOf(ann).find(">Zo<") != std::string::npos, c.annSaved);
+        // The page of the return shown takes entries.
+        type("DOB_year", "1961");
+        EXPECT_EQ(qm::getFieldValue("DOB_year", "ID", 0, c.shown).stringValue(), "1961");
     }
 }
 

@@ -252,12 +252,19 @@ void WebView::dropPendingEntry() {
     if (delegate_) delegate_->didDropPendingEntry(*this);
 }
 
+void WebView::leavePage() {
+    left_ = generation_;
+    focusTag_.clear();
+    focusIndex_ = -1;
+}
+
 bool WebView::handlePageEvent(const json& event) {
     if (!document_) return false;
     auto g = event.find("generation");
     if (g == event.end() || !g->is_number_integer() || g->get<std::int64_t>() < 0 ||
         static_cast<std::uint64_t>(g->get<std::int64_t>()) != generation_)
         return false;
+    if (left_ == generation_ && pendingLoads_ > 0) return false;
 
     // The page's current values first, so the call reads what the page holds.
     if (auto v = event.find("values"); v != event.end() && v->is_array()) {

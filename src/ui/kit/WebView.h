@@ -32,6 +32,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,12 @@ public:
     // focus, and the delegate drops what it holds back. What the old tab
     // names as not saved is then true, and the new tab never enters it.
     void dropPendingEntry();
+    // The page shown gives way to the next one the program loads (the return
+    // it shows gave way to another): until that page is shown, what this one
+    // still sends (typed text, the focus, a box left as a message or a panel
+    // took the keyboard) is dropped, as a page no longer shown is; the text
+    // typed in it is never entered. With no load asked for, it stays live.
+    void leavePage();
 
     // A page event (from the browser's bridge, or built by tests with the
     // helpers below): {"generation": g, "event": "call"|"focus"|"newWindow",
@@ -184,6 +191,7 @@ private:
     std::string focusTag_;
     int focusIndex_ = -1;
     std::string focusValue_;  // the focused box's text when it got the focus or was last handed over
+    std::optional<std::uint64_t> left_;  // the generation of a page left for the next load
     std::shared_ptr<std::atomic<bool>> alive_;
 };
 
