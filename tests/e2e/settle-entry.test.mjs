@@ -4,8 +4,8 @@
 // province of residence and a tick on the identification form, an amount on
 // the T1), the keyboard left in the box; then another return takes the
 // window: Bob's file opened (the question about saving answered No by Ctrl+O,
-// Yes from the menu), last year's file carried forward, a new return started
-// by Ctrl+N. The window then shows the values of the return now open, the
+// Yes from the menu), last year's file carried forward (the person to carry
+// chosen in a message), a new return started by Ctrl+N. The window then shows the values of the return now open, the
 // keyboard's next Tab enters nothing of the text typed before, and Save
 // writes the files: Ann's holds the entry only after Yes, Bob's and the new
 // one never. Answered Cancel, the box keeps its text and the keyboard.
@@ -26,7 +26,8 @@ const ids = {
 const files = {
   ann: taxFile([['ID', ids.ann], ['T1', { line128: '100.00' }]]),
   bob: taxFile([['ID', ids.bob], ['T1', { line128: '200.00' }]]),
-  lastYear: taxFile([['ID', ids.lastYear]]),
+  // A couple's: carrying forward asks whose return to carry, and the first is chosen.
+  lastYear: taxFile([['ID', ids.lastYear]], [['ID', { first_name: 'Carl', last_name: 'Lee', married: 'X', DOB_year: '1968' }]]),
 };
 
 // Each kind of box: where it is, how an entry is made in it, what it then
@@ -100,6 +101,8 @@ const commands = [
   { how: 'Carry Forward', shows: 'ann', annHolds: 'carried', async run(page, home) {
     await menu(page, 'File', 'Carry Forward...');
     await answerPanel(page, join(home, 'last.X08'));
+    const whose = page.locator(waitingModal).filter({ has: page.locator('.modal-message', { hasText: 'Two taxpayers found' }) });
+    await whose.locator('.modal-buttons button').first().click();
   } },
   { how: 'New answered No (Ctrl+N)', shows: 'new', annHolds: 'original', async run(page) {
     await page.keyboard.press('Control+n');
@@ -122,14 +125,20 @@ for (const command of commands) {
         const expected = { bob: original('bob', k), ann: annHolds, new: '' }[command.shows];
         assert.match(await page.title(), new RegExp({ bob: 'bob', ann: 'ann', new: 'newtaxfile' }[command.shows] + '\\.X09'), what);
 
-        // The window shows the return now open; leaving the box enters nothing of before.
-        await showForm(page, k.form);
-        assert.equal(await editorValue(page, k.name), expected, `${what}: shown`);
+        // The window shows the return now open; leaving the box enters nothing
+        // of before. (A new return shows its T1 once its identification is complete.)
+        const shown = command.shows !== 'new' || k.form === 'ID';
+        if (shown) {
+          await showForm(page, k.form);
+          assert.equal(await editorValue(page, k.name), expected, `${what}: shown`);
+        }
         await page.keyboard.press('Tab');
         assert.equal(await waitForQuietWindow(page), 'quiet', what);
-        await showForm(page, 'ID');
-        await showForm(page, k.form);
-        assert.equal(await editorValue(page, k.name), expected, `${what}: shown after Tab and another form`);
+        if (command.shows !== 'new') {
+          await showForm(page, k.form === 'ID' ? 'T1' : 'ID');
+          await showForm(page, k.form);
+          assert.equal(await editorValue(page, k.name), expected, `${what}: shown after Tab and another form`);
+        }
 
         // Saved, the file of the return open holds its own value.
         const saved = join(home, command.shows === 'new' ? `new-${k.name}.X09` : `${command.shows}.X09`);
