@@ -31,6 +31,9 @@ protected:
 };
 
 TEST_F(SlipRouting, EachBoxReachesItsOwnLine) {
+    // Employment income that no box reaches: the losses of box 25 are taken
+    // only down to a taxable income of nil.
+    ASSERT_TRUE(qmtest::enter("T4", "box14", "50000"));
     std::set<std::pair<std::string, std::string>> lines;
     for (const qmtest::SlipBox& b : qmtest::slipBoxes()) lines.emplace(b.form, b.line);
     for (const qmtest::SlipBox& b : qmtest::slipBoxes()) {

@@ -1,6 +1,7 @@
 #include "forms/federal/FormT691.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -17,6 +18,9 @@
 namespace qm {
 
 namespace {
+
+// The lines of the net capital losses of other years, a line for each period.
+constexpr std::array<const char*, 5> periodLines = {"line133", "line134", "line135", "line136", "line137"};
 
 // The result, or "0" when the line does not apply.
 void resultUnless(bool zero, double x) {
@@ -234,9 +238,9 @@ void FormT691s::add_cal_srcs() {
     // Lines 133 to 137: the net capital losses of other years, a line for each period.
     const std::vector<LossLine::Period>& periods = capitalPeriods();
     for (std::size_t i = 0; i < periods.size(); ++i)
-        t.add_field_src(format("line%d_1", static_cast<int>(133 + i)), periods[i].incurred, "LOSS");
+        t.add_field_src(std::string(periodLines.at(i)) + "_1", periods[i].incurred, "LOSS");
     for (std::size_t i = 0; i < periods.size(); ++i) {
-        const std::string line = format("line%d", static_cast<int>(133 + i));
+        const std::string line = periodLines.at(i);
         t.add_field_src(line, line + "_1");
         if (periods[i].ownRate2000()) t.add_field_src(line, "IR", "CARRY");
     }
@@ -716,7 +720,7 @@ void FormT691::periodFull(std::size_t period) {
     const LossLine::Period& p = capitalPeriods().at(period - 1);
     const double rate2000 = p.ownRate2000() ? knownRate2000(val("IR", "CARRY")) : 0;
     resultUnless(p.ownRate2000() && rate2000 == 0,
-                 p.toFull(val(format("line%d_1", static_cast<int>(132 + period))), rate2000));
+                 p.toFull(val(std::string(periodLines.at(period - 1)) + "_1"), rate2000));
 }
 void FormT691::line138_1_cal() { setResult(val("line133") + val("line134") + val("line135") + val("line136") + val("line137")); }
 void FormT691::line138_cal() { setResult(val("line138_1")); }

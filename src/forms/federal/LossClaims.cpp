@@ -137,7 +137,7 @@ double LossLine::Period::toConverted(double incurred, double rate2000) const {
     return rate2000 == 0 ? 0 : incurred / (rate2000 * 2);
 }
 double LossLine::Period::toIncurred(double converted, double rate2000) const {
-    return converted * (ownRate2000() ? 2 * rate2000 : 2.0 * rateNumerator / rateDenominator);
+    return converted * (ownRate2000() ? 2 * rate2000 : 2 * static_cast<double>(rateNumerator) / rateDenominator);
 }
 double LossLine::Period::toFull(double incurred, double rate2000) const {
     if (!ownRate2000()) return incurred * rateDenominator / rateNumerator;

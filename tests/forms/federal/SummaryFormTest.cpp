@@ -58,7 +58,8 @@ const std::vector<Item> kItems = {
     {"social_benefits", "T1", {"line235"}},
     {"net_income", "T1", {"line236"}},
     {"security_options", "T1", {"line249"}},
-    {"other_year_losses", "T1", {"line251", "line253", "line252"}},  // line 252 last: the others hold it
+    // Stored in the order they hold each other: line 253 holds line 251, both hold line 252.
+    {"other_year_losses", "T1", {"line253", "line251", "line252"}},
     {"capital_gains_deduction", "T1", {"line254"}},
     {"northern_residents", "T1", {"line255"}},
     {"other_deductions", "T1", {"line232", "line244", "line248", "line250", "line256", "line213"}},
