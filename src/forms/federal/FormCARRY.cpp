@@ -10,10 +10,6 @@
 namespace qm {
 
 namespace {
-// The bounds of an inclusion rate of 2000, as fractions.
-constexpr double lowestRate2000 = 0.5;
-constexpr double highestRate2000 = 0.75;
-
 bool territory(std::string_view code) { return code == "NU" || code == "YT"; }
 // A line of the tuition schedule of the province of residence; 0 without a province or in Quebec.
 double provincialTuition(const char* line, const char* territoryLine) {
@@ -22,7 +18,9 @@ double provincialTuition(const char* line, const char* territoryLine) {
 }
 }  // namespace
 
-double knownRate2000(double rate) { return rate >= lowestRate2000 && rate <= highestRate2000 ? rate : 0; }
+double knownRate2000(double rate) {
+    return rate >= year::lowestInclusionRate2000 && rate <= year::highestInclusionRate2000 ? rate : 0;
+}
 
 void FormCARRYs::init() {
     FormBase::init();

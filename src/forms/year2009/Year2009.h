@@ -171,6 +171,10 @@ constexpr double scholarshipExemption = 500;      // T1 line 130, T4A earnedInco
 constexpr double leaseListPriceShare = 0.85;      // T777 and the motor vehicle charts: chart C line 5
 constexpr double capitalGainsInclusionRate = 0.5;  // the taxable part of a capital gain or an allowable loss:
                                                    // S3 lines 199 and 5230, T657, DONATION, WS, T936, ABIL line D
+// The inclusion rate of 2000 a person had (CARRY IR; LOSS, ABIL, T657, T691):
+// one half to three quarters, by when in 2000 the gains were made.
+constexpr double lowestInclusionRate2000 = 0.5;
+constexpr double highestInclusionRate2000 = 0.75;
 constexpr double securityOptionsShare = 0.5;      // T1 line 249, T691 line 5569: half of T1212 line 6521
 constexpr double mealsShare = 0.5;                // T777 line 8523, TL2 line 3: the part of meals deducted
 constexpr double ccaHalfYearShare = 0.5;          // the half-year rule of the capital cost allowance charts

@@ -64,7 +64,8 @@ TEST_F(CapitalGainsDeduction, EarlierDeductionsByInclusionRate) {
         const char* rate;
         double line_i;
     };
-    for (const Case& c : {Case{"50", 0}, Case{"75", 300}, Case{"40", -225}}) {
+    // 40% is no rate a 2000 return could have: it counts as not known.
+    for (const Case& c : {Case{"50", 0}, Case{"75", 300}, Case{"40", 0}}) {
         SCOPED_TRACE(c.rate);
         store("CARRY", "IR", c.rate);
         EXPECT_NEAR(num("chart2_line_i"), c.line_i, 0.005);
