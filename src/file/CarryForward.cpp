@@ -13,11 +13,11 @@
 #include "file/XmlFile.h"
 #include "forms/federal/FormCARRY.h"
 #include "forms/federal/FormT1A.h"
+#include "forms/federal/LossClaims.h"
 #include "model/Access.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
 #include "model/LifeCycle.h"
-#include "model/LossClaims.h"
 #include "model/Services.h"
 #include "model/Taxpayer.h"
 #include "model/Validation.h"
@@ -451,24 +451,22 @@ void LastYearFile::setSUMValues(int r) {
 
 void LastYearFile::setLOSSValues(int r) {
     const auto t1a = lastYearT1A(r);
-    // A kind's newest year, or its last period.
-    auto last = [](const char* kind) { return lossBalances(kind).back(); };
-    auto common = [&](const char* kind) { setCommonValues(r, kind, lossKindOf(kind).balances); };
-    auto newest = [&](const char* kind, const char* result) { put(t1a.find(result)->second.text, last(kind), "LOSS"); };
     setLPLvalues(r);
-    common("restrictFarm");
-    newest("restrictFarm", "sectionV_result");
-    common("farm");
-    newest("farm", "sectionII_result");
-    common("nonCapital");
-    newest("nonCapital", "sectionI_result");
-    common("capital");
-    const std::string period5 = last("capital") + "_1";
-    FieldData* incurred = findField(period5, "LOSS");
-    double converted = incurred ? incurred->numValue : 0;
-    putAmount(t1a.find("sectionIII_result")->second.amount + converted, period5, "LOSS");
-    common("personal");
-    newest("personal", "sectionIV_result");
+    // Each kind kept by year or period, then its newest year takes last year's
+    // loss of the kind as T1A left it; the net capital losses add it to their
+    // last period as incurred.
+    for (const char* prefix : {"restrictFarm", "farm", "nonCapital", "capital", "personal"}) {
+        const LossLine::Kind& kind = lossKindOf(prefix);
+        setCommonValues(r, prefix, static_cast<int>(kind.balances.size()));
+        const T1AResult& result = t1a.find(kind.t1aResult)->second;
+        if (kind.periods.empty()) {
+            put(result.text, kind.balances.back(), "LOSS");
+            continue;
+        }
+        const std::string& newest = kind.periods.back().incurred;
+        FieldData* incurred = findField(newest, "LOSS");
+        putAmount(result.amount + (incurred ? incurred->numValue : 0), newest, "LOSS");
+    }
 }
 
 // A return that carried nothing back need not have had T1A in use, and its
@@ -503,12 +501,14 @@ double LastYearFile::takenLastYear(int r, std::string_view kind) {
     const LossLine& line = lossLineOf(kind);
     // A kind's total is the sum of its balances as the file holds them.
     const ReturnLine amount = [&](std::string_view field, std::string_view form) {
-        constexpr std::string_view totalEnding = "_total";
-        if (form != "LOSS" || !field.ends_with(totalEnding)) return xmlFieldAmount(field, form, 1, r);
-        double balance = 0;
-        for (const std::string& f : lossBalances(field.substr(0, field.size() - totalEnding.size())))
-            balance += xmlFieldAmount(f, "LOSS", 1, r);
-        return balance;
+        if (form == "LOSS")
+            for (const LossLine::Kind& k : line.kinds)
+                if (field == k.total) {
+                    double balance = 0;
+                    for (const std::string& f : k.balances) balance += xmlFieldAmount(f, "LOSS", 1, r);
+                    return balance;
+                }
+        return xmlFieldAmount(field, form, 1, r);
     };
     const ReturnLine total = [&](std::string_view field, std::string_view form) { return xmlFieldTotal(field, form, r); };
     if (xmlHasField(line.line, line.form, 1, r))
@@ -517,7 +517,7 @@ double LastYearFile::takenLastYear(int r, std::string_view kind) {
 }
 
 void LastYearFile::setCommonValues(int r, std::string_view key, int count) {
-    const std::string k(key);
+    const LossLine::Kind& kind = lossKindOf(key);
     // Only what the kind's line took comes off the years; the rest of the claim stays.
     double claim = takenLastYear(r, key);
     // Net capital losses of 2000 are converted at the person's own inclusion
@@ -526,9 +526,10 @@ void LastYearFile::setCommonValues(int r, std::string_view key, int count) {
     // incurred, for the rate to be entered.
     const double rate2000 = knownRate2000(doubleValue(strip(xmlFieldValue("IR", "CARRY", 1, r), "%")) / 100);
     for (int i = 1; i <= count; ++i) {
-        const std::string balance = k + "_amount" + std::to_string(i);
-        if (k == "capital" && i == 4 && rate2000 == 0) {
-            putAmount(xmlFieldAmount("capital_amount4_1", "LOSS", 1, r), "capital_amount4_1", "LOSS");
+        const std::string& balance = kind.balances.at(static_cast<std::size_t>(i - 1));
+        const LossLine::Period* period = kind.periods.empty() ? nullptr : &kind.periods.at(static_cast<std::size_t>(i - 1));
+        if (period && period->ownRate2000() && rate2000 == 0) {
+            putAmount(xmlFieldAmount(period->incurred, "LOSS", 1, r), period->incurred, "LOSS");
             continue;
         }
         const double v = xmlFieldAmount(balance, "LOSS", 1, r);
@@ -539,8 +540,8 @@ void LastYearFile::setCommonValues(int r, std::string_view key, int count) {
         const double rest = v - claim;
         const double taken = claim;
         claim = 0;
-        if (k != "capital") {
-            if (i > 1) putAmount(rest, k + "_amount" + std::to_string(i - 1), "LOSS");
+        if (!period) {
+            if (i > 1) putAmount(rest, kind.balances.at(static_cast<std::size_t>(i - 2)), "LOSS");
             continue;
         }
         // A period of net capital losses is kept as incurred: only what the
@@ -548,29 +549,28 @@ void LastYearFile::setCommonValues(int r, std::string_view key, int count) {
         // period's own rate and comes off, so a period the claim did not reach
         // keeps its amount to the cent. A file made by hand that holds the
         // converted amount alone has it brought back whole.
-        double toIncurred = 1;
-        if (i == 2) toIncurred = 4.0 / 3;
-        if (i == 3) toIncurred = 3.0 / 2;
-        if (i == 4) toIncurred = 2 * rate2000;
-        const std::string incurredField = balance + "_1";
-        const double incurred = xmlHasField(incurredField, "LOSS", 1, r) ? xmlFieldAmount(incurredField, "LOSS", 1, r)
-                                                                          : v * toIncurred;
-        const double left = taken == 0 ? incurred : rest == 0 ? 0 : std::max(0.0, incurred - taken * toIncurred);
-        putAmount(left, incurredField, "LOSS");
+        const double incurred = xmlHasField(period->incurred, "LOSS", 1, r)
+                                    ? xmlFieldAmount(period->incurred, "LOSS", 1, r)
+                                    : period->toIncurred(v, rate2000);
+        const double left =
+            taken == 0 ? incurred : rest == 0 ? 0 : std::max(0.0, incurred - period->toIncurred(taken, rate2000));
+        putAmount(left, period->incurred, "LOSS");
     }
 }
 
+// The older pool first, then the other; nothing is added to them.
 void LastYearFile::setLPLvalues(int r) {
+    const std::vector<std::string>& pools = lossBalances("limit");
     double claim = takenLastYear(r, "limit");
-    double a = xmlFieldAmount("limit_amount8687", "LOSS", 1, r);
+    double a = xmlFieldAmount(pools[0], "LOSS", 1, r);
     if (claim > a) {
         claim -= a;
     } else {
-        putAmount(a - claim, "limit_amount8687", "LOSS");
+        putAmount(a - claim, pools[0], "LOSS");
         claim = 0;
     }
-    double b = xmlFieldAmount("limit_amount1", "LOSS", 1, r);
-    if (claim <= b) putAmount(b - claim, "limit_amount1", "LOSS");
+    double b = xmlFieldAmount(pools[1], "LOSS", 1, r);
+    if (claim <= b) putAmount(b - claim, pools[1], "LOSS");
 }
 
 }  // namespace qm

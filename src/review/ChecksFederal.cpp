@@ -8,7 +8,7 @@
 
 #include "forms/year2009/ProvincialFigures.h"
 #include "model/Globals.h"
-#include "model/LossClaims.h"
+#include "forms/federal/LossClaims.h"
 #include "platform/Foundation.h"
 #include "review/Checks.h"
 
@@ -289,13 +289,13 @@ bool Prescreen::EPSF253() {
         int copy = 0;
         for (const LossLine::Kind& k : l.kinds) {
             const std::string kind(k.prefix);
-            const double claim = num("LOSS", kind + "_thisyear"), balance = num("LOSS", kind + "_total");
+            const double claim = num("LOSS", k.claim), balance = num("LOSS", k.total);
             claimed += claim;
             const bool above = roundTo(claim, 2) > roundTo(balance, 2);
             if (above) left.push_back(money(balance) + " of " + k.words);
             const double notTaken = split.claimedOf(kind) - split.takenOf(kind);
             if (roundTo(notTaken, 2) > 0) kept.push_back(money(notTaken) + " of " + k.words);
-            if (field.empty() && (above || roundTo(notTaken, 2) > 0)) field = kind + "_thisyear";
+            if (field.empty() && (above || roundTo(notTaken, 2) > 0)) field = k.claim;
         }
         const double slipsLeft = roundTo(split.slips - split.slipsTaken, 2);
         // With the claims as they should be, the row stands on the first slip the line does not take whole.
@@ -328,7 +328,7 @@ bool Prescreen::EPSF253() {
                  advice,
              0, field, form, copy);
     }
-    const double incurred2000 = num("LOSS", "capital_amount4_1");
+    const double incurred2000 = num("LOSS", period2000().incurred);
     if (roundTo(incurred2000, 2) > 0 && num("CARRY", "IR") == 0)
         item("You entered " + money(incurred2000) +
                  " of net capital losses incurred in 2000 on form LOSS, but no inclusion rate for 2000 on form "

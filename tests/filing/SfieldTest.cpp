@@ -16,7 +16,7 @@
 #include "model/FormBase.h"
 #include "model/FormList.h"
 #include "model/Globals.h"
-#include "model/LossClaims.h"
+#include "forms/federal/LossClaims.h"
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
 #include "platform/Foundation.h"

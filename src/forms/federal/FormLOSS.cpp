@@ -1,6 +1,7 @@
 #include "forms/federal/FormLOSS.h"
 
 #include <string>
+#include <vector>
 
 #include "forms/FormHelpers.h"
 #include "forms/federal/FormCARRY.h"
@@ -15,30 +16,36 @@ void FormLOSSs::init() {
     add_formData();
 }
 
+namespace {
+// The kinds in the order LOSS declares them.
+const char* const kindsOnLOSS[] = {"limit", "restrictFarm", "farm", "nonCapital", "capital", "personal"};
+}  // namespace
+
 void FormLOSS::add_fields() {
     FormData::add_fields();
     pageNum = 1;
-    new_field("limit_amount8687", fieldTypeMoney);
-    new_field("limit_amount1", fieldTypeMoney);
-    new_field("limit_total", fieldTypeMoney);
-    new_field("limit_thisyear", fieldTypeMoney);
-    // The kinds kept by year, then the net capital losses by period, each
-    // period's loss as incurred before the same loss converted.
-    for (const char* kind : {"restrictFarm", "farm", "nonCapital", "capital", "personal"}) {
-        for (const std::string& balance : lossBalances(kind)) {
-            if (std::string_view(kind) == "capital") new_field(balance + "_1", fieldTypeMoney);
-            new_field(balance, fieldTypeMoney);
+    // Each kind's years, pools or periods, its total and its claim; a period of
+    // net capital losses as incurred before the same loss converted.
+    for (const char* prefix : kindsOnLOSS) {
+        const LossLine::Kind& kind = lossKindOf(prefix);
+        for (std::size_t i = 0; i < kind.balances.size(); ++i) {
+            if (i < kind.periods.size()) new_field(kind.periods[i].incurred, fieldTypeMoney);
+            new_field(kind.balances[i], fieldTypeMoney);
         }
-        new_field(format("%@_total", kind), fieldTypeMoney);
-        new_field(format("%@_thisyear", kind), fieldTypeMoney);
+        new_field(kind.total, fieldTypeMoney);
+        new_field(kind.claim, fieldTypeMoney);
     }
 }
 
 void FormLOSSs::add_cal_srcs() {
-    for (const char* kind : {"limit", "restrictFarm", "farm", "nonCapital", "capital", "personal"})
-        for (const std::string& f : lossBalances(kind)) add_field_src(format("%@_total", kind), f);
-    for (const std::string& f : lossBalances("capital")) add_field_src(f, f + "_1");
-    add_field_src("capital_amount4", "IR", "CARRY");
+    for (const char* prefix : kindsOnLOSS) {
+        const LossLine::Kind& kind = lossKindOf(prefix);
+        for (const std::string& f : kind.balances) add_field_src(kind.total, f);
+    }
+    for (const LossLine::Period& p : capitalPeriods()) {
+        add_field_src(p.converted, p.incurred);
+        if (p.ownRate2000()) add_field_src(p.converted, "IR", "CARRY");
+    }
 }
 
 QM_METHODS_BEGIN(FormLOSS, FormData)
@@ -69,20 +76,17 @@ void FormLOSS::restrictFarm_total_cal() { setResult(available("restrictFarm")); 
 void FormLOSS::farm_total_cal() { setResult(available("farm")); }
 void FormLOSS::nonCapital_total_cal() { setResult(available("nonCapital")); }
 
-// Net capital losses of each period converted to the current inclusion rate.
-void FormLOSS::capital_amount1_cal() { setResult(val("capital_amount1_1")); }
-void FormLOSS::capital_amount2_cal() { setResult(val("capital_amount2_1") * 3 / 4); }
-void FormLOSS::capital_amount3_cal() { setResult(val("capital_amount3_1") * 2 / 3); }
-// Period 4 at the taxpayer's own inclusion rate on CARRY; nothing without a rate.
-void FormLOSS::capital_amount4_cal() {
-    double rate = knownRate2000(val("IR", "CARRY"));
-    if (rate == 0) {
+// Net capital losses of each period converted to the current inclusion rate;
+// those of 2000 at the taxpayer's own rate on CARRY, nothing without a rate.
+void FormLOSS::convertPeriod(std::size_t period) {
+    const LossLine::Period& p = capitalPeriods().at(period - 1);
+    const double rate2000 = p.ownRate2000() ? knownRate2000(val("IR", "CARRY")) : 0;
+    if (p.ownRate2000() && rate2000 == 0) {
         setResultText("0");
         return;
     }
-    setResult(val("capital_amount4_1") / (rate * 2));
+    setResult(p.toConverted(val(p.incurred), rate2000));
 }
-void FormLOSS::capital_amount5_cal() { setResult(val("capital_amount5_1")); }
 void FormLOSS::capital_total_cal() { setResult(available("capital")); }
 // Listed personal property losses of the years kept.
 void FormLOSS::personal_total_cal() { setResult(available("personal")); }
@@ -95,8 +99,8 @@ void linkLossLine(FormBase& type, const LossLine& line) {
         type.add_field_src(line.line, field, form == line.form ? std::string_view() : form);
     };
     for (const LossLine::Kind& k : line.kinds) {
-        link(std::string(k.prefix) + "_thisyear", "LOSS");
-        link(std::string(k.prefix) + "_total", "LOSS");
+        link(k.claim, "LOSS");
+        link(k.total, "LOSS");
         if (k.upTo) link(k.upTo, line.form);
     }
     for (const auto& [form, field] : line.slips) type.add_field_src(line.line, field, form);
@@ -125,14 +129,14 @@ double calculatedLossLine(std::string_view kind) {
 
 // A claim is at most its total.
 bool FormLOSS::form_validate(FieldData* f) {
-    static const EntryCap claims[] = {
-        {"limit_thisyear", "limit_total", "You can't claim more than the total limited partnership losses from other years."},
-        {"restrictFarm_thisyear", "restrictFarm_total", "You can't claim more than the total restricted farm losses from other years."},
-        {"farm_thisyear", "farm_total", "You can't claim more than the total farm or fishing losses from other years."},
-        {"nonCapital_thisyear", "nonCapital_total", "You can't claim more than the total non-capital losses from other years."},
-        {"capital_thisyear", "capital_total", "You can't claim more than the total net capital losses from other years."},
-        {"personal_thisyear", "personal_total", "You can't claim more than the total listed-personal-property losses from other years."},
-    };
+    static const std::vector<EntryCap> claims = [] {
+        std::vector<EntryCap> caps;
+        for (const char* prefix : kindsOnLOSS) {
+            const LossLine::Kind& kind = lossKindOf(prefix);
+            caps.push_back({kind.claim.c_str(), kind.total.c_str(), kind.claimCap});
+        }
+        return caps;
+    }();
     return withinCap(*this, f, claims);
 }
 

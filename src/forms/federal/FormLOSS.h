@@ -1,9 +1,10 @@
 // LOSS: Losses of Other Years.
 #pragma once
+#include <cstddef>
 #include <string_view>
 
+#include "forms/federal/LossClaims.h"
 #include "model/FormBase.h"
-#include "model/LossClaims.h"
 namespace qm {
 
 // Declares the sources of a loss line on its form type: the claims and totals
@@ -25,13 +26,16 @@ public:
     void restrictFarm_total_cal();
     void farm_total_cal();
     void nonCapital_total_cal();
-    void capital_amount1_cal();
-    void capital_amount2_cal();
-    void capital_amount3_cal();
-    void capital_amount4_cal();
-    void capital_amount5_cal();
+    void capital_amount1_cal() { convertPeriod(1); }
+    void capital_amount2_cal() { convertPeriod(2); }
+    void capital_amount3_cal() { convertPeriod(3); }
+    void capital_amount4_cal() { convertPeriod(4); }
+    void capital_amount5_cal() { convertPeriod(5); }
     void capital_total_cal();
     void personal_total_cal();
+
+private:
+    void convertPeriod(std::size_t period);
 };
 class FormLOSSs : public FormTypeOf<FormLOSS> {
 public:

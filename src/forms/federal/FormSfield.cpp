@@ -6,7 +6,7 @@
 #include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
-#include "model/LossClaims.h"
+#include "forms/federal/LossClaims.h"
 #include "model/Taxpayer.h"
 #include "platform/Foundation.h"
 #include "platform/Rounding.h"

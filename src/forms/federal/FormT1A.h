@@ -3,7 +3,7 @@
 #include <array>
 
 #include "model/FormBase.h"
-#include "model/LossClaims.h"
+#include "forms/federal/LossClaims.h"
 namespace qm {
 // The fields that hold what each section, I to V, leaves for later years.
 inline constexpr std::array<const char*, 5> t1aResultFields = {"sectionI_result", "sectionII_result", "sectionIII_result",

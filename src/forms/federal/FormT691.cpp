@@ -1,10 +1,15 @@
 #include "forms/federal/FormT691.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <string>
+#include <vector>
 
 #include "forms/FormHelpers.h"
 #include "forms/federal/FormCARRY.h"
+#include "forms/federal/LossClaims.h"
 #include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
@@ -13,6 +18,9 @@
 namespace qm {
 
 namespace {
+
+// The lines of the net capital losses of other years, a line for each period.
+constexpr std::array<const char*, 5> periodLines = {"line133", "line134", "line135", "line136", "line137"};
 
 // The result, or "0" when the line does not apply.
 void resultUnless(bool zero, double x) {
@@ -227,16 +235,15 @@ void FormT691s::add_cal_srcs() {
     links(t, "line130", {"line23"});
     links(t, "line131", {"T1 line254"});
     links(t, "line132", {"line130", "line131"});
-    links(t, "line133_1", {"LOSS capital_amount1_1"});
-    links(t, "line134_1", {"LOSS capital_amount2_1"});
-    links(t, "line135_1", {"LOSS capital_amount3_1"});
-    links(t, "line136_1", {"LOSS capital_amount4_1"});
-    links(t, "line137_1", {"LOSS capital_amount5_1"});
-    links(t, "line133", {"line133_1"});
-    links(t, "line134", {"line134_1"});
-    links(t, "line135", {"line135_1"});
-    links(t, "line136", {"line136_1", "CARRY IR"});
-    links(t, "line137", {"line137_1"});
+    // Lines 133 to 137: the net capital losses of other years, a line for each period.
+    const std::vector<LossLine::Period>& periods = capitalPeriods();
+    for (std::size_t i = 0; i < periods.size(); ++i)
+        t.add_field_src(std::string(periodLines.at(i)) + "_1", periods[i].incurred, "LOSS");
+    for (std::size_t i = 0; i < periods.size(); ++i) {
+        const std::string line = periodLines.at(i);
+        t.add_field_src(line, line + "_1");
+        if (periods[i].ownRate2000()) t.add_field_src(line, "IR", "CARRY");
+    }
     links(t, "line138_1", {"line133", "line134", "line135", "line136", "line137"});
     links(t, "line138", {"line138_1"});
     links(t, "line139", {"line132", "line138"});
@@ -706,21 +713,15 @@ void FormT691::line129_cal() { setResult(pos(val("line127") - val("line128"))); 
 void FormT691::line130_cal() { setResult(val("line23")); }
 void FormT691::line131_cal() { setResult(val("line254", "T1")); }
 void FormT691::line132_cal() { setResult(pos(val("line130") - val("line131"))); }
-// Lines 133 to 137: the net capital losses of other years by period.
-void FormT691::line133_1_cal() { setResult(val("capital_amount1_1", "LOSS")); }
-void FormT691::line134_1_cal() { setResult(val("capital_amount2_1", "LOSS")); }
-void FormT691::line135_1_cal() { setResult(val("capital_amount3_1", "LOSS")); }
-void FormT691::line136_1_cal() { setResult(val("capital_amount4_1", "LOSS")); }
-void FormT691::line137_1_cal() { setResult(val("capital_amount5_1", "LOSS")); }
-// Each made a full amount by its inclusion rate.
-void FormT691::line133_cal() { setResult(2 * val("line133_1")); }
-void FormT691::line134_cal() { setResult(val("line134_1") * 3 / 2); }
-void FormT691::line135_cal() { setResult(val("line135_1") * 4 / 3); }
-void FormT691::line136_cal() {
-    const double rate = knownRate2000(val("IR", "CARRY"));
-    resultUnless(rate == 0, val("line136_1") / rate);
+// Lines 133 to 137: the net capital losses of other years by period, as incurred.
+void FormT691::periodIncurred(std::size_t period) { setResult(val(capitalPeriods().at(period - 1).incurred, "LOSS")); }
+// Each made a full amount by its inclusion rate; that of 2000 nothing while the rate is not known.
+void FormT691::periodFull(std::size_t period) {
+    const LossLine::Period& p = capitalPeriods().at(period - 1);
+    const double rate2000 = p.ownRate2000() ? knownRate2000(val("IR", "CARRY")) : 0;
+    resultUnless(p.ownRate2000() && rate2000 == 0,
+                 p.toFull(val(std::string(periodLines.at(period - 1)) + "_1"), rate2000));
 }
-void FormT691::line137_cal() { setResult(2 * val("line137_1")); }
 void FormT691::line138_1_cal() { setResult(val("line133") + val("line134") + val("line135") + val("line136") + val("line137")); }
 void FormT691::line138_cal() { setResult(val("line138_1")); }
 // Line 139: line 132 or line 138, whichever is less.

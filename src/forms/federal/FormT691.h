@@ -1,5 +1,7 @@
 // T691: Alternative Minimum Tax.
 #pragma once
+#include <cstddef>
+
 #include "model/FormBase.h"
 namespace qm {
 class FormT691 : public FormData {
@@ -150,16 +152,16 @@ public:
     void line130_cal();
     void line131_cal();
     void line132_cal();
-    void line133_1_cal();
-    void line134_1_cal();
-    void line135_1_cal();
-    void line136_1_cal();
-    void line137_1_cal();
-    void line133_cal();
-    void line134_cal();
-    void line135_cal();
-    void line136_cal();
-    void line137_cal();
+    void line133_1_cal() { periodIncurred(1); }
+    void line134_1_cal() { periodIncurred(2); }
+    void line135_1_cal() { periodIncurred(3); }
+    void line136_1_cal() { periodIncurred(4); }
+    void line137_1_cal() { periodIncurred(5); }
+    void line133_cal() { periodFull(1); }
+    void line134_cal() { periodFull(2); }
+    void line135_cal() { periodFull(3); }
+    void line136_cal() { periodFull(4); }
+    void line137_cal() { periodFull(5); }
     void line138_1_cal();
     void line138_cal();
     void line139_cal();
@@ -180,6 +182,10 @@ public:
     void line154_cal();
     void line155_cal();
     void line156_cal();
+
+private:
+    void periodIncurred(std::size_t period);
+    void periodFull(std::size_t period);
 };
 class FormT691s : public FormTypeOf<FormT691> {
 public:

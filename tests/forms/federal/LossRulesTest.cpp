@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "model/LossClaims.h"
+#include "forms/federal/LossClaims.h"
 
 namespace {
 
@@ -109,25 +109,30 @@ TEST(LossRules, EveryLossLineHasItsKindsRoomAndWords) {
         for (const qm::LossLine::Kind& kind : line.kinds) EXPECT_TRUE(filled(kind.words)) << kind.prefix;
     }
     // Each kind: the line that takes it, whether that line stops at a taxable
-    // income of nil, and the years, pools or periods LOSS keeps of it.
+    // income of nil, the years, pools or periods LOSS keeps of it, the words
+    // refusing a claim above its total, and the section of T1A whose loss goes
+    // on to its newest year.
     struct Kind {
         const char* prefix;
         const char* line;
         bool downToNil;
         std::vector<std::string> balances;
+        const char* cap;
+        const char* t1aResult;
     };
     auto years = [](const char* prefix, int count) {
         std::vector<std::string> fields;
         for (int i = 1; i <= count; ++i) fields.push_back(std::string(prefix) + "_amount" + std::to_string(i));
         return fields;
     };
+    const std::string cap = "You can't claim more than the total ";
     const Kind kinds[] = {
-        {"limit", "line251", true, {"limit_amount8687", "limit_amount1"}},
-        {"nonCapital", "line252", true, years("nonCapital", 7)},
-        {"restrictFarm", "line252", true, years("restrictFarm", 10)},
-        {"farm", "line252", true, years("farm", 10)},
-        {"capital", "line253", false, years("capital", 5)},
-        {"personal", "lpp_losses", false, years("personal", 7)},
+        {"limit", "line251", true, {"limit_amount8687", "limit_amount1"}, "limited partnership losses", nullptr},
+        {"nonCapital", "line252", true, years("nonCapital", 7), "non-capital losses", "sectionI_result"},
+        {"restrictFarm", "line252", true, years("restrictFarm", 10), "restricted farm losses", "sectionV_result"},
+        {"farm", "line252", true, years("farm", 10), "farm or fishing losses", "sectionII_result"},
+        {"capital", "line253", false, years("capital", 5), "net capital losses", "sectionIII_result"},
+        {"personal", "lpp_losses", false, years("personal", 7), "listed-personal-property losses", "sectionIV_result"},
     };
     std::size_t kindsInTable = 0;
     for (const qm::LossLine& line : qm::lossLines()) kindsInTable += line.kinds.size();
@@ -135,10 +140,19 @@ TEST(LossRules, EveryLossLineHasItsKindsRoomAndWords) {
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.prefix);
         const qm::LossLine& line = qm::lossLineOf(k.prefix);
+        const qm::LossLine::Kind& kind = qm::lossKindOf(k.prefix);
         EXPECT_STREQ(line.line, k.line);
         EXPECT_EQ(line.downToNil, k.downToNil);
-        EXPECT_STREQ(qm::lossKindOf(k.prefix).prefix, k.prefix);
-        EXPECT_EQ(qm::lossBalances(k.prefix), k.balances);
+        EXPECT_STREQ(kind.prefix, k.prefix);
+        EXPECT_EQ(kind.balances, k.balances);
+        EXPECT_EQ(kind.total, std::string(k.prefix) + "_total");
+        EXPECT_EQ(kind.claim, std::string(k.prefix) + "_thisyear");
+        EXPECT_EQ(kind.claimCap, cap + k.cap + " from other years.");
+        EXPECT_EQ(kind.t1aResult == nullptr, k.t1aResult == nullptr);
+        if (k.t1aResult) {
+            EXPECT_STREQ(kind.t1aResult, k.t1aResult);
+        }
+        EXPECT_EQ(kind.periods.empty(), std::string(k.prefix) != "capital");
     }
     EXPECT_THROW(qm::lossLineOf("unknown"), std::out_of_range);
     // Line 253 before line 251: what it takes below nil is a non-capital loss
@@ -146,4 +160,38 @@ TEST(LossRules, EveryLossLineHasItsKindsRoomAndWords) {
     const std::vector<std::string> order(qm::deductionsInOrder().begin(), qm::deductionsInOrder().end());
     EXPECT_EQ(order, (std::vector<std::string>{"line244", "line248", "line249", "line250", "line255", "line256",
                                                "line253", "line251", "line254", "line252"}));
+}
+
+// The five periods of net capital losses, each with its inclusion rate: what a
+// loss as incurred is worth at the current rate of one half, what is taken of
+// it back as incurred, and its full amount. The period of 2000 goes at the
+// person's own rate, and is worth nothing while that is not known.
+TEST(LossRules, NetCapitalLossesGoByTheInclusionRateOfTheirPeriod) {
+    const std::vector<qm::LossLine::Period>& periods = qm::capitalPeriods();
+    ASSERT_EQ(periods.size(), 5u);
+    struct Case {
+        const char* incurred;
+        const char* converted;
+        double worth;  // of 1,200.00 as incurred, at the current rate (2000: at 72%)
+        double full;   // of 1,200.00 as incurred
+    } cases[] = {
+        {"capital_amount1_1", "capital_amount1", 1200, 2400},
+        {"capital_amount2_1", "capital_amount2", 900, 1800},
+        {"capital_amount3_1", "capital_amount3", 800, 1600},
+        {"capital_amount4_1", "capital_amount4", 1200 / 1.44, 1200 / 0.72},
+        {"capital_amount5_1", "capital_amount5", 1200, 2400},
+    };
+    for (std::size_t i = 0; i < periods.size(); ++i) {
+        SCOPED_TRACE(cases[i].incurred);
+        const qm::LossLine::Period& p = periods[i];
+        EXPECT_EQ(p.incurred, cases[i].incurred);
+        EXPECT_EQ(p.converted, cases[i].converted);
+        EXPECT_NEAR(p.toConverted(1200, 0.72), cases[i].worth, 1e-9);
+        EXPECT_NEAR(p.toIncurred(cases[i].worth, 0.72), 1200, 1e-9);
+        EXPECT_NEAR(p.toFull(1200, 0.72), cases[i].full, 1e-9);
+    }
+    EXPECT_EQ(qm::period2000().incurred, "capital_amount4_1");
+    EXPECT_DOUBLE_EQ(qm::period2000().toConverted(1200, 0), 0);
+    EXPECT_DOUBLE_EQ(qm::period2000().toFull(1200, 0), 0);
+    EXPECT_DOUBLE_EQ(periods[1].toConverted(1200, 0), 900);
 }

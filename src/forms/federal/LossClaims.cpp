@@ -1,4 +1,4 @@
-#include "model/LossClaims.h"
+#include "forms/federal/LossClaims.h"
 
 #include <algorithm>
 #include <array>
@@ -29,10 +29,41 @@ std::vector<double> takenInOrder(const std::vector<double>& claims, double amoun
 
 const char* const downToNilWords = "that brings your taxable income (line 260) to nil after your other deductions";
 
+namespace {
+
+// A kind whose fields on LOSS are its prefix followed by "_amount" and the number
+// of each balance, "_total" and "_thisyear".
+LossLine::Kind kindOf(const char* prefix, const char* words, std::vector<std::string> balances, const char* claimCap,
+                      const char* t1aResult, const char* upTo = nullptr) {
+    const std::string p(prefix);
+    return {prefix, words, std::move(balances), p + "_total", p + "_thisyear", claimCap, t1aResult, upTo, {}};
+}
+std::vector<std::string> numbered(const char* prefix, int count) {
+    std::vector<std::string> fields;
+    for (int i = 1; i <= count; ++i) fields.push_back(std::string(prefix) + "_amount" + std::to_string(i));
+    return fields;
+}
+
+// The net capital losses of five periods, each with the inclusion rate of its
+// years: before 1988 and after 2000 one half, 1988 and 1989 two thirds, 1990 to
+// 1999 three quarters, and 2000 the person's own.
+LossLine::Kind capitalLosses() {
+    LossLine::Kind kind = kindOf("capital", "net capital losses", numbered("capital", 5),
+                                 "You can't claim more than the total net capital losses from other years.",
+                                 "sectionIII_result");
+    const int rates[][2] = {{1, 2}, {2, 3}, {3, 4}, {0, 0}, {1, 2}};
+    for (std::size_t i = 0; i < kind.balances.size(); ++i)
+        kind.periods.push_back({kind.balances[i] + "_1", kind.balances[i], rates[i][0], rates[i][1]});
+    return kind;
+}
+
+}  // namespace
+
 const std::vector<LossLine>& lossLines() {
     static const std::vector<LossLine> lines = {
         {"T1", "line251",
-         {{"limit", 2, "limited partnership losses"}},
+         {kindOf("limit", "limited partnership losses", {"limit_amount8687", "limit_amount1"},
+                 "You can't claim more than the total limited partnership losses from other years.", nullptr)},
          {{"T5013", "box25"}, {"T5013A", "box25"}}, "box 25 of your T5013 and T5013A slips",
          {}, true, "limited partnership losses", "line 251 of form T1"},
         // Non-capital losses first, which are kept the fewest years; then
@@ -40,16 +71,20 @@ const std::vector<LossLine>& lossLines() {
         // farming or fishing losses. So what is not taken stays first with the
         // farming or fishing losses, then the restricted farm losses.
         {"T1", "line252",
-         {{"nonCapital", 7, "non-capital losses"},
-          {"restrictFarm", 10, "restricted farm losses", "line141"},
-          {"farm", 10, "farming or fishing losses"}},
+         {kindOf("nonCapital", "non-capital losses", numbered("nonCapital", 7),
+                 "You can't claim more than the total non-capital losses from other years.", "sectionI_result"),
+          kindOf("restrictFarm", "restricted farm losses", numbered("restrictFarm", 10),
+                 "You can't claim more than the total restricted farm losses from other years.", "sectionV_result",
+                 "line141"),
+          kindOf("farm", "farming or fishing losses", numbered("farm", 10),
+                 "You can't claim more than the total farm or fishing losses from other years.", "sectionII_result")},
          {}, nullptr,
          {}, true, "non-capital, restricted farm and farming or fishing losses", "line 252 of form T1"},
         // Net capital losses, in five periods, are deducted only from the year's
         // taxable capital gains, and up to them even below a taxable income of
         // nil: that part joins the year's non-capital loss (T1A counts line 253).
         {"T1", "line253",
-         {{"capital", 5, "net capital losses"}},
+         {capitalLosses()},
          {}, nullptr,
          {"T1", "line127", false, "these losses are deducted only from your taxable capital gains (line 127)"}, false,
          "net capital losses", "line 253 of form T1"},
@@ -57,7 +92,9 @@ const std::vector<LossLine>& lossLines() {
         // property, before they are income: within those gains they never bring
         // taxable income below nil.
         {"S3", "lpp_losses",
-         {{"personal", 7, "listed personal property losses"}},
+         {kindOf("personal", "listed personal property losses", numbered("personal", 7),
+                 "You can't claim more than the total listed-personal-property losses from other years.",
+                 "sectionIV_result")},
          {}, nullptr,
          {"S3", "eighth_gain", true, "these losses are deducted only from your gains on listed personal property"},
          false, "listed personal property losses", "form S3"},
@@ -84,11 +121,27 @@ const LossLine::Kind& lossKindOf(std::string_view kind) {
     throw std::out_of_range("no losses " + std::string(kind));
 }
 
-std::vector<std::string> lossBalances(std::string_view kind) {
-    if (kind == "limit") return {"limit_amount8687", "limit_amount1"};
-    std::vector<std::string> fields;
-    for (int i = 1; i <= lossKindOf(kind).balances; ++i) fields.push_back(std::string(kind) + "_amount" + std::to_string(i));
-    return fields;
+const std::vector<std::string>& lossBalances(std::string_view kind) { return lossKindOf(kind).balances; }
+
+const std::vector<LossLine::Period>& capitalPeriods() { return lossKindOf("capital").periods; }
+
+const LossLine::Period& period2000() {
+    for (const LossLine::Period& p : capitalPeriods())
+        if (p.ownRate2000()) return p;
+    throw std::out_of_range("no period of 2000");
+}
+
+// The current rate is one half: a loss at a rate r is worth 1 / (2 r) of itself.
+double LossLine::Period::toConverted(double incurred, double rate2000) const {
+    if (!ownRate2000()) return incurred * rateDenominator / (2 * rateNumerator);
+    return rate2000 == 0 ? 0 : incurred / (rate2000 * 2);
+}
+double LossLine::Period::toIncurred(double converted, double rate2000) const {
+    return converted * (ownRate2000() ? 2 * rate2000 : 2 * static_cast<double>(rateNumerator) / rateDenominator);
+}
+double LossLine::Period::toFull(double incurred, double rate2000) const {
+    if (!ownRate2000()) return incurred * rateDenominator / rateNumerator;
+    return rate2000 == 0 ? 0 : incurred / rate2000;
 }
 
 // ---- What a line takes
@@ -113,8 +166,7 @@ LossLineSplit counted(const LossLine& line, const ReturnLine& amount, const Retu
     LossLineSplit split;
     split.line = &line;
     for (const LossLine::Kind& k : line.kinds) {
-        const std::string p(k.prefix);
-        const LossKind kind{amount(p + "_thisyear", "LOSS"), amount(p + "_total", "LOSS")};
+        const LossKind kind{amount(k.claim, "LOSS"), amount(k.total, "LOSS")};
         split.claimed.push_back(
             lossClaimed(kind, k.upTo ? amount(k.upTo, line.form) : std::numeric_limits<double>::infinity()));
     }

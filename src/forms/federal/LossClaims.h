@@ -38,13 +38,41 @@ std::vector<double> takenInOrder(const std::vector<double>& claims, double amoun
 // counts a claim up to what is left of its kind and takes the claims counted in
 // its order up to its room; what it does not take stays for next year.
 struct LossLine {
+    // A period of net capital losses on LOSS: the loss as incurred, the same
+    // converted to the current inclusion rate of one half, and the inclusion
+    // rate of its years (numerator over denominator), or the person's own
+    // inclusion rate of 2000 (CARRY `IR`) for the period of 2000.
+    struct Period {
+        std::string incurred;
+        std::string converted;
+        int rateNumerator = 0;
+        int rateDenominator = 0;
+        bool ownRate2000() const { return rateDenominator == 0; }
+        // Its loss as incurred at the current rate, and back; `rate2000` is the
+        // person's rate of 2000 as a fraction (0 while not known).
+        double toConverted(double incurred, double rate2000) const;
+        double toIncurred(double converted, double rate2000) const;
+        // Its full loss, before any inclusion rate.
+        double toFull(double incurred, double rate2000) const;
+    };
     struct Kind {
-        const char* prefix;  // its fields on LOSS: prefix_amountN, prefix_total, prefix_thisyear
-        int balances;        // the years, pools or periods LOSS keeps of it, oldest first
+        const char* prefix;  // its fields on LOSS start with it
         const char* words;   // how a message names it
+        // The years, pools or periods LOSS keeps of it, oldest first (the net
+        // capital losses as converted), its total and the claim of the year.
+        std::vector<std::string> balances;
+        std::string total;
+        std::string claim;
+        // Why LOSS refuses a claim above the total.
+        const char* claimCap;
+        // The section of last year's T1A whose loss of the year carry-forward
+        // puts in the newest balance (the net capital losses add it to the last
+        // period as incurred), or none.
+        const char* t1aResult;
         // A line of the line's own form that also limits the claim (line 252's
         // restricted farm losses: farming income), or none.
         const char* upTo = nullptr;
+        std::vector<Period> periods;  // the net capital losses' periods, one for each balance
     };
     // The line's own room: an amount of a return (added over every copy of its
     // form when `overCopies`), never below 0, and why the line takes no more.
@@ -79,7 +107,10 @@ const LossLine& lossLineOf(std::string_view kind);
 const LossLine::Kind& lossKindOf(std::string_view kind);
 // The fields of LOSS that hold what is left of a kind: its years, pools or periods
 // (the net capital losses as converted), oldest first.
-std::vector<std::string> lossBalances(std::string_view kind);
+const std::vector<std::string>& lossBalances(std::string_view kind);
+// The periods of the net capital losses, oldest first, and the one of 2000.
+const std::vector<LossLine::Period>& capitalPeriods();
+const LossLine::Period& period2000();
 
 // The T1 deductions of lines 244 to 256 in the order they take net income down
 // to a taxable income of nil; a loss line held there takes no more than what
