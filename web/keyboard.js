@@ -221,7 +221,7 @@
     }, true);
     doc.addEventListener('mousedown', function () { refusal = null; commandBox = null; }, true);
     doc.addEventListener('focusin', function (ev) { if (document.activeElement === frame) noteFocus(frame, ev.target); }, true);
-    pageLists(doc);
+    listKeys(doc);
   }
   function watchFrame(f) {
     var doc = null;
@@ -487,18 +487,13 @@
     clearTimeout(sel.qmChoice.timer);
     delete sel.qmChoice;
   }
-  function listKeys(sel) {
-    sel.addEventListener('keydown', choiceKey);
-    sel.addEventListener('blur', function () { listLeft(sel); });
-    sel.addEventListener('change', choiceMade, true);
-  }
-  // The lists of a page's document, whose boxes the program may rewrite.
-  function pageLists(doc) {
-    doc.addEventListener('keydown', choiceKey, true);
-    doc.addEventListener('focusout', function (ev) {
+  // A list, or every list of a page's document, whose boxes the program may rewrite.
+  function listKeys(target) {
+    target.addEventListener('keydown', choiceKey, true);
+    target.addEventListener('focusout', function (ev) {
       if (ev.target && ev.target.tagName === 'SELECT') listLeft(ev.target);
     }, true);
-    doc.addEventListener('change', choiceMade, true);
+    target.addEventListener('change', choiceMade, true);
   }
 
   // ----- pages -----

@@ -455,18 +455,19 @@ void LastYearFile::setLOSSValues(int r) {
     // Each kind kept by year or period, then its newest year takes last year's
     // loss of the kind as T1A left it; the net capital losses add it to their
     // last period as incurred.
-    for (const char* prefix : {"restrictFarm", "farm", "nonCapital", "capital", "personal"}) {
-        const LossLine::Kind& kind = lossKindOf(prefix);
-        setCommonValues(r, prefix, static_cast<int>(kind.balances.size()));
-        const T1AResult& result = t1a.find(kind.t1aResult)->second;
-        if (kind.periods.empty()) {
-            put(result.text, kind.balances.back(), "LOSS");
-            continue;
+    for (const LossLine& line : lossLines())
+        for (const LossLine::Kind& kind : line.kinds) {
+            if (!kind.t1aResult) continue;  // the limited partnership losses, kept by pool above
+            setCommonValues(r, kind.prefix, static_cast<int>(kind.balances.size()));
+            const T1AResult& result = t1a.find(kind.t1aResult)->second;
+            if (kind.periods.empty()) {
+                put(result.text, kind.balances.back(), "LOSS");
+                continue;
+            }
+            const std::string& newest = kind.periods.back().incurred;
+            FieldData* incurred = findField(newest, "LOSS");
+            putAmount(result.amount + (incurred ? incurred->numValue : 0), newest, "LOSS");
         }
-        const std::string& newest = kind.periods.back().incurred;
-        FieldData* incurred = findField(newest, "LOSS");
-        putAmount(result.amount + (incurred ? incurred->numValue : 0), newest, "LOSS");
-    }
 }
 
 // A return that carried nothing back need not have had T1A in use, and its

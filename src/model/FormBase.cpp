@@ -196,17 +196,19 @@ bool FormBase::declaredAsCopyBefore(const FormData& copy) const {
     return true;
 }
 
+void FormBase::declareCopy(FormData& copy, bool deferred) {
+    copy.parent = this;
+    copy.init();
+    InitFormScope declaring(&copy);
+    copy.add_fields();
+    if (deferred) copy.add_internal_fields();
+}
+
 void FormBase::add_formData() {
     if (!tmpForm) return;
     FormData* copy = tmpForm.get();
-    copy->parent = this;
-    copy->init();
-    {
-        // Its own fields, and those of its deferred part once the form is set up.
-        InitFormScope declaring(copy);
-        copy->add_fields();
-        if (!internalField) copy->add_internal_fields();
-    }
+    // Its own fields, and those of its deferred part once the form is set up.
+    declareCopy(*copy, !internalField);
     formDatas.push_back(copy);
     copy->listed = true;
     copiesChanged();
@@ -271,16 +273,10 @@ void FormBase::markLink(std::string_view dest) {
 std::unique_ptr<FormData> FormBase::looseSpecimen(bool setUp) {
     std::unique_ptr<FormData> copy = newCopy();
     if (!copy) return nullptr;
-    copy->parent = this;
     copy->loose = true;
-    copy->init();
     const bool child = isChild() || dynamic_cast<FormBaseChild*>(this);
-    {
-        // A child form's copies take the deferred part once the type is set up.
-        InitFormScope declaring(copy.get());
-        copy->add_fields();
-        if (!internalField || (setUp && !child)) copy->add_internal_fields();
-    }
+    // A child form's copies take the deferred part once the type is set up.
+    declareCopy(*copy, !internalField || (setUp && !child));
     // Its links, as a copy read from a file declares them, marked on its fields only.
     struct Marking {
         FormData* kept = markedSpecimen_;
@@ -381,24 +377,11 @@ void FormBase::addPercentSrcDest(FieldData* D, FieldData* S, FieldData* P, const
     }
 }
 
-std::unique_ptr<FormData> FormBaseChild::specimen() {
-    if (!tmpForm) return nullptr;
-    FormData* copy = tmpForm.get();
-    copy->parent = this;
-    copy->init();
-    {
-        // Its own fields, and those of its deferred part once the form is set up.
-        InitFormScope declaring(copy);
-        copy->add_fields();
-        if (!internalField) copy->add_internal_fields();
-    }
-    return std::move(tmpForm);
-}
-
 FormData* FormBaseChild::add_hideFormData() {
-    tmpForm = FormBaseChild::specimen();
     if (!tmpForm) return nullptr;
     FormData* copy = tmpForm.get();
+    // Its own fields, and those of its deferred part once the form is set up.
+    declareCopy(*copy, !internalField);
     hideFormDatas.push_back(copy);
     adopt(std::move(tmpForm));
     return hideFormDatas.back();

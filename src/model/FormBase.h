@@ -149,6 +149,11 @@ public:
     static inline bool declareEveryCopyByCode = false;
     const CopyLinks* copyLinks() const { return copyLinks_.get(); }
 
+protected:
+    // A new copy of this type declared: its parent, its fields, and those of its
+    // deferred part when `deferred`.
+    void declareCopy(FormData& copy, bool deferred);
+
 private:
     // The specimen whose fields take the marks of the links being declared.
     static inline FormData* markedSpecimen_ = nullptr;
@@ -183,9 +188,6 @@ public:
     void init() override { FormBase::init(); }
     // Makes a child copy (the override puts a new copy into tmpForm first) and returns it.
     virtual FormData* add_hideFormData();
-    // A child copy with its fields, kept by no list and linked to nothing (the
-    // override puts a new copy into tmpForm first), from which a copy is made.
-    virtual std::unique_ptr<FormData> specimen();
     void add_formData(FormData* child);
     virtual void delete_formData(FormData* child) {}
     using FormBase::add_formData;
@@ -210,10 +212,6 @@ public:
     FormData* add_hideFormData() override {
         tmpForm = std::make_unique<Copy>();
         return FormBaseChild::add_hideFormData();
-    }
-    std::unique_ptr<FormData> specimen() override {
-        tmpForm = std::make_unique<Copy>();
-        return FormBaseChild::specimen();
     }
 };
 

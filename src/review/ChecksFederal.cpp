@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "forms/year2009/ProvincialFigures.h"
+#include "forms/provincial/kinds/ProvincialRows.h"
 #include "model/Globals.h"
 #include "forms/federal/LossClaims.h"
 #include "platform/Foundation.h"
@@ -68,20 +68,11 @@ bool Prescreen::EPSF318() {
 
 namespace {
 
-// The basic personal amount of each province whose Schedule 5 has a chart of
-// line 5848, for the dependant (not prorated); 0 for any other code.
+// The basic personal amount of the province, for the dependant (not prorated),
+// where its Schedule 5 has a chart of line 5848 (the Yukon's has none); else 0.
 double provincialBasicAmount(std::string_view province) {
-    static constexpr std::pair<std::string_view, double> amounts[] = {
-        {"AB", year::ab::row.taxForm.basicPersonal}, {"BC", year::bc::row.taxForm.basicPersonal},
-        {"MB", year::mb::row.taxForm.basicPersonal}, {"NB", year::nb::row.taxForm.basicPersonal},
-        {"NL", year::nl::row.taxForm.basicPersonal}, {"NS", year::ns::row.taxForm.basicPersonal},
-        {"NT", year::nt::row.taxForm.basicPersonal}, {"NU", year::nu::row.taxForm.basicPersonal},
-        {"ON", year::on::row.taxForm.basicPersonal}, {"PE", year::pe::row.taxForm.basicPersonal},
-        {"SK", year::sk::row.taxForm.basicPersonal},
-    };
-    for (const auto& [code, amount] : amounts)
-        if (code == province) return amount;
-    return 0;
+    const ProvinceFigures* row = province == "YT" ? nullptr : provinceFigures(province);
+    return row ? row->taxForm.basicPersonal : 0;
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ void FormABIL::line3_cal() { setResult(val("line3_1") * 4 / 3); }
 void FormABIL::line4_cal() { setResult(val("line4_1") * 4 / 3); }
 // Line 5: divided by the inclusion rate on CARRY; nothing when the rate is 0.
 void FormABIL::line5_cal() {
-    double rate = knownRate2000(val("IR", "CARRY"));
+    double rate = knownRate2000();
     if (rate == 0) {
         setResult0(0);
         return;

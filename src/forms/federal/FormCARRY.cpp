@@ -22,6 +22,8 @@ double knownRate2000(double rate) {
     return rate >= year::lowestInclusionRate2000 && rate <= year::highestInclusionRate2000 ? rate : 0;
 }
 
+double knownRate2000() { return knownRate2000(val("IR", "CARRY")); }
+
 void FormCARRYs::init() {
     FormBase::init();
     add_formData();

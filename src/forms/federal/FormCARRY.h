@@ -7,6 +7,8 @@ namespace qm {
 // The rate as a fraction when it is one of those, else 0: a rate no 2000
 // return could have counts as not known wherever it is read.
 double knownRate2000(double rate);
+// The same of the rate on CARRY, as the calculation under way reads it.
+double knownRate2000();
 class FormCARRY : public FormData {
     QM_FORM_METHODS(FormCARRY)
 public:

@@ -80,7 +80,7 @@ void FormLOSS::nonCapital_total_cal() { setResult(available("nonCapital")); }
 // those of 2000 at the taxpayer's own rate on CARRY, nothing without a rate.
 void FormLOSS::convertPeriod(std::size_t period) {
     const LossLine::Period& p = capitalPeriods().at(period - 1);
-    const double rate2000 = p.ownRate2000() ? knownRate2000(val("IR", "CARRY")) : 0;
+    const double rate2000 = p.ownRate2000() ? knownRate2000() : 0;
     if (p.ownRate2000() && rate2000 == 0) {
         setResultText("0");
         return;

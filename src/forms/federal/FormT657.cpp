@@ -264,7 +264,7 @@ void FormT657::chart2_line_e_cal() { setResult(val("chart2_line_d") / 3); }
 void FormT657::chart2_line_g_cal() { setResult(val("chart2_line_f") / 3); }
 // Line i: line h adjusted by last year's inclusion rate.
 void FormT657::chart2_line_i_cal() {
-    const double ir = knownRate2000(val("IR", "CARRY"));
+    const double ir = knownRate2000();
     if (ir == 0) setResult0(0); else setResult(val("chart2_line_h") * (1 - 1 / (2 * ir)));
 }
 // Line k: the capital gains deductions of earlier years.

@@ -718,7 +718,7 @@ void FormT691::periodIncurred(std::size_t period) { setResult(val(capitalPeriods
 // Each made a full amount by its inclusion rate; that of 2000 nothing while the rate is not known.
 void FormT691::periodFull(std::size_t period) {
     const LossLine::Period& p = capitalPeriods().at(period - 1);
-    const double rate2000 = p.ownRate2000() ? knownRate2000(val("IR", "CARRY")) : 0;
+    const double rate2000 = p.ownRate2000() ? knownRate2000() : 0;
     resultUnless(p.ownRate2000() && rate2000 == 0,
                  p.toFull(val(std::string(periodLines.at(period - 1)) + "_1"), rate2000));
 }
@@ -729,7 +729,7 @@ void FormT691::line139_cal() { setResult(std::min(val("line132"), val("line138")
 void FormT691::line140_cal() { setResult(2 * val("line140_1")); }
 void FormT691::line141_cal() { setResult(2 * val("line141_1")); }
 void FormT691::line142_cal() {
-    const double rate = knownRate2000(val("IR", "CARRY"));
+    const double rate = knownRate2000();
     resultUnless(rate == 0, val("line142_1") / rate);
 }
 void FormT691::line143_cal() { setResult(val("line143_1") * 4 / 3); }
