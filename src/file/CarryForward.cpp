@@ -368,13 +368,23 @@ void LastYearFile::openCarryForward1(int r) {
 
 // ---- Copying steps
 
+// Each amount last year's CARRY left for next year replaces this year's,
+// blank included. A file that holds no CARRY (an earlier build kept it only
+// once something was typed on it) has each worked out on last year's lines as
+// CARRY works it out; a form the file lacks counts as nil.
 void LastYearFile::setCARRYValues(int r) {
-    static const char* const map[][2] = {
-        {"RRSP1", "RRSP3"}, {"moving1", "moving3"}, {"GST1", "GST3"},
-        {"federalTuition1", "federalTuition3"}, {"provincialTuition1", "provincialTuition3"},
-        {"CNIL1", "CNIL2"}, {"CNIL3", "CNIL4"}, {"IR", "IR"}, {"AMT1", "AMT3"},
-    };
-    for (const auto& row : map) put(xmlFieldValue(row[1], "CARRY", 1, r), row[0], "CARRY");
+    const bool heldCARRY = xmlFormDataCount("CARRY", r) > 0;
+    const std::string province = xmlFieldValue("dec31_province", "ID", 1, r);
+    const ReturnLine line = [&](std::string_view field, std::string_view form) { return xmlFieldAmount(field, form, 1, r); };
+    const ReturnLine total = [&](std::string_view field, std::string_view form) { return xmlFieldTotal(field, form, r); };
+    for (const CarriedAmount& amount : carriedAmounts()) {
+        if (heldCARRY || !amount.workOut) {
+            store(xmlFieldValue(amount.shown, "CARRY", 1, r), amount.nextYear, "CARRY");
+            continue;
+        }
+        const double left = amount.workOut(line, total, province);
+        store(left != 0 ? formatF(left) : std::string(), amount.nextYear, "CARRY");
+    }
 }
 
 void LastYearFile::setSUMValues(int r) {
@@ -449,6 +459,10 @@ void LastYearFile::setSUMValues(int r) {
 
 // ---- Losses of other years
 
+// Every balance carry-forward maps is written, a nil one blank: what is carried
+// replaces what this year's LOSS held before, so nothing typed before stays
+// beside last year's figures.
+
 void LastYearFile::setLOSSValues(int r) {
     const auto t1a = lastYearT1A(r);
     setLPLvalues(r);
@@ -461,7 +475,7 @@ void LastYearFile::setLOSSValues(int r) {
             setCommonValues(r, kind.prefix, static_cast<int>(kind.balances.size()));
             const T1AResult& result = t1a.find(kind.t1aResult)->second;
             if (kind.periods.empty()) {
-                put(result.text, kind.balances.back(), "LOSS");
+                store(result.text, kind.balances.back(), "LOSS");
                 continue;
             }
             const std::string& newest = kind.periods.back().incurred;
@@ -535,7 +549,10 @@ void LastYearFile::setCommonValues(int r, std::string_view key, int count) {
         }
         const double v = xmlFieldAmount(balance, "LOSS", 1, r);
         if (claim > v) {
+            // Used up: nothing of it is left for this year.
             claim -= v;
+            if (period) putAmount(0, period->incurred, "LOSS");
+            else if (i > 1) putAmount(0, kind.balances.at(static_cast<std::size_t>(i - 2)), "LOSS");
             continue;
         }
         const double rest = v - claim;
@@ -559,19 +576,16 @@ void LastYearFile::setCommonValues(int r, std::string_view key, int count) {
     }
 }
 
-// The older pool first, then the other; nothing is added to them.
+// The older pool first, then the other; nothing is added to them, and a pool
+// the claim used up is left with nothing.
 void LastYearFile::setLPLvalues(int r) {
     const std::vector<std::string>& pools = lossBalances("limit");
     double claim = takenLastYear(r, "limit");
-    double a = xmlFieldAmount(pools[0], "LOSS", 1, r);
-    if (claim > a) {
-        claim -= a;
-    } else {
-        putAmount(a - claim, pools[0], "LOSS");
-        claim = 0;
+    for (const std::string& pool : {pools[0], pools[1]}) {
+        const double left = xmlFieldAmount(pool, "LOSS", 1, r) - claim;
+        claim = std::max(0.0, -left);
+        putAmount(std::max(0.0, left), pool, "LOSS");
     }
-    double b = xmlFieldAmount(pools[1], "LOSS", 1, r);
-    if (claim <= b) putAmount(b - claim, pools[1], "LOSS");
 }
 
 }  // namespace qm

@@ -14,6 +14,10 @@
 
 namespace qm {
 
+// The form whose amounts next year's carry-forward reads: a saved file keeps
+// it whenever it shows one, in use or not.
+inline constexpr std::string_view carriedForm = "CARRY";
+
 class LastYearFile {
 public:
     // `goingAhead` runs once the file read passes its checks, before the

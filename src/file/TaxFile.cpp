@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "file/CarryForward.h"
 #include "file/XmlFile.h"
 #include "model/Access.h"
 #include "model/FormBase.h"
@@ -564,8 +565,9 @@ void writeReturn(XmlWriter& w, int r) {
     if (t->interviewPages) writePages(w, t->interviewPages.get(), 1);
     w.close();
 
+    // The visible forms, and the one next year's carry-forward reads.
     for (FormBase* type : t->allForms.array()) {
-        if (isChildFormType(type) || !visibleForm(t, type->formName)) continue;
+        if (isChildFormType(type) || !(visibleForm(t, type->formName) || type->formName == carriedForm)) continue;
         bool form = false;
         for (std::size_t k = 0; k < type->formDatas.size(); ++k) {
             FormData* copy = type->formDatas[k];

@@ -1,0 +1,161 @@
+// The amounts a return leaves for next year on CARRY reach next year's return
+// at carry-forward, for the taxpayer and the spouse alike, whether or not
+// anything was typed on CARRY and whether or not last year's file holds CARRY;
+// and what carry-forward carries into LOSS replaces what was there.
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "file/CarryForward.h"
+#include "file/FileCommands.h"
+#include "file/FileTestModel.h"
+#include "model/SpouseReturn.h"
+#include "support/Entry.h"
+
+namespace qmtest {
+namespace {
+
+struct Typed {
+    const char* form;
+    const char* field;
+    const char* text;
+};
+
+class CarryForwardAmounts : public FileTestModel {
+protected:
+    void carry(const std::string& path) {
+        ui.openPaths.push_back(path);
+        LastYearFile().openCarryForward();
+    }
+    static void typeAll(const std::vector<Typed>& entries, int ret = 0) {
+        for (const Typed& e : entries)
+            ASSERT_TRUE(enter(e.form, e.field, e.text, 0, ret)) << e.form << " " << e.field << " " << e.text;
+    }
+    // A new file: single, born 1960, resident of the province.
+    static void newReturn(const char* province) {
+        fileCommands().becomeNewFile(true);
+        typeAll({{"ID", "single", "X"}, {"ID", "DOB_year", "1960"}, {"ID", "dec31_province", province}});
+    }
+};
+
+// Each amount CARRY shows for next year, worked by hand from the 2009 forms.
+struct Amount {
+    const char* name;
+    const char* province;
+    std::vector<Typed> lastYear;   // typed last year, nothing on CARRY
+    Typed shown;                   // what CARRY shows for next year
+    std::vector<Typed> nextYear;   // where it stands next year
+    // The form the amount comes from where nothing typed puts it in use: an
+    // earlier build's file holds it only when it was in use.
+    const char* source = nullptr;
+};
+
+const std::vector<Amount> kAmounts = {
+    // Contributions of 5,000 against a deduction limit of 4,000: 1,000 not deducted.
+    {"RRSP contributions", "ON",
+     {{"T4", "box14", "50000"}, {"S7", "RRSPLimit", "4000"}, {"S7", "line2", "5000"}},
+     {"CARRY", "RRSP3", "1,000.00"},
+     {{"CARRY", "RRSP1", "1,000.00"}, {"S7", "line1", "1,000.00"}}},
+    // Tuition 6,000 and 8 full-time months (education 8 x 400, textbooks 8 x 65)
+    // with no tax to reduce: 9,720.00 federal; Ontario's 8 x 478 besides tuition.
+    {"tuition, education and textbook amounts", "ON",
+     {{"T4", "box14", "5000"}, {"T2202A", "tuition1", "6000"}, {"T2202A", "fullTime1", "8"}},
+     {"CARRY", "federalTuition3", "9,720.00"},
+     {{"CARRY", "federalTuition1", "9,720.00"}, {"CARRY", "provincialTuition1", "9,824.00"}}},
+    // Moving 8,000 against 5,000 earned at the new place 40 km nearer work: 3,000 left.
+    {"moving expenses", "ON",
+     {{"T4", "box14", "50000"}, {"T1-M", "distance_line1", "100"}, {"T1-M", "distance_line2", "60"},
+      {"T1-M", "line1", "8000"}, {"T1-M", "line19", "5000"}},
+     {"CARRY", "moving3", "3,000.00"},
+     {{"CARRY", "moving1", "3,000.00"}}},
+    // The employee GST/HST rebate claimed is income next year.
+    // Expenses of 1,000 that bore 5% GST: a rebate of 5/105 of them, income next year.
+    {"GST/HST rebate", "ON",
+     {{"T4", "box14", "50000"}, {"GST370", "line1", "1000"}},
+     {"CARRY", "GST3", "47.62"},
+     {{"CARRY", "GST1", "47.62"}}},
+    // Carrying charges of 1,000 and no investment income: a net investment loss of 1,000.
+    {"cumulative net investment loss", "ON",
+     {{"T4", "box14", "50000"}, {"T936", "line3", "1000"}},
+     {"CARRY", "CNIL2", "1,000.00"},
+     {{"CARRY", "CNIL1", "1,000.00"}}},
+    // A gain of 500,000 on small business shares: minimum tax above the regular tax.
+    {"minimum tax", "AB",
+     {{"T4", "box14", "50000"}, {"S3", "first_proceeds", "600000"}, {"S3", "first_ACB", "100000"}},
+     {"T691", "line129", "15,850.72"},
+     {{"CARRY", "AMT1", "15,850.72"}, {"T691", "line118", "15,850.72"}},
+     "T691"},
+};
+
+// The file as an earlier build wrote it: CARRY kept only when something was
+// typed on it, so a return with nothing typed there has none.
+std::string withoutCARRY(const std::string& file) {
+    return std::regex_replace(file, std::regex("<form name=\"CARRY\">.*?</form>"), "");
+}
+
+}  // namespace
+
+TEST_F(CarryForwardAmounts, EveryAmountForNextYearReachesItForEachPerson) {
+    for (const Amount& a : kAmounts) {
+        for (const bool spouse : {false, true}) {
+            for (const bool earlierBuild : {false, true}) {
+                SCOPED_TRACE(std::string(a.name) + (spouse ? ", the spouse" : ", the taxpayer") +
+                             (earlierBuild ? ", a file without CARRY" : ""));
+                const int ret = spouse ? 1 : 0;
+                newReturn(a.province);
+                if (spouse) {
+                    typeAll({{"ID", "married", "X"}, {"ID", "single", ""}, {"T4", "box14", "20000"}});
+                    ASSERT_EQ(addSpouseReturn(), SpouseReturnResult::Added);
+                    typeAll({{"ID", "DOB_year", "1962"}}, 1);
+                }
+                typeAll(a.lastYear, ret);
+                if (earlierBuild && a.source) use(a.source, ret);
+                ASSERT_FALSE(taxpayers[static_cast<std::size_t>(ret)]->formList.find("CARRY")->used);
+                EXPECT_EQ(shown(a.shown.form, a.shown.field, 0, ret), a.shown.text);
+                const std::string saved = (dir / "saved.X09").string();
+                ASSERT_TRUE(writeXML(saved));
+                std::string file = readFile(saved);
+                EXPECT_NE(file.find("<form name=\"CARRY\">"), std::string::npos);
+                if (earlierBuild) file = withoutCARRY(file);
+                const std::string lastYear = scratch("last.X08", file);
+
+                fileCommands().becomeNewFile(true);
+                ui.alerts.clear();
+                if (spouse) ui.answers = {1};  // the second person of the file
+                carry(lastYear);
+                ASSERT_EQ(ui.alerts.size(), spouse ? 1u : 0u) << ui.alerts.back().message;
+                for (const Typed& e : a.nextYear) EXPECT_EQ(shown(e.form, e.field), e.text) << e.form << " " << e.field;
+            }
+        }
+    }
+}
+
+// What carry-forward carries replaces what this year's return held before,
+// blank included: last year's balance used up by its claim, a kind with
+// nothing left and an amount CARRY did not leave all come out blank.
+TEST_F(CarryForwardAmounts, WhatIsCarriedReplacesWhatWasThereBlankIncluded) {
+    // Last year: 100 of non-capital losses two years old, claimed whole
+    // against employment income; nothing else of any kind.
+    newReturn("ON");
+    typeAll({{"T4", "box14", "50000"}, {"LOSS", "nonCapital_amount2", "100"}, {"LOSS", "nonCapital_thisyear", "100"}});
+    ASSERT_EQ(shown("T1", "line252"), "100.00");
+    const std::string lastYear = (dir / "last.X08").string();
+    ASSERT_TRUE(writeXML(lastYear));
+
+    const std::vector<Typed> typedBefore = {
+        {"LOSS", "nonCapital_amount1", "999"},  // where last year's used-up balance would go
+        {"LOSS", "nonCapital_amount7", "1776"},  // the newest year, nil in last year's T1A
+        {"LOSS", "limit_amount8687", "500"},      {"LOSS", "limit_amount1", "50"},
+        {"LOSS", "capital_amount2_1", "300"},     {"LOSS", "farm_amount10", "100"},
+        {"LOSS", "restrictFarm_amount3", "5"},    {"LOSS", "personal_amount7", "7"},
+        {"CARRY", "RRSP1", "500"},                {"CARRY", "AMT1", "20"},
+    };
+    newReturn("ON");
+    typeAll(typedBefore);
+    ui.alerts.clear();
+    carry(lastYear);
+    EXPECT_TRUE(ui.alerts.empty()) << ui.alerts[0].message;
+    for (const Typed& e : typedBefore) EXPECT_EQ(shown(e.form, e.field), "") << e.form << " " << e.field;
+    EXPECT_EQ(shown("LOSS", "nonCapital_total"), "");
+}
+}  // namespace qmtest
