@@ -318,6 +318,15 @@ struct Loader {
         });
     }
 
+    // The form next year's carry-forward reads is kept in the file whatever
+    // its use: a copy of it holding only calculated values does not put it in use.
+    static bool keptForNextYearOnly(std::string_view name, XmlElement data) {
+        if (name != carriedForm) return false;
+        bool typed = false;
+        data.eachChild([&](XmlElement item) { typed = typed || item.attr("type") != "1"; });
+        return !typed;
+    }
+
     void readForm(int r, XmlElement form) {
         Taxpayer* t = currentTaxpayer();
         const std::string name = modelFormName(form.attr("name"));
@@ -339,7 +348,7 @@ struct Loader {
         form.eachChild([&](XmlElement data) {
             if (position >= most) return;
             int row = t->formList.indexOf(name);
-            if (row >= 0) {
+            if (row >= 0 && !keptForNextYearOnly(name, data)) {
                 const std::string& letter = t->formList.getFormType(row);
                 if ((letter == "N" || letter == "P") && !t->formList.getFormUsed(row)) t->formList.setFormUsed(row, true);
             }
