@@ -310,6 +310,20 @@ test('a command chosen with the keys gives the keyboard back as one chosen with 
   });
 });
 
+// Types 12 into line 128, the caret after the 1.
+async function typeCaretAfter1(page) {
+  await typeInto(page, '12');
+  await page.keyboard.press('ArrowLeft');
+}
+// The box kept its text and caret: the 3 typed lands after the 1, and Tab takes 132.
+async function keptAndTaken(page, what) {
+  await page.keyboard.type('3');
+  assert.deepEqual(await caret(page), { name: 'line128', text: '132', chosen: '', at: 2 }, what);
+  await page.keyboard.press('Tab');
+  assert.equal(await waitForQuietWindow(page), 'quiet', what);
+  assert.equal(await editorValue(page, 'line128'), '132.00', what);
+}
+
 test('a menu closes as it is left: a press of any button beside its titles, Tab past its ends', { timeout: 300000 }, async () => {
   await withMainWindow(windowSizes[1], async (page, { home }) => {
     await openSingle(page, home);
@@ -321,16 +335,11 @@ test('a menu closes as it is left: a press of any button beside its titles, Tab 
     for (const name of names) {
       for (const button of ['right', 'left', 'middle']) {
         const what = `${button} press beside the titles, ${name} open`;
-        await typeInto(page, '12');
-        await page.keyboard.press('ArrowLeft');
+        await typeCaretAfter1(page);
         await openMenu(page, name);
         await page.mouse.click(...beside, { button });
         assert.equal(await menusOpen(page), 0, what);
-        await page.keyboard.type('3');
-        assert.deepEqual(await caret(page), { name: 'line128', text: '132', chosen: '', at: 2 }, what);
-        await page.keyboard.press('Tab');
-        assert.equal(await waitForQuietWindow(page), 'quiet', what);
-        assert.equal(await editorValue(page, 'line128'), '132.00', what);
+        await keptAndTaken(page, what);
       }
     }
 
@@ -387,8 +396,7 @@ test('a right-click beside an open menu only closes it: nothing behind it sees t
     const names = await page.$$eval('#menubar .menu', (l) => l.map((m) => m.dataset.menu));
     for (const [i, [where, at]] of places.entries()) {
       const what = `right-click on ${where}, ${names[i % names.length]} open`;
-      await typeInto(page, '12');
-      await page.keyboard.press('ArrowLeft');
+      await typeCaretAfter1(page);
       await recordPresses(page);
       const before = await around(page);
       await openMenu(page, names[i % names.length]);
@@ -398,11 +406,7 @@ test('a right-click beside an open menu only closes it: nothing behind it sees t
       assert.deepEqual(await presses(page), [], `${what}: nothing behind the menu saw the press`);
       assert.equal(await waitForQuietWindow(page), 'quiet', what);
       assert.deepEqual(await around(page), before, `${what}: nothing happened but the menu closing`);
-      await page.keyboard.type('3');
-      assert.deepEqual(await caret(page), { name: 'line128', text: '132', chosen: '', at: 2 }, what);
-      await page.keyboard.press('Tab');
-      assert.equal(await waitForQuietWindow(page), 'quiet', what);
-      assert.equal(await editorValue(page, 'line128'), '132.00', what);
+      await keptAndTaken(page, what);
     }
   });
 });
@@ -414,8 +418,7 @@ test('a click on another menu\'s title while one is open opens that menu in its 
     for (const from of ['File', 'Form']) {
       for (const to of names.filter((n) => n !== from)) {
         const what = `${to}'s title clicked while ${from} is open`;
-        await typeInto(page, '12');
-        await page.keyboard.press('ArrowLeft');
+        await typeCaretAfter1(page);
         await openMenu(page, from);
         await clickAt(page, title(page, to));
         assert.equal(await openMenuName(page), to, what);
@@ -424,11 +427,7 @@ test('a click on another menu\'s title while one is open opens that menu in its 
         // Its title again closes it; the box keeps its text and caret.
         await clickAt(page, title(page, to));
         assert.equal(await menusOpen(page), 0, what);
-        await page.keyboard.type('3');
-        assert.deepEqual(await caret(page), { name: 'line128', text: '132', chosen: '', at: 2 }, what);
-        await page.keyboard.press('Tab');
-        assert.equal(await waitForQuietWindow(page), 'quiet', what);
-        assert.equal(await editorValue(page, 'line128'), '132.00', what);
+        await keptAndTaken(page, what);
       }
     }
   });
