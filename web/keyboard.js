@@ -458,6 +458,7 @@
     var name = typed + ev.key.toLowerCase();
     return { to: typeAhead(sel, k, name, adds), name: name };
   }
+  // A key in a list: `adds` when the list adds the item chosen.
   function listKey(ev, adds) {
     var sel = ev.target;
     if (!sel || sel.tagName !== 'SELECT' || sel.disabled || sel.multiple) return;
