@@ -399,102 +399,123 @@
   // typed, case aside: the characters typed with short pauses between them
   // make one name ("ON" Ontario, not the first item beginning with N; "T4"
   // the T4, not the first slip beginning with T); the same letter typed
-  // again goes on to the next item beginning with it.
+  // again goes on to the next item beginning with it. Enter ends the name.
+  //
+  // Two kinds of list take what the keys chose. A list whose every choice
+  // is acted on (a form page's, the interview's zoom) takes it once: when
+  // the typing pauses (where a new name would begin), at Enter, or when the
+  // list is left. The letters typed together make one choice, which the
+  // list's own change then reports, never one for each key. Meanwhile the
+  // page tells the program the list's text as it tells a box's being typed,
+  // so that a command coming first takes the choice as it takes a box's
+  // entry. A list that adds the item chosen (a navigation pop-up) takes it
+  // only at Enter, the item shown then whether the keys chose it or not; a
+  // choice not taken so is dropped as the list is left. There a new name
+  // chooses the first item that begins with it, whatever the list showed
+  // before: only the item its keys chose counts for a letter typed again.
+  //
+  // What the keys chose and the list has not taken yet is held on the list
+  // as one record, `qmKeyed`: the name typed, when its last key came, the
+  // value the list showed before, and the timer of the pause.
   var typeAheadPause = 1000;
-  function typedAhead(sel, now) {
-    var t = sel.qmTyped;
-    return t && now - t.at <= typeAheadPause ? t.text : '';
+  // The name being typed in a list: empty once the typing has paused.
+  function nameTyped(k, now) {
+    return k && now - k.at <= typeAheadPause ? k.name : '';
   }
-  function typeAhead(sel, key, now) {
-    var text = typedAhead(sel, now) + key.toLowerCase();
-    sel.qmTyped = { text: text, at: now };
+  // The item a name typed chooses: `k` is the list's choice under way, if any.
+  function typeAhead(sel, k, name, adds) {
     var n = sel.options.length;
-    var at = sel.selectedIndex;
-    var same = text.split('').every(function (c) { return c === text[0]; });
-    var begins = function (i) { return sel.options[i].text.trim().toLowerCase().indexOf(text) === 0; };
-    var first = function (from) {
-      for (var k = 0; k < n; k++) { var i = (from + k + n) % n; if (begins(i)) return i; }
+    var at = adds && !k ? -1 : sel.selectedIndex;
+    var begins = function (i, text) { return sel.options[i].text.trim().toLowerCase().indexOf(text) === 0; };
+    var first = function (from, text) {
+      for (var j = 0; j < n; j++) { var i = (from + j + n) % n; if (begins(i, text)) return i; }
       return -1;
     };
-    // A letter (typed again) moves on to the next item beginning with it; a
-    // longer name keeps the item shown while it fits, else takes the first that does.
-    if (same) {
-      if (text.length > 1 && first(0) < 0) text = text[0];
-      var next = text.length > 1 && at >= 0 && begins(at) ? at : first(at + 1);
-      return next < 0 ? at : next;
+    var to;
+    if (name.split('').every(function (c) { return c === name[0]; }) && !(name.length > 1 && first(0, name) >= 0)) {
+      // A letter (typed again) moves on to the next item beginning with it.
+      to = first(at + 1, name[0]);
+    } else if (adds) {
+      to = first(0, name);
+    } else {
+      // A longer name keeps the item shown while it fits, else takes the first that does.
+      to = at >= 0 && begins(at, name) ? at : first(0, name);
     }
-    var to = at >= 0 && begins(at) ? at : first(0);
-    return to < 0 ? at : to;
+    return to < 0 ? sel.selectedIndex : to;
   }
-  // The item a key moves a list to: the arrows, Home, End, Page Up and Page
-  // Down, or a name typed; null for a key that moves no list (Enter, Tab, a
-  // key with Ctrl or Alt), which the list leaves to others.
-  function listMove(sel, ev) {
-    if (ev.altKey || ev.ctrlKey || ev.metaKey) return null;
+  // The item a key moves a list to, with the name it leaves typed: the
+  // arrows, Home, End, Page Up and Page Down, or a name typed; null for a
+  // key that moves no list (Enter, Tab, a key with Ctrl or Alt).
+  function listMove(sel, ev, k, adds) {
     var n = sel.options.length;
     var at = sel.selectedIndex;
-    if (ev.key === 'ArrowDown' || ev.key === 'ArrowRight') return Math.min(at + 1, n - 1);
-    if (ev.key === 'ArrowUp' || ev.key === 'ArrowLeft') return Math.max(at - 1, 0);
-    if (ev.key === 'Home' || ev.key === 'PageUp') return 0;
-    if (ev.key === 'End' || ev.key === 'PageDown') return n - 1;
-    if (ev.key.length === 1 && (ev.key !== ' ' || typedAhead(sel, ev.timeStamp) !== '')) return typeAhead(sel, ev.key, ev.timeStamp);
-    return null;
+    if (ev.key === 'ArrowDown' || ev.key === 'ArrowRight') return { to: Math.min(at + 1, n - 1), name: '' };
+    if (ev.key === 'ArrowUp' || ev.key === 'ArrowLeft') return { to: Math.max(at - 1, 0), name: '' };
+    if (ev.key === 'Home' || ev.key === 'PageUp') return { to: 0, name: '' };
+    if (ev.key === 'End' || ev.key === 'PageDown') return { to: n - 1, name: '' };
+    var typed = nameTyped(k, ev.timeStamp);
+    if (ev.key.length !== 1 || (ev.key === ' ' && typed === '')) return null;
+    var name = typed + ev.key.toLowerCase();
+    return { to: typeAhead(sel, k, name, adds), name: name };
   }
-  // A list whose every choice is acted on (a form page's, the interview's
-  // zoom) takes a choice made with the keys once: when the typing pauses
-  // (where a new name would begin), at Enter, or when the list is left. The
-  // letters typed together make one choice, which the list's own change
-  // then reports, never one for each key. Meanwhile the page tells the
-  // program the list's text as it tells a box's being typed, so that a
-  // command coming first takes the choice as it takes a box's entry.
-  function choiceKey(ev) {
+  // A key in a list: `adds` when the list adds the item chosen.
+  function listKey(ev, adds) {
     var sel = ev.target;
     if (!sel || sel.tagName !== 'SELECT' || sel.disabled || sel.multiple) return;
-    var pending = sel.qmChoice;
-    if (ev.key === 'Enter' && !(ev.altKey || ev.ctrlKey || ev.metaKey)) {
-      if (pending) { ev.preventDefault(); settleChoice(sel); }
+    if (ev.altKey || ev.ctrlKey || ev.metaKey) return;
+    var k = sel.qmKeyed;
+    if (ev.key === 'Enter') {
+      if (k || adds) { ev.preventDefault(); takeChoice(sel, adds); }
       return;
     }
     // A key after the pause starts the next choice: the one before is taken first.
-    if (pending && ev.timeStamp - pending.at > typeAheadPause) settleChoice(sel);
-    var to = listMove(sel, ev);
-    if (to === null) return;
+    if (k && !adds && ev.timeStamp - k.at > typeAheadPause) { takeChoice(sel, false); k = null; }
+    var move = listMove(sel, ev, k, adds);
+    if (move === null) return;
     ev.preventDefault();
-    pending = sel.qmChoice || (sel.qmChoice = { from: sel.value });
-    pending.at = ev.timeStamp;
-    clearTimeout(pending.timer);
-    pending.timer = setTimeout(function () { if (sel.qmChoice === pending) settleChoice(sel); }, typeAheadPause);
-    if (to < 0 || to === sel.selectedIndex) return;
-    sel.selectedIndex = to;
+    k = sel.qmKeyed || (sel.qmKeyed = { from: sel.value });
+    k.name = move.name;
+    k.at = ev.timeStamp;
+    clearTimeout(k.timer);
+    if (!adds) k.timer = setTimeout(function () { if (sel.qmKeyed === k) takeChoice(sel, false); }, typeAheadPause);
+    if (move.to < 0 || move.to === sel.selectedIndex) return;
+    sel.selectedIndex = move.to;
     sel.dispatchEvent(new Event('input', { bubbles: true }));
   }
-  function settleChoice(sel) {
-    var pending = sel.qmChoice;
-    if (!pending) return;
-    delete sel.qmChoice;
-    clearTimeout(pending.timer);
-    if (sel.isConnected && sel.value !== pending.from) sel.dispatchEvent(new Event('change', { bubbles: true }));
-  }
-  // A list left: a choice made with the keys is taken, and typing afresh starts a new name.
-  function listLeft(sel) {
-    delete sel.qmTyped;
-    settleChoice(sel);
+  // The list takes the choice under way, which ends the name: its change
+  // reports it when the list shows another item than before, or always
+  // (`always`, a list that adds the item shown).
+  function takeChoice(sel, always) {
+    var k = sel.qmKeyed;
+    delete sel.qmKeyed;
+    if (k) clearTimeout(k.timer);
+    if (!sel.isConnected || sel.selectedIndex < 0 || !(always || (k && sel.value !== k.from))) return;
+    sel.dispatchEvent(new Event('change', { bubbles: true }));
   }
   // A choice made with the mouse (the list opened) is taken as ever: none is left waiting.
   function choiceMade(ev) {
     var sel = ev.target;
-    if (!ev.isTrusted || !sel || !sel.qmChoice) return;
-    clearTimeout(sel.qmChoice.timer);
-    delete sel.qmChoice;
+    if (!ev.isTrusted || !sel || !sel.qmKeyed) return;
+    clearTimeout(sel.qmKeyed.timer);
+    delete sel.qmKeyed;
   }
-  // A list, or every list of a page's document, whose boxes the program may rewrite.
-  function listKeys(target) {
-    target.addEventListener('keydown', choiceKey, true);
+  // The keys of a list, or of every list of a page's document: `adds` when
+  // the list adds the item chosen. A list left takes the choice of its keys,
+  // or drops it (`adds`); typing afresh starts a new name.
+  function listKeys(target, adds) {
+    target.addEventListener('keydown', function (ev) { listKey(ev, !!adds); }, true);
     target.addEventListener('focusout', function (ev) {
-      if (ev.target && ev.target.tagName === 'SELECT') listLeft(ev.target);
+      var sel = ev.target;
+      if (!sel || sel.tagName !== 'SELECT') return;
+      if (!adds) { takeChoice(sel, false); return; }
+      if (sel.qmKeyed) clearTimeout(sel.qmKeyed.timer);
+      delete sel.qmKeyed;
     }, true);
     target.addEventListener('change', choiceMade, true);
   }
+  // Whether the keys have chosen in the list what it has not taken yet: the
+  // program's state, which it has not been told, does not move it meanwhile.
+  function choosing(sel) { return !!sel.qmKeyed; }
 
   // ----- pages -----
   // A page that takes the place of another while the keyboard is in one of
@@ -529,7 +550,7 @@
     pageCall: pageCall, firstResponder: firstResponder, programFocus: programFocus, programBlur: programBlur,
     commandDone: commandDone, pageLeaving: pageLeaving, pageShown: pageShown, menuOpened: menuOpened, menuClosed: menuClosed,
     watchMenuKeys: watchMenuKeys,
-    listMove: listMove, listKeys: listKeys, listLeft: listLeft,
+    listKeys: listKeys, choosing: choosing,
     onKey: null,  // the shell's keys, for the pages in a page's own frames
     onMenuKey: null  // the keys of the menu open, if any: true when the key was the menu's
   };

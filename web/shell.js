@@ -115,38 +115,39 @@
       input.disabled = !s.enabled;
     },
     popUpButton: function (s, e) {
-      e.innerHTML = '';
-      var sel = el('select');
-      // An empty first item is the pop-up's name ("Add a form"), as its tool tip says.
-      s.items.forEach(function (t, i) {
-        var o = el('option', null, i === 0 && t === '' && s.toolTip ? s.toolTip : t);
-        o.value = String(i);
-        sel.appendChild(o);
-      });
-      sel.selectedIndex = s.selected;
-      sel.disabled = !s.enabled;
-      sel.onchange = function () { controlEvent(s.id, { type: 'select', index: sel.selectedIndex }); };
-      if (s.slot === 'navigation') {
-        // The navigation pop-ups act on every choice, also of the item shown
-        // (a second copy of the same slip): the list opens with no item chosen.
-        sel.onmousedown = function () {
-          if (sel.selectedIndex >= 0) { sel.dataset.shown = String(sel.selectedIndex); sel.selectedIndex = -1; }
-        };
-        sel.onblur = function () {
-          if (sel.selectedIndex < 0 && sel.dataset.shown !== undefined) sel.selectedIndex = Number(sel.dataset.shown);
-          // A choice made with the keys and not taken with Enter is dropped.
-          var st = controls[s.id];
-          if (sel.dataset.keyed && st) sel.selectedIndex = st.selected;
-          delete sel.dataset.keyed;
-          keyboard.listLeft(sel);  // typing afresh starts a new name
-        };
-        popUpKeys(s.id, sel);
-      } else {
-        // Any other pop-up (the interview's zoom) takes a choice made with the
-        // keys once, as the typing pauses or it is left.
-        keyboard.listKeys(sel);
+      var sel = e.querySelector('select');
+      if (!sel) {
+        sel = el('select');
+        sel.onchange = function () { controlEvent(s.id, { type: 'select', index: sel.selectedIndex }); };
+        // A navigation pop-up adds a form or switches the return at each
+        // choice, also of the item shown (a second copy of the same slip):
+        // the list opens with no item chosen, and from the keyboard Enter
+        // takes the item shown. Any other (the interview's zoom) takes a
+        // choice made with the keys once, as the typing pauses or it is left.
+        var adds = s.slot === 'navigation';
+        if (adds) {
+          sel.onmousedown = function () { sel.selectedIndex = -1; };
+          // Left: it shows the program's choice again.
+          sel.onblur = function () { if (controls[s.id]) sel.selectedIndex = controls[s.id].selected; };
+        }
+        keyboard.listKeys(sel, adds);
+        e.appendChild(sel);
       }
-      e.appendChild(sel);
+      // An empty first item is the pop-up's name ("Add a form"), as its tool tip says.
+      var texts = s.items.map(function (t, i) { return i === 0 && t === '' && s.toolTip ? s.toolTip : t; });
+      var drawn = [].map.call(sel.options, function (o) { return o.text; });
+      if (JSON.stringify(texts) !== JSON.stringify(drawn)) {
+        sel.innerHTML = '';
+        texts.forEach(function (t, i) {
+          var o = el('option', null, t);
+          o.value = String(i);
+          sel.appendChild(o);
+        });
+        sel.selectedIndex = s.selected;
+      }
+      // The item the keys are choosing stays until the list takes it.
+      if (!keyboard.choosing(sel)) sel.selectedIndex = s.selected;
+      sel.disabled = !s.enabled;
     },
     comboBox: function (s, e) {
       e.innerHTML = '';
@@ -366,28 +367,6 @@
   }
   function rowElements(e) {
     return [].slice.call(e.querySelectorAll('table.kit-table tr')).filter(function (tr) { return !tr.querySelector('th'); });
-  }
-
-  // ----- pop-ups from the keyboard -----
-  // A navigation pop-up adds a form or switches the return at each choice:
-  // from the keyboard, the arrows (Home, End, a name typed) only move
-  // through its items, and Enter takes the one shown, as a click on it does.
-  function popUpKeys(id, sel) {
-    sel.addEventListener('keydown', function (ev) {
-      if (ev.altKey || ev.ctrlKey || ev.metaKey) return;
-      if (ev.key === 'Enter') {
-        ev.preventDefault();
-        delete sel.dataset.keyed;
-        if (sel.selectedIndex >= 0) controlEvent(id, { type: 'select', index: sel.selectedIndex });
-        return;
-      }
-      var to = keyboard.listMove(sel, ev);
-      if (to === null) return;
-      ev.preventDefault();
-      if (to < 0 || to === sel.selectedIndex) return;
-      sel.selectedIndex = to;
-      sel.dataset.keyed = 'true';
-    });
   }
 
   // ----- windows and placement -----

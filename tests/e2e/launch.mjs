@@ -191,23 +191,40 @@ export async function toT1(page, province = 'ON') {
   await editorFrame(page).locator('input[name="line101"]').waitFor();
 }
 
+// Waits until `probe(arg)`, run in the window, answers {ok: true}; when it
+// never does, fails saying what was awaited and what the window showed last
+// (the probe's `seen`). The probe goes to the window as its text: it uses
+// nothing but its argument.
+export async function waitUntil(page, what, probe, arg = null, { timeout } = {}) {
+  const run = `(${probe})(${JSON.stringify(arg)})`;
+  try {
+    await page.waitForFunction(`${run}.ok`, null, timeout ? { timeout } : {});
+  } catch (e) {
+    if (!/timeout/i.test(e.message)) throw e;
+    const seen = await page.evaluate(`${run}.seen`).catch((err) => `nothing (${err.message.split('\n')[0]})`);
+    assert.fail(`waited in vain for ${what}; the window shows ${JSON.stringify(seen)}`);
+  }
+}
+
 // Waits until the form shown is `text` (the label over the editor).
-export const waitForLabel = (page, text) => page.waitForSelector(`.label-slot .kit-label:text-is("${text}")`);
+export const waitForLabel = (page, text) => waitUntil(page, `the form ${text} shown`, (t) => {
+  const labels = [...document.querySelectorAll('.label-slot .kit-label')].filter((l) => l.getClientRects().length);
+  const texts = labels.map((l) => l.textContent.replace(/\s+/g, ' ').trim());
+  return { ok: texts.includes(t), seen: texts.join(', ') };
+}, text);
 
 // Waits until the editor's page address matches `pattern`.
-export function waitForEditorPage(page, pattern) {
-  return page.waitForFunction((p) => new RegExp(p).test(document.querySelector('.editor-page iframe').contentWindow.location.href),
-    pattern.source);
-}
+export const waitForEditorPage = (page, pattern) => waitUntil(page, `the editor's page ${pattern}`, (p) => {
+  const at = document.querySelector('.editor-page iframe').contentWindow.location.href;
+  return { ok: new RegExp(p).test(at), seen: at };
+}, pattern.source);
 
 // Waits until a box of the editor's page holds `value`.
-export function waitForEditorValue(page, name, value) {
-  return page.waitForFunction(([n, v]) => {
-    const d = document.querySelector('.editor-page iframe').contentDocument;
-    const i = d && d.querySelector(`[name="${n}"]`);
-    return i && i.value === v;
-  }, [name, value]);
-}
+export const waitForEditorValue = (page, name, value) => waitUntil(page, `${name} holding "${value}"`, ([n, v]) => {
+  const d = document.querySelector('.editor-page iframe').contentDocument;
+  const i = d && d.querySelector(`[name="${n}"]`);
+  return { ok: !!i && i.value === v, seen: i ? `${n} holds "${i.value}"` : `no ${n} on ${d && d.location.pathname}` };
+}, [name, value]);
 
 // Chooses the province of residence on the identification form and waits for its page.
 export async function chooseProvince(page, province) {
@@ -460,9 +477,9 @@ export async function typeIntoLine128(page, text) {
 // Clicks the middle of an element by the mouse, as a person does (a dimmed
 // command takes no click of its own: the press goes through to its menu;
 // beside an open menu, the menu takes it).
-export async function clickAt(page, locator) {
+export async function clickAt(page, locator, options) {
   const at = await locator.boundingBox();
-  await page.mouse.click(at.x + at.width / 2, at.y + at.height / 2);
+  await page.mouse.click(at.x + at.width / 2, at.y + at.height / 2, options);
 }
 export const menuTitle = (page, name) => page.locator(`.menu[data-menu="${name}"] > button`);
 export async function openMenuNamed(page, name) {

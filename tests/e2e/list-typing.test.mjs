@@ -4,12 +4,15 @@
 // and at a slow pace) chooses that province, and the form list shows its
 // forms and no other province's; the other lists of the form pages (the
 // other province lists, the spouse's province, T2042's and T2209's) keep
-// what was typed in them.
+// what was typed in them; the interview's zoom list zooms once to the step
+// typed. The navigation pop-ups that add a form take the name typed at
+// Enter: each name chooses the first item that begins with it, whatever the
+// list showed before, and Enter ends it.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   withMainWindow, editorFrame, tabTo, waitForLabel, waitForQuietWindow, waitForEditorPage, addSpouseReturn,
-  enter, modalShown,
+  enter, modalShown, waitUntil, windowSizes, toT1,
 } from './launch.mjs';
 
 const size = { width: 1024, height: 700 };
@@ -27,11 +30,19 @@ const provincialForms = (page) => page.locator('.navigation td').evaluateAll((td
 
 // Waits until the keyboard is in the list `name` of the editor's page (the
 // program gives it back there when the page is shown anew).
-const keyboardIn = (page, name) => page.waitForFunction((n) => {
+const keyboardIn = (page, name) => waitUntil(page, `the keyboard in the list ${name}`, (n) => {
   const f = document.querySelector('.editor-page iframe');
-  const a = document.activeElement === f && f.contentDocument.activeElement;
-  return !!a && a.name === n;
+  const a = document.activeElement === f ? f.contentDocument.activeElement : document.activeElement;
+  return { ok: !!a && a.name === n, seen: a ? `${a.tagName} ${a.name || a.textContent.trim().slice(0, 30)}` : 'nothing' };
 }, name);
+
+// What a list of the editor's page shows, and whether its change has come.
+const listProbe = ([n, v]) => {
+  const d = document.querySelector('.editor-page iframe').contentDocument;
+  const l = d && d.querySelector(`select[name="${n}"]`);
+  const shown = l ? (l.options[l.selectedIndex] || { text: '' }).text : null;
+  return { ok: !!l && (v === null ? !!l.qmTaken : l.value === v), seen: l ? `${n} shows "${shown}"${l.qmTaken ? ', taken' : ''}` : `no ${n}` };
+};
 
 // Shows a form of the form list and waits for its page.
 async function show(page, form, box) {
@@ -57,8 +68,7 @@ async function typeInList(page, r, delay) {
   await page.keyboard.type(r.keys, { delay });
   if (r.leave) await page.keyboard.press(r.leave);
   // Else taken as the typing pauses, with the keyboard still in the list.
-  else await page.waitForFunction((n) => document.querySelector('.editor-page iframe').contentDocument
-    .querySelector(`select[name="${n}"]`).qmTaken, r.list);
+  else await waitUntil(page, `${r.row} ${r.list} typed "${r.keys}" taken as the typing paused`, listProbe, [r.list, null]);
   await waitForQuietWindow(page);
   if (await modalShown(page)) assert.fail(`message: ${await page.locator('.modal-message').textContent()}`);
   assert.equal(await listValue(page, r.list), r.value, `${r.row} ${r.list} typed "${r.keys}"`);
@@ -66,11 +76,7 @@ async function typeInList(page, r, delay) {
   // The program holds it: the page shown anew shows it.
   await show(page, r.row === 'ID' ? 'T1' : 'ID', r.row === 'ID' ? 'line101' : 'dec31_province');
   await show(page, r.row, r.list);
-  await page.waitForFunction(([n, v]) => {
-    const d = document.querySelector('.editor-page iframe').contentDocument;
-    const l = d && d.querySelector(`select[name="${n}"]`);
-    return l && l.value === v;
-  }, [r.list, r.value]);
+  await waitUntil(page, `${r.row} ${r.list} shown anew with ${r.value}`, listProbe, [r.list, r.value]);
 }
 
 test('each province code typed on the province list chooses that province and its forms', { timeout: 600000 }, async () => {
@@ -81,12 +87,15 @@ test('each province code typed on the province list chooses that province and it
       await keyboardIn(page, 'dec31_province');
       await page.keyboard.type(code, { delay: pace(i) });
       // Taken as the typing pauses: the form list follows, and nothing after it.
-      await page.waitForFunction(([c, re]) => {
+      await waitUntil(page, `${code} typed ${pace(i)} ms apart on the province list, and its forms`, ([c, re]) => {
         const d = document.querySelector('.editor-page iframe').contentDocument;
         const list = d && d.querySelector('select[name="dec31_province"]');
-        const rows = [...document.querySelectorAll('.navigation td')].map((td) => td.textContent.trim());
-        return list && list.value === c && (c === 'QC' || rows.includes(`${c}428`)) &&
-          rows.filter((t) => new RegExp(re).test(t)).every((t) => t.startsWith(c));
+        const forms = [...document.querySelectorAll('.navigation td')].map((td) => td.textContent.trim())
+          .filter((t) => new RegExp(re).test(t));
+        return {
+          ok: !!list && list.value === c && (c === 'QC' || forms.includes(`${c}428`)) && forms.every((t) => t.startsWith(c)),
+          seen: `the list shows ${list ? list.value : 'nothing'}; the provincial forms ${forms.join(' ')}`,
+        };
       }, [code, provincial.source]);
       await waitForQuietWindow(page);
       assert.equal(await listValue(page, 'dec31_province'), code, `${code} typed ${pace(i)} ms apart`);
@@ -105,7 +114,11 @@ test('the lists of the form pages take the letters typed together as one choice'
     await tabTo(page, inEditor('dec31_province'));
     await page.keyboard.type('NS', { delay: 300 });
     await waitForEditorPage(page, /\/ID\.htm/);
-    await page.waitForFunction(() => [...document.querySelectorAll('.navigation td')].some((td) => td.textContent.trim() === 'NS428'));
+    await waitUntil(page, 'NS typed on the province list, and NS428 in the form list', () => {
+      const rows = [...document.querySelectorAll('.navigation td')].map((td) => td.textContent.trim()).filter(Boolean);
+      const l = document.querySelector('.editor-page iframe').contentDocument.querySelector('select[name="dec31_province"]');
+      return { ok: rows.includes('NS428'), seen: `the list shows ${l ? l.value : 'nothing'}; the form list ${rows.join(' ')}` };
+    });
 
     // Left at once with Tab, or left to the pause.
     const rows = [
@@ -120,5 +133,101 @@ test('the lists of the form pages take the letters typed together as one choice'
     // The spouse's own identification (whose province of residence is the taxpayer's).
     await addSpouseReturn(page);
     await typeInList(page, { row: 'ID', list: 'curr_province', keys: 'NL', value: 'NL', reshow: false }, 300);
+  });
+});
+
+const popUp = (page, tip) => page.locator(`.navigation .ctl-popUpButton[title="${tip}"] select`);
+const shownItem = (list) => list.evaluate((s) => (s.options[s.selectedIndex] || {}).text);
+const formRows = (page) => page.$$eval('.navigation td', (tds) => tds.map((td) => td.textContent.trim()).filter(Boolean));
+const keyboardInPopUp = (page, tip) => waitUntil(page, `the keyboard in the pop-up ${tip}`, (t) => {
+  const a = document.activeElement;
+  return { ok: !!a && a.tagName === 'SELECT' && a.closest('.ctl').title === t, seen: a ? `${a.tagName} ${(a.closest('.ctl') || {}).title}` : 'nothing' };
+}, tip);
+
+// The names typed on each pop-up that adds a form, each followed by Enter:
+// a name whose item the list shows already, or that begins another item's
+// name (T5, T5003; T4, T4A, T4A(OAS); S3, S3A). Then two names typed in
+// quick succession, Enter after each.
+const adding = [
+  { tip: 'Add a slip', letter: 't', names: ['T5', 'T5', 'T4A', 'T4A', 'T4', 't5'], quick: ['T4', 'T5'] },
+  { tip: 'Add a form', letter: 's', names: ['S3', 'S3', 'S3A', 'S3A', 'S3'], quick: ['S3A', 'S3'] },
+];
+// The row of the copy of `form` that adding one to `rows` makes.
+const nextCopy = (rows, form) => `${form} (${rows.filter((r) => r.startsWith(`${form} (`)).length + 1})`;
+
+test('a name typed on a pop-up that adds a form adds the first item that begins with it, each time', { timeout: 600000 }, async () => {
+  await withMainWindow(windowSizes[0], async (page) => {
+    await toT1(page);
+    for (const p of adding) {
+      const list = popUp(page, p.tip);
+      const items = await list.evaluate((s) => [...s.options].map((o) => o.text.trim()));
+      const byLetter = items.filter((t) => t.toLowerCase().startsWith(p.letter));
+      await list.focus();
+      for (const name of p.names) {
+        const before = await formRows(page);
+        const copy = nextCopy(before, name.toUpperCase());
+        await keyboardInPopUp(page, p.tip);
+        await page.keyboard.type(name, { delay: 50 });
+        assert.equal(await shownItem(list), name.toUpperCase(), `${p.tip}: "${name}" typed`);
+        await page.keyboard.press('Enter');
+        await waitForLabel(page, copy);
+        assert.equal(await waitForQuietWindow(page), 'quiet');
+        assert.deepEqual((await formRows(page)).filter((r) => !before.includes(r)), [copy], `${p.tip}: "${name}" added one copy`);
+      }
+      // A letter typed again steps through the items that begin with it,
+      // from the first, whatever the list showed; leaving the list adds nothing.
+      await keyboardInPopUp(page, p.tip);
+      const before = await formRows(page);
+      for (let i = 0; i < 3; i++) {
+        await page.keyboard.press(p.letter);
+        assert.equal(await shownItem(list), byLetter[i], `${p.tip}: "${p.letter}" typed ${i + 1} times`);
+      }
+      await page.keyboard.press('Tab');
+      assert.equal(await waitForQuietWindow(page), 'quiet');
+      assert.deepEqual(await formRows(page), before, `${p.tip}: leaving the list added nothing`);
+      await list.focus();
+      await page.keyboard.type(p.letter.repeat(2), { delay: 50 });
+      await page.keyboard.press('Enter');
+      await waitForLabel(page, nextCopy(before, byLetter[1]));
+      // Two names in quick succession: Enter ends the first, the second is a name of its own.
+      await keyboardInPopUp(page, p.tip);
+      const quickly = await formRows(page);
+      const copies = p.quick.map((name) => nextCopy(quickly, name));
+      await page.keyboard.type(p.quick.map((name) => `${name}\n`).join(''), { delay: 80 });
+      await waitForLabel(page, copies.at(-1));
+      assert.equal(await waitForQuietWindow(page), 'quiet');
+      assert.deepEqual((await formRows(page)).filter((r) => !quickly.includes(r)).sort(), copies.sort(),
+        `${p.tip}: ${p.quick.join(', Enter, ')}, Enter`);
+    }
+  });
+});
+
+test('a step typed on the interview\'s zoom list zooms the form once', { timeout: 300000 }, async () => {
+  await withMainWindow(windowSizes[0], async (page) => {
+    await toT1(page);
+    const zoom = page.locator('.ctl-popUpButton[title="Zoom"] select');
+    // Each zoom the form is shown at, in turn.
+    await page.evaluate(() => {
+      const f = document.querySelector('.editor-page iframe');
+      window.qmZooms = [];
+      new MutationObserver(() => {
+        const z = Number(f.style.zoom || 1).toFixed(2);
+        if (window.qmZooms.at(-1) !== z) window.qmZooms.push(z);
+      }).observe(f, { attributes: true, attributeFilter: ['style'] });
+    });
+    // "+2" goes through +1 as it is typed, "--" through -3: the form is shown at the step typed only.
+    for (const [keys, step, zoomed] of [['+2', '+2', 1.44], ['--', '-2', 1 / 1.44], ['0', '0', 1]]) {
+      await page.evaluate(() => { window.qmZooms = []; });
+      await zoom.focus();
+      await page.keyboard.type(keys, { delay: 60 });
+      assert.equal(await shownItem(zoom), step, `"${keys}" typed`);
+      await waitUntil(page, `the form zoomed to ${step} ("${keys}" typed)`, (z) => {
+        const at = Number(document.querySelector('.editor-page iframe').style.zoom || 1);
+        return { ok: Math.abs(at - z) < 0.01, seen: `zoom ${at}` };
+      }, zoomed);
+      assert.equal(await waitForQuietWindow(page), 'quiet');
+      assert.deepEqual(await page.evaluate(() => window.qmZooms), [zoomed.toFixed(2)], `"${keys}" typed: the zooms shown`);
+      assert.equal(await shownItem(zoom), step);
+    }
   });
 });

@@ -5,8 +5,9 @@
 // never lost; its keys walk its commands and never reach the box behind it,
 // nor the print preview; Tab out of it closes it. A command chosen with the
 // keys runs as one chosen with the mouse, and Save gives the keyboard back to
-// the box it took the entry from, its amount chosen. The navigation pop-ups
-// match the name typed; the box that has the keyboard stays in view when the
+// the box it took the entry from, its amount chosen. A right-click beside
+// an open menu reaches nothing behind it; a click on another menu's title
+// opens that menu. The box that has the keyboard stays in view when the
 // window is made smaller.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -309,6 +310,20 @@ test('a command chosen with the keys gives the keyboard back as one chosen with 
   });
 });
 
+// Types 12 into line 128, the caret after the 1.
+async function typeCaretAfter1(page) {
+  await typeInto(page, '12');
+  await page.keyboard.press('ArrowLeft');
+}
+// The box kept its text and caret: the 3 typed lands after the 1, and Tab takes 132.
+async function keptAndTaken(page, what) {
+  await page.keyboard.type('3');
+  assert.deepEqual(await caret(page), { name: 'line128', text: '132', chosen: '', at: 2 }, what);
+  await page.keyboard.press('Tab');
+  assert.equal(await waitForQuietWindow(page), 'quiet', what);
+  assert.equal(await editorValue(page, 'line128'), '132.00', what);
+}
+
 test('a menu closes as it is left: a press of any button beside its titles, Tab past its ends', { timeout: 300000 }, async () => {
   await withMainWindow(windowSizes[1], async (page, { home }) => {
     await openSingle(page, home);
@@ -320,16 +335,11 @@ test('a menu closes as it is left: a press of any button beside its titles, Tab 
     for (const name of names) {
       for (const button of ['right', 'left', 'middle']) {
         const what = `${button} press beside the titles, ${name} open`;
-        await typeInto(page, '12');
-        await page.keyboard.press('ArrowLeft');
+        await typeCaretAfter1(page);
         await openMenu(page, name);
         await page.mouse.click(...beside, { button });
         assert.equal(await menusOpen(page), 0, what);
-        await page.keyboard.type('3');
-        assert.deepEqual(await caret(page), { name: 'line128', text: '132', chosen: '', at: 2 }, what);
-        await page.keyboard.press('Tab');
-        assert.equal(await waitForQuietWindow(page), 'quiet', what);
-        assert.equal(await editorValue(page, 'line128'), '132.00', what);
+        await keptAndTaken(page, what);
       }
     }
 
@@ -352,6 +362,72 @@ test('a menu closes as it is left: a press of any button beside its titles, Tab 
         }), true, what);
         assert.equal(await waitForQuietWindow(page), 'quiet', what);
         assert.equal(await editorValue(page, 'line128'), '12.00', what);
+      }
+    }
+  });
+});
+
+// Every press, click and context menu that reaches the window's documents
+// (the shell's, the form's page and the interview's), from now on.
+const recordPresses = (page) => page.evaluate(() => {
+  window.qmPresses = [];
+  const docs = [['shell', document], ['form', document.querySelector('.editor-page iframe').contentDocument],
+    ['interview', document.querySelector('.interview iframe').contentDocument]];
+  for (const [where, doc] of docs) {
+    for (const type of ['mousedown', 'mouseup', 'click', 'auxclick', 'contextmenu']) {
+      doc.addEventListener(type, (ev) => { window.qmPresses.push(`${type} on ${where} ${ev.target.tagName}`); });
+    }
+  }
+});
+const presses = (page) => page.evaluate(() => window.qmPresses.splice(0));
+
+test('a right-click beside an open menu only closes it: nothing behind it sees the press', { timeout: 300000 }, async () => {
+  await withMainWindow(windowSizes[1], async (page, { home }) => {
+    await openSingle(page, home);
+    await interviewReady(page);
+    const places = [
+      ['another box of the page', async () => (await nearBoxes(page, false, 1))[0]],
+      ['a calculated box of the page', () => nearBox(page, true)],
+      ['the interview\'s page', () => interview(page).locator('body')],
+      ['a row of the form list', () => page.locator('.navigation td:text-is("S1")')],
+      ['the slip pop-up', () => page.locator('.navigation .ctl-popUpButton[title="Add a slip"] select')],
+      ['the status line', () => page.locator('.statusbar')],
+    ];
+    const names = await page.$$eval('#menubar .menu', (l) => l.map((m) => m.dataset.menu));
+    for (const [i, [where, at]] of places.entries()) {
+      const what = `right-click on ${where}, ${names[i % names.length]} open`;
+      await typeCaretAfter1(page);
+      await recordPresses(page);
+      const before = await around(page);
+      await openMenu(page, names[i % names.length]);
+      await presses(page);
+      await clickAt(page, await at(), { button: 'right' });
+      assert.equal(await menusOpen(page), 0, what);
+      assert.deepEqual(await presses(page), [], `${what}: nothing behind the menu saw the press`);
+      assert.equal(await waitForQuietWindow(page), 'quiet', what);
+      assert.deepEqual(await around(page), before, `${what}: nothing happened but the menu closing`);
+      await keptAndTaken(page, what);
+    }
+  });
+});
+
+test('a click on another menu\'s title while one is open opens that menu in its place', { timeout: 300000 }, async () => {
+  await withMainWindow(windowSizes[1], async (page, { home }) => {
+    await openSingle(page, home);
+    const names = await page.$$eval('#menubar .menu', (l) => l.map((m) => m.dataset.menu));
+    for (const from of ['File', 'Form']) {
+      for (const to of names.filter((n) => n !== from)) {
+        const what = `${to}'s title clicked while ${from} is open`;
+        await typeCaretAfter1(page);
+        await openMenu(page, from);
+        await clickAt(page, title(page, to));
+        assert.equal(await openMenuName(page), to, what);
+        assert.equal(await menusOpen(page), 1, what);
+        assert.ok(await page.locator(`.menu.open[data-menu="${to}"] .menu-items button`).first().isVisible(), `${what}: its commands shown`);
+        // Its title again closes it; the box keeps its text and caret.
+        await clickAt(page, title(page, to));
+        assert.equal(await menusOpen(page), 0, what);
+        await keptAndTaken(page, what);
       }
     }
   });
@@ -450,37 +526,6 @@ test('the first Save of a new return gives the keyboard back after its panel', {
     await page.keyboard.press('Tab');
     assert.equal(await waitForQuietWindow(page), 'quiet');
     assert.equal(await editorValue(page, 'line128'), '5.00');
-  });
-});
-
-const popUp = (page, tip) => page.locator(`.navigation .ctl-popUpButton[title="${tip}"] select`);
-const shownItem = (select) => select.evaluate((s) => (s.options[s.selectedIndex] || {}).text);
-
-test('the navigation pop-ups take the name typed, not its first letter', { timeout: 180000 }, async () => {
-  await withMainWindow(windowSizes[0], async (page) => {
-    await toT1(page);
-    const slips = popUp(page, 'Add a slip');
-    const items = await slips.evaluate((s) => [...s.options].map((o) => o.text.trim()));
-    const firstT = items.find((t) => /^t/i.test(t));
-    assert.notEqual(firstT, 'T4', 'the first slip with T is another');
-    // Each letter typed goes on with the name; a letter typed again moves to the next slip beginning with it.
-    await slips.focus();
-    await page.keyboard.type('t4a');
-    assert.equal(await shownItem(slips), 'T4A');
-    await page.keyboard.press('Tab');
-    await slips.focus();
-    await page.keyboard.type('tt');
-    const ts = items.filter((t) => /^t/i.test(t));
-    assert.equal(await shownItem(slips), ts[1]);
-    await page.keyboard.press('Tab');
-    assert.equal(await waitForQuietWindow(page), 'quiet');
-    assert.equal(await page.locator('.label-slot .kit-label').textContent(), 'T1', 'typing added no slip');
-    // T4 and Enter adds a T4.
-    await slips.focus();
-    await page.keyboard.type('T4');
-    assert.equal(await shownItem(slips), 'T4');
-    await page.keyboard.press('Enter');
-    await waitForLabel(page, 'T4 (1)');
   });
 });
 
