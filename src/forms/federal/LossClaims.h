@@ -1,7 +1,9 @@
 // Losses of other years claimed on LOSS, and the lines that take them: one
-// table of the lines with their kinds, the years each kind is kept, their room
-// and the words a message names them by, and the rules of what a line takes.
-// LOSS, the T1, Schedule 3, the filing file, the review and carry-forward all
+// table of the kinds in LOSS's order (their fields, how each is kept from year
+// to year, the inclusion rate of each period of net capital losses) and of the
+// lines that take them (their room and the words a message names them by), and
+// the rules of what a line takes. LOSS, the T1, Schedule 3, T691, the business
+// investment loss worksheet, the filing file, the review and carry-forward all
 // read this table and these rules.
 #pragma once
 #include <functional>
