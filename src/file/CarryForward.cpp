@@ -465,23 +465,24 @@ void LastYearFile::setSUMValues(int r) {
 
 void LastYearFile::setLOSSValues(int r) {
     const auto t1a = lastYearT1A(r);
-    setLPLvalues(r);
-    // Each kind kept by year or period, then its newest year takes last year's
-    // loss of the kind as T1A left it; the net capital losses add it to their
-    // last period as incurred.
-    for (const LossLine& line : lossLines())
-        for (const LossLine::Kind& kind : line.kinds) {
-            if (!kind.t1aResult) continue;  // the limited partnership losses, kept by pool above
-            setCommonValues(r, kind.prefix, static_cast<int>(kind.balances.size()));
-            const T1AResult& result = t1a.find(kind.t1aResult)->second;
-            if (kind.periods.empty()) {
-                store(result.text, kind.balances.back(), "LOSS");
-                continue;
-            }
-            const std::string& newest = kind.periods.back().incurred;
-            FieldData* incurred = findField(newest, "LOSS");
-            putAmount(result.amount + (incurred ? incurred->numValue : 0), newest, "LOSS");
+    // Each kind as LOSS keeps it: the pools alone; the years or periods, whose
+    // newest then takes last year's loss of the kind as T1A left it (the net
+    // capital losses add it to their last period as incurred).
+    for (const LossLine::Kind& kind : lossKinds()) {
+        if (kind.kept == LossLine::Kept::inPools) {
+            setLPLvalues(r);
+            continue;
         }
+        setCommonValues(r, kind.prefix, static_cast<int>(kind.balances.size()));
+        const T1AResult& result = t1a.find(kind.t1aResult)->second;
+        if (kind.kept == LossLine::Kept::byYear) {
+            store(result.text, kind.balances.back(), "LOSS");
+            continue;
+        }
+        const std::string& newest = kind.periods.back().incurred;
+        FieldData* incurred = findField(newest, "LOSS");
+        putAmount(result.amount + (incurred ? incurred->numValue : 0), newest, "LOSS");
+    }
 }
 
 // A return that carried nothing back need not have had T1A in use, and its

@@ -8,6 +8,7 @@
 
 #include "forms/provincial/kinds/ProvincialRows.h"
 #include "model/Globals.h"
+#include "forms/federal/FormCARRY.h"
 #include "forms/federal/LossClaims.h"
 #include "platform/Foundation.h"
 #include "review/Checks.h"
@@ -269,8 +270,13 @@ std::string listed(const std::vector<std::string>& amounts) {
 // not take of them is named too, and is not put on LOSS, since the partnership
 // reports what is left of it. (A restricted farm loss above farming income is
 // an error of its own.) Net capital losses of 2000 count only at the person's
-// inclusion rate of 2000: while it is blank, they are asked for it.
+// inclusion rate of 2000: while it is blank, they are asked for it, and a
+// claim above what is left says that they wait for it.
 bool Prescreen::EPSF253() {
+    // Net capital losses of 2000 count for nothing while form CARRY holds no
+    // inclusion rate of 2000 for them.
+    const double incurred2000 = num("LOSS", period2000().incurred);
+    const bool waiting2000 = roundTo(incurred2000, 2) > 0 && knownRate2000(num("CARRY", "IR")) == 0;
     for (const LossLine& l : lossLines()) {
         const LossLineSplit split = lossLineSplit(l);
         const double shown = num(l.form, l.line);
@@ -296,12 +302,20 @@ bool Prescreen::EPSF253() {
         if (field.empty()) continue;
         std::string reasons;
         if (!left.empty()) reasons = "you have only " + listed(left) + " left on form LOSS";
+        // A claim above what is left while the losses of 2000 wait for their
+        // rate: they are why it counts for nothing, and the rate brings them in.
+        const bool waitsFor2000 = !left.empty() && waiting2000 && &l == &lossLineOf("capital");
+        if (waitsFor2000)
+            reasons += ", since the " + money(incurred2000) +
+                       " of net capital losses incurred in 2000 count for nothing until form CARRY holds your "
+                       "inclusion rate for 2000";
         if ((!kept.empty() || slipsLeft > 0) && split.roomWords())
             reasons += std::string(reasons.empty() ? "" : ", and ") + split.roomWords();
         const bool one = l.kinds.size() == 1;
         std::string advice =
-            kept.empty() ? std::string("Lower the ") + (one ? "claim to " : "claims to ") +
-                               money(shown - split.slipsTaken) + (one ? "" : " in all") + "."
+            kept.empty() ? std::string(waitsFor2000 ? "Enter that rate on form CARRY, or lower the " : "Lower the ") +
+                               (one ? "claim to " : "claims to ") + money(shown - split.slipsTaken) +
+                               (one ? "" : " in all") + "."
                          : "The " + listed(kept) + " not taken this year " + (kept.size() == 1 ? "stays" : "stay") +
                                " for next year's carry-forward.";
         if (kept.empty() && left.empty()) advice.clear();
@@ -319,7 +333,6 @@ bool Prescreen::EPSF253() {
                  advice,
              0, field, form, copy);
     }
-    const double incurred2000 = num("LOSS", period2000().incurred);
     if (roundTo(incurred2000, 2) > 0 && num("CARRY", "IR") == 0)
         item("You entered " + money(incurred2000) +
                  " of net capital losses incurred in 2000 on form LOSS, but no inclusion rate for 2000 on form "

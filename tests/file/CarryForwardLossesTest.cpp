@@ -162,6 +162,11 @@ TEST_F(CarryForwardLosses, NetCapitalLossesKeepTheirPeriodsToTheCent) {
         {"a claim that uses period 3 exactly", "SK", "75", "10000",
          {{"LOSS", "capital_amount3_1", "1500"}, {"LOSS", "capital_amount4_1", "987.65"}}, "1000",
          {{"LOSS", "capital_amount3_1", ""}, {"LOSS", "capital_amount4_1", "987.65"}}},
+        // 1,000 at 72% is 694.44 converted, to the cent; taken whole it leaves
+        // nil, not the 0.01 that 694.44 back at 72% falls short of 1,000.
+        {"a claim that uses period 4 exactly at 72%", "ON", "72", "10000",
+         {{"LOSS", "capital_amount4_1", "1000"}, {"LOSS", "capital_amount5_1", "500"}}, "694.44",
+         {{"LOSS", "capital_amount4_1", ""}, {"LOSS", "capital_amount5_1", "500.00"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -200,7 +200,7 @@ TEST_F(CarryForward, T1AWorkedOutOnTheLinesAgreesWithTheForm) {
         return x ? x->numValue : 0;
     };
     const ReturnLine total = [](std::string_view f, std::string_view form) { return getFieldSumValue(f, form); };
-    for (const char* form : {"S3", "S3", "T2042", "T1273"}) use(form);
+    for (const char* form : {"S3", "S3", "T2042", "T1273", "T4E", "T4E"}) use(form);
     std::mt19937 random(72);
     auto cents = [&](int dollars) {
         return format("%.2f", std::uniform_int_distribution<int>(-100 * dollars, 100 * dollars)(random) / 100.0);
@@ -213,6 +213,11 @@ TEST_F(CarryForward, T1AWorkedOutOnTheLinesAgreesWithTheForm) {
         type("S3", "eighth_gain", cents(3000).c_str(), 1);
         type("T2042", "line141_1", cents(6000).c_str());
         type("T1273", "line141_1", cents(6000).c_str());
+        // Line 256 in its detail: the amounts deductible under paragraph 110(1)(f) and others.
+        type("T4E", "box21", cents(1000).c_str());
+        type("T4E", "box21", cents(1000).c_str(), 1);
+        for (const char* f : {"line256_0", "line256_1", "line256_2", "line115_1"})
+            type("APPENDIX", f, k % 4 ? cents(3000).c_str() : "");
         for (const char* f : t1aInputs) type("T1A", f, k % 3 ? cents(2000).c_str() : "");
         const auto workedOut = workOutT1A(line, total);
         for (std::size_t s = 0; s < workedOut.size(); ++s)

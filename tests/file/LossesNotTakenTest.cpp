@@ -545,6 +545,47 @@ TEST_F(LossesNotTaken, Line253TakesTheGainsInAYearOfLossesAndLine251TakesItsSlip
     EXPECT_EQ(shown("LOSS", "limit_total"), "5,000.00");
 }
 
+// The year's non-capital loss (T1A section I) counts the amounts of line 256
+// deducted under paragraph 110(1)(f) as it counts line 250: income exempt under
+// a tax treaty, foreign pensions tax-free in Canada, the treaty's share of a
+// foreign pension, box 21 of T4E. Amounts specified on APPENDIX otherwise are
+// not counted. Manitoba, employment income of 18,000, a partnership loss of
+// 20,000 and 10,000 of taxable capital gains, which line 253 takes: 2,000 lost
+// before line 256, and taxable income nil whatever line 256 holds.
+TEST_F(LossesNotTaken, TheYearsNonCapitalLossCountsTheTreatyExemptPartOfLine256) {
+    struct Case {
+        const char* name;
+        std::vector<Typed> entries;
+        const char* line256;
+        const char* nonCapitalOfYear;
+    } cases[] = {
+        {"nothing on line 256", {}, "", "2,000.00"},
+        {"income exempt under a tax treaty", {{"APPENDIX", "line256_1", "3000"}}, "3,000.00", "5,000.00"},
+        {"a foreign pension tax-free in Canada", {{"APPENDIX", "line256_0", "3000"}}, "3,000.00", "5,000.00"},
+        {"box 21 of T4E", {{"T4E", "box21", "3000"}}, "3,000.00", "5,000.00"},
+        // 1,000 of foreign pension is income too; 150 of it is deducted.
+        {"the treaty's share of a foreign pension", {{"APPENDIX", "line115_1", "1000"}}, "150.00", "1,150.00"},
+        {"an amount specified otherwise", {{"APPENDIX", "line256_2", "3000"}}, "3,000.00", "2,000.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        newReturn("18000");
+        std::vector<Typed> entries = {{"T5013", "box35", "-20000"},
+                                      {"S3", "third_proceeds", "21000"},
+                                      {"S3", "third_ACB", "1000"},
+                                      {"LOSS", "capital_amount5_1", "30000"},
+                                      {"LOSS", "capital_thisyear", "10000"}};
+        entries.insert(entries.end(), c.entries.begin(), c.entries.end());
+        for (const Typed& e : entries) ASSERT_TRUE(typeIn(e)) << e.field;
+        EXPECT_EQ(shown("T1", "line253"), "10,000.00");
+        EXPECT_EQ(shown("T1", "line256"), c.line256);
+        EXPECT_EQ(shown("T1", "line260"), "");
+        EXPECT_EQ(shown("T1A", "sectionI_result"), c.nonCapitalOfYear);
+        carryIntoNewFile("last.X08");
+        EXPECT_EQ(shown("LOSS", "nonCapital_amount7"), c.nonCapitalOfYear);
+    }
+}
+
 // Net capital losses of 2000 count at the person's inclusion rate of 2000. With
 // the rate blank they count for nothing, the review asks for the rate, and
 // carry-forward keeps them as incurred, so that the rate typed next year brings
@@ -596,6 +637,77 @@ TEST_F(LossesNotTaken, NetCapitalLossesOf2000AreKeptWhileTheRateIsBlank) {
         // The rate typed this year: the losses of 2000 count.
         ASSERT_TRUE(enter("CARRY", "IR", "50"));
         EXPECT_DOUBLE_EQ(field("LOSS", "capital_amount4")->numValue, field("LOSS", "capital_amount4_1")->numValue);
+    }
+}
+
+// A claim typed while the rate of 2000 was there stays as typed when the rate
+// is taken away, and the losses of 2000 then count for nothing: line 253's row
+// says so, and asks for the rate before it asks to lower the claim, beside the
+// row that asks for the rate.
+TEST_F(LossesNotTaken, AClaimOnLossesOf2000WithoutTheirRateSaysWhyItCountsForNothing) {
+    fileCommands().becomeNewFile(true);
+    currProvince = "ON";
+    for (const Typed& e : std::vector<Typed>{{"ID", "single", "X"},
+                                             {"ID", "DOB_year", "1970"},
+                                             {"ID", "dec31_province", "ON"},
+                                             {"T4", "box14", "30000"},
+                                             {"S3", "third_proceeds", "2000"},
+                                             {"CARRY", "IR", "72"},
+                                             {"LOSS", "capital_amount4_1", "1000"},
+                                             {"LOSS", "capital_thisyear", "500"},
+                                             {"CARRY", "IR", ""}})
+        ASSERT_TRUE(enter(e.form, e.field, e.text)) << e.field;
+    EXPECT_EQ(shown("LOSS", "capital_thisyear"), "500.00");
+    EXPECT_EQ(shown("T1", "line253"), "");
+    EXPECT_EQ(lossRows(),
+              (std::vector<std::string>{
+                  lossRow("net capital losses", "line 253 of form T1", "500.00", "0.00",
+                          "you have only 0.00 of net capital losses left on form LOSS, since the 1,000.00 of net "
+                          "capital losses incurred in 2000 count for nothing until form CARRY holds your inclusion "
+                          "rate for 2000",
+                          "Enter that rate on form CARRY, or lower the claim to 0.00."),
+                  "Review: You entered 1,000.00 of net capital losses incurred in 2000 on form LOSS, but no "
+                  "inclusion rate for 2000 on form CARRY: these losses count for nothing until it is entered, and "
+                  "stay for next year as they are.\nEnter your inclusion rate for 2000 (line 21 of Schedule 3 of "
+                  "your 2000 return) on form CARRY."}));
+    // With the rate the claim counts, and no row is left.
+    ASSERT_TRUE(enter("CARRY", "IR", "72"));
+    EXPECT_EQ(shown("T1", "line253"), "500.00");
+    EXPECT_EQ(lossRows(), std::vector<std::string>{});
+}
+
+// A rate of 2000 that no 2000 return could have, as a file may hold it, counts
+// as not known: the losses of 2000 count for nothing this year, a claim that
+// reaches past them takes nothing of them, and they carry forward whole as
+// incurred. Ontario, employment income of 30,000 and 1,000 of taxable gains;
+// 300 incurred in 1988 (225 converted), 1,000 in 2000 and 500 after, and a
+// claim of 600 that reaches period 5.
+TEST_F(LossesNotTaken, NetCapitalLossesOf2000StayWholeWithARateNo2000ReturnCouldHave) {
+    for (const char* rate : {"150", "40"}) {
+        SCOPED_TRACE(rate);
+        fileCommands().becomeNewFile(true);
+        currProvince = "ON";
+        for (const Typed& e : std::vector<Typed>{{"ID", "single", "X"},
+                                                 {"ID", "DOB_year", "1970"},
+                                                 {"ID", "dec31_province", "ON"},
+                                                 {"T4", "box14", "30000"},
+                                                 {"S3", "third_proceeds", "2000"},
+                                                 {"LOSS", "capital_amount2_1", "300"},
+                                                 {"LOSS", "capital_amount4_1", "1000"},
+                                                 {"LOSS", "capital_amount5_1", "500"},
+                                                 {"CARRY", "IR", "60"}})
+            ASSERT_TRUE(enter(e.form, e.field, e.text)) << e.field;
+        type("CARRY", "IR", rate);  // as a file holds it: typed, it is refused
+        ASSERT_EQ(shown("CARRY", "IR"), std::string(rate) + ".0000%");
+        EXPECT_EQ(shown("LOSS", "capital_amount4"), "");
+        EXPECT_EQ(shown("LOSS", "capital_total"), "725.00");
+        ASSERT_TRUE(enter("LOSS", "capital_thisyear", "600"));
+        EXPECT_EQ(shown("T1", "line253"), "600.00");
+        carryIntoNewFile("last.X08");
+        ASSERT_EQ(shown("CARRY", "IR"), std::string(rate) + ".0000%");
+        EXPECT_EQ(shown("LOSS", "capital_amount2_1"), "");
+        EXPECT_EQ(shown("LOSS", "capital_amount4_1"), "1,000.00");
+        EXPECT_EQ(shown("LOSS", "capital_amount5_1"), "125.00");
     }
 }
 

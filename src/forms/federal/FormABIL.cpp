@@ -3,12 +3,30 @@
 #include <algorithm>
 
 #include "forms/FormHelpers.h"
-#include "forms/federal/FormCARRY.h"
+#include "forms/federal/LossClaims.h"
 #include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 
 namespace qm {
+
+namespace {
+// Lines 1 to 6: the capital gains deductions claimed in earlier years, each at
+// the inclusion rate of its years.
+struct Deduction {
+    const char* line;
+    const char* claimed;
+    RatePeriod period;
+};
+constexpr Deduction deductions[] = {
+    {"line1", "line1_1", RatePeriod::before1988},     // 1985 to 1987
+    {"line2", "line2_1", RatePeriod::of1988And1989},  // 1988 and 1989
+    {"line3", "line3_1", RatePeriod::of1990To1999},   // 1990 to 1999
+    {"line4", "line4_1", RatePeriod::of1990To1999},   // 2000, before February 28
+    {"line5", "line5_1", RatePeriod::of2000},         // 2000, at the person's own rate
+    {"line6", "line6_1", RatePeriod::after2000},      // 2001 and later
+};
+}  // namespace
 
 void FormABILs::init() {
     FormBase::init();
@@ -30,9 +48,8 @@ void FormABILs::add_cal_srcs() {
     links(*this, "lineC", {"lineA", "lineB"});
     add_field_src("lineD_1", "lineC");
     add_field_src("lineD", "lineD_1");
-    for (int i = 1; i <= 6; ++i) add_field_src(format("line%i", i), format("line%i_1", i));
-    add_field_src("line5", "IR", "CARRY");
-    for (int i = 1; i <= 6; ++i) add_field_src("line7", format("line%i", i));
+    for (const Deduction& d : deductions) linkAtRate(*this, d.line, d.claimed, d.period);
+    for (const Deduction& d : deductions) add_field_src("line7", d.line);
     for (int i = 8; i <= 12; ++i) add_field_src("line13_1", format("line%i", i));
     add_field_src("line13", "line13_1");
     links(*this, "line14", {"line7", "line13"});
@@ -68,21 +85,13 @@ void FormABIL::lineD_1_cal() { setResult(val("lineC")); }
 // Line D: allowable business investment loss, one half of line C (T1 line 217).
 void FormABIL::lineD_cal() { setResult(val("lineD_1") * year::capitalGainsInclusionRate); }
 
-// Lines 1 to 6: capital gains deductions of earlier periods, converted by their factors.
-void FormABIL::line1_cal() { setResult(val("line1_1") * 2); }
-void FormABIL::line2_cal() { setResult(val("line2_1") * 3 / 2); }
-void FormABIL::line3_cal() { setResult(val("line3_1") * 4 / 3); }
-void FormABIL::line4_cal() { setResult(val("line4_1") * 4 / 3); }
-// Line 5: divided by the inclusion rate on CARRY; nothing when the rate is 0.
-void FormABIL::line5_cal() {
-    double rate = knownRate2000();
-    if (rate == 0) {
-        setResult0(0);
-        return;
-    }
-    setResult(val("line5_1") / rate);
+// Lines 1 to 6: capital gains deductions of earlier periods, each made full by
+// the inclusion rate of its years; that of 2000 nothing while the rate on CARRY
+// is not known.
+void FormABIL::deductionMadeFull(int line) {
+    const Deduction& d = deductions[line - 1];
+    setFullAmount(d.period, val(d.claimed));
 }
-void FormABIL::line6_cal() { setResult(val("line6_1") * 2); }
 
 // Line 7: total of lines 1 to 6.
 void FormABIL::line7_cal() { setResult(sumRows("line%i", 1, 6)); }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "forms/FormHelpers.h"
-#include "forms/federal/FormCARRY.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/Services.h"
@@ -16,18 +15,12 @@ void FormLOSSs::init() {
     add_formData();
 }
 
-namespace {
-// The kinds in the order LOSS declares them.
-const char* const kindsOnLOSS[] = {"limit", "restrictFarm", "farm", "nonCapital", "capital", "personal"};
-}  // namespace
-
 void FormLOSS::add_fields() {
     FormData::add_fields();
     pageNum = 1;
     // Each kind's years, pools or periods, its total and its claim; a period of
     // net capital losses as incurred before the same loss converted.
-    for (const char* prefix : kindsOnLOSS) {
-        const LossLine::Kind& kind = lossKindOf(prefix);
+    for (const LossLine::Kind& kind : lossKinds()) {
         for (std::size_t i = 0; i < kind.balances.size(); ++i) {
             if (i < kind.periods.size()) new_field(kind.periods[i].incurred, fieldTypeMoney);
             new_field(kind.balances[i], fieldTypeMoney);
@@ -38,14 +31,9 @@ void FormLOSS::add_fields() {
 }
 
 void FormLOSSs::add_cal_srcs() {
-    for (const char* prefix : kindsOnLOSS) {
-        const LossLine::Kind& kind = lossKindOf(prefix);
+    for (const LossLine::Kind& kind : lossKinds())
         for (const std::string& f : kind.balances) add_field_src(kind.total, f);
-    }
-    for (const LossLine::Period& p : capitalPeriods()) {
-        add_field_src(p.converted, p.incurred);
-        if (p.ownRate2000()) add_field_src(p.converted, "IR", "CARRY");
-    }
+    for (const LossLine::Period& p : capitalPeriods()) linkAtRate(*this, p.converted, p.incurred, p.rate);
 }
 
 QM_METHODS_BEGIN(FormLOSS, FormData)
@@ -80,12 +68,7 @@ void FormLOSS::nonCapital_total_cal() { setResult(available("nonCapital")); }
 // those of 2000 at the taxpayer's own rate on CARRY, nothing without a rate.
 void FormLOSS::convertPeriod(std::size_t period) {
     const LossLine::Period& p = capitalPeriods().at(period - 1);
-    const double rate2000 = p.ownRate2000() ? knownRate2000() : 0;
-    if (p.ownRate2000() && rate2000 == 0) {
-        setResultText("0");
-        return;
-    }
-    setResult(p.toConverted(val(p.incurred), rate2000));
+    setAtCurrentRate(p.rate, val(p.incurred));
 }
 void FormLOSS::capital_total_cal() { setResult(available("capital")); }
 // Listed personal property losses of the years kept.
@@ -104,13 +87,13 @@ void linkLossLine(FormBase& type, const LossLine& line) {
         if (k.upTo) link(k.upTo, line.form);
     }
     for (const auto& [form, field] : line.slips) type.add_field_src(line.line, field, form);
-    if (line.room.form) {
-        if (line.room.overCopies)
-            type.add_field_src(line.line, line.room.field, line.room.form);
+    if (line.room) {
+        if (line.room->overCopies)
+            type.add_field_src(line.line, line.room->field, line.room->form);
         else
-            link(line.room.field, line.room.form);
+            link(line.room->field, line.room->form);
+        return;
     }
-    if (!line.downToNil) return;
     link("line236", "T1");
     for (const char* d : deductionsInOrder()) {
         if (std::string_view(d) == line.line) break;
@@ -131,10 +114,8 @@ double calculatedLossLine(std::string_view kind) {
 bool FormLOSS::form_validate(FieldData* f) {
     static const std::vector<EntryCap> claims = [] {
         std::vector<EntryCap> caps;
-        for (const char* prefix : kindsOnLOSS) {
-            const LossLine::Kind& kind = lossKindOf(prefix);
+        for (const LossLine::Kind& kind : lossKinds())
             caps.push_back({kind.claim.c_str(), kind.total.c_str(), kind.claimCap});
-        }
         return caps;
     }();
     return withinCap(*this, f, claims);

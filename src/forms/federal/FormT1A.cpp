@@ -5,9 +5,11 @@
 
 #include "forms/FormHelpers.h"
 #include "forms/statements/StatementBlocks.h"
+#include "forms/year2009/Year2009.h"
 #include "model/Access.h"
 #include "model/Globals.h"
 #include "model/Services.h"
+#include "platform/Rounding.h"
 
 namespace qm {
 
@@ -38,6 +40,17 @@ const std::vector<Row>& incomeRows() {
 }
 // Deductions counted with the losses, rows 12 to 18.
 const char* const kLossLines[] = {"line253", "line254", "line217", "line244", "line248", "line249", "line250"};
+// The part of line 256 that the non-capital loss counts as it counts line 250:
+// the amounts deductible under paragraph 110(1)(f), which the detail of line
+// 256 tells apart. They are box 21 of the T4E slips, foreign pensions tax-free
+// in Canada, income exempt under a tax treaty, and the treaty's share of a
+// foreign pension; the amounts the person specifies on APPENDIX may be
+// deducted under other provisions (a vow of perpetual poverty, for one) and
+// are left to line 19.
+double exemptIncomeOf256(const ReturnLine& line, const ReturnLine& total) {
+    return total("box21", "T4E") + line("line256_0", "APPENDIX") + line("line256_1", "APPENDIX") +
+           year::t1Line256Share * line("line115_1", "APPENDIX");
+}
 // The three carried-back years of each section, with the section's available loss.
 const char* const kSections[][4] = {{"line6625", "line6626", "line6627", "lineF"},
                                     {"line6630", "line6631", "line6632", "lineI"},
@@ -79,6 +92,7 @@ void FormT1A::add_fields() {
     new_field("income20", fieldTypeMoney);
     for (int i = 1; i <= 9; ++i) new_field(format("loss%i", i), fieldTypeMoney);
     for (int i = 12; i <= 18; ++i) new_field(format("loss%i", i), fieldTypeMoney);
+    new_field("loss256", fieldTypeMoney);
     new_field("loss19", fieldTypeMoney);
     new_field("lineA", fieldTypeMoney);
     new_field("lineB", fieldTypeMoney);
@@ -124,10 +138,12 @@ void FormT1As::add_cal_srcs() {
             }
     }
     for (int i = 0; i < 7; ++i) add_field_src(format("loss%i", 12 + i), kLossLines[i], "T1");
+    links(*this, "loss256", {"T4E box21", "APPENDIX line256_0", "APPENDIX line256_1", "APPENDIX line115_1"});
     for (int i = 1; i <= 11; ++i) add_field_src("lineA", format("income%i", i));
     add_field_src("lineA", "income20");
     for (int i = 1; i <= 19; ++i)
         if (i != 10 && i != 11) add_field_src("lineB", format("loss%i", i));
+    add_field_src("lineB", "loss256");
     links(*this, "lineC_1", {"lineA", "income22", "lineNote2"});
     links(*this, "lineC", {"lineC_1"});
     links(*this, "lineD", {"lineB", "lineC"});
@@ -193,6 +209,7 @@ QM_METHODS_BEGIN(FormT1A, FormData)
     QM_CAL(loss16_cal)
     QM_CAL(loss17_cal)
     QM_CAL(loss18_cal)
+    QM_CAL(loss256_cal)
     QM_CAL(lineA_cal)
     QM_CAL(lineB_cal)
     QM_CAL(lineC_1_cal)
@@ -247,6 +264,13 @@ void FormT1A::loss_cal(int row) {
     setResult(r ? pos(-amountOf(*r)) : 0);
 }
 
+// The amounts of line 256 deducted under paragraph 110(1)(f).
+void FormT1A::loss256_cal() {
+    const ReturnLine line = [](std::string_view field, std::string_view form) { return val(field, form); };
+    const ReturnLine total = [](std::string_view field, std::string_view form) { return fieldSumValue(field, form); };
+    setResult(pos(exemptIncomeOf256(line, total)));
+}
+
 // Line A: total income.
 void FormT1A::lineA_cal() {
     double total = val("income20");
@@ -258,7 +282,7 @@ void FormT1A::lineB_cal() {
     double total = 0;
     for (int i = 1; i <= 19; ++i)
         if (i != 10 && i != 11) total += val(format("loss%i", i));
-    setResult(total);
+    setResult(total + val("loss256"));
 }
 // Line C: net income, line A less the deductions and the adjustment, not below 0.
 void FormT1A::lineC_1_cal() { setResult(pos(val("lineA") - val("income22") - val("lineNote2"))); }
@@ -339,6 +363,7 @@ std::array<double, 5> workOutT1A(const ReturnLine& line, const ReturnLine& total
         if (r.row <= 9) lineB += pos(-x);
     }
     for (const char* l : kLossLines) lineB += pos(t1(l));
+    lineB += roundComputed(pos(exemptIncomeOf256(line, total)), 2);  // to the cent, as its line holds it
     // Lines C to F, and line H: the farming or fishing loss (Section II's lines 1 and 2 netted).
     const double lineC = pos(lineA - deductions - own("lineNote2"));
     const double lineD = pos(lineB - lineC);

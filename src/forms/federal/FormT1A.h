@@ -52,6 +52,7 @@ public:
     void loss16_cal() { loss_cal(16); }
     void loss17_cal() { loss_cal(17); }
     void loss18_cal() { loss_cal(18); }
+    void loss256_cal();
     void lineA_cal();
     void lineB_cal();
     void lineC_1_cal();

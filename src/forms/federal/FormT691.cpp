@@ -4,11 +4,11 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "forms/FormHelpers.h"
-#include "forms/federal/FormCARRY.h"
 #include "forms/federal/LossClaims.h"
 #include "forms/year2009/Year2009.h"
 #include "model/Access.h"
@@ -21,6 +21,22 @@ namespace {
 
 // The lines of the net capital losses of other years, a line for each period.
 constexpr std::array<const char*, 5> periodLines = {"line133", "line134", "line135", "line136", "line137"};
+
+// Lines 140 to 145: amounts of other years as typed, each made full by the
+// inclusion rate of its years; line 146 adds all but the first.
+struct OtherYears {
+    const char* line;
+    const char* atRate;
+    RatePeriod period;
+};
+constexpr OtherYears otherYears[] = {
+    {"line140", "line140_1", RatePeriod::before1988},  // before May 23, 1985
+    {"line141", "line141_1", RatePeriod::before1988},  // 1985 to 1987
+    {"line142", "line142_1", RatePeriod::of2000},
+    {"line143", "line143_1", RatePeriod::of1990To1999},
+    {"line144", "line144_1", RatePeriod::of1988And1989},
+    {"line145", "line145_1", RatePeriod::after2000},
+};
 
 // The result, or "0" when the line does not apply.
 void resultUnless(bool zero, double x) {
@@ -239,21 +255,13 @@ void FormT691s::add_cal_srcs() {
     const std::vector<LossLine::Period>& periods = capitalPeriods();
     for (std::size_t i = 0; i < periods.size(); ++i)
         t.add_field_src(std::string(periodLines.at(i)) + "_1", periods[i].incurred, "LOSS");
-    for (std::size_t i = 0; i < periods.size(); ++i) {
-        const std::string line = periodLines.at(i);
-        t.add_field_src(line, line + "_1");
-        if (periods[i].ownRate2000()) t.add_field_src(line, "IR", "CARRY");
-    }
-    links(t, "line138_1", {"line133", "line134", "line135", "line136", "line137"});
+    for (std::size_t i = 0; i < periods.size(); ++i)
+        linkAtRate(t, periodLines.at(i), std::string(periodLines.at(i)) + "_1", periods[i].rate);
+    for (const char* line : periodLines) t.add_field_src("line138_1", line);
     links(t, "line138", {"line138_1"});
     links(t, "line139", {"line132", "line138"});
-    links(t, "line140", {"line140_1"});
-    links(t, "line141", {"line141_1"});
-    links(t, "line142", {"line142_1", "CARRY IR"});
-    links(t, "line143", {"line143_1"});
-    links(t, "line144", {"line144_1"});
-    links(t, "line145", {"line145_1"});
-    links(t, "line146_1", {"line141", "line142", "line143", "line144", "line145"});
+    for (const OtherYears& o : otherYears) linkAtRate(t, o.line, o.atRate, o.period);
+    for (const OtherYears& o : std::span(otherYears).subspan(1)) t.add_field_src("line146_1", o.line);
     links(t, "line146", {"line146_1"});
     links(t, "line147", {"line140", "line146"});
     links(t, "line148", {"line138", "line139"});
@@ -717,25 +725,28 @@ void FormT691::line132_cal() { setResult(pos(val("line130") - val("line131"))); 
 void FormT691::periodIncurred(std::size_t period) { setResult(val(capitalPeriods().at(period - 1).incurred, "LOSS")); }
 // Each made a full amount by its inclusion rate; that of 2000 nothing while the rate is not known.
 void FormT691::periodFull(std::size_t period) {
-    const LossLine::Period& p = capitalPeriods().at(period - 1);
-    const double rate2000 = p.ownRate2000() ? knownRate2000() : 0;
-    resultUnless(p.ownRate2000() && rate2000 == 0,
-                 p.toFull(val(std::string(periodLines.at(period - 1)) + "_1"), rate2000));
+    setFullAmount(capitalPeriods().at(period - 1).rate, val(std::string(periodLines.at(period - 1)) + "_1"));
 }
-void FormT691::line138_1_cal() { setResult(val("line133") + val("line134") + val("line135") + val("line136") + val("line137")); }
+void FormT691::line138_1_cal() {
+    double total = 0;
+    for (const char* line : periodLines) total += val(line);
+    setResult(total);
+}
 void FormT691::line138_cal() { setResult(val("line138_1")); }
 // Line 139: line 132 or line 138, whichever is less.
 void FormT691::line139_cal() { setResult(std::min(val("line132"), val("line138"))); }
-void FormT691::line140_cal() { setResult(2 * val("line140_1")); }
-void FormT691::line141_cal() { setResult(2 * val("line141_1")); }
-void FormT691::line142_cal() {
-    const double rate = knownRate2000();
-    resultUnless(rate == 0, val("line142_1") / rate);
+// Lines 140 to 145: each amount made full by the inclusion rate of its years;
+// that of 2000 nothing while the rate is not known.
+void FormT691::otherYearsMadeFull(std::size_t row) {
+    const OtherYears& o = otherYears[row];
+    setFullAmount(o.period, val(o.atRate));
 }
-void FormT691::line143_cal() { setResult(val("line143_1") * 4 / 3); }
-void FormT691::line144_cal() { setResult(val("line144_1") * 3 / 2); }
-void FormT691::line145_cal() { setResult(2 * val("line145_1")); }
-void FormT691::line146_1_cal() { setResult(val("line141") + val("line142") + val("line143") + val("line144") + val("line145")); }
+// Line 146: lines 141 to 145.
+void FormT691::line146_1_cal() {
+    double total = 0;
+    for (const OtherYears& o : std::span(otherYears).subspan(1)) total += val(o.line);
+    setResult(total);
+}
 void FormT691::line146_cal() { setResult(val("line146_1")); }
 void FormT691::line147_cal() { setResult(pos(val("line140") - val("line146"))); }
 void FormT691::line148_cal() { setResult(pos(val("line138") - val("line139"))); }

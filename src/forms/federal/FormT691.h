@@ -165,12 +165,12 @@ public:
     void line138_1_cal();
     void line138_cal();
     void line139_cal();
-    void line140_cal();
-    void line141_cal();
-    void line142_cal();
-    void line143_cal();
-    void line144_cal();
-    void line145_cal();
+    void line140_cal() { otherYearsMadeFull(0); }
+    void line141_cal() { otherYearsMadeFull(1); }
+    void line142_cal() { otherYearsMadeFull(2); }
+    void line143_cal() { otherYearsMadeFull(3); }
+    void line144_cal() { otherYearsMadeFull(4); }
+    void line145_cal() { otherYearsMadeFull(5); }
     void line146_1_cal();
     void line146_cal();
     void line147_cal();
@@ -186,6 +186,7 @@ public:
 private:
     void periodIncurred(std::size_t period);
     void periodFull(std::size_t period);
+    void otherYearsMadeFull(std::size_t row);
 };
 class FormT691s : public FormTypeOf<FormT691> {
 public:

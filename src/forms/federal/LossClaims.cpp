@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <stdexcept>
 
+#include "forms/federal/FormCARRY.h"
 #include "model/Access.h"
+#include "model/FormBase.h"
 #include "platform/Rounding.h"
 
 namespace qm {
@@ -25,7 +28,67 @@ std::vector<double> takenInOrder(const std::vector<double>& claims, double amoun
     return taken;
 }
 
-// ---- The table
+// ---- The inclusion rates of capital gains
+
+namespace {
+// The rate of each period the law fixed; 2000 has none of its own.
+struct FixedRate {
+    RatePeriod period;
+    int numerator;
+    int denominator;
+};
+constexpr FixedRate fixedRates[] = {
+    {RatePeriod::before1988, 1, 2},
+    {RatePeriod::of1988And1989, 2, 3},
+    {RatePeriod::of1990To1999, 3, 4},
+    {RatePeriod::after2000, 1, 2},
+};
+const FixedRate& fixedRate(RatePeriod period) {
+    for (const FixedRate& r : fixedRates)
+        if (r.period == period) return r;
+    throw std::out_of_range("no fixed inclusion rate of 2000");
+}
+}  // namespace
+
+double fullAmount(RatePeriod period, double atRate, double rate2000) {
+    if (period == RatePeriod::of2000) return rate2000 == 0 ? 0 : atRate / rate2000;
+    const FixedRate& r = fixedRate(period);
+    return atRate * r.denominator / r.numerator;
+}
+// The current rate is one half: an amount at a rate r is worth 1 / (2 r) of itself.
+double atCurrentRate(RatePeriod period, double atRate, double rate2000) {
+    if (period == RatePeriod::of2000) return rate2000 == 0 ? 0 : atRate / (rate2000 * 2);
+    const FixedRate& r = fixedRate(period);
+    return atRate * r.denominator / (2 * r.numerator);
+}
+double atPeriodRate(RatePeriod period, double atCurrent, double rate2000) {
+    if (period == RatePeriod::of2000) return atCurrent * (2 * rate2000);
+    const FixedRate& r = fixedRate(period);
+    return atCurrent * (2 * static_cast<double>(r.numerator) / r.denominator);
+}
+
+void linkAtRate(FormBase& type, std::string_view line, std::string_view atRate, RatePeriod period) {
+    type.add_field_src(line, atRate);
+    if (period == RatePeriod::of2000) type.add_field_src(line, "IR", "CARRY");
+}
+
+namespace {
+// An amount of 2000 counts for nothing while the rate is not known: "0".
+template <class Convert>
+void setAtRate(RatePeriod period, double atRate, Convert convert) {
+    const double rate2000 = period == RatePeriod::of2000 ? knownRate2000() : 0;
+    if (period == RatePeriod::of2000 && rate2000 == 0) {
+        setResult0(0);
+        return;
+    }
+    setResult(convert(period, atRate, rate2000));
+}
+}  // namespace
+
+void setFullAmount(RatePeriod period, double atRate) { setAtRate(period, atRate, fullAmount); }
+void setAtCurrentRate(RatePeriod period, double atRate) { setAtRate(period, atRate, atCurrentRate); }
+
+// ---- The kinds and the lines
 
 const char* const downToNilWords = "that brings your taxable income (line 260) to nil after your other deductions";
 
@@ -34,9 +97,9 @@ namespace {
 // A kind whose fields on LOSS are its prefix followed by "_amount" and the number
 // of each balance, "_total" and "_thisyear".
 LossLine::Kind kindOf(const char* prefix, const char* words, std::vector<std::string> balances, const char* claimCap,
-                      const char* t1aResult, const char* upTo = nullptr) {
+                      LossLine::Kept kept, const char* t1aResult, const char* upTo = nullptr) {
     const std::string p(prefix);
-    return {prefix, words, std::move(balances), p + "_total", p + "_thisyear", claimCap, t1aResult, upTo, {}};
+    return {prefix, words, std::move(balances), p + "_total", p + "_thisyear", claimCap, kept, t1aResult, upTo, {}};
 }
 std::vector<std::string> numbered(const char* prefix, int count) {
     std::vector<std::string> fields;
@@ -44,60 +107,77 @@ std::vector<std::string> numbered(const char* prefix, int count) {
     return fields;
 }
 
-// The net capital losses of five periods, each with the inclusion rate of its
-// years: before 1988 and after 2000 one half, 1988 and 1989 two thirds, 1990 to
-// 1999 three quarters, and 2000 the person's own.
+// The net capital losses of the five periods of the inclusion rate, each kept
+// as incurred and converted to the current rate.
 LossLine::Kind capitalLosses() {
     LossLine::Kind kind = kindOf("capital", "net capital losses", numbered("capital", 5),
                                  "You can't claim more than the total net capital losses from other years.",
-                                 "sectionIII_result");
-    const int rates[][2] = {{1, 2}, {2, 3}, {3, 4}, {0, 0}, {1, 2}};
+                                 LossLine::Kept::byPeriod, "sectionIII_result");
+    const RatePeriod rates[] = {RatePeriod::before1988, RatePeriod::of1988And1989, RatePeriod::of1990To1999,
+                                RatePeriod::of2000, RatePeriod::after2000};
     for (std::size_t i = 0; i < kind.balances.size(); ++i)
-        kind.periods.push_back({kind.balances[i] + "_1", kind.balances[i], rates[i][0], rates[i][1]});
+        kind.periods.push_back({kind.balances.at(i) + "_1", kind.balances.at(i), rates[i]});
     return kind;
 }
 
 }  // namespace
 
+const std::vector<LossLine::Kind>& lossKinds() {
+    using Kept = LossLine::Kept;
+    static const std::vector<LossLine::Kind> kinds = {
+        kindOf("limit", "limited partnership losses", {"limit_amount8687", "limit_amount1"},
+               "You can't claim more than the total limited partnership losses from other years.", Kept::inPools,
+               nullptr),
+        kindOf("restrictFarm", "restricted farm losses", numbered("restrictFarm", 10),
+               "You can't claim more than the total restricted farm losses from other years.", Kept::byYear,
+               "sectionV_result", "line141"),
+        kindOf("farm", "farming or fishing losses", numbered("farm", 10),
+               "You can't claim more than the total farm or fishing losses from other years.", Kept::byYear,
+               "sectionII_result"),
+        kindOf("nonCapital", "non-capital losses", numbered("nonCapital", 7),
+               "You can't claim more than the total non-capital losses from other years.", Kept::byYear,
+               "sectionI_result"),
+        capitalLosses(),
+        kindOf("personal", "listed personal property losses", numbered("personal", 7),
+               "You can't claim more than the total listed-personal-property losses from other years.", Kept::byYear,
+               "sectionIV_result"),
+    };
+    return kinds;
+}
+
+const LossLine::Kind& lossKindOf(std::string_view kind) {
+    for (const LossLine::Kind& k : lossKinds())
+        if (kind == k.prefix) return k;
+    throw std::out_of_range("no losses " + std::string(kind));
+}
+
 const std::vector<LossLine>& lossLines() {
+    auto kinds = [](std::initializer_list<const char*> prefixes) {
+        std::vector<std::reference_wrapper<const LossLine::Kind>> list;
+        for (const char* p : prefixes) list.emplace_back(lossKindOf(p));
+        return list;
+    };
     static const std::vector<LossLine> lines = {
-        {"T1", "line251",
-         {kindOf("limit", "limited partnership losses", {"limit_amount8687", "limit_amount1"},
-                 "You can't claim more than the total limited partnership losses from other years.", nullptr)},
-         {{"T5013", "box25"}, {"T5013A", "box25"}}, "box 25 of your T5013 and T5013A slips",
-         {}, true, "limited partnership losses", "line 251 of form T1"},
+        {"T1", "line251", kinds({"limit"}), {{"T5013", "box25"}, {"T5013A", "box25"}},
+         "box 25 of your T5013 and T5013A slips", std::nullopt, "limited partnership losses", "line 251 of form T1"},
         // Non-capital losses first, which are kept the fewest years; then
         // restricted farm losses, deductible only from farming income; then
         // farming or fishing losses. So what is not taken stays first with the
         // farming or fishing losses, then the restricted farm losses.
-        {"T1", "line252",
-         {kindOf("nonCapital", "non-capital losses", numbered("nonCapital", 7),
-                 "You can't claim more than the total non-capital losses from other years.", "sectionI_result"),
-          kindOf("restrictFarm", "restricted farm losses", numbered("restrictFarm", 10),
-                 "You can't claim more than the total restricted farm losses from other years.", "sectionV_result",
-                 "line141"),
-          kindOf("farm", "farming or fishing losses", numbered("farm", 10),
-                 "You can't claim more than the total farm or fishing losses from other years.", "sectionII_result")},
-         {}, nullptr,
-         {}, true, "non-capital, restricted farm and farming or fishing losses", "line 252 of form T1"},
-        // Net capital losses, in five periods, are deducted only from the year's
-        // taxable capital gains, and up to them even below a taxable income of
-        // nil: that part joins the year's non-capital loss (T1A counts line 253).
-        {"T1", "line253",
-         {capitalLosses()},
-         {}, nullptr,
-         {"T1", "line127", false, "these losses are deducted only from your taxable capital gains (line 127)"}, false,
+        {"T1", "line252", kinds({"nonCapital", "restrictFarm", "farm"}), {}, nullptr, std::nullopt,
+         "non-capital, restricted farm and farming or fishing losses", "line 252 of form T1"},
+        // Net capital losses are deducted only from the year's taxable capital
+        // gains, and up to them even below a taxable income of nil: that part
+        // joins the year's non-capital loss (T1A counts line 253).
+        {"T1", "line253", kinds({"capital"}), {}, nullptr,
+         LossLine::Room{"T1", "line127", false, "these losses are deducted only from your taxable capital gains (line 127)"},
          "net capital losses", "line 253 of form T1"},
         // Listed-personal-property losses come off the year's gains on such
         // property, before they are income: within those gains they never bring
         // taxable income below nil.
-        {"S3", "lpp_losses",
-         {kindOf("personal", "listed personal property losses", numbered("personal", 7),
-                 "You can't claim more than the total listed-personal-property losses from other years.",
-                 "sectionIV_result")},
-         {}, nullptr,
-         {"S3", "eighth_gain", true, "these losses are deducted only from your gains on listed personal property"},
-         false, "listed personal property losses", "form S3"},
+        {"S3", "lpp_losses", kinds({"personal"}), {}, nullptr,
+         LossLine::Room{"S3", "eighth_gain", true, "these losses are deducted only from your gains on listed personal property"},
+         "listed personal property losses", "form S3"},
     };
     return lines;
 }
@@ -115,12 +195,6 @@ const LossLine& lossLineOf(std::string_view kind) {
     throw std::out_of_range("no line takes the losses " + std::string(kind));
 }
 
-const LossLine::Kind& lossKindOf(std::string_view kind) {
-    for (const LossLine::Kind& k : lossLineOf(kind).kinds)
-        if (kind == k.prefix) return k;
-    throw std::out_of_range("no losses " + std::string(kind));
-}
-
 const std::vector<std::string>& lossBalances(std::string_view kind) { return lossKindOf(kind).balances; }
 
 const std::vector<LossLine::Period>& capitalPeriods() { return lossKindOf("capital").periods; }
@@ -129,19 +203,6 @@ const LossLine::Period& period2000() {
     for (const LossLine::Period& p : capitalPeriods())
         if (p.ownRate2000()) return p;
     throw std::out_of_range("no period of 2000");
-}
-
-// The current rate is one half: a loss at a rate r is worth 1 / (2 r) of itself.
-double LossLine::Period::toConverted(double incurred, double rate2000) const {
-    if (!ownRate2000()) return incurred * rateDenominator / (2 * rateNumerator);
-    return rate2000 == 0 ? 0 : incurred / (rate2000 * 2);
-}
-double LossLine::Period::toIncurred(double converted, double rate2000) const {
-    return converted * (ownRate2000() ? 2 * rate2000 : 2 * static_cast<double>(rateNumerator) / rateDenominator);
-}
-double LossLine::Period::toFull(double incurred, double rate2000) const {
-    if (!ownRate2000()) return incurred * rateDenominator / rateNumerator;
-    return rate2000 == 0 ? 0 : incurred / rate2000;
 }
 
 // ---- What a line takes
@@ -157,11 +218,11 @@ namespace {
 int placeOf(const LossLine* line, std::string_view kind) {
     if (!line) return -1;
     for (std::size_t i = 0; i < line->kinds.size(); ++i)
-        if (kind == line->kinds[i].prefix) return static_cast<int>(i);
+        if (kind == line->kinds[i].get().prefix) return static_cast<int>(i);
     return -1;
 }
 
-// The claims as the line counts them, its slip amounts and its rooms.
+// The claims as the line counts them and its slip amounts.
 LossLineSplit counted(const LossLine& line, const ReturnLine& amount, const ReturnLine& total) {
     LossLineSplit split;
     split.line = &line;
@@ -171,18 +232,21 @@ LossLineSplit counted(const LossLine& line, const ReturnLine& amount, const Retu
             lossClaimed(kind, k.upTo ? amount(k.upTo, line.form) : std::numeric_limits<double>::infinity()));
     }
     for (const auto& [form, field] : line.slips) split.slips += total(field, form);
-    if (line.room.form)
-        split.ownRoom = std::max(0.0, line.room.overCopies ? total(line.room.field, line.room.form)
-                                                         : amount(line.room.field, line.room.form));
-    if (line.downToNil) {
-        double room = amount("line236", "T1");
-        for (const char* d : deductionsInOrder()) {
-            if (std::string_view(d) == line.line) break;
-            room -= amount(d, "T1");
-        }
-        split.nilRoom = std::max(0.0, room);
-    }
     return split;
+}
+
+// What the line may take: its own room, or what the deductions before it leave
+// of net income; never below 0.
+double roomOf(const LossLine& line, const ReturnLine& amount, const ReturnLine& total) {
+    if (line.room)
+        return std::max(0.0, line.room->overCopies ? total(line.room->field, line.room->form)
+                                                   : amount(line.room->field, line.room->form));
+    double room = amount("line236", "T1");
+    for (const char* d : deductionsInOrder()) {
+        if (std::string_view(d) == line.line) break;
+        room -= amount(d, "T1");
+    }
+    return std::max(0.0, room);
 }
 }  // namespace
 
@@ -196,8 +260,7 @@ double LossLineSplit::takenOf(std::string_view kind) const {
 }
 const char* LossLineSplit::roomWords() const {
     if (!line) return nullptr;
-    if (line->room.form && ownRoom <= nilRoom) return line->room.words;
-    return line->downToNil ? downToNilWords : nullptr;
+    return line->room ? line->room->words : downToNilWords;
 }
 
 namespace {
@@ -211,11 +274,7 @@ LossLineSplit& shareOut(LossLineSplit& split, double room) {
 
 LossLineSplit workOutLossLine(const LossLine& line, const ReturnLine& amount, const ReturnLine& total) {
     LossLineSplit split = counted(line, amount, total);
-    const double room = std::min(split.ownRoom, split.nilRoom);
-    if (!std::isinf(room)) return shareOut(split, room);
-    split.slipsTaken = split.slips;
-    split.taken = split.claimed;
-    return split;
+    return shareOut(split, roomOf(line, amount, total));
 }
 
 LossLineSplit shareLossLine(const LossLine& line, const ReturnLine& amount, const ReturnLine& total, double shown) {

@@ -88,10 +88,12 @@ TEST(LossRules, WholeDollarsAddUpToTheLineAndPassNoPartRoundedUp) {
 
 // The table of the loss lines is whole: every line and kind has the words a
 // review row names it by, and a line with its own room says why it holds there.
-// Each kind is taken by its line and kept its years, a kind no line takes is
-// refused, and the lines held at a taxable income of nil share it in the order
-// of the deductions, as written out here.
+// The kinds stand in the order LOSS declares them, each taken by its line in
+// that line's order and kept its years, pools or periods; a kind no line takes
+// is refused, and the lines held at a taxable income of nil share it in the
+// order of the deductions, as written out here.
 TEST(LossRules, EveryLossLineHasItsKindsRoomAndWords) {
+    using Kept = qm::LossLine::Kept;
     auto filled = [](const char* text) { return text != nullptr && *text != '\0'; };
     EXPECT_TRUE(filled(qm::downToNilWords));
     for (const qm::LossLine& line : qm::lossLines()) {
@@ -100,23 +102,21 @@ TEST(LossRules, EveryLossLineHasItsKindsRoomAndWords) {
         EXPECT_TRUE(filled(line.losses));
         EXPECT_TRUE(filled(line.where));
         EXPECT_EQ(line.slips.empty(), !filled(line.slipWords));
-        if (line.room.form) {
-            EXPECT_TRUE(filled(line.room.field) && filled(line.room.words));
+        if (line.room) {
+            EXPECT_TRUE(filled(line.room->form) && filled(line.room->field) && filled(line.room->words));
         }
-        // Without a room of its own, a line stops at taxable income of nil.
-        EXPECT_TRUE(line.room.form || line.downToNil);
-        ASSERT_FALSE(line.kinds.empty());
         for (const qm::LossLine::Kind& kind : line.kinds) EXPECT_TRUE(filled(kind.words)) << kind.prefix;
     }
-    // Each kind: the line that takes it, whether that line stops at a taxable
-    // income of nil, the years, pools or periods LOSS keeps of it, the words
-    // refusing a claim above its total, and the section of T1A whose loss goes
-    // on to its newest year.
+    // Each kind, in the order of LOSS: the line that takes it, whether that
+    // line stops at a taxable income of nil, the years, pools or periods LOSS
+    // keeps of it and how, the words refusing a claim above its total, and the
+    // section of T1A whose loss goes on to its newest year or period.
     struct Kind {
         const char* prefix;
         const char* line;
         bool downToNil;
         std::vector<std::string> balances;
+        Kept kept;
         const char* cap;
         const char* t1aResult;
     };
@@ -127,34 +127,47 @@ TEST(LossRules, EveryLossLineHasItsKindsRoomAndWords) {
     };
     const std::string cap = "You can't claim more than the total ";
     const Kind kinds[] = {
-        {"limit", "line251", true, {"limit_amount8687", "limit_amount1"}, "limited partnership losses", nullptr},
-        {"nonCapital", "line252", true, years("nonCapital", 7), "non-capital losses", "sectionI_result"},
-        {"restrictFarm", "line252", true, years("restrictFarm", 10), "restricted farm losses", "sectionV_result"},
-        {"farm", "line252", true, years("farm", 10), "farm or fishing losses", "sectionII_result"},
-        {"capital", "line253", false, years("capital", 5), "net capital losses", "sectionIII_result"},
-        {"personal", "lpp_losses", false, years("personal", 7), "listed-personal-property losses", "sectionIV_result"},
+        {"limit", "line251", true, {"limit_amount8687", "limit_amount1"}, Kept::inPools, "limited partnership losses",
+         nullptr},
+        {"restrictFarm", "line252", true, years("restrictFarm", 10), Kept::byYear, "restricted farm losses",
+         "sectionV_result"},
+        {"farm", "line252", true, years("farm", 10), Kept::byYear, "farm or fishing losses", "sectionII_result"},
+        {"nonCapital", "line252", true, years("nonCapital", 7), Kept::byYear, "non-capital losses", "sectionI_result"},
+        {"capital", "line253", false, years("capital", 5), Kept::byPeriod, "net capital losses", "sectionIII_result"},
+        {"personal", "lpp_losses", false, years("personal", 7), Kept::byYear, "listed-personal-property losses",
+         "sectionIV_result"},
     };
-    std::size_t kindsInTable = 0;
-    for (const qm::LossLine& line : qm::lossLines()) kindsInTable += line.kinds.size();
-    EXPECT_EQ(kindsInTable, std::size(kinds));
-    for (const Kind& k : kinds) {
+    const std::vector<qm::LossLine::Kind>& table = qm::lossKinds();
+    ASSERT_EQ(table.size(), std::size(kinds));
+    std::size_t kindsOnLines = 0;
+    for (const qm::LossLine& line : qm::lossLines()) kindsOnLines += line.kinds.size();
+    EXPECT_EQ(kindsOnLines, std::size(kinds));
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const Kind& k = kinds[i];
+        const qm::LossLine::Kind& kind = table[i];
         SCOPED_TRACE(k.prefix);
-        const qm::LossLine& line = qm::lossLineOf(k.prefix);
-        const qm::LossLine::Kind& kind = qm::lossKindOf(k.prefix);
-        EXPECT_STREQ(line.line, k.line);
-        EXPECT_EQ(line.downToNil, k.downToNil);
         EXPECT_STREQ(kind.prefix, k.prefix);
+        EXPECT_EQ(&qm::lossKindOf(k.prefix), &kind);
+        const qm::LossLine& line = qm::lossLineOf(k.prefix);
+        EXPECT_STREQ(line.line, k.line);
+        EXPECT_EQ(line.downToNil(), k.downToNil);
         EXPECT_EQ(kind.balances, k.balances);
         EXPECT_EQ(kind.total, std::string(k.prefix) + "_total");
         EXPECT_EQ(kind.claim, std::string(k.prefix) + "_thisyear");
         EXPECT_EQ(kind.claimCap, cap + k.cap + " from other years.");
+        EXPECT_EQ(kind.kept, k.kept);
         EXPECT_EQ(kind.t1aResult == nullptr, k.t1aResult == nullptr);
         if (k.t1aResult) {
             EXPECT_STREQ(kind.t1aResult, k.t1aResult);
         }
-        EXPECT_EQ(kind.periods.empty(), std::string(k.prefix) != "capital");
+        EXPECT_EQ(kind.periods.size(), k.kept == Kept::byPeriod ? k.balances.size() : 0u);
     }
+    // Line 252 takes its kinds in their own order: non-capital losses first.
+    std::vector<std::string> line252;
+    for (const qm::LossLine::Kind& kind : qm::lossLineOf("farm").kinds) line252.push_back(kind.prefix);
+    EXPECT_EQ(line252, (std::vector<std::string>{"nonCapital", "restrictFarm", "farm"}));
     EXPECT_THROW(qm::lossLineOf("unknown"), std::out_of_range);
+    EXPECT_THROW(qm::lossKindOf("unknown"), std::out_of_range);
     // Line 253 before line 251: what it takes below nil is a non-capital loss
     // of the year; what lines 251 and 252 would take there is lost.
     const std::vector<std::string> order(qm::deductionsInOrder().begin(), qm::deductionsInOrder().end());
@@ -169,23 +182,26 @@ TEST(LossRules, EveryLossLineHasItsKindsRoomAndWords) {
 TEST(LossRules, NetCapitalLossesGoByTheInclusionRateOfTheirPeriod) {
     const std::vector<qm::LossLine::Period>& periods = qm::capitalPeriods();
     ASSERT_EQ(periods.size(), 5u);
+    using qm::RatePeriod;
     struct Case {
         const char* incurred;
         const char* converted;
+        RatePeriod rate;
         double worth;  // of 1,200.00 as incurred, at the current rate (2000: at 72%)
         double full;   // of 1,200.00 as incurred
     } cases[] = {
-        {"capital_amount1_1", "capital_amount1", 1200, 2400},
-        {"capital_amount2_1", "capital_amount2", 900, 1800},
-        {"capital_amount3_1", "capital_amount3", 800, 1600},
-        {"capital_amount4_1", "capital_amount4", 1200 / 1.44, 1200 / 0.72},
-        {"capital_amount5_1", "capital_amount5", 1200, 2400},
+        {"capital_amount1_1", "capital_amount1", RatePeriod::before1988, 1200, 2400},
+        {"capital_amount2_1", "capital_amount2", RatePeriod::of1988And1989, 900, 1800},
+        {"capital_amount3_1", "capital_amount3", RatePeriod::of1990To1999, 800, 1600},
+        {"capital_amount4_1", "capital_amount4", RatePeriod::of2000, 1200 / 1.44, 1200 / 0.72},
+        {"capital_amount5_1", "capital_amount5", RatePeriod::after2000, 1200, 2400},
     };
     for (std::size_t i = 0; i < periods.size(); ++i) {
         SCOPED_TRACE(cases[i].incurred);
         const qm::LossLine::Period& p = periods[i];
         EXPECT_EQ(p.incurred, cases[i].incurred);
         EXPECT_EQ(p.converted, cases[i].converted);
+        EXPECT_EQ(p.rate, cases[i].rate);
         EXPECT_NEAR(p.toConverted(1200, 0.72), cases[i].worth, 1e-9);
         EXPECT_NEAR(p.toIncurred(cases[i].worth, 0.72), 1200, 1e-9);
         EXPECT_NEAR(p.toFull(1200, 0.72), cases[i].full, 1e-9);

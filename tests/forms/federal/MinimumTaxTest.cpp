@@ -128,6 +128,51 @@ TEST_F(MinimumTax, NetCapitalLossWorksheet) {
     EXPECT_EQ(print(), 0);
 }
 
+// Amounts of other years go by the inclusion rate of their years: T691 lines
+// 133 to 137 (LOSS's periods) and 140 to 145, and ABIL's deductions of earlier
+// years. Those of 2000 go by the person's own rate on CARRY, and count for
+// nothing while it is blank, 0 or a figure no 2000 return could have (as a
+// file may hold it); the others never read it.
+TEST_F(MinimumTax, AmountsOfOtherYearsGoByTheInclusionRateOfTheirYears) {
+    for (const char* f : {"capital_amount1_1", "capital_amount2_1", "capital_amount3_1", "capital_amount5_1"})
+        store("LOSS", f, "300");
+    store("LOSS", "capital_amount4_1", "720");
+    for (const char* f : {"line140_1", "line141_1", "line143_1", "line144_1", "line145_1"}) store("T691", f, "300");
+    store("T691", "line142_1", "720");
+    for (const char* f : {"line1_1", "line2_1", "line3_1", "line4_1", "line6_1"}) store("ABIL", f, "300");
+    store("ABIL", "line5_1", "720");
+    struct Case {
+        const char* rate;  // CARRY IR as saved
+        double full;       // 720 of 2000 made full at that rate
+    } cases[] = {{"", 0}, {"0", 0}, {"40", 0}, {"49.99", 0}, {"75.01", 0}, {"150", 0},
+                 {"50", 1440}, {"72", 1000}, {"75", 960}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rate);
+        store("CARRY", "IR", c.rate);
+        // Before 1988 and after 2000 one half, 1988 and 1989 two thirds, 1990 to 1999 three quarters.
+        const double fixed[] = {num("line133"), num("line134"), num("line135"), num("line137"), num("line140"),
+                                num("line141"), num("line143"), num("line144"), num("line145")};
+        const double fixedWant[] = {600, 450, 400, 600, 600, 600, 400, 450, 600};
+        for (std::size_t i = 0; i < std::size(fixed); ++i) EXPECT_DOUBLE_EQ(fixed[i], fixedWant[i]) << i;
+        for (const char* line : {"line136", "line142"}) {
+            EXPECT_DOUBLE_EQ(num(line), c.full) << line;
+            if (c.full == 0) {
+                EXPECT_EQ(value("T691", line), "0") << line;
+            }
+        }
+        EXPECT_DOUBLE_EQ(num("line138"), 2050 + c.full);
+        EXPECT_DOUBLE_EQ(num("line146"), 2050 + c.full);
+        // ABIL: 1985 to 1987, 1988 and 1989, 1990 to 1999, 2000 before February 28, 2000, 2001 on.
+        const double abil[] = {f("ABIL", "line1")->numValue, f("ABIL", "line2")->numValue, f("ABIL", "line3")->numValue,
+                               f("ABIL", "line4")->numValue, f("ABIL", "line5")->numValue, f("ABIL", "line6")->numValue};
+        const double abilWant[] = {600, 450, 400, 400, c.full, 600};
+        for (std::size_t i = 0; i < std::size(abil); ++i) EXPECT_DOUBLE_EQ(abil[i], abilWant[i]) << "ABIL line" << i + 1;
+        EXPECT_DOUBLE_EQ(f("ABIL", "line7")->numValue, 2450 + c.full);
+        // LOSS: 720 of 2000 at the current rate of one half.
+        EXPECT_DOUBLE_EQ(f("LOSS", "capital_amount4")->numValue, c.full / 2);
+    }
+}
+
 TEST_F(MinimumTax, EntriesAboveTheT1DeductionsAreRefused) {
     store("T1", "line221", "600");
     store("T1", "line232", "400");
