@@ -1,6 +1,7 @@
 #include "forms/federal/FormT2209.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "forms/FormHelpers.h"
 #include "forms/slips/SlipCommon.h"
@@ -13,16 +14,13 @@ namespace qm {
 
 namespace {
 
-// The slips' country slot fields each line adds, by slip.
+// The slips' country slot fields of business income and tax each line adds, by slip.
 struct SlipBox {
     const char* box;
     const char* form;
 };
-constexpr SlipBox line431Boxes[] = {{"box34", "T3"}, {"box16", "T5"}, {"nonBusi431", "T5013"}, {"nonBusi431", "T5013A"}};
-constexpr SlipBox line433Boxes[] = {{"box25", "T3"}, {"box15", "T5"}, {"nonBusi433", "T5013"}, {"nonBusi433", "T5013A"}};
 constexpr SlipBox line4Boxes[] = {{"box33", "T3"}, {"busi431", "T5013"}, {"busi431", "T5013A"}};
 constexpr SlipBox line5_1Boxes[] = {{"box24", "T3"}};
-constexpr const char* countrySlips[] = {"T3", "T5", "T5013", "T5013A"};
 constexpr const char* incomeNotFromSlips[] = {"foreign_employment_income_not_from_slips",
                                               "foreign_investment_income_not_from_slips",
                                               "foreign_pension_not_from_slips", "foreign_other_income_not_from_slips"};
@@ -41,9 +39,21 @@ constexpr SlotFamily slotFamilies[] = {{"amountCountry%d", "line10"},
 
 void linkSlipSlots(FormBase& t, const char* dest, std::span<const SlipBox> boxes) {
     links(t, dest, {"foreign_country"});
-    for (const char* slip : countrySlips) t.add_field_src(dest, "foreign_country", slip);
+    for (const ForeignSlip* slip : foreignSlips)
+        if (!slip->countryBoxes.empty()) t.add_field_src(dest, "foreign_country", slip->form);
     for (const SlipBox& b : boxes)
         for (int k = 0; k < countrySlots; ++k) t.add_field_src(dest, format("%@_country%d", b.box, k), b.form);
+}
+
+// A line of non-business income or tax: the field `box` picks of each foreign
+// slip, from its country slots, or as it stands on a slip of the first country only.
+void linkPropertySlips(FormBase& t, const char* dest, const char* PropertyForeignTax::*box) {
+    std::vector<SlipBox> slotted;
+    for (const ForeignSlip* slip : foreignSlips)
+        if (!slip->countryBoxes.empty()) slotted.push_back({slip->property.*box, slip->form});
+    linkSlipSlots(t, dest, slotted);
+    for (const ForeignSlip* slip : foreignSlips)
+        if (slip->countryBoxes.empty()) t.add_field_src(dest, slip->property.*box, slip->form);
 }
 
 
@@ -81,10 +91,12 @@ void FormT2209::add_fields() {
 
 void FormT2209s::add_cal_srcs() {
     FormBase& t = *this;
-    linkSlipSlots(t, "line431", line431Boxes);
-    links(t, "line431", {"T4PS box39", "foreign_tax_not_from_slips"});
-    linkSlipSlots(t, "line433", line433Boxes);
-    links(t, "line433", {"T4PS box37", "T4PS box38"});
+    linkPropertySlips(t, "line431", &PropertyForeignTax::tax);
+    for (const ForeignSlip* slip : foreignSlips)
+        if (slip->countryBoxes.empty()) t.add_field_src("line431", foreignTaxAbove15Field, slip->form);
+    links(t, "line431", {"foreign_tax_not_from_slips"});
+    linkPropertySlips(t, "line433", &PropertyForeignTax::income);
+    links(t, "line433", {"T4PS box38"});
     for (const char* f : incomeNotFromSlips) links(t, "line433", {f});
     linksIfPresent(t, "line433", {"T626 lineE", "T626 lineF"});
     links(t, "line2_2", {"T1 line236", "T1206 line6836", "T1 line244", "T1 line248", "T1 line249", "T1 line250",
@@ -166,6 +178,12 @@ double FormT2209::slips(const char* box, const char* form) {
     const int k = countrySlotOf(*this);
     return k < 0 ? 0 : fieldSumValue(format("%@_country%d", box, k), form);
 }
+// A field of each copy of the slip for this copy's country: from its country slots, or as it stands on a slip of
+// the first country only.
+double FormT2209::slips(const ForeignSlip& slip, const char* field) {
+    if (!slip.countryBoxes.empty()) return slips(field, slip.form);
+    return countrySlotOf(*this) == 0 ? fieldSumValue(field, slip.form) : 0;
+}
 
 // --- Part 1: non-business income.
 
@@ -173,15 +191,17 @@ double FormT2209::slips(const char* box, const char* form) {
 // from property (its slot holds no more), the tax typed here as it stands; T4PS slips count for country 0.
 void FormT2209::line431_cal() {
     double x = val("foreign_tax_not_from_slips");
-    for (const SlipBox& b : line431Boxes) x += slips(b.box, b.form);
-    if (countrySlotOf(*this) == 0) x += fieldSumValue("box39", "T4PS");
+    for (const ForeignSlip* slip : foreignSlips)
+        x += slips(*slip, slip->property.tax) -
+             (slip->countryBoxes.empty() ? slips(*slip, foreignTaxAbove15Field) : 0);
     setResult(pos(x));
 }
-// Line 433: net foreign non-business income, less the income the overseas employment credit covers.
+// Line 433: net foreign non-business income (T4PS capital gains with it), less the income the overseas employment
+// credit covers.
 void FormT2209::line433_cal() {
     double x = 0;
-    for (const SlipBox& b : line433Boxes) x += slips(b.box, b.form);
-    if (countrySlotOf(*this) == 0) x += fieldSumValue("box37", "T4PS") + fieldSumValue("box38", "T4PS");
+    for (const ForeignSlip* slip : foreignSlips) x += slips(*slip, slip->property.income);
+    if (countrySlotOf(*this) == 0) x += fieldSumValue("box38", "T4PS");
     for (const char* f : incomeNotFromSlips) x += val(f);
     x -= std::min(linkedValue("lineE", "T626"), linkedValue("lineF", "T626"));
     setResult(pos(x));

@@ -2,6 +2,7 @@
 #pragma once
 #include "model/FormBase.h"
 namespace qm {
+struct ForeignSlip;
 class FormT2209 : public FormData {
     QM_FORM_METHODS(FormT2209)
 public:
@@ -43,6 +44,7 @@ public:
 
 private:
     double slips(const char* box, const char* form);
+    double slips(const ForeignSlip& slip, const char* field);
 };
 class FormT2209s : public FormTypeOf<FormT2209> {
 public:
