@@ -206,30 +206,53 @@ bool Prescreen::EPSCountries() {
 // A slip's foreign tax counts for the credit up to 15% of its foreign income
 // from property; the slip holds the part above, which is deducted on line 232
 // instead. Named on the slip, at the box or the other-information row that
-// holds the tax; a slip that shows no such income is told where it belongs.
+// holds the tax. The tax of a slip that shows no such income counts up to the
+// room the country's other slips leave; the part T2209 does not count is named
+// on those slips in the order T2209 reads them, each up to its own tax (the room
+// goes to the later ones), and each is told where the income belongs.
 // The tax typed on T2209 apart from slips counts as typed: where it is more than
 // 15% of the investment income typed beside it, with the other foreign income
 // typed there taken as taxed whole, the copy is named.
 bool Prescreen::EPSForeignTax() {
     const std::string line232 = "You can deduct it on line 232 of form T1 instead (enter it on form APPENDIX).";
+    const char* federal = "T2209";
+    // The tax of the slips without income each country's first copy of T2209 leaves uncounted, still to be named;
+    // -1 for a country no copy has, whose slips reach no credit.
+    std::array<double, countrySlots> uncounted;
+    uncounted.fill(-1);
+    for (int c = 0, n = copies(federal); c < n; ++c) {
+        const int k = countrySlot(text(federal, "foreign_country", c));
+        if (k >= 0 && uncounted[static_cast<std::size_t>(k)] < 0)
+            uncounted[static_cast<std::size_t>(k)] = num(federal, "uncountedTaxWithoutIncome", c);
+    }
     for (const ForeignSlip* slip : foreignSlips) {
         const char* f = slip->form;
         if (listedUnused(f)) continue;
         for (int c = 0, n = copies(f); c < n; ++c) {
-            const double above = num(f, foreignTaxAbove15Field, c);
+            double above = num(f, foreignTaxAbove15Field, c);
+            const bool withoutIncome = num(f, slip->property.income, c) <= 0;
+            if (withoutIncome) {
+                const int k = slip->countryBoxes.empty() ? 0 : countrySlot(text(f, "foreign_country", c));
+                if (k >= 0 && uncounted[static_cast<std::size_t>(k)] >= 0) {
+                    double& left = uncounted[static_cast<std::size_t>(k)];
+                    above = std::min(above, left);
+                    left -= above;
+                }
+            }
             if (roundTo(above, 2) <= 0) continue;
             std::string field = slip->taxField;
             for (int row = 1; slip->taxCode != 0 && fieldOf(f, format("add_box%d_num", row), c); ++row)
                 if (num(f, format("add_box%d_num", row), c) == slip->taxCode) field = format("add_box%d_amount", row);
             const std::string slipText = "Slip " + copyText(f, c + 1);
-            if (zero(f, slip->property.income, c))
-                item(slipText + ": all " + money(above) +
-                         " of its foreign tax is more than 15% of its foreign income from property, since the slip "
-                         "shows no such income, and the foreign tax credit (line 431 of form T2209) does not count "
-                         "it. The income the tax was paid on belongs on this slip, in box " +
+            if (withoutIncome)
+                item(slipText + ": " + money(above) +
+                         " of its foreign tax is not counted by the foreign tax credit (line 431 of form T2209). The "
+                         "slip shows no foreign income from property, so its tax is measured against 15% of the "
+                         "country's foreign income from property on the other slips, less the tax those slips count. "
+                         "The income the tax was paid on belongs on this slip, in box " +
                          std::to_string(slip->incomeBox) +
-                         ": move it there if it is on another slip. Otherwise you can deduct the tax on line 232 of "
-                         "form T1 (enter it on form APPENDIX).",
+                         ": move it there if it is on another slip. Otherwise you can deduct the part not counted on "
+                         "line 232 of form T1 (enter it on form APPENDIX).",
                      0, field, f, c + 1);
             else
                 item(slipText + ": " + money(above) +
@@ -238,7 +261,6 @@ bool Prescreen::EPSForeignTax() {
                      0, field, f, c + 1);
         }
     }
-    const char* federal = "T2209";
     for (int c = 0, n = copies(federal); c < n; ++c) {
         const double investment = num(federal, "foreign_investment_income_not_from_slips", c);
         if (investment <= 0) continue;

@@ -1,7 +1,8 @@
 // The foreign tax of each slip counts for the foreign tax credit (T2209 line
-// 431) up to 15% of the slip's foreign income from property, none of it on a
-// slip that shows no such income; the review names the part above and line 232,
-// where it is deducted instead. The tax typed on T2209 counts as typed, and the
+// 431) up to 15% of the slip's foreign income from property; the tax of a slip
+// that shows no such income counts up to the 15% the country's other slips leave
+// unused. The review names the part not counted and line 232, where it is
+// deducted instead. The tax typed on T2209 counts as typed, and the
 // review names what is above 15% of the investment income typed beside it.
 #include "review/ReviewFixture.h"
 
@@ -50,11 +51,12 @@ std::string above(const char* slip, const char* amount) {
            "form APPENDIX).";
 }
 std::string noIncome(const char* slip, const char* amount, const char* box) {
-    return "Slip " + std::string(slip) + ": all " + amount +
-           " of its foreign tax is more than 15% of its foreign income from property, since the slip shows no such "
-           "income, and the foreign tax credit (line 431 of form T2209) does not count it. The income the tax was "
-           "paid on belongs on this slip, in box " + box + ": move it there if it is on another slip. Otherwise you "
-           "can deduct the tax on line 232 of form T1 (enter it on form APPENDIX).";
+    return "Slip " + std::string(slip) + ": " + amount +
+           " of its foreign tax is not counted by the foreign tax credit (line 431 of form T2209). The slip shows no "
+           "foreign income from property, so its tax is measured against 15% of the country's foreign income from "
+           "property on the other slips, less the tax those slips count. The income the tax was paid on belongs on "
+           "this slip, in box " + box + ": move it there if it is on another slip. Otherwise you can deduct the part "
+           "not counted on line 232 of form T1 (enter it on form APPENDIX).";
 }
 std::string typedAbove(const char* amount) {
     return std::string("Form T2209 (1): ") + amount +
@@ -104,18 +106,36 @@ const std::vector<TaxCase> cases = {
      1500, {review("T5", "add_box2_amount", above("T5 (1)", "1,500.00"))}},
     {"T4PSAt10Percent", t4ps("10000", "1000"), 1000, {}},
     {"T4PSAt30Percent", t4ps("10000", "3000"), 1500, {review("T4PS", "box39", above("T4PS (1)", "1,500.00"))}},
-    // Income on one slip and the tax on another: the tax is measured against its
-    // own slip's income, none, so no slip's tax escapes the 15%.
-    {"IncomeOnT5TaxOnT3", t5("10000", "") + t3("", "3000"), 0,
-     {review("T3", "add_box2_amount", noIncome("T3 (1)", "3,000.00", "25"))}},
-    {"IncomeOnT3TaxOnT5", t3("10000", "") + t5("", "3000"), 0,
-     {review("T5", "add_box2_amount", noIncome("T5 (1)", "3,000.00", "15"))}},
-    {"IncomeOnOneT5TaxOnAnother", t5("10000", "") + t5("", "3000", 1), 0,
-     {review("T5", "add_box2_amount", noIncome("T5 (2)", "3,000.00", "15"), 1)}},
+    // Income on one slip and the tax on another: the tax of the slip without
+    // income counts up to the 15% the slips with income leave unused, 1,500 of
+    // 10,000, so no tax escapes the 15%.
+    {"IncomeOnT5TaxOnT3", t5("10000", "") + t3("", "3000"), 1500,
+     {review("T3", "add_box2_amount", noIncome("T3 (1)", "1,500.00", "25"))}},
+    {"IncomeOnT3TaxOnT5", t3("10000", "") + t5("", "3000"), 1500,
+     {review("T5", "add_box2_amount", noIncome("T5 (1)", "1,500.00", "15"))}},
+    {"IncomeOnOneT5TaxOnAnother", t5("10000", "") + t5("", "3000", 1), 1500,
+     {review("T5", "add_box2_amount", noIncome("T5 (2)", "1,500.00", "15"), 1)}},
+    {"T4PSTaxWithoutIncome", t5("10000", "") + t4ps("", "3000"), 1500,
+     {review("T4PS", "box39", noIncome("T4PS (1)", "1,500.00", "37"))}},
+    // Room enough for the whole tax: counted, nothing named.
+    {"TaxWithoutIncomeWithinTheRoom", t5("10000", "") + t3("", "1000"), 1000, {}},
+    // The slip with income counts 1,000 of its own: 500 of room is left.
+    {"RoomPartlyUsed", t5("10000", "1000") + t3("", "3000"), 1500,
+     {review("T3", "add_box2_amount", noIncome("T3 (1)", "2,500.00", "25"))}},
+    // Two slips without income share the room of 1,500: the 1,500 not counted is
+    // named on them in the order T2209 reads them, each up to its own tax.
+    {"TwoSlipsShareTheRoom", t5("10000", "") + t3("", "1000") + t5("", "2000", 1), 1500,
+     {review("T3", "add_box2_amount", noIncome("T3 (1)", "1,000.00", "25")),
+      review("T5", "add_box2_amount", noIncome("T5 (2)", "500.00", "15"), 1)}},
+    // No slip of the country shows income: no room, nothing counted.
+    {"TaxWithoutIncomeAnywhere", t3("", "3000"), 0, {review("T3", "add_box2_amount", noIncome("T3 (1)", "3,000.00", "25"))}},
     {"PartnershipTaxWithoutIncome", partnership("T5013", "", "300"), 0,
      {review("T5013", "box81", noIncome("T5013 (1)", "300.00", "55"))}},
-    {"T4PSTaxWithoutIncome", t5("10000", "") + t4ps("", "300"), 0,
-     {review("T4PS", "box39", noIncome("T4PS (1)", "300.00", "37"))}},
+    // Another country's income gives no room.
+    {"IncomeOfAnotherCountry",
+     t5("10000", "") + t3("", "3000") +
+         std::vector<Entry>{{"T3", "foreign_country", "1"}, {"T2209", "foreign_country", "1", 1}},
+     0, {review("T3", "add_box2_amount", noIncome("T3 (1)", "3,000.00", "25"))}},
     // The tax typed on T2209 apart from slips stays as typed; the part above 15%
     // of the investment income typed beside it is named.
     {"TaxTypedOnTheFormAt30Percent", typed("10000", "3000"), 3000, {review("T2209", "foreign_tax_not_from_slips", typedAbove("1,500.00"))}},

@@ -45,17 +45,26 @@ void linkSlipSlots(FormBase& t, const char* dest, std::span<const SlipBox> boxes
         for (int k = 0; k < countrySlots; ++k) t.add_field_src(dest, format("%@_country%d", b.box, k), b.form);
 }
 
-// A line of non-business income or tax: the field `box` picks of each foreign
-// slip, from its country slots, or as it stands on a slip of the first country only.
-void linkPropertySlips(FormBase& t, const char* dest, const char* PropertyForeignTax::*box) {
+// A field of a foreign slip, by kind of slip.
+using SlipField = const char* (*)(const ForeignSlip&);
+const char* propertyIncome(const ForeignSlip& slip) { return slip.property.income; }
+const char* propertyTax(const ForeignSlip& slip) { return slip.property.tax; }
+const char* taxWithoutIncome(const ForeignSlip&) { return foreignTaxWithoutIncomeField; }
+// A slip of the first country only holds the part of its tax above 15% as it stands: the tax it counts is the rest.
+const char* taxAbove15(const ForeignSlip& slip) { return slip.countryBoxes.empty() ? foreignTaxAbove15Field : nullptr; }
+
+// A line of non-business income or tax: the fields `fields` pick of each foreign
+// slip, from its country slots, or as they stand on a slip of the first country only.
+void linkPropertySlips(FormBase& t, const char* dest, std::initializer_list<SlipField> fields) {
     std::vector<SlipBox> slotted;
     for (const ForeignSlip* slip : foreignSlips)
-        if (!slip->countryBoxes.empty()) slotted.push_back({slip->property.*box, slip->form});
+        for (SlipField field : fields)
+            if (!slip->countryBoxes.empty() && field(*slip)) slotted.push_back({field(*slip), slip->form});
     linkSlipSlots(t, dest, slotted);
     for (const ForeignSlip* slip : foreignSlips)
-        if (slip->countryBoxes.empty()) t.add_field_src(dest, slip->property.*box, slip->form);
+        for (SlipField field : fields)
+            if (slip->countryBoxes.empty() && field(*slip)) t.add_field_src(dest, field(*slip), slip->form);
 }
-
 
 }  // namespace
 
@@ -69,6 +78,7 @@ void FormT2209::add_fields() {
     FormData::add_fields();
     pageNum = 0;
     new_field("foreignCreditEntitle", fieldTypeMoney);
+    new_field("uncountedTaxWithoutIncome", fieldTypeMoney);
     new_field("trigger", fieldTypeMoney);
     for (const SlotFamily& s : slotFamilies)
         for (int k = 0; k < countrySlots; ++k) new_field(format(s.pattern, k), fieldTypeMoney);
@@ -91,11 +101,10 @@ void FormT2209::add_fields() {
 
 void FormT2209s::add_cal_srcs() {
     FormBase& t = *this;
-    linkPropertySlips(t, "line431", &PropertyForeignTax::tax);
-    for (const ForeignSlip* slip : foreignSlips)
-        if (slip->countryBoxes.empty()) t.add_field_src("line431", foreignTaxAbove15Field, slip->form);
-    links(t, "line431", {"foreign_tax_not_from_slips"});
-    linkPropertySlips(t, "line433", &PropertyForeignTax::income);
+    for (const char* dest : {"uncountedTaxWithoutIncome", "line431"})
+        linkPropertySlips(t, dest, {propertyIncome, propertyTax, taxAbove15, taxWithoutIncome});
+    links(t, "line431", {"foreign_tax_not_from_slips", "uncountedTaxWithoutIncome"});
+    linkPropertySlips(t, "line433", {propertyIncome});
     links(t, "line433", {"T4PS box38"});
     for (const char* f : incomeNotFromSlips) links(t, "line433", {f});
     linksIfPresent(t, "line433", {"T626 lineE", "T626 lineF"});
@@ -138,6 +147,7 @@ void FormT2209s::add_cal_srcs() {
 }
 
 QM_METHODS_BEGIN(FormT2209, FormData)
+    QM_CAL(uncountedTaxWithoutIncome_cal)
     QM_CAL(line431_cal)
     QM_CAL(line433_cal)
     QM_CAL(line2_2_cal)
@@ -185,16 +195,34 @@ double FormT2209::slips(const ForeignSlip& slip, const char* field) {
     return countrySlotOf(*this) == 0 ? fieldSumValue(field, slip.form) : 0;
 }
 
+// The slips' foreign income from property and tax for this copy's country.
+FormT2209::SlipPropertyTax FormT2209::slipPropertyTax() {
+    SlipPropertyTax x;
+    for (const ForeignSlip* slip : foreignSlips) {
+        x.income += slips(*slip, slip->property.income);
+        x.counted += slips(*slip, slip->property.tax);
+        if (const char* above = taxAbove15(*slip)) x.counted -= slips(*slip, above);
+        x.withoutIncome += slips(*slip, foreignTaxWithoutIncomeField);
+    }
+    return x;
+}
+
 // --- Part 1: non-business income.
 
-// Line 431: non-business income tax paid to the country. Each slip's tax counts up to 15% of its foreign income
-// from property (its slot holds no more), the tax typed here as it stands; T4PS slips count for country 0.
+// The tax of the country's slips that show no foreign income from property is measured against the country's
+// income on its other slips: it counts up to the room those slips leave, 15% of the slips' income less the tax they
+// count. The part above the room is no credit; the review names it on those slips.
+void FormT2209::uncountedTaxWithoutIncome_cal() {
+    const SlipPropertyTax x = slipPropertyTax();
+    const double room = std::max(0.0, year::foreignPropertyTaxShare * x.income - x.counted);
+    setResult(std::max(0.0, x.withoutIncome - room));
+}
+// Line 431: non-business income tax paid to the country. Each slip that shows foreign income from property counts
+// its tax up to 15% of that income; the tax of the slips that show none counts up to the room the others leave;
+// the tax typed here counts as it stands. T4PS slips count for country 0.
 void FormT2209::line431_cal() {
-    double x = val("foreign_tax_not_from_slips");
-    for (const ForeignSlip* slip : foreignSlips)
-        x += slips(*slip, slip->property.tax) -
-             (slip->countryBoxes.empty() ? slips(*slip, foreignTaxAbove15Field) : 0);
-    setResult(pos(x));
+    const SlipPropertyTax x = slipPropertyTax();
+    setResult(pos(val("foreign_tax_not_from_slips") + x.counted + x.withoutIncome - val("uncountedTaxWithoutIncome")));
 }
 // Line 433: net foreign non-business income (T4PS capital gains with it), less the income the overseas employment
 // credit covers.

@@ -8,6 +8,7 @@ public:
     void add_fields() override;
     int printNum() override { return -1; }
     void foreignTaxAbove15_cal();
+    void foreignTaxWithoutIncome_cal();
     void box12_cal();
 };
 class FormT4PSs : public FormTypeOf<FormT4PS> {

@@ -85,44 +85,67 @@ void distributeTextRows(FormData& copy, std::initializer_list<const char*> codes
 
 namespace {
 std::string slotOf(const char* box, int k) { return format("%@_country%d", box, k); }
+// Each field of the slip kept in country slots: its country boxes, then the tax without income. None on a slip of
+// the first country only.
+template <class Each>
+void forEachSlotted(const ForeignSlip& slip, Each each) {
+    if (slip.countryBoxes.empty()) return;
+    for (const char* b : slip.countryBoxes) each(b);
+    each(foreignTaxWithoutIncomeField);
+}
 }  // namespace
 
 void declareForeignSlip(FormData& copy, const ForeignSlip& slip) {
-    for (const char* b : slip.countryBoxes)
+    forEachSlotted(slip, [&](const char* b) {
         for (int k = 0; k < countrySlots; ++k) copy.new_field(slotOf(b, k), fieldTypeMoney);
+    });
     copy.new_field(foreignTaxAbove15Field, fieldTypeMoney);
+    if (slip.countryBoxes.empty()) copy.new_field(foreignTaxWithoutIncomeField, fieldTypeMoney);
 }
 
 void linkForeignSlip(FormBase& type, const ForeignSlip& slip, std::string_view trigger) {
-    if (!slip.countryBoxes.empty()) type.add_field_src(trigger, "foreign_country");
-    for (const char* b : slip.countryBoxes) {
-        type.add_field_src(trigger, b);
-        for (int k = 0; k < countrySlots; ++k) type.add_field_src(slotOf(b, k), trigger);
-    }
     type.add_field_src(foreignTaxAbove15Field, slip.property.income);
     type.add_field_src(foreignTaxAbove15Field, slip.property.tax);
+    if (slip.countryBoxes.empty()) {
+        type.add_field_src(foreignTaxWithoutIncomeField, slip.property.income);
+        type.add_field_src(foreignTaxWithoutIncomeField, slip.property.tax);
+        return;
+    }
+    type.add_field_src(trigger, "foreign_country");
+    for (const char* b : slip.countryBoxes) type.add_field_src(trigger, b);
+    forEachSlotted(slip, [&](const char* b) {
+        for (int k = 0; k < countrySlots; ++k) type.add_field_src(slotOf(b, k), trigger);
+    });
 }
 
 void addForeignSlipSlots(MethodTable& table, const ForeignSlip& slip) {
-    for (const char* b : slip.countryBoxes)
+    forEachSlotted(slip, [&](const char* b) {
         for (int k = 0; k < countrySlots; ++k) addFilledByTrigger(table, {slotOf(b, k)});
+    });
 }
 
 void routeCountrySlots(FormData& copy, const ForeignSlip& slip) {
     const int country = countrySlotOf(copy);
-    for (const char* b : slip.countryBoxes)
+    forEachSlotted(slip, [&](const char* b) {
         for (int k = 0; k < countrySlots; ++k)
             if (FieldData* slot = copy.field(slotOf(b, k))) slot->setFieldValue(formatF0(0));
+    });
     if (country < 0 || country >= countrySlots) return;
     const double above = foreignTaxAbove15(slip);
     for (const char* b : slip.countryBoxes)
         if (FieldData* slot = copy.field(slotOf(b, country)))
             slot->setFieldValue(formatF(val(b) - (std::string_view(b) == slip.property.tax ? above : 0.0)));
+    if (FieldData* slot = copy.field(slotOf(foreignTaxWithoutIncomeField, country)))
+        slot->setFieldValue(formatF(foreignTaxWithoutIncome(slip)));
 }
 
 double foreignTaxAbove15(const ForeignSlip& slip) {
     const double income = val(slip.property.income), tax = val(slip.property.tax);
     return std::max(0.0, tax - year::foreignPropertyTaxShare * std::max(0.0, income));
+}
+
+double foreignTaxWithoutIncome(const ForeignSlip& slip) {
+    return val(slip.property.income) > 0 ? 0 : foreignTaxAbove15(slip);
 }
 
 void noteOtherCountry(const FormData& copy, const FieldData* changed) {

@@ -34,8 +34,11 @@ void distributeTextRows(FormData& copy, std::initializer_list<const char*> codes
 // Foreign income from property and the foreign tax paid on it, as two fields of
 // a slip. The tax counts as non-business income tax, and so for the foreign tax
 // credit, up to 15% of the income; the part above is deducted on line 232
-// instead. Tax on a slip that shows no such income is all above: the cap is
-// measured slip by slip, never against income shown on another slip.
+// instead. A slip that shows such income is measured on its own. Tax on a slip
+// that shows none (its income 0 or less) is above 15% of the slip's own income
+// whole; T2209 counts it only up to the 15% room that the country's slips with
+// income leave unused, so that income on one slip and tax on another never
+// escape the 15%.
 struct PropertyForeignTax {
     const char* income;
     const char* tax;
@@ -70,14 +73,23 @@ inline constexpr ForeignSlip t4psForeign{"T4PS", {}, {"box37", "box39"}, 37, "bo
 inline constexpr const ForeignSlip* foreignSlips[] = {&t3Foreign, &t5Foreign, &t5013Foreign, &t5013AForeign,
                                                       &t4psForeign};
 
-// The field of each such slip that holds the part of its tax above 15% of its income.
+// The field of each such slip that holds the part of its tax above 15% of its
+// own income: the whole tax on a slip that shows no such income.
 inline constexpr const char* foreignTaxAbove15Field = "foreignTaxAbove15";
 // That part, read from the copy being calculated.
 double foreignTaxAbove15(const ForeignSlip& slip);
-// Declares the country slots of the slip's boxes and the field of the tax above 15%.
+// The tax of a slip that shows no foreign income from property, for T2209 to
+// measure against its country's room: in the country slots
+// "foreignTaxWithoutIncome_country0" ... of a slip with country boxes, as it
+// stands on a slip of the first country only. Nothing on a slip with income.
+inline constexpr const char* foreignTaxWithoutIncomeField = "foreignTaxWithoutIncome";
+// That tax, read from the copy being calculated.
+double foreignTaxWithoutIncome(const ForeignSlip& slip);
+// Declares the country slots of the slip's boxes and the fields of the tax above 15% and without income.
 void declareForeignSlip(FormData& copy, const ForeignSlip& slip);
 // Links the slots to `trigger`, the trigger to the country number and the
-// boxes, and the tax above 15% to the income and the tax.
+// boxes, and the tax above 15% (and without income, on a slip of the first
+// country only) to the income and the tax.
 void linkForeignSlip(FormBase& type, const ForeignSlip& slip, std::string_view trigger);
 // Registers the slots as filled by the trigger.
 void addForeignSlipSlots(MethodTable& table, const ForeignSlip& slip);
@@ -85,7 +97,8 @@ void addForeignSlipSlots(MethodTable& table, const ForeignSlip& slip);
 // "<box>_country0" ... "<box>_country4" of each box is set to "0", then the slot
 // of the copy's country number (its field foreign_country) receives the box's
 // amount as read by the calculation, the tax's slot only the tax that counts for
-// the credit. A number that is no word of its list (a file's "7") names no slot.
+// the credit against the slip's own income; the slots of the tax without income
+// likewise. A number that is no word of its list (a file's "7") names no slot.
 void routeCountrySlots(FormData& copy, const ForeignSlip& slip);
 // A change of the slip's foreign country number to another country than the
 // first reminds that one country needs no number.
