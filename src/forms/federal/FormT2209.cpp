@@ -210,8 +210,9 @@ FormT2209::SlipPropertyTax FormT2209::slipPropertyTax() {
 // --- Part 1: non-business income.
 
 // The tax of the country's slips that show no foreign income from property is measured against the country's
-// income on its other slips: it counts up to the room those slips leave, 15% of the slips' income less the tax they
-// count. The part above the room is no credit; the review names it on those slips.
+// income on its other slips: it counts up to the room those slips leave, 15% of the income the country's slips
+// show (a loss shown on a slip lowers it) less the tax the slips with income count against their own. The part
+// above the room is no credit; the review names it on the slips without income.
 void FormT2209::uncountedTaxWithoutIncome_cal() {
     const SlipPropertyTax x = slipPropertyTax();
     const double room = std::max(0.0, year::foreignPropertyTaxShare * x.income - x.counted);
