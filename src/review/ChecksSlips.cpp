@@ -186,25 +186,18 @@ bool Prescreen::EPSCountries() {
                  "country number of its own.",
              1, "foreign_country", federal, c + 1);
     }
-    struct CountrySlip {
-        const char* form;
-        std::vector<const char*> boxes;  // the boxes of foreign income and foreign tax
-    };
-    static const CountrySlip slips[] = {{"T3", {"box24", "box25", "box33", "box34"}},
-                                        {"T5", {"box15", "box16"}},
-                                        {"T5013", {"nonBusi431", "nonBusi433", "busi431"}},
-                                        {"T5013A", {"nonBusi431", "nonBusi433", "busi431"}}};
-    for (const CountrySlip& slip : slips) {
-        if (listedUnused(slip.form)) continue;
-        for (int c = 0, n = copies(slip.form); c < n; ++c) {
-            const int k = countrySlot(text(slip.form, "foreign_country", c));
+    for (const ForeignSlip* slip : foreignSlips) {
+        if (slip->countryBoxes.empty() || listedUnused(slip->form)) continue;
+        for (int c = 0, n = copies(slip->form); c < n; ++c) {
+            const int k = countrySlot(text(slip->form, "foreign_country", c));
             if (k < 0 || copyOfCountry[static_cast<std::size_t>(k)] != 0) continue;
-            if (std::all_of(slip.boxes.begin(), slip.boxes.end(), [&](const char* b) { return zero(slip.form, b, c); }))
+            if (std::all_of(slip->countryBoxes.begin(), slip->countryBoxes.end(),
+                            [&](const char* b) { return zero(slip->form, b, c); }))
                 continue;
-            item("Slip " + copyText(slip.form, c + 1) + " has the foreign country number " + std::to_string(k) +
+            item("Slip " + copyText(slip->form, c + 1) + " has the foreign country number " + std::to_string(k) +
                      ", which no copy of form T2209 has: its foreign income and tax reach no foreign tax credit. "
                      "Give a copy of T2209 that number, or correct the slip's country number.",
-                 1, "foreign_country", slip.form, c + 1);
+                 1, "foreign_country", slip->form, c + 1);
         }
     }
     return true;
@@ -213,28 +206,77 @@ bool Prescreen::EPSCountries() {
 // A slip's foreign tax counts for the credit up to 15% of its foreign income
 // from property; the slip holds the part above, which is deducted on line 232
 // instead. Named on the slip, at the box or the other-information row that
-// holds the tax.
+// holds the tax. The tax of a slip that shows no such income counts up to the
+// room the country's other slips leave; the part T2209 does not count is named
+// on those slips in the order T2209 reads them, each up to its own tax (the room
+// goes to the later ones), and each is told where the income belongs.
+// The tax typed on T2209 apart from slips counts as typed: where it is more than
+// 15% of the investment income typed beside it, with the other foreign income
+// typed there taken as taxed whole, the copy is named.
 bool Prescreen::EPSForeignTax() {
-    struct TaxSlip {
-        const char* form;
-        const char* tax;    // the box of the tax
-        double code;        // the other-information code that fills it, 0 for a box typed as it stands
-    };
-    static const TaxSlip slips[] = {{"T3", "box34", 34}, {"T5", "box16", 16}, {"T5013", "box81", 0}, {"T5013A", "box81", 0}};
-    for (const TaxSlip& slip : slips) {
-        if (listedUnused(slip.form)) continue;
-        for (int c = 0, n = copies(slip.form); c < n; ++c) {
-            const double above = num(slip.form, foreignTaxAbove15Field, c);
+    const std::string line232 = "You can deduct it on line 232 of form T1 instead (enter it on form APPENDIX).";
+    const char* federal = "T2209";
+    // The tax of the slips without income each country's first copy of T2209 leaves uncounted, still to be named;
+    // -1 for a country no copy has, whose slips reach no credit.
+    std::array<double, countrySlots> uncounted;
+    uncounted.fill(-1);
+    for (int c = 0, n = copies(federal); c < n; ++c) {
+        const int k = countrySlot(text(federal, "foreign_country", c));
+        if (k >= 0 && uncounted[static_cast<std::size_t>(k)] < 0)
+            uncounted[static_cast<std::size_t>(k)] = num(federal, "uncountedTaxWithoutIncome", c);
+    }
+    for (const ForeignSlip* slip : foreignSlips) {
+        const char* f = slip->form;
+        if (listedUnused(f)) continue;
+        for (int c = 0, n = copies(f); c < n; ++c) {
+            double above = num(f, foreignTaxAbove15Field, c);
+            const bool withoutIncome = num(f, slip->property.income, c) <= 0;
+            if (withoutIncome) {
+                const int k = slip->countryBoxes.empty() ? 0 : countrySlot(text(f, "foreign_country", c));
+                if (k >= 0 && uncounted[static_cast<std::size_t>(k)] >= 0) {
+                    double& left = uncounted[static_cast<std::size_t>(k)];
+                    above = std::min(above, left);
+                    left -= above;
+                }
+            }
             if (roundTo(above, 2) <= 0) continue;
-            std::string field = slip.tax;
-            for (int row = 1; slip.code != 0 && fieldOf(slip.form, format("add_box%d_num", row), c); ++row)
-                if (num(slip.form, format("add_box%d_num", row), c) == slip.code) field = format("add_box%d_amount", row);
-            item("Slip " + copyText(slip.form, c + 1) + ": " + money(above) +
-                     " of its foreign tax is more than 15% of its foreign income from property, and the foreign tax "
-                     "credit (line 431 of form T2209) does not count it. You can deduct it on line 232 of form T1 "
-                     "instead (enter it on form APPENDIX).",
-                 0, field, slip.form, c + 1);
+            std::string field = slip->taxField;
+            for (int row = 1; slip->taxCode != 0 && fieldOf(f, format("add_box%d_num", row), c); ++row)
+                if (num(f, format("add_box%d_num", row), c) == slip->taxCode) field = format("add_box%d_amount", row);
+            const std::string slipText = "Slip " + copyText(f, c + 1);
+            if (withoutIncome)
+                item(slipText + ": " + money(above) +
+                         " of its foreign tax is not counted by the foreign tax credit (line 431 of form T2209). The "
+                         "slip shows no foreign income from property, so its tax is measured against 15% of the "
+                         "country's foreign income from property on the other slips, less the tax those slips count. "
+                         "The income the tax was paid on belongs on this slip, in box " +
+                         std::to_string(slip->incomeBox) +
+                         ": move it there if it is on another slip. Otherwise you can deduct the part not counted on "
+                         "line 232 of form T1 (enter it on form APPENDIX).",
+                     0, field, f, c + 1);
+            else
+                item(slipText + ": " + money(above) +
+                         " of its foreign tax is more than 15% of its foreign income from property, and the foreign "
+                         "tax credit (line 431 of form T2209) does not count it. " + line232,
+                     0, field, f, c + 1);
         }
+    }
+    for (int c = 0, n = copies(federal); c < n; ++c) {
+        const double investment = num(federal, "foreign_investment_income_not_from_slips", c);
+        if (investment <= 0) continue;
+        double other = 0;
+        for (const char* kind : {"foreign_employment_income_not_from_slips", "foreign_pension_not_from_slips",
+                                 "foreign_other_income_not_from_slips"})
+            other += std::max(0.0, num(federal, kind, c));
+        const double above = num(federal, "foreign_tax_not_from_slips", c) - other -
+                             year::foreignPropertyTaxShare * investment;
+        if (roundTo(above, 2) <= 0) continue;
+        item("Form " + copyText(federal, c + 1) + ": " + money(above) +
+                 " of the foreign tax typed on it is more than 15% of the foreign investment income typed on it, "
+                 "and the foreign tax credit (line 431) counts it as typed. Tax above 15% of income from property "
+                 "is no credit: if it was paid on that income, lower the foreign tax typed by " + money(above) +
+                 ". " + line232,
+             0, "foreign_tax_not_from_slips", federal, c + 1);
     }
     return true;
 }

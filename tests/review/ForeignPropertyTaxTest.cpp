@@ -1,6 +1,9 @@
 // The foreign tax of each slip counts for the foreign tax credit (T2209 line
-// 431) up to 15% of the slip's foreign income from property; the review names
-// the part above and line 232, where it is deducted instead.
+// 431) up to 15% of the slip's foreign income from property; the tax of a slip
+// that shows no such income counts up to the 15% the country's other slips leave
+// unused. The review names the part not counted and line 232, where it is
+// deducted instead. The tax typed on T2209 counts as typed, and the
+// review names what is above 15% of the investment income typed beside it.
 #include "review/ReviewFixture.h"
 
 namespace qmtest {
@@ -28,11 +31,39 @@ std::vector<Entry> operator+(std::vector<Entry> a, const std::vector<Entry>& b) 
     return a;
 }
 
+std::vector<Entry> t4ps(const char* income, const char* tax) {
+    std::vector<Entry> e;
+    if (*income) e.push_back({"T4PS", "box37", income});
+    if (*tax) e.push_back({"T4PS", "box39", tax});
+    return e;
+}
+std::vector<Entry> typed(const char* investment, const char* tax, const char* employment = "") {
+    std::vector<Entry> e{{"T2209", "foreign_investment_income_not_from_slips", investment},
+                         {"T2209", "foreign_tax_not_from_slips", tax}};
+    if (*employment) e.push_back({"T2209", "foreign_employment_income_not_from_slips", employment});
+    return e;
+}
+
 std::string above(const char* slip, const char* amount) {
     return "Slip " + std::string(slip) + ": " + amount +
            " of its foreign tax is more than 15% of its foreign income from property, and the foreign tax credit "
            "(line 431 of form T2209) does not count it. You can deduct it on line 232 of form T1 instead (enter it on "
            "form APPENDIX).";
+}
+std::string noIncome(const char* slip, const char* amount, const char* box) {
+    return "Slip " + std::string(slip) + ": " + amount +
+           " of its foreign tax is not counted by the foreign tax credit (line 431 of form T2209). The slip shows no "
+           "foreign income from property, so its tax is measured against 15% of the country's foreign income from "
+           "property on the other slips, less the tax those slips count. The income the tax was paid on belongs on "
+           "this slip, in box " + box + ": move it there if it is on another slip. Otherwise you can deduct the part "
+           "not counted on line 232 of form T1 (enter it on form APPENDIX).";
+}
+std::string typedAbove(const char* amount) {
+    return std::string("Form T2209 (1): ") + amount +
+           " of the foreign tax typed on it is more than 15% of the foreign investment income typed on it, and the "
+           "foreign tax credit (line 431) counts it as typed. Tax above 15% of income from property is no credit: if "
+           "it was paid on that income, lower the foreign tax typed by " + amount +
+           ". You can deduct it on line 232 of form T1 instead (enter it on form APPENDIX).";
 }
 
 struct TaxCase {
@@ -73,12 +104,48 @@ const std::vector<TaxCase> cases = {
     {"SlipOfTheSecondCountry",
      t5("10000", "3000") + std::vector<Entry>{{"T5", "foreign_country", "1"}, {"T2209", "foreign_country", "1", 1}},
      1500, {review("T5", "add_box2_amount", above("T5 (1)", "1,500.00"))}},
-    // A slip with its tax but no foreign income on it is taken as it stands.
-    {"PartnershipTaxWithoutIncome", partnership("T5013", "", "300"), 300, {}},
-    // The tax typed on T2209 apart from slips stays as typed.
-    {"TaxTypedOnTheForm",
-     {{"T2209", "foreign_investment_income_not_from_slips", "10000"}, {"T2209", "foreign_tax_not_from_slips", "3000"}},
-     3000, {}},
+    {"T4PSAt10Percent", t4ps("10000", "1000"), 1000, {}},
+    {"T4PSAt30Percent", t4ps("10000", "3000"), 1500, {review("T4PS", "box39", above("T4PS (1)", "1,500.00"))}},
+    // Income on one slip and the tax on another: the tax of the slip without
+    // income counts up to the 15% the slips with income leave unused, 1,500 of
+    // 10,000, so no tax escapes the 15%.
+    {"IncomeOnT5TaxOnT3", t5("10000", "") + t3("", "3000"), 1500,
+     {review("T3", "add_box2_amount", noIncome("T3 (1)", "1,500.00", "25"))}},
+    {"IncomeOnT3TaxOnT5", t3("10000", "") + t5("", "3000"), 1500,
+     {review("T5", "add_box2_amount", noIncome("T5 (1)", "1,500.00", "15"))}},
+    {"IncomeOnOneT5TaxOnAnother", t5("10000", "") + t5("", "3000", 1), 1500,
+     {review("T5", "add_box2_amount", noIncome("T5 (2)", "1,500.00", "15"), 1)}},
+    {"T4PSTaxWithoutIncome", t5("10000", "") + t4ps("", "3000"), 1500,
+     {review("T4PS", "box39", noIncome("T4PS (1)", "1,500.00", "37"))}},
+    // Room enough for the whole tax: counted, nothing named.
+    {"TaxWithoutIncomeWithinTheRoom", t5("10000", "") + t3("", "1000"), 1000, {}},
+    // The slip with income counts 1,000 of its own: 500 of room is left.
+    {"RoomPartlyUsed", t5("10000", "1000") + t3("", "3000"), 1500,
+     {review("T3", "add_box2_amount", noIncome("T3 (1)", "2,500.00", "25"))}},
+    // Two slips without income share the room of 1,500: the 1,500 not counted is
+    // named on them in the order T2209 reads them, each up to its own tax.
+    {"TwoSlipsShareTheRoom", t5("10000", "") + t3("", "1000") + t5("", "2000", 1), 1500,
+     {review("T3", "add_box2_amount", noIncome("T3 (1)", "1,000.00", "25")),
+      review("T5", "add_box2_amount", noIncome("T5 (2)", "500.00", "15"), 1)}},
+    // No slip of the country shows income: no room, nothing counted.
+    {"TaxWithoutIncomeAnywhere", t3("", "3000"), 0, {review("T3", "add_box2_amount", noIncome("T3 (1)", "3,000.00", "25"))}},
+    {"PartnershipTaxWithoutIncome", partnership("T5013", "", "300"), 0,
+     {review("T5013", "box81", noIncome("T5013 (1)", "300.00", "55"))}},
+    // Another country's income gives no room.
+    {"IncomeOfAnotherCountry",
+     t5("10000", "") + t3("", "3000") +
+         std::vector<Entry>{{"T3", "foreign_country", "1"}, {"T2209", "foreign_country", "1", 1}},
+     0, {review("T3", "add_box2_amount", noIncome("T3 (1)", "3,000.00", "25"))}},
+    // The tax typed on T2209 apart from slips stays as typed; the part above 15%
+    // of the investment income typed beside it is named.
+    {"TaxTypedOnTheFormAt30Percent", typed("10000", "3000"), 3000, {review("T2209", "foreign_tax_not_from_slips", typedAbove("1,500.00"))}},
+    {"TaxTypedOnTheFormAt15Percent", typed("10000", "1500"), 1500, {}},
+    // Foreign employment income typed beside it may carry any part of the tax.
+    {"TaxTypedWithEmploymentIncome", typed("10000", "3000", "2000"), 3000, {}},
+    {"TaxTypedAboveEmploymentIncome", typed("10000", "4000", "2000"), 4000,
+     {review("T2209", "foreign_tax_not_from_slips", typedAbove("500.00"))}},
+    // Tax typed with no investment income typed may be on any income: taken as it stands.
+    {"TaxTypedAlone", {{"T2209", "foreign_tax_not_from_slips", "300"}}, 300, {}},
 };
 
 class ForeignPropertyTax : public ReviewTest, public ::testing::WithParamInterface<TaxCase> {};

@@ -1,6 +1,7 @@
 #include "forms/federal/FormT2209.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "forms/FormHelpers.h"
 #include "forms/slips/SlipCommon.h"
@@ -13,16 +14,13 @@ namespace qm {
 
 namespace {
 
-// The slips' country slot fields each line adds, by slip.
+// The slips' country slot fields of business income and tax each line adds, by slip.
 struct SlipBox {
     const char* box;
     const char* form;
 };
-constexpr SlipBox line431Boxes[] = {{"box34", "T3"}, {"box16", "T5"}, {"nonBusi431", "T5013"}, {"nonBusi431", "T5013A"}};
-constexpr SlipBox line433Boxes[] = {{"box25", "T3"}, {"box15", "T5"}, {"nonBusi433", "T5013"}, {"nonBusi433", "T5013A"}};
 constexpr SlipBox line4Boxes[] = {{"box33", "T3"}, {"busi431", "T5013"}, {"busi431", "T5013A"}};
 constexpr SlipBox line5_1Boxes[] = {{"box24", "T3"}};
-constexpr const char* countrySlips[] = {"T3", "T5", "T5013", "T5013A"};
 constexpr const char* incomeNotFromSlips[] = {"foreign_employment_income_not_from_slips",
                                               "foreign_investment_income_not_from_slips",
                                               "foreign_pension_not_from_slips", "foreign_other_income_not_from_slips"};
@@ -41,11 +39,32 @@ constexpr SlotFamily slotFamilies[] = {{"amountCountry%d", "line10"},
 
 void linkSlipSlots(FormBase& t, const char* dest, std::span<const SlipBox> boxes) {
     links(t, dest, {"foreign_country"});
-    for (const char* slip : countrySlips) t.add_field_src(dest, "foreign_country", slip);
+    for (const ForeignSlip* slip : foreignSlips)
+        if (!slip->countryBoxes.empty()) t.add_field_src(dest, "foreign_country", slip->form);
     for (const SlipBox& b : boxes)
         for (int k = 0; k < countrySlots; ++k) t.add_field_src(dest, format("%@_country%d", b.box, k), b.form);
 }
 
+// A field of a foreign slip, by kind of slip.
+using SlipField = const char* (*)(const ForeignSlip&);
+const char* propertyIncome(const ForeignSlip& slip) { return slip.property.income; }
+const char* propertyTax(const ForeignSlip& slip) { return slip.property.tax; }
+const char* taxWithoutIncome(const ForeignSlip&) { return foreignTaxWithoutIncomeField; }
+// A slip of the first country only holds the part of its tax above 15% as it stands: the tax it counts is the rest.
+const char* taxAbove15(const ForeignSlip& slip) { return slip.countryBoxes.empty() ? foreignTaxAbove15Field : nullptr; }
+
+// A line of non-business income or tax: the fields `fields` pick of each foreign
+// slip, from its country slots, or as they stand on a slip of the first country only.
+void linkPropertySlips(FormBase& t, const char* dest, std::initializer_list<SlipField> fields) {
+    std::vector<SlipBox> slotted;
+    for (const ForeignSlip* slip : foreignSlips)
+        for (SlipField field : fields)
+            if (!slip->countryBoxes.empty() && field(*slip)) slotted.push_back({field(*slip), slip->form});
+    linkSlipSlots(t, dest, slotted);
+    for (const ForeignSlip* slip : foreignSlips)
+        for (SlipField field : fields)
+            if (slip->countryBoxes.empty() && field(*slip)) t.add_field_src(dest, field(*slip), slip->form);
+}
 
 }  // namespace
 
@@ -59,6 +78,7 @@ void FormT2209::add_fields() {
     FormData::add_fields();
     pageNum = 0;
     new_field("foreignCreditEntitle", fieldTypeMoney);
+    new_field("uncountedTaxWithoutIncome", fieldTypeMoney);
     new_field("trigger", fieldTypeMoney);
     for (const SlotFamily& s : slotFamilies)
         for (int k = 0; k < countrySlots; ++k) new_field(format(s.pattern, k), fieldTypeMoney);
@@ -81,10 +101,11 @@ void FormT2209::add_fields() {
 
 void FormT2209s::add_cal_srcs() {
     FormBase& t = *this;
-    linkSlipSlots(t, "line431", line431Boxes);
-    links(t, "line431", {"T4PS box39", "foreign_tax_not_from_slips"});
-    linkSlipSlots(t, "line433", line433Boxes);
-    links(t, "line433", {"T4PS box37", "T4PS box38"});
+    for (const char* dest : {"uncountedTaxWithoutIncome", "line431"})
+        linkPropertySlips(t, dest, {propertyIncome, propertyTax, taxAbove15, taxWithoutIncome});
+    links(t, "line431", {"foreign_tax_not_from_slips", "uncountedTaxWithoutIncome"});
+    linkPropertySlips(t, "line433", {propertyIncome});
+    links(t, "line433", {"T4PS box38"});
     for (const char* f : incomeNotFromSlips) links(t, "line433", {f});
     linksIfPresent(t, "line433", {"T626 lineE", "T626 lineF"});
     links(t, "line2_2", {"T1 line236", "T1206 line6836", "T1 line244", "T1 line248", "T1 line249", "T1 line250",
@@ -126,6 +147,7 @@ void FormT2209s::add_cal_srcs() {
 }
 
 QM_METHODS_BEGIN(FormT2209, FormData)
+    QM_CAL(uncountedTaxWithoutIncome_cal)
     QM_CAL(line431_cal)
     QM_CAL(line433_cal)
     QM_CAL(line2_2_cal)
@@ -166,22 +188,49 @@ double FormT2209::slips(const char* box, const char* form) {
     const int k = countrySlotOf(*this);
     return k < 0 ? 0 : fieldSumValue(format("%@_country%d", box, k), form);
 }
+// A field of each copy of the slip for this copy's country: from its country slots, or as it stands on a slip of
+// the first country only.
+double FormT2209::slips(const ForeignSlip& slip, const char* field) {
+    if (!slip.countryBoxes.empty()) return slips(field, slip.form);
+    return countrySlotOf(*this) == 0 ? fieldSumValue(field, slip.form) : 0;
+}
+
+// The slips' foreign income from property and tax for this copy's country.
+FormT2209::SlipPropertyTax FormT2209::slipPropertyTax() {
+    SlipPropertyTax x;
+    for (const ForeignSlip* slip : foreignSlips) {
+        x.income += slips(*slip, slip->property.income);
+        x.counted += slips(*slip, slip->property.tax);
+        if (const char* above = taxAbove15(*slip)) x.counted -= slips(*slip, above);
+        x.withoutIncome += slips(*slip, foreignTaxWithoutIncomeField);
+    }
+    return x;
+}
 
 // --- Part 1: non-business income.
 
-// Line 431: non-business income tax paid to the country. Each slip's tax counts up to 15% of its foreign income
-// from property (its slot holds no more), the tax typed here as it stands; T4PS slips count for country 0.
-void FormT2209::line431_cal() {
-    double x = val("foreign_tax_not_from_slips");
-    for (const SlipBox& b : line431Boxes) x += slips(b.box, b.form);
-    if (countrySlotOf(*this) == 0) x += fieldSumValue("box39", "T4PS");
-    setResult(pos(x));
+// The tax of the country's slips that show no foreign income from property is measured against the country's
+// income on its other slips: it counts up to the room those slips leave, 15% of the income the country's slips
+// show (a loss shown on a slip lowers it) less the tax the slips with income count against their own. The part
+// above the room is no credit; the review names it on the slips without income.
+void FormT2209::uncountedTaxWithoutIncome_cal() {
+    const SlipPropertyTax x = slipPropertyTax();
+    const double room = std::max(0.0, year::foreignPropertyTaxShare * x.income - x.counted);
+    setResult(std::max(0.0, x.withoutIncome - room));
 }
-// Line 433: net foreign non-business income, less the income the overseas employment credit covers.
+// Line 431: non-business income tax paid to the country. Each slip that shows foreign income from property counts
+// its tax up to 15% of that income; the tax of the slips that show none counts up to the room the others leave;
+// the tax typed here counts as it stands. T4PS slips count for country 0.
+void FormT2209::line431_cal() {
+    const SlipPropertyTax x = slipPropertyTax();
+    setResult(pos(val("foreign_tax_not_from_slips") + x.counted + x.withoutIncome - val("uncountedTaxWithoutIncome")));
+}
+// Line 433: net foreign non-business income (T4PS capital gains with it), less the income the overseas employment
+// credit covers.
 void FormT2209::line433_cal() {
     double x = 0;
-    for (const SlipBox& b : line433Boxes) x += slips(b.box, b.form);
-    if (countrySlotOf(*this) == 0) x += fieldSumValue("box37", "T4PS") + fieldSumValue("box38", "T4PS");
+    for (const ForeignSlip* slip : foreignSlips) x += slips(*slip, slip->property.income);
+    if (countrySlotOf(*this) == 0) x += fieldSumValue("box38", "T4PS");
     for (const char* f : incomeNotFromSlips) x += val(f);
     x -= std::min(linkedValue("lineE", "T626"), linkedValue("lineF", "T626"));
     setResult(pos(x));

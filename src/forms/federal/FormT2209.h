@@ -2,6 +2,7 @@
 #pragma once
 #include "model/FormBase.h"
 namespace qm {
+struct ForeignSlip;
 class FormT2209 : public FormData {
     QM_FORM_METHODS(FormT2209)
 public:
@@ -9,6 +10,7 @@ public:
     const WordList* wordList(const FieldData& field) const override;
     int printNum() override;
     // Calculation methods, in line order.
+    void uncountedTaxWithoutIncome_cal();
     void line431_cal();
     void line433_cal();
     void line2_2_cal();
@@ -43,6 +45,15 @@ public:
 
 private:
     double slips(const char* box, const char* form);
+    double slips(const ForeignSlip& slip, const char* field);
+    // The foreign income from property of this country's slips, the tax they count against their own income, and
+    // the tax of the slips that show no such income.
+    struct SlipPropertyTax {
+        double income = 0;
+        double counted = 0;
+        double withoutIncome = 0;
+    };
+    SlipPropertyTax slipPropertyTax();
 };
 class FormT2209s : public FormTypeOf<FormT2209> {
 public:

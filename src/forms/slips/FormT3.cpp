@@ -14,10 +14,6 @@ namespace {
 
 // The other-information codes, in the order of their distribution.
 #define T3_CODES {"22", "24", "25", "31", "33", "34", "35", "37", "38", "40", "41", "42", "45", "46", "47", "48"}
-// The foreign boxes routed into the country slots.
-#define T3_FOREIGN {"box24", "box25", "box33", "box34"}
-// Foreign non-business income (box 25) and the foreign tax on it (box 34).
-constexpr PropertyForeignTax t3PropertyTax{"box25", "box34"};
 constexpr int t3Rows = 6;
 
 }  // namespace
@@ -44,8 +40,7 @@ void FormT3::add_fields() {
     new_field("line130", fieldTypeMoney);
     new_field("line176", fieldTypeMoney);
     new_field("trigger1", fieldTypeMoney);  // never holds a value: fills the country slots
-    declareCountrySlots(*this, T3_FOREIGN);
-    declareForeignTaxAbove15(*this);
+    declareForeignSlip(*this, t3Foreign);
     new_field("percentage_internal", fieldTypePercent, subTypeNone, 2);  // the share applied to the amounts
     pageNum = 1;
     new_field("year", fieldTypeText);
@@ -71,10 +66,7 @@ void FormT3s::add_cal_srcs() {
     linkOtherInfoRows(*this, "trigger", t3Rows);
     links(*this, "trigger", {"percentage_internal"});
     linkOtherInfoBoxes(*this, T3_CODES);
-    links(*this, "trigger1", {"foreign_country"});
-    for (const char* b : T3_FOREIGN) add_field_src("trigger1", b);
-    linkCountrySlots(*this, T3_FOREIGN, "trigger1");
-    linkForeignTaxAbove15(*this, t3PropertyTax);
+    linkForeignSlip(*this, t3Foreign, "trigger1");
     links(*this, "line130", {"box22", "box26", "box31", "box35"});
     links(*this, "line176", {"box21", "box30", "box37"});
     links(*this, "percentage_internal", {"percentage"});
@@ -86,8 +78,7 @@ QM_METHODS_BEGIN(FormT3, FormData)
     QM_CAL(line130_cal)
     QM_CAL(line176_cal)
     QM_CAL(trigger1_cal)
-    for (const char* b : T3_FOREIGN)
-        for (int k = 0; k < 5; ++k) addFilledByTrigger(t, {format("%@_country%d", b, k)});
+    addForeignSlipSlots(t, t3Foreign);
     QM_CAL(foreignTaxAbove15_cal)
     QM_CAL(percentage_internal_cal)
     QM_CAL(box12_cal)
@@ -112,10 +103,10 @@ void FormT3::line176_cal() { setResult(val("box21") - val("box30") - val("box37"
 
 // Foreign income and tax into the slots of the slip's country, the non-business tax as far as it counts for the
 // credit.
-void FormT3::trigger1_cal() { routeCountrySlots(*this, T3_FOREIGN, t3PropertyTax); }
+void FormT3::trigger1_cal() { routeCountrySlots(*this, t3Foreign); }
 
 // The foreign non-business tax above 15% of the foreign non-business income: deducted on line 232, not credited.
-void FormT3::foreignTaxAbove15_cal() { setResult(foreignTaxAbove15(t3PropertyTax)); }
+void FormT3::foreignTaxAbove15_cal() { setResult(foreignTaxAbove15(t3Foreign)); }
 
 // The share of the slip.
 void FormT3::percentage_internal_cal() { storeShare(); }

@@ -14,6 +14,8 @@ void FormT4PSs::init() {
 
 void FormT4PS::add_fields() {
     FormData::add_fields();
+    pageNum = 0;
+    declareForeignSlip(*this, t4psForeign);
     pageNum = 1;
     new_field("year", fieldTypeText);
     new_field("box30", fieldTypeMoney);
@@ -27,11 +29,23 @@ void FormT4PS::add_fields() {
     for (const char* f : {"employee_first_name", "employee_last_name", "employee_initials"}) new_field(f, fieldTypeText);
 }
 
-void FormT4PSs::add_cal_srcs() { links(*this, "box12", {"ID SIN"}); }
+void FormT4PSs::add_cal_srcs() {
+    links(*this, "box12", {"ID SIN"});
+    linkForeignSlip(*this, t4psForeign, "");
+}
 
 QM_METHODS_BEGIN(FormT4PS, FormData)
+    QM_CAL(foreignTaxAbove15_cal)
+    QM_CAL(foreignTaxWithoutIncome_cal)
     QM_CAL(box12_cal)
 QM_METHODS_END
+
+// The foreign non-business tax above 15% of the foreign non-business income: deducted on line 232, not credited.
+void FormT4PS::foreignTaxAbove15_cal() { setResult(foreignTaxAbove15(t4psForeign)); }
+
+// The foreign non-business tax where the slip shows no foreign non-business income: measured on T2209 against the
+// room the other slips' income leaves.
+void FormT4PS::foreignTaxWithoutIncome_cal() { setResult(foreignTaxWithoutIncome(t4psForeign)); }
 
 // The person's social insurance number.
 void FormT4PS::box12_cal() { storeIdSIN(); }

@@ -7,6 +7,8 @@ class FormT4PS : public FormData {
 public:
     void add_fields() override;
     int printNum() override { return -1; }
+    void foreignTaxAbove15_cal();
+    void foreignTaxWithoutIncome_cal();
     void box12_cal();
 };
 class FormT4PSs : public FormTypeOf<FormT4PS> {

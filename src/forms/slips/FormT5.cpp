@@ -13,10 +13,6 @@ namespace {
 // split by the line that takes it: T1 line 104, Schedule 4 line 121, neither;
 // box 191 holds box 19 received because of the death of a spouse.
 #define T5_CODES {"14", "15", "16", "17-104", "17-121", "17-other", "19", "20", "40", "41", "191"}
-// The foreign boxes routed into the country slots.
-#define T5_FOREIGN {"box15", "box16"}
-// Foreign income (box 15) and the foreign tax on it (box 16).
-constexpr PropertyForeignTax t5PropertyTax{"box15", "box16"};
 constexpr int t5Rows = 3;
 
 }  // namespace
@@ -37,8 +33,7 @@ void FormT5::add_fields() {
     new_field("box41", fieldTypeMoney, subTypePercentage);
     new_field("line174", fieldTypeMoney);
     new_field("trigger1", fieldTypeMoney);  // never holds a value: fills the country slots
-    declareCountrySlots(*this, T5_FOREIGN);
-    declareForeignTaxAbove15(*this);
+    declareForeignSlip(*this, t5Foreign);
     new_field("percentage_internal", fieldTypePercent, subTypeNone, 2);  // the share applied to the amounts
     pageNum = 1;
     new_field("year", fieldTypeText);
@@ -61,10 +56,7 @@ void FormT5s::add_cal_srcs() {
     linkOtherInfoRows(*this, "trigger", t5Rows);
     links(*this, "trigger", {"death_of_spouse", "percentage_internal"});
     linkOtherInfoBoxes(*this, T5_CODES);
-    links(*this, "trigger1", {"foreign_country"});
-    for (const char* b : T5_FOREIGN) add_field_src("trigger1", b);
-    linkCountrySlots(*this, T5_FOREIGN, "trigger1");
-    linkForeignTaxAbove15(*this, t5PropertyTax);
+    linkForeignSlip(*this, t5Foreign, "trigger1");
     links(*this, "line174", {"box18", "box40", "box41"});
     links(*this, "percentage_internal", {"percentage"});
 }
@@ -74,8 +66,7 @@ QM_METHODS_BEGIN(FormT5, FormData)
     for (const char* c : T5_CODES) addFilledByTrigger(t, {std::string("box") + c});
     QM_CAL(line174_cal)
     QM_CAL(trigger1_cal)
-    for (const char* b : T5_FOREIGN)
-        for (int k = 0; k < 5; ++k) addFilledByTrigger(t, {format("%@_country%d", b, k)});
+    addForeignSlipSlots(t, t5Foreign);
     QM_CAL(foreignTaxAbove15_cal)
     QM_CAL(percentage_internal_cal)
     QM_CAL(box22_cal)
@@ -99,10 +90,10 @@ void FormT5::trigger_cal() {
 void FormT5::line174_cal() { setResult(val("box18") + val("box40") + val("box41")); }
 
 // Foreign income and tax into the slots of the slip's country, the tax as far as it counts for the credit.
-void FormT5::trigger1_cal() { routeCountrySlots(*this, T5_FOREIGN, t5PropertyTax); }
+void FormT5::trigger1_cal() { routeCountrySlots(*this, t5Foreign); }
 
 // The foreign tax above 15% of the foreign income: deducted on line 232, not credited.
-void FormT5::foreignTaxAbove15_cal() { setResult(foreignTaxAbove15(t5PropertyTax)); }
+void FormT5::foreignTaxAbove15_cal() { setResult(foreignTaxAbove15(t5Foreign)); }
 
 // The share of the slip.
 void FormT5::percentage_internal_cal() { storeShare(); }

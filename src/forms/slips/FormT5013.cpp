@@ -15,9 +15,6 @@ namespace qm {
 
 namespace {
 
-#define FOREIGN_BOXES {"nonBusi431", "nonBusi433", "busi431"}
-// Foreign non-business income and the foreign tax on it.
-constexpr PropertyForeignTax propertyTax{"nonBusi433", "nonBusi431"};
 // The net income boxes that make a slip one to file.
 #define NET_BOXES {"box20", "box21", "box23", "box26", "box30", "box35", "box37", "box39", "box41", "box43"}
 
@@ -60,8 +57,7 @@ void FormT5013::add_fields() {
     new_field("nonBusi433", fieldTypeMoney);  // foreign non-business income (box 55)
     new_field("busi431", fieldTypeMoney);     // foreign business income tax paid (box 82)
     new_field("trigger2", fieldTypeMoney);    // never holds a value: fills the country slots
-    declareCountrySlots(*this, FOREIGN_BOXES);
-    declareForeignTaxAbove15(*this);
+    declareForeignSlip(*this, t5013Foreign);
     pageNum = 1;
     new_field("foreign_country", fieldTypeText);
     for (const char* p : {"fiscal_start", "fiscal_end"}) {
@@ -118,10 +114,7 @@ void addPartnershipSlipLinks(FormBase& t) {
     links(t, "nonBusi431", {"box81"});
     links(t, "nonBusi433", {"box55"});
     links(t, "busi431", {"box82"});
-    links(t, "trigger2", {"foreign_country"});
-    for (const char* s : FOREIGN_BOXES) t.add_field_src("trigger2", s);
-    linkCountrySlots(t, FOREIGN_BOXES, "trigger2");
-    linkForeignTaxAbove15(t, propertyTax);
+    linkForeignSlip(t, t5013Foreign, "trigger2");
     for (const char* s : NET_BOXES) t.add_field_src("netfile", s);
     links(t, "line160", {"box23", "box26", "box34"});
     links(t, "line162", {"box35", "box34"});
@@ -142,8 +135,7 @@ QM_METHODS_BEGIN(FormT5013, FormDataSFD)
     QM_CAL(nonBusi433_cal)
     QM_CAL(busi431_cal)
     QM_CAL(trigger2_cal)
-    for (const char* b : FOREIGN_BOXES)
-        for (int k = 0; k < 5; ++k) addFilledByTrigger(t, {format("%@_country%d", b, k)});
+    addForeignSlipSlots(t, t5013Foreign);
     QM_CAL(foreignTaxAbove15_cal)
     QM_CAL(netfile_cal)
     QM_CAL(line160_cal)
@@ -203,10 +195,10 @@ void FormT5013::nonBusi433_cal() { setResult(val("box55")); }
 void FormT5013::busi431_cal() { setResult(val("box82")); }
 
 // Foreign amounts into the slots of the slip's country, the non-business tax as far as it counts for the credit.
-void FormT5013::trigger2_cal() { routeCountrySlots(*this, FOREIGN_BOXES, propertyTax); }
+void FormT5013::trigger2_cal() { routeCountrySlots(*this, t5013Foreign); }
 
 // The foreign non-business tax above 15% of the foreign non-business income: deducted on line 232, not credited.
-void FormT5013::foreignTaxAbove15_cal() { setResult(foreignTaxAbove15(propertyTax)); }
+void FormT5013::foreignTaxAbove15_cal() { setResult(foreignTaxAbove15(t5013Foreign)); }
 
 // "1" when the slip has income to file.
 void FormT5013::netfile_cal() {

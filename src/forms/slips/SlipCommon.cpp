@@ -83,51 +83,69 @@ void distributeTextRows(FormData& copy, std::initializer_list<const char*> codes
     }
 }
 
-void declareCountrySlots(FormData& copy, std::initializer_list<const char*> boxes) {
-    for (const char* b : boxes)
-        for (int k = 0; k < 5; ++k) copy.new_field(format("%@_country%d", b, k), fieldTypeMoney);
-}
-
-void linkCountrySlots(FormBase& type, std::initializer_list<const char*> boxes, std::string_view trigger) {
-    for (const char* b : boxes)
-        for (int k = 0; k < 5; ++k) type.add_field_src(format("%@_country%d", b, k), trigger);
-}
-
 namespace {
-// Every slot of the boxes to "0", then the slot of the copy's country to each box's amount less what `uncounted` leaves out.
-template <class Uncounted>
-void routeSlots(FormData& copy, std::initializer_list<const char*> boxes, Uncounted uncounted) {
-    const int country = countrySlotOf(copy);
-    for (const char* b : boxes)
-        for (int k = 0; k < 5; ++k)
-            if (FieldData* slot = copy.field(format("%@_country%d", b, k))) slot->setFieldValue(formatF0(0));
-    if (country < 0 || country > 4) return;
-    for (const char* b : boxes)
-        if (FieldData* slot = copy.field(format("%@_country%d", b, country)))
-            slot->setFieldValue(formatF(val(b) - uncounted(b)));
+std::string slotOf(const char* box, int k) { return format("%@_country%d", box, k); }
+// Each field of the slip kept in country slots: its country boxes, then the tax without income. None on a slip of
+// the first country only.
+template <class Each>
+void forEachSlotted(const ForeignSlip& slip, Each each) {
+    if (slip.countryBoxes.empty()) return;
+    for (const char* b : slip.countryBoxes) each(b);
+    each(foreignTaxWithoutIncomeField);
 }
 }  // namespace
 
-void routeCountrySlots(FormData& copy, std::initializer_list<const char*> boxes) {
-    routeSlots(copy, boxes, [](const char*) { return 0.0; });
+void declareForeignSlip(FormData& copy, const ForeignSlip& slip) {
+    forEachSlotted(slip, [&](const char* b) {
+        for (int k = 0; k < countrySlots; ++k) copy.new_field(slotOf(b, k), fieldTypeMoney);
+    });
+    copy.new_field(foreignTaxAbove15Field, fieldTypeMoney);
+    if (slip.countryBoxes.empty()) copy.new_field(foreignTaxWithoutIncomeField, fieldTypeMoney);
 }
 
-void routeCountrySlots(FormData& copy, std::initializer_list<const char*> boxes, const PropertyForeignTax& property) {
-    const double above = foreignTaxAbove15(property);
-    routeSlots(copy, boxes, [&](const char* b) { return std::string_view(b) == property.tax ? above : 0.0; });
+void linkForeignSlip(FormBase& type, const ForeignSlip& slip, std::string_view trigger) {
+    type.add_field_src(foreignTaxAbove15Field, slip.property.income);
+    type.add_field_src(foreignTaxAbove15Field, slip.property.tax);
+    if (slip.countryBoxes.empty()) {
+        type.add_field_src(foreignTaxWithoutIncomeField, slip.property.income);
+        type.add_field_src(foreignTaxWithoutIncomeField, slip.property.tax);
+        return;
+    }
+    type.add_field_src(trigger, "foreign_country");
+    for (const char* b : slip.countryBoxes) type.add_field_src(trigger, b);
+    forEachSlotted(slip, [&](const char* b) {
+        for (int k = 0; k < countrySlots; ++k) type.add_field_src(slotOf(b, k), trigger);
+    });
 }
 
-double foreignTaxAbove15(const PropertyForeignTax& boxes) {
-    const double income = val(boxes.income), tax = val(boxes.tax);
-    if (income == 0 || tax == 0) return 0;
+void addForeignSlipSlots(MethodTable& table, const ForeignSlip& slip) {
+    forEachSlotted(slip, [&](const char* b) {
+        for (int k = 0; k < countrySlots; ++k) addFilledByTrigger(table, {slotOf(b, k)});
+    });
+}
+
+void routeCountrySlots(FormData& copy, const ForeignSlip& slip) {
+    const int country = countrySlotOf(copy);
+    forEachSlotted(slip, [&](const char* b) {
+        for (int k = 0; k < countrySlots; ++k)
+            if (FieldData* slot = copy.field(slotOf(b, k))) slot->setFieldValue(formatF0(0));
+    });
+    if (country < 0 || country >= countrySlots) return;
+    const double above = foreignTaxAbove15(slip);
+    for (const char* b : slip.countryBoxes)
+        if (FieldData* slot = copy.field(slotOf(b, country)))
+            slot->setFieldValue(formatF(val(b) - (std::string_view(b) == slip.property.tax ? above : 0.0)));
+    if (FieldData* slot = copy.field(slotOf(foreignTaxWithoutIncomeField, country)))
+        slot->setFieldValue(formatF(foreignTaxWithoutIncome(slip)));
+}
+
+double foreignTaxAbove15(const ForeignSlip& slip) {
+    const double income = val(slip.property.income), tax = val(slip.property.tax);
     return std::max(0.0, tax - year::foreignPropertyTaxShare * std::max(0.0, income));
 }
 
-void declareForeignTaxAbove15(FormData& copy) { copy.new_field(foreignTaxAbove15Field, fieldTypeMoney); }
-
-void linkForeignTaxAbove15(FormBase& type, const PropertyForeignTax& boxes) {
-    type.add_field_src(foreignTaxAbove15Field, boxes.income);
-    type.add_field_src(foreignTaxAbove15Field, boxes.tax);
+double foreignTaxWithoutIncome(const ForeignSlip& slip) {
+    return val(slip.property.income) > 0 ? 0 : foreignTaxAbove15(slip);
 }
 
 void noteOtherCountry(const FormData& copy, const FieldData* changed) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,34 +31,78 @@ void distributeNumericRows(FormData& copy, std::initializer_list<const char*> co
 // The same with text codes: a box whose code text no row carries is set to "0".
 void distributeTextRows(FormData& copy, std::initializer_list<const char*> codes, int rows);
 
-// Country slots: every slot "<box>_country0" ... "<box>_country4" of each listed
-// box is set to "0", then the slot of the copy's country number (its field
-// foreign_country) receives the box's amount as read by the calculation. A
-// number that is no word of its list (a file's "7") names no slot.
-void routeCountrySlots(FormData& copy, std::initializer_list<const char*> boxes);
-// Foreign income from property and the foreign tax paid on it, as two boxes of
+// Foreign income from property and the foreign tax paid on it, as two fields of
 // a slip. The tax counts as non-business income tax, and so for the foreign tax
 // credit, up to 15% of the income; the part above is deducted on line 232
-// instead. A slip carrying only one of the two is taken as it stands.
+// instead. A slip that shows such income is measured on its own. Tax on a slip
+// that shows none (its income 0 or less) is above 15% of the slip's own income
+// whole; T2209 counts it only up to the 15% room that the country's slips with
+// income leave unused, so that income on one slip and tax on another never
+// escape the 15%.
 struct PropertyForeignTax {
     const char* income;
     const char* tax;
 };
-// The field of each such slip that holds the part of its tax above 15% of its income.
+// A kind of slip whose foreign amounts reach T2209, the federal foreign tax credit.
+struct ForeignSlip {
+    const char* form;
+    // The boxes routed into the country slots, income and tax alike; none for a
+    // slip that counts for the first country only.
+    std::span<const char* const> countryBoxes;
+    PropertyForeignTax property;
+    // The slip's box number of that income, as the person finds it on the slip.
+    int incomeBox;
+    // The field that holds the tax as typed, filled by the other-information row
+    // of `taxCode` (0 for a box typed as it stands).
+    const char* taxField;
+    int taxCode;
+};
+inline constexpr const char* t3CountryBoxes[] = {"box24", "box25", "box33", "box34"};
+inline constexpr const char* t5CountryBoxes[] = {"box15", "box16"};
+inline constexpr const char* partnershipCountryBoxes[] = {"nonBusi431", "nonBusi433", "busi431"};
+// T3: foreign non-business income (box 25) and the tax on it (box 34).
+inline constexpr ForeignSlip t3Foreign{"T3", t3CountryBoxes, {"box25", "box34"}, 25, "box34", 34};
+// T5: foreign income (box 15) and the tax on it (box 16).
+inline constexpr ForeignSlip t5Foreign{"T5", t5CountryBoxes, {"box15", "box16"}, 15, "box16", 16};
+// T5013 and T5013A: foreign non-business income (box 55) and the tax on it (box 81).
+inline constexpr ForeignSlip t5013Foreign{"T5013", partnershipCountryBoxes, {"nonBusi433", "nonBusi431"}, 55, "box81", 0};
+inline constexpr ForeignSlip t5013AForeign{"T5013A", partnershipCountryBoxes, {"nonBusi433", "nonBusi431"}, 55, "box81", 0};
+// T4PS: foreign non-business income (box 37) and the tax on it (box 39), for the first country.
+inline constexpr ForeignSlip t4psForeign{"T4PS", {}, {"box37", "box39"}, 37, "box39", 0};
+// Every such slip: the list T2209 and the review read.
+inline constexpr const ForeignSlip* foreignSlips[] = {&t3Foreign, &t5Foreign, &t5013Foreign, &t5013AForeign,
+                                                      &t4psForeign};
+
+// The field of each such slip that holds the part of its tax above 15% of its
+// own income: the whole tax on a slip that shows no such income.
 inline constexpr const char* foreignTaxAbove15Field = "foreignTaxAbove15";
 // That part, read from the copy being calculated.
-double foreignTaxAbove15(const PropertyForeignTax& boxes);
-// Declares the field, and links it to the two boxes.
-void declareForeignTaxAbove15(FormData& copy);
-void linkForeignTaxAbove15(FormBase& type, const PropertyForeignTax& boxes);
-// As routeCountrySlots, the tax box's slot taking only the tax that counts for the credit.
-void routeCountrySlots(FormData& copy, std::initializer_list<const char*> boxes, const PropertyForeignTax& property);
+double foreignTaxAbove15(const ForeignSlip& slip);
+// The tax of a slip that shows no foreign income from property, for T2209 to
+// measure against its country's room: in the country slots
+// "foreignTaxWithoutIncome_country0" ... of a slip with country boxes, as it
+// stands on a slip of the first country only. Nothing on a slip with income.
+inline constexpr const char* foreignTaxWithoutIncomeField = "foreignTaxWithoutIncome";
+// That tax, read from the copy being calculated.
+double foreignTaxWithoutIncome(const ForeignSlip& slip);
+// Declares the country slots of the slip's boxes and the fields of the tax above 15% and without income.
+void declareForeignSlip(FormData& copy, const ForeignSlip& slip);
+// Links the slots to `trigger`, the trigger to the country number and the
+// boxes, and the tax above 15% (and without income, on a slip of the first
+// country only) to the income and the tax.
+void linkForeignSlip(FormBase& type, const ForeignSlip& slip, std::string_view trigger);
+// Registers the slots as filled by the trigger.
+void addForeignSlipSlots(MethodTable& table, const ForeignSlip& slip);
+// Country slots (inside the trigger's calculation): every slot
+// "<box>_country0" ... "<box>_country4" of each box is set to "0", then the slot
+// of the copy's country number (its field foreign_country) receives the box's
+// amount as read by the calculation, the tax's slot only the tax that counts for
+// the credit against the slip's own income; the slots of the tax without income
+// likewise. A number that is no word of its list (a file's "7") names no slot.
+void routeCountrySlots(FormData& copy, const ForeignSlip& slip);
 // A change of the slip's foreign country number to another country than the
 // first reminds that one country needs no number.
 void noteOtherCountry(const FormData& copy, const FieldData* changed);
-// Declares the five slots of each box.
-void declareCountrySlots(FormData& copy, std::initializer_list<const char*> boxes);
-void linkCountrySlots(FormBase& type, std::initializer_list<const char*> boxes, std::string_view trigger);
 
 // A field of the copy read by name outside a calculation (validation, change handlers).
 double copyNum(const FormData& copy, std::string_view field);

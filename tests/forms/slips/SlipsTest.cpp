@@ -405,6 +405,7 @@ TEST_F(Slips, T5013Accessors) {
     EXPECT_EQ(accessor("T5013", "accounting_method"), "1");
 
     type("T5013", "foreign_country", "3");
+    type("T5013", "box55", "1000");  // the tax is 15% of the foreign income: it counts whole
     type("T5013", "box81", "150");
     EXPECT_EQ(num("T5013", "nonBusi431_country3"), 150);
     EXPECT_EQ(num("T5013", "nonBusi431_country0"), 0);
