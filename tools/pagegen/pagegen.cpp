@@ -188,7 +188,8 @@ struct Page {
 // Arial: a character of text, and a box as wide as the editor makes a box of
 // its size, with its padding and border.
 constexpr int kCharWidth = 7;
-int boxWidth(int chars) { return static_cast<int>(chars * 4.95 + 28) + 6; }
+constexpr int kBoxEdges = 6;  // a box's padding and border, left and right
+int boxWidth(int chars) { return static_cast<int>(chars * 4.95 + 28) + kBoxEdges; }
 int textWidth(const std::string& text) { return static_cast<int>(text.size()) * kCharWidth; }
 
 // Boxes parted by one word stay on one line while it is this wide at most.
@@ -255,7 +256,7 @@ std::string byRows(int frame) {
            t + " td.amount:empty, " + t + " td.colhead { display: none; }\n" +
            t + " tr:has(> td.colhead):not(:has(> td.text:not(:empty))) { display: none; }\n" +
            t + " span.keep { display: inline-block; white-space: normal; }\n" +
-           t + " input { max-width: calc(100% - 6px); }\n" +
+           t + " input { max-width: calc(100% - " + std::to_string(kBoxEdges) + "px); }\n" +
            t + " select { max-width: 100%; }\n"
            "}\n";
 }
@@ -264,7 +265,8 @@ std::string byRows(int frame) {
 // `frame` pixels wide (its class "one-<frame>"): every box in the left place.
 // Where the frame cannot take the widest box beside the headings' longest
 // word ("--head", set on the table), the boxes' track takes what the heading
-// leaves, the same in every row. They follow every "fit-" rule of the page, which they override.
+// leaves, the same in every row. They follow every "fit-" rule of the page,
+// which they override.
 std::string oneToALine(int frame) {
     const std::string t = "table.one-" + std::to_string(frame);
     const std::string number = std::to_string(kNumberCell) + "px";
