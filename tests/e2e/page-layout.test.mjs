@@ -1,7 +1,7 @@
-// Every page file of every form laid out in frames from 540 to 1,400 pixels
-// wide, as the editor's frame may be, and pages with column headings in the
-// narrower frames of a small window: at each width no box is cut off on the
-// right or lies over another, Tab walks the boxes in reading order (never back
+// Every page file of every form laid out in frames from 320 to 1,400 pixels
+// wide, as the editor's frame may be, from a small window's to a large one's:
+// at each width no box is cut off on the right or lies over another, the page
+// does not scroll sideways, Tab walks the boxes in reading order (never back
 // up a line, never leftwards along one), every column of boxes under column
 // headings has its heading and shows it beside or above each of its boxes,
 // and the boxes of a column stand aligned from row to row. The pages are
@@ -74,7 +74,13 @@ async function measure(widthsToTry) {
       .map((b) => ({ name: b.name, r: b.getBoundingClientRect() }));
     // Nothing cut off, nothing over another box.
     for (const b of boxes) if (b.r.right > inside + 0.5 || b.r.left < -0.5) found.push(`${b.name} cut off`);
-    if (doc.documentElement.scrollWidth > inside + 1) found.push('the page scrolls sideways');
+    if (doc.documentElement.scrollWidth > inside + 1) {
+      // What reaches past the frame: the innermost elements that do, named by their box or their first words.
+      const past = (e) => e.getBoundingClientRect().right > inside + 1;
+      const reaching = [...doc.body.querySelectorAll('*')].filter((e) => shown(e) && past(e) && ![...e.children].some(past));
+      const named = reaching.map((e) => e.name || `"${flat(e.textContent).slice(0, 30)}"`).filter((n) => n !== '""');
+      found.push(`the page scrolls sideways${named.length ? ` (${[...new Set(named)].slice(0, 3).join(', ')} past the frame)` : ''}`);
+    }
     const downwards = [...boxes].sort((a, b) => a.r.top - b.r.top);
     for (let i = 0; i < downwards.length; i++) {
       const a = downwards[i].r;
@@ -134,34 +140,36 @@ async function measure(widthsToTry) {
   return out;
 }
 
-// The faults of a page over its widths: each fault once, with the widths it shows at.
-function summary(file, byWidth) {
+// The faults of a page at the widths from `from` to `to`: each fault once,
+// with the widths it shows at (faults of every width go with `every`).
+function summary(file, byWidth, from, to, every) {
   const widthsOf = new Map();
   for (const [width, found] of Object.entries(byWidth)) {
+    if (width === 'all' ? !every : Number(width) < from || Number(width) > to) continue;
     for (const f of new Set(found)) {
       if (!widthsOf.has(f)) widthsOf.set(f, []);
       widthsOf.get(f).push(width);
     }
   }
-  return [...widthsOf].map(([f, at]) => `${file}: ${f} (at ${at.length > 3 ? `${at[0]} to ${at[at.length - 1]}, ${at.length} widths` : at.join(', ')})`);
+  return [...widthsOf].map(([f, at]) => `${file}: ${f} (at ${at.length > 3 ? `${at[0]} to ${at[at.length - 1]} px, ${at.length} widths` : `${at.join(', ')} px`})`);
 }
 
-// Lays each page file out in a measuring frame at the widths and resolves
-// with the faults found.
+// Lays each page file out in a measuring frame, once, and resolves with what
+// is wrong at each width, as {file: {width: [fault, ...]}}.
 async function faultsOf(files, widthsToTry) {
   const { context, close } = await launchBrowser();
   try {
     const page = await context.newPage();
     await page.setViewportSize({ width: 1500, height: 800 });
     await page.setContent('<iframe id="measured" style="position:absolute; left:0; top:0; border:0; width:1024px; height:700px"></iframe>');
-    const faults = [];
+    const faults = {};
     for (const file of files) {
       const html = readFileSync(join(formsFolder, `${file}.htm`), 'utf8');
       await page.evaluate(async (text) => {
         const f = document.querySelector('#measured');
         await new Promise((loaded) => { f.onload = loaded; f.srcdoc = text; });
       }, html);
-      faults.push(...summary(file, await page.evaluate(measure, widthsToTry)));
+      faults[file] = await page.evaluate(measure, widthsToTry);
     }
     return faults;
   } finally {
@@ -169,19 +177,27 @@ async function faultsOf(files, widthsToTry) {
   }
 }
 
-test('every page of every form keeps its boxes in view, in reading order, aligned and under their headings from 540 to 1,400 px', { timeout: 900000 }, async () => {
-  const files = pageFiles();
+// The widths of a small window's frame (800x600 gives the editor a frame of
+// 328 px): narrower than any page's columns need, so that their rows fall to a
+// box a line, each after its heading.
+const narrow = [];
+for (let w = 320; w < 540; w += 10) narrow.push(w);
+
+// Every page file, measured once over all the widths, narrow and wide.
+let files = null;
+let measured = null;
+const faultsAt = (from, to, every) => {
+  files ??= pageFiles();
+  measured ??= faultsOf(files, [...narrow, ...widths]);
+  return measured.then((byFile) => Object.entries(byFile).flatMap(([file, byWidth]) => summary(file, byWidth, from, to, every)));
+};
+
+test('every page of every form keeps its boxes in view, in reading order, aligned and under their headings from 540 to 1,400 px', { timeout: 1200000 }, async () => {
+  const faults = await faultsAt(540, 1400, true);
   assert.ok(files.length > 300, `only ${files.length} page files listed`);
-  assert.deepEqual(await faultsOf(files, widths), []);
+  assert.deepEqual(faults, []);
 });
 
-// A small window (800x600 gives the editor a frame of 328 px) is narrower
-// than any page's columns need: their rows fall to a box a line, each after
-// its heading. Pages of five, four and three columns under headings.
-test('pages with columns under headings lay them out by rows in the frames of a small window, 320 to 540 px', { timeout: 300000 }, async () => {
-  const narrow = [];
-  for (let w = 320; w <= 540; w += 10) narrow.push(w);
-  const files = ['BC428-2', 'ON428-2', 'T776-2', 'T2125-4', 'SUM', 'DONATION', 'LOSS'];
-  assert.deepEqual(files.filter((f) => !pageFiles().includes(f)), []);
-  assert.deepEqual(await faultsOf(files, narrow), []);
+test('every page of every form does the same in the frames of a small window, 320 to 540 px', { timeout: 1200000 }, async () => {
+  assert.deepEqual(await faultsAt(320, 540, false), []);
 });

@@ -188,7 +188,8 @@ struct Page {
 // Arial: a character of text, and a box as wide as the editor makes a box of
 // its size, with its padding and border.
 constexpr int kCharWidth = 7;
-int boxWidth(int chars) { return static_cast<int>(chars * 4.95 + 28) + 6; }
+constexpr int kBoxEdges = 6;  // a box's padding and border, left and right
+int boxWidth(int chars) { return static_cast<int>(chars * 4.95 + 28) + kBoxEdges; }
 int textWidth(const std::string& text) { return static_cast<int>(text.size()) * kCharWidth; }
 
 // Boxes parted by one word stay on one line while it is this wide at most.
@@ -221,6 +222,9 @@ struct TableWidths {
     int box() const { return columns.empty() ? 0 : *std::max_element(columns.begin(), columns.end()); }
     // The narrowest frame that takes two boxes to a line, each after its heading.
     int twoToALine() const { return frameFor(kNumberCell + 2 * (kHeadingSpace + headingWord + box() + 2 * kCellPadding)); }
+    // The least room a heading before its box takes laid out by rows: its
+    // longest word, with the space that parts it from the box before it.
+    int heading() const { return headingWord ? kHeadingSpace + headingWord + kCellPadding : 0; }
 };
 
 // The rules of a table laid out by rows in frames up to `frame` pixels wide
@@ -229,7 +233,10 @@ struct TableWidths {
 // "head" before its box), the first, third and fifth columns on the left, the
 // others (class "even") on the right; the headings' own row goes. The rows'
 // tracks are the same in every row of the table: the boxes' as wide as its
-// widest box and its cell's padding ("--box", set on the table).
+// widest box and its cell's padding ("--box", set on the table). A box never
+// reaches past its cell: in a frame too narrow for it, it is narrower (and
+// shows less of its text at a time), and a box within a wording goes under the
+// word before it when the two cannot share a line.
 std::string byRows(int frame) {
     const std::string t = "table.fit-" + std::to_string(frame);
     return "@media (max-width: " + std::to_string(frame) + "px) {\n" +
@@ -247,18 +254,25 @@ std::string byRows(int frame) {
            t + " td.head.even { grid-column: 4; }\n" +
            t + " td.amount.even { grid-column: 5; }\n" +
            t + " td.amount:empty, " + t + " td.colhead { display: none; }\n" +
-           t + " tr:has(> td.colhead):not(:has(> td.text:not(:empty))) { display: none; }\n"
+           t + " tr:has(> td.colhead):not(:has(> td.text:not(:empty))) { display: none; }\n" +
+           t + " span.keep { display: inline-block; white-space: normal; }\n" +
+           t + " input { max-width: calc(100% - " + std::to_string(kBoxEdges) + "px); }\n" +
+           t + " select { max-width: 100%; }\n"
            "}\n";
 }
 
 // The rules of a table laid out by rows one box to a line in frames up to
 // `frame` pixels wide (its class "one-<frame>"): every box in the left place.
-// They follow every "fit-" rule of the page, which they override.
+// Where the frame cannot take the widest box beside the headings' longest
+// word ("--head", set on the table), the boxes' track takes what the heading
+// leaves, the same in every row. They follow every "fit-" rule of the page,
+// which they override.
 std::string oneToALine(int frame) {
     const std::string t = "table.one-" + std::to_string(frame);
+    const std::string number = std::to_string(kNumberCell) + "px";
     return "@media (max-width: " + std::to_string(frame) + "px) {\n" +
-           t + " tr { grid-template-columns: " + std::to_string(kNumberCell) +
-           "px minmax(0, 1fr) minmax(var(--box), max-content); }\n" +
+           t + " tr { grid-template-columns: " + number + " minmax(0, 1fr) min(var(--box), calc(100% - " + number +
+           " - var(--head))); }\n" +
            t + " td.head.even { grid-column: 2; }\n" +
            t + " td.amount.even { grid-column: 3; }\n"
            "}\n";
@@ -522,7 +536,7 @@ std::string wording(Page& page, const std::string& text) {
             size_t cut = before.find_last_of(' ', before.empty() ? 0 : before.size() - 2);
             cut = cut == std::string::npos ? 0 : cut + 1;
             out += escape(before.substr(0, cut));
-            out += "<span style=\"white-space:nowrap\">" + escape(before.substr(cut)) + input(page, desc, false) + end;
+            out += "<span class=\"keep\">" + escape(before.substr(cut)) + input(page, desc, false) + end;
             piece = textWidth(before.substr(cut)) + box;
         }
         widest(piece);
@@ -613,6 +627,8 @@ const char* kStyle =
     "td.amount { width: 120px; text-align: right; white-space: nowrap; }\n"
     "td.colhead { width: 120px; text-align: center; font-weight: bold; }\n"
     "td.head { display: none; }\n"
+    // A box within a wording stays on the line of the word before it.
+    "span.keep { white-space: nowrap; }\n"
     "input { border: 1px solid #99A8BB; padding: 1px 2px; }\n"
     "input.amt { text-align: right; }\n"
     "input.txt { text-align: left; }\n"
@@ -635,6 +651,7 @@ const char* kPrintStyle =
     "td.num { width: 44px; font-weight: bold; text-align: right; }\n"
     "td.amount { width: 120px; text-align: right; white-space: nowrap; }\n"
     "td.colhead { width: 120px; text-align: center; font-weight: bold; }\n"
+    "span.keep { white-space: nowrap; }\n"
     "input, select { border: 1px solid #000000; background: #FFFFFF; color: #000000; font-size: 10pt; padding: 0 2px; }\n"
     "td div { display: inline-block; vertical-align: middle; overflow: hidden; white-space: nowrap; padding: 0 2px; }\n"
     ".amt { text-align: right; }\n"
@@ -731,7 +748,7 @@ std::vector<Sheet> generate(const Description& d, const std::string& file, bool 
     TableWidths widths;
     size_t tableAt = 0;  // where the table being written starts in the page
     std::vector<size_t> columnsTables;  // where each table under the columns starts
-    int columnsFrame = 0, columnsTwoToALine = 0, columnsBox = 0;  // the most one of them needs
+    int columnsFrame = 0, columnsTwoToALine = 0, columnsBox = 0, columnsHeading = 0;  // the most one of them needs
     std::set<int> byRowsUpTo, oneToALineUpTo;
     auto openTable = [&] {
         if (tableOpen) return;
@@ -751,11 +768,12 @@ std::vector<Sheet> generate(const Description& d, const std::string& file, bool 
         columnsFrame = std::max(columnsFrame, widths.frame());
         columnsTwoToALine = std::max(columnsTwoToALine, widths.twoToALine());
         columnsBox = std::max(columnsBox, widths.box());
+        columnsHeading = std::max(columnsHeading, widths.heading());
     };
     // The columns end (new columns, or the page): their tables take their classes.
     auto fitColumns = [&] {
         const int frame = std::exchange(columnsFrame, 0), one = std::min(frame, std::exchange(columnsTwoToALine, 0));
-        const int box = std::exchange(columnsBox, 0);
+        const int box = std::exchange(columnsBox, 0), heading = std::exchange(columnsHeading, 0);
         const std::vector<size_t> tables = std::exchange(columnsTables, {});
         if (tables.empty()) return;
         // However narrow the window makes the frame: below the width a table
@@ -763,7 +781,7 @@ std::vector<Sheet> generate(const Description& d, const std::string& file, bool 
         std::string fit = " fit-" + std::to_string(frame) + " one-" + std::to_string(one);
         byRowsUpTo.insert(frame);
         oneToALineUpTo.insert(one);
-        fit += "\" style=\"--box:" + std::to_string(box + kCellPadding) + "px";
+        fit += "\" style=\"--box:" + std::to_string(box + kCellPadding) + "px; --head:" + std::to_string(heading) + "px";
         std::string text = h.str();
         for (auto at = tables.rbegin(); at != tables.rend(); ++at)
             text.insert(*at + std::string("<table class=\"lines").size(), fit);
