@@ -657,6 +657,7 @@ void ViewEdit::setFocus() {
 }
 
 void ViewEdit::giveKeyboardBack() { viewEdit.callScript("quillmarkKeyboardBack"); }
+void ViewEdit::giveEntryBack() { viewEdit.callScript("quillmarkEntryBack"); }
 
 // ----- calculation-source list -----
 
