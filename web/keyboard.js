@@ -250,6 +250,7 @@
   function noteKey(ev, doc) {
     refusal = null;
     commandBox = null;
+    landing = null;
     if (ev.key === 'Tab') {
       tabbing = true;
       setTimeout(function () { tabbing = false; }, 0);
