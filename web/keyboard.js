@@ -57,7 +57,7 @@
     if (!kept || !kept.outer || !kept.outer.isConnected || !kept.outer.getClientRects().length) return;
     if (a && a !== document.body && a.isConnected && !(a === kept.outer && !frameFocus(a))) return;
     var box = kept.name ? boxNamed(kept.outer, kept.name) : null;
-    var inner = kept.inner && kept.inner.isConnected ? kept.inner : null;
+    var inner = kept.inner && kept.inner.isConnected && kept.inner.ownerDocument === frameDocument(kept.outer) ? kept.inner : null;
     var coming = box || frameFocus(kept.outer) || inner;
     var choose = !!(coming && (coming.qmRewritten || (box && kept.select)));
     kept.outer.focus();
@@ -66,8 +66,39 @@
       given = { outer: kept.outer, name: kept.name, left: false };
     } else if (inner && !frameFocus(kept.outer)) {
       inner.focus();
+    } else if (kept.inner && !inner && !frameFocus(kept.outer)) {
+      // The page of the box was replaced meanwhile (a planner showing its
+      // form): the keyboard lands in the page shown now.
+      landIn(kept.outer, kept.inner.getAttribute('name'));
     }
     if (choose && frameFocus(kept.outer) === coming && coming.select) coming.select();
+  }
+  function frameDocument(f) {
+    try { return f && f.tagName === 'IFRAME' ? f.contentDocument : null; } catch (e) { return null; }
+  }
+
+  // ----- a page shown in place of the one the keyboard was in -----
+  // A command that shows another page where the person was typing (Summary,
+  // a planner showing its form as it closes, a new or opened return) leaves
+  // the keyboard in a box of that page, whether it was chosen by the keys or
+  // by the mouse: the box of the same name, else the page's first box a
+  // person types in. The next key lands there, never on the page's body.
+  var landing = null;  // {outer, name}: the frame whose next page takes the keyboard, and the box's name
+  function landingBox(f, name) {
+    var d = frameDocument(f);
+    if (!d || !d.body) return null;
+    var named = name ? d.getElementsByName(name) : [];
+    for (var i = 0; i < named.length; i++) {
+      var b = named[i];
+      if (/^(INPUT|SELECT|TEXTAREA)$/.test(b.tagName) && !b.disabled && b.type !== 'hidden') return b;
+    }
+    var stops = tabStops(d).filter(function (x) { return /^(INPUT|SELECT|TEXTAREA)$/.test(x.tagName) && !x.readOnly; });
+    return stops[0] || null;
+  }
+  // Lands the keyboard in the frame's page, or in the next page it shows when this one is not in yet.
+  function landIn(f, name) {
+    var box = landingBox(f, name);
+    if (box) { landing = null; box.focus(); } else landing = { outer: f, name: name };
   }
 
   // ----- the stack of holders -----
@@ -172,7 +203,32 @@
     if (!box) return;
     blurredBox = { outer: frame, inner: box };
     commandBox = blurredBox;
+    takenEntry = typeof box.selectionStart === 'number' ? {
+      outer: frame, inner: box, text: box.value, start: box.selectionStart, end: box.selectionEnd,
+      direction: box.selectionDirection || 'none'
+    } : null;
     if (box.name) lastLeft[view] = box.name;
+  }
+  // The entry a command took from a box, as the person left it: its text and
+  // its caret (or the part chosen). Forgotten once the person types or
+  // presses the mouse in a page.
+  var takenEntry = null;
+  // A command dropped at its question about saving (Cancel): the box it took
+  // the entry from, when it has the keyboard back and nothing was typed in it
+  // since, is as it was: its text as typed, not as the program wrote it, the
+  // caret where it stood, nothing chosen. The page tells the program the text.
+  function entryBack(frame) {
+    var t = takenEntry;
+    takenEntry = null;
+    if (!t || t.outer !== frame || !t.inner.isConnected || t.inner.ownerDocument !== frameDocument(frame)) return;
+    if (document.activeElement !== frame || frameFocus(frame) !== t.inner) return;
+    var box = t.inner;
+    if (box.value !== t.text) {
+      box.value = t.text;
+      box.dispatchEvent(new Event('input', { bubbles: true }));
+    }
+    box.qmRewritten = false;
+    box.setSelectionRange(t.start, t.end, t.direction);
   }
   // A command that shows nothing of its own is done (Save): the box it took
   // the keyboard from gets it back, its text chosen where the program wrote
@@ -194,6 +250,7 @@
   function noteKey(ev, doc) {
     refusal = null;
     commandBox = null;
+    landing = null;
     if (ev.key === 'Tab') {
       tabbing = true;
       setTimeout(function () { tabbing = false; }, 0);
@@ -216,10 +273,11 @@
     doc.qmKeyboard = true;
     watchMenuKeys(doc.defaultView);
     doc.addEventListener('keydown', function (ev) {
+      if (!/^(Shift|Control|Alt|Meta)$/.test(ev.key)) takenEntry = null;
       noteKey(ev, doc);
       if (nested && ev.key === 'Escape' && api.onKey && api.onKey(ev)) { ev.preventDefault(); ev.stopPropagation(); }
     }, true);
-    doc.addEventListener('mousedown', function () { refusal = null; commandBox = null; }, true);
+    doc.addEventListener('mousedown', function () { refusal = null; commandBox = null; takenEntry = null; landing = null; }, true);
     doc.addEventListener('focusin', function (ev) { if (document.activeElement === frame) noteFocus(frame, ev.target); }, true);
     listKeys(doc);
   }
@@ -522,18 +580,21 @@
   // its boxes (the identification of another province, chosen in its list)
   // gives the keyboard to the box of the same name, so Tab goes on from there.
   var pageFocus = {};  // web view id -> {generation, name} of the page coming
+  // The box the command under way took the keyboard from counts as the one it is in.
   function pageLeaving(view, generation, f) {
-    var box = document.activeElement === f ? frameFocus(f) : null;
-    var name = box && box.getAttribute('name');
-    if (name) pageFocus[view] = { generation: generation, name: name };
+    var box = document.activeElement === f ? frameFocus(f) || (commandBox && commandBox.outer === f ? commandBox.inner : null) : null;
+    if (box && /^(INPUT|SELECT|TEXTAREA)$/.test(box.tagName)) pageFocus[view] = { generation: generation, name: box.getAttribute('name') };
     else delete pageFocus[view];
   }
   function pageShown(view, generation, f) {
     if (f) watchFrame(f);
     var kept = pageFocus[view];
     delete pageFocus[view];
-    if (!kept || kept.generation !== generation || !f || document.activeElement !== f || frameFocus(f)) return;
-    var box = f.contentDocument && f.contentDocument.getElementsByName(kept.name)[0];
+    if (kept && kept.generation !== generation) kept = null;
+    if (!kept && landing && landing.outer === f) kept = landing;
+    landing = null;
+    if (!kept || !f || document.activeElement !== f || frameFocus(f)) return;
+    var box = landingBox(f, kept.name);
     if (box && box.focus) box.focus();
   }
 
@@ -548,7 +609,7 @@
     focusHolder: focusHolder, modalTab: modalTab, tabStops: tabStops, tabEdges: tabEdges,
     focusWindow: focusWindow, focusInWindow: focusInWindow, keyboardIn: keyboardIn, keyboardBack: keyboardBack,
     pageCall: pageCall, firstResponder: firstResponder, programFocus: programFocus, programBlur: programBlur,
-    commandDone: commandDone, pageLeaving: pageLeaving, pageShown: pageShown, menuOpened: menuOpened, menuClosed: menuClosed,
+    commandDone: commandDone, entryBack: entryBack, pageLeaving: pageLeaving, pageShown: pageShown, menuOpened: menuOpened, menuClosed: menuClosed,
     watchMenuKeys: watchMenuKeys,
     listKeys: listKeys, choosing: choosing,
     onKey: null,  // the shell's keys, for the pages in a page's own frames

@@ -1035,6 +1035,8 @@
   function applyOp(view, bridge, op) {
     // A command done gives the keyboard back to the box it took it from.
     if (op.function === 'quillmarkKeyboardBack') { keyboard.commandDone(frameOf(view)); return; }
+    // A command dropped at its question: the box it took the entry from is as it was.
+    if (op.function === 'quillmarkEntryBack') { keyboard.entryBack(frameOf(view)); return; }
     if (op.function === 'forceBlur') keyboard.programBlur(view, frameOf(view));
     if (op.function === 'setInputElementFocus' && keyboard.programFocus(frameOf(view), String((op.args || [])[0]))) return;
     bridge.apply(op);

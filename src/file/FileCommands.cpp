@@ -48,16 +48,20 @@ bool FileCommands::checkSaved() {
     std::string question = "Do you want to save the changes you made to " + book.shownFileName() + "?";
     if (book.taxFileName == newTaxFileName)
         question += "\n\n(You will need the ." + std::string(taxFileSuffix) + " file to review the tax return.)";
+    bool goOn = false;
     switch (getMsgBox1(literalText(question))) {
         case 1:
             saveTaxFile();
-            return book.saved;
+            goOn = book.saved;
+            break;
         case 0:
             givingUp = true;
             return true;
         default:
-            return false;
+            break;
     }
+    if (!goOn && staying) staying();
+    return goOn;
 }
 
 void FileCommands::saveTaxFile() {

@@ -17,8 +17,13 @@ public:
     // what shows the return as it stands. A Cancel, in a question or a
     // panel, leaves them as they were.
     using Leaving = std::function<void()>;
+    // What the windows do when the question about saving keeps the file
+    // open (Cancel, or Yes and the save not done): the command is dropped as
+    // if never chosen, and the entry it took is shown as it was typed.
+    using Staying = std::function<void()>;
 
-    explicit FileCommands(WorkBook& book, Leaving leaving = {}) : book(book), leaving(std::move(leaving)) {}
+    explicit FileCommands(WorkBook& book, Leaving leaving = {}, Staying staying = {})
+        : book(book), leaving(std::move(leaving)), staying(std::move(staying)) {}
 
     // Asks about unsaved changes; true when the caller may abandon the open
     // file, which it leaves (below) before it does. Changes given up (the
@@ -53,6 +58,7 @@ public:
 private:
     WorkBook& book;
     Leaving leaving;
+    Staying staying;
     bool givingUp = false;  // the question about saving was answered No
 };
 

@@ -20,7 +20,11 @@ void commandGoesAhead() {
     kit::Window::endSheets();
 }
 
-FileCommands leavingFileCommands() { return FileCommands(*thisWorkBook, commandGoesAhead); }
+FileCommands leavingFileCommands() {
+    return FileCommands(*thisWorkBook, commandGoesAhead, [] {
+        if (viewEdit) viewEdit->giveEntryBack();
+    });
+}
 
 bool AppDelegate::application_openFile(const std::string& path) {
     if (viewInterview && viewInterview->mainWindow && viewInterview->mainWindow->isMiniaturized())

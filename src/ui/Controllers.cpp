@@ -2,6 +2,7 @@
 
 #include "interview/QuickJump.h"
 #include "model/Globals.h"
+#include "model/Validation.h"
 #include "ui/ViewInterview.h"
 #include "ui/ViewNavigate.h"
 #include "ui/Views.h"
@@ -57,6 +58,9 @@ void ViewQuickJump::reloadQJTree() {
 }
 
 void ViewQuickJump::treeViewJump_Click(kit::Control&) {
+    // The entry being typed is taken into the return shown before the jump
+    // may show the other; a refused one stops the jump (quickJumpTo reads it).
+    validateField1();
     const int before = currTaxpayer;
     const std::string page = quickJumpTo(entryOf(treeViewJump.itemAtRow(treeViewJump.selectedRow())));
     if (page.empty() || !viewInterview) return;

@@ -560,7 +560,8 @@ void ViewEdit::restoreValue() {
         if (typedByPerson(*f)) continue;
         in.setAttribute("readonly", "readonly");
         if (f->spouse_field) appendStyleOnce(in, ";background:#CCFFCC");
-        appendStyleOnce(in, f->helpFile().empty() ? ";cursor:hand" : ";cursor:help");
+        // The hand over a box with no help page: "pointer", the name browsers know for it.
+        appendStyleOnce(in, f->helpFile().empty() ? ";cursor:pointer" : ";cursor:help");
         // Tab passes over a box nobody types in.
         if (in.getAttribute("tabindex") != "-1") in.setAttribute("tabindex", "-1");
     }
@@ -656,6 +657,7 @@ void ViewEdit::setFocus() {
 }
 
 void ViewEdit::giveKeyboardBack() { viewEdit.callScript("quillmarkKeyboardBack"); }
+void ViewEdit::giveEntryBack() { viewEdit.callScript("quillmarkEntryBack"); }
 
 // ----- calculation-source list -----
 

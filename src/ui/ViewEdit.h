@@ -182,6 +182,10 @@ public:
     // After a command that shows nothing of its own (Save): the box the
     // command took the entry from gets the keyboard back.
     void giveKeyboardBack();
+    // After a command dropped at its question about saving (Cancel): the box
+    // the command took the entry from is as it was, its text as typed (not
+    // as the program wrote it), its caret where it stood, nothing chosen.
+    void giveEntryBack();
     // Input width in pixels for a size attribute and a font family (the print
     // preview's narrow boxes are one pixel narrower: narrowBase 14).
     static int inputWidth(int size, const std::string& fontFamily, int narrowBase = 15);

@@ -4,6 +4,7 @@
 #include "model/Globals.h"
 #include "model/Startup.h"
 #include "model/Taxpayer.h"
+#include "model/Validation.h"
 #include "ui/ViewEdit.h"
 #include "ui/ViewInterview.h"
 #include "ui/ViewNavigate.h"
@@ -40,7 +41,10 @@ void ViewReview::awakeFromNib() {
     scrollList.setDataSource(this);
     scrollList.setTickColumn(true);
     scrollList.setAction([this](kit::Control&) { scrollList_Click(); });
-    scrollList.setDoubleAction([this](kit::Control&) { gotoSource(scrollList.clickedRow()); });
+    // The entry being typed is taken into the return shown before the item's return is shown.
+    scrollList.setDoubleAction([this](kit::Control&) {
+        if (validateField1()) gotoSource(scrollList.clickedRow());
+    });
     cmdDone.setAction([this](kit::Control&) { cmdDone_Click(); });
     cmdRefresh.setAction([this](kit::Control&) { cmdRefresh_Click(); });
     cmdRefresh.setEnabled(false);

@@ -5,7 +5,9 @@
 // before and after is in the box. A sheet, a window, a panel or a message that
 // ends gives the keyboard back to the box it came from; the command took the
 // entry and wrote its amount with its cents, so the box comes back with its
-// text chosen and the next digit replaces the amount, as after Tab.
+// text chosen and the next digit replaces the amount, as after Tab. (Cancel
+// at the question about saving drops the command as if never chosen: the box
+// is as it was typed, entry-kept.test.mjs.)
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { writeFileSync } from 'node:fs';
@@ -113,8 +115,6 @@ const sheets = [
     end: (page) => page.click('.modal-buttons button:text-is("Cancel")') },
   { what: 'the Carry Forward panel cancelled', modal: '.panel-name', open: (page) => menu(page, 'File', 'Carry Forward...'),
     end: (page) => page.keyboard.press('Escape') },
-  { what: 'the save question of New cancelled', modal: '.modal-message', open: (page) => page.keyboard.press('Control+n'),
-    end: (page) => page.click('.modal-buttons button:text-is("Cancel")') },
   { what: 'the RRSP planner', name: 'RRSP Planner', open: (page) => menu(page, 'Tax Return', 'RRSP Planner...'), ready: 'svg text',
     end: (page, sheet) => sheet.locator('button:text-is("Close")').click(), form: 'S7' },
   { what: 'the pension splitter', name: 'Pension Splitter', open: (page) => menu(page, 'Tax Return', 'Pension Splitter...'),

@@ -462,8 +462,15 @@ TEST_F(InterviewPanel, TheQuickJumpDrawer) {
     open("I2mn1");
     click(iconTitled("Quick Jump"));
     ASSERT_GE(rowOf(spouseOnly), 0);
+    // An amount typed in the taxpayer's T1 and not left yet is taken into
+    // the taxpayer's return before the spouse's is shown, never into hers.
+    show("T1");
+    web().simulateFocus(el("line128"));
+    web().simulateInput(el("line128"), "777");
     tree.handleEvent({{"type", "select"}, {"row", rowOf(spouseOnly)}});
     settle();
+    EXPECT_EQ(qm::getFieldValue("line128", "T1", 0, 0).stringValue(), "777.00");
+    EXPECT_EQ(qm::getFieldValue("line128", "T1", 0, 1).stringValue(), "");
     EXPECT_EQ(qm::currTaxpayer, 1);
     EXPECT_EQ(main->navigate.cmbTaxpayer.indexOfSelectedItem(), 2);
     EXPECT_EQ(shownPage(), spouseOnly);

@@ -97,6 +97,7 @@ TEST_F(LeaveFile, CancelOnTheQuestionLeavesThePlannerAndTheReviewOpen) {
         ASSERT_NE(qm::viewReview, nullptr);
         ASSERT_TRUE(qm::viewReview->window.isVisible());
         const double trial = s7line3();
+        const int entriesBack = callsOf("quillmarkEntryBack", "");
         hb->answerAlerts({"Cancel"});
         if (std::string(name) == "Quit") {
             EXPECT_FALSE(qm::appDelegate->applicationShouldTerminate());
@@ -107,6 +108,8 @@ TEST_F(LeaveFile, CancelOnTheQuestionLeavesThePlannerAndTheReviewOpen) {
         }
         settle();
         EXPECT_EQ(hb->pendingAlertAnswers(), 0u) << "the question was asked";
+        // The command is dropped: the page shows the entry it took as typed.
+        EXPECT_EQ(callsOf("quillmarkEntryBack", ""), entriesBack + 1);
         EXPECT_TRUE(qm::viewReview->window.isVisible());
         EXPECT_TRUE(main->planner.sheets[0]->window.isVisible());
         EXPECT_EQ(s7line3(), trial);
@@ -131,6 +134,7 @@ TEST_F(LeaveFile, ChangesAnsweredNoStayUnsavedWhenTheCommandStopsAfterTheQuestio
         run();
         settle();
         EXPECT_EQ(hb->pendingAlertAnswers(), 0u) << "the question was asked";
+        EXPECT_EQ(callsOf("quillmarkEntryBack", ""), 0) << "the command went ahead past the question";
         EXPECT_FALSE(qm::thisWorkBook->saved);
         EXPECT_EQ(s7line3(), typed);
 

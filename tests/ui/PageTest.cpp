@@ -112,7 +112,7 @@ TEST_F(Page, ReadOnlyAndSpouseColouring) {
     qm::taxpayerNumber = 2;
     edit().restoreValue();
     EXPECT_TRUE(el("line116").hasAttribute("readonly"));
-    EXPECT_NE(el("line116").style().find(";background:#CCFFCC;cursor:"), std::string::npos);
+    EXPECT_NE(el("line116").style().find(";background:#CCFFCC;cursor:pointer"), std::string::npos);
     // Rewriting the page again marks nothing twice and sends nothing.
     const std::string spouse = el("line116").style(), calculated = el("line150").style();
     web().document()->takeChanges();
@@ -128,7 +128,7 @@ TEST_F(Page, ReadOnlyAndSpouseColouring) {
     ASSERT_FALSE(qm::findField("line305", "S1")->helpFile().empty());
     EXPECT_TRUE(el("line305").hasAttribute("readonly"));
     EXPECT_NE(el("line305").style().find(";cursor:help"), std::string::npos);
-    EXPECT_EQ(el("line305").style().find(";cursor:hand"), std::string::npos);
+    EXPECT_EQ(el("line305").style().find(";cursor:pointer"), std::string::npos);
     // An input its form starts with an amount takes typing, showing the amount.
     show("T1229");
     EXPECT_FALSE(el("CCEE_line13").hasAttribute("readonly"));
