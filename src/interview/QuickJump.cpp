@@ -184,6 +184,9 @@ std::string quickJumpTo(const QuickJumpPages* entry) {
     if (!node || node->noJump) return {};
     const int r = jumpReturn(entry);
     const bool switched = r != currTaxpayer;
+    // The entry was taken by the caller; the page of the return left gives
+    // up its box, so nothing it still shows is entered in the other return.
+    if (switched) services().leaveReturnShown();
     currTaxpayer = r;
     if (switched) {
         services().switchTaxpayer(r);

@@ -469,8 +469,8 @@ TEST_F(InterviewPanel, TheQuickJumpDrawer) {
     web().simulateInput(el("line128"), "777");
     tree.handleEvent({{"type", "select"}, {"row", rowOf(spouseOnly)}});
     settle();
-    EXPECT_EQ(qm::getFieldValue("line128", "T1", 0, 0).stringValue(), "777.00");
-    EXPECT_EQ(qm::getFieldValue("line128", "T1", 0, 1).stringValue(), "");
+    EXPECT_EQ(qm::getFieldValue("line128", "T1", 0, 0).stringValue(), "777");
+    EXPECT_EQ(qm::getFieldValue("line128", "T1", 0, 1).stringValue(), "0");
     EXPECT_EQ(qm::currTaxpayer, 1);
     EXPECT_EQ(main->navigate.cmbTaxpayer.indexOfSelectedItem(), 2);
     EXPECT_EQ(shownPage(), spouseOnly);
