@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
+#include <set>
 #include <vector>
 
 #include "file/TaxFile.h"
@@ -19,6 +21,7 @@
 #include "model/Globals.h"
 #include "model/LifeCycle.h"
 #include "model/Services.h"
+#include "model/Startup.h"
 #include "model/Taxpayer.h"
 #include "model/Validation.h"
 #include "model/WorkBook.h"
@@ -208,6 +211,7 @@ void LastYearFile::getTaxpayer(const std::string& path) {
         return;
     }
     if (!createXpathFromFile(path)) return;
+    path_ = path;
     rootNode = xmlDocGetRootElement(xmlDocLastYear);
     convSep = false;
     // Each file's separators are its own; a missing attribute counts as the one in use.
@@ -273,6 +277,12 @@ void LastYearFile::openCarryForward1(int r) {
             services().restoreValue();
             return;
         }
+    }
+    // A file that cannot be opened to work them out carries the rest, and says so.
+    std::vector<std::string> carried;
+    if (std::string why; !lastYearCarried(r, carried, why)) {
+        carried.assign(carriedAmounts().size(), std::string());
+        refusedValues.push_back("CARRY: the amounts left for next year could not be worked out: " + why);
     }
     if (goingAhead_) goingAhead_();
 
@@ -343,7 +353,7 @@ void LastYearFile::openCarryForward1(int r) {
         if ((name == "CARRY" || name == "LOSS" || name == "SUM") && !t->formList.getFormUsed(row)) t->addForm(name);
     }
 
-    setCARRYValues(r);
+    setCARRYValues(r, carried);
     setLOSSValues(r);
     setSUMValues(r);
 
@@ -366,25 +376,133 @@ void LastYearFile::openCarryForward1(int r) {
     }
 }
 
+// ---- Last year's returns worked out
+
+namespace {
+
+// While it lives, the open returns stand aside, untouched, and a fresh pair
+// built as the program builds them takes their place; when it ends the fresh
+// pair goes and the open returns come back with all the program knew of them
+// (the return shown and calculated, the province, the editor's place, the work
+// book's name, saved state, couple and visited provinces, the windows' lists of
+// fields). Nothing reaches the windows meanwhile: what would is kept here.
+class ReturnsAside {
+public:
+    ReturnsAside() : services_(services()), number_(taxpayerNumber), current_(currTaxpayer), local_(localTaxpayer),
+          province_(currProvince), calculationIndex_(calculationFormIndex), form_(currForm), formIndex_(currFormIndex),
+          pageIndex_(currPageIndex), interviewIndex_(interviewFormIndex), pageChanged_(pageIndexChanged),
+          decimalSep_(fileDecimalSep), groupSep_(fileGroupSep), convSep_(convSep), sources_(srcFieldList),
+          hiddenSources_(hiddenSrcFieldList), reviewFields_(reviewFieldList) {
+        if (thisWorkBook) {
+            visited_ = thisWorkBook->VisitedProvince;
+            marital_ = thisWorkBook->maritalStatus;
+            saved_ = thisWorkBook->saved;
+            named_ = thisWorkBook->taxFileSaved;
+            name_ = thisWorkBook->taxFileName;
+        }
+        const FormCatalogue forms = taxpayers.empty() ? FormCatalogue{} : taxpayers.front()->catalogue();
+        setServices(&quiet);
+        aside_.swap(taxpayers);
+        taxpayerNumber = 1;
+        currProvince.clear();
+        buildReturns(forms);
+    }
+    ~ReturnsAside() {
+        taxpayers.clear();
+        taxpayers.swap(aside_);
+        taxpayerNumber = number_;
+        currTaxpayer = current_;
+        localTaxpayer = local_;
+        currProvince = province_;
+        calculationFormIndex = calculationIndex_;
+        currForm = form_;
+        currFormIndex = formIndex_;
+        currPageIndex = pageIndex_;
+        interviewFormIndex = interviewIndex_;
+        pageIndexChanged = pageChanged_;
+        fileDecimalSep = decimalSep_;
+        fileGroupSep = groupSep_;
+        convSep = convSep_;
+        srcFieldList = sources_;
+        hiddenSrcFieldList = hiddenSources_;
+        reviewFieldList = reviewFields_;
+        if (thisWorkBook) {
+            thisWorkBook->VisitedProvince = visited_;
+            thisWorkBook->maritalStatus = marital_;
+            thisWorkBook->saved = saved_;
+            thisWorkBook->taxFileSaved = named_;
+            thisWorkBook->taxFileName = name_;
+        }
+        setServices(&services_);
+    }
+    ReturnsAside(const ReturnsAside&) = delete;
+    ReturnsAside& operator=(const ReturnsAside&) = delete;
+
+    HeadlessServices quiet;
+
+private:
+    Services& services_;
+    std::vector<std::unique_ptr<Taxpayer>> aside_;
+    int number_, current_, local_;
+    std::string province_;
+    int calculationIndex_;
+    std::string form_;
+    int formIndex_, pageIndex_, interviewIndex_;
+    bool pageChanged_;
+    std::string decimalSep_, groupSep_;
+    bool convSep_;
+    MutableOrderedDictionary<FieldData> sources_, hiddenSources_;
+    std::vector<FieldData*> reviewFields_;
+    std::set<std::string> visited_;
+    int marital_ = 0;
+    bool saved_ = true, named_ = false;
+    std::string name_;
+};
+
+}  // namespace
+
+// An earlier build kept CARRY in the file only once something was typed on
+// it, and the forms it reads (minimum tax, the net investment loss) only once
+// they were in use, though their lines come of the whole return: such a file
+// is opened as this year's file opens, with every line calculated, and the
+// amounts are read off the CARRY it works out.
+bool LastYearFile::lastYearCarried(int r, std::vector<std::string>& shown, std::string& why) {
+    shown.clear();
+    if (xmlFormDataCount(carriedForm, r) > 0) {
+        for (const CarriedAmount& amount : carriedAmounts()) shown.push_back(xmlFieldValue(amount.shown, carriedForm, 1, r));
+        return true;
+    }
+    ReturnsAside aside;
+    if (!loadXML(path_, [] {})) {
+        why = aside.quiet.alerts.empty() ? std::string("The file could not be read.") : aside.quiet.alerts.back().message;
+        return false;
+    }
+    Taxpayer* t = taxpayerAt(r - 1);
+    FormBase* carry = t && r <= taxpayerNumber ? t->form(carriedForm) : nullptr;
+    if (carry) {
+        // Put in use, as choosing it would, it reads its lines afresh.
+        TaxpayerScope person(r - 1);
+        const int row = t->formList.indexOf(std::string(carriedForm));
+        if (row >= 0 && !t->formList.getFormUsed(row)) t->switchFormOn(row);
+    }
+    FormData* copy = carry ? carry->copy(0) : nullptr;
+    if (!copy) {
+        why = format("The file holds no return %d.", r);
+        return false;
+    }
+    for (const CarriedAmount& amount : carriedAmounts()) {
+        FieldData* f = copy->field(amount.shown);
+        shown.push_back(f ? f->dispValue() : std::string());
+    }
+    return true;
+}
+
 // ---- Copying steps
 
-// Each amount last year's CARRY left for next year replaces this year's,
-// blank included. A file that holds no CARRY (an earlier build kept it only
-// once something was typed on it) has each worked out on last year's lines as
-// CARRY works it out; a form the file lacks counts as nil.
-void LastYearFile::setCARRYValues(int r) {
-    const bool heldCARRY = xmlFormDataCount("CARRY", r) > 0;
-    const std::string province = xmlFieldValue("dec31_province", "ID", 1, r);
-    const ReturnLine line = [&](std::string_view field, std::string_view form) { return xmlFieldAmount(field, form, 1, r); };
-    const ReturnLine total = [&](std::string_view field, std::string_view form) { return xmlFieldTotal(field, form, r); };
-    for (const CarriedAmount& amount : carriedAmounts()) {
-        if (heldCARRY || !amount.workOut) {
-            store(xmlFieldValue(amount.shown, "CARRY", 1, r), amount.nextYear, "CARRY");
-            continue;
-        }
-        const double left = amount.workOut(line, total, province);
-        store(left != 0 ? formatF(left) : std::string(), amount.nextYear, "CARRY");
-    }
+// Each amount last year's CARRY left for next year replaces this year's, blank included.
+void LastYearFile::setCARRYValues(int, const std::vector<std::string>& shown) {
+    std::size_t k = 0;
+    for (const CarriedAmount& amount : carriedAmounts()) store(shown.at(k++), amount.nextYear, carriedForm);
 }
 
 void LastYearFile::setSUMValues(int r) {

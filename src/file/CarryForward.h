@@ -61,7 +61,13 @@ public:
     // Whether return r of the file holds the field in that copy of the form.
     bool xmlHasField(std::string_view field, std::string_view form, int copy, int r);
     int xmlFormDataCount(std::string_view form, int r);
-    void setCARRYValues(int r);
+    // The amounts last year's CARRY left for next year, as its shown texts in
+    // the order of carriedAmounts(): read from the file when it holds CARRY
+    // for return r, else worked out by opening last year's file as this
+    // year's file opens, the whole return calculated. False, with why, when
+    // the file cannot be opened so.
+    bool lastYearCarried(int r, std::vector<std::string>& shown, std::string& why);
+    void setCARRYValues(int r, const std::vector<std::string>& shown);
     void setSUMValues(int r);
     void setLOSSValues(int r);
     void setLPLvalues(int r);
@@ -79,6 +85,8 @@ public:
 
 private:
     std::function<void()> goingAhead_;
+    // The file carried forward.
+    std::string path_;
     // Last year's document, its root, the query context and the last result.
     xmlDocPtr xmlDocLastYear = nullptr;
     xmlNodePtr rootNode = nullptr;

@@ -64,14 +64,9 @@ void forms_init() {
     reviewFieldList.clear();
 }
 
-MDIForm::MDIForm(FormCatalogue forms) {
-    forms_init();
-    version = 1;
-    subVersion = 1;
-    miniVersion = 1;
-    packageCode = 3;
-    initAllForm = false;
-
+void buildReturns(FormCatalogue forms) {
+    // Links are declared as at start-up: each source names what it pushes.
+    calculation_inited = false;
     taxpayers.push_back(std::make_unique<Taxpayer>(forms));
     taxpayers.push_back(std::make_unique<Taxpayer>(forms));
 
@@ -96,6 +91,17 @@ MDIForm::MDIForm(FormCatalogue forms) {
         taxpayers[static_cast<std::size_t>(r)]->init_field_values();
     }
     currTaxpayer = 0;
+}
+
+MDIForm::MDIForm(FormCatalogue forms) {
+    forms_init();
+    version = 1;
+    subVersion = 1;
+    miniVersion = 1;
+    packageCode = 3;
+    initAllForm = false;
+
+    buildReturns(forms);
 }
 
 void resetModel() {

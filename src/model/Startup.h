@@ -37,6 +37,11 @@ void init_define();
 // the empty list of returns and the source lists.
 void forms_init();
 
+// Both returns with every form type of the catalogue, their form lists,
+// links, help links and starting values, made into the empty list of returns.
+// Return 0 is current afterwards.
+void buildReturns(FormCatalogue forms);
+
 // The model start-up: both returns with every form type of the catalogue,
 // their form lists, links, help links and starting values.
 class MDIForm {

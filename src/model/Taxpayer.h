@@ -56,6 +56,8 @@ public:
 
     // The form type of a name, or null.
     FormBase* form(std::string_view name) const { return allForms.objectForKey(name); }
+    // The form types it was built with.
+    FormCatalogue catalogue() const { return forms_; }
     // This return's index in taxpayers.
     int index() const;
 

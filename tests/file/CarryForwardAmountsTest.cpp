@@ -46,7 +46,7 @@ struct Amount {
     Typed shown;                   // what CARRY shows for next year
     std::vector<Typed> nextYear;   // where it stands next year
     // The form the amount comes from where nothing typed puts it in use: an
-    // earlier build's file holds it only when it was in use.
+    // earlier build's file holds it only when it was in use, so it has none.
     const char* source = nullptr;
 };
 
@@ -79,6 +79,13 @@ const std::vector<Amount> kAmounts = {
      {{"T4", "box14", "50000"}, {"T936", "line3", "1000"}},
      {"CARRY", "CNIL2", "1,000.00"},
      {{"CARRY", "CNIL1", "1,000.00"}}},
+    // Interest paid on money borrowed to invest, 1,000, on Schedule 4: the
+    // same loss, worked out on T936 with nothing typed there.
+    {"cumulative net investment loss, T936 not in use", "ON",
+     {{"T4", "box14", "50000"}, {"S4", "interest_expenses", "1000"}},
+     {"CARRY", "CNIL2", "1,000.00"},
+     {{"CARRY", "CNIL1", "1,000.00"}},
+     "T936"},
     // A gain of 500,000 on small business shares: minimum tax above the regular tax.
     {"minimum tax", "AB",
      {{"T4", "box14", "50000"}, {"S3", "first_proceeds", "600000"}, {"S3", "first_ACB", "100000"}},
@@ -87,10 +94,11 @@ const std::vector<Amount> kAmounts = {
      "T691"},
 };
 
-// The file as an earlier build wrote it: CARRY kept only when something was
-// typed on it, so a return with nothing typed there has none.
-std::string withoutCARRY(const std::string& file) {
-    return std::regex_replace(file, std::regex("<form name=\"CARRY\">.*?</form>"), "");
+// The file as an earlier build wrote it: CARRY, and the forms calculated from
+// the whole return, kept only when something was typed on them, so a return
+// with nothing typed there has none of them.
+std::string without(const std::string& file, const std::string& form) {
+    return std::regex_replace(file, std::regex("<form name=\"" + form + "\">.*?</form>"), "");
 }
 
 }  // namespace
@@ -109,14 +117,20 @@ TEST_F(CarryForwardAmounts, EveryAmountForNextYearReachesItForEachPerson) {
                     typeAll({{"ID", "DOB_year", "1962"}}, 1);
                 }
                 typeAll(a.lastYear, ret);
-                if (earlierBuild && a.source) use(a.source, ret);
                 ASSERT_FALSE(taxpayers[static_cast<std::size_t>(ret)]->formList.find("CARRY")->used);
                 EXPECT_EQ(shown(a.shown.form, a.shown.field, 0, ret), a.shown.text);
                 const std::string saved = (dir / "saved.X09").string();
                 ASSERT_TRUE(writeXML(saved));
                 std::string file = readFile(saved);
                 EXPECT_NE(file.find("<form name=\"CARRY\">"), std::string::npos);
-                if (earlierBuild) file = withoutCARRY(file);
+                if (earlierBuild) {
+                    file = without(file, "CARRY");
+                    if (a.source) file = without(file, a.source);
+                    ASSERT_EQ(file.find("<form name=\"CARRY\">"), std::string::npos);
+                }
+                if (a.source) {
+                    ASSERT_EQ(file.find(std::string("<form name=\"") + a.source + "\">"), std::string::npos);
+                }
                 const std::string lastYear = scratch("last.X08", file);
 
                 fileCommands().becomeNewFile(true);
@@ -128,6 +142,62 @@ TEST_F(CarryForwardAmounts, EveryAmountForNextYearReachesItForEachPerson) {
             }
         }
     }
+}
+
+// Working out a file without CARRY opens it in place of nothing: this year's
+// return, its name, its saved state and its provinces stay as they were, apart
+// from what is carried; a file that cannot be opened so carries the rest and says why.
+TEST_F(CarryForwardAmounts, WorkingOutLastYearLeavesThisYearsReturnAsItWas) {
+    // Last year: Alberta, minimum tax of 15,850.72 left for next year.
+    newReturn("AB");
+    typeAll({{"T4", "box14", "50000"}, {"S3", "first_proceeds", "600000"}, {"S3", "first_ACB", "100000"}});
+    const std::string saved = (dir / "saved.X09").string();
+    ASSERT_TRUE(writeXML(saved));
+    const std::string file = without(readFile(saved), "CARRY");
+    const std::string lastYear = scratch("last.X08", file);
+    // A form this year's returns do not have: the file cannot be opened to be worked out.
+    const std::string damaged =
+        scratch("damaged.X08", std::regex_replace(file, std::regex("<form name=\"T1\">"), "<form name=\"NOSUCH\"></form>$&"));
+
+    // This year: Ontario, a slip typed, saved under a name.
+    newReturn("ON");
+    typeAll({{"T4", "box14", "12345"}, {"T4", "box22", "1000"}});
+    const std::string thisYear = (dir / "this.X09").string();
+    ASSERT_TRUE(fileCommands().saveTaxFileLocal(thisYear));
+    thisWorkBook->changeFileName(thisYear);
+    thisWorkBook->taxFileSaved = true;
+    ui.alerts.clear();
+    ui.events.clear();
+
+    carry(damaged);
+    ASSERT_EQ(ui.alerts.size(), 1u);
+    const std::string& said = ui.alerts[0].message;
+    EXPECT_EQ(said.rfind("These values of last year's file were not carried forward:\n"
+                         "CARRY: the amounts left for next year could not be worked out: Failed to read " + damaged, 0), 0u)
+        << said;
+    EXPECT_NE(said.find("NOSUCH"), std::string::npos) << said;
+    EXPECT_EQ(shown("CARRY", "AMT1"), "");
+    EXPECT_EQ(shown("SUM", "employment_income4"), "50,000.00");  // the rest is carried
+
+    ui.alerts.clear();
+    carry(lastYear);
+    EXPECT_TRUE(ui.alerts.empty()) << ui.alerts[0].message;
+    EXPECT_EQ(shown("CARRY", "AMT1"), "15,850.72");
+    // Nothing of last year's file stays in this year's return beyond what is carried.
+    EXPECT_EQ(shown("T4", "box14"), "12,345.00");
+    EXPECT_EQ(shown("T4", "box22"), "1,000.00");
+    EXPECT_EQ(shown("S3", "first_proceeds"), "");
+    EXPECT_EQ(shown("ID", "dec31_province"), "ON");
+    EXPECT_EQ(taxpayerNumber, 1);
+    EXPECT_EQ(currTaxpayer, 0);
+    EXPECT_EQ(thisWorkBook->taxFileName, thisYear);
+    EXPECT_TRUE(thisWorkBook->taxFileSaved);
+    EXPECT_FALSE(thisWorkBook->saved);  // as every carry-forward leaves it
+    EXPECT_FALSE(thisWorkBook->visited("AB"));
+    // The windows saw nothing of last year's file: no title, no form shown, no page loaded.
+    EXPECT_FALSE(ui.hasEvent("setTitle:"));
+    EXPECT_FALSE(ui.hasEvent("showForm:"));
+    EXPECT_FALSE(ui.hasEvent("loadInterviewPage:"));
 }
 
 // What carry-forward carries replaces what this year's return held before,

@@ -12,6 +12,10 @@
 
 namespace qmtest {
 
+// CARRY as a file of this build holds it: the amounts are read off it, and
+// nothing of last year's return is worked out.
+const std::string heldCARRY = "<form name=\"CARRY\"><formData index=\"1\"></formData></form>";
+
 class CarryForward : public FileTestModel {
 protected:
     void carry(const std::string& path) {
@@ -174,10 +178,11 @@ TEST_F(CarryForward, EveryLossOfTheYearArrivesWithOrWithoutT1A) {
     fileCommands().becomeNewFile(true);
     carry(scratch("comma.X08",
                   "<file decimalSep=\",\" groupSep=\".\"><return><form name=\"T1\"><formData index=\"1\">"
-                  "<field name=\"line101\">10.000,00</field><field name=\"line135\">-2.000,50</field>"
-                  "<field name=\"line141\">-8.750,00</field></formData></form><form name=\"T2042\">"
-                  "<formData index=\"1\"><field name=\"line141_1\">-1.250,00</field></formData>"
-                  "<formData index=\"2\"><field name=\"line141_1\">-10.000,00</field></formData></form></return></file>"));
+                  "<field name=\"line101\" type=\"1\">10.000,00</field><field name=\"line135\" type=\"1\">-2.000,50</field>"
+                  "<field name=\"line141\" type=\"1\">-8.750,00</field></formData></form><form name=\"T2042\">"
+                  "<formData index=\"1\"><field name=\"line141_1\" type=\"1\">-1.250,00</field></formData>"
+                  "<formData index=\"2\"><field name=\"line141_1\" type=\"1\">-10.000,00</field></formData></form>"
+                  "</return></file>"));
     EXPECT_TRUE(ui.alerts.empty()) << ui.alerts[0].message;
     // Losses of 10,750.50 against income of 10,000: 750.50 left, all of it farming.
     const char* const comma[] = {"", "750.50", "", "", "11,250.00"};
@@ -312,8 +317,8 @@ TEST_F(CarryForward, AmountsAreRoundedToCentsHalvesAwayFromZero) {
 TEST_F(CarryForward, ReadingAnotherFileForgetsTheFirst) {
     auto lastYearFile = [&](const char* name, const char* firstName, const char* dependants) {
         return scratch(name, std::string("<file><return><form name=\"ID\"><formData index=\"1\"><field name=\"first_name\">") +
-                                 firstName + "</field></formData></form><form name=\"S5\">" + dependants +
-                                 "</form></return></file>");
+                                 firstName + "</field></formData></form><form name=\"S5\">" + dependants + "</form>" +
+                                 heldCARRY + "</return></file>");
     };
     const std::string first = lastYearFile("first.X08", "Anne", "");
     const std::string second = lastYearFile(
@@ -380,7 +385,7 @@ TEST_F(CarryForward, ListWordsAreReadAsTheListSpellsThem) {
                                    "<field name=\"dec31_province\">" + province + "</field>" +
                                    "<field name=\"curr_province\">" + current + "</field></formData></form>" +
                                    "<form name=\"BC428\"><formData index=\"1\"><field name=\"line6150\">"
-                                   "321.00</field></formData></form></return></file>");
+                                   "321.00</field></formData></form>" + heldCARRY + "</return></file>");
     };
     carry(lastYear("bc", "nU"));
     EXPECT_TRUE(ui.alerts.empty()) << ui.alerts[0].message;
@@ -501,7 +506,8 @@ TEST_F(CarryForward, BadFilesAndProvincesAreRefusedSafely) {
     ui.alerts.clear();
     std::string province = scratch("province.X08",
                                    "<file><return><form name=\"ID\"><formData index=\"1\">"
-                                   "<field name=\"dec31_province\">ON']|//*|x['</field></formData></form></return></file>");
+                                   "<field name=\"dec31_province\">ON']|//*|x['</field></formData></form>" +
+                                       heldCARRY + "</return></file>");
     carry(province);
     ASSERT_EQ(ui.alerts.size(), 1u);
     EXPECT_EQ(ui.alerts[0].message.rfind("These values of last year's file were not carried forward:\n"

@@ -12,64 +12,24 @@ namespace qm {
 
 namespace {
 bool territory(std::string_view code) { return code == "NU" || code == "YT"; }
-
-// Each amount left for next year, in the form's own words.
-// RRSP contributions not deducted (Schedule 7 line 14).
-double rrspLeft(const ReturnLine& line, const ReturnLine&, std::string_view) { return line("line14", "S7"); }
-// Moving expenses: the unclaimed amount plus this year's moves not deducted.
-double movingLeft(const ReturnLine& line, const ReturnLine& total, std::string_view) {
-    return line("moving1", "CARRY") - line("moving2", "CARRY") + total("carryForward", "T1-M");
-}
-// The GST/HST rebate of GST370 line 13, income next year.
-double gstRebate(const ReturnLine& line, const ReturnLine&, std::string_view) { return line("line13", "GST370"); }
-// Federal tuition, education and textbook amounts not claimed (Schedule 11 line 25).
-double federalTuitionLeft(const ReturnLine& line, const ReturnLine&, std::string_view) { return line("line25", "S11"); }
-// Provincial amounts not claimed, from the schedule of the province of
-// residence; none without a province or in Quebec.
-double provincialTuition(const ReturnLine& line, std::string_view province, const char* l, const char* territoryLine) {
-    if (!hasProvincialForms(province)) return 0;
-    return line(territory(province) ? territoryLine : l, std::string(province) + "(S11)");
-}
-double provincialTuitionLeft(const ReturnLine& line, const ReturnLine&, std::string_view province) {
-    return provincialTuition(line, province, "line21", "line25");
-}
-// Cumulative net investment loss (T936 lines 16 and 19).
-double cnilLine16(const ReturnLine& line, const ReturnLine&, std::string_view) { return line("line16", "T936"); }
-double cnilLine19(const ReturnLine& line, const ReturnLine&, std::string_view) { return line("line19", "T936"); }
-// Minimum tax carry-over (T691 line 129).
-double minimumTaxLeft(const ReturnLine& line, const ReturnLine&, std::string_view) { return line("line129", "T691"); }
-
-// The lines of this return, as the calculation under way reads them: the
-// provincial schedules are linked for every province, and only the one of
-// residence counts.
-double ownLine(std::string_view field, std::string_view form) {
-    if (form == "CARRY") return val(field);
-    return form.ends_with("(S11)") ? linkedValue(field, form) : val(field, form);
-}
-const ReturnLine& thisReturn() {
-    static const ReturnLine line = ownLine;
-    return line;
-}
-const ReturnLine& thisReturnTotal() {
-    static const ReturnLine total = [](std::string_view field, std::string_view form) { return fieldSumValue(field, form); };
-    return total;
-}
-double worked(double (*workOut)(const ReturnLine&, const ReturnLine&, std::string_view)) {
-    return workOut(thisReturn(), thisReturnTotal(), currProvince);
+// A line of the tuition schedule of the province of residence; 0 without a province or in Quebec.
+double provincialTuition(const char* line, const char* territoryLine) {
+    if (!hasProvincialForms(currProvince)) return 0;
+    return linkedValue(territory(currProvince) ? territoryLine : line, currProvince + "(S11)");
 }
 }  // namespace
 
 const std::array<CarriedAmount, 9>& carriedAmounts() {
     static const std::array<CarriedAmount, 9> amounts = {{
-        {"RRSP3", "RRSP1", rrspLeft},
-        {"moving3", "moving1", movingLeft},
-        {"GST3", "GST1", gstRebate},
-        {"federalTuition3", "federalTuition1", federalTuitionLeft},
-        {"provincialTuition3", "provincialTuition1", provincialTuitionLeft},
-        {"CNIL2", "CNIL1", cnilLine16},
-        {"CNIL4", "CNIL3", cnilLine19},
-        {"IR", "IR", nullptr},
-        {"AMT3", "AMT1", minimumTaxLeft},
+        {"RRSP3", "RRSP1"},
+        {"moving3", "moving1"},
+        {"GST3", "GST1"},
+        {"federalTuition3", "federalTuition1"},
+        {"provincialTuition3", "provincialTuition1"},
+        {"CNIL2", "CNIL1"},
+        {"CNIL4", "CNIL3"},
+        {"IR", "IR"},
+        {"AMT3", "AMT1"},
     }};
     return amounts;
 }
@@ -138,24 +98,26 @@ QM_METHODS_END
 
 // RRSP contributions deducted this year and left for next year (Schedule 7).
 void FormCARRY::RRSP2_cal() { setResult(val("line208", "S7")); }
-void FormCARRY::RRSP3_cal() { setResult(worked(rrspLeft)); }
+void FormCARRY::RRSP3_cal() { setResult(val("line14", "S7")); }
 // Moving expenses left for next year: the unclaimed amount plus this year's moves not deducted.
-void FormCARRY::moving3_cal() { setResult(worked(movingLeft)); }
+void FormCARRY::moving3_cal() {
+    setResult(val("moving1") - val("moving2") + fieldSumValue("carryForward", "T1-M"));
+}
 // The GST/HST rebate of last year is income this year (T1 line 104).
 void FormCARRY::GST2_cal() { setResult(val("GST1")); }
-void FormCARRY::GST3_cal() { setResult(worked(gstRebate)); }
+void FormCARRY::GST3_cal() { setResult(val("line13", "GST370")); }
 // Federal tuition, education and textbook amounts (Schedule 11).
 void FormCARRY::federalTuition2_cal() { setResult(val("line14", "S11")); }
-void FormCARRY::federalTuition3_cal() { setResult(worked(federalTuitionLeft)); }
+void FormCARRY::federalTuition3_cal() { setResult(val("line25", "S11")); }
 // Provincial amounts, from the schedule of the province of residence.
-void FormCARRY::provincialTuition2_cal() { setResult(provincialTuition(thisReturn(), currProvince, "line10", "line14")); }
-void FormCARRY::provincialTuition3_cal() { setResult(worked(provincialTuitionLeft)); }
+void FormCARRY::provincialTuition2_cal() { setResult(provincialTuition("line10", "line14")); }
+void FormCARRY::provincialTuition3_cal() { setResult(provincialTuition("line21", "line25")); }
 // Cumulative net investment loss (T936).
-void FormCARRY::CNIL2_cal() { setResult(worked(cnilLine16)); }
-void FormCARRY::CNIL4_cal() { setResult(worked(cnilLine19)); }
+void FormCARRY::CNIL2_cal() { setResult(val("line16", "T936")); }
+void FormCARRY::CNIL4_cal() { setResult(val("line19", "T936")); }
 // Minimum tax carry-over (T691).
 void FormCARRY::AMT2_cal() { setResult(val("line124", "T691")); }
-void FormCARRY::AMT3_cal() { setResult(worked(minimumTaxLeft)); }
+void FormCARRY::AMT3_cal() { setResult(val("line129", "T691")); }
 
 // The moving expenses claimed are at most the amount carried forward.
 bool FormCARRY::form_validate(FieldData* f) {

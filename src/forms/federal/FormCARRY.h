@@ -2,7 +2,6 @@
 #pragma once
 #include <array>
 
-#include "forms/federal/LossClaims.h"
 #include "model/FormBase.h"
 namespace qm {
 // The capital gains inclusion rate of 2000 (CARRY `IR`) lay from one half to
@@ -12,17 +11,11 @@ namespace qm {
 double knownRate2000(double rate);
 // The same of the rate on CARRY, as the calculation under way reads it.
 double knownRate2000();
-// What CARRY leaves for next year: the field that shows each amount, the field
-// of next year's CARRY that takes it, and how it is worked out on the lines
-// CARRY reads (`line` gives a field of a form's first copy, `total` the field
-// added over the form's copies, `province` the province of residence). The
-// form works each out on its own return; carry-forward works them out on last
-// year's lines when last year's file holds no CARRY. The inclusion rate of
-// 2000 is typed, never worked out (no formula).
+// What CARRY leaves for next year: the field that shows each amount and the
+// field of next year's CARRY that takes it, in the order carry-forward carries them.
 struct CarriedAmount {
     const char* shown;
     const char* nextYear;
-    double (*workOut)(const ReturnLine& line, const ReturnLine& total, std::string_view province);
 };
 const std::array<CarriedAmount, 9>& carriedAmounts();
 class FormCARRY : public FormData {
