@@ -65,8 +65,27 @@ std::string atLine(xmlParserCtxtPtr ctxt, const std::string& words) {
     return line > 0 ? "Line " + std::to_string(line) + ": " + words : words;
 }
 
+// The first error the parser met in the text it parses now (the context's
+// lastError holds its last, which may follow from the first), kept for that
+// parser context only.
+struct FirstParseError {
+    const void* ctxt = nullptr;
+    int line = 0;
+    std::string words;
+};
+FirstParseError firstParseError;
+
+void keepFirstParseError(void* ctx, xmlErrorPtr e) {
+    if (!e || e->level < XML_ERR_ERROR || !e->message || firstParseError.ctxt == ctx) return;
+    firstParseError = {ctx, e->line, trimmedWords(e->message)};
+}
+
 // The parser's own account of why a text is not well-formed: its line and words.
 std::string parserWhy(xmlParserCtxtPtr ctxt) {
+    if (ctxt && firstParseError.ctxt == ctxt) {
+        const FirstParseError& e = firstParseError;
+        return e.line > 0 ? "Line " + std::to_string(e.line) + ": " + e.words : e.words;
+    }
     const xmlError* e = ctxt ? &ctxt->lastError : nullptr;
     if (!e || e->code == XML_ERR_OK || !e->message) return "The file is not well-formed XML.";
     const std::string words = trimmedWords(e->message);
@@ -158,6 +177,9 @@ bool tagWithTooManyAttributes(std::string_view text) {
 // block are kept, less those the options turn off.
 bool prepareInMemory(xmlParserCtxtPtr ctxt, const std::string& data, const std::string& path) {
     xmlCtxtReset(ctxt);
+    // Errors are not shown; the first is kept to say where and why.
+    firstParseError = {};
+    if (ctxt->sax) ctxt->sax->serror = keepFirstParseError;
     xmlParserInputBufferPtr buffer =
         xmlParserInputBufferCreateMem(data.data(), static_cast<int>(data.size()), XML_CHAR_ENCODING_NONE);
     if (!buffer) return false;

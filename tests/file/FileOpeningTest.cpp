@@ -97,6 +97,7 @@ TEST_F(FileOpening, TheReturnSelectorsItemFollowsEachEntryThatRenamesIt) {
     for (const Step& s : steps) {
         SCOPED_TRACE(std::string(s.field) + " " + s.text);
         if (s.ret == 1 && taxpayerNumber == 1) {
+            ASSERT_TRUE(enter("ID", "dec31_province", "ON"));
             ASSERT_TRUE(enter("ID", "married", "X"));
             ASSERT_EQ(addSpouseReturn(), SpouseReturnResult::Added);
         }
