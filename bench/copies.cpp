@@ -58,11 +58,13 @@ void fill(int count) {
     typeInto(t->form("T4")->copy(0), "box14", "90000");
     t->addForm("T2209");
     for (int k = 1; k < count; ++k) t->addForm("T2209");
+    // Stored as a file is read: each dependant worked out once, after the last value.
+    DeferredPush stored;
     int k = 0;
     for (FormData* c : t->form("T2209")->formDatas) {
-        if (k % 5) typeInto(c, "foreign_country", std::to_string(k % 5));
-        typeInto(c, "foreign_investment_income_not_from_slips", std::to_string(1000 + k));
-        typeInto(c, "foreign_tax_not_from_slips", std::to_string(100 + k % 50));
+        if (k % 5) c->field("foreign_country")->setFieldValue(std::to_string(k % 5));
+        c->field("foreign_investment_income_not_from_slips")->setFieldValue(std::to_string(1000 + k));
+        c->field("foreign_tax_not_from_slips")->setFieldValue(std::to_string(100 + k % 50));
         ++k;
     }
 }
@@ -82,7 +84,9 @@ void BM_DeleteFirstT2209Copy(benchmark::State& state) {
         deleForm("T2209", 0);
         deletes.push_back(msSince(start));
     }
+    state.SetComplexityN(count);
     state.counters["delete_ms"] = median(deletes);
+    state.counters["us_per_copy"] = median(deletes) * 1000 / count;
     state.counters["floor_ms"] = median(floors);
     state.counters["x_floor"] = median(floors) > 0 ? median(deletes) / median(floors) : 0;
 }
