@@ -39,6 +39,7 @@
 #include "filing/Interpreter.h"
 #include "forms/FormFactory.h"
 #include "interview/LinkProtocol.h"
+#include "interview/QuickJump.h"
 #include "model/Access.h"
 #include "model/Entry.h"
 #include "model/FormCommands.h"
@@ -545,8 +546,9 @@ public:
                 throw ScriptError{"no interview page " + std::string(forward ? "follows " : "precedes ") + from};
             services().loadInterviewPage(step.page);
         } else if (what == "page" && c.args.size() <= 3) {
+            // The title the page tree gives it, else the one its page shows.
             InterviewPages* page = root->currPageNode();
-            const std::string title = page ? page->title : "";
+            const std::string title = page && !page->title.empty() ? page->title : describedTitle(root->currPage);
             std::printf("interview page %s (return %d): %s\n", root->currPage.c_str(), currTaxpayer, title.c_str());
             if (c.args.size() == 3 && c.args[2] != root->currPage) {
                 failed = true;

@@ -135,8 +135,7 @@ FieldData* inputField(FormData* copy, XmlElement item, bool childCopy) {
     const char* target = nullptr;
     if (!childCopy && name == "line6718") target = "payable1";
     if (!childCopy && name == "line6719") target = "line6719_2";
-    FormData* copy0 = !target ? nullptr : copy->loose ? copy : copy->parent->copy(0);
-    return copy0 ? copy0->field(target) : nullptr;
+    return target ? copy->firstOfForm()->field(target) : nullptr;
 }
 
 // The text a file's value is stored as: its separators converted.
@@ -158,11 +157,18 @@ void checkFileValue(FieldData* field, std::string_view text) {
 
 const char* const childFormNames[] = {"T1139", "T1175", "MOTOR"};
 
-// The type of a child slot (1 to 3) in a return.
-FormBaseChild* childFormType(Taxpayer* t, int slot) {
+// The type of the child form that a file's child `formData` names by its
+// slot, inside a copy of the form written as `written`: the check refuses the
+// file here, and the reader, which reads only what the check passed, finds
+// the type here too.
+FormBaseChild& childFormType(Taxpayer* t, FormData& copy, std::string_view written, XmlElement childData) {
+    const int slot = smallIndex(childData.attr("index"));
+    if (slot < 1 || slot > 3) throw DamagedFile("Form \"" + std::string(written) + "\" has a wrong child form number.");
+    if (!copy.hasChildForm) throw DamagedFile("Form \"" + std::string(written) + "\" cannot hold child forms.");
     auto* type = dynamic_cast<FormBaseChild*>(t->form(childFormNames[slot - 1]));
-    if (!type) throw DamagedFile(std::string("Unknown child form ") + childFormNames[slot - 1] + ".");
-    return type;
+    if (!type || !dynamic_cast<FormDataChild*>(type->specimen(false)))
+        throw DamagedFile(std::string("Child form ") + childFormNames[slot - 1] + " cannot be made.");
+    return *type;
 }
 
 // The whole file is weighed against the form types before anything of it is
@@ -185,8 +191,6 @@ void checkFile(XmlElement root, FileCheck& check) {
         Taxpayer* t = taxpayerAt(static_cast<int>(r));
         if (!t) throw DamagedFile("The returns are not built.");
         std::set<std::string> formsSeen;
-        // A child copy of each slot's form, made when the file first names it.
-        std::array<std::unique_ptr<FormData>, 3> childSamples;
         returns[r].eachChild([&](XmlElement part) {
             if (part.is("interviewFlag")) {
                 part.eachChild([&](XmlElement flag) {
@@ -206,14 +210,14 @@ void checkFile(XmlElement root, FileCheck& check) {
                 if (copies > maxFormCopies)
                     throw DamagedFile(format("Form \"%@\" has more than %d copies.", written, static_cast<int>(maxFormCopies)));
                 // The fields of its copies, as reading puts the form in use.
-                std::unique_ptr<FormData> sample;
+                FormData* sample = nullptr;
                 auto sampleCopy = [&] {
                     if (!sample) {
                         const std::string& letter = t->formList.getFormType(t->formList.indexOf(name));
-                        sample = type->looseSpecimen(letter == "N" || letter == "P");
+                        sample = type->specimen(letter == "N" || letter == "P");
                         if (!sample) throw DamagedFile("Form \"" + written + "\" cannot be made.");
                     }
-                    return sample.get();
+                    return sample;
                 };
                 std::set<int> indexes;
                 int position = 0;
@@ -240,22 +244,16 @@ void checkFile(XmlElement root, FileCheck& check) {
                         if (item.attr("name") != "child") throw DamagedFile("Unexpected form inside a copy.");
                         std::set<int> slots;
                         item.eachChild([&](XmlElement childData) {
-                            int slot = smallIndex(childData.attr("index"));
-                            if (slot < 1 || slot > 3 || !slots.insert(slot).second)
+                            FormData* childSample = childFormType(t, *sampleCopy(), written, childData).specimen(false);
+                            if (!slots.insert(smallIndex(childData.attr("index"))).second)
                                 throw DamagedFile("Form \"" + written + "\" has a wrong child form number.");
                             if (childData.has("spouseForm"))
                                 throw DamagedFile("A child form cannot be coupled with the spouse.");
-                            if (!sampleCopy()->hasChildForm)
-                                throw DamagedFile("Form \"" + written + "\" cannot hold child forms.");
-                            auto& childSample = childSamples[static_cast<std::size_t>(slot - 1)];
-                            if (!childSample) childSample = childFormType(t, slot)->looseSpecimen(false);
-                            if (!childSample)
-                                throw DamagedFile(std::string("Child form ") + childFormNames[slot - 1] + " cannot be made.");
                             childData.eachChild([&](XmlElement f) {
                                 if (!f.is("field") || f.attr("name").empty())
                                     throw DamagedFile("Unexpected element inside a child form.");
                                 if (f.attr("type") == "0") ++check.inputs;
-                                if (FieldData* field = inputField(childSample.get(), f, true)) checkFileValue(field, f.text());
+                                if (FieldData* field = inputField(childSample, f, true)) checkFileValue(field, f.text());
                             });
                         });
                     });
@@ -299,21 +297,18 @@ struct Loader {
     void readChildren(FormData* copy, XmlElement childForm) {
         Taxpayer* t = currentTaxpayer();
         childForm.eachChild([&](XmlElement childData) {
-            int slot = smallIndex(childData.attr("index"));
-            if (!copy->hasChildForm)
-                throw DamagedFile("Form \"" + copy->formName() + "\" cannot hold child forms.");
-            FormBaseChild* childType = childFormType(t, slot);
-            auto* child = dynamic_cast<FormDataChild*>(childType->add_hideFormData());
-            if (!child) throw DamagedFile(std::string("Child form ") + childFormNames[slot - 1] + " cannot be made.");
+            FormBaseChild& childType = childFormType(t, *copy, copy->formName(), childData);
+            const int slot = smallIndex(childData.attr("index"));
+            auto* child = static_cast<FormDataChild*>(childType.add_hideFormData());
             copy->childForms[static_cast<std::size_t>(slot - 1)] = child;
             child->parentForm = copy;
             child->parentFormName = copy->formName();
-            childType->add_formData(child);
-            int position = static_cast<int>(childType->formDatas.size()) - 1;
+            childType.add_formData(child);
+            int position = static_cast<int>(childType.formDatas.size()) - 1;
             calculationFormIndex = position;
-            childType->add_cal_srcs();
+            childType.add_cal_srcs();
             child->startValues();
-            calExternal(childType->formName, position);
+            calExternal(childType.formName, position);
             readFields(child, childData, true);
         });
     }
@@ -715,8 +710,10 @@ std::string convertSeparators(std::string_view text) {
 
 namespace {
 
-// Why a file was not read, as the user is told.
-void reportUnreadFile(const std::string& path, XmlParseError err) {
+// Why a file was not read, as the user is told: the refusal, then where and
+// why when that is known.
+void reportUnreadFile(const std::string& path, XmlParseError err, const std::string& why) {
+    const std::string detail = why.empty() ? std::string() : "\n" + literalText(why);
     switch (err) {
     case XmlParseError::None:
         return;
@@ -727,10 +724,10 @@ void reportUnreadFile(const std::string& path, XmlParseError err) {
         MsgBox(tooLargeMessage(path));
         return;
     case XmlParseError::NotWellFormed:
-        MsgBox("Failed to parse " + literalText(path) + "\n");
+        MsgBox("Failed to parse " + literalText(path) + "\n" + literalText(why));
         return;
     default:  // entities, or not valid
-        MsgBox("Failed to validate " + literalText(path));
+        MsgBox("Failed to validate " + literalText(path) + detail);
         return;
     }
 }
@@ -741,14 +738,15 @@ bool createXMLDocumentFromFile(const std::string& path) {
     cleanupXML();
     parserContext = xmlNewParserCtxt();
     XmlParseError err = XmlParseError::NoContext;
-    xmlDocPtr doc = parserContext ? parseXmlFileSafely(parserContext, path, err) : nullptr;
+    std::string why;
+    xmlDocPtr doc = parserContext ? parseXmlFileSafely(parserContext, path, err, &why) : nullptr;
     if (doc) {
         const auto type = shippedType();
-        if (!type || !validateXmlAgainst(doc, type->dtd())) err = XmlParseError::Invalid;
+        if (!type || !validateXmlAgainst(doc, type ? type->dtd() : nullptr, &why)) err = XmlParseError::Invalid;
     }
     if (!doc || err != XmlParseError::None) {
         if (doc) xmlFreeDoc(doc);
-        reportUnreadFile(path, err);
+        reportUnreadFile(path, err, why);
         cleanupXML();
         return false;
     }
@@ -812,9 +810,10 @@ namespace {
 // Reads a tax file into a tree, checked against the shipped document type; on
 // failure says why and answers false.
 bool readTaxFileTree(const std::string& path, XmlTree& tree) {
-    const XmlParseError err = readXmlFileChecked(path, shippedType(), tree);
+    std::string why;
+    const XmlParseError err = readXmlFileChecked(path, shippedType(), tree, &why);
     if (err == XmlParseError::None) return true;
-    reportUnreadFile(path, err);
+    reportUnreadFile(path, err, why);
     return false;
 }
 

@@ -28,7 +28,9 @@ std::string taxFileTemplatePath();
 
 // Parses a file and validates it against the shipped document type into the
 // current document; on failure shows "Failed to allocate parser context\n",
-// "Failed to parse %s\n" or "Failed to validate %s" and answers false.
+// "Failed to parse %s\n" or "Failed to validate %s", each followed by where
+// and why (the line and the parser's words, or what does not hold), and
+// answers false.
 bool createXMLDocumentFromFile(const std::string& path);
 // Parses the template into the current document; false when that failed.
 bool readXML();

@@ -8,6 +8,8 @@
 #include <libxml/xmlregexp.h>
 
 #include <array>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -49,6 +51,58 @@ bool holdsEntityReference(xmlNodePtr node) {
 }
 
 void silent(void*, const char*, ...) {}
+
+// Words of libxml2's, without the line end it gives them.
+std::string trimmedWords(const char* words) {
+    std::string text = words ? words : "";
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+    return text;
+}
+
+// The words, after the line the parser stands on.
+std::string atLine(xmlParserCtxtPtr ctxt, const std::string& words) {
+    const int line = ctxt ? xmlSAX2GetLineNumber(ctxt) : 0;
+    return line > 0 ? "Line " + std::to_string(line) + ": " + words : words;
+}
+
+// The first error the parser met in the text it parses now (the context's
+// lastError holds its last, which may follow from the first), kept for that
+// parser context only.
+struct FirstParseError {
+    const void* ctxt = nullptr;
+    int line = 0;
+    std::string words;
+};
+FirstParseError firstParseError;
+
+void keepFirstParseError(void* ctx, xmlErrorPtr e) {
+    if (!e || e->level < XML_ERR_ERROR || !e->message || firstParseError.ctxt == ctx) return;
+    firstParseError = {ctx, e->line, trimmedWords(e->message)};
+}
+
+// The parser's own account of why a text is not well-formed: its line and words.
+std::string parserWhy(xmlParserCtxtPtr ctxt) {
+    if (ctxt && firstParseError.ctxt == ctxt) {
+        const FirstParseError& e = firstParseError;
+        return e.line > 0 ? "Line " + std::to_string(e.line) + ": " + e.words : e.words;
+    }
+    const xmlError* e = ctxt ? &ctxt->lastError : nullptr;
+    if (!e || e->code == XML_ERR_OK || !e->message) return "The file is not well-formed XML.";
+    const std::string words = trimmedWords(e->message);
+    return e->line > 0 ? "Line " + std::to_string(e->line) + ": " + words : words;
+}
+
+// Keeps the validator's first complaint in the text its context's userData names.
+void firstValidityError(void* ctx, const char* msg, ...) {
+    auto* why = static_cast<std::string*>(ctx);
+    if (!why || !why->empty()) return;
+    char text[512];
+    va_list args;
+    va_start(args, msg);
+    std::vsnprintf(text, sizeof text, msg, args);
+    va_end(args);
+    *why = trimmedWords(text);
+}
 
 // A file's own attribute declarations may not give an attribute a default
 // value: the parser would add it to every element of that name, past the
@@ -123,6 +177,9 @@ bool tagWithTooManyAttributes(std::string_view text) {
 // block are kept, less those the options turn off.
 bool prepareInMemory(xmlParserCtxtPtr ctxt, const std::string& data, const std::string& path) {
     xmlCtxtReset(ctxt);
+    // Errors are not shown; the first is kept to say where and why.
+    firstParseError = {};
+    if (ctxt->sax) ctxt->sax->serror = keepFirstParseError;
     xmlParserInputBufferPtr buffer =
         xmlParserInputBufferCreateMem(data.data(), static_cast<int>(data.size()), XML_CHAR_ENCODING_NONE);
     if (!buffer) return false;
@@ -155,9 +212,14 @@ xmlDocPtr parseInMemory(xmlParserCtxtPtr ctxt, const std::string& data, const st
 // stream. It must not be opened by the parser itself (xmlCtxtReadFile and the
 // like): the parser loads the document through the external entity loader,
 // which refuses everything, so every file would fail to parse.
-XmlParseError readPlainFile(const std::string& path, std::string& data) {
+XmlParseError readPlainFile(const std::string& path, std::string& data, std::string* why) {
+    auto unread = [&](const char* reason) {
+        if (why) *why = reason;
+        return XmlParseError::NotWellFormed;
+    };
     struct stat st {};
-    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return XmlParseError::NotWellFormed;
+    if (stat(path.c_str(), &st) != 0) return unread("The file cannot be found.");
+    if (!S_ISREG(st.st_mode)) return unread("It is not a file.");
     if (st.st_size > maxXmlFileSize) return XmlParseError::TooLarge;
     std::ifstream in(path, std::ios::binary);
     // Read whole into place; a file that grew since it was measured is read on to its end.
@@ -167,27 +229,30 @@ XmlParseError readPlainFile(const std::string& path, std::string& data) {
     char chunk[65536];
     while (in && (in.read(chunk, sizeof chunk) || in.gcount() > 0))
         data.append(chunk, static_cast<std::size_t>(in.gcount()));
-    if (!in.eof()) return XmlParseError::NotWellFormed;
-    if (tagWithTooManyAttributes(data)) return XmlParseError::NotWellFormed;
+    if (!in.eof()) return unread("The file cannot be read.");
+    if (tagWithTooManyAttributes(data)) return unread("A tag holds more attributes than any element of a tax file.");
     return XmlParseError::None;
 }
 
 // Parses a file's text into a tree, refusing what is not well-formed and any
 // entity declared or referred to.
 xmlDocPtr parseTextSafely(xmlParserCtxtPtr ctxt, const std::string& data, const std::string& path,
-                          XmlParseError& error) {
+                          XmlParseError& error, std::string* why) {
     ExternalLoaderGuard guard;
     xmlDocPtr doc = parseInMemory(ctxt, data, path);
     if (!doc || !ctxt->wellFormed) {
         if (doc) xmlFreeDoc(doc);
         // An attribute default of the file's own is refused as the validator
         // refuses the attribute it would add.
-        error = ctxt->errNo == XML_ERR_USER_STOP ? XmlParseError::Invalid : XmlParseError::NotWellFormed;
+        const bool defaulted = ctxt->errNo == XML_ERR_USER_STOP;
+        error = defaulted ? XmlParseError::Invalid : XmlParseError::NotWellFormed;
+        if (why) *why = defaulted ? atLine(ctxt, "The file gives an attribute a default value.") : parserWhy(ctxt);
         return nullptr;
     }
     if (declaresEntities(doc->intSubset) || declaresEntities(doc->extSubset) || holdsEntityReference(doc->children)) {
         xmlFreeDoc(doc);
         error = XmlParseError::Entities;
+        if (why) *why = "The file declares or refers to an entity.";
         return nullptr;
     }
     return doc;
@@ -195,16 +260,16 @@ xmlDocPtr parseTextSafely(xmlParserCtxtPtr ctxt, const std::string& data, const 
 
 }  // namespace
 
-xmlDocPtr parseXmlFileSafely(xmlParserCtxtPtr ctxt, const std::string& path, XmlParseError& error) {
+xmlDocPtr parseXmlFileSafely(xmlParserCtxtPtr ctxt, const std::string& path, XmlParseError& error, std::string* why) {
     error = XmlParseError::None;
     if (!ctxt) {
         error = XmlParseError::NoContext;
         return nullptr;
     }
     std::string data;
-    error = readPlainFile(path, data);
+    error = readPlainFile(path, data, why);
     if (error != XmlParseError::None) return nullptr;
-    return parseTextSafely(ctxt, data, path, error);
+    return parseTextSafely(ctxt, data, path, error, why);
 }
 
 std::string tooLargeMessage(const std::string& path) {
@@ -212,11 +277,15 @@ std::string tooLargeMessage(const std::string& path) {
            std::to_string(maxXmlFileSize / (1024 * 1024)) + " MB) and was not opened.";
 }
 
-bool validateXmlAgainst(xmlDocPtr doc, xmlDtdPtr dtd) {
-    if (!doc || !dtd) return false;
+bool validateXmlAgainst(xmlDocPtr doc, xmlDtdPtr dtd, std::string* why) {
+    if (!doc || !dtd) {
+        if (why) *why = "There is no document type to check the file against.";
+        return false;
+    }
     xmlValidCtxtPtr v = xmlNewValidCtxt();
     if (!v) return false;
-    v->error = silent;
+    v->error = why ? firstValidityError : silent;
+    v->userData = why;
     v->warning = silent;
     // The file's own declarations play no part: only the shipped ones are used.
     xmlDtdPtr own = doc->intSubset;
@@ -433,6 +502,19 @@ public:
     }
 
     bool entityDeclared() const { return entityDeclared_; }
+    // Where and why the file was refused, once verdict() refuses it.
+    std::string why() const {
+        switch (verdict()) {
+        case XmlParseError::NotWellFormed:
+            if (!ctxt_->wellFormed) return parserWhy(ctxt_);
+            return tree_.nodes_.empty() ? "The file holds no element." : "The file ends inside an element.";
+        case XmlParseError::Entities:
+        case XmlParseError::Invalid:
+            return !type_ ? "There is no document type to check the file against." : why_;
+        default:
+            return {};
+        }
+    }
 
     XmlParseError verdict() const {
         if (foreignDeclaration_) return XmlParseError::Invalid;
@@ -461,10 +543,14 @@ private:
             if (o.exec) xmlRegFreeExecCtxt(o.exec);
         open_.clear();
     }
-    void refuse() {
+    // Refuses the file, saying where and why (the first refusal is the one kept).
+    void refuse(std::string why) {
+        if (!refused_ && why_.empty()) why_ = atLine(ctxt_, why);
         refused_ = true;
         closeAll();
     }
+    static std::string quoted(const xmlChar* name) { return "\"" + std::string(reinterpret_cast<const char*>(name)) + "\""; }
+    std::string quotedOpen() const { return open_.empty() ? std::string() : "\"" + open_.back().type->name + "\""; }
 
     // Whether the open element may hold a child of that name next.
     static bool allows(const Open& parent, const xmlChar* name) {
@@ -594,37 +680,47 @@ private:
 
     void start(const xmlChar* localname, const xmlChar* prefix, int namespaces, int attributes,
                const xmlChar** values) {
-        if (prefix || namespaces > 0) return refuse();
+        if (prefix || namespaces > 0) return refuse("Element " + quoted(localname) + " names a namespace.");
         const int t = elementId(localname);
-        if (t < 0) return refuse();
+        if (t < 0) return refuse("Element " + quoted(localname) + " is not one of a tax file.");
         const ElementType& element = type_->elements()[static_cast<std::size_t>(t)];
         if (open_.empty()) {
             standalone_ = ctxt_->standalone == 1;
             namedEncoding_ = ctxt_->encoding || (ctxt_->input && ctxt_->input->encoding);
         } else if (!allows(open_.back(), localname)) {
-            return refuse();
+            return refuse("Element " + quoted(localname) + " is not allowed here in " + quotedOpen() + ".");
         }
         const auto index = static_cast<Index>(tree_.nodes_.size());
         XmlTree::Node node{static_cast<std::uint16_t>(t), 0, static_cast<Index>(tree_.attrs_.size())};
         int required = 0;
         for (int k = 0; k < attributes; ++k) {
             const xmlChar** a = values + 5 * k;  // name, prefix, URI, value, end of value
-            if (a[1]) return refuse();
+            if (a[1]) return refuse("Attribute " + quoted(a[0]) + " of element " + quoted(localname) + " names a namespace.");
             const int found = attributeId(t, a[0]);
-            if (found < 0) return refuse();
+            if (found < 0) return refuse("Element " + quoted(localname) + " has no attribute " + quoted(a[0]) + ".");
             const auto at = static_cast<std::size_t>(found);
             const auto begin = static_cast<Index>(tree_.texts_.size());
             if (!appendValue(reinterpret_cast<const char*>(a[3]), reinterpret_cast<const char*>(a[4]))) {
                 entities_ = true;
-                return refuse();
+                return refuse("Attribute " + quoted(a[0]) + " of element " + quoted(localname) + " refers to an entity.");
             }
             const auto size = static_cast<Index>(tree_.texts_.size() - begin);
             const auto& attribute = element.attributes[at];
-            if (!attribute.anyText && !validValue(element, attribute, tree_.slice(begin, size))) return refuse();
+            if (!attribute.anyText && !validValue(element, attribute, tree_.slice(begin, size)))
+                return refuse("Attribute " + quoted(a[0]) + " of element " + quoted(localname) + " cannot be \"" +
+                              std::string(tree_.slice(begin, size)) + "\".");
             required += attribute.required ? 1 : 0;
             tree_.attrs_.push_back({&attribute.name, begin, size});
         }
-        if (required < element.required) return refuse();
+        if (required < element.required) {
+            for (const XmlDocumentType::Attribute& a : element.attributes) {
+                bool given = false;
+                for (int k = 0; k < attributes && !given; ++k)
+                    given = a.name == reinterpret_cast<const char*>(values[5 * k]);
+                if (a.required && !given)
+                    return refuse("Element " + quoted(localname) + " lacks its attribute \"" + a.name + "\".");
+            }
+        }
         node.attrCount = static_cast<std::uint16_t>(attributes);
         tree_.nodes_.push_back(node);
         if (!open_.empty()) {
@@ -638,7 +734,7 @@ private:
         xmlRegExecCtxtPtr exec = nullptr;
         if (element.decl->etype == XML_ELEMENT_TYPE_ELEMENT) {
             exec = xmlRegNewExecCtxt(element.decl->contModel, nullptr, nullptr);
-            if (!exec) return refuse();
+            if (!exec) return refuse("Element " + quoted(localname) + " could not be checked.");
         }
         open_.push_back({index, XmlTree::none, &element, exec});
     }
@@ -649,7 +745,7 @@ private:
         if (o.exec) {
             const int done = xmlRegExecPushString(o.exec, nullptr, nullptr);
             xmlRegFreeExecCtxt(o.exec);
-            if (done != 1) refuse();
+            if (done != 1) refuse("Element \"" + o.type->name + "\" ends before its content is complete.");
         }
     }
 
@@ -657,11 +753,11 @@ private:
         const Open& o = open_.back();
         switch (o.type->decl->etype) {
         case XML_ELEMENT_TYPE_EMPTY:
-            return refuse();
+            return refuse("Element " + quotedOpen() + " must be empty.");
         case XML_ELEMENT_TYPE_ELEMENT:
-            if (standalone_) return refuse();
+            if (standalone_) return refuse("Element " + quotedOpen() + " holds text between its elements.");
             for (int k = 0; k < len; ++k)
-                if (!IS_BLANK_CH(ch[k])) return refuse();
+                if (!IS_BLANK_CH(ch[k])) return refuse("Element " + quotedOpen() + " holds text between its elements.");
             return;
         default:
             break;
@@ -697,7 +793,7 @@ private:
     static void comment(void* ctx, const xmlChar*) {
         XmlTreeReader& r = of(ctx);
         if (!r.refused_ && !r.open_.empty() && r.open_.back().type->decl->etype == XML_ELEMENT_TYPE_EMPTY)
-            r.refuse();
+            r.refuse("Element " + r.quotedOpen() + " must be empty.");
     }
     static void instruction(void* ctx, const xmlChar*, const xmlChar*) { comment(ctx, nullptr); }
     // A reference to an entity that is not declared, which the parser lets
@@ -707,7 +803,7 @@ private:
         XmlTreeReader& r = of(ctx);
         if (!r.refused_ && !r.open_.empty()) {
             r.entities_ = true;
-            r.refuse();
+            r.refuse("Element " + r.quotedOpen() + " refers to an entity.");
         }
     }
     // The file's own declarations may only repeat ours, as every file we
@@ -729,6 +825,9 @@ private:
         if (tree) xmlFreeEnumeration(tree);  // the handler owns it
         XmlTreeReader& r = of(ctx);
         if (r.ownDeclaration(elem, name, type, def, defaultValue)) return;
+        if (!r.foreignDeclaration_)
+            r.why_ = atLine(r.ctxt_, "The file declares attribute " + quoted(name) + " of element " + quoted(elem) +
+                                         " otherwise than a tax file does.");
         r.foreignDeclaration_ = true;
         xmlStopParser(static_cast<xmlParserCtxtPtr>(ctx));
     }
@@ -748,6 +847,7 @@ private:
     std::vector<std::pair<const xmlChar*, int>> elementIds_;
     std::vector<std::vector<std::pair<const xmlChar*, int>>> attributeIds_;
     bool refused_ = false;
+    std::string why_;
     bool entities_ = false;
     bool entityDeclared_ = false;
     bool foreignDeclaration_ = false;
@@ -755,10 +855,11 @@ private:
     bool namedEncoding_ = false;
 };
 
-XmlParseError readXmlFileChecked(const std::string& path, std::shared_ptr<const XmlDocumentType> type, XmlTree& tree) {
+XmlParseError readXmlFileChecked(const std::string& path, std::shared_ptr<const XmlDocumentType> type, XmlTree& tree,
+                                 std::string* why) {
     tree.clear();
     std::string& data = tree.source_;
-    XmlParseError error = readPlainFile(path, data);
+    XmlParseError error = readPlainFile(path, data, why);
     if (error != XmlParseError::None) return error;
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt) return XmlParseError::NoContext;
@@ -771,8 +872,10 @@ XmlParseError readXmlFileChecked(const std::string& path, std::shared_ptr<const 
             ctxt->_private = &reader;
             xmlParseDocument(ctxt);
             error = reader.verdict();
+            if (why) *why = reader.why();
         } else {
             error = XmlParseError::NotWellFormed;
+            if (why) *why = "The file cannot be read.";
         }
         entityDeclared = reader.entityDeclared();
         ctxt->_private = nullptr;
@@ -785,9 +888,10 @@ XmlParseError readXmlFileChecked(const std::string& path, std::shared_ptr<const 
         xmlParserCtxtPtr whole = xmlNewParserCtxt();
         if (!whole) return XmlParseError::NoContext;
         XmlParseError wholeError = XmlParseError::None;
-        if (xmlDocPtr doc = parseTextSafely(whole, data, path, wholeError)) xmlFreeDoc(doc);
+        if (xmlDocPtr doc = parseTextSafely(whole, data, path, wholeError, why)) xmlFreeDoc(doc);
         xmlFreeParserCtxt(whole);
         error = wholeError == XmlParseError::NotWellFormed ? wholeError : XmlParseError::Entities;
+        if (why && error == XmlParseError::Entities) *why = "The file declares an entity.";
     }
     if (error != XmlParseError::None)
         tree.clear();

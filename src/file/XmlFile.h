@@ -25,12 +25,16 @@ std::string tooLargeMessage(const std::string& path);
 // Parses a file with the given parser context. The file's own document type is
 // read but never loaded from outside, and a document that declares or refers
 // to an entity (other than the five predefined ones and character references)
-// is refused as XmlParseError::Entities. Null on failure.
-xmlDocPtr parseXmlFileSafely(xmlParserCtxtPtr ctxt, const std::string& path, XmlParseError& error);
+// is refused as XmlParseError::Entities. Null on failure, with where and why
+// in `why` when given ("Line 3: " and the parser's words, for a text that is
+// not well-formed).
+xmlDocPtr parseXmlFileSafely(xmlParserCtxtPtr ctxt, const std::string& path, XmlParseError& error,
+                             std::string* why = nullptr);
 
 // Validates a document against a document type that is not its own (the one
-// the application ships), whatever document type the file carries.
-bool validateXmlAgainst(xmlDocPtr doc, xmlDtdPtr dtd);
+// the application ships), whatever document type the file carries; when it
+// does not hold, the validator's first complaint in `why` when given.
+bool validateXmlAgainst(xmlDocPtr doc, xmlDtdPtr dtd, std::string* why = nullptr);
 
 // A document type read once from the internal subset of a file (the template
 // the application ships) and kept: each element read is checked against it.
@@ -115,7 +119,7 @@ public:
 private:
     friend class XmlTreeReader;
     friend XmlParseError readXmlFileChecked(const std::string& path, std::shared_ptr<const XmlDocumentType> type,
-                                            XmlTree& tree);
+                                            XmlTree& tree, std::string* why);
     struct Node {
         std::uint16_t type;       // in the document type's elements
         std::uint16_t attrCount;
@@ -144,8 +148,12 @@ private:
 // document type as it goes, never against the file's own declarations. The
 // file is taken and refused as parseXmlFileSafely and then validateXmlAgainst
 // take and refuse it: TooLarge, NotWellFormed, Entities, or Invalid (also when
-// there is no type). The root's name is not checked here.
-XmlParseError readXmlFileChecked(const std::string& path, std::shared_ptr<const XmlDocumentType> type, XmlTree& tree);
+// there is no type). The root's name is not checked here. On failure `why`,
+// when given, says where and why: the line ("Line 3: ") and the parser's
+// words, or the element, attribute or value that does not hold and the rule
+// it breaks.
+XmlParseError readXmlFileChecked(const std::string& path, std::shared_ptr<const XmlDocumentType> type, XmlTree& tree,
+                                 std::string* why = nullptr);
 
 // An attribute's text, "" when absent; whether the attribute is present.
 std::string xmlAttr(xmlNodePtr node, const char* name);

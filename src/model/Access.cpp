@@ -112,16 +112,23 @@ double fieldNumber(std::string_view field, std::string_view form) {
     return readsAsFieldValue(s->fieldType) ? s->fieldValue().doubleValue() : s->numValue;
 }
 
+namespace {
+// The destination set the same-named fields of a form's copies share, which
+// keeps their total and their largest amount; null for a child form's.
+SrcFields* sharedSetOf(const FormBase* type, std::string_view field) {
+    if (type->isChild() || type->formDatas.empty()) return nullptr;
+    FieldData* f0 = type->formDatas.front()->field(field);
+    return f0 && !f0->ownLinks ? f0->calculation : nullptr;
+}
+}  // namespace
+
 double fieldSumValue(std::string_view field, std::string_view form) {
     FormBase* type = declaredSourceType(field, form);
     if (!type) return 0;
     // The total is kept for the same-named fields of a form's copies that share
     // their destination set, each change adding its difference; summed again
     // only after the copies listed (or their fields) changed.
-    SrcFields* shared = nullptr;
-    if (!type->isChild() && !type->formDatas.empty())
-        if (FieldData* f0 = type->formDatas.front()->field(field); f0 && !f0->ownLinks)
-            shared = f0->calculation;
+    SrcFields* shared = sharedSetOf(type, field);
     if (shared && shared->keptSum && shared->keptSum->valid && shared->keptSum->version == type->copiesVersion)
         return static_cast<double>(shared->keptSum->micros) / 1e6;
     // Summed exactly in millionths while every amount is a whole number of them.
@@ -156,10 +163,26 @@ double fieldCountValue(std::string_view field, std::string_view form) {
 }
 
 double fieldMaxValue(std::string_view field, std::string_view form) {
+    FormBase* type = declaredSourceType(field, form);
+    if (!type) return 0;
+    // Kept as the total is, each change raising it; found again only after the
+    // copies listed changed or a change lowered the largest, so that every copy
+    // of a form reading it over a thousand copies costs no walk of its own.
+    SrcFields* shared = sharedSetOf(type, field);
+    if (shared && shared->keptSum && shared->keptSum->mostValid && shared->keptSum->mostVersion == type->copiesVersion)
+        return shared->keptSum->most;
     double max = 0;
-    eachCopyField(declaredSourceType(field, form), field, [&](const FieldData& f) {
+    bool allShared = shared != nullptr;
+    eachCopyField(type, field, [&](const FieldData& f) {
         if (f.numValue > max) max = f.numValue;
+        allShared = allShared && f.calculation == shared && f.parent && f.parent->listed;
     });
+    if (allShared) {
+        KeptSum* kept = type->keptSumOf(*shared);
+        kept->most = max;
+        kept->mostVersion = type->copiesVersion;
+        kept->mostValid = true;
+    }
     return max;
 }
 

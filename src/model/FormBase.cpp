@@ -30,10 +30,7 @@ void FormBase::init() {
 }
 
 void FormBase::setSource(FieldData* D, std::string_view key, FieldData* S) {
-    if (markedSpecimen_) {
-        if (D) markLink(D->fieldName);
-        return;
-    }
+    if (D && markedOnSpecimen(D->fieldName)) return;
     const bool fresh = D->calculationLocal.srcField.setKept(key, S);
     const bool byFormName = key.find('+') != std::string_view::npos && key.compare(0, 7, "parent+") != 0;
     if (fresh && byFormName && !isChild() && S->parent && S->parent->parent == this)
@@ -265,38 +262,41 @@ FieldData* FormBase::sourceAsCopy0(FormData* copy, FieldData* D, std::string_vie
     return S;
 }
 
-void FormBase::markLink(std::string_view dest) {
+bool FormBase::markedOnSpecimen(std::string_view dest) {
+    if (!markedSpecimen_) return false;
     // The field's own name stands for its sources: the specimen is never worked out.
     if (FieldData* D = markedSpecimen_->field(dest)) D->calculationLocal.srcField.setKept(D->fieldName, nullptr);
+    return true;
 }
 
-std::unique_ptr<FormData> FormBase::looseSpecimen(bool setUp) {
-    std::unique_ptr<FormData> copy = newCopy();
-    if (!copy) return nullptr;
-    copy->loose = true;
+FormData* FormBase::specimen(bool setUp) {
     const bool child = isChild() || dynamic_cast<FormBaseChild*>(this);
     // A child form's copies take the deferred part once the type is set up.
-    declareCopy(*copy, !internalField || (setUp && !child));
+    const bool whole = !internalField || (setUp && !child);
+    std::unique_ptr<FormData>& kept = specimens_[whole ? 1 : 0];
+    if (kept) return kept.get();
+    std::unique_ptr<FormData> copy = newCopy();
+    if (!copy) return nullptr;
+    copy->loose_ = true;
+    declareCopy(*copy, whole);
     // Its links, as a copy read from a file declares them, marked on its fields only.
     struct Marking {
-        FormData* kept = markedSpecimen_;
+        FormData*& marked;
         int linking = calculationFormIndex;
         ~Marking() {
-            markedSpecimen_ = kept;
+            marked = nullptr;
             calculationFormIndex = linking;
         }
-    } marking;
+    } marking{markedSpecimen_};
     markedSpecimen_ = copy.get();
     add_cal_srcs();
-    if (!child && (!internalField || setUp)) add_internal_srcs();
-    return copy;
+    if (!child && whole) add_internal_srcs();
+    kept = std::move(copy);
+    return kept.get();
 }
 
 void FormBase::add_field_src(std::string_view dest, std::string_view src, std::string_view form) {
-    if (markedSpecimen_) {
-        markLink(dest);
-        return;
-    }
+    if (markedOnSpecimen(dest)) return;
     FormData* copy = this->copy(static_cast<std::size_t>(calculationFormIndex < 0 ? 0 : calculationFormIndex));
     FieldData* D = copy ? destOfLink(copy, dest) : nullptr;
     if (!D) {
@@ -421,6 +421,9 @@ void KeptSum::change(double from, double to) {
     long long a = 0, b = 0;
     if (valid && asMicros(from, a) && asMicros(to, b)) micros += b - a;
     else valid = false;
+    // A larger amount is the largest; the largest lowered is found again.
+    if (to > most) most = to;
+    else if (from >= most && to < from) mostValid = false;
 }
 
 }  // namespace qm

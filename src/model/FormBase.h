@@ -2,6 +2,7 @@
 // the same-named fields of all copies.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <memory>
 #include <span>
@@ -61,14 +62,16 @@ public:
     // shared with nothing: each field the form's links calculate holds a mark
     // in place of its sources, so that the copy tells the form's inputs from
     // what it works out. A tax file is weighed against it before anything is
-    // stored; making it changes nothing of the return. Null for a type that
-    // makes no copy.
-    std::unique_ptr<FormData> looseSpecimen(bool setUp);
+    // stored; making it changes nothing of the return. Made on first use and
+    // kept for the next file (the form's code declares the same fields and
+    // links each time); null for a type that makes no copy.
+    FormData* specimen(bool setUp);
     // A new copy of the form's class, attached to nothing; null for a type that makes none.
     virtual std::unique_ptr<FormData> newCopy() { return nullptr; }
-    // Whether the links declared now are marks on a loose specimen: link code
-    // that does more than declare links (sets another form up) skips that then.
-    static bool markingSpecimen() { return markedSpecimen_ != nullptr; }
+    // Whether the links the form's code declares now are marks on its
+    // specimen: link code that does more than declare links (sets another
+    // form up) skips that then.
+    bool declaringSpecimen() const { return markedSpecimen_ != nullptr; }
 
     // Link declaration for copy calculationFormIndex. `form` empty means none.
     void add_field_src(std::string_view dest, std::string_view src, std::string_view form = {});
@@ -155,9 +158,13 @@ protected:
     void declareCopy(FormData& copy, bool deferred);
 
 private:
-    // The specimen whose fields take the marks of the links being declared.
-    static inline FormData* markedSpecimen_ = nullptr;
-    void markLink(std::string_view dest);
+    // The specimen whose fields take the marks of the links being declared
+    // (set only while specimen() declares them), and marks the link to `dest`
+    // on it: true when it did, and the link is no more than that mark.
+    FormData* markedSpecimen_ = nullptr;
+    bool markedOnSpecimen(std::string_view dest);
+    // The specimens, of the form without and with its deferred part.
+    std::array<std::unique_ptr<FormData>, 2> specimens_;
 
     // The destination of the link declared last (a field of one of this type's copies).
     FieldData* destOfLink(FormData* copy, std::string_view dest);

@@ -63,11 +63,17 @@ void FormData::add_fields() {
 void FormData::clearFieldDatas() {
     // The layout stays: the names come again in the same order.
     fieldList_.clear();
-    if (parent && !loose) parent->copiesChanged();
+    if (FormBase* type = sharedType()) type->copiesChanged();
 }
 
 const FormData* FormData::firstCopy() const {
-    return parent && !parent->formDatas.empty() ? parent->formDatas.front() : nullptr;
+    const FormBase* type = sharedType();
+    return type && !type->formDatas.empty() ? type->formDatas.front() : nullptr;
+}
+
+FormData* FormData::firstOfForm() {
+    const FormData* first = firstCopy();
+    return first ? const_cast<FormData*>(first) : this;
 }
 
 FieldBlock::FieldBlock(std::size_t room)
@@ -81,7 +87,8 @@ FieldBlock::~FieldBlock() {
 FieldData* FieldBlock::make() { return new (fields_ + made_++) FieldData(); }
 
 const FormData* FormData::firstReturnsCopy() const {
-    Taxpayer* mine = taxpayer();
+    const FormBase* own = sharedType();
+    Taxpayer* mine = own ? own->parent : nullptr;
     if (!mine || mine->index() <= 0) return nullptr;
     Taxpayer* first = taxpayerAt(0);
     FormBase* type = first ? first->form(formName()) : nullptr;
@@ -119,8 +126,8 @@ void FormData::appendName(std::string_view name) {
     if (!layout_) {
         // A later copy starts from copy 0's names, and copy 0 of the second
         // return from those of the first.
-        const FormData* first = loose ? nullptr : firstCopy();
-        if (!loose && (!first || first == this)) first = firstReturnsCopy();
+        const FormData* first = firstCopy();
+        if (!first || first == this) first = firstReturnsCopy();
         layout_ = first && first != this && first->layout_ ? first->layout_ : std::make_shared<FieldLayout>();
     }
     if (place < layout_->size()) {
@@ -149,7 +156,7 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
     field->parent = owner;
     field->pageNum = owner->pageNum;
     // A later copy's field of the name copy 0 declared at its place takes that name as it is kept.
-    const FieldData* model = owner->loose ? nullptr : owner->fieldOfFirstCopy(name);
+    const FieldData* model = owner->fieldOfFirstCopy(name);
     field->fieldName = model ? model->fieldName : keepName(name);
     field->fieldType = type;
     field->fieldSubType = subType;
@@ -159,7 +166,7 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
     if (spouse) owner->spouseField = true;
     if (!methodOfFirstCopy(*field, model, *owner)) field->resolveMethod();
 
-    FormBase* type_ = owner->loose ? nullptr : owner->parent;
+    FormBase* type_ = owner->sharedType();
     if (type_) type_->copiesChanged();
     // A field of copy 0 can change the links the copies of any form find.
     if (type_ && type_->formType != "C" && (type_->formDatas.empty() || type_->formDatas.front() == owner))

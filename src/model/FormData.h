@@ -97,9 +97,6 @@ public:
     // Whether the copy is in its type's list of copies (a copy being made, or
     // one deleted, is not): only a listed copy's change moves a kept total.
     bool listed = false;
-    // A specimen kept by no list (FormBase::looseSpecimen): its fields share
-    // nothing with the type's copies, and declaring them changes nothing of the type.
-    bool loose = false;
 
     // Made right after the copy object; a filing copy builds its table here.
     virtual void init() {}
@@ -154,9 +151,17 @@ public:
     int taxpayerIndex() const;
     const std::string& formName() const;
     int copyIndex() const;
+    // Copy 0 of the copy's form; a specimen (FormBase::specimen) stands for it itself.
+    FormData* firstOfForm();
 
 private:
     friend class FormBase;
+    // A specimen kept by no list (FormBase::specimen): its fields share
+    // nothing with the type's copies, and declaring them changes nothing of the type.
+    bool loose_ = false;
+    // The form type whose copies this copy shares its names, fields and
+    // destination sets with: its own, or none for a specimen.
+    FormBase* sharedType() const { return loose_ ? nullptr : parent; }
     friend class FormDataSFD;  // a filing copy shares its rows as the fields share their names
     std::size_t ownedSlot_ = 0;  // its place among the copies its type owns
 

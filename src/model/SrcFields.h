@@ -139,6 +139,12 @@ struct KeptSum {
     long long micros = 0;
     unsigned version = 0;
     bool valid = false;
+    // The largest of the same fields, never below 0 (see fieldMaxValue), kept
+    // alike: valid while the copies listed are the ones it was found over
+    // (mostVersion) and no change lowered it.
+    double most = 0;
+    unsigned mostVersion = 0;
+    bool mostValid = false;
     // A number as a whole count of millionths, when it is one exactly.
     static bool asMicros(double number, long long& micros);
     // A field summed here changed from one number to another.

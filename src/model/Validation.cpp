@@ -361,6 +361,14 @@ bool fileValueValid(FieldData* field, std::string_view text, std::string& messag
         const std::string typed = validValue;
         validValue = std::string(text);
         ok = typeValid(field);
+        // A figure the form's own rule bounds is left to that rule whatever
+        // its sign: a negative one outside the bounds opens as saved, as one
+        // above them does, and the review names both with the rule's words.
+        if (!ok && text.starts_with('-') && field->parent) {
+            KeptMessage signDropped;
+            validValue = std::string(text.substr(1));
+            ok = typeValid(field) && !field->parent->valueValid(*field, text);
+        }
         validValue = typed;
     }
     // Longer than its own box is for the review to name; a text of more than a

@@ -60,7 +60,9 @@ std::string canonicalEntry(const FieldData* field, std::string_view text);
 // Checks a value read from a file (a tax file, last year's file) with the
 // rules of entry a file saved by any version has kept: the check of the
 // field's type and subtype for amounts, numbers, percentages, dates and
-// identification numbers, and a text of at most a thousand characters. Texts
+// identification numbers (a negative figure passes where the form's own rule,
+// FormData::valueValid, refuses it: that rule is the review's to name), and a
+// text of at most a thousand characters. Texts
 // keep every character they were saved with (the characters a person may type
 // do not bound what a saved text holds); the form's own rule needs the rest of
 // the return, which is not read yet; a date against its other boxes and a text

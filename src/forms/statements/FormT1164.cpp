@@ -14,7 +14,7 @@ QM_METHODS_END
 // (a specimen's marks need no source, and set nothing up).
 void FormT1164s::add_internal_srcs() {
     if (FormBase* statementA = parent ? parent->form("T1163") : nullptr;
-        statementA && statementA->internalField && !markingSpecimen()) {
+        statementA && statementA->internalField && !declaringSpecimen()) {
         const int linking = calculationFormIndex;
         setUpDeferredForm(*statementA);
         calculationFormIndex = linking;

@@ -1,0 +1,31 @@
+# quillmark-script's "interview page" prints the title of every page it walks
+# to: the page tree's title, or for a page the tree leaves untitled the title
+# its page file gives it. Run with -DSCRIPT=<quillmark-script> and
+# -DSCENARIOS=<the folder of the interview scenarios>.
+file(GLOB scenarios "${SCENARIOS}/*.qms")
+if(NOT scenarios)
+  message(FATAL_ERROR "no scenario in ${SCENARIOS}")
+endif()
+foreach(scenario ${scenarios})
+  execute_process(COMMAND "${SCRIPT}" "${scenario}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${scenario} failed (status ${rc}):\n${out}")
+  endif()
+  string(REGEX MATCHALL "interview page [^\n]*" pages "${out}")
+  if(NOT pages)
+    message(FATAL_ERROR "${scenario} printed no interview page:\n${out}")
+  endif()
+  foreach(line ${pages})
+    if(line MATCHES ": *$")
+      message(FATAL_ERROR "${scenario}: an interview page printed without its title: ${line}")
+    endif()
+  endforeach()
+  set(all "${all}${out}")
+endforeach()
+foreach(expected "interview page I2mn3 (return 0): Other information"
+                 "interview page I2mn6 (return 0): Foreign property")
+  string(FIND "${all}" "${expected}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "expected \"${expected}\" in:\n${all}")
+  endif()
+endforeach()
