@@ -15,22 +15,8 @@
 namespace qmtest {
 namespace {
 
-struct Typed {
-    const char* form;
-    const char* field;
-    const char* text;
-};
-
 class CarryForwardAmounts : public FileTestModel {
 protected:
-    void carry(const std::string& path) {
-        ui.openPaths.push_back(path);
-        LastYearFile().openCarryForward();
-    }
-    static void typeAll(const std::vector<Typed>& entries, int ret = 0) {
-        for (const Typed& e : entries)
-            ASSERT_TRUE(enter(e.form, e.field, e.text, 0, ret)) << e.form << " " << e.field << " " << e.text;
-    }
     // A new file: single, born 1960, resident of the province.
     static void newReturn(const char* province) {
         fileCommands().becomeNewFile(true);

@@ -17,18 +17,8 @@
 namespace qmtest {
 namespace {
 
-struct Typed {
-    const char* form;
-    const char* field;
-    const char* text;
-};
-
 class CarryForwardLosses : public FileTestModel {
 protected:
-    void carry(const std::string& path) {
-        ui.openPaths.push_back(path);
-        LastYearFile().openCarryForward();
-    }
     // A new file: single, born 1970, resident of the province.
     static void newReturn(const std::string& province) {
         fileCommands().becomeNewFile(true);
@@ -36,10 +26,6 @@ protected:
         for (const Typed& e : std::vector<Typed>{{"ID", "single", "X"}, {"ID", "DOB_year", "1970"}})
             ASSERT_TRUE(enter(e.form, e.field, e.text));
         ASSERT_TRUE(enter("ID", "dec31_province", province));
-    }
-    static void typeAll(const std::vector<Typed>& entries, int ret = 0) {
-        for (const Typed& e : entries)
-            ASSERT_TRUE(enter(e.form, e.field, e.text, 0, ret)) << e.form << " " << e.field << " " << e.text;
     }
     std::string save(const std::string& name) {
         const std::string path = (dir / name).string();
@@ -231,10 +217,7 @@ TEST_F(CarryForwardLosses, TheRateOf2000LiesFrom50To75) {
     qmtest::use("T691");
     EXPECT_EQ(shown("T691", "line136_1"), "1,000.00");
     EXPECT_DOUBLE_EQ(field("T691", "line136")->numValue, 0);
-    if (!thisReview) thisReview = std::make_unique<Review>();
-    reviewList().clearReviewList();
-    reviewFieldList.clear();
-    Prescreen(*thisReview).savedValuesFit();
+    checkSavedValues();
     ASSERT_EQ(reviewList().rows.size(), 1u);
     EXPECT_EQ(reviewList().rows[0].kind, "Error");
     EXPECT_EQ(reviewList().rows[0].text,

@@ -16,14 +16,7 @@ namespace qmtest {
 // nothing of last year's return is worked out.
 const std::string heldCARRY = "<form name=\"CARRY\"><formData index=\"1\"></formData></form>";
 
-class CarryForward : public FileTestModel {
-protected:
-    void carry(const std::string& path) {
-        ui.openPaths.push_back(path);
-        LastYearFile().openCarryForward();
-    }
-};
-
+class CarryForward : public FileTestModel {};
 
 TEST_F(CarryForward, CopiesIdentificationDependantsAmountsAndTotals) {
     type("T4", "box14", "1");  // something typed before

@@ -131,10 +131,7 @@ TEST_F(FileOpening, ASavedRateOf2000OutsideItsBoundsOpensBelowAsAbove) {
         open(scratch("rate-edited.X09", edited));
         EXPECT_DOUBLE_EQ(field("CARRY", "IR")->numValue, doubleValue(strip(figure, "%")) / 100);
         EXPECT_DOUBLE_EQ(field("LOSS", "capital_amount4")->numValue, 0);
-        if (!thisReview) thisReview = std::make_unique<Review>();
-        reviewList().clearReviewList();
-        reviewFieldList.clear();
-        Prescreen(*thisReview).savedValuesFit();
+        checkSavedValues();
         ASSERT_EQ(reviewList().rows.size(), 1u);
         EXPECT_EQ(reviewList().rows[0].kind, "Error");
         EXPECT_TRUE(reviewList().rows[0].text.ends_with("on form CARRY: " + refusal)) << reviewList().rows[0].text;

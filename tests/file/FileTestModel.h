@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "file/CarryForward.h"
 #include "file/TaxFile.h"
 #include "forms/FormFactory.h"
 #include "model/Access.h"
@@ -21,6 +22,10 @@
 #include "model/Taxpayer.h"
 #include "model/WorkBook.h"
 #include "platform/Foundation.h"
+#include "review/Checks.h"
+#include "review/Review.h"
+#include "review/ReviewList.h"
+#include "support/Entry.h"
 #include "support/ModelTest.h"
 
 namespace qmtest {
@@ -42,6 +47,14 @@ public:
         saveDir = directory;
         return HeadlessServices::savePanel(directory, name, type);
     }
+};
+
+// A value typed into a field of a form's copy.
+struct Typed {
+    const char* form;
+    const char* field;
+    const char* text;
+    int copy = 0;
 };
 
 class FileTestModel : public ModelTest {
@@ -93,6 +106,23 @@ protected:
         FieldData* f = field(form, name, copy, ret);
         ASSERT_NE(f, nullptr) << form << " " << name;
         f->setFieldValue(text);
+    }
+    // Each value typed in its return, in order; a refused one ends the test.
+    static void typeAll(const std::vector<Typed>& entries, int ret = 0) {
+        for (const Typed& e : entries)
+            ASSERT_TRUE(enter(e.form, e.field, e.text, e.copy, ret)) << e.form << " " << e.field << " " << e.text;
+    }
+    // Carry-forward of last year's file, chosen on the open panel.
+    void carry(const std::string& path) {
+        ui.openPaths.push_back(path);
+        LastYearFile().openCarryForward();
+    }
+    // The review's check of the values a file holds, on a review list of its own.
+    static void checkSavedValues() {
+        if (!thisReview) thisReview = std::make_unique<Review>();
+        reviewList().clearReviewList();
+        reviewFieldList.clear();
+        Prescreen(*thisReview).savedValuesFit();
     }
     static void use(const char* form, int ret = 0) { taxpayers[static_cast<std::size_t>(ret)]->addForm(form); }
     // Every non-empty field of every copy (and child copy) of the returns in use, one per line.

@@ -140,10 +140,7 @@ TEST_F(ForeignCountriesFile, ACountryNumberSavedWithABlankOpensAsSaved) {
     text.replace(at, number.size(), "<field name=\"foreign_country\" type=\"0\"> 1</field>");
     open(scratch("blank.X09", text));
     EXPECT_EQ(shown("T2209", "foreign_country", 1), " 1");
-    if (!thisReview) thisReview = std::make_unique<Review>();
-    reviewList().clearReviewList();
-    reviewFieldList.clear();
-    Prescreen(*thisReview).savedValuesFit();
+    checkSavedValues();
     const auto& rows = reviewList().rows;
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].kind, "Error");

@@ -44,10 +44,6 @@ protected:
         }
         return rows;
     }
-    void carry(const std::string& path) {
-        ui.openPaths.push_back(path);
-        LastYearFile().openCarryForward();
-    }
     // A new return: single, in Manitoba, with employment income.
     static void newReturn(const char* employment) {
         fileCommands().becomeNewFile(true);
@@ -67,19 +63,23 @@ protected:
     }
 };
 
-// A value typed into a field; the line a case expects and what it shows.
-struct Typed {
-    const char* form;
-    const char* field;
-    const char* text;
-    int copy = 0;
-};
-
 // Types a value, adding the copies its form needs first.
 bool typeIn(const Typed& e) {
     FormBase* type = currentTaxpayer()->form(e.form);
     while (type && static_cast<int>(type->copyCount()) <= e.copy) currentTaxpayer()->addForm(e.form);
     return enter(e.form, e.field, e.text, e.copy);
+}
+
+// A new return in Ontario: single, born 1970, with employment income, then the values of the case.
+void newOntarioReturn(const char* employment, const std::vector<Typed>& more = {}) {
+    fileCommands().becomeNewFile(true);
+    currProvince = "ON";
+    std::vector<Typed> entries{{"ID", "single", "X"},
+                               {"ID", "DOB_year", "1970"},
+                               {"ID", "dec31_province", "ON"},
+                               {"T4", "box14", employment}};
+    entries.insert(entries.end(), more.begin(), more.end());
+    for (const Typed& e : entries) ASSERT_TRUE(typeIn(e)) << e.field;
 }
 
 // A review row of a loss line: the losses, where the line stands, the amounts, why, and the advice.
@@ -494,15 +494,6 @@ TEST_F(LossesNotTaken, TheLossLinesShareTaxableIncomeDownToNil) {
 // box 25 first: the LOSS claim it does not take stays for next year, and what it
 // does not take of box 25 is named and not put on LOSS.
 TEST_F(LossesNotTaken, Line253TakesTheGainsInAYearOfLossesAndLine251TakesItsSlipsFirst) {
-    auto newOntarioReturn = [](const char* employment) {
-        fileCommands().becomeNewFile(true);
-        currProvince = "ON";
-        for (const Typed& e : std::vector<Typed>{{"ID", "single", "X"},
-                                                 {"ID", "DOB_year", "1970"},
-                                                 {"ID", "dec31_province", "ON"},
-                                                 {"T4", "box14", employment}})
-            ASSERT_TRUE(typeIn(e)) << e.field;
-    };
     // Net income 5,000.00: 15,000.00 of employment, a partnership loss of
     // 20,000.00 and 10,000.00 of taxable capital gains.
     newOntarioReturn("15000");
@@ -617,18 +608,11 @@ TEST_F(LossesNotTaken, NetCapitalLossesOf2000AreKeptWhileTheRateIsBlank) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fileCommands().becomeNewFile(true);
-        currProvince = "ON";
-        for (const Typed& e : std::vector<Typed>{{"ID", "single", "X"},
-                                                 {"ID", "DOB_year", "1970"},
-                                                 {"ID", "dec31_province", "ON"},
-                                                 {"T4", "box14", "30000"},
-                                                 {"S3", "third_proceeds", c.gains},
-                                                 {"CARRY", "IR", c.rate},
-                                                 {"LOSS", "capital_amount4_1", "1000"},
-                                                 {"LOSS", "capital_amount5_1", "500"},
-                                                 {"LOSS", "capital_thisyear", c.claim}})
-            ASSERT_TRUE(enter(e.form, e.field, e.text)) << e.field;
+        newOntarioReturn("30000", {{"S3", "third_proceeds", c.gains},
+                             {"CARRY", "IR", c.rate},
+                             {"LOSS", "capital_amount4_1", "1000"},
+                             {"LOSS", "capital_amount5_1", "500"},
+                             {"LOSS", "capital_thisyear", c.claim}});
         EXPECT_EQ(shown("LOSS", "capital_total"), c.total);
         EXPECT_EQ(lossRows(), c.rows);
         carryIntoNewFile("last.X08");
@@ -645,18 +629,11 @@ TEST_F(LossesNotTaken, NetCapitalLossesOf2000AreKeptWhileTheRateIsBlank) {
 // says so, and asks for the rate before it asks to lower the claim, beside the
 // row that asks for the rate.
 TEST_F(LossesNotTaken, AClaimOnLossesOf2000WithoutTheirRateSaysWhyItCountsForNothing) {
-    fileCommands().becomeNewFile(true);
-    currProvince = "ON";
-    for (const Typed& e : std::vector<Typed>{{"ID", "single", "X"},
-                                             {"ID", "DOB_year", "1970"},
-                                             {"ID", "dec31_province", "ON"},
-                                             {"T4", "box14", "30000"},
-                                             {"S3", "third_proceeds", "2000"},
-                                             {"CARRY", "IR", "72"},
-                                             {"LOSS", "capital_amount4_1", "1000"},
-                                             {"LOSS", "capital_thisyear", "500"},
-                                             {"CARRY", "IR", ""}})
-        ASSERT_TRUE(enter(e.form, e.field, e.text)) << e.field;
+    newOntarioReturn("30000", {{"S3", "third_proceeds", "2000"},
+                         {"CARRY", "IR", "72"},
+                         {"LOSS", "capital_amount4_1", "1000"},
+                         {"LOSS", "capital_thisyear", "500"},
+                         {"CARRY", "IR", ""}});
     EXPECT_EQ(shown("LOSS", "capital_thisyear"), "500.00");
     EXPECT_EQ(shown("T1", "line253"), "");
     EXPECT_EQ(lossRows(),
@@ -685,18 +662,11 @@ TEST_F(LossesNotTaken, AClaimOnLossesOf2000WithoutTheirRateSaysWhyItCountsForNot
 TEST_F(LossesNotTaken, NetCapitalLossesOf2000StayWholeWithARateNo2000ReturnCouldHave) {
     for (const char* rate : {"150", "40"}) {
         SCOPED_TRACE(rate);
-        fileCommands().becomeNewFile(true);
-        currProvince = "ON";
-        for (const Typed& e : std::vector<Typed>{{"ID", "single", "X"},
-                                                 {"ID", "DOB_year", "1970"},
-                                                 {"ID", "dec31_province", "ON"},
-                                                 {"T4", "box14", "30000"},
-                                                 {"S3", "third_proceeds", "2000"},
-                                                 {"LOSS", "capital_amount2_1", "300"},
-                                                 {"LOSS", "capital_amount4_1", "1000"},
-                                                 {"LOSS", "capital_amount5_1", "500"},
-                                                 {"CARRY", "IR", "60"}})
-            ASSERT_TRUE(enter(e.form, e.field, e.text)) << e.field;
+        newOntarioReturn("30000", {{"S3", "third_proceeds", "2000"},
+                             {"LOSS", "capital_amount2_1", "300"},
+                             {"LOSS", "capital_amount4_1", "1000"},
+                             {"LOSS", "capital_amount5_1", "500"},
+                             {"CARRY", "IR", "60"}});
         type("CARRY", "IR", rate);  // as a file holds it: typed, it is refused
         ASSERT_EQ(shown("CARRY", "IR"), std::string(rate) + ".0000%");
         EXPECT_EQ(shown("LOSS", "capital_amount4"), "");
