@@ -250,7 +250,7 @@
   function drawTable(s, e, outline) {
     // When only the selection changed, keep the rows: rebuilding them between
     // the two clicks of a double-click would lose the double-click.
-    var key = JSON.stringify([s.columns, s.rows, s.levels, s.expand, s.dimmed, s.indent]);
+    var key = JSON.stringify([s.columns, s.rows, s.levels, s.expand, s.dimmed, s.darkGrey, s.indent]);
     var kept = e._tableKey === key && e.querySelector('table');
     var selected = shownRow(s, e);
     if (kept) {
@@ -270,6 +270,7 @@
     s.rows.forEach(function (cells, r) {
       var tr = el('tr', r === selected ? 'selected' : '');
       if (outline && s.dimmed && s.dimmed[r]) tr.classList.add('dimmed');
+      if (s.darkGrey && s.darkGrey[r]) tr.classList.add('dark-grey');
       cells.forEach(function (text, c) {
         var td = el('td');
         if (outline && c === 0) {

@@ -251,4 +251,6 @@ int EditForward::numberOfRowsInTableView(kit::TableView&) { return static_cast<i
 
 std::string EditForward::objectValue(kit::TableView&, const kit::TableColumn&, int row) { return rowText(row); }
 
+bool EditForward::isRowDarkGrey(kit::TableView&, int row) { return !rowHasValue(row); }
+
 }  // namespace qm

@@ -74,7 +74,7 @@ public:
     bool checkValue(FieldData* field, std::string& text);
     // The text of a row: "FORM --> field", " (spouse return)", and the value mark.
     std::string rowText(int row);
-    // Rows without a value are drawn grey: whether the row has one.
+    // Whether the row's source holds a value (a row without one is drawn in dark grey).
     bool rowHasValue(int row);
 
     // kit::ScriptObject
@@ -83,6 +83,8 @@ public:
     // kit::TableDataSource
     int numberOfRowsInTableView(kit::TableView& table) override;
     std::string objectValue(kit::TableView& table, const kit::TableColumn& column, int row) override;
+    // A source without a value is drawn in dark grey.
+    bool isRowDarkGrey(kit::TableView& table, int row) override;
 
 private:
     void collectSources(FieldData* field);

@@ -249,8 +249,9 @@ TEST_F(Page, SourceListOpensTheSourceOfACalculatedLine) {
     ASSERT_TRUE(edit().viewSource.isVisible());
     int rows = edit().List1.numberOfRows();
     ASSERT_GT(rows, 1);
-    // Sorted, the visible sources behind hidden ones, with the value mark where filled.
-    int line128 = -1;
+    // Sorted, the visible sources behind hidden ones, with the value mark
+    // where filled; a source without a value is drawn in dark grey.
+    int line128 = -1, grey = 0;
     for (int r = 0; r < rows; ++r) {
         std::string text = edit().List1.cellText(r, 0);
         if (r > 0) {
@@ -258,9 +259,13 @@ TEST_F(Page, SourceListOpensTheSourceOfACalculatedLine) {
             EXPECT_LE(prev.substr(0, prev.find(" -->")), text.substr(0, text.find(" -->")));
         }
         if (text.rfind("T1 --> line128", 0) == 0) line128 = r;
+        const bool marked = text.ends_with("  <><><>");
+        EXPECT_EQ(edit().List1.isRowDarkGrey(r), !marked) << text;
+        grey += !marked;
     }
     ASSERT_GE(line128, 0);
     EXPECT_EQ(edit().List1.cellText(line128, 0), "T1 --> line128  <><><>");
+    EXPECT_GT(grey, 0);
     EXPECT_FALSE(qm::hiddenSrcFieldList.count() == 0);
     // Choosing a source on the page shown highlights it at once.
     edit().List1.selectRow(line128);

@@ -580,12 +580,14 @@ void TableView::addTableColumn(TableColumn column) {
 
 void TableView::reloadData() {
     cells_.clear();
+    darkGrey_.clear();
     if (dataSource_) {
         int n = dataSource_->numberOfRowsInTableView(*this);
         for (int r = 0; r < n; ++r) {
             std::vector<std::string> row;
             for (const auto& col : columns_) row.push_back(dataSource_->objectValue(*this, col, r));
             cells_.push_back(std::move(row));
+            darkGrey_.push_back(dataSource_->isRowDarkGrey(*this, r));
         }
     }
     if (selected_ >= numberOfRows()) selected_ = -1;
@@ -597,6 +599,10 @@ std::string TableView::cellText(int row, int column) const {
         column >= static_cast<int>(cells_[static_cast<size_t>(row)].size()))
         return {};
     return cells_[static_cast<size_t>(row)][static_cast<size_t>(column)];
+}
+
+bool TableView::isRowDarkGrey(int row) const {
+    return row >= 0 && row < static_cast<int>(darkGrey_.size()) && darkGrey_[static_cast<size_t>(row)];
 }
 
 void TableView::selectRow(int row) {
@@ -640,6 +646,7 @@ void TableView::describeOwn(json& out) const {
     out["columns"] = cols;
     out["rows"] = cells_;
     out["selected"] = selected_;
+    if (std::find(darkGrey_.begin(), darkGrey_.end(), true) != darkGrey_.end()) out["darkGrey"] = darkGrey_;
     if (asked_) out["asked"] = asked_;
     if (tickColumn_) out["tickColumn"] = true;
 }

@@ -373,6 +373,8 @@ public:
     virtual ~TableDataSource() = default;
     virtual int numberOfRowsInTableView(TableView& table) = 0;
     virtual std::string objectValue(TableView& table, const TableColumn& column, int row) = 0;
+    // A row whose whole text is drawn in dark grey.
+    virtual bool isRowDarkGrey(TableView&, int) { return false; }
 };
 
 // Table view: columns, a data source it reads on reloadData(), a selected row
@@ -389,6 +391,8 @@ public:
     int numberOfRows() const { return static_cast<int>(cells_.size()); }
     // The text shown in a cell as last read.
     std::string cellText(int row, int column) const;
+    // Whether the row's text is drawn in dark grey, as last read.
+    bool isRowDarkGrey(int row) const;
     int selectedRow() const { return selected_; }
     void selectRow(int row);   // out of range: none
     int clickedRow() const { return clicked_; }
@@ -415,6 +419,7 @@ protected:
 
 private:
     TableDataSource* dataSource_ = nullptr;
+    std::vector<bool> darkGrey_;
 };
 
 class OutlineView;
