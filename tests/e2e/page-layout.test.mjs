@@ -1,11 +1,12 @@
 // Every page file of every form laid out in frames from 320 to 1,400 pixels
 // wide, as the editor's frame may be, from a small window's to a large one's:
-// at each width no box is cut off on the right or lies over another, the page
-// does not scroll sideways, Tab walks the boxes in reading order (never back
-// up a line, never leftwards along one), every column of boxes under column
-// headings has its heading and shows it beside or above each of its boxes,
-// and the boxes of a column stand aligned from row to row. The pages are
-// those of the data folder of the application under test.
+// at each width no box is cut off on the right or lies over another, no
+// wording is squeezed into a narrow column beside the blank before its box,
+// the page does not scroll sideways, Tab walks the boxes in reading order
+// (never back up a line, never leftwards along one), every column of boxes
+// under column headings has its heading and shows it beside or above each of
+// its boxes, and the boxes of a column stand aligned from row to row. The
+// pages are those of the data folder of the application under test.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -20,7 +21,7 @@ for (let w = 540; w <= 1400; w += 10) widths.push(w);
 // In the page: lays the page file out in the measuring frame at each width
 // (its boxes as wide as the editor makes them) and returns what is wrong at
 // each, as {width: [fault, ...]}.
-async function measure(widthsToTry) {
+async function measure([widthsToTry, squeezed]) {
   const frame = document.querySelector('#measured');
   const doc = frame.contentDocument;
   for (const box of doc.querySelectorAll('input')) box.style.width = `${Math.trunc(box.size * 4.95 + 28)}px`;
@@ -89,6 +90,19 @@ async function measure(widthsToTry) {
         if (a.left < b.right - 1 && b.left < a.right - 1) found.push(`${downwards[i].name} lies over ${downwards[j].name}`);
       }
     }
+    // A wording has the room its row leaves: none is squeezed into a narrow
+    // column while the room before its first box stands blank.
+    for (const text of doc.querySelectorAll('table.lines td.text')) {
+      if (!shown(text) || !flat(text.textContent)) continue;
+      const t = text.getBoundingClientRect();
+      const first = [...text.parentElement.querySelectorAll(':scope > td.amount')].map((c) => c.querySelector('input, select'))
+        .find((b) => b && shown(b) && sameLine(b.getBoundingClientRect(), t));
+      if (!first) continue;
+      const blank = first.getBoundingClientRect().left - t.right;
+      if (t.width < squeezed.wording && blank > squeezed.blank) {
+        found.push(`${first.name}: its wording squeezed under ${squeezed.wording} px beside over ${squeezed.blank} px blank before the box`);
+      }
+    }
     // Tab order is page order: no box stands higher than a box before it, or
     // left of the box before it on its line.
     const middle = (r) => (r.top + r.bottom) / 2;
@@ -140,6 +154,10 @@ async function measure(widthsToTry) {
   return out;
 }
 
+// A wording is squeezed where its column is narrower than this while more
+// than this stands blank between it and its first box.
+const squeezed = { wording: 120, blank: 60 };
+
 // The faults of a page at the widths from `from` to `to`: each fault once,
 // with the widths it shows at (faults of every width go with `every`).
 function summary(file, byWidth, from, to, every) {
@@ -169,7 +187,7 @@ async function faultsOf(files, widthsToTry) {
         const f = document.querySelector('#measured');
         await new Promise((loaded) => { f.onload = loaded; f.srcdoc = text; });
       }, html);
-      faults[file] = await page.evaluate(measure, widthsToTry);
+      faults[file] = await page.evaluate(measure, [widthsToTry, squeezed]);
     }
     return faults;
   } finally {

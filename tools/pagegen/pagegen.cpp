@@ -194,10 +194,15 @@ int textWidth(const std::string& text) { return static_cast<int>(text.size()) * 
 
 // Boxes parted by one word stay on one line while it is this wide at most.
 constexpr int kPieceWidth = 260;
-// A wording is given at least this much room beside the boxes of its row.
-constexpr int kWordingWidth = 100;
+// A wording is given at least this much room beside the boxes of its row (a
+// row whose boxes leave it less is laid out by rows, the wording on a line of
+// its own), so that no wording stands squeezed beside the blank of an empty cell.
+constexpr int kWordingWidth = 120;
 // The page's margins, the number's cell and a scroll bar the frame may show.
 constexpr int kPageMargins = 16, kNumberCell = 52, kScrollBar = 16, kCellPadding = 8;
+// An amount cell of a table is at least this wide, empty or not, so that the
+// columns of the tables of a page stand aligned.
+constexpr int kAmountCell = 120;
 // Laid out by rows, a heading keeps this far from the box before it on its
 // line, so that it is read with its own box, the one just after it.
 constexpr int kHeadingSpace = 24;
@@ -212,10 +217,11 @@ struct TableWidths {
     int headingWord = 0;
     std::vector<int> columns;
 
-    // The narrowest frame the table fits as a table.
+    // The narrowest frame the table fits as a table: every amount column as
+    // wide as its cells are drawn, also one no row of the table fills.
     int frame() const {
         int need = kNumberCell + std::max(wording, kWordingWidth) + kCellPadding;
-        for (int c : columns) need += c + kCellPadding;
+        for (int c : columns) need += std::max(c, kAmountCell) + kCellPadding;
         return frameFor(need);
     }
     // The widest box of the table.
@@ -610,7 +616,7 @@ void row(Page& page, const std::vector<Cell>& cells, const std::string& block) {
     page.html << "</tr>\n";
 }
 
-const char* kStyle =
+const std::string kStyle =
     "body { font-family: Arial, Helvetica, sans-serif; font-size: 13px; margin: 8px; background: #FFFFFF; color: #000000; }\n"
     "table.head { width: 100%; border-collapse: collapse; border-bottom: 2px solid #336699; margin-bottom: 6px; }\n"
     "td.form { font-size: 20px; font-weight: bold; color: #336699; width: 90px; }\n"
@@ -624,8 +630,8 @@ const char* kStyle =
     "td.note { color: #333333; font-style: italic; }\n"
     "td.num { width: 44px; font-weight: bold; color: #336699; text-align: right; }\n"
     "td.text { }\n"
-    "td.amount { width: 120px; text-align: right; white-space: nowrap; }\n"
-    "td.colhead { width: 120px; text-align: center; font-weight: bold; }\n"
+    "td.amount { width: " + std::to_string(kAmountCell) + "px; text-align: right; white-space: nowrap; }\n"
+    "td.colhead { width: " + std::to_string(kAmountCell) + "px; text-align: center; font-weight: bold; }\n"
     "td.head { display: none; }\n"
     // A box within a wording stays on the line of the word before it.
     "span.keep { white-space: nowrap; }\n"
@@ -748,7 +754,7 @@ std::vector<Sheet> generate(const Description& d, const std::string& file, bool 
     TableWidths widths;
     size_t tableAt = 0;  // where the table being written starts in the page
     std::vector<size_t> columnsTables;  // where each table under the columns starts
-    int columnsFrame = 0, columnsTwoToALine = 0, columnsBox = 0, columnsHeading = 0;  // the most one of them needs
+    int columnsFrame = 0, columnsBox = 0, columnsHeadingWord = 0;  // the most one of them needs
     std::set<int> byRowsUpTo, oneToALineUpTo;
     auto openTable = [&] {
         if (tableOpen) return;
@@ -766,14 +772,18 @@ std::vector<Sheet> generate(const Description& d, const std::string& file, bool 
         widths.wording = page.widestPiece;
         columnsTables.push_back(tableAt);
         columnsFrame = std::max(columnsFrame, widths.frame());
-        columnsTwoToALine = std::max(columnsTwoToALine, widths.twoToALine());
         columnsBox = std::max(columnsBox, widths.box());
-        columnsHeading = std::max(columnsHeading, widths.heading());
+        columnsHeadingWord = std::max(columnsHeadingWord, widths.headingWord);
     };
     // The columns end (new columns, or the page): their tables take their classes.
     auto fitColumns = [&] {
-        const int frame = std::exchange(columnsFrame, 0), one = std::min(frame, std::exchange(columnsTwoToALine, 0));
-        const int box = std::exchange(columnsBox, 0), heading = std::exchange(columnsHeading, 0);
+        // Laid out by rows together, the tables share their tracks: the widest
+        // box of any of them beside the longest heading word of any.
+        TableWidths most;
+        most.headingWord = std::exchange(columnsHeadingWord, 0);
+        most.columns = {std::exchange(columnsBox, 0)};
+        const int frame = std::exchange(columnsFrame, 0), one = std::min(frame, most.twoToALine());
+        const int box = most.box(), heading = most.heading();
         const std::vector<size_t> tables = std::exchange(columnsTables, {});
         if (tables.empty()) return;
         // However narrow the window makes the frame: below the width a table
