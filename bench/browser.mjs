@@ -20,6 +20,8 @@
 //                                     switches (each marked "switch-FORM"), to
 //                                     open in the browser's performance panel
 //   QUILLMARK_APP=other/quillmark ... another build, to compare
+//   SIZE=800x600 node bench/browser.mjs
+//                                     the window at that size (else the browser's own, 1280x720)
 import { readFileSync, writeFileSync } from 'node:fs';
 import { loadavg } from 'node:os';
 import { startProgram, launchBrowser, appPath, openMainWindow, editorFrame, enter, quitWithoutSaving } from '../tests/e2e/launch.mjs';
@@ -165,9 +167,10 @@ function drawAlone(page, amount) {
   }), amount);
 }
 
-// The floor of a form switch: the browser swapping the same two pages in
-// place with no program, in a frame of the editor's size laid over it, from
-// the swap to the frame drawn after it. Resolves with each swap's time.
+// The floor of a form switch: the browser swapping the same pages in place
+// (the first shown at the start, then each next in turn, round) with no
+// program, in a frame of the editor's size laid over it, from the swap to the
+// frame drawn after it. Resolves with each swap's time.
 function swapAlone(page, addresses, count) {
   return page.evaluate(async ({ addresses, count }) => {
     const editor = document.querySelector('.editor-page iframe');
@@ -185,7 +188,7 @@ function swapAlone(page, addresses, count) {
       const win = f.contentWindow;
       times.push(await new Promise((resolve) => {
         const t0 = performance.now();
-        const next = new DOMParser().parseFromString(texts[(i + 1) % 2], 'text/html');
+        const next = new DOMParser().parseFromString(texts[(i + 1) % texts.length], 'text/html');
         win.scrollTo(0, 0);
         doc.replaceChild(doc.adoptNode(next.documentElement), doc.documentElement);
         const channel = new MessageChannel();
@@ -225,19 +228,25 @@ function stateBytes(page) {
 const { child, address } = await startProgram(appPath, ['--no-browser']);
 const { context, close } = await launchBrowser();
 try {
-  const page = await openMainWindow(context, address);
+  const [width, height] = (process.env.SIZE || '').split('x').map(Number);
+  const page = await openMainWindow(context, address, width && height ? { width, height } : undefined);
   await enter(page, 'married', 'X');
   await enter(page, 'DOB_year', '1970');
   await editorFrame(page).locator('select[name="dec31_province"]').selectOption('ON');
   await page.waitForFunction(() => /ID-ON\.htm/.test(document.querySelector('.editor-page iframe').contentWindow.location.href));
 
   // Forms not shown before, each once, in the order of the navigation list.
+  const frameAddress = () => page.evaluate(() => document.querySelector('.editor-page iframe').contentWindow.location.href);
   const walk = [];
-  for (const form of ['T1', 'WS', 'S1', 'S2', 'S4', 'S6', 'S7', 'S8', 'S9', 'S11', 'S12', 'ON428', 'ON479'])
+  const walked = [];
+  for (const form of ['T1', 'WS', 'S1', 'S2', 'S4', 'S6', 'S7', 'S8', 'S9', 'S11', 'S12', 'ON428', 'ON479']) {
     walk.push(await switchAndWait(page, form));
+    walked.push(await frameAddress());
+  }
+  // Its floor: the browser swapping the same pages in place, each once, in a frame that has shown none of them.
+  const walkFloor = await swapAlone(page, walked, walked.length - 1);
   const switches = [];
   const addresses = {};
-  const frameAddress = () => page.evaluate(() => document.querySelector('.editor-page iframe').contentWindow.location.href);
   const backAndForth = async () => {
     for (let i = 0; i < 20; ++i) {
       const form = i % 2 ? 'ID' : 'T1';
@@ -290,7 +299,8 @@ try {
     `floor, the browser swapping the same page in place: median ${ms(median(swapFloor))}; ` +
     `${share(switchCpuEach, median(switches))}`);
   console.log(`form switch to a form not shown before: median ${ms(median(walk))}, max ${ms(Math.max(...walk))} ` +
-    `(${walk.length} forms)`);
+    `(${walk.length} forms); floor, the browser swapping the same pages in place, each once: ` +
+    `median ${ms(median(walkFloor))}`);
   console.log(`message box, a refused amount to the drawn frame: median ${ms(median(messages))}, ` +
     `max ${ms(Math.max(...messages))} (${messages.length} messages); floor, the browser showing the same box alone: ` +
     `median ${ms(median(messageFloor))}; program CPU ${ms(messageCpuEach)} each (the entry, its message and the next entry)`);
