@@ -65,6 +65,8 @@ refused(save-no-name "save \"\"" "save: the file name is empty")
 # and an answer that is no button of the question ends the script.
 file(COPY "${CMAKE_CURRENT_LIST_DIR}/../scenarios/commands/lastyear-couple.X08" DESTINATION "${dir}")
 refused(carryforward-cancelled "answer cancel\ncarryforward lastyear-couple.X08" "nothing was carried forward")
+# Its first button is Cancel: yes and ok, which answer the first button, cancel too.
+refused(carryforward-yes "answer yes\ncarryforward lastyear-couple.X08" "nothing was carried forward")
 refused(answer-no-button "answer Maybe\ncarryforward lastyear-couple.X08"
   "answer Maybe: the message box has no such button (its buttons: \"Cancel\" \"Taxpayer 2 (130-692-544)\" \"Paul Roy (046-454-286)\")")
 # A new return is untitled: its changes are never saved over the file saved
