@@ -9,7 +9,8 @@
 // it. Exit status: 0 when every expect held, 1 when one failed, 2 for a command
 // that cannot run (a person could not do it in the window either: type into a
 // field shown read-only, reach a spouse's return that is not there, give a
-// second copy to a form that has one, choose what a selection list does not
+// second copy to a form that has one, add a form the form choosers refuse or
+// do not offer, choose what a selection list does not
 // offer, press a button a message box does not have, open or carry forward a
 // file that does not exist, open a file the program refuses,
 // carry forward from a file the program refuses, save under no name or where
@@ -279,11 +280,12 @@ public:
         arity(c, 2);
         Taxpayer* tp = taxpayer(c.ret);
         if (!tp->form(c.args[1])) throw ScriptError{"unknown form " + c.args[1]};
-        // A form already shown takes another copy only where the form list says it has many, as the window's list.
-        const FormItem* item = tp->formList.find(c.args[1]);
-        if (item && item->hasItsOnlyCopy())
-            throw ScriptError{c.args[1] + " can't have more than one copy."};
+        // What the window's form choosers refuse or never offer (a child form, another province's form, a
+        // second copy of a one-copy form), and what adding the form refuses with a message, is not added.
+        if (const std::string refusal = addFormRefusal(*tp, c.args[1]); !refusal.empty()) throw ScriptError{refusal};
+        const std::size_t shown = headless_.alerts.size();
         tp->addForm(c.args[1]);
+        if (headless_.alerts.size() > shown) throw refused(c.args[1] + " was not added", shown);
     }
 
     void deleteCommand(const Command& c) {
@@ -717,7 +719,10 @@ const std::vector<CommandEntry>& commands() {
          &Runner::answerCommand,
          {{"answer BUTTON|ok|yes|no|cancel",
            "the answer of the next message box: the button of that title (case aside), else ok or yes the first "
-           "button, no the second, cancel the third"}}},
+           "button, no the second, cancel the third"},
+          {"",
+           "in \"Two taxpayers found\" (its buttons: Cancel, the second person, the first person) a person's "
+           "button title (name and SIN) takes that person, no the second person; ok, yes and cancel cancel"}}},
         {"open", &Runner::openCommand, {{"open PATH", "open a tax file"}}},
         {"save", &Runner::saveCommand, {{"save PATH", "save the tax file under that name"}}},
         {"carryforward", &Runner::carryforwardCommand, {{"carryforward PATH", "carry forward from last year's tax file"}}},

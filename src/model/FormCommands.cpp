@@ -1,6 +1,7 @@
 #include "model/FormCommands.h"
 
 #include <cctype>
+#include <initializer_list>
 
 #include "model/FormBase.h"
 #include "model/Globals.h"
@@ -12,6 +13,42 @@
 #include "platform/Foundation.h"
 
 namespace qm {
+
+namespace {
+
+bool inList(const std::string& s, std::initializer_list<const char*> list) {
+    for (const char* item : list)
+        if (s == item) return true;
+    return false;
+}
+
+}  // namespace
+
+const char* const childFormRefusal =
+    "You cannot directly add a child form (MOTOR, T1139 or T1175).\n\nTo add a child form, turn on the "
+    "corresponding flag in its parent form (self-employment or rental).";
+
+std::string programmeStatementRefusal(const std::string& form, const std::string& prov) {
+    const bool agriStability = inList(form, {"T1163", "T1164"});
+    const bool harmonized = inList(form, {"T1273", "T1274"});
+    if (agriStability && inList(prov, {"BC", "MB", "NB", "NL", "NS", "SK", "YT"}))
+        return "Use form T1273/T1274 instead of T1163/T1164.";
+    if (harmonized && inList(prov, {"AB", "ON", "PE"})) return "Use form T1163/T1164 instead of T1273/T1274.";
+    if ((agriStability || harmonized) && inList(prov, {"NU", "NT", "QC"}))
+        return "Residents of " + prov + " can't use AgriStability and AgriInvest Programs form.";
+    return "";
+}
+
+std::string addFormRefusal(const Taxpayer& t, const std::string& formName) {
+    const FormItem* item = t.formList.find(formName);
+    if (!item) return "";
+    if (item->type == "C") return childFormRefusal;
+    if (item->ofAnotherProvince(currProvince))
+        return "Form " + formName + " is a form of another province: only the provincial forms of " + currProvince +
+               " can be added.";
+    if (std::string refusal = programmeStatementRefusal(formName, currProvince); !refusal.empty()) return refusal;
+    return item->hasItsOnlyCopy() ? formName + " can't have more than one copy." : "";
+}
 
 std::string copyRowText(const std::string& formName, int n) {
     return formName + " (" + std::to_string(n) + ")";

@@ -8,6 +8,24 @@
 
 namespace qm {
 
+class Taxpayer;
+
+// The refusal of a child form opened or added by its name.
+extern const char* const childFormRefusal;
+
+// The programme-statement rule of the form choosers: T1163/T1164 are for the
+// provinces without the harmonized statement, T1273/T1274 for the others, and
+// none of them for NU, NT and QC. The refusal for the province of residence
+// `province`, or empty when the form is allowed.
+std::string programmeStatementRefusal(const std::string& formName, const std::string& province);
+
+// Why the form choosers of the window (the form and slip pop-ups, form search)
+// would not add form `formName` to return `t`: the message they show, or, for
+// another province's form, which they never offer, why it is not offered.
+// Empty when they add it (a copy, or the form put in use). What the adding
+// itself refuses (a form following another) it says when it runs.
+std::string addFormRefusal(const Taxpayer& t, const std::string& formName);
+
 // The navigation text of copy n (counted from 1) of a multi-copy form: "T5 (2)".
 std::string copyRowText(const std::string& formName, int n);
 

@@ -19,6 +19,12 @@ struct FormItem {
 
     // In use (a form of type "D" always is) and a single-copy form: another copy is refused.
     bool hasItsOnlyCopy() const { return (used || type == "D") && multi != "Y"; }
+    // A provincial form (type "P") of a province other than `province`, the
+    // province of residence: the return neither offers it nor keeps it in use.
+    // With no province yet, no form is of another.
+    bool ofAnotherProvince(std::string_view province) const {
+        return type == "P" && name.compare(0, province.size(), province) != 0;
+    }
 };
 
 class formlist {

@@ -215,6 +215,9 @@ void Taxpayer::useProvinceForms(std::string_view province) {
         if (known && name != "ABIL" && name.compare(0, province.size(), province) == 0) {
             formList.setFormUsed(row, true);
             calExternalCopies(name);
+        } else if (known && formList.items[static_cast<std::size_t>(row)].ofAnotherProvince(province)) {
+            // Another province's form (a file may hold one) is kept out of use, as the province switch does.
+            if (formList.getFormUsed(row)) formList.setFormUsed(row, false);
         } else if (letter != "P" && letter != "C") {
             if (FormBase* type = form(name); type && type->copy(0) && type->copy(0)->spouseField) calExternal(name, 0);
         }

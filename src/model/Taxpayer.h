@@ -85,7 +85,8 @@ public:
     // The forms of a province of residence (a province code) put in use, as
     // reading a file and adding the spouse's return do; the other forms with
     // spouse fields (not provincial or child forms) take their outside sources
-    // again. ABIL, named like a province, is not a provincial form.
+    // again; another province's forms are out of use. ABIL, named like a
+    // province, is not a provincial form.
     void useProvinceForms(std::string_view province);
     InterviewFlags* interviewFlags(std::string_view flagName) const;
 

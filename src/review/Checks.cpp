@@ -17,7 +17,7 @@
 
 namespace qm {
 
-const std::array<Prescreen::Check, 78> Prescreen::preScreening = {
+const std::array<Prescreen::Check, 80> Prescreen::preScreening = {
     &Prescreen::savedValuesFit,
     &Prescreen::EPSOAS,        &Prescreen::EPSCPP,          &Prescreen::EPSSpouseName, &Prescreen::EPS121,
     &Prescreen::EPSMarried,    &Prescreen::EPSSpouseIncome, &Prescreen::EPSSpouseUCCB, &Prescreen::EPSSpouseAmount,
@@ -37,8 +37,8 @@ const std::array<Prescreen::Check, 78> Prescreen::preScreening = {
     &Prescreen::EPSF465,       &Prescreen::EPST1206,        &Prescreen::EPST1272,      &Prescreen::EPSNL428,
     &Prescreen::EPSLogging,    &Prescreen::EPST1_DD,        &Prescreen::EPST1032,      &Prescreen::EPST1005,
     &Prescreen::EPST4164,      &Prescreen::EPSRC267,        &Prescreen::EPSRC268,      &Prescreen::EPSRC269,
-    &Prescreen::EPSRCForms,    &Prescreen::EPSF253,         &Prescreen::EPST776,       &Prescreen::EPSCountries,
-    &Prescreen::EPSForeignTax,
+    &Prescreen::EPSRCForms,    &Prescreen::EPSF253,         &Prescreen::EPSF219,       &Prescreen::EPSF256,
+    &Prescreen::EPST776,       &Prescreen::EPSCountries,    &Prescreen::EPSForeignTax,
 };
 
 const std::array<Prescreen::Check, 9> Prescreen::eligibility = {

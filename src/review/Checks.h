@@ -27,7 +27,7 @@ public:
 
     // The fixed order of the run: the pre-screening checks (first the values
     // saved before entry held them to a rule), then the eligibility checks.
-    static const std::array<Check, 78> preScreening;
+    static const std::array<Check, 80> preScreening;
     static const std::array<Check, 9> eligibility;
 
     // Values saved before entry held them to a rule it now has: named on their forms.
@@ -124,6 +124,8 @@ public:
     bool EPSF465();
     bool EPST1206();
     bool EPSF253();
+    bool EPSF219();
+    bool EPSF256();
 
     // Slips, statements and RRSP.
     bool EPST2124();

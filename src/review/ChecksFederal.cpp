@@ -342,4 +342,44 @@ bool Prescreen::EPSF253() {
     return true;
 }
 
+// Moving expenses carried forward from an earlier move are deductible only
+// from the employment and self-employment income earned at the new work
+// location: a claim on CARRY above this year's such income, less what form
+// T1-M deducts of it, cannot all be.
+bool Prescreen::EPSF219() {
+    const double claim = num("CARRY", "moving2");
+    if (roundTo(claim, 2) <= 0) return true;
+    double income = 0;
+    for (const char* line : {"line101", "line104", "line135", "line137", "line139", "line141", "line143"})
+        income += num("T1", line);
+    const double deducted = sum("T1-M", "line20");
+    const double room = std::max(0.0, income - deducted);
+    if (roundTo(claim, 2) <= roundTo(room, 2)) return true;
+    item("You claimed " + money(claim) + " of last year's moving expenses on form CARRY, but your employment and "
+             "self-employment income of this year less the " + money(deducted) +
+             " deducted on form T1-M is only " + money(room) +
+             ": moving expenses carried forward are deductible only from the employment or self-employment income "
+             "earned at the new work location.\nLower the claim to the part of that income earned at the new "
+             "location.",
+         0, "moving2", "CARRY");
+    return true;
+}
+
+// The amounts specified on the "Specify" lines of line 256 may be deducted
+// under other provisions than paragraph 110(1)(f) (a vow of perpetual
+// poverty, for one), so form T1A does not count them in the year's
+// non-capital loss: in a year of loss the person says which part it takes.
+bool Prescreen::EPSF256() {
+    const double specified = num("APPENDIX", "line256_2") + num("APPENDIX", "line256_3");
+    const double loss = num("T1A", "lineD");
+    if (roundTo(specified, 2) <= 0 || roundTo(loss, 2) <= 0) return true;
+    item("You entered " + money(specified) + " on the \"Specify\" lines of line 256 on form APPENDIX, and form T1A "
+             "shows a non-capital loss of " + money(loss) +
+             ": form T1A counts in the loss only the amounts of line 256 that its other lines hold.\nEnter on line 19 "
+             "of form T1A the part of the amounts you specified that is deductible under paragraph 110(1)(f) "
+             "(income exempt under a tax treaty, for one).",
+         0, "loss19", "T1A");
+    return true;
+}
+
 }  // namespace qm

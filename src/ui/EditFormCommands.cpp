@@ -38,8 +38,7 @@ void ViewEdit::selector(const std::string& formName) {
     if (row < 0) return;
     const FormItem& item = tp->formList.items[static_cast<std::size_t>(row)];
     if (item.type == "C") {
-        MsgBox("You cannot directly add a child form (MOTOR, T1139 or T1175).\n\nTo add a child form, turn on the "
-               "corresponding flag in its parent form (self-employment or rental).");
+        MsgBox(childFormRefusal);
         return;
     }
     if (currForm != formName && !canShowForm(formName)) return;

@@ -189,22 +189,10 @@ void ViewNavigate::lstTaxReturn_dblClick() {
 // ----- form pop-ups -----
 
 bool programmeStatementAllowed(const std::string& form) {
-    const std::string& prov = currProvince;
-    const bool agriStability = inList(form, {"T1163", "T1164"});
-    const bool harmonized = inList(form, {"T1273", "T1274"});
-    if (agriStability && inList(prov, {"BC", "MB", "NB", "NL", "NS", "SK", "YT"})) {
-        MsgBox("Use form T1273/T1274 instead of T1163/T1164.");
-        return false;
-    }
-    if (harmonized && inList(prov, {"AB", "ON", "PE"})) {
-        MsgBox("Use form T1163/T1164 instead of T1273/T1274.");
-        return false;
-    }
-    if ((agriStability || harmonized) && inList(prov, {"NU", "NT", "QC"})) {
-        MsgBox("Residents of " + prov + " can't use AgriStability and AgriInvest Programs form.");
-        return false;
-    }
-    return true;
+    const std::string refusal = programmeStatementRefusal(form, currProvince);
+    if (refusal.empty()) return true;
+    MsgBox(refusal);
+    return false;
 }
 
 void ViewNavigate::cmbForm_click() {
@@ -239,8 +227,8 @@ void ViewNavigate::selectForm(const std::string& formName) {
         refreshInterview();
         return;
     }
-    if (item.hasItsOnlyCopy()) {
-        MsgBox(name + " can't have more than one copy.");
+    if (const std::string refusal = addFormRefusal(*t, name); !refusal.empty()) {
+        MsgBox(refusal);
         return;
     }
     // A new copy with its links, start values and outside sources; the list follows.

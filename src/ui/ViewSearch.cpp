@@ -44,8 +44,7 @@ void ViewSearch::generateList() {
     if (Taxpayer* tp = currentTaxpayer()) {
         for (const FormItem& item : tp->formList.items) {
             // Provincial forms of the province of residence only (and S10 for Quebec).
-            bool candidate = item.type != "P" || item.name.compare(0, currProvince.size(), currProvince) == 0 ||
-                             (currProvince == "QC" && item.name == "S10");
+            bool candidate = !item.ofAnotherProvince(currProvince) || (currProvince == "QC" && item.name == "S10");
             if (!candidate) continue;
             if (!key.empty() && upperCase(item.name + " " + item.title).find(key) == std::string::npos) continue;
             std::string title = item.title;

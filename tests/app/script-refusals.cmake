@@ -1,7 +1,9 @@
 # quillmark-script refuses what a person could not do in the window, says why
 # and ends with status 2: typing into a calculated field, working on the
 # spouse's return before it was added (its answers included), adding it while
-# the identification refuses it, a second copy of a one-copy form, a word a
+# the identification refuses it, a second copy of a one-copy form, a form the
+# window's form choosers refuse or do not offer (a child form, another
+# province's form, the other programme statement, a form following another), a word a
 # selection list does not offer, opening or carrying forward a file that is not there,
 # opening a file the program refuses, an open whose question about unsaved
 # changes is not let through (of the file open already too), and a save with
@@ -45,6 +47,15 @@ refused(spouse-flag "flag Employement_2 yes" "return=1: there is no spouse's ret
 refused(second-T1 "add T1" "T1 can't have more than one copy.")
 refused(second-S6 "add S6" "S6 can't have more than one copy.")
 refused(second-one-copy-form "add T1032\nadd T1032" "T1032 can't have more than one copy.")
+# What the window's form choosers refuse, with their message, or never offer.
+refused(child-form "add MOTOR" "You cannot directly add a child form (MOTOR, T1139 or T1175).")
+refused(another-province "set ID dec31_province ON\nadd AB428"
+  "Form AB428 is a form of another province: only the provincial forms of ON can be added.")
+refused(programme-statement "set ID dec31_province ON\nadd T1273" "Use form T1163/T1164 instead of T1273/T1274.")
+refused(follower-form "add T2036"
+  "T2036 was not added: You cannot directly add form T2036. To add it, add form T2209, which it follows.")
+refused(follower-form-in-use "add T2209\nadd T2036"
+  "T2036 was not added: You cannot directly add form T2036. To add it, add form T2209, which it follows.")
 refused(province-not-listed "set ID dec31_province XX"
   "ID dec31_province: XX is not in its list (AB, BC, MB, NB, NL, NS, NT, NU, ON, PE, QC, SK, YT)")
 refused(country-not-listed "set T2209 foreign_country 7" "T2209 foreign_country: 7 is not in its list (0, 1, 2, 3, 4)")
@@ -54,6 +65,8 @@ refused(save-no-name "save \"\"" "save: the file name is empty")
 # and an answer that is no button of the question ends the script.
 file(COPY "${CMAKE_CURRENT_LIST_DIR}/../scenarios/commands/lastyear-couple.X08" DESTINATION "${dir}")
 refused(carryforward-cancelled "answer cancel\ncarryforward lastyear-couple.X08" "nothing was carried forward")
+# Its first button is Cancel: yes and ok, which answer the first button, cancel too.
+refused(carryforward-yes "answer yes\ncarryforward lastyear-couple.X08" "nothing was carried forward")
 refused(answer-no-button "answer Maybe\ncarryforward lastyear-couple.X08"
   "answer Maybe: the message box has no such button (its buttons: \"Cancel\" \"Taxpayer 2 (130-692-544)\" \"Paul Roy (046-454-286)\")")
 # A new return is untitled: its changes are never saved over the file saved

@@ -151,3 +151,33 @@ TEST_F(FileOpening, ASavedRateOf2000OutsideItsBoundsOpensBelowAsAbove) {
 }
 
 }  // namespace qmtest
+
+namespace qmtest {
+
+// A file holding another province's form beside its own (an earlier driver
+// could add one) opens with every value it holds, and that form stays out of
+// use as the province switch leaves it: it is not listed, and not saved again.
+TEST_F(FileOpening, AnotherProvincesFormInAFileStaysOutOfUse) {
+    ASSERT_TRUE(enter("ID", "single", "X"));
+    ASSERT_TRUE(enter("ID", "DOB_year", "1970"));
+    ASSERT_TRUE(enter("ID", "dec31_province", "ON"));
+    ASSERT_TRUE(enter("T4", "box14", "50000"));
+    const std::string before = listing();
+    const std::string path = (dir / "ontario.X09").string();
+    ASSERT_TRUE(writeXML(path));
+    std::string xml = readFile(path);
+    const std::string ontario = "<form name=\"ON428\">";
+    ASSERT_NE(xml.find(ontario), std::string::npos);
+    xml.insert(xml.find(ontario), "<form name=\"AB428\"><formData index=\"1\"><field name=\"line5804\" "
+                                  "type=\"1\">16,775.00</field></formData></form>");
+    fileCommands().newTaxFile();
+    open(scratch("with-alberta.X09", xml));
+    EXPECT_FALSE(taxpayers[0]->formList.find("AB428")->used);
+    EXPECT_TRUE(taxpayers[0]->formList.find("ON428")->used);
+    EXPECT_EQ(firstDifference(listing(), before), "");
+    const std::string again = (dir / "again.X09").string();
+    ASSERT_TRUE(writeXML(again));
+    EXPECT_EQ(readFile(again).find("<form name=\"AB428\">"), std::string::npos);
+}
+
+}  // namespace qmtest

@@ -682,3 +682,41 @@ TEST_F(LossesNotTaken, NetCapitalLossesOf2000StayWholeWithARateNo2000ReturnCould
 }
 
 }  // namespace qmtest
+
+namespace qmtest {
+
+// What line 253's row says of the net capital losses of 2000 follows the rate
+// as the return holds it, a rate no 2000 return could have (as a saved file
+// may hold it) being none; and it stays on line 253's row: line 252's row,
+// above its balance while the losses of 2000 wait for their rate, says nothing
+// of them.
+TEST_F(LossesNotTaken, TheLossesOf2000WaitingForTheirRateShowOnLine253sRowOnly) {
+    const std::string waiting =
+        "since the 1,000.00 of net capital losses incurred in 2000 count for nothing until form CARRY holds your "
+        "inclusion rate for 2000";
+    newOntarioReturn("30000", {{"S3", "third_proceeds", "2000"},
+                               {"CARRY", "IR", "72"},
+                               {"LOSS", "capital_amount4_1", "1000"},
+                               {"LOSS", "capital_thisyear", "500"}});
+    type("CARRY", "IR", "150");  // as a file holds it: typed, it is refused
+    ASSERT_EQ(shown("CARRY", "IR"), "150.0000%");
+    EXPECT_EQ(lossRows(), (std::vector<std::string>{lossRow("net capital losses", "line 253 of form T1", "500.00",
+                                                            "0.00",
+                                                            ("you have only 0.00 of net capital losses left on form "
+                                                             "LOSS, " + waiting).c_str(),
+                                                            "Enter that rate on form CARRY, or lower the claim to "
+                                                            "0.00.")}));
+
+    // No rate, and a claim of line 252 above its balance of 2,000.
+    newOntarioReturn("30000", {{"LOSS", "capital_amount4_1", "1000"}, {"LOSS", "nonCapital_amount7", "2000"}});
+    type("LOSS", "nonCapital_thisyear", "5000");
+    const std::vector<std::string> rows = lossRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], lossRow("non-capital, restricted farm and farming or fishing losses", "line 252 of form T1",
+                               "5,000.00", "2,000.00",
+                               "you have only 2,000.00 of non-capital losses left on form LOSS",
+                               "Lower the claims to 2,000.00 in all."));
+    EXPECT_NE(rows[1].find("incurred in 2000 on form LOSS, but no inclusion rate"), std::string::npos) << rows[1];
+}
+
+}  // namespace qmtest

@@ -33,6 +33,27 @@ std::string line252Claims(const char* claimed, const char* taken, const char* wh
                      taken, why, after);
 }
 
+// Last year's moving expenses claimed on CARRY above this year's income less T1-M.
+std::string carriedMoving(const char* claimed, const char* deducted, const char* room) {
+    return std::string("You claimed ") + claimed + " of last year's moving expenses on form CARRY, but your "
+           "employment and self-employment income of this year less the " + deducted +
+           " deducted on form T1-M is only " + room +
+           ": moving expenses carried forward are deductible only from the employment or self-employment income "
+           "earned at the new work location.\nLower the claim to the part of that income earned at the new location.";
+}
+
+// Amounts on the "Specify" lines of line 256 in a year of non-capital loss.
+std::string specifiedIn256(const char* specified, const char* loss) {
+    return std::string("You entered ") + specified + " on the \"Specify\" lines of line 256 on form APPENDIX, and "
+           "form T1A shows a non-capital loss of " + loss +
+           ": form T1A counts in the loss only the amounts of line 256 that its other lines hold.\nEnter on line 19 "
+           "of form T1A the part of the amounts you specified that is deductible under paragraph 110(1)(f) (income "
+           "exempt under a tax treaty, for one).";
+}
+
+// A rental loss of 5,000 and nothing else: a non-capital loss of 5,000 on T1A.
+const std::vector<Entry> rentalLoss = {{"T776", "property1_gross_rent", "1000"}, {"T776", "line8521", "6000"}};
+
 std::string rentalAllowance(const char* where, const char* typed, const char* taken, const char* over) {
     return "The capital cost allowance of " + std::string(typed) + " in area A of " + where + " is more than the " +
            taken +
@@ -159,6 +180,25 @@ const std::vector<Case> federalCases = {
     {"RestrictedFarmLossAboveFarmingIncomeOnly", &P::EPSF253,
      {{"LOSS", "restrictFarm_amount10", "500"}, {"LOSS", "restrictFarm_thisyear", "500"}, {"T1", "line141", "200"}},
      {}},
+    // Moving expenses carried from last year: only against this year's employment and
+    // self-employment income that form T1-M leaves.
+    {"CarriedMovingClaimAboveIncome", &P::EPSF219,
+     {{"T4", "box14", "300"}, {"CARRY", "moving1", "800"}, {"CARRY", "moving2", "500"}},
+     {review("CARRY", "moving2", carriedMoving("500.00", "0.00", "300.00"))}},
+    {"CarriedMovingClaimWithinIncome", &P::EPSF219,
+     {{"T4", "box14", "500"}, {"CARRY", "moving1", "800"}, {"CARRY", "moving2", "500"}}, {}},
+    // This year's move deducts all 5,000 earned at the new place: nothing is left for last year's.
+    {"CarriedMovingClaimAfterThisYearsMove", &P::EPSF219,
+     {{"T4", "box14", "5000"}, {"T1-M", "distance_line1", "100"}, {"T1-M", "distance_line2", "60"},
+      {"T1-M", "line1", "8000"}, {"T1-M", "line19", "5000"}, {"CARRY", "moving1", "800"}, {"CARRY", "moving2", "500"}},
+     {review("CARRY", "moving2", carriedMoving("500.00", "5,000.00", "0.00"))}},
+    // Line 256's "Specify" lines count in no loss: in a year of loss the row says where they may.
+    {"SpecifiedDeductionInAYearOfLoss", &P::EPSF256,
+     join(rentalLoss, {{"APPENDIX", "line256_2", "300"}}, {{"APPENDIX", "line256_3", "200"}}),
+     {review("T1A", "loss19", specifiedIn256("500.00", "5,000.00"))}},
+    {"SpecifiedDeductionWithoutLoss", &P::EPSF256, {{"T4", "box14", "30000"}, {"APPENDIX", "line256_2", "500"}}, {}},
+    // Income exempt under a tax treaty is counted by T1A itself.
+    {"TreatyExemptIncomeInAYearOfLoss", &P::EPSF256, join(rentalLoss, {{"APPENDIX", "line256_1", "500"}}, {}), {}},
     // Slips and statements.
     {"T2125TwoCopiesWithoutT1Line", &P::EPST2125,
      {{"T2125", "part1", "X"}, {"T2125", "line9946", "100"}, {"T2125", "line_in_T1", ""},

@@ -41,10 +41,11 @@ const std::vector<Row>& incomeRows() {
 // Deductions counted with the losses, rows 12 to 18.
 const char* const kLossLines[] = {"line253", "line254", "line217", "line244", "line248", "line249", "line250"};
 // The part of line 256 that the non-capital loss counts as it counts line 250:
-// the amounts deductible under paragraph 110(1)(f), which the detail of line
-// 256 tells apart. They are box 21 of the T4E slips, foreign pensions tax-free
-// in Canada, income exempt under a tax treaty, and the treaty's share of a
-// foreign pension; the amounts the person specifies on APPENDIX may be
+// the amounts deductible under paragraphs 110(1)(f) and (g), which the detail
+// of line 256 tells apart. They are box 21 of the T4E slips (paragraph (g)),
+// foreign pensions tax-free in Canada, income exempt under a tax treaty, and
+// the treaty's 15% of United States social security benefits (paragraph (f));
+// the amounts the person specifies on APPENDIX may be
 // deducted under other provisions (a vow of perpetual poverty, for one) and
 // are left to line 19.
 double exemptIncomeOf256(const ReturnLine& line, const ReturnLine& total) {
@@ -264,7 +265,7 @@ void FormT1A::loss_cal(int row) {
     setResult(r ? pos(-amountOf(*r)) : 0);
 }
 
-// The amounts of line 256 deducted under paragraph 110(1)(f).
+// The amounts of line 256 deducted under paragraphs 110(1)(f) and (g).
 void FormT1A::loss256_cal() {
     const ReturnLine line = [](std::string_view field, std::string_view form) { return val(field, form); };
     const ReturnLine total = [](std::string_view field, std::string_view form) { return fieldSumValue(field, form); };

@@ -25,7 +25,7 @@ void FormT936::add_fields() {
     auto money = [this](const char* name, int decimals = -1) { new_field(name, fieldTypeMoney, subTypeNone, decimals); };
     // Investment expenses and income of the year.
     pageNum = 1;
-    for (const char* f : {"line1", "line2", "line3", "line4", "line5"}) money(f);
+    for (const char* f : {"line1", "line2", "line251", "line3", "line4", "line5"}) money(f);
     money("line6808", 0);
     for (const char* f : {"line7", "lineA_1", "lineA", "line8", "line9", "line10", "line6810_1"}) money(f);
     money("line6810", 0);
@@ -48,9 +48,10 @@ void FormT936s::add_cal_srcs() {
     FormBase& t = *this;
     links(t, "line1", {"T1 line221"});
     links(t, "line2", {"T1 line126"});
+    links(t, "line251", {"T1 line251"});
     links(t, "line5", {"T1 line224"});
     links(t, "line7", {"chartA_line15", "T1 line253"});
-    links(t, "lineA_1", {"line1", "line2", "line3", "line4", "line5", "line6808", "T1 line141", "T1 line232", "line7"});
+    links(t, "lineA_1", {"line1", "line2", "line251", "line3", "line4", "line5", "line6808", "T1 line141", "T1 line232", "line7"});
     links(t, "lineA", {"lineA_1"});
     links(t, "line8", {"T1 line120", "T1 line121"});
     links(t, "line9", {"T1 line126"});
@@ -87,6 +88,7 @@ void FormT936s::add_cal_srcs() {
 QM_METHODS_BEGIN(FormT936, FormData)
     QM_CAL(line1_cal)
     QM_CAL(line2_cal)
+    QM_CAL(line251_cal)
     QM_CAL(line5_cal)
     QM_CAL(line7_cal)
     QM_CAL(lineA_1_cal)
@@ -127,13 +129,16 @@ QM_METHODS_END
 void FormT936::line1_cal() { setResult(val("line221", "T1")); }
 // Line 2: a net rental loss.
 void FormT936::line2_cal() { setResult(pos(-val("line126", "T1"))); }
+// Line 3: limited partnership losses of other years (T1 line 251), an
+// investment expense; the losses typed on line3 are others.
+void FormT936::line251_cal() { setResult(val("line251", "T1")); }
 // Line 5: half of the exploration and development expenses.
 void FormT936::line5_cal() { setResult(val("line224", "T1") * year::t936Line5Share); }
 // Line 7: net capital losses of other years counted as an investment expense.
 void FormT936::line7_cal() { setResult(std::min(val("chartA_line15"), val("line253", "T1"))); }
 // Total A: investment expenses (other expenses only with farm income or other deductions).
 void FormT936::lineA_1_cal() {
-    double x = val("line1") + val("line2") + val("line3") + val("line4") + val("line5") + val("line7");
+    double x = val("line1") + val("line2") + val("line251") + val("line3") + val("line4") + val("line5") + val("line7");
     if (val("line141", "T1") != 0 || val("line232", "T1") != 0) x += val("line6808");
     setResult(x);
 }
@@ -145,7 +150,7 @@ void FormT936::line9_cal() { setResult(pos(val("line126", "T1"))); }
 // Line 6810: other property income, or the amount entered on line 6810_1.
 void FormT936::line6810_cal() {
     if (field("line6810_1")->dispValue().empty()) {
-        setResult(fieldSumValue("box26", "T3") + val("line251", "T1") + val("line9907", "APPENDIX"));
+        setResult(fieldSumValue("box26", "T3") + val("line9907", "APPENDIX"));
         return;
     }
     const bool income = val("line115", "T1") != 0 || val("line130", "T1") != 0 || val("line141", "T1") != 0 ||

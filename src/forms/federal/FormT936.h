@@ -12,6 +12,7 @@ public:
     // Calculation methods, in line order.
     void line1_cal();
     void line2_cal();
+    void line251_cal();
     void line5_cal();
     void line7_cal();
     void lineA_1_cal();
