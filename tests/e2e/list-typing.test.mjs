@@ -378,3 +378,46 @@ test('a name typed on the return selector chooses that person\'s return, however
     }
   });
 });
+
+// The window's socket, made to hold the program's messages while
+// `window.qmHeld` is a list, and to hand them over at `qmRelease()`.
+const holdMessages = (context) => context.addInitScript(() => {
+  if (window.top !== window) return;
+  const Native = window.WebSocket;
+  window.WebSocket = class extends Native {
+    constructor(...args) {
+      super(...args);
+      let handler = null;
+      super.onmessage = (m) => { if (window.qmHeld) window.qmHeld.push(m); else if (handler) handler.call(this, m); };
+      Object.defineProperty(this, 'onmessage', { get: () => handler, set: (f) => { handler = f; } });
+      window.qmRelease = () => { const held = window.qmHeld || []; window.qmHeld = null; held.forEach((m) => handler.call(this, m)); };
+    }
+  };
+});
+
+test('the program redrawing a pop-up while a name is typed on it moves nothing', { timeout: 300000 }, async () => {
+  await withMainWindow(windowSizes[1], async (page) => {
+    await toT1(page);
+    const list = popUp(page, 'Add a slip');
+    await list.focus();
+    await keyboardInPopUp(page, 'Add a slip');
+    // T5003 added: the program has the pop-up show it, and its redraw comes
+    // while the next name is typed.
+    await page.evaluate(() => { window.qmHeld = []; });
+    await page.keyboard.type('T5003\n');
+    await waitUntil(page, 'the program\'s batch after T5003, held', () => {
+      const held = (window.qmHeld || []).map((m) => JSON.parse(m.data));
+      return { ok: held.some((m) => (m.batches || []).some((b) => (b.controls || []).length)), seen: `${held.length} held` };
+    });
+    await page.keyboard.type('T4', { delay: 50 });
+    await page.evaluate(() => window.qmRelease());
+    await waitForLabel(page, 'T5003 (1)');
+    assert.equal(await waitForQuietWindow(page), 'quiet');
+    assert.equal(await shownItem(list), 'T4', 'the pop-up redrawn while "T4" was typed');
+    const before = await formRows(page);
+    await page.keyboard.press('Enter');
+    await waitForLabel(page, nextCopy(before, 'T4'));
+    assert.equal(await waitForQuietWindow(page), 'quiet');
+    assert.deepEqual((await formRows(page)).filter((r) => !before.includes(r)), [nextCopy(before, 'T4')]);
+  }, { prepare: holdMessages });
+});
