@@ -1,12 +1,13 @@
 // An entry half typed is never lost nor changed under the person's hands.
-// Cancel at the question about saving (Open, New, Quit), or Yes when the save
-// is then not done, leaves the box being typed in as it was: its text as typed, not as the program writes it, the
-// caret where it stood, nothing chosen, so the next keys go on the same
-// number. A command that shows another form (Summary, a planner showing its
-// form as it closes, a new return) leaves the keyboard in a box of that form,
-// the box of the same name where it has one, the same box whether the command
-// was chosen by the keys or by the mouse. Quick Jump and
-// the review's jump take an entry half typed into the return it was typed in.
+// Cancel at the question about saving (Open, New, Quit), or Yes when the
+// save is then not done, leaves the box being typed in as it was: its text
+// as typed, not as the program writes it, the caret where it stood, nothing
+// chosen, so the next keys go on the same number. A command that shows
+// another form (Summary, a planner showing its form as it closes, a new
+// return) leaves the keyboard in a box of that form, the box of the same
+// name where it has one, the same box whether the command was chosen by the
+// keys or by the mouse. Quick Jump and the review's jump take an entry half
+// typed into the return it was typed in.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync, writeFileSync } from 'node:fs';
