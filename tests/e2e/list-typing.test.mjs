@@ -5,9 +5,13 @@
 // forms and no other province's; the other lists of the form pages (the
 // other province lists, the spouse's province, T2042's and T2209's) keep
 // what was typed in them; the interview's zoom list zooms once to the step
-// typed. The navigation pop-ups that add a form take the name typed at
-// Enter: each name chooses the first item that begins with it, whatever the
-// list showed before, and Enter ends it.
+// typed. The navigation pop-ups take the name typed at Enter: each name
+// chooses the first item that begins with it, whatever the list showed
+// before, among the items only (a pop-up's title is none), whether the list
+// was opened first (by Space or Alt+Down) or not; Enter and Escape end it,
+// Backspace takes back a letter, a name that matches nothing takes nothing,
+// and a pause takes nothing. The program redrawing a pop-up while a name is
+// typed on it moves nothing.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { writeFileSync } from 'node:fs';
