@@ -183,8 +183,8 @@
 
   // While the shell says the window takes no more typing (the program gone,
   // or the window moved to another tab), no box of the page takes the focus or a key.
-  // While a menu is open, the keys are the menu's: the shell takes them first.
-  if (shell && shell.watchKeys) shell.watchKeys(window);
+  // (While a menu is open, the keys are the menu's: the shell's keyboard
+  // takes them first, as it watches the page once the page is ready.)
   function blocked() { return !!(shell && shell.blocked && shell.blocked()); }
   ['keydown', 'keypress', 'beforeinput', 'paste', 'drop'].forEach(function (type) {
     document.addEventListener(type, function (e) {

@@ -457,73 +457,126 @@
   // typed, case aside: the characters typed with short pauses between them
   // make one name ("ON" Ontario, not the first item beginning with N; "T4"
   // the T4, not the first slip beginning with T); the same letter typed
-  // again goes on to the next item beginning with it. Enter ends the name.
+  // again goes on to the next item beginning with it. Backspace takes back
+  // the name's last letter; Enter and Escape end the name. A pop-up's title
+  // ("Add a form", "Return"), shown as its first item and dimmed, is no item:
+  // a name, the arrows and the list's own typing choose among the items only.
   //
   // Two kinds of list take what the keys chose. A list whose every choice
   // is acted on (a form page's, the interview's zoom) takes it once: when
-  // the typing pauses (where a new name would begin), at Enter, or when the
-  // list is left. The letters typed together make one choice, which the
-  // list's own change then reports, never one for each key. Meanwhile the
-  // page tells the program the list's text as it tells a box's being typed,
-  // so that a command coming first takes the choice as it takes a box's
-  // entry. A list that adds the item chosen (a navigation pop-up) takes it
-  // only at Enter, the item shown then whether the keys chose it or not; a
-  // choice not taken so is dropped as the list is left. There a new name
-  // chooses the first item that begins with it, whatever the list showed
-  // before: only the item its keys chose counts for a letter typed again.
+  // the typing pauses (where a new name would begin), at Enter or Escape, or
+  // when the list is left. The letters typed together make one choice, which
+  // the list's own change then reports, never one for each key. Meanwhile
+  // the page tells the program the list's text as it tells a box's being
+  // typed, so that a command coming first takes the choice as it takes a
+  // box's entry. A list that adds the item chosen (a navigation pop-up)
+  // takes it only at Enter, the item shown then whether the keys chose it or
+  // not; a name that matches no item takes nothing. A choice not taken so is
+  // dropped at Escape or as the list is left, and the list shows the
+  // program's item again. There a new name chooses the first item that
+  // begins with it, whatever the list showed before: only the item its keys
+  // chose counts for a letter typed again. Opened, by the mouse or by the
+  // keys (Space, Alt+Down), it shows no item chosen, so the typing in the
+  // open list also begins from the first item.
   //
-  // What the keys chose and the list has not taken yet is held on the list
-  // as one record, `qmKeyed`: the name typed, when its last key came, the
-  // value the list showed before, and the timer of the pause.
+  // The item chosen follows from the name typed and the item the list showed
+  // before it (none, in a list that adds), never from what the list shows
+  // meanwhile: the program redrawing the list moves no choice. What the keys
+  // chose and the list has not taken yet is held on the list as one record,
+  // `qmKeyed`: the item shown before (`from`, `fromIndex`), the name typed,
+  // the item chosen (`to`, -1 for none), when the last key came, and the
+  // timer of the pause.
   var typeAheadPause = 1000;
   // The name being typed in a list: empty once the typing has paused.
   function nameTyped(k, now) {
     return k && now - k.at <= typeAheadPause ? k.name : '';
   }
-  // The item a name typed chooses: `k` is the list's choice under way, if any.
-  function typeAhead(sel, k, name, adds) {
+  // An item of the list a person can choose: not its title.
+  function isItem(sel, i) {
+    var o = sel.options[i];
+    return !!o && !o.disabled;
+  }
+  // The item that the name typed so far chooses, `at` being the item its
+  // letters before chose (-1: none); -1 when none begins with it.
+  function typeStep(sel, at, name, adds) {
     var n = sel.options.length;
-    var at = adds && !k ? -1 : sel.selectedIndex;
-    var begins = function (i, text) { return sel.options[i].text.trim().toLowerCase().indexOf(text) === 0; };
+    var begins = function (i, text) { return isItem(sel, i) && sel.options[i].text.trim().toLowerCase().indexOf(text) === 0; };
     var first = function (from, text) {
       for (var j = 0; j < n; j++) { var i = (from + j + n) % n; if (begins(i, text)) return i; }
       return -1;
     };
-    var to;
+    // A letter (typed again) moves on to the next item beginning with it.
     if (name.split('').every(function (c) { return c === name[0]; }) && !(name.length > 1 && first(0, name) >= 0)) {
-      // A letter (typed again) moves on to the next item beginning with it.
-      to = first(at + 1, name[0]);
-    } else if (adds) {
-      to = first(0, name);
-    } else {
-      // A longer name keeps the item shown while it fits, else takes the first that does.
-      to = at >= 0 && begins(at, name) ? at : first(0, name);
+      return first(at + 1, name[0]);
     }
-    return to < 0 ? sel.selectedIndex : to;
+    if (adds) return first(0, name);
+    // A longer name keeps the item shown while it fits, else takes the first that does.
+    return at >= 0 && begins(at, name) ? at : first(0, name);
+  }
+  // What a whole name chooses, typed from the item `from`: {to, shown}. A
+  // list that adds takes nothing for a name that matches no item, and shows
+  // its title meanwhile; any other list keeps the item its name chose last.
+  function chosenBy(sel, name, from, adds) {
+    var at = adds ? -1 : from;
+    var to = at;
+    for (var i = 1; i <= name.length; i++) {
+      to = typeStep(sel, at, name.slice(0, i), adds);
+      if (to >= 0) at = to;
+    }
+    if (!adds) return { to: at, shown: at };
+    return { to: to, shown: to >= 0 ? to : isItem(sel, 0) ? sel.selectedIndex : 0 };
   }
   // The item a key moves a list to, with the name it leaves typed: the
-  // arrows, Home, End, Page Up and Page Down, or a name typed; null for a
-  // key that moves no list (Enter, Tab, a key with Ctrl or Alt).
+  // arrows, Home, End, Page Up and Page Down, Backspace or a name typed
+  // ({name: ''} when Backspace takes back the name's only letter); null for
+  // a key that moves no list (Enter, Tab, a key with Ctrl or Alt).
   function listMove(sel, ev, k, adds) {
     var n = sel.options.length;
-    var at = sel.selectedIndex;
-    if (ev.key === 'ArrowDown' || ev.key === 'ArrowRight') return { to: Math.min(at + 1, n - 1), name: '' };
-    if (ev.key === 'ArrowUp' || ev.key === 'ArrowLeft') return { to: Math.max(at - 1, 0), name: '' };
-    if (ev.key === 'Home' || ev.key === 'PageUp') return { to: 0, name: '' };
-    if (ev.key === 'End' || ev.key === 'PageDown') return { to: n - 1, name: '' };
+    var at = k ? k.to : sel.selectedIndex;
+    var step = function (from, by) {
+      for (var i = from + by; i >= 0 && i < n; i += by) if (isItem(sel, i)) return i;
+      return from;
+    };
+    var arrow = function (to) { return { to: to, shown: to, name: '' }; };
+    if (ev.key === 'ArrowDown' || ev.key === 'ArrowRight') return arrow(step(at, 1));
+    if (ev.key === 'ArrowUp' || ev.key === 'ArrowLeft') return arrow(step(at, -1));
+    if (ev.key === 'Home' || ev.key === 'PageUp') return arrow(step(-1, 1));
+    if (ev.key === 'End' || ev.key === 'PageDown') return arrow(step(n, -1));
     var typed = nameTyped(k, ev.timeStamp);
-    if (ev.key.length !== 1 || (ev.key === ' ' && typed === '')) return null;
-    var name = typed + ev.key.toLowerCase();
-    return { to: typeAhead(sel, k, name, adds), name: name };
+    var name;
+    if (ev.key === 'Backspace') {
+      if (typed === '') return null;
+      name = typed.slice(0, -1);
+      if (name === '') return { name: '' };
+    } else {
+      if (ev.key.length !== 1 || (ev.key === ' ' && typed === '')) return null;
+      name = typed + ev.key.toLowerCase();
+    }
+    var chosen = chosenBy(sel, name, k ? k.fromIndex : sel.selectedIndex, adds);
+    return { to: chosen.to, shown: chosen.shown, name: name };
   }
-  // A key in a list: `adds` when the list adds the item chosen.
-  function listKey(ev, adds) {
+  // The keys that open a list.
+  function opens(ev, k) {
+    if (ev.ctrlKey || ev.metaKey) return false;
+    if (ev.altKey) return ev.key === 'ArrowDown' || ev.key === 'ArrowUp';
+    return ev.key === 'F4' || (ev.key === ' ' && nameTyped(k, ev.timeStamp) === '');
+  }
+  // A key in a list: `adds` when the list adds the item chosen; `programs`
+  // answers the item the program has the list show (a list that adds).
+  function listKey(ev, adds, programs) {
     var sel = ev.target;
     if (!sel || sel.tagName !== 'SELECT' || sel.disabled || sel.multiple) return;
-    if (ev.altKey || ev.ctrlKey || ev.metaKey) return;
     var k = sel.qmKeyed;
+    // Opened with no item chosen, as the mouse opens it.
+    if (adds && opens(ev, k)) { opened(sel); return; }
+    if (ev.altKey || ev.ctrlKey || ev.metaKey) return;
     if (ev.key === 'Enter') {
-      if (k || adds) { ev.preventDefault(); takeChoice(sel, adds); }
+      if (k || adds) { ev.preventDefault(); takeChoice(sel, adds, programs); }
+      return;
+    }
+    if (ev.key === 'Escape') {
+      if (k && adds) dropChoice(sel, programs);
+      else if (k) takeChoice(sel, false);
       return;
     }
     // A key after the pause starts the next choice: the one before is taken first.
@@ -531,24 +584,55 @@
     var move = listMove(sel, ev, k, adds);
     if (move === null) return;
     ev.preventDefault();
-    k = sel.qmKeyed || (sel.qmKeyed = { from: sel.value });
+    if (!('to' in move)) { dropChoice(sel, programs); return; }
+    k = sel.qmKeyed || (sel.qmKeyed = { from: sel.value, fromIndex: sel.selectedIndex });
     k.name = move.name;
+    k.to = move.to;
     k.at = ev.timeStamp;
     clearTimeout(k.timer);
     if (!adds) k.timer = setTimeout(function () { if (sel.qmKeyed === k) takeChoice(sel, false); }, typeAheadPause);
-    if (move.to < 0 || move.to === sel.selectedIndex) return;
-    sel.selectedIndex = move.to;
+    showItem(sel, move.shown);
+  }
+  // The list shows an item; a page's list tells its text as it changes.
+  function showItem(sel, i) {
+    if (i === sel.selectedIndex || i >= sel.options.length) return;
+    sel.selectedIndex = i;
     sel.dispatchEvent(new Event('input', { bubbles: true }));
   }
   // The list takes the choice under way, which ends the name: its change
-  // reports it when the list shows another item than before, or always
-  // (`always`, a list that adds the item shown).
-  function takeChoice(sel, always) {
+  // reports it when the list shows another item than before, or always in a
+  // list that adds the item shown, but for a name that matched no item. The
+  // item taken is the one the keys chose, whatever the list was made to show meanwhile.
+  function takeChoice(sel, adds, programs) {
     var k = sel.qmKeyed;
     delete sel.qmKeyed;
     if (k) clearTimeout(k.timer);
-    if (!sel.isConnected || sel.selectedIndex < 0 || !(always || (k && sel.value !== k.from))) return;
+    if (!sel.isConnected) return;
+    if (k && k.to < 0) { if (adds) programsItem(sel, programs); return; }
+    if (k && k.to !== sel.selectedIndex) sel.selectedIndex = k.to;
+    if (sel.selectedIndex < 0 || !(adds || (k && sel.value !== k.from))) return;
     sel.dispatchEvent(new Event('change', { bubbles: true }));
+  }
+  // The choice under way is dropped: a list that adds shows the program's
+  // item again, any other the item it showed before the name.
+  function dropChoice(sel, programs) {
+    var k = sel.qmKeyed;
+    delete sel.qmKeyed;
+    if (!k) return;
+    clearTimeout(k.timer);
+    if (programs) programsItem(sel, programs); else showItem(sel, k.fromIndex);
+  }
+  function programsItem(sel, programs) {
+    var i = programs ? programs(sel) : -1;
+    if (i >= 0 && i < sel.options.length) sel.selectedIndex = i;
+  }
+  // A list that adds opened: no item chosen, so the list's own typing begins
+  // from its first item; nothing the keys chose before is left waiting.
+  function opened(sel) {
+    var k = sel.qmKeyed;
+    delete sel.qmKeyed;
+    if (k) clearTimeout(k.timer);
+    sel.selectedIndex = -1;
   }
   // A choice made with the mouse (the list opened) is taken as ever: none is left waiting.
   function choiceMade(ev) {
@@ -557,19 +641,30 @@
     clearTimeout(sel.qmKeyed.timer);
     delete sel.qmKeyed;
   }
-  // The keys of a list, or of every list of a page's document: `adds` when
-  // the list adds the item chosen. A list left takes the choice of its keys,
-  // or drops it (`adds`); typing afresh starts a new name.
-  function listKeys(target, adds) {
-    target.addEventListener('keydown', function (ev) { listKey(ev, !!adds); }, true);
+  // The keys of a list, or of every list of a page's document. A list that
+  // adds the item chosen passes `programs`, which answers the item the
+  // program has it show. A list left takes the choice of its keys, or drops
+  // it (a list that adds); typing afresh starts a new name.
+  function listKeys(target, programs) {
+    var adds = !!programs;
+    var list = function (ev) { return ev.target && ev.target.tagName === 'SELECT' ? ev.target : null; };
+    target.addEventListener('keydown', function (ev) { listKey(ev, adds, programs); }, true);
     target.addEventListener('focusout', function (ev) {
-      var sel = ev.target;
-      if (!sel || sel.tagName !== 'SELECT') return;
+      var sel = list(ev);
+      if (!sel) return;
       if (!adds) { takeChoice(sel, false); return; }
-      if (sel.qmKeyed) clearTimeout(sel.qmKeyed.timer);
-      delete sel.qmKeyed;
+      dropChoice(sel, programs);
+      programsItem(sel, programs);
     }, true);
     target.addEventListener('change', choiceMade, true);
+    if (!adds) return;
+    target.addEventListener('mousedown', function (ev) { var sel = list(ev); if (sel) opened(sel); }, true);
+    // The open list closed with no item chosen (Escape, or Enter on none):
+    // it shows the program's item again.
+    target.addEventListener('keyup', function (ev) {
+      var sel = list(ev);
+      if (sel && !sel.qmKeyed && sel.selectedIndex < 0 && (ev.key === 'Enter' || ev.key === 'Escape')) programsItem(sel, programs);
+    }, true);
   }
   // Whether the keys have chosen in the list what it has not taken yet: the
   // program's state, which it has not been told, does not move it meanwhile.
@@ -610,7 +705,6 @@
     focusWindow: focusWindow, focusInWindow: focusInWindow, keyboardIn: keyboardIn, keyboardBack: keyboardBack,
     pageCall: pageCall, firstResponder: firstResponder, programFocus: programFocus, programBlur: programBlur,
     commandDone: commandDone, entryBack: entryBack, pageLeaving: pageLeaving, pageShown: pageShown, menuOpened: menuOpened, menuClosed: menuClosed,
-    watchMenuKeys: watchMenuKeys,
     listKeys: listKeys, choosing: choosing,
     onKey: null,  // the shell's keys, for the pages in a page's own frames
     onMenuKey: null  // the keys of the menu open, if any: true when the key was the menu's

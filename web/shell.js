@@ -122,25 +122,23 @@
         // A navigation pop-up adds a form or switches the return at each
         // choice, also of the item shown (a second copy of the same slip):
         // the list opens with no item chosen, and from the keyboard Enter
-        // takes the item shown. Any other (the interview's zoom) takes a
-        // choice made with the keys once, as the typing pauses or it is left.
-        var adds = s.slot === 'navigation';
-        if (adds) {
-          sel.onmousedown = function () { sel.selectedIndex = -1; };
-          // Left: it shows the program's choice again.
-          sel.onblur = function () { if (controls[s.id]) sel.selectedIndex = controls[s.id].selected; };
-        }
-        keyboard.listKeys(sel, adds);
+        // takes the item shown; left, it shows the program's item again. Any
+        // other (the interview's zoom) takes a choice made with the keys
+        // once, as the typing pauses or it is left.
+        keyboard.listKeys(sel, s.slot === 'navigation' ? function () { return controls[s.id] ? controls[s.id].selected : -1; } : null);
         e.appendChild(sel);
       }
-      // An empty first item is the pop-up's name ("Add a form"), as its tool tip says.
-      var texts = s.items.map(function (t, i) { return i === 0 && t === '' && s.toolTip ? s.toolTip : t; });
+      // An empty first item is the pop-up's name ("Add a form"), as its tool
+      // tip says: its title, dimmed, which no name, arrow or click chooses.
+      var titled = s.items.length > 0 && s.items[0] === '' && !!s.toolTip;
+      var texts = s.items.map(function (t, i) { return i === 0 && titled ? s.toolTip : t; });
       var drawn = [].map.call(sel.options, function (o) { return o.text; });
       if (JSON.stringify(texts) !== JSON.stringify(drawn)) {
         sel.innerHTML = '';
         texts.forEach(function (t, i) {
           var o = el('option', null, t);
           o.value = String(i);
+          o.disabled = i === 0 && titled;
           sel.appendChild(o);
         });
         sel.selectedIndex = s.selected;
@@ -1154,8 +1152,6 @@
       return true;
     },
     key: function (ev) { return !quit && handleKey(ev); },
-    // A page's window, as its script starts: while a menu is open its keys are the menu's.
-    watchKeys: keyboard.watchMenuKeys,
     print: printDocument,
     frameReady: function (view, generation, bridge) {
       if (printFromLeaving(view, generation, bridge)) return;

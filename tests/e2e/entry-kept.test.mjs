@@ -1,22 +1,31 @@
 // An entry half typed is never lost nor changed under the person's hands.
-// Cancel at the question about saving (Open, New, Quit) leaves the box being
-// typed in as it was: its text as typed, not as the program writes it, the
-// caret where it stood, nothing chosen, so the next keys go on the same
-// number. A command that shows another form (Summary, a planner showing its
-// form as it closes) leaves the keyboard in a box of that form, the same box
-// whether the command was chosen by the keys or by the mouse. Quick Jump and
-// the review's jump take an entry half typed into the return it was typed in.
+// Cancel at the question about saving (Open, New, Quit), or Yes when the
+// save is then not done, leaves the box being typed in as it was: its text
+// as typed, not as the program writes it, the caret where it stood, nothing
+// chosen, so the next keys go on the same number. A command that shows
+// another form (Summary, a planner showing its form as it closes, a new
+// return) leaves the keyboard in a box of that form, the box of the same
+// name where it has one, the same box whether the command was chosen by the
+// keys or by the mouse. Quick Jump and the review's jump take an entry half
+// typed into the return it was typed in.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import {
   withMainWindow, windowSizes, windowNamed, editorFrame, editorValue, tabTo, waitForQuietWindow, waitForLabel,
-  menu, waitingModal, taxFile, plannerCouple, caret, openTaxFile, typeIntoLine128, interview,
+  menu, waitingModal, taxFile, plannerCouple, caret, openTaxFile, typeIntoLine128, interview, toT1,
 } from './launch.mjs';
 
 const question = 'Do you want to save the changes you made to';
 const label = (page) => page.locator('.label-slot .kit-label').textContent();
+// Types `text` into a box of a form (from the form list) in place of what it holds, leaving the keyboard in it.
+async function typeIntoBox(page, form, name, text) {
+  await showForm(page, form, form);
+  await editorFrame(page).locator(`input[name="${name}"]`).click();
+  await page.keyboard.press('Control+a');
+  await page.keyboard.type(text);
+}
 async function showForm(page, row, form) {
   if (await label(page) === form) return;
   await page.dblclick(`.navigation td:text-is("${row}")`);
@@ -82,23 +91,56 @@ test('Cancel at the question about saving leaves the box being typed in as it wa
   });
 });
 
-// Chooses a command of the Tax Return menu: with the mouse, or with the keys
-// from the box being typed in (Shift+Tab to the menu's title, Enter, Down to
-// the command, Enter).
-async function choose(page, item, by) {
-  if (by === 'mouse') return menu(page, 'Tax Return', item);
-  await tabTo(page, (at) => at.frame === 'shell' && at.tag === 'BUTTON' && at.text === 'Tax Return', { back: true });
+test('Yes at the question about saving, the save not done, leaves the box being typed in as it was', { timeout: 600000 }, async () => {
+  await withMainWindow(windowSizes[1], async (page) => {
+    // A return never saved: Yes asks where to save it, and Cancel there saves nothing.
+    await toT1(page);
+    const b = boxes[0];
+    for (const c of commands) {
+      const what = `${c.how}, Yes, the save panel cancelled`;
+      await typeIntoLine128(page, b.typed);
+      for (let i = b.typed.length; i > b.left; i--) await page.keyboard.press('ArrowLeft');
+      await c.run(page);
+      const asked = page.locator(waitingModal).filter({ has: page.locator('.modal-message', { hasText: question }) });
+      await asked.waitFor();
+      await asked.locator('.modal-buttons button:text-is("Yes")').click();
+      const panel = page.locator(waitingModal).filter({ has: page.locator('.panel-name') });
+      await panel.waitFor();
+      await panel.locator('.modal-buttons button:text-is("Cancel")').click();
+      await page.waitForSelector('#modal', { state: 'hidden' });
+      assert.equal(await waitForQuietWindow(page), 'quiet', what);
+      assert.match(await page.title(), /newtaxfile/, what);
+      assert.deepEqual(await caret(page), { name: b.name, text: b.typed, chosen: '', at: b.left }, what);
+      await page.keyboard.type(b.next);
+      await page.keyboard.press('Tab');
+      assert.equal(await waitForQuietWindow(page), 'quiet', what);
+      assert.equal(await editorValue(page, b.name), b.last, what);
+    }
+  });
+});
+
+// Chooses a command of a menu: with the mouse, or with the keys from the box
+// being typed in (Shift+Tab to the menu's title, Enter, Down to the command, Enter).
+async function choose(page, name, item, by) {
+  if (by === 'mouse') return menu(page, name, item);
+  await tabTo(page, (at) => at.frame === 'shell' && at.tag === 'BUTTON' && at.text === name, { back: true });
   await page.keyboard.press('Enter');
-  await page.locator('.menu.open[data-menu="Tax Return"]').waitFor();
+  await page.locator(`.menu.open[data-menu="${name}"]`).waitFor();
   const at = () => page.evaluate(() => (document.querySelector('.menu.open .menu-items button.active') || {}).textContent);
   for (let i = 0; i < 12 && await at() !== item; i++) await page.keyboard.press('ArrowDown');
   assert.equal(await at(), item);
   await page.keyboard.press('Enter');
 }
+// Each command, and the box it leaves the keyboard in when the page it
+// shows has one of the name of the box typed in (`same`).
 const showing = [
   { item: 'Summary', form: 'SUM' },
   { item: 'RRSP Planner...', form: 'S7', sheet: 'RRSP Planner' },
   { item: 'Pension Splitter...', form: 'T1032', sheet: 'Pension Splitter' },
+  // A new return shows its identification, where the person was typing:
+  // after the question about saving, and with no question (nothing changed).
+  { menu: 'File', item: 'New', form: 'ID', from: 'city', text: 'Ottawa', answer: 'No', same: true },
+  { menu: 'File', item: 'New', form: 'ID', from: 'city', text: '', same: true },
 ];
 
 test('a command that shows another form leaves the keyboard in the same box of it by keys and by mouse', { timeout: 600000 }, async () => {
@@ -110,8 +152,14 @@ test('a command that shows another form leaves the keyboard in the same box of i
       const landed = {};
       for (const by of ['mouse', 'keys']) {
         const what = `${s.item} by ${by}`;
-        await typeIntoLine128(page, '12');
-        await choose(page, s.item, by);
+        if (s.from) await typeIntoBox(page, 'ID', s.from, s.text);
+        else await typeIntoLine128(page, '12');
+        await choose(page, s.menu || 'Tax Return', s.item, by);
+        if (s.answer) {
+          const asked = page.locator(waitingModal).filter({ has: page.locator('.modal-message', { hasText: question }) });
+          await asked.waitFor();
+          await asked.locator(`.modal-buttons button:text-is("${s.answer}")`).click();
+        }
         if (s.sheet) {
           const sheet = windowNamed(page, s.sheet);
           await sheet.locator('svg text').first().waitFor({ timeout: 90000 });
@@ -131,6 +179,7 @@ test('a command that shows another form leaves the keyboard in the same box of i
         assert.equal(await waitForQuietWindow(page), 'quiet', what);
       }
       assert.equal(landed.keys, landed.mouse, s.item);
+      if (s.same) assert.equal(landed.keys, s.from, `${s.item}: the box of the same name`);
     }
   });
 });

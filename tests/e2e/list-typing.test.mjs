@@ -5,14 +5,20 @@
 // forms and no other province's; the other lists of the form pages (the
 // other province lists, the spouse's province, T2042's and T2209's) keep
 // what was typed in them; the interview's zoom list zooms once to the step
-// typed. The navigation pop-ups that add a form take the name typed at
-// Enter: each name chooses the first item that begins with it, whatever the
-// list showed before, and Enter ends it.
+// typed. The navigation pop-ups take the name typed at Enter: each name
+// chooses the first item that begins with it, whatever the list showed
+// before, among the items only (a pop-up's title is none), whether the list
+// was opened first (by Space or Alt+Down) or not; Enter and Escape end it,
+// Backspace takes back a letter, a name that matches nothing takes nothing,
+// and a pause takes nothing. The program redrawing a pop-up while a name is
+// typed on it moves nothing.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { writeFileSync } from 'node:fs';
+import { join } from 'node:path';
 import {
   withMainWindow, editorFrame, tabTo, waitForLabel, waitForQuietWindow, waitForEditorPage, addSpouseReturn,
-  enter, modalShown, waitUntil, windowSizes, toT1,
+  enter, modalShown, waitUntil, windowSizes, toT1, taxFile, openTaxFile, waitForEditorValue, editorValue,
 } from './launch.mjs';
 
 const size = { width: 1024, height: 700 };
@@ -230,4 +236,192 @@ test('a step typed on the interview\'s zoom list zooms the form once', { timeout
       assert.equal(await shownItem(zoom), step);
     }
   });
+});
+
+// A couple of Ontario whose spouse's name begins with R, as the return
+// selector's title "Return" does.
+const couple = taxFile(
+  [['ID', { first_name: 'Ann', last_name: 'Lee', married: 'X', DOB_year: '1960', dec31_province: 'ON' }]],
+  [['ID', { first_name: 'Rose', last_name: 'Lee', married: 'X', DOB_year: '1962', dec31_province: 'ON' }]]);
+
+// Types `keys` on the list that has the keyboard, `delay` ms between the
+// characters of a name: {Key} presses a key, {pause} pauses past the end of
+// a name, after which nothing has been taken (`unchanged` says so) and the
+// list shows what it showed before the pause.
+async function typeKeys(page, list, keys, delay, unchanged) {
+  for (const part of keys.split(/(\{[^}]+\})/).filter(Boolean)) {
+    const key = part.match(/^\{(.+)\}$/);
+    if (!key) await page.keyboard.type(part, { delay });
+    else if (key[1] !== 'pause') await page.keyboard.press(key[1]);
+    else {
+      const shown = await shownItem(list);
+      await page.waitForTimeout(1300);  // the pause under test
+      assert.equal(await waitForQuietWindow(page), 'quiet');
+      await unchanged(`"${keys}": nothing taken at the pause`);
+      assert.equal(await shownItem(list), shown, `"${keys}": the list after the pause`);
+    }
+  }
+}
+const paces = [0, 120, 300];
+// The first item of a pop-up that begins with a letter, its title aside.
+const firstWith = (letter) => (items) => items.slice(1).find((t) => t.toLowerCase().startsWith(letter));
+
+// Each row is typed on the pop-up that has the keyboard; `adds` is the form
+// a copy of which it adds (null: none). A single letter whose first item is
+// a form; the list opened by Space or Alt+Down after another item was
+// chosen (the list shows it); Escape, then a name; Backspace; a name that
+// matches no item; a pause past a second within the keys.
+const typedOnPopUps = [
+  {
+    tip: 'Add a slip',
+    rows: [
+      { keys: 'T{Enter}', adds: firstWith('t') },
+      { keys: 'T5003{Enter}', adds: 'T5003' },
+      { keys: '{Space}T5{Enter}', adds: 'T5' },
+      { keys: 't5003{Enter}', adds: 'T5003' },
+      { keys: '{Alt+ArrowDown}t5{Enter}', adds: 'T5' },
+      { keys: 'T4A{Escape}T5{Enter}', adds: 'T5' },
+      { keys: 'T5{Backspace}4{Enter}', adds: 'T4' },
+      { keys: 'xyz{Enter}', adds: null },
+      { keys: 'T4A{pause}T5{Enter}', adds: 'T5' },
+    ],
+  },
+  {
+    tip: 'Add a form',
+    rows: [
+      { keys: 'A{Enter}', adds: firstWith('a') },
+      { keys: 's{Enter}', adds: firstWith('s') },
+      { keys: 'T{Enter}', adds: firstWith('t') },
+      { keys: '{Space}S3A{Enter}', adds: 'S3A' },
+      { keys: '{Alt+ArrowDown}s3{Enter}', adds: 'S3' },
+      { keys: 'S3A{Escape}S3{Enter}', adds: 'S3' },
+      { keys: 'S3X{Backspace}A{Enter}', adds: 'S3A' },
+      { keys: 'xyz{Enter}', adds: null },
+      { keys: 'S3A{pause}S3{Enter}', adds: 'S3' },
+    ],
+  },
+];
+
+test('a name typed on a pop-up that adds a form adds what was typed, however the list was reached', { timeout: 600000 }, async () => {
+  await withMainWindow(windowSizes[1], async (page, { home }) => {
+    const path = join(home, 'couple.X09');
+    writeFileSync(path, couple);
+    await openTaxFile(page, path);
+    await page.dblclick('.navigation td:text-is("T1")');
+    await waitForLabel(page, 'T1');
+    for (const p of typedOnPopUps) {
+      const list = popUp(page, p.tip);
+      const items = await list.evaluate((s) => [...s.options].map((o) => o.text.trim()));
+      for (const [i, r] of p.rows.entries()) {
+        const adds = typeof r.adds === 'function' ? r.adds(items) : r.adds;
+        const what = `${p.tip}: "${r.keys}" at ${paces[i % 3]} ms a key`;
+        const before = await formRows(page);
+        const unchanged = async (why) => assert.deepEqual(await formRows(page), before, `${what}: ${why}`);
+        await list.focus();
+        await keyboardInPopUp(page, p.tip);
+        await typeKeys(page, list, r.keys, paces[i % 3], unchanged);
+        if (adds) {
+          await waitUntil(page, `${what}: a row added`, (rows) => {
+            const now = [...document.querySelectorAll('.navigation td')].map((td) => td.textContent.trim()).filter(Boolean);
+            return { ok: now.some((t) => !rows.includes(t)), seen: now.join(' ') };
+          }, before);
+        }
+        assert.equal(await waitForQuietWindow(page), 'quiet', what);
+        if (await modalShown(page)) assert.fail(`${what}: message ${await page.locator('.modal-message').textContent()}`);
+        const added = (await formRows(page)).filter((t) => !before.includes(t));
+        assert.deepEqual(added.map((t) => t.replace(/ \(\d+\)$/, '')), adds ? [adds] : [], what);
+        if (adds) await waitForLabel(page, added[0]);
+        // The pop-up shows the program's item again: its title, or the slip it added last.
+        else assert.equal(await shownItem(list), p.tip === 'Add a form' ? p.tip : 'T4', `${what}: the list shown`);
+      }
+    }
+  });
+});
+
+// The names typed on the return selector of a couple's file, each after the
+// one before; `chooses` the person whose return is then shown (null: the
+// same one), `mouse` a return chosen with the mouse.
+const typedOnSelector = [
+  { keys: 'r{Enter}', chooses: 'Rose' },
+  { keys: 'A{Enter}', chooses: 'Ann' },
+  { keys: '{Space}r{Enter}', chooses: 'Rose' },
+  { keys: '{Alt+ArrowDown}a{Enter}', chooses: 'Ann' },
+  { keys: 'a{Escape}r{Enter}', chooses: 'Rose' },
+  { keys: 'r{Backspace}a{Enter}', chooses: 'Ann' },
+  { keys: 'xyz{Enter}', chooses: null },
+  { mouse: 'Rose' },
+  { keys: 'a{pause}{Enter}', chooses: 'Ann' },
+  { mouse: 'Rose' },
+  { keys: 'R{Enter}', chooses: null },
+];
+
+test('a name typed on the return selector chooses that person\'s return, however the list was reached', { timeout: 600000 }, async () => {
+  await withMainWindow(windowSizes[0], async (page, { home }) => {
+    const path = join(home, 'couple.X09');
+    writeFileSync(path, couple);
+    await openTaxFile(page, path);
+    const list = popUp(page, 'Return');
+    let shownNow = 'Ann';
+    await waitForEditorValue(page, 'first_name', shownNow);
+    for (const [i, r] of typedOnSelector.entries()) {
+      const what = r.mouse ? `${r.mouse} chosen with the mouse` : `"${r.keys}" at ${paces[i % 3]} ms a key`;
+      const expected = r.mouse || r.chooses || shownNow;
+      if (r.mouse) {
+        await list.selectOption({ label: `${r.mouse} Lee` });
+      } else {
+        await list.focus();
+        await keyboardInPopUp(page, 'Return');
+        await typeKeys(page, list, r.keys, paces[i % 3], async (why) =>
+          assert.equal(await editorValue(page, 'first_name'), shownNow, `${what}: ${why}`));
+      }
+      await waitForEditorValue(page, 'first_name', expected);
+      assert.equal(await waitForQuietWindow(page), 'quiet', what);
+      assert.equal(await editorValue(page, 'first_name'), expected, what);
+      assert.equal(await shownItem(list), `${expected} Lee`, `${what}: the selector shows the return shown`);
+      shownNow = expected;
+    }
+  });
+});
+
+// The window's socket, made to hold the program's messages while
+// `window.qmHeld` is a list, and to hand them over at `qmRelease()`.
+const holdMessages = (context) => context.addInitScript(() => {
+  if (window.top !== window) return;
+  const Native = window.WebSocket;
+  window.WebSocket = class extends Native {
+    constructor(...args) {
+      super(...args);
+      let handler = null;
+      super.onmessage = (m) => { if (window.qmHeld) window.qmHeld.push(m); else if (handler) handler.call(this, m); };
+      Object.defineProperty(this, 'onmessage', { get: () => handler, set: (f) => { handler = f; } });
+      window.qmRelease = () => { const held = window.qmHeld || []; window.qmHeld = null; held.forEach((m) => handler.call(this, m)); };
+    }
+  };
+});
+
+test('the program redrawing a pop-up while a name is typed on it moves nothing', { timeout: 300000 }, async () => {
+  await withMainWindow(windowSizes[1], async (page) => {
+    await toT1(page);
+    const list = popUp(page, 'Add a slip');
+    await list.focus();
+    await keyboardInPopUp(page, 'Add a slip');
+    // T5003 added: the program has the pop-up show it, and its redraw comes
+    // while the next name is typed.
+    await page.evaluate(() => { window.qmHeld = []; });
+    await page.keyboard.type('T5003\n');
+    await waitUntil(page, 'the program\'s batch after T5003, held', () => {
+      const held = (window.qmHeld || []).map((m) => JSON.parse(m.data));
+      return { ok: held.some((m) => (m.batches || []).some((b) => (b.controls || []).length)), seen: `${held.length} held` };
+    });
+    await page.keyboard.type('T4', { delay: 50 });
+    await page.evaluate(() => window.qmRelease());
+    await waitForLabel(page, 'T5003 (1)');
+    assert.equal(await waitForQuietWindow(page), 'quiet');
+    assert.equal(await shownItem(list), 'T4', 'the pop-up redrawn while "T4" was typed');
+    const before = await formRows(page);
+    await page.keyboard.press('Enter');
+    await waitForLabel(page, nextCopy(before, 'T4'));
+    assert.equal(await waitForQuietWindow(page), 'quiet');
+    assert.deepEqual((await formRows(page)).filter((r) => !before.includes(r)), [nextCopy(before, 'T4')]);
+  }, { prepare: holdMessages });
 });
