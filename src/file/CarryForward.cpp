@@ -14,6 +14,7 @@
 #include "file/TaxFile.h"
 #include "file/XmlFile.h"
 #include "forms/federal/FormCARRY.h"
+#include "forms/federal/FormLOSS.h"
 #include "forms/federal/FormT1A.h"
 #include "forms/federal/LossClaims.h"
 #include "model/Access.h"
@@ -122,6 +123,32 @@ void idChanged(std::string_view field) {
 std::string textOf(std::string_view field, std::string_view form, int taxpayer) {
     FieldData* f = findField(field, form, 0, taxpayer);
     return f ? f->value : std::string();
+}
+
+// The fields of a dependant on S5.
+const char* const dependantFields[] = {"chart2_last_name", "chart2_first_name", "chart2_address1",
+                                       "chart2_address2",  "chart2_relationship", "chart2_infirmity",
+                                       "chart2_year",      "chart2_month",        "chart2_day"};
+
+// The copy of S5 that takes a dependant of last year's file: the copy not yet
+// filled that holds the same person (by name), else the first empty one, else
+// a new copy (the number of copies).
+std::size_t dependantCopy(FormBase& s5, const std::string& first, const std::string& last,
+                          const std::set<std::size_t>& filled) {
+    auto same = [](const std::string& a, const std::string& b) { return caseInsensitiveCompare(trim(a), trim(b)) == 0; };
+    auto shown = [&](std::size_t k, const char* f) {
+        const FieldData* x = s5.copy(k) ? s5.copy(k)->field(f) : nullptr;
+        return x ? x->dispValue() : std::string();
+    };
+    if (!trim(first).empty() || !trim(last).empty())
+        for (std::size_t k = 0; k < s5.copyCount(); ++k)
+            if (!filled.count(k) && same(shown(k, "chart2_first_name"), first) && same(shown(k, "chart2_last_name"), last))
+                return k;
+    for (std::size_t k = 0; k < s5.copyCount(); ++k)
+        if (!filled.count(k) &&
+            std::all_of(std::begin(dependantFields), std::end(dependantFields), [&](const char* f) { return shown(k, f).empty(); }))
+            return k;
+    return s5.copyCount();
 }
 
 }  // namespace
@@ -278,12 +305,9 @@ void LastYearFile::openCarryForward1(int r) {
             return;
         }
     }
-    // A file that cannot be opened to work them out carries the rest, and says so.
-    std::vector<std::string> carried;
-    if (std::string why; !lastYearCarried(r, carried, why)) {
-        carried.assign(carriedAmounts().size(), std::string());
-        refusedValues.push_back("CARRY: the amounts left for next year could not be worked out: " + why);
-    }
+    // What last year's return left for next year; what cannot be known of it
+    // leaves this year's forms as they are, and the person is told.
+    readLeftForNextYear(r);
     if (goingAhead_) goingAhead_();
 
     // Identification. A group of tick boxes is copied whole when last year's
@@ -328,23 +352,33 @@ void LastYearFile::openCarryForward1(int r) {
 
     // Dependants, as many as a return can hold. Their copies are found by
     // index once, not searched again for each field, so the time grows only
-    // with their number.
+    // with their number. A dependant this year's S5 already holds (carried
+    // before, or typed) keeps its copy; the others take an empty copy, or a
+    // new one.
     std::unordered_map<std::string, xmlNodePtr> dependantCopies;
     if (xmlNodeSetPtr set = selectNodes(format("/file/return[%d]/form[@name='S5']/formData", r)))
         for (int k = 0; k < set->nodeNr; ++k) dependantCopies.emplace(xmlAttr(set->nodeTab[k], "index"), set->nodeTab[k]);
     const int dependants = xmlFormDataCount("S5", r);
     FormBase* s5 = t->form("S5");
-    for (int i = 1; i <= dependants && s5 && s5->copyCount() < maxFormCopies; ++i) {
-        t->addForm("S5");
+    std::set<std::size_t> filled;
+    for (int i = 1; i <= dependants && s5; ++i) {
         auto copy = dependantCopies.find(std::to_string(i));
-        for (const char* f : {"chart2_last_name", "chart2_first_name", "chart2_address1", "chart2_address2",
-                              "chart2_relationship", "chart2_infirmity", "chart2_year", "chart2_month", "chart2_day"}) {
+        auto lastYear = [&](const char* f) {
             xmlNodePtr node = nullptr;
             if (copy != dependantCopies.end())
                 for (xmlNodePtr c = copy->second->children; c && !node; c = c->next)
                     if (xmlIs(c, "field") && xmlAttr(c, "name") == f) node = c;
-            put(xmlNodeValue(node, f, "S5"), f, "S5", i - 1);
+            return xmlNodeValue(node, f, "S5");
+        };
+        const std::size_t into = dependantCopy(*s5, lastYear("chart2_first_name"), lastYear("chart2_last_name"), filled);
+        const FormItem* row = t->formList.find("S5");
+        if (into == s5->copyCount() || (row && row->type != "D" && !row->used)) {
+            if (s5->copyCount() >= maxFormCopies) break;
+            t->addForm("S5");
         }
+        if (into >= s5->copyCount()) break;
+        filled.insert(into);
+        for (const char* f : dependantFields) put(lastYear(f), f, "S5", static_cast<int>(into));
     }
 
     // The forms that receive the amounts.
@@ -353,9 +387,10 @@ void LastYearFile::openCarryForward1(int r) {
         if ((name == "CARRY" || name == "LOSS" || name == "SUM") && !t->formList.getFormUsed(row)) t->addForm(name);
     }
 
-    setCARRYValues(r, carried);
+    setCARRYValues(r);
     setLOSSValues(r);
     setSUMValues(r);
+    holdClaimsToBalances();
 
     // Window.
     if (std::string name = personName(currTaxpayer); !name.empty()) services().setTaxpayerItem(currTaxpayer + 1, name);
@@ -368,71 +403,49 @@ void LastYearFile::openCarryForward1(int r) {
     services().generateFormList();
     std::string province = textOf("dec31_province", "ID", currTaxpayer);
     if (!province.empty()) addProv(province);
-    if (!refusedValues.empty()) {
-        std::string list;
-        for (const std::string& v : refusedValues) list += "\n" + v;
-        refusedValues.clear();
-        MsgBox("These values of last year's file were not carried forward:" + literalText(list));
-    }
+    // What was not carried, and what changed besides what was carried.
+    std::string said;
+    auto say = [&](const char* heading, const std::vector<std::string>& items) {
+        if (items.empty()) return;
+        if (!said.empty()) said += "\n\n";
+        said += heading;
+        for (const std::string& v : items) said += "\n" + v;
+    };
+    say("These values of last year's file were not carried forward:", refusedValues);
+    say("Last year's amounts were worked out without these values of its file, which this year's forms cannot hold:",
+        workedOutWithout_);
+    say("These claims were more than is left to claim after carry-forward, and were lowered to it:", lowered_);
+    refusedValues.clear();
+    if (!said.empty()) MsgBox(literalText(said));
 }
 
 // ---- Last year's returns worked out
 
 namespace {
 
-// While it lives, the open returns stand aside, untouched, and a fresh pair
-// built as the program builds them takes their place; when it ends the fresh
-// pair goes and the open returns come back with all the program knew of them
-// (the return shown and calculated, the province, the editor's place, the work
-// book's name, saved state, couple and visited provinces, the windows' lists of
-// fields). Nothing reaches the windows meanwhile: what would is kept here.
+// While it lives, the open returns with all that points into them stand
+// aside, untouched, with the work book of the open file, and a fresh pair
+// built as the program builds them takes their place with a fresh work book;
+// when it ends the fresh pair goes and the open returns and their work book
+// come back whole. Nothing reaches the windows meanwhile: what would is kept here.
 class ReturnsAside {
 public:
-    ReturnsAside() : services_(services()), number_(taxpayerNumber), current_(currTaxpayer), local_(localTaxpayer),
-          province_(currProvince), calculationIndex_(calculationFormIndex), form_(currForm), formIndex_(currFormIndex),
-          pageIndex_(currPageIndex), interviewIndex_(interviewFormIndex), pageChanged_(pageIndexChanged),
-          decimalSep_(fileDecimalSep), groupSep_(fileGroupSep), convSep_(convSep), sources_(srcFieldList),
-          hiddenSources_(hiddenSrcFieldList), reviewFields_(reviewFieldList) {
-        if (thisWorkBook) {
-            visited_ = thisWorkBook->VisitedProvince;
-            marital_ = thisWorkBook->maritalStatus;
-            saved_ = thisWorkBook->saved;
-            named_ = thisWorkBook->taxFileSaved;
-            name_ = thisWorkBook->taxFileName;
-        }
+    ReturnsAside() : services_(services()) {
         const FormCatalogue forms = taxpayers.empty() ? FormCatalogue{} : taxpayers.front()->catalogue();
         setServices(&quiet);
-        aside_.swap(taxpayers);
-        taxpayerNumber = 1;
-        currProvince.clear();
+        std::swap(openReturns, aside_);
+        const bool batch = inBatch;  // a work book starts the engine's switches over
+        book_ = std::make_unique<WorkBook>();
+        inBatch = batch;
+        book_.swap(thisWorkBook);
         buildReturns(forms);
+        tradeSpecimens();
     }
     ~ReturnsAside() {
-        taxpayers.clear();
-        taxpayers.swap(aside_);
-        taxpayerNumber = number_;
-        currTaxpayer = current_;
-        localTaxpayer = local_;
-        currProvince = province_;
-        calculationFormIndex = calculationIndex_;
-        currForm = form_;
-        currFormIndex = formIndex_;
-        currPageIndex = pageIndex_;
-        interviewFormIndex = interviewIndex_;
-        pageIndexChanged = pageChanged_;
-        fileDecimalSep = decimalSep_;
-        fileGroupSep = groupSep_;
-        convSep = convSep_;
-        srcFieldList = sources_;
-        hiddenSrcFieldList = hiddenSources_;
-        reviewFieldList = reviewFields_;
-        if (thisWorkBook) {
-            thisWorkBook->VisitedProvince = visited_;
-            thisWorkBook->maritalStatus = marital_;
-            thisWorkBook->saved = saved_;
-            thisWorkBook->taxFileSaved = named_;
-            thisWorkBook->taxFileName = name_;
-        }
+        tradeSpecimens();
+        taxpayers.clear();  // last year's returns go while they are the open ones
+        openReturns = std::move(aside_);
+        thisWorkBook.swap(book_);
         setServices(&services_);
     }
     ReturnsAside(const ReturnsAside&) = delete;
@@ -441,68 +454,122 @@ public:
     HeadlessServices quiet;
 
 private:
+    // The returns built in place of the open ones weigh last year's file
+    // against the specimens the open ones made, and hand them back.
+    void tradeSpecimens() {
+        for (std::size_t r = 0; r < taxpayers.size() && r < aside_.taxpayers.size(); ++r)
+            for (FormBase* type : aside_.taxpayers[r]->allForms.array())
+                if (FormBase* same = taxpayers[r]->form(type->formName)) type->tradeSpecimens(*same);
+    }
     Services& services_;
-    std::vector<std::unique_ptr<Taxpayer>> aside_;
-    int number_, current_, local_;
-    std::string province_;
-    int calculationIndex_;
-    std::string form_;
-    int formIndex_, pageIndex_, interviewIndex_;
-    bool pageChanged_;
-    std::string decimalSep_, groupSep_;
-    bool convSep_;
-    MutableOrderedDictionary<FieldData> sources_, hiddenSources_;
-    std::vector<FieldData*> reviewFields_;
-    std::set<std::string> visited_;
-    int marital_ = 0;
-    bool saved_ = true, named_ = false;
-    std::string name_;
+    OpenReturns aside_;
+    std::unique_ptr<WorkBook> book_;
 };
+
+// Copy 0 of a form of a worked-out return, put in use as choosing it would
+// (it reads its lines afresh); null when the return or the form is missing.
+FormData* workedOutCopy(int r, std::string_view form) {
+    Taxpayer* t = r <= taxpayerNumber ? taxpayerAt(r - 1) : nullptr;
+    FormBase* type = t ? t->form(form) : nullptr;
+    if (!type) return nullptr;
+    TaxpayerScope person(r - 1);
+    const int row = t->formList.indexOf(std::string(form));
+    if (row >= 0 && !t->formList.getFormUsed(row)) t->switchFormOn(row);
+    return type->copy(0);
+}
 
 }  // namespace
 
-// An earlier build kept CARRY in the file only once something was typed on
-// it, and the forms it reads (minimum tax, the net investment loss) only once
-// they were in use, though their lines come of the whole return: such a file
-// is opened as this year's file opens, with every line calculated, and the
-// amounts are read off the CARRY it works out.
-bool LastYearFile::lastYearCarried(int r, std::vector<std::string>& shown, std::string& why) {
-    shown.clear();
+// What last year's return left for next year, on CARRY and on T1A. A file
+// this build saves holds both forms, whatever their use, with all they show;
+// an earlier build kept them only once something was typed on them (or, for
+// T1A, once it was in use), though their lines come of the whole return. Such
+// a file is opened as this year's file opens, beside the open returns, every
+// line calculated, and what is missing is read off the forms it works out;
+// fields and values this year's forms cannot hold are left out of it and
+// named. What a file that cannot be opened so would have given stays unknown.
+void LastYearFile::readLeftForNextYear(int r) {
+    carried_.reset();
+    t1a_.reset();
+    workedOutWithout_.clear();
+    lowered_.clear();
     if (xmlFormDataCount(carriedForm, r) > 0) {
+        std::vector<std::string> shown;
         for (const CarriedAmount& amount : carriedAmounts()) shown.push_back(xmlFieldValue(amount.shown, carriedForm, 1, r));
-        return true;
+        carried_ = std::move(shown);
     }
-    ReturnsAside aside;
-    if (!loadXML(path_, [] {})) {
-        why = aside.quiet.alerts.empty() ? std::string("The file could not be read.") : aside.quiet.alerts.back().message;
-        return false;
+    if (xmlFormDataCount("T1A", r) > 0) {
+        T1AResults results;
+        for (const char* f : t1aResultFields) {
+            std::string text = xmlFieldValue(f, "T1A", 1, r);
+            const double amount = shownAmount(text);
+            results[f] = {std::move(text), amount};
+        }
+        t1a_ = std::move(results);
     }
-    Taxpayer* t = taxpayerAt(r - 1);
-    FormBase* carry = t && r <= taxpayerNumber ? t->form(carriedForm) : nullptr;
-    if (carry) {
-        // Put in use, as choosing it would, it reads its lines afresh.
-        TaxpayerScope person(r - 1);
-        const int row = t->formList.indexOf(std::string(carriedForm));
-        if (row >= 0 && !t->formList.getFormUsed(row)) t->switchFormOn(row);
+    if (carried_ && t1a_) return;
+
+    std::string why;
+    {
+        ReturnsAside aside;
+        std::vector<std::string> dropped;
+        FormData* carry = nullptr;
+        FormData* t1a = nullptr;
+        if (!loadXML(path_, [] {}, &dropped))
+            why = aside.quiet.alerts.empty() ? std::string("The file could not be read.") : aside.quiet.alerts.back().message;
+        else if (!(carry = workedOutCopy(r, carriedForm)) || !(t1a = workedOutCopy(r, "T1A")))
+            why = format("The file holds no return %d.", r);
+        if (why.empty()) {
+            if (!carried_) {
+                std::vector<std::string> shown;
+                for (const CarriedAmount& amount : carriedAmounts()) {
+                    FieldData* f = carry->field(amount.shown);
+                    shown.push_back(f ? f->dispValue() : std::string());
+                }
+                carried_ = std::move(shown);
+            }
+            if (!t1a_) {
+                T1AResults results;
+                for (const char* f : t1aResultFields) {
+                    FieldData* x = t1a->field(f);
+                    results[f] = {x ? x->dispValue() : std::string(), x ? x->numValue : 0};
+                }
+                t1a_ = std::move(results);
+            }
+            workedOutWithout_ = std::move(dropped);
+        }
     }
-    FormData* copy = carry ? carry->copy(0) : nullptr;
-    if (!copy) {
-        why = format("The file holds no return %d.", r);
-        return false;
-    }
-    for (const CarriedAmount& amount : carriedAmounts()) {
-        FieldData* f = copy->field(amount.shown);
-        shown.push_back(f ? f->dispValue() : std::string());
-    }
-    return true;
+    if (why.empty()) return;
+    std::string what = carried_ ? std::string() : "CARRY";
+    if (!t1a_) what += std::string(what.empty() ? "" : " and ") + "last year's losses (the newest year of each on LOSS)";
+    refusedValues.push_back(what + ": the amounts left for next year could not be worked out, so this year's stay as they were: " + why);
 }
 
 // ---- Copying steps
 
-// Each amount last year's CARRY left for next year replaces this year's, blank included.
-void LastYearFile::setCARRYValues(int, const std::vector<std::string>& shown) {
+// Each amount last year's CARRY left for next year replaces this year's, blank
+// included; while they are not known, this year's stay as they are.
+void LastYearFile::setCARRYValues(int) {
+    if (!carried_) return;
     std::size_t k = 0;
-    for (const CarriedAmount& amount : carriedAmounts()) store(shown.at(k++), amount.nextYear, carriedForm);
+    for (const CarriedAmount& amount : carriedAmounts()) store(carried_->at(k++), amount.nextYear, carriedForm);
+}
+
+// After carry-forward no claim on CARRY or LOSS is above what is left to claim
+// (nor below nil): one that is comes down to it, and the person is told.
+void LastYearFile::holdClaimsToBalances() {
+    auto hold = [&](std::string_view form, const EntryCap& cap) {
+        FieldData* claim = findField(cap.field, form, 0, currTaxpayer);
+        FieldData* balance = findField(cap.limit, form, 0, currTaxpayer);
+        if (!claim || !balance || claim->numValue <= std::max(0.0, balance->numValue)) return;
+        const double left = std::max(0.0, balance->numValue);
+        const std::string before = claim->dispValue();
+        setFieldValue(left > 0 ? formatF(left) : std::string(), cap.field, form);
+        lowered_.push_back(format("%@ %@: %@, lowered to %@", form, cap.field, before,
+                                  left > 0 ? claim->dispValue() : std::string("nil")));
+    };
+    for (const EntryCap& cap : carryClaimCaps()) hold(carriedForm, cap);
+    for (const EntryCap& cap : lossClaimCaps()) hold("LOSS", cap);
 }
 
 void LastYearFile::setSUMValues(int r) {
@@ -582,7 +649,6 @@ void LastYearFile::setSUMValues(int r) {
 // beside last year's figures.
 
 void LastYearFile::setLOSSValues(int r) {
-    const auto t1a = lastYearT1A(r);
     // Each kind as LOSS keeps it: the pools alone; the years or periods, whose
     // newest then takes last year's loss of the kind as T1A left it (the net
     // capital losses add it to their last period as incurred).
@@ -592,7 +658,9 @@ void LastYearFile::setLOSSValues(int r) {
             continue;
         }
         setCommonValues(r, kind.prefix, static_cast<int>(kind.balances.size()));
-        const T1AResult& result = t1a.find(kind.t1aResult)->second;
+        // Last year's loss of the kind stays as this year's LOSS holds it while it is not known.
+        if (!t1a_) continue;
+        const T1AResult& result = t1a_->find(kind.t1aResult)->second;
         if (kind.kept == LossLine::Kept::byYear) {
             store(result.text, kind.balances.back(), "LOSS");
             continue;
@@ -601,28 +669,6 @@ void LastYearFile::setLOSSValues(int r) {
         FieldData* incurred = findField(newest, "LOSS");
         putAmount(result.amount + (incurred ? incurred->numValue : 0), newest, "LOSS");
     }
-}
-
-// A return that carried nothing back need not have had T1A in use, and its
-// file then holds none: T1A is worked out on last year's lines as they are
-// read, so that every loss of the year goes on to the years after it. A zero
-// result is left empty, as a saved T1A leaves it.
-std::map<std::string, LastYearFile::T1AResult, std::less<>> LastYearFile::lastYearT1A(int r) {
-    std::map<std::string, T1AResult, std::less<>> results;
-    if (xmlFormDataCount("T1A", r) > 0) {
-        for (const char* f : t1aResultFields) {
-            std::string text = xmlFieldValue(f, "T1A", 1, r);
-            const double amount = shownAmount(text);
-            results[f] = {std::move(text), amount};
-        }
-        return results;
-    }
-    const auto workedOut = workOutT1A(
-        [&](std::string_view field, std::string_view form) { return xmlFieldAmount(field, form, 1, r); },
-        [&](std::string_view field, std::string_view form) { return xmlFieldTotal(field, form, r); });
-    for (std::size_t s = 0; s < workedOut.size(); ++s)
-        results[t1aResultFields[s]] = {workedOut[s] != 0 ? formatF(workedOut[s]) : std::string(), workedOut[s]};
-    return results;
 }
 
 // What last year's line took of a kind: the claims as it counted them (each up
@@ -662,6 +708,9 @@ void LastYearFile::setCommonValues(int r, std::string_view key, int count) {
     for (int i = 1; i <= count; ++i) {
         const std::string& balance = kind.balances.at(static_cast<std::size_t>(i - 1));
         const LossLine::Period* period = kind.periods.empty() ? nullptr : &kind.periods.at(static_cast<std::size_t>(i - 1));
+        // The newest period takes last year's loss of the year too: while that
+        // is not known, it stays as this year's LOSS holds it.
+        if (period && i == count && !t1a_) continue;
         if (period && period->ownRate2000() && rate2000 == 0) {
             putAmount(xmlFieldAmount(period->incurred, "LOSS", 1, r), period->incurred, "LOSS");
             continue;

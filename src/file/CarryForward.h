@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,13 +62,12 @@ public:
     // Whether return r of the file holds the field in that copy of the form.
     bool xmlHasField(std::string_view field, std::string_view form, int copy, int r);
     int xmlFormDataCount(std::string_view form, int r);
-    // The amounts last year's CARRY left for next year, as its shown texts in
-    // the order of carriedAmounts(): read from the file when it holds CARRY
-    // for return r, else worked out by opening last year's file as this
-    // year's file opens, the whole return calculated. False, with why, when
-    // the file cannot be opened so.
-    bool lastYearCarried(int r, std::vector<std::string>& shown, std::string& why);
-    void setCARRYValues(int r, const std::vector<std::string>& shown);
+    // What return r of last year's file left for next year on CARRY and T1A:
+    // read from the file where it holds the form, else from last year's
+    // returns worked out as the file opens. What cannot be known stays unknown
+    // (and is named in the closing message).
+    void readLeftForNextYear(int r);
+    void setCARRYValues(int r);
     void setSUMValues(int r);
     void setLOSSValues(int r);
     void setLPLvalues(int r);
@@ -75,13 +75,16 @@ public:
     // What last year's line took of a kind of losses ("nonCapital"), which
     // comes off that kind's balances.
     double takenLastYear(int r, std::string_view kind);
+    // After the amounts are carried, every claim on CARRY and LOSS above what
+    // is left to claim comes down to it.
+    void holdClaimsToBalances();
     // Last year's T1A results by their field names ("sectionI_result" to
     // "sectionV_result"): the text of each, as setLOSSValues copies it, and its amount.
     struct T1AResult {
         std::string text;
         double amount = 0;
     };
-    std::map<std::string, T1AResult, std::less<>> lastYearT1A(int r);
+    using T1AResults = std::map<std::string, T1AResult, std::less<>>;
 
 private:
     std::function<void()> goingAhead_;
@@ -95,6 +98,14 @@ private:
     // The values of last year's file that a typed entry could not hold, as
     // "FORM field: message"; they are named once the carry-forward is done.
     std::vector<std::string> refusedValues;
+    // What last year's CARRY shows for next year (in the order of
+    // carriedAmounts()) and what its T1A leaves; none while not known.
+    std::optional<std::vector<std::string>> carried_;
+    std::optional<T1AResults> t1a_;
+    // The fields and values of last year's file its returns were worked out without.
+    std::vector<std::string> workedOutWithout_;
+    // The claims lowered to what is left of their balances, as "FORM field: before, lowered to after".
+    std::vector<std::string> lowered_;
     bool carriedForward_ = false;
 
     // Stores a text into a copy of a form of the current return when it passes

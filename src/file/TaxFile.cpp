@@ -15,9 +15,9 @@
 #include <stdexcept>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
-#include "file/CarryForward.h"
 #include "file/XmlFile.h"
 #include "model/Access.h"
 #include "model/FormBase.h"
@@ -111,6 +111,11 @@ struct FileCheck {
     double inputs = 0;  // the fields typed in, for the progress shown while they are stored
     // Per form of return 0: the written copy index to the copy it becomes.
     std::map<std::string, std::map<int, int>> copyOfIndex;
+    // When given, a field the forms do not have or a value they refuse is left
+    // out and named here, in place of refusing the file; the reader skips the
+    // fields left out.
+    std::vector<std::string>* dropped = nullptr;
+    std::unordered_set<XmlTree::Index> droppedFields;
 };
 
 std::string modelFormName(std::string_view written) {
@@ -153,6 +158,18 @@ void checkFileValue(FieldData* field, std::string_view text) {
     if (!fileValueValid(field, value, message))
         throw DamagedFile("Form \"" + field->parent->formName() + "\", field \"" + std::string(field->fieldName) +
                           "\": " + message);
+}
+
+// A field of the file weighed against a specimen of its form: its name, and
+// an input's value as a typed one is weighed.
+void weighField(FileCheck& check, FormData* sample, XmlElement item, bool childCopy) {
+    try {
+        if (FieldData* field = inputField(sample, item, childCopy)) checkFileValue(field, item.text());
+    } catch (const DamagedFile& e) {
+        if (!check.dropped) throw;
+        check.dropped->push_back(e.what());
+        check.droppedFields.insert(item.index());
+    }
 }
 
 const char* const childFormNames[] = {"T1139", "T1175", "MOTOR"};
@@ -237,7 +254,7 @@ void checkFile(XmlElement root, FileCheck& check) {
                         if (item.is("field")) {
                             if (item.attr("name").empty()) throw DamagedFile("A field has no name.");
                             if (item.attr("type") == "0") ++check.inputs;
-                            if (FieldData* field = inputField(sampleCopy(), item, false)) checkFileValue(field, item.text());
+                            weighField(check, sampleCopy(), item, false);
                             return;
                         }
                         // The child forms of the copy.
@@ -253,7 +270,7 @@ void checkFile(XmlElement root, FileCheck& check) {
                                 if (!f.is("field") || f.attr("name").empty())
                                     throw DamagedFile("Unexpected element inside a child form.");
                                 if (f.attr("type") == "0") ++check.inputs;
-                                if (FieldData* field = inputField(childSample, f, true)) checkFileValue(field, f.text());
+                                weighField(check, childSample, f, true);
                             });
                         });
                     });
@@ -289,7 +306,7 @@ struct Loader {
 
     void readFields(FormData* copy, XmlElement data, bool childCopy) {
         data.eachChild([&](XmlElement item) {
-            if (!item.is("field")) return;
+            if (!item.is("field") || check.droppedFields.count(item.index())) return;
             if (FieldData* field = inputField(copy, item, childCopy)) storeField(field, item.text());
         });
     }
@@ -313,10 +330,10 @@ struct Loader {
         });
     }
 
-    // The form next year's carry-forward reads is kept in the file whatever
-    // its use: a copy of it holding only calculated values does not put it in use.
-    static bool keptForNextYearOnly(std::string_view name, XmlElement data) {
-        if (name != carriedForm) return false;
+    // A form next year's carry-forward reads is kept in the file whatever its
+    // use: a copy of it holding only calculated values does not put it in use.
+    static bool keptForNextYearOnly(const FormBase& type, XmlElement data) {
+        if (!type.keptForNextYear()) return false;
         bool typed = false;
         data.eachChild([&](XmlElement item) { typed = typed || item.attr("type") != "1"; });
         return !typed;
@@ -343,7 +360,7 @@ struct Loader {
         form.eachChild([&](XmlElement data) {
             if (position >= most) return;
             int row = t->formList.indexOf(name);
-            if (row >= 0 && !keptForNextYearOnly(name, data)) {
+            if (row >= 0 && !keptForNextYearOnly(*type, data)) {
                 const std::string& letter = t->formList.getFormType(row);
                 if ((letter == "N" || letter == "P") && !t->formList.getFormUsed(row)) t->formList.setFormUsed(row, true);
             }
@@ -569,9 +586,9 @@ void writeReturn(XmlWriter& w, int r) {
     if (t->interviewPages) writePages(w, t->interviewPages.get(), 1);
     w.close();
 
-    // The visible forms, and the one next year's carry-forward reads.
+    // The visible forms, and those next year's carry-forward reads.
     for (FormBase* type : t->allForms.array()) {
-        if (isChildFormType(type) || !(visibleForm(t, type->formName) || type->formName == carriedForm)) continue;
+        if (isChildFormType(type) || !(visibleForm(t, type->formName) || type->keptForNextYear())) continue;
         bool form = false;
         for (std::size_t k = 0; k < type->formDatas.size(); ++k) {
             FormData* copy = type->formDatas[k];
@@ -599,6 +616,9 @@ void writeReturn(XmlWriter& w, int r) {
             }
             // A copy split with the spouse is written even when empty, so the couple survives.
             if (!data && copy->spouseForm && taxpayerNumber == 2) ensureData();
+            // So is the first copy of a form next year's carry-forward reads: a
+            // file that holds it, empty or not, shows all it left for next year.
+            if (!data && k == 0 && type->keptForNextYear()) ensureData();
             bool children = false;
             for (int slot = 0; slot < 3; ++slot) {
                 FormDataChild* child = copy->childForms[static_cast<std::size_t>(slot)];
@@ -819,7 +839,7 @@ bool readTaxFileTree(const std::string& path, XmlTree& tree) {
 
 }  // namespace
 
-bool loadXML(const std::string& path, const std::function<void()>& replacing) {
+bool loadXML(const std::string& path, const std::function<void()>& replacing, std::vector<std::string>* dropped) {
     services().info("Opening file...");
     static XmlTree tree;  // its storage serves the next file opened
     struct ClearAfter {
@@ -842,6 +862,7 @@ bool loadXML(const std::string& path, const std::function<void()>& replacing) {
     convSep = fileDecimalSep != decimalSep || fileGroupSep != groupSep;
 
     FileCheck check;
+    check.dropped = dropped;
     try {
         checkFile(root, check);
     } catch (const DamagedFile& e) {

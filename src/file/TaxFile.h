@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qm {
 
@@ -53,8 +54,12 @@ bool taxFileBytes(std::string& out, bool& reported);
 // value is stored (the caller gives up the open file and clears the returns
 // there), so a refused file has its message shown and leaves the returns as
 // they were. Without it the caller has cleared the returns first, and a
-// refused file leaves the open model as a new file.
-bool loadXML(const std::string& path, const std::function<void()>& replacing = {});
+// refused file leaves the open model as a new file. With `dropped`, a field
+// the forms do not have or a value they refuse is left out and named there
+// ("Form \"T1\" has no field \"line6789\"."), and the rest of the file is read;
+// the document type, the forms and the copies are weighed as ever.
+bool loadXML(const std::string& path, const std::function<void()>& replacing = {},
+             std::vector<std::string>* dropped = nullptr);
 
 // Converts a number's text written with the file's separators to the ones in
 // use (only while convSep is set).

@@ -89,6 +89,8 @@ public:
         Element() = default;
         Element(const XmlTree* tree, Index i) : tree_(tree), i_(i) {}
         explicit operator bool() const { return i_ != none; }
+        // Its place in the tree, the same for as long as the tree holds the file.
+        Index index() const { return i_; }
         std::string_view name() const;
         bool is(std::string_view n) const { return i_ != none && name() == n; }
         // An attribute's text, "" when absent; whether it is present.

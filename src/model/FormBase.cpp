@@ -295,6 +295,14 @@ FormData* FormBase::specimen(bool setUp) {
     return kept.get();
 }
 
+void FormBase::tradeSpecimens(FormBase& other) {
+    specimens_.swap(other.specimens_);
+    for (auto& kept : specimens_)
+        if (kept) kept->parent = this;
+    for (auto& kept : other.specimens_)
+        if (kept) kept->parent = &other;
+}
+
 void FormBase::add_field_src(std::string_view dest, std::string_view src, std::string_view form) {
     if (markedOnSpecimen(dest)) return;
     FormData* copy = this->copy(static_cast<std::size_t>(calculationFormIndex < 0 ? 0 : calculationFormIndex));

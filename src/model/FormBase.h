@@ -51,6 +51,10 @@ public:
 
     virtual void init();
     virtual void add_formData();
+    // Whether next year's carry-forward reads this form: a tax file then holds
+    // its first copy whatever its use, empty or not, and a copy that holds only
+    // what the form works out does not put it in use when the file is read.
+    virtual bool keptForNextYear() const { return false; }
     // The links of a copy, declared by the form's code; the code rests only on
     // the copy's field names and on other forms' first copies, as a later copy
     // replays the links of the copy before it (links() in forms/FormHelpers.h).
@@ -66,6 +70,10 @@ public:
     // kept for the next file (the form's code declares the same fields and
     // links each time); null for a type that makes no copy.
     FormData* specimen(bool setUp);
+    // Trades specimens with the same form of other returns built from the same
+    // code (a file worked out beside the open returns is weighed against the
+    // specimens already made, and those it makes stay for the open returns).
+    void tradeSpecimens(FormBase& other);
     // A new copy of the form's class, attached to nothing; null for a type that makes none.
     virtual std::unique_ptr<FormData> newCopy() { return nullptr; }
     // Whether the links the form's code declares now are marks on its

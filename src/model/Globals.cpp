@@ -7,15 +7,24 @@
 
 namespace qm {
 
-std::vector<std::unique_ptr<Taxpayer>> taxpayers;
-int taxpayerNumber = 1;
-int currTaxpayer = 0;
-int localTaxpayer = 0;
-std::string currProvince;
+OpenReturns openReturns;
+std::vector<std::unique_ptr<Taxpayer>>& taxpayers = openReturns.taxpayers;
+int& taxpayerNumber = openReturns.taxpayerNumber;
+int& currTaxpayer = openReturns.currTaxpayer;
+int& localTaxpayer = openReturns.localTaxpayer;
+std::string& currProvince = openReturns.currProvince;
+int& calculationFormIndex = openReturns.calculationFormIndex;
+std::string& currForm = openReturns.currForm;
+int& currFormIndex = openReturns.currFormIndex;
+int& currPageIndex = openReturns.currPageIndex;
+int& interviewFormIndex = openReturns.interviewFormIndex;
+bool& pageIndexChanged = openReturns.pageIndexChanged;
+MutableOrderedDictionary<FieldData>& srcFieldList = openReturns.srcFieldList;
+MutableOrderedDictionary<FieldData>& hiddenSrcFieldList = openReturns.hiddenSrcFieldList;
+std::vector<FieldData*>& reviewFieldList = openReturns.reviewFieldList;
 int counter = 0;
 FieldData* currCalculationField = nullptr;
 FormData* currInitForm = nullptr;
-int calculationFormIndex = 0;
 bool calculation_inited = false;
 bool initDone = false;
 bool inBatch = false;
@@ -34,11 +43,6 @@ void runAfterBatch() {
 bool clearing = false;
 bool initAllForm = false;
 std::string validValue;
-std::string currForm;
-int currFormIndex = 0;
-int currPageIndex = 1;
-int interviewFormIndex = kNoInterviewCopy;
-bool pageIndexChanged = false;
 std::string currPrintForm;
 int version = 1, subVersion = 1, miniVersion = 1, packageCode = 3;
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/MutableOrderedDictionary.h"
 #include "model/TaxYear.h"
 
 namespace qm {
@@ -15,30 +16,62 @@ class FieldData;
 class FormData;
 class WorkBook;
 
-extern std::vector<std::unique_ptr<Taxpayer>> taxpayers;  // index 0 the taxpayer, 1 the spouse
-extern int taxpayerNumber;        // returns in use, 1 or 2
-extern int currTaxpayer;          // the return shown and calculated
-extern int localTaxpayer;         // saved by setLocalTaxpayer
-extern std::string currProvince;  // province of residence on December 31
+// The copy of the current interview page's form the interview works on;
+// kNoInterviewCopy while none has been chosen (copy 0 is then read).
+constexpr int kNoInterviewCopy = 2147483647;
+
+// The returns open and where the program stands in them: the two returns, how
+// many are in use, the one shown and calculated, the province they are worked
+// in, the editor's and the interview's place, the calculation under way and
+// the windows' lists of their fields. All of it belongs to the returns it
+// points into, so it is kept as one: setting the returns aside (to work out
+// another file beside them) swaps the whole of it, and nothing of the returns
+// set aside leaks into the others or is left behind.
+struct OpenReturns {
+    std::vector<std::unique_ptr<Taxpayer>> taxpayers;  // index 0 the taxpayer, 1 the spouse
+    int taxpayerNumber = 1;        // returns in use, 1 or 2
+    int currTaxpayer = 0;          // the return shown and calculated
+    int localTaxpayer = 0;         // saved by setLocalTaxpayer
+    std::string currProvince;      // province of residence on December 31
+    int calculationFormIndex = 0;  // the copy whose links are declared
+    std::string currForm;          // the form shown, its copy and page
+    int currFormIndex = 0;
+    int currPageIndex = 1;
+    int interviewFormIndex = kNoInterviewCopy;
+    // Set when the interview's walk moved the editor back to the first page of a form.
+    bool pageIndexChanged = false;
+    // The calculation-source lists of the editor and the fields of the review items.
+    MutableOrderedDictionary<FieldData> srcFieldList;
+    MutableOrderedDictionary<FieldData> hiddenSrcFieldList;
+    std::vector<FieldData*> reviewFieldList;
+};
+extern OpenReturns openReturns;
+
+// The parts of the open returns by their own names.
+extern std::vector<std::unique_ptr<Taxpayer>>& taxpayers;
+extern int& taxpayerNumber;
+extern int& currTaxpayer;
+extern int& localTaxpayer;
+extern std::string& currProvince;
+extern int& calculationFormIndex;
+extern std::string& currForm;
+extern int& currFormIndex;
+extern int& currPageIndex;
+extern int& interviewFormIndex;
+extern bool& pageIndexChanged;
+extern MutableOrderedDictionary<FieldData>& srcFieldList;
+extern MutableOrderedDictionary<FieldData>& hiddenSrcFieldList;
+extern std::vector<FieldData*>& reviewFieldList;
+
 extern int counter;               // nesting depth of stores
 extern FieldData* currCalculationField;
 extern FormData* currInitForm;
-extern int calculationFormIndex;
 extern bool calculation_inited;
 extern bool initDone;
 extern bool inBatch;
 extern bool clearing;
 extern bool initAllForm;
 extern std::string validValue;
-extern std::string currForm;
-extern int currFormIndex;
-extern int currPageIndex;
-// The copy of the current interview page's form the interview works on;
-// kNoInterviewCopy while none has been chosen (copy 0 is then read).
-constexpr int kNoInterviewCopy = 2147483647;
-extern int interviewFormIndex;
-// Set when the interview's walk moved the editor back to the first page of a form.
-extern bool pageIndexChanged;
 extern std::string currPrintForm;
 extern int version, subVersion, miniVersion, packageCode;
 

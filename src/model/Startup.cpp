@@ -18,9 +18,6 @@ namespace qm {
 bool closeByUpdate = false;
 std::string myAppDirectory;
 
-MutableOrderedDictionary<FieldData> srcFieldList;
-MutableOrderedDictionary<FieldData> hiddenSrcFieldList;
-std::vector<FieldData*> reviewFieldList;
 
 std::unique_ptr<MDIForm> MDIForm1;
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/FormCatalogue.h"
+#include "model/Globals.h"
 #include "model/MutableOrderedDictionary.h"
 
 namespace qm {
@@ -18,10 +19,8 @@ extern bool closeByUpdate;
 // The folder the application runs from.
 extern std::string myAppDirectory;
 
-// The calculation-source lists of the editor and the fields of the review items.
-extern MutableOrderedDictionary<FieldData> srcFieldList;
-extern MutableOrderedDictionary<FieldData> hiddenSrcFieldList;
-extern std::vector<FieldData*> reviewFieldList;
+// The calculation-source lists of the editor and the fields of the review
+// items are those of the open returns (model/Globals.h).
 
 // The data folder (form.lst, Forms/, HelpFiles/, ...), ending in a slash. The
 // application shell sets it; it defaults to the config/ folder the build

@@ -9,6 +9,8 @@
 #include "file/CarryForward.h"
 #include "file/FileCommands.h"
 #include "file/FileTestModel.h"
+#include "forms/federal/FormCARRY.h"
+#include "forms/federal/FormLOSS.h"
 #include "model/SpouseReturn.h"
 #include "support/Entry.h"
 
@@ -145,9 +147,11 @@ TEST_F(CarryForwardAmounts, WorkingOutLastYearLeavesThisYearsReturnAsItWas) {
     const std::string damaged =
         scratch("damaged.X08", std::regex_replace(file, std::regex("<form name=\"T1\">"), "<form name=\"NOSUCH\"></form>$&"));
 
-    // This year: Ontario, a slip typed, saved under a name.
-    newReturn("ON");
-    typeAll({{"T4", "box14", "12345"}, {"T4", "box22", "1000"}});
+    // This year: Ontario after British Columbia, a slip typed, saved under a name.
+    const std::vector<Typed> thisYearsSlip = {{"T4", "box14", "50000"}, {"T4", "box22", "1000"}};
+    newReturn("BC");
+    typeAll({{"ID", "dec31_province", "ON"}});
+    typeAll(thisYearsSlip);
     const std::string thisYear = (dir / "this.X09").string();
     ASSERT_TRUE(fileCommands().saveTaxFileLocal(thisYear));
     thisWorkBook->changeFileName(thisYear);
@@ -159,7 +163,8 @@ TEST_F(CarryForwardAmounts, WorkingOutLastYearLeavesThisYearsReturnAsItWas) {
     ASSERT_EQ(ui.alerts.size(), 1u);
     const std::string& said = ui.alerts[0].message;
     EXPECT_EQ(said.rfind("These values of last year's file were not carried forward:\n"
-                         "CARRY: the amounts left for next year could not be worked out: Failed to read " + damaged, 0), 0u)
+                         "CARRY: the amounts left for next year could not be worked out, so this year's stay as they were: "
+                         "Failed to read " + damaged, 0), 0u)
         << said;
     EXPECT_NE(said.find("NOSUCH"), std::string::npos) << said;
     EXPECT_EQ(shown("CARRY", "AMT1"), "");
@@ -170,20 +175,31 @@ TEST_F(CarryForwardAmounts, WorkingOutLastYearLeavesThisYearsReturnAsItWas) {
     EXPECT_TRUE(ui.alerts.empty()) << ui.alerts[0].message;
     EXPECT_EQ(shown("CARRY", "AMT1"), "15,850.72");
     // Nothing of last year's file stays in this year's return beyond what is carried.
-    EXPECT_EQ(shown("T4", "box14"), "12,345.00");
+    EXPECT_EQ(shown("T4", "box14"), "50,000.00");
     EXPECT_EQ(shown("T4", "box22"), "1,000.00");
     EXPECT_EQ(shown("S3", "first_proceeds"), "");
-    EXPECT_EQ(shown("ID", "dec31_province"), "ON");
+    // This year's province is the one the return is worked in, as before: its
+    // tax is Ontario's, with the minimum tax carried over, as typed on a new return.
+    EXPECT_EQ(currProvince, "ON");
+    const std::string provincialTax = shown("T1", "line428");
     EXPECT_EQ(taxpayerNumber, 1);
     EXPECT_EQ(currTaxpayer, 0);
     EXPECT_EQ(thisWorkBook->taxFileName, thisYear);
     EXPECT_TRUE(thisWorkBook->taxFileSaved);
     EXPECT_FALSE(thisWorkBook->saved);  // as every carry-forward leaves it
+    // The provinces visited are this year's, as they were.
+    EXPECT_TRUE(thisWorkBook->visited("BC"));
     EXPECT_FALSE(thisWorkBook->visited("AB"));
     // The windows saw nothing of last year's file: no title, no form shown, no page loaded.
     EXPECT_FALSE(ui.hasEvent("setTitle:"));
     EXPECT_FALSE(ui.hasEvent("showForm:"));
     EXPECT_FALSE(ui.hasEvent("loadInterviewPage:"));
+
+    newReturn("ON");
+    typeAll(thisYearsSlip);
+    typeAll({{"CARRY", "AMT1", "15850.72"}});
+    EXPECT_EQ(provincialTax, shown("T1", "line428"));
+    EXPECT_NE(provincialTax, "");
 }
 
 // What carry-forward carries replaces what this year's return held before,
@@ -214,4 +230,130 @@ TEST_F(CarryForwardAmounts, WhatIsCarriedReplacesWhatWasThereBlankIncluded) {
     for (const Typed& e : typedBefore) EXPECT_EQ(shown(e.form, e.field), "") << e.form << " " << e.field;
     EXPECT_EQ(shown("LOSS", "nonCapital_total"), "");
 }
+
+// Carry-forward into a return with CARRY and LOSS typed before it. From a file
+// that tells what last year left for next year (saved by this build, or an
+// earlier build's file worked out without a field this year's forms lack),
+// the amounts replace what was typed; from one that cannot tell (a file that
+// cannot be opened to be worked out), every amount it would have given stays
+// as typed. Either way every claim ends within what is left of its balance
+// and not below nil: claims left above it, equal to or larger than the new
+// balance, come down to it and are named.
+TEST_F(CarryForwardAmounts, TypedAmountsStayWhereNothingIsKnownAndEveryClaimStaysWithinItsBalance) {
+    // Last year: RRSP contributions of 5,000 against a limit of 4,000 (1,000
+    // left); moving expenses of 5,200 against 5,000 earned at the new place
+    // (200 left); 1,000 of
+    // non-capital losses of last year, 400 claimed (600 left, one year older);
+    // 300 of limited partnership losses, none claimed.
+    newReturn("ON");
+    typeAll({{"T4", "box14", "50000"}, {"S7", "RRSPLimit", "4000"}, {"S7", "line2", "5000"},
+             {"T1-M", "distance_line1", "100"}, {"T1-M", "distance_line2", "60"}, {"T1-M", "line1", "5200"},
+             {"T1-M", "line19", "5000"},
+             {"LOSS", "nonCapital_amount7", "1000"}, {"LOSS", "nonCapital_thisyear", "400"},
+             {"LOSS", "limit_amount8687", "300"}});
+    const std::string saved = (dir / "saved.X09").string();
+    ASSERT_TRUE(writeXML(saved));
+    const std::string file = readFile(saved);
+    const std::string earlier = without(without(file, "CARRY"), "T1A");
+    struct Variant {
+        const char* name;
+        std::string file;
+        bool known;
+        const char* said;  // a part of the closing message
+    };
+    const std::vector<Variant> variants = {
+        {"a file of this build", file, true, "These claims were more than is left to claim"},
+        {"an earlier build's file with a field this year's forms lack",
+         std::regex_replace(earlier, std::regex("(<form name=\"T1\"><formData index=\"1\">)"),
+                            "$1<field name=\"line6789\" type=\"0\">100.00</field>"),
+         true, "Last year's amounts were worked out without these values of its file, which this year's forms cannot hold:\n"
+               "Form \"T1\" has no field \"line6789\"."},
+        {"an earlier build's file that cannot be opened",
+         std::regex_replace(earlier, std::regex("<form name=\"T1\">"), "<form name=\"NOSUCH\"></form>$&"), false,
+         "NOSUCH"},
+    };
+    const std::vector<Typed> typedBefore = {
+        {"CARRY", "RRSP1", "500"}, {"CARRY", "AMT1", "20"}, {"CARRY", "moving1", "800"}, {"CARRY", "moving2", "500"},
+        {"CARRY", "federalTuition1", "300"}, {"CARRY", "provincialTuition1", "300"}, {"CARRY", "GST1", "10"},
+        {"CARRY", "CNIL1", "100"}, {"CARRY", "CNIL3", "50"},
+        {"LOSS", "nonCapital_amount1", "2000"}, {"LOSS", "nonCapital_amount7", "50"}, {"LOSS", "nonCapital_thisyear", "900"},
+        {"LOSS", "limit_amount8687", "500"}, {"LOSS", "limit_thisyear", "400"},
+        {"LOSS", "capital_amount5_1", "600"}, {"LOSS", "capital_thisyear", "500"},
+        {"LOSS", "farm_amount10", "300"}, {"LOSS", "farm_thisyear", "300"},
+        {"LOSS", "restrictFarm_amount10", "200"}, {"LOSS", "restrictFarm_thisyear", "150"},
+        {"LOSS", "personal_amount7", "100"}, {"LOSS", "personal_thisyear", "80"},
+    };
+    // What each field shows after carry-forward, where last year's file tells and where it cannot.
+    struct After {
+        const char* form;
+        const char* field;
+        const char* known;
+        const char* unknown;
+    };
+    const std::vector<After> after = {
+        {"CARRY", "RRSP1", "1,000.00", "500.00"},
+        {"CARRY", "AMT1", "", "20.00"},
+        {"CARRY", "moving1", "200.00", "800.00"},
+        {"CARRY", "moving2", "200.00", "500.00"},  // a claim larger than its new balance
+        {"T1", "line219", "200.00", "500.00"},
+        {"CARRY", "moving3", "", "300.00"},
+        {"CARRY", "federalTuition1", "", "300.00"},
+        {"CARRY", "provincialTuition1", "", "300.00"},
+        {"CARRY", "GST1", "", "10.00"},
+        {"CARRY", "CNIL1", "", "100.00"},
+        {"CARRY", "CNIL3", "", "50.00"},
+        // Last year's balances are read off its LOSS either way; the newest
+        // year comes of its losses of the year, which only a file that tells gives.
+        {"LOSS", "nonCapital_amount1", "", ""},
+        {"LOSS", "nonCapital_amount6", "600.00", "600.00"},
+        {"LOSS", "nonCapital_amount7", "", "50.00"},
+        {"LOSS", "nonCapital_thisyear", "600.00", "650.00"},
+        {"LOSS", "limit_amount8687", "300.00", "300.00"},
+        {"LOSS", "limit_thisyear", "300.00", "300.00"},
+        {"LOSS", "capital_amount5_1", "", "600.00"},
+        {"LOSS", "capital_thisyear", "", "500.00"},
+        {"LOSS", "farm_amount10", "", "300.00"},
+        {"LOSS", "farm_thisyear", "", "300.00"},
+        {"LOSS", "restrictFarm_amount10", "", "200.00"},
+        {"LOSS", "restrictFarm_thisyear", "", "150.00"},
+        {"LOSS", "personal_amount7", "", "100.00"},
+        {"LOSS", "personal_thisyear", "", "80.00"},
+    };
+    for (const Variant& v : variants) {
+        SCOPED_TRACE(v.name);
+        const std::string lastYear = scratch("last.X08", v.file);
+        newReturn("ON");
+        typeAll(typedBefore);
+        ui.alerts.clear();
+        carry(lastYear);
+        ASSERT_EQ(ui.alerts.size(), 1u);
+        const std::string& said = ui.alerts[0].message;
+        EXPECT_NE(said.find(v.said), std::string::npos) << said;
+        EXPECT_EQ(said.find("could not be worked out") != std::string::npos, !v.known) << said;
+        const std::vector<std::string> lowered =
+            v.known ? std::vector<std::string>{"CARRY moving2: 500.00, lowered to 200.00",
+                                               "LOSS nonCapital_thisyear: 900.00, lowered to 600.00",
+                                               "LOSS limit_thisyear: 400.00, lowered to 300.00",
+                                               "LOSS capital_thisyear: 500.00, lowered to nil"}
+                    : std::vector<std::string>{"LOSS nonCapital_thisyear: 900.00, lowered to 650.00",
+                                               "LOSS limit_thisyear: 400.00, lowered to 300.00"};
+        for (const std::string& l : lowered) EXPECT_NE(said.find("\n" + l), std::string::npos) << l << "\n" << said;
+        for (const After& a : after)
+            EXPECT_EQ(shown(a.form, a.field), v.known ? a.known : a.unknown) << a.form << " " << a.field;
+        // Every claim within its balance, and not below nil.
+        std::vector<std::pair<const char*, EntryCap>> caps;
+        for (const EntryCap& c : carryClaimCaps()) caps.push_back({"CARRY", c});
+        for (const EntryCap& c : lossClaimCaps()) caps.push_back({"LOSS", c});
+        for (const auto& [form, cap] : caps) {
+            const double claim = field(form, cap.field)->numValue;
+            EXPECT_GE(claim, 0) << cap.field;
+            EXPECT_LE(claim, std::max(0.0, field(form, cap.limit)->numValue)) << cap.field;
+        }
+        // What the forms claim of the amounts of other years, within them too.
+        for (const auto& [claimed, available] : {std::pair{"RRSP2", "RRSP1"}, {"federalTuition2", "federalTuition1"},
+                                                 {"provincialTuition2", "provincialTuition1"}, {"AMT2", "AMT1"}})
+            EXPECT_LE(field("CARRY", claimed)->numValue, field("CARRY", available)->numValue + 1e-9) << claimed;
+    }
+}
+
 }  // namespace qmtest

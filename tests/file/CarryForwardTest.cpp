@@ -9,12 +9,14 @@
 #include "platform/UserDefaults.h"
 
 #include <random>
+#include <regex>
 
 namespace qmtest {
 
-// CARRY as a file of this build holds it: the amounts are read off it, and
-// nothing of last year's return is worked out.
-const std::string heldCARRY = "<form name=\"CARRY\"><formData index=\"1\"></formData></form>";
+// CARRY and T1A as a file of this build holds them: what last year left for
+// next year is read off them, and nothing of last year's return is worked out.
+const std::string heldForNextYear =
+    "<form name=\"CARRY\"><formData index=\"1\"></formData></form><form name=\"T1A\"><formData index=\"1\"></formData></form>";
 
 class CarryForward : public FileTestModel {};
 
@@ -57,6 +59,26 @@ TEST_F(CarryForward, CopiesIdentificationDependantsAmountsAndTotals) {
     EXPECT_EQ(shown("SUM", "provincial_credits4"), "987.65");
     ASSERT_NE(field("SUM", "balance4"), nullptr);
     EXPECT_EQ(field("SUM", "balance4")->numValue, -1234.56);
+}
+
+// Carry-forward run again from the same file leaves the dependants as the
+// first run left them, and one typed before keeps its copy: no dependant is
+// added twice and no empty copy is left to be saved.
+TEST_F(CarryForward, DependantsCarriedAgainAreNotAddedTwice) {
+    use("S5");
+    type("S5", "chart2_first_name", "Zoe");
+    carry(fixture("lastyear-one.X08"));
+    FormBase* s5 = taxpayers[0]->form("S5");
+    ASSERT_EQ(s5->copyCount(), 3u);
+    EXPECT_EQ(shown("S5", "chart2_first_name", 0), "Zoe");
+    EXPECT_EQ(shown("S5", "chart2_first_name", 1), "Lea");
+    EXPECT_EQ(shown("S5", "chart2_first_name", 2), "Hugo");
+    const std::string once = listing();
+    ui.alerts.clear();
+    carry(fixture("lastyear-one.X08"));
+    EXPECT_TRUE(ui.alerts.empty()) << ui.alerts[0].message;
+    EXPECT_EQ(s5->copyCount(), 3u);
+    EXPECT_EQ(firstDifference(listing(), once), "");
 }
 
 TEST_F(CarryForward, LossesAgeByOneYear) {
@@ -125,6 +147,7 @@ TEST_F(CarryForward, EveryLossOfTheYearArrivesWithOrWithoutT1A) {
     } cases[] = {
         {"a business loss beside a restricted farm loss",
          [] {
+             use("T4");
              type("T4", "box14", "30000");
              use("T2042");
              type("T2042", "farm_loss_type", "Partial");
@@ -155,8 +178,12 @@ TEST_F(CarryForward, EveryLossOfTheYearArrivesWithOrWithoutT1A) {
             fileCommands().becomeNewFile(true);
             c.fill();
             if (t1a) use("T1A");
-            const std::string lastYear = (dir / "last.X08").string();
-            ASSERT_TRUE(writeXML(lastYear));
+            const std::string saved = (dir / "saved.X09").string();
+            ASSERT_TRUE(writeXML(saved));
+            // An earlier build kept T1A only while it was in use.
+            const std::string lastYear = scratch(
+                "last.X08", t1a ? readFile(saved)
+                                : std::regex_replace(readFile(saved), std::regex("<form name=\"T1A\">.*?</form>"), ""));
             ASSERT_EQ(readFile(lastYear).find("name=\"T1A\"") != std::string::npos, t1a);
 
             fileCommands().becomeNewFile(true);
@@ -166,8 +193,7 @@ TEST_F(CarryForward, EveryLossOfTheYearArrivesWithOrWithoutT1A) {
         }
     }
 
-    // A file of an earlier build, with other separators, the restricted farm
-    // loss of two copies and no T1A.
+    // A file with other separators: what T1A left is read with them.
     fileCommands().becomeNewFile(true);
     carry(scratch("comma.X08",
                   "<file decimalSep=\",\" groupSep=\".\"><return><form name=\"T1\"><formData index=\"1\">"
@@ -175,52 +201,13 @@ TEST_F(CarryForward, EveryLossOfTheYearArrivesWithOrWithoutT1A) {
                   "<field name=\"line141\" type=\"1\">-8.750,00</field></formData></form><form name=\"T2042\">"
                   "<formData index=\"1\"><field name=\"line141_1\" type=\"1\">-1.250,00</field></formData>"
                   "<formData index=\"2\"><field name=\"line141_1\" type=\"1\">-10.000,00</field></formData></form>"
+                  "<form name=\"T1A\"><formData index=\"1\"><field name=\"sectionII_result\" type=\"1\">750,50</field>"
+                  "<field name=\"sectionV_result\" type=\"1\">11.250,00</field></formData></form>"
                   "</return></file>"));
     EXPECT_TRUE(ui.alerts.empty()) << ui.alerts[0].message;
     // Losses of 10,750.50 against income of 10,000: 750.50 left, all of it farming.
     const char* const comma[] = {"", "750.50", "", "", "11,250.00"};
     for (int s = 0; s < 5; ++s) EXPECT_EQ(shown("LOSS", newest[s]), comma[s]) << newest[s];
-}
-
-// T1A worked out on a return's lines, as carry-forward does for a return
-// that did not use it, agrees with the form itself on any return.
-TEST_F(CarryForward, T1AWorkedOutOnTheLinesAgreesWithTheForm) {
-    const char* const t1Lines[] = {"line101", "line104", "line207", "line212", "line229", "line231", "line120",
-                                   "line121", "line221", "line122", "line126", "line135", "line137", "line139",
-                                   "line141", "line143", "line127", "line147", "line113", "line119", "line130",
-                                   "line208", "line214", "line222", "line235", "line253", "line254", "line217",
-                                   "line244", "line248", "line249", "line250"};
-    const char* const t1aInputs[] = {"loss19", "lineNote2", "line6625", "line6626", "line6627", "line6630", "line6631",
-                                     "line6632", "line6636", "line6637", "line6638", "line6642", "line6643",
-                                     "line6644", "line6648", "line6649", "line6650"};
-    const ReturnLine line = [](std::string_view f, std::string_view form) {
-        FieldData* x = findField(f, form);
-        return x ? x->numValue : 0;
-    };
-    const ReturnLine total = [](std::string_view f, std::string_view form) { return getFieldSumValue(f, form); };
-    for (const char* form : {"S3", "S3", "T2042", "T1273", "T4E", "T4E"}) use(form);
-    std::mt19937 random(72);
-    auto cents = [&](int dollars) {
-        return format("%.2f", std::uniform_int_distribution<int>(-100 * dollars, 100 * dollars)(random) / 100.0);
-    };
-    for (int k = 0; k < 200; ++k) {
-        SCOPED_TRACE(k);
-        for (const char* l : t1Lines) type("T1", l, cents(k % 2 ? 40000 : 4000).c_str());
-        type("S3", "line199", cents(10000).c_str());
-        type("S3", "eighth_gain", cents(3000).c_str());
-        type("S3", "eighth_gain", cents(3000).c_str(), 1);
-        type("T2042", "line141_1", cents(6000).c_str());
-        type("T1273", "line141_1", cents(6000).c_str());
-        // Line 256 in its detail: the amounts deductible under paragraph 110(1)(f) and others.
-        type("T4E", "box21", cents(1000).c_str());
-        type("T4E", "box21", cents(1000).c_str(), 1);
-        for (const char* f : {"line256_0", "line256_1", "line256_2", "line115_1"})
-            type("APPENDIX", f, k % 4 ? cents(3000).c_str() : "");
-        for (const char* f : t1aInputs) type("T1A", f, k % 3 ? cents(2000).c_str() : "");
-        const auto workedOut = workOutT1A(line, total);
-        for (std::size_t s = 0; s < workedOut.size(); ++s)
-            EXPECT_NEAR(workedOut[s], field("T1A", t1aResultFields[s])->numValue, 1e-4) << t1aResultFields[s];
-    }
 }
 
 TEST_F(CarryForward, TwoPersonsAskWhichOneAndReadThatReturn) {
@@ -311,7 +298,7 @@ TEST_F(CarryForward, ReadingAnotherFileForgetsTheFirst) {
     auto lastYearFile = [&](const char* name, const char* firstName, const char* dependants) {
         return scratch(name, std::string("<file><return><form name=\"ID\"><formData index=\"1\"><field name=\"first_name\">") +
                                  firstName + "</field></formData></form><form name=\"S5\">" + dependants + "</form>" +
-                                 heldCARRY + "</return></file>");
+                                 heldForNextYear + "</return></file>");
     };
     const std::string first = lastYearFile("first.X08", "Anne", "");
     const std::string second = lastYearFile(
@@ -343,7 +330,7 @@ TEST_F(CarryForward, WhatLastYearLacksStaysAsTypedAndWhatNoEntryCouldHoldIsNamed
         "<field name=\"city\">" + std::string(25, 'C') + "</field></formData></form>"
         "<form name=\"CARRY\"><formData index=\"1\"><field name=\"RRSP3\">1e309</field>"
         "<field name=\"GST3\">12,345,678,901,234,567,890.00</field><field name=\"CNIL2\">38,736,088,343.49</field>"
-        "</formData></form></return></file>");
+        "</formData></form><form name=\"T1A\"><formData index=\"1\"/></form></return></file>");
     carry(path);
 
     for (auto [field, value] : {std::pair{"first_name", "Marie"}, {"street", "5 Oak Road"}, {"single", "X"},
@@ -378,7 +365,7 @@ TEST_F(CarryForward, ListWordsAreReadAsTheListSpellsThem) {
                                    "<field name=\"dec31_province\">" + province + "</field>" +
                                    "<field name=\"curr_province\">" + current + "</field></formData></form>" +
                                    "<form name=\"BC428\"><formData index=\"1\"><field name=\"line6150\">"
-                                   "321.00</field></formData></form>" + heldCARRY + "</return></file>");
+                                   "321.00</field></formData></form>" + heldForNextYear + "</return></file>");
     };
     carry(lastYear("bc", "nU"));
     EXPECT_TRUE(ui.alerts.empty()) << ui.alerts[0].message;
@@ -500,7 +487,7 @@ TEST_F(CarryForward, BadFilesAndProvincesAreRefusedSafely) {
     std::string province = scratch("province.X08",
                                    "<file><return><form name=\"ID\"><formData index=\"1\">"
                                    "<field name=\"dec31_province\">ON']|//*|x['</field></formData></form>" +
-                                       heldCARRY + "</return></file>");
+                                       heldForNextYear + "</return></file>");
     carry(province);
     ASSERT_EQ(ui.alerts.size(), 1u);
     EXPECT_EQ(ui.alerts[0].message.rfind("These values of last year's file were not carried forward:\n"

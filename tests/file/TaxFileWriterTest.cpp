@@ -68,7 +68,7 @@ void oldReturn(xmlNodePtr ret, int r) {
     flags(xmlNewChild(ret, nullptr, xc("interviewFlag"), nullptr), t->interviewFlagsTree.get(), 1);
     pages(xmlNewChild(ret, nullptr, xc("interviewPage"), nullptr), t->interviewPages.get(), 1);
     for (FormBase* type : t->allForms.array()) {
-        if (childType(type) || !visible(t, type->formName)) continue;
+        if (childType(type) || !(visible(t, type->formName) || type->keptForNextYear())) continue;
         xmlNodePtr form = nullptr;
         for (std::size_t k = 0; k < type->formDatas.size(); ++k) {
             FormData* copy = type->formDatas[k];
@@ -93,6 +93,7 @@ void oldReturn(xmlNodePtr ret, int r) {
                 field(data, *f, false);
             }
             if (!data && copy->spouseForm && taxpayerNumber == 2) ensureData();
+            if (!data && k == 0 && type->keptForNextYear()) ensureData();
             xmlNodePtr children = nullptr;
             for (int slot = 0; slot < 3; ++slot) {
                 FormDataChild* child = copy->childForms[static_cast<std::size_t>(slot)];

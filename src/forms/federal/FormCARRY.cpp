@@ -119,13 +119,15 @@ void FormCARRY::CNIL4_cal() { setResult(val("line19", "T936")); }
 void FormCARRY::AMT2_cal() { setResult(val("line124", "T691")); }
 void FormCARRY::AMT3_cal() { setResult(val("line129", "T691")); }
 
-// The moving expenses claimed are at most the amount carried forward.
-bool FormCARRY::form_validate(FieldData* f) {
+std::span<const EntryCap> carryClaimCaps() {
     static const EntryCap caps[] = {
         {"moving2", "moving1", "Can't be greater than the unused amount carry forward from last year."},
     };
-    return withinCap(*this, f, caps);
+    return caps;
 }
+
+// The moving expenses claimed are at most the amount carried forward.
+bool FormCARRY::form_validate(FieldData* f) { return withinCap(*this, f, carryClaimCaps()); }
 
 // The inclusion rate of 2000 is blank, 0 (not known) or a rate a 2000 return
 // could have: a fraction typed for a percentage (0.72 for 72%) would make a

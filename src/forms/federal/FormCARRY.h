@@ -1,7 +1,9 @@
 // CARRY: Carry-Forward Amounts.
 #pragma once
 #include <array>
+#include <span>
 
+#include "forms/FormHelpers.h"
 #include "model/FormBase.h"
 namespace qm {
 // The capital gains inclusion rate of 2000 (CARRY `IR`) lay from one half to
@@ -18,6 +20,9 @@ struct CarriedAmount {
     const char* nextYear;
 };
 const std::array<CarriedAmount, 9>& carriedAmounts();
+// The claims of CARRY and what each is held to: the moving expenses claimed, at
+// most the amount carried forward from last year.
+std::span<const EntryCap> carryClaimCaps();
 class FormCARRY : public FormData {
     QM_FORM_METHODS(FormCARRY)
 public:
@@ -42,6 +47,8 @@ public:
 };
 class FormCARRYs : public FormTypeOf<FormCARRY> {
 public:
+    // Next year's carry-forward reads the amounts it leaves.
+    bool keptForNextYear() const override { return true; }
     void init() override;
     void add_cal_srcs() override;
 };

@@ -110,15 +110,17 @@ double calculatedLossLine(std::string_view kind) {
     return workOutLossLine(line, amount, total).amount();
 }
 
-// A claim is at most its total.
-bool FormLOSS::form_validate(FieldData* f) {
+std::span<const EntryCap> lossClaimCaps() {
     static const std::vector<EntryCap> claims = [] {
         std::vector<EntryCap> caps;
         for (const LossLine::Kind& kind : lossKinds())
             caps.push_back({kind.claim.c_str(), kind.total.c_str(), kind.claimCap});
         return caps;
     }();
-    return withinCap(*this, f, claims);
+    return claims;
 }
+
+// A claim is at most its total.
+bool FormLOSS::form_validate(FieldData* f) { return withinCap(*this, f, lossClaimCaps()); }
 
 }  // namespace qm

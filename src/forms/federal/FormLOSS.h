@@ -1,8 +1,10 @@
 // LOSS: Losses of Other Years.
 #pragma once
 #include <cstddef>
+#include <span>
 #include <string_view>
 
+#include "forms/FormHelpers.h"
 #include "forms/federal/LossClaims.h"
 #include "model/FormBase.h"
 namespace qm {
@@ -13,6 +15,9 @@ void linkLossLine(FormBase& type, const LossLine& line);
 // The line of a kind worked out by its own calculation, from the sources
 // `linkLossLine` declares.
 double calculatedLossLine(std::string_view kind);
+
+// The claims of LOSS, each held to the total of its kind.
+std::span<const EntryCap> lossClaimCaps();
 
 class FormLOSS : public FormData {
     QM_FORM_METHODS(FormLOSS)

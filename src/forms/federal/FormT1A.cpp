@@ -351,38 +351,6 @@ void FormT1A::rentalAllowance_claimed_cal() {
     setPoolSums(pool.claimed, rentalAllowanceIncomeField, pool.income);
 }
 
-// The form worked out on a return that is not in the model, line by line as above.
-std::array<double, 5> workOutT1A(const ReturnLine& line, const ReturnLine& total) {
-    auto t1 = [&](const char* l) { return line(l, "T1"); };
-    auto own = [&](const char* f) { return line(f, "T1A"); };
-    // Lines A and B: the incomes and the losses of the sources; the deductions of row 22.
-    double lineA = 0, lineB = own("loss19"), deductions = 0;
-    for (const Row& r : incomeRows()) {
-        const double x = amountOf(r, t1);
-        if (r.row == 22) deductions = pos(x);
-        else lineA += pos(x);
-        if (r.row <= 9) lineB += pos(-x);
-    }
-    for (const char* l : kLossLines) lineB += pos(t1(l));
-    lineB += roundComputed(pos(exemptIncomeOf256(line, total)), 2);  // to the cent, as its line holds it
-    // Lines C to F, and line H: the farming or fishing loss (Section II's lines 1 and 2 netted).
-    const double lineC = pos(lineA - deductions - own("lineNote2"));
-    const double lineD = pos(lineB - lineC);
-    const double farming = t1("line141") + t1("line143");
-    const double lineH = pos(pos(-farming) - pos(farming));
-    const double lineE = std::min(lineD, lineH);
-    const double lineF = pos(lineD - lineE);
-    double restricted = 0;
-    for (const char* form : farmingStatements) restricted += total("line141_1", form);
-    // Each section: its available loss less the three years carried back.
-    const double available[] = {lineF, lineE, pos(-line("line199", "S3")), pos(-total("eighth_gain", "S3")),
-                                pos(-restricted)};
-    std::array<double, 5> results{};
-    for (std::size_t s = 0; s < results.size(); ++s)
-        results[s] = pos(available[s] - (own(kSections[s][0]) + own(kSections[s][1]) + own(kSections[s][2])));
-    return results;
-}
-
 // The three years of a section together are at most the section's available loss.
 bool FormT1A::form_validate(FieldData* f) {
     for (const auto& s : kSections) {

@@ -8,11 +8,6 @@ namespace qm {
 // The fields that hold what each section, I to V, leaves for later years.
 inline constexpr std::array<const char*, 5> t1aResultFields = {"sectionI_result", "sectionII_result", "sectionIII_result",
                                                                "sectionIV_result", "sectionV_result"};
-// T1A worked out on a return that is not in the model (last year's, as its
-// file is read): `line` gives a field of a form's first copy, `total` the field
-// added over the form's copies. Gives the results of sections I to V, in that
-// order.
-std::array<double, 5> workOutT1A(const ReturnLine& line, const ReturnLine& total);
 class FormT1A : public FormData {
     QM_FORM_METHODS(FormT1A)
 public:
@@ -93,6 +88,8 @@ private:
 };
 class FormT1As : public FormTypeOf<FormT1A> {
 public:
+    // Next year's carry-forward reads what each section leaves for later years.
+    bool keptForNextYear() const override { return true; }
     void init() override;
     void add_cal_srcs() override;
 };
