@@ -137,20 +137,20 @@ void addForeignSlipSlots(MethodTable& table, const ForeignSlip& slip) {
 
 void routeCountrySlots(FormData& copy, const ForeignSlip& slip) {
     const int country = countrySlotOf(copy);
+    const bool named = country >= 0 && country < countrySlots;
+    const double above = named ? foreignTaxAbove15(slip) : 0.0;
+    // What the slot of the country receives, field by field.
+    auto amountOf = [&](std::string_view b) {
+        if (b == foreignTaxWithoutIncomeField) return foreignTaxWithoutIncome(slip);
+        if (b == foreignTaxOnOtherIncomeField) return foreignTaxOnOtherIncome(slip);
+        return val(b) - (b == slip.property.tax ? above : 0.0);
+    };
+    // Each slot is stored once, with what it ends with: a slot emptied and filled again would push its readers twice.
     forEachSlotted(slip, [&](const char* b) {
         for (int k = 0; k < countrySlots; ++k)
-            if (FieldData* slot = copy.field(slotOf(b, k))) slot->setFieldValue(formatF0(0));
+            if (FieldData* slot = copy.field(slotOf(b, k)))
+                slot->setFieldValue(named && k == country ? formatF(amountOf(b)) : formatF0(0));
     });
-    if (country < 0 || country >= countrySlots) return;
-    const double above = foreignTaxAbove15(slip);
-    for (const char* b : slip.countryBoxes)
-        if (FieldData* slot = copy.field(slotOf(b, country)))
-            slot->setFieldValue(formatF(val(b) - (std::string_view(b) == slip.property.tax ? above : 0.0)));
-    if (FieldData* slot = copy.field(slotOf(foreignTaxWithoutIncomeField, country)))
-        slot->setFieldValue(formatF(foreignTaxWithoutIncome(slip)));
-    if (slip.otherIncome)
-        if (FieldData* slot = copy.field(slotOf(foreignTaxOnOtherIncomeField, country)))
-            slot->setFieldValue(formatF(foreignTaxOnOtherIncome(slip)));
 }
 
 namespace {
