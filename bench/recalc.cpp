@@ -2,7 +2,8 @@
 // taxpayer, with both returns in use, through the T1, Schedule 1 and the
 // federal worksheet to the refund or balance owing, with 1 to 1,000 copies of
 // the T4, the amount typed into the last one; then the same with a provincial
-// set in use, its tax form, worksheet and schedules recalculated too.
+// set in use, its tax form, worksheet and schedules recalculated too; then the
+// foreign tax typed on a slip with five countries.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "forms/FormFactory.h"
+#include "forms/FormHelpers.h"
 #include "model/Access.h"
 #include "model/Entry.h"
 #include "model/FormBase.h"
@@ -84,16 +86,29 @@ Floor& theFloor() {
     return f;
 }
 
+// An entry measured: the field typed, its two amounts, and what it must reach.
+struct Typed {
+    FormData* copy;
+    FieldData* field;
+    std::string amounts[2];
+};
+
+void run(benchmark::State& state, Model& model, const Typed& typed, FieldData* check);
+
 void run(benchmark::State& state, Model& model, FieldData* check) {
     // Alternate between two amounts in different brackets so that every store changes the chain.
     // With one copy the return's income crosses a bracket at each store, so more of the return
     // moves (about 320 fields recalculated against 250 with ten copies, whose other copies keep
     // the income in the top bracket): that, not a cold path, is why one copy costs the most.
-    const std::string amounts[] = {"52000", "87500.25"};
+    run(state, model, {model.t4, model.box14, {"52000", "87500.25"}}, check);
+}
+
+void run(benchmark::State& state, Model& model, const Typed& typed, FieldData* check) {
+    const std::string* amounts = typed.amounts;
     for (FieldData* reached : {model.refund, check}) {
-        enterValue(model.t4, model.box14, amounts[0]);
+        enterValue(typed.copy, typed.field, amounts[0]);
         double first = reached->numValue;
-        enterValue(model.t4, model.box14, amounts[1]);
+        enterValue(typed.copy, typed.field, amounts[1]);
         if (reached->numValue == first) {
             state.SkipWithError("the amount does not reach the refund or balance owing, or the provincial form");
             return;
@@ -102,7 +117,7 @@ void run(benchmark::State& state, Model& model, FieldData* check) {
     // The fields one entry recalculates, each as many times as it is recalculated.
     std::vector<FieldData*> recalculated;
     watchRecalculations(&recalculated);
-    enterValue(model.t4, model.box14, amounts[0]);
+    enterValue(typed.copy, typed.field, amounts[0]);
     watchRecalculations(nullptr);
     if (const char* dump = std::getenv("QM_RECALC_DUMP"); dump && *dump) {
         std::map<std::string, int> byField;
@@ -117,7 +132,7 @@ void run(benchmark::State& state, Model& model, FieldData* check) {
     theFloor() = {recalculated, total};
     int i = 1;
     for (auto _ : state) {
-        enterValue(model.t4, model.box14, amounts[i]);
+        enterValue(typed.copy, typed.field, amounts[i]);
         i ^= 1;
         benchmark::DoNotOptimize(check->numValue);
     }
@@ -156,18 +171,23 @@ BENCHMARK(BM_T4Box14ToRefund)
     ->Arg(1)->Arg(10)->Arg(100)->Arg(1000)
     ->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
-// Both returns living in Ontario: the Ontario set is switched on in each, and
-// every entry recalculates the tax form, its worksheet and schedules.
-void BM_T4Box14ToRefundWithProvince(benchmark::State& state) {
-    Model& model = theModel(1);
+// Both returns living in Ontario: the Ontario set is switched on in each.
+void moveToOntario() {
     taxpayerNumber = 1;  // a couple changes its province one return at a time
     for (int ret = 1; ret >= 0; --ret) {
         currTaxpayer = ret;
         FormData* id = taxpayerAt(ret)->form("ID")->copy(0);
-        enterValue(id, id->field("dec31_province"), "ON");
+        if (id->field("dec31_province")->value != "ON") enterValue(id, id->field("dec31_province"), "ON");
     }
     taxpayerNumber = 2;
     recal_spouse();
+    currTaxpayer = 0;
+}
+
+// Every entry recalculates the tax form, its worksheet and schedules.
+void BM_T4Box14ToRefundWithProvince(benchmark::State& state) {
+    Model& model = theModel(1);
+    moveToOntario();
     FieldData* tax = findField("line38", "ON428", 0, 0);
     if (!tax) {
         state.SkipWithError("no provincial tax form");
@@ -181,5 +201,47 @@ BENCHMARK(BM_T4Box14ToRefundWithProvince)->Unit(benchmark::kMicrosecond)->Repeti
 void BM_T4Box14ToRefundWithProvinceFloor(benchmark::State& state) { floor(state); }
 BENCHMARK(BM_T4Box14ToRefundWithProvinceFloor)
     ->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The foreign tax on a slip, in Ontario with the five countries each on its copy
+// of T2209 and its T5 (foreign income 10,000 on each): the tax typed on the
+// first country's T5 goes through the slip's country slots, the country's 15%
+// room and line 431 to Schedule 1, the provincial credit and the refund.
+void BM_ForeignSlipTaxToRefund(benchmark::State& state) {
+    Model& model = theModel(1);
+    moveToOntario();
+    Taxpayer* tp = taxpayerAt(0);
+    for (const char* form : {"T5", "T2209"})
+        if (FormItem* row = tp->formList.find(form); row && !row->used) {
+            row->used = true;
+            calExternal(form, 0);
+        }
+    while (tp->form("T5")->copyCount() < countrySlots) tp->addForm("T5");
+    while (tp->form("T2209")->copyCount() < countrySlots) tp->addForm("T2209");
+    for (int k = 0; k < countrySlots; ++k) {
+        FormData* slip = tp->form("T5")->copy(static_cast<std::size_t>(k));
+        FormData* federal = tp->form("T2209")->copy(static_cast<std::size_t>(k));
+        if (k > 0) {
+            enterValue(slip, slip->field("foreign_country"), std::to_string(k));
+            enterValue(federal, federal->field("foreign_country"), std::to_string(k));
+        }
+        enterValue(slip, slip->field("add_box1_num"), "15");
+        enterValue(slip, slip->field("add_box1_amount"), "10000");
+        enterValue(slip, slip->field("add_box2_num"), "16");
+        enterValue(slip, slip->field("add_box2_amount"), "900");
+    }
+    FormData* slip = tp->form("T5")->copy(0);
+    FieldData* credit = findField("line405", "S1", 0, 0);
+    if (!credit) {
+        state.SkipWithError("no Schedule 1");
+        return;
+    }
+    // Both amounts below the 15% of 10,000, so that each store changes the credit.
+    run(state, model, {slip, slip->field("add_box2_amount"), {"1000", "1400.50"}}, credit);
+}
+BENCHMARK(BM_ForeignSlipTaxToRefund)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The floor of the foreign slip's entry.
+void BM_ForeignSlipTaxToRefundFloor(benchmark::State& state) { floor(state); }
+BENCHMARK(BM_ForeignSlipTaxToRefundFloor)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "model/Access.h"
@@ -81,6 +83,22 @@ struct DeferredPushes {
     // then): a rank depends on the links alone.
     unsigned drain = 0;
     unsigned long long rankedLinks = 0;
+    // While the queue drains: each destination whose field every copy of its
+    // multi-copy form was set waiting for, with its form's count of drained
+    // recalculations and its copies' version then. While neither moved, every
+    // one of those copies still waits, and another source of the same
+    // destination (the same line of each of a thousand copies of another form)
+    // need not walk them again.
+    std::unordered_map<const FieldData*, std::pair<unsigned long long, unsigned>> everyCopyWaits;
+    bool everyCopyStillWaits(const FieldData& dest, const FormBase& type) {
+        const std::pair<unsigned long long, unsigned> now{type.drainedRecalculations, type.copiesVersion};
+        auto [at, fresh] = everyCopyWaits.try_emplace(&dest, now);
+        if (fresh || at->second != now) {
+            at->second = now;
+            return false;
+        }
+        return true;
+    }
 } deferred;
 
 // The rank of a field: 0 when it reads no field, else one more than the
@@ -188,8 +206,10 @@ void eachCopyTarget(FieldData& changed, FormBase& type, const FieldData& dest, c
 // The recalculations a change of the field asks for: its destinations, the
 // same-named field of every copy of a multi-copy form, a provincial form's only
 // for the province in use (or, while clearing, a province visited).
+// With `waiting`, the callback sets the fields waiting in the deferred pushes'
+// queue, so a form whose every copy waits already is not walked again.
 template <class Fn>
-void eachPushTarget(FieldData& changed, Fn calculate) {
+void eachPushTarget(FieldData& changed, Fn calculate, bool waiting = false) {
     if (!changed.calculation) return;
     const LinkTable& dests = changed.calculation->destField;
     // The fields that read the changed one of another copy by the form's name,
@@ -219,6 +239,7 @@ void eachPushTarget(FieldData& changed, Fn calculate) {
         } else if (type->formMultiFormData && changed.parent && type == changed.parent->parent && !type->isChild()) {
             eachCopyTarget(changed, *type, *e, readersOfChanged(*type), calculate);
         } else if (type->formMultiFormData) {
+            if (waiting && deferred.everyCopyStillWaits(*e, *type)) continue;
             for (std::size_t k = 0; k < type->formDatas.size(); ++k) {
                 if (FieldData* f = sameFieldIn(*type->formDatas[k], e->fieldName, e)) calculate(f);
             }
@@ -449,6 +470,7 @@ void endDeferredPush() {
             for (std::size_t i = nextPush; i < deferred.fields.size(); ++i) deferred.fields[i]->pushWaits = false;
             deferred.targets.clear([](FieldData* f) { f->recalculationWaits = false; });
             deferred.fields.clear();
+            deferred.everyCopyWaits.clear();
             --deferred.depth;
         }
     } drain;
@@ -464,10 +486,11 @@ void endDeferredPush() {
                     // goes after that recalculation all the same, once.
                     deferred.targets.add(std::max(rankOf(e), deferred.current + 1), e);
                 }
-            });
+            }, true);
         } else if (!deferred.targets.empty()) {
             FieldData* e = deferred.targets.take(deferred.current);
             e->recalculationWaits = false;
+            if (e->parent && e->parent->parent) ++e->parent->parent->drainedRecalculations;
             e->calculate();
         } else {
             break;

@@ -110,6 +110,8 @@ public:
     // a kept total over the copies made before the last change is summed again.
     unsigned copiesVersion = 1;
     void copiesChanged() { ++copiesVersion; }
+    // Counts the fields of its copies that the deferred pushes recalculated.
+    unsigned long long drainedRecalculations = 0;
     // Takes copy k out of the list.
     void unlistCopy(std::size_t k);
     // The kept total of the fields sharing a destination set, made on first use.

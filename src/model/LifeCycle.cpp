@@ -339,7 +339,13 @@ void deleForm(std::string_view formName, int k) {
     }
 
     if (type->copyCount() > 1) {
-        clearFields(name, k);
+        {
+            // What reads the copy is worked out once from its emptied fields: a
+            // line that every copy holds alike (net income on each country's
+            // form) would otherwise push each of its readers once per copy.
+            DeferredPush emptied;
+            clearFields(name, k);
+        }
         if (k == 0) {
             resetSrcFields(name);
             // The shared destination sets refer to the fields of the copy 0 the
@@ -361,7 +367,10 @@ void deleForm(std::string_view formName, int k) {
                 static_cast<std::size_t>(k) < follower->copyCount())
                 deleForm(follower->formName, k);
         // Last, so that a follower's copies read their leader's copies at their new places.
-        recalReadersOfCopies(*type);
+        {
+            DeferredPush readers;
+            recalReadersOfCopies(*type);
+        }
         currForm = name;
         currFormIndex = k < static_cast<int>(type->copyCount()) ? k : k - 1;
         currPageIndex = 1;

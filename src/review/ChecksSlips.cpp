@@ -187,7 +187,7 @@ bool Prescreen::EPSCountries() {
              1, "foreign_country", federal, c + 1);
     }
     for (const ForeignSlip* slip : foreignSlips) {
-        if (slip->countryBoxes.empty() || listedUnused(slip->form)) continue;
+        if (!slip->hasCountryNumber() || listedUnused(slip->form)) continue;
         for (int c = 0, n = copies(slip->form); c < n; ++c) {
             const int k = countrySlot(text(slip->form, "foreign_country", c));
             if (k < 0 || copyOfCountry[static_cast<std::size_t>(k)] != 0) continue;
@@ -209,7 +209,9 @@ bool Prescreen::EPSCountries() {
 // holds the tax. The tax of a slip that shows no such income counts up to the
 // room the country's other slips leave; the part T2209 does not count is named
 // on those slips in the order T2209 reads them, each up to its own tax (the room
-// goes to the later ones), and each is told where the income belongs.
+// goes to the later ones), and each is told where the income belongs. A slip's
+// tax shared with income that is not from property (a T4PS's capital gains) is
+// measured by its share on the income from property alone.
 // The tax typed on T2209 apart from slips counts as typed: where it is more than
 // 15% of the investment income typed beside it, with the other foreign income
 // typed there taken as taxed whole, the copy is named.
@@ -232,7 +234,7 @@ bool Prescreen::EPSForeignTax() {
             double above = num(f, foreignTaxAbove15Field, c);
             const bool withoutIncome = num(f, slip->property.income, c) <= 0;
             if (withoutIncome) {
-                const int k = slip->countryBoxes.empty() ? 0 : countrySlot(text(f, "foreign_country", c));
+                const int k = slip->hasCountryNumber() ? countrySlot(text(f, "foreign_country", c)) : 0;
                 if (k >= 0 && uncounted[static_cast<std::size_t>(k)] >= 0) {
                     double& left = uncounted[static_cast<std::size_t>(k)];
                     above = std::min(above, left);
@@ -244,20 +246,29 @@ bool Prescreen::EPSForeignTax() {
             for (int row = 1; slip->taxCode != 0 && fieldOf(f, format("add_box%d_num", row), c); ++row)
                 if (num(f, format("add_box%d_num", row), c) == slip->taxCode) field = format("add_box%d_amount", row);
             const std::string slipText = "Slip " + copyText(f, c + 1);
+            // Where the income belongs: in the box of income from property, or the other income's box.
+            std::string incomeBox = "box " + std::to_string(slip->incomeBox);
+            if (slip->otherIncome) incomeBox += ", or in box " + std::to_string(slip->otherIncomeBox) + " for capital gains";
+            // The tax the 15% is measured on, where it is shared with other income.
+            std::string share;
+            if (slip->otherIncome && num(f, slip->otherIncome, c) > 0)
+                share = " (its foreign tax is shared between box " + std::to_string(slip->incomeBox) +
+                        " and the capital gains in box " + std::to_string(slip->otherIncomeBox) +
+                        " in proportion to their amounts, and only the share of box " +
+                        std::to_string(slip->incomeBox) + " is held to 15% of it)";
             if (withoutIncome)
                 item(slipText + ": " + money(above) +
                          " of its foreign tax is not counted by the foreign tax credit (line 431 of form T2209). The "
                          "slip shows no foreign income from property, so its tax is measured against 15% of the "
                          "country's foreign income from property on the other slips, less the tax those slips count. "
-                         "The income the tax was paid on belongs on this slip, in box " +
-                         std::to_string(slip->incomeBox) +
+                         "The income the tax was paid on belongs on this slip, in " + incomeBox +
                          ": move it there if it is on another slip. Otherwise you can deduct the part not counted on "
                          "line 232 of form T1 (enter it on form APPENDIX).",
                      0, field, f, c + 1);
             else
                 item(slipText + ": " + money(above) +
                          " of its foreign tax is more than 15% of its foreign income from property, and the foreign "
-                         "tax credit (line 431 of form T2209) does not count it. " + line232,
+                         "tax credit (line 431 of form T2209) does not count it" + share + ". " + line232,
                      0, field, f, c + 1);
         }
     }

@@ -31,10 +31,17 @@ std::vector<Entry> operator+(std::vector<Entry> a, const std::vector<Entry>& b) 
     return a;
 }
 
-std::vector<Entry> t4ps(const char* income, const char* tax) {
+std::vector<Entry> t4ps(const char* income, const char* tax, const char* gains = "") {
     std::vector<Entry> e;
     if (*income) e.push_back({"T4PS", "box37", income});
+    if (*gains) e.push_back({"T4PS", "box38", gains});
     if (*tax) e.push_back({"T4PS", "box39", tax});
+    return e;
+}
+// Copies of T2209 for the countries 1 to 4 beside copy 0.
+std::vector<Entry> fiveCountries() {
+    std::vector<Entry> e;
+    for (int k = 1; k <= 4; ++k) e.push_back({"T2209", "foreign_country", std::to_string(k), k});
     return e;
 }
 std::vector<Entry> typed(const char* investment, const char* tax, const char* employment = "") {
@@ -44,12 +51,14 @@ std::vector<Entry> typed(const char* investment, const char* tax, const char* em
     return e;
 }
 
-std::string above(const char* slip, const char* amount) {
+std::string above(const char* slip, const char* amount, const char* share = "") {
     return "Slip " + std::string(slip) + ": " + amount +
            " of its foreign tax is more than 15% of its foreign income from property, and the foreign tax credit "
-           "(line 431 of form T2209) does not count it. You can deduct it on line 232 of form T1 instead (enter it on "
-           "form APPENDIX).";
+           "(line 431 of form T2209) does not count it" + share + ". You can deduct it on line 232 of form T1 instead "
+           "(enter it on form APPENDIX).";
 }
+const char* const t4psShare = " (its foreign tax is shared between box 37 and the capital gains in box 38 in proportion "
+                              "to their amounts, and only the share of box 37 is held to 15% of it)";
 std::string noIncome(const char* slip, const char* amount, const char* box) {
     return "Slip " + std::string(slip) + ": " + amount +
            " of its foreign tax is not counted by the foreign tax credit (line 431 of form T2209). The slip shows no "
@@ -116,7 +125,21 @@ const std::vector<TaxCase> cases = {
     {"IncomeOnOneT5TaxOnAnother", t5("10000", "") + t5("", "3000", 1), 1500,
      {review("T5", "add_box2_amount", noIncome("T5 (2)", "1,500.00", "15"), 1)}},
     {"T4PSTaxWithoutIncome", t5("10000", "") + t4ps("", "3000"), 1500,
-     {review("T4PS", "box39", noIncome("T4PS (1)", "1,500.00", "37"))}},
+     {review("T4PS", "box39", noIncome("T4PS (1)", "1,500.00", "37, or in box 38 for capital gains"))}},
+    // A T4PS's box 39 is shared between box 37 and the capital gains of box 38
+    // in proportion to their amounts; the 15% reaches box 37's share only, the
+    // gains' share counts whole and takes none of the country's room.
+    {"T4PSGainsAlone", t4ps("", "1500", "10000"), 1500, {}},
+    {"T4PSGainsBesideIncome", t4ps("2000", "1500", "10000"), 1500, {}},  // 250 of tax on 2,000: within 300
+    {"T4PSIncomeShareAbove15", t4ps("2000", "3000", "10000"), 2800,      // 500 on 2,000: 200 above 300
+     {review("T4PS", "box39", above("T4PS (1)", "200.00", t4psShare))}},
+    {"T4PSGainsLeaveTheRoom", t4ps("2000", "1500", "10000") + t5("", "200"), 1550,  // room 300 - 250
+     {review("T5", "add_box2_amount", noIncome("T5 (1)", "150.00", "15"))}},
+    // A capital loss takes no share: the whole tax is on box 37.
+    {"T4PSCapitalLoss", t4ps("10000", "3000", "-5000"), 1500,
+     {review("T4PS", "box39", above("T4PS (1)", "1,500.00"))}},
+    // A T4PS counts for the first country only, whatever copies the other countries have.
+    {"T4PSInOneCountryOfFive", t4ps("10000", "1000", "2000") + fiveCountries(), 1000, {}},
     // Room enough for the whole tax: counted, nothing named.
     {"TaxWithoutIncomeWithinTheRoom", t5("10000", "") + t3("", "1000"), 1000, {}},
     // The slip with income counts 1,000 of its own: 500 of room is left.

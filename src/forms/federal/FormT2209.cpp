@@ -40,7 +40,7 @@ constexpr SlotFamily slotFamilies[] = {{"amountCountry%d", "line10"},
 void linkSlipSlots(FormBase& t, const char* dest, std::span<const SlipBox> boxes) {
     links(t, dest, {"foreign_country"});
     for (const ForeignSlip* slip : foreignSlips)
-        if (!slip->countryBoxes.empty()) t.add_field_src(dest, "foreign_country", slip->form);
+        if (slip->hasCountryNumber()) t.add_field_src(dest, "foreign_country", slip->form);
     for (const SlipBox& b : boxes)
         for (int k = 0; k < countrySlots; ++k) t.add_field_src(dest, format("%@_country%d", b.box, k), b.form);
 }
@@ -49,21 +49,23 @@ void linkSlipSlots(FormBase& t, const char* dest, std::span<const SlipBox> boxes
 using SlipField = const char* (*)(const ForeignSlip&);
 const char* propertyIncome(const ForeignSlip& slip) { return slip.property.income; }
 const char* propertyTax(const ForeignSlip& slip) { return slip.property.tax; }
+const char* otherIncome(const ForeignSlip& slip) { return slip.otherIncome; }
 const char* taxWithoutIncome(const ForeignSlip&) { return foreignTaxWithoutIncomeField; }
-// A slip of the first country only holds the part of its tax above 15% as it stands: the tax it counts is the rest.
-const char* taxAbove15(const ForeignSlip& slip) { return slip.countryBoxes.empty() ? foreignTaxAbove15Field : nullptr; }
+const char* taxOnOtherIncome(const ForeignSlip& slip) { return slip.otherIncome ? foreignTaxOnOtherIncomeField : nullptr; }
+// A slip without a country number holds the part of its tax above 15% as it stands: the tax it counts is the rest.
+const char* taxAbove15(const ForeignSlip& slip) { return slip.hasCountryNumber() ? nullptr : foreignTaxAbove15Field; }
 
 // A line of non-business income or tax: the fields `fields` pick of each foreign
-// slip, from its country slots, or as they stand on a slip of the first country only.
+// slip, from its country slots, or as they stand on a slip without a country number.
 void linkPropertySlips(FormBase& t, const char* dest, std::initializer_list<SlipField> fields) {
     std::vector<SlipBox> slotted;
     for (const ForeignSlip* slip : foreignSlips)
         for (SlipField field : fields)
-            if (!slip->countryBoxes.empty() && field(*slip)) slotted.push_back({field(*slip), slip->form});
+            if (slip->hasCountryNumber() && field(*slip)) slotted.push_back({field(*slip), slip->form});
     linkSlipSlots(t, dest, slotted);
     for (const ForeignSlip* slip : foreignSlips)
         for (SlipField field : fields)
-            if (slip->countryBoxes.empty() && field(*slip)) t.add_field_src(dest, field(*slip), slip->form);
+            if (!slip->hasCountryNumber() && field(*slip)) t.add_field_src(dest, field(*slip), slip->form);
 }
 
 }  // namespace
@@ -102,10 +104,9 @@ void FormT2209::add_fields() {
 void FormT2209s::add_cal_srcs() {
     FormBase& t = *this;
     for (const char* dest : {"uncountedTaxWithoutIncome", "line431"})
-        linkPropertySlips(t, dest, {propertyIncome, propertyTax, taxAbove15, taxWithoutIncome});
+        linkPropertySlips(t, dest, {propertyIncome, propertyTax, taxAbove15, taxWithoutIncome, taxOnOtherIncome});
     links(t, "line431", {"foreign_tax_not_from_slips", "uncountedTaxWithoutIncome"});
-    linkPropertySlips(t, "line433", {propertyIncome});
-    links(t, "line433", {"T4PS box38"});
+    linkPropertySlips(t, "line433", {propertyIncome, otherIncome});
     for (const char* f : incomeNotFromSlips) links(t, "line433", {f});
     linksIfPresent(t, "line433", {"T626 lineE", "T626 lineF"});
     links(t, "line2_2", {"T1 line236", "T1206 line6836", "T1 line244", "T1 line248", "T1 line249", "T1 line250",
@@ -188,10 +189,10 @@ double FormT2209::slips(const char* box, const char* form) {
     const int k = countrySlotOf(*this);
     return k < 0 ? 0 : fieldSumValue(format("%@_country%d", box, k), form);
 }
-// A field of each copy of the slip for this copy's country: from its country slots, or as it stands on a slip of
-// the first country only.
+// A field of each copy of the slip for this copy's country: from its country slots, or as it stands on a slip
+// without a country number, which counts for the first country.
 double FormT2209::slips(const ForeignSlip& slip, const char* field) {
-    if (!slip.countryBoxes.empty()) return slips(field, slip.form);
+    if (slip.hasCountryNumber()) return slips(field, slip.form);
     return countrySlotOf(*this) == 0 ? fieldSumValue(field, slip.form) : 0;
 }
 
@@ -203,6 +204,7 @@ FormT2209::SlipPropertyTax FormT2209::slipPropertyTax() {
         x.counted += slips(*slip, slip->property.tax);
         if (const char* above = taxAbove15(*slip)) x.counted -= slips(*slip, above);
         x.withoutIncome += slips(*slip, foreignTaxWithoutIncomeField);
+        if (slip->otherIncome) x.onOtherIncome += slips(*slip, foreignTaxOnOtherIncomeField);
     }
     return x;
 }
@@ -211,16 +213,18 @@ FormT2209::SlipPropertyTax FormT2209::slipPropertyTax() {
 
 // The tax of the country's slips that show no foreign income from property is measured against the country's
 // income on its other slips: it counts up to the room those slips leave, 15% of the income the country's slips
-// show (a loss shown on a slip lowers it) less the tax the slips with income count against their own. The part
-// above the room is no credit; the review names it on the slips without income.
+// show (a loss shown on a slip lowers it) less the tax on that income the slips with income count against their
+// own. The tax on other income (a T4PS's capital gains) takes none of the room. The part above the room is no
+// credit; the review names it on the slips without income.
 void FormT2209::uncountedTaxWithoutIncome_cal() {
     const SlipPropertyTax x = slipPropertyTax();
-    const double room = std::max(0.0, year::foreignPropertyTaxShare * x.income - x.counted);
+    const double room = std::max(0.0, year::foreignPropertyTaxShare * x.income - (x.counted - x.onOtherIncome));
     setResult(std::max(0.0, x.withoutIncome - room));
 }
 // Line 431: non-business income tax paid to the country. Each slip that shows foreign income from property counts
-// its tax up to 15% of that income; the tax of the slips that show none counts up to the room the others leave;
-// the tax typed here counts as it stands. T4PS slips count for country 0.
+// its tax on that income up to 15% of it, and its tax on other foreign income (a T4PS's capital gains) whole; the
+// tax of the slips that show no income counts up to the room the others leave; the tax typed here counts as it
+// stands. T4PS slips count for country 0.
 void FormT2209::line431_cal() {
     const SlipPropertyTax x = slipPropertyTax();
     setResult(pos(val("foreign_tax_not_from_slips") + x.counted + x.withoutIncome - val("uncountedTaxWithoutIncome")));
@@ -229,8 +233,10 @@ void FormT2209::line431_cal() {
 // credit covers.
 void FormT2209::line433_cal() {
     double x = 0;
-    for (const ForeignSlip* slip : foreignSlips) x += slips(*slip, slip->property.income);
-    if (countrySlotOf(*this) == 0) x += fieldSumValue("box38", "T4PS");
+    for (const ForeignSlip* slip : foreignSlips) {
+        x += slips(*slip, slip->property.income);
+        if (slip->otherIncome) x += slips(*slip, slip->otherIncome);
+    }
     for (const char* f : incomeNotFromSlips) x += val(f);
     x -= std::min(linkedValue("lineE", "T626"), linkedValue("lineF", "T626"));
     setResult(pos(x));

@@ -46,11 +46,12 @@ public:
 private:
     double slips(const char* box, const char* form);
     double slips(const ForeignSlip& slip, const char* field);
-    // The foreign income from property of this country's slips, the tax they count against their own income, and
-    // the tax of the slips that show no such income.
+    // The foreign income from property of this country's slips, the tax they count against their own incomes, of
+    // which the tax on other income, and the tax of the slips that show no income.
     struct SlipPropertyTax {
         double income = 0;
         double counted = 0;
+        double onOtherIncome = 0;
         double withoutIncome = 0;
     };
     SlipPropertyTax slipPropertyTax();

@@ -37,15 +37,20 @@ void FormT4PSs::add_cal_srcs() {
 QM_METHODS_BEGIN(FormT4PS, FormData)
     QM_CAL(foreignTaxAbove15_cal)
     QM_CAL(foreignTaxWithoutIncome_cal)
+    QM_CAL(foreignTaxOnOtherIncome_cal)
     QM_CAL(box12_cal)
 QM_METHODS_END
 
-// The foreign non-business tax above 15% of the foreign non-business income: deducted on line 232, not credited.
+// Box 39 is shared between boxes 37 and 38 in proportion to their amounts. The share of box 37, income from property,
+// above 15% of box 37: deducted on line 232, not credited.
 void FormT4PS::foreignTaxAbove15_cal() { setResult(foreignTaxAbove15(t4psForeign)); }
 
-// The foreign non-business tax where the slip shows no foreign non-business income: measured on T2209 against the
-// room the other slips' income leaves.
+// The foreign non-business tax where the slip shows no foreign non-business income nor capital gains: measured on
+// T2209 against the room the other slips' income leaves.
 void FormT4PS::foreignTaxWithoutIncome_cal() { setResult(foreignTaxWithoutIncome(t4psForeign)); }
+
+// The share of box 39 on the foreign capital gains of box 38: no tax on income from property, counted whole.
+void FormT4PS::foreignTaxOnOtherIncome_cal() { setResult(foreignTaxOnOtherIncome(t4psForeign)); }
 
 // The person's social insurance number.
 void FormT4PS::box12_cal() { storeIdSIN(); }

@@ -9,6 +9,7 @@ public:
     int printNum() override { return -1; }
     void foreignTaxAbove15_cal();
     void foreignTaxWithoutIncome_cal();
+    void foreignTaxOnOtherIncome_cal();
     void box12_cal();
 };
 class FormT4PSs : public FormTypeOf<FormT4PS> {

@@ -85,13 +85,20 @@ void distributeTextRows(FormData& copy, std::initializer_list<const char*> codes
 
 namespace {
 std::string slotOf(const char* box, int k) { return format("%@_country%d", box, k); }
-// Each field of the slip kept in country slots: its country boxes, then the tax without income. None on a slip of
-// the first country only.
+// The fields of the slip's tax it works out itself, besides the tax above 15%: without income, and on other income
+// where the slip has such income.
+template <class Each>
+void forEachTaxPart(const ForeignSlip& slip, Each each) {
+    each(foreignTaxWithoutIncomeField);
+    if (slip.otherIncome) each(foreignTaxOnOtherIncomeField);
+}
+// Each field of the slip kept in country slots: its country boxes, then the parts of its tax. None on a slip
+// without a country number.
 template <class Each>
 void forEachSlotted(const ForeignSlip& slip, Each each) {
-    if (slip.countryBoxes.empty()) return;
+    if (!slip.hasCountryNumber()) return;
     for (const char* b : slip.countryBoxes) each(b);
-    each(foreignTaxWithoutIncomeField);
+    forEachTaxPart(slip, each);
 }
 }  // namespace
 
@@ -100,15 +107,19 @@ void declareForeignSlip(FormData& copy, const ForeignSlip& slip) {
         for (int k = 0; k < countrySlots; ++k) copy.new_field(slotOf(b, k), fieldTypeMoney);
     });
     copy.new_field(foreignTaxAbove15Field, fieldTypeMoney);
-    if (slip.countryBoxes.empty()) copy.new_field(foreignTaxWithoutIncomeField, fieldTypeMoney);
+    if (!slip.hasCountryNumber()) forEachTaxPart(slip, [&](const char* f) { copy.new_field(f, fieldTypeMoney); });
 }
 
 void linkForeignSlip(FormBase& type, const ForeignSlip& slip, std::string_view trigger) {
-    type.add_field_src(foreignTaxAbove15Field, slip.property.income);
-    type.add_field_src(foreignTaxAbove15Field, slip.property.tax);
-    if (slip.countryBoxes.empty()) {
-        type.add_field_src(foreignTaxWithoutIncomeField, slip.property.income);
-        type.add_field_src(foreignTaxWithoutIncomeField, slip.property.tax);
+    // Each part of the tax the slip works out reads the tax and the incomes it is shared between.
+    auto readsTheTax = [&](const char* part) {
+        type.add_field_src(part, slip.property.income);
+        type.add_field_src(part, slip.property.tax);
+        if (slip.otherIncome) type.add_field_src(part, slip.otherIncome);
+    };
+    readsTheTax(foreignTaxAbove15Field);
+    if (!slip.hasCountryNumber()) {
+        forEachTaxPart(slip, readsTheTax);
         return;
     }
     type.add_field_src(trigger, "foreign_country");
@@ -126,27 +137,45 @@ void addForeignSlipSlots(MethodTable& table, const ForeignSlip& slip) {
 
 void routeCountrySlots(FormData& copy, const ForeignSlip& slip) {
     const int country = countrySlotOf(copy);
+    const bool named = country >= 0 && country < countrySlots;
+    const double above = named ? foreignTaxAbove15(slip) : 0.0;
+    // What the slot of the country receives, field by field.
+    auto amountOf = [&](std::string_view b) {
+        if (b == foreignTaxWithoutIncomeField) return foreignTaxWithoutIncome(slip);
+        if (b == foreignTaxOnOtherIncomeField) return foreignTaxOnOtherIncome(slip);
+        return val(b) - (b == slip.property.tax ? above : 0.0);
+    };
+    // Each slot is stored once, with what it ends with: a slot emptied and filled again would push its readers twice.
     forEachSlotted(slip, [&](const char* b) {
         for (int k = 0; k < countrySlots; ++k)
-            if (FieldData* slot = copy.field(slotOf(b, k))) slot->setFieldValue(formatF0(0));
+            if (FieldData* slot = copy.field(slotOf(b, k)))
+                slot->setFieldValue(named && k == country ? formatF(amountOf(b)) : formatF0(0));
     });
-    if (country < 0 || country >= countrySlots) return;
-    const double above = foreignTaxAbove15(slip);
-    for (const char* b : slip.countryBoxes)
-        if (FieldData* slot = copy.field(slotOf(b, country)))
-            slot->setFieldValue(formatF(val(b) - (std::string_view(b) == slip.property.tax ? above : 0.0)));
-    if (FieldData* slot = copy.field(slotOf(foreignTaxWithoutIncomeField, country)))
-        slot->setFieldValue(formatF(foreignTaxWithoutIncome(slip)));
 }
 
+namespace {
+// The slip's tax on its income from property: the whole tax, or, where the slip shows other foreign income too, the
+// share of the income from property in the two (each taken from 0). A slip that shows neither keeps its whole tax
+// here, as tax without income.
+double taxOnPropertyIncome(const ForeignSlip& slip) {
+    const double tax = val(slip.property.tax);
+    const double other = slip.otherIncome ? std::max(0.0, val(slip.otherIncome)) : 0.0;
+    if (other == 0) return tax;
+    const double property = std::max(0.0, val(slip.property.income));
+    return tax * property / (property + other);
+}
+}  // namespace
+
 double foreignTaxAbove15(const ForeignSlip& slip) {
-    const double income = val(slip.property.income), tax = val(slip.property.tax);
-    return std::max(0.0, tax - year::foreignPropertyTaxShare * std::max(0.0, income));
+    const double income = val(slip.property.income);
+    return std::max(0.0, taxOnPropertyIncome(slip) - year::foreignPropertyTaxShare * std::max(0.0, income));
 }
 
 double foreignTaxWithoutIncome(const ForeignSlip& slip) {
     return val(slip.property.income) > 0 ? 0 : foreignTaxAbove15(slip);
 }
+
+double foreignTaxOnOtherIncome(const ForeignSlip& slip) { return val(slip.property.tax) - taxOnPropertyIncome(slip); }
 
 void noteOtherCountry(const FormData& copy, const FieldData* changed) {
     if (changed->fieldName == "foreign_country" && countrySlotOf(copy) > 0)

@@ -46,8 +46,8 @@ struct PropertyForeignTax {
 // A kind of slip whose foreign amounts reach T2209, the federal foreign tax credit.
 struct ForeignSlip {
     const char* form;
-    // The boxes routed into the country slots, income and tax alike; none for a
-    // slip that counts for the first country only.
+    // The boxes routed into the country slots by the slip's own foreign country
+    // number, income and tax alike; none on a slip that carries no such number.
     std::span<const char* const> countryBoxes;
     PropertyForeignTax property;
     // The slip's box number of that income, as the person finds it on the slip.
@@ -56,6 +56,19 @@ struct ForeignSlip {
     // of `taxCode` (0 for a box typed as it stands).
     const char* taxField;
     int taxCode;
+    // Foreign non-business income on the slip that is not income from property
+    // (capital gains), and its box number; null and 0 where the slip has none.
+    // The slip's one tax box is shared between the two incomes in proportion to
+    // their amounts: the share of this one is no tax on income from property,
+    // and counts whole. On a slip with a country number it is one of the
+    // country boxes.
+    const char* otherIncome = nullptr;
+    int otherIncomeBox = 0;
+
+    // Whether the slip names the country of its foreign amounts (its field
+    // foreign_country): they count for that country. A slip without a number
+    // counts for the first country only, its boxes read as they stand.
+    constexpr bool hasCountryNumber() const { return !countryBoxes.empty(); }
 };
 inline constexpr const char* t3CountryBoxes[] = {"box24", "box25", "box33", "box34"};
 inline constexpr const char* t5CountryBoxes[] = {"box15", "box16"};
@@ -67,29 +80,38 @@ inline constexpr ForeignSlip t5Foreign{"T5", t5CountryBoxes, {"box15", "box16"},
 // T5013 and T5013A: foreign non-business income (box 55) and the tax on it (box 81).
 inline constexpr ForeignSlip t5013Foreign{"T5013", partnershipCountryBoxes, {"nonBusi433", "nonBusi431"}, 55, "box81", 0};
 inline constexpr ForeignSlip t5013AForeign{"T5013A", partnershipCountryBoxes, {"nonBusi433", "nonBusi431"}, 55, "box81", 0};
-// T4PS: foreign non-business income (box 37) and the tax on it (box 39), for the first country.
-inline constexpr ForeignSlip t4psForeign{"T4PS", {}, {"box37", "box39"}, 37, "box39", 0};
+// T4PS, no country number: foreign non-business income (box 37) and foreign
+// capital gains (box 38), and the tax on the two (box 39).
+inline constexpr ForeignSlip t4psForeign{"T4PS", {}, {"box37", "box39"}, 37, "box39", 0, "box38", 38};
 // Every such slip: the list T2209 and the review read.
 inline constexpr const ForeignSlip* foreignSlips[] = {&t3Foreign, &t5Foreign, &t5013Foreign, &t5013AForeign,
                                                       &t4psForeign};
 
 // The field of each such slip that holds the part of its tax above 15% of its
-// own income: the whole tax on a slip that shows no such income.
+// own income: the whole tax on income from property on a slip that shows no
+// such income.
 inline constexpr const char* foreignTaxAbove15Field = "foreignTaxAbove15";
 // That part, read from the copy being calculated.
 double foreignTaxAbove15(const ForeignSlip& slip);
 // The tax of a slip that shows no foreign income from property, for T2209 to
 // measure against its country's room: in the country slots
-// "foreignTaxWithoutIncome_country0" ... of a slip with country boxes, as it
-// stands on a slip of the first country only. Nothing on a slip with income.
+// "foreignTaxWithoutIncome_country0" ... of a slip with a country number, as it
+// stands on a slip without one. Nothing on a slip with income.
 inline constexpr const char* foreignTaxWithoutIncomeField = "foreignTaxWithoutIncome";
 // That tax, read from the copy being calculated.
 double foreignTaxWithoutIncome(const ForeignSlip& slip);
-// Declares the country slots of the slip's boxes and the fields of the tax above 15% and without income.
+// The share of the tax that falls on the slip's other foreign income (its
+// `otherIncome`), which the 15% rule does not reach: a field of the slips that
+// have such income, in country slots or as it stands like the tax without income.
+inline constexpr const char* foreignTaxOnOtherIncomeField = "foreignTaxOnOtherIncome";
+// That share, read from the copy being calculated.
+double foreignTaxOnOtherIncome(const ForeignSlip& slip);
+// Declares the country slots of the slip's boxes and the fields of the tax above 15%, without income and on other
+// income.
 void declareForeignSlip(FormData& copy, const ForeignSlip& slip);
 // Links the slots to `trigger`, the trigger to the country number and the
-// boxes, and the tax above 15% (and without income, on a slip of the first
-// country only) to the income and the tax.
+// boxes, and the tax above 15% (and without income and on other income, on a
+// slip without a country number) to the incomes and the tax.
 void linkForeignSlip(FormBase& type, const ForeignSlip& slip, std::string_view trigger);
 // Registers the slots as filled by the trigger.
 void addForeignSlipSlots(MethodTable& table, const ForeignSlip& slip);
@@ -97,8 +119,8 @@ void addForeignSlipSlots(MethodTable& table, const ForeignSlip& slip);
 // "<box>_country0" ... "<box>_country4" of each box is set to "0", then the slot
 // of the copy's country number (its field foreign_country) receives the box's
 // amount as read by the calculation, the tax's slot only the tax that counts for
-// the credit against the slip's own income; the slots of the tax without income
-// likewise. A number that is no word of its list (a file's "7") names no slot.
+// the credit against the slip's own incomes; the slots of the tax without income
+// and on other income likewise. A number that is no word of its list (a file's "7") names no slot.
 void routeCountrySlots(FormData& copy, const ForeignSlip& slip);
 // A change of the slip's foreign country number to another country than the
 // first reminds that one country needs no number.
