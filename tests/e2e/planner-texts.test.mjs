@@ -195,9 +195,12 @@ leaving.forEach(([item, name, file], p) => ['Quit', 'New', 'Open'].forEach((comm
         await page.waitForSelector(sheetNamed(name), { state: 'detached' });
       }
       // The file holds the name typed (and the copies of it on the first
-      // return's forms) and, else, what it held before the planner.
+      // return's forms, T1A's full name among them) and, else, what it held
+      // before the planner.
       const end = saved.indexOf('</return>');
-      const typed = saved.slice(0, end).replace(/(<field name="last_name"[^>]*>)[^<]*</g, '$1Lee<') + saved.slice(end);
+      const typed = saved.slice(0, end)
+        .replace(/(<field name="last_name"[^>]*>)[^<]*</g, '$1Lee<')
+        .replace(/(<form name="T1A"><formData index="1"><field name="name"[^>]*>\S+ )[^<]*</, '$1Lee<') + saved.slice(end);
       assert.notEqual(typed, saved);
       assert.ok(readFileSync(path, 'utf8') === typed, 'the file saved is not the one typed');
     } finally {
