@@ -190,7 +190,21 @@ std::string LastYearFile::xmlNodeValue(xmlNodePtr node, std::string_view field, 
 }
 
 double LastYearFile::xmlFieldAmount(std::string_view field, std::string_view form, int copy, int r) {
-    return shownAmount(xmlFieldValue(field, form, copy, r));
+    return readableAmount(xmlFieldValue(field, form, copy, r), field, form);
+}
+
+// An amount of last year's file that this year's field would refuse (a
+// damaged "3x000.00") is not known: it counts as nil here, is named once among
+// the values not carried, and what was worked out from it is not carried.
+double LastYearFile::readableAmount(const std::string& text, std::string_view field, std::string_view form) {
+    std::string message;
+    // The amount as shownAmount reads it, its dollar sign aside.
+    if (fileValueValid(findField(field, form, 0, currTaxpayer), strip(text, "$"), message)) return shownAmount(text);
+    ++unreadableAmounts_;
+    std::string named = std::string(form) + " " + std::string(field) + ": " + message;
+    if (std::find(refusedValues.begin(), refusedValues.end(), named) == refusedValues.end())
+        refusedValues.push_back(std::move(named));
+    return 0;
 }
 
 double LastYearFile::shownAmount(std::string text) {
@@ -203,7 +217,7 @@ double LastYearFile::xmlFieldTotal(std::string_view field, std::string_view form
     if (!queryName(field) || !queryName(form)) return 0;
     xmlNodeSetPtr set = selectNodes(format("/file/return[%d]/form[@name='%@']/formData/field[@name='%@']", r, form, field));
     double total = 0;
-    for (int i = 0; set && i < set->nodeNr; ++i) total += shownAmount(xmlNodeValue(set->nodeTab[i], field, form));
+    for (int i = 0; set && i < set->nodeNr; ++i) total += readableAmount(xmlNodeValue(set->nodeTab[i], field, form), field, form);
     return total;
 }
 
@@ -632,13 +646,15 @@ void LastYearFile::setSUMValues(int r) {
         if (row.lines.empty()) {
             // Line 6150 of last year's provincial tax form; the province must be one of the thirteen codes.
             std::string province = xmlFieldValue("dec31_province", "ID", 1, r);
-            if (hasProvincialForms(province))
-                putAmount(xmlFieldAmount("line6150", province + "428", 1, r), row.field, "SUM");
+            const int unreadable = unreadableAmounts_;
+            const double amount = hasProvincialForms(province) ? xmlFieldAmount("line6150", province + "428", 1, r) : 0;
+            if (hasProvincialForms(province) && unreadable == unreadableAmounts_) putAmount(amount, row.field, "SUM");
             continue;
         }
+        const int unreadable = unreadableAmounts_;
         double sum = 0;
         for (const char* line : row.lines) sum += xmlFieldAmount(line, row.form, 1, r);
-        putAmount(sum, row.field, "SUM");
+        if (unreadable == unreadableAmounts_) putAmount(sum, row.field, "SUM");
     }
 }
 
@@ -657,7 +673,8 @@ void LastYearFile::setLOSSValues(int r) {
             setLPLvalues(r);
             continue;
         }
-        setCommonValues(r, kind.prefix, static_cast<int>(kind.balances.size()));
+        // A kind whose balances or claim cannot be read stays as this year's LOSS holds it.
+        if (!setCommonValues(r, kind.prefix, static_cast<int>(kind.balances.size()))) continue;
         // Last year's loss of the kind stays as this year's LOSS holds it while it is not known.
         if (!t1a_) continue;
         const T1AResult& result = t1a_->find(kind.t1aResult)->second;
@@ -696,8 +713,12 @@ double LastYearFile::takenLastYear(int r, std::string_view kind) {
     return workOutLossLine(line, amount, total).takenOf(kind);
 }
 
-void LastYearFile::setCommonValues(int r, std::string_view key, int count) {
+bool LastYearFile::setCommonValues(int r, std::string_view key, int count) {
     const LossLine::Kind& kind = lossKindOf(key);
+    // What the kind's balances become, written once all of it could be read.
+    const int unreadable = unreadableAmounts_;
+    std::vector<std::pair<std::string, double>> written;
+    const auto write = [&](double amount, const std::string& field) { written.emplace_back(field, amount); };
     // Only what the kind's line took comes off the years; the rest of the claim stays.
     double claim = takenLastYear(r, key);
     // Net capital losses of 2000 are converted at the person's own inclusion
@@ -712,22 +733,22 @@ void LastYearFile::setCommonValues(int r, std::string_view key, int count) {
         // is not known, it stays as this year's LOSS holds it.
         if (period && i == count && !t1a_) continue;
         if (period && period->ownRate2000() && rate2000 == 0) {
-            putAmount(xmlFieldAmount(period->incurred, "LOSS", 1, r), period->incurred, "LOSS");
+            write(xmlFieldAmount(period->incurred, "LOSS", 1, r), period->incurred);
             continue;
         }
         const double v = xmlFieldAmount(balance, "LOSS", 1, r);
         if (claim > v) {
             // Used up: nothing of it is left for this year.
             claim -= v;
-            if (period) putAmount(0, period->incurred, "LOSS");
-            else if (i > 1) putAmount(0, kind.balances.at(static_cast<std::size_t>(i - 2)), "LOSS");
+            if (period) write(0, period->incurred);
+            else if (i > 1) write(0, kind.balances.at(static_cast<std::size_t>(i - 2)));
             continue;
         }
         const double rest = v - claim;
         const double taken = claim;
         claim = 0;
         if (!period) {
-            if (i > 1) putAmount(rest, kind.balances.at(static_cast<std::size_t>(i - 2)), "LOSS");
+            if (i > 1) write(rest, kind.balances.at(static_cast<std::size_t>(i - 2)));
             continue;
         }
         // A period of net capital losses is kept as incurred: only what the
@@ -740,20 +761,33 @@ void LastYearFile::setCommonValues(int r, std::string_view key, int count) {
                                     : period->toIncurred(v, rate2000);
         const double left =
             taken == 0 ? incurred : rest == 0 ? 0 : std::max(0.0, incurred - period->toIncurred(taken, rate2000));
-        putAmount(left, period->incurred, "LOSS");
+        write(left, period->incurred);
     }
+    return writeIfReadable(unreadable, written);
 }
 
 // The older pool first, then the other; nothing is added to them, and a pool
 // the claim used up is left with nothing.
 void LastYearFile::setLPLvalues(int r) {
     const std::vector<std::string>& pools = lossBalances("limit");
+    const int unreadable = unreadableAmounts_;
+    std::vector<std::pair<std::string, double>> written;
     double claim = takenLastYear(r, "limit");
     for (const std::string& pool : {pools[0], pools[1]}) {
         const double left = xmlFieldAmount(pool, "LOSS", 1, r) - claim;
         claim = std::max(0.0, -left);
-        putAmount(std::max(0.0, left), pool, "LOSS");
+        written.emplace_back(pool, std::max(0.0, left));
     }
+    writeIfReadable(unreadable, written);
+}
+
+// Writes a kind's new LOSS balances, unless an amount they were worked out
+// from could not be read since `unreadable` was counted: then the kind is not
+// known and keeps what this year's LOSS holds.
+bool LastYearFile::writeIfReadable(int unreadable, const std::vector<std::pair<std::string, double>>& written) {
+    if (unreadable != unreadableAmounts_) return false;
+    for (const auto& [field, amount] : written) putAmount(amount, field, "LOSS");
+    return true;
 }
 
 }  // namespace qm

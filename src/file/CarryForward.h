@@ -71,7 +71,8 @@ public:
     void setSUMValues(int r);
     void setLOSSValues(int r);
     void setLPLvalues(int r);
-    void setCommonValues(int r, std::string_view key, int count);
+    // False when the kind could not be read from the file: it then keeps what this year's LOSS holds.
+    bool setCommonValues(int r, std::string_view key, int count);
     // What last year's line took of a kind of losses ("nonCapital"), which
     // comes off that kind's balances.
     double takenLastYear(int r, std::string_view kind);
@@ -107,6 +108,10 @@ private:
     // The claims lowered to what is left of their balances, as "FORM field: before, lowered to after".
     std::vector<std::string> lowered_;
     bool carriedForward_ = false;
+    // How many amounts of last year's file could not be read (see readableAmount).
+    int unreadableAmounts_ = 0;
+    double readableAmount(const std::string& text, std::string_view field, std::string_view form);
+    bool writeIfReadable(int unreadable, const std::vector<std::pair<std::string, double>>& written);
 
     // Stores a text into a copy of a form of the current return when it passes
     // the checks of a typed value and fits its box.
