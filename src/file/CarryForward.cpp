@@ -643,17 +643,16 @@ void LastYearFile::setSUMValues(int r) {
         {"balance4", {"line484_485"}},
     };
     for (const Row& row : rows) {
+        const int unreadable = unreadableAmounts_;
+        double sum = 0;
         if (row.lines.empty()) {
             // Line 6150 of last year's provincial tax form; the province must be one of the thirteen codes.
             std::string province = xmlFieldValue("dec31_province", "ID", 1, r);
-            const int unreadable = unreadableAmounts_;
-            const double amount = hasProvincialForms(province) ? xmlFieldAmount("line6150", province + "428", 1, r) : 0;
-            if (hasProvincialForms(province) && unreadable == unreadableAmounts_) putAmount(amount, row.field, "SUM");
-            continue;
+            if (!hasProvincialForms(province)) continue;
+            sum = xmlFieldAmount("line6150", province + "428", 1, r);
         }
-        const int unreadable = unreadableAmounts_;
-        double sum = 0;
         for (const char* line : row.lines) sum += xmlFieldAmount(line, row.form, 1, r);
+        // A row that adds an amount which is no number is not known.
         if (unreadable == unreadableAmounts_) putAmount(sum, row.field, "SUM");
     }
 }
