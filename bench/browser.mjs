@@ -3,8 +3,10 @@
 //   timed inside the page from leaving the box to the frame drawn after the
 //   change was applied;
 // - a form switch from the navigation list until the new page, with the
-//   program's changes, has been drawn: back and forth between two forms, and
-//   over forms not shown before;
+//   program's changes, has been drawn: back and forth between two forms (the
+//   keyboard in the list, as the press leaves it, and again from a box of the
+//   page, where it lands in a box of the page shown), and over forms not
+//   shown before;
 // Beside each figure: its floor, the browser doing the same on its own in the
 // same run (drawing the changed total; swapping the same page in place), and
 // the program's share, its own CPU time per entry or switch. The machine is
@@ -82,8 +84,11 @@ function typeAndWait(page, amount) {
 // the milliseconds until the form's page is on screen: the frame's page of the
 // new load has taken the program's changes (its boxes have their handlers),
 // the form's name is the editor's label, and the window has been drawn since.
-function switchAndWait(page, form) {
-  return page.evaluate((form) => new Promise((resolve, reject) => {
+// With `fromBox`, the keyboard stays in a box of the page left, as when a
+// command shows another page where the person was typing: the keyboard then
+// lands in a box of the page shown.
+function switchAndWait(page, form, fromBox) {
+  return page.evaluate(({ form, fromBox }) => new Promise((resolve, reject) => {
     const cell = [...document.querySelectorAll('.navigation td')].find((td) => td.textContent === form);
     if (!cell) { reject(new Error('no row ' + form)); return; }
     const frame = () => document.querySelector('.editor-page iframe');
@@ -91,6 +96,7 @@ function switchAndWait(page, form) {
     const shell = window.quillmarkShell;
     const frameReady = shell.frameReady;
     const oldGeneration = frame().contentWindow.quillmarkBridge.generation;
+    if (fromBox) frame().contentDocument.querySelector('input:not([readonly]):not([type="hidden"])').focus();
     const timer = setTimeout(() => { shell.frameReady = frameReady; reject(new Error('form ' + form + ' not shown')); }, 10000);
     let t0 = 0;
     shell.frameReady = function (view, generation, bridge) {
@@ -104,8 +110,11 @@ function switchAndWait(page, form) {
     };
     t0 = performance.now();
     performance.mark('switch-' + form);
+    // The press gives the keyboard to the list, as a person's does; a
+    // dispatched event moves no keyboard of its own.
+    if (!fromBox) cell.closest('[tabindex]').focus();
     cell.dispatchEvent(new MouseEvent('dblclick', { bubbles: true }));
-  }), form);
+  }), { form, fromBox });
 }
 
 // Types a refused amount into line 128 inside the page and resolves with the
@@ -259,6 +268,8 @@ try {
   if (process.env.TRACE) await traced(context, page, process.env.TRACE, backAndForth);
   else await backAndForth();
   const switchCpuEach = (cpuMs(child.pid) - switchCpu) / switches.length;
+  const landed = [];
+  for (let i = 0; i < 20; ++i) landed.push(await switchAndWait(page, i % 2 ? 'ID' : 'T1', true));
   const swapFloor = await swapAlone(page, [addresses.T1, addresses.ID], 20);
   await switchAndWait(page, 'T1');
   await editorFrame(page).locator('input[name="line128"]').waitFor();
@@ -298,6 +309,8 @@ try {
   console.log(`form switch T1/ID: median ${ms(median(switches))}, max ${ms(Math.max(...switches))} (${switches.length} switches); ` +
     `floor, the browser swapping the same page in place: median ${ms(median(swapFloor))}; ` +
     `${share(switchCpuEach, median(switches))}`);
+  console.log(`form switch T1/ID from a box, the keyboard landing in the page shown: median ${ms(median(landed))}, ` +
+    `max ${ms(Math.max(...landed))} (${landed.length} switches)`);
   console.log(`form switch to a form not shown before: median ${ms(median(walk))}, max ${ms(Math.max(...walk))} ` +
     `(${walk.length} forms); floor, the browser swapping the same pages in place, each once: ` +
     `median ${ms(median(walkFloor))}`);
