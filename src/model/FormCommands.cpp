@@ -1,7 +1,6 @@
 #include "model/FormCommands.h"
 
 #include <cctype>
-#include <initializer_list>
 
 #include "model/FormBase.h"
 #include "model/Globals.h"
@@ -13,16 +12,6 @@
 #include "platform/Foundation.h"
 
 namespace qm {
-
-namespace {
-
-bool inList(const std::string& s, std::initializer_list<const char*> list) {
-    for (const char* item : list)
-        if (s == item) return true;
-    return false;
-}
-
-}  // namespace
 
 const char* const childFormRefusal =
     "You cannot directly add a child form (MOTOR, T1139 or T1175).\n\nTo add a child form, turn on the "

@@ -4,11 +4,19 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 namespace qm {
 
 class Taxpayer;
+
+// Whether a name is one of the names listed.
+inline bool inList(const std::string& s, std::initializer_list<const char*> list) {
+    for (const char* item : list)
+        if (s == item) return true;
+    return false;
+}
 
 // The refusal of a child form opened or added by its name.
 extern const char* const childFormRefusal;

@@ -23,12 +23,6 @@ ViewNavigate* viewNavigate = nullptr;
 
 namespace {
 
-bool inList(const std::string& s, std::initializer_list<const char*> list) {
-    for (const char* x : list)
-        if (s == x) return true;
-    return false;
-}
-
 // The interview page shows again without reloading the editor.
 void refreshInterview() {
     if (!viewInterview) return;
