@@ -118,7 +118,10 @@ test('a press beside an open menu only closes it: the entry being typed is kept'
               const before = await around(page);
               const keyboard = await focused(page);
               await openMenu(page, menus[(round + i) % menus.length]);
-              const box = await places[i].boundingBox();
+              // The place as the window stands now: typing into line 128 may have
+              // scrolled the page since the place was found.
+              const place = b.outside ? places[i] : [await b.at(page)].flat()[i] || places[i];
+              const box = await place.boundingBox();
               const [x, y] = b.outside ? [box.x + box.width / 2, -40] : [box.x + box.width / 2, box.y + box.height / 2];
               assert.equal(await page.evaluate(([x, y]) => {
                 const e = document.elementFromPoint(x, y);
