@@ -266,8 +266,9 @@
     rest = { outer: outer, inner: inner };
   }
   // A page's document tells where the person is in it, and takes the
-  // shell's keys (`onKey`) in the pages it holds in frames of its own (the
-  // form pages of a print preview).
+  // shell's keys (`onKey`: Escape and the menus' key equivalents) in the
+  // pages it holds in frames of its own (the paper pages of a print preview,
+  // where a click leaves the keyboard).
   function watchDocument(doc, frame, nested) {
     if (!doc || doc.qmKeyboard) return;
     doc.qmKeyboard = true;
@@ -275,7 +276,8 @@
     doc.addEventListener('keydown', function (ev) {
       if (!/^(Shift|Control|Alt|Meta)$/.test(ev.key)) takenEntry = null;
       noteKey(ev, doc);
-      if (nested && ev.key === 'Escape' && api.onKey && api.onKey(ev)) { ev.preventDefault(); ev.stopPropagation(); }
+      var shellKey = ev.key === 'Escape' || ev.ctrlKey || ev.metaKey;
+      if (nested && shellKey && api.onKey && api.onKey(ev)) { ev.preventDefault(); ev.stopPropagation(); }
     }, true);
     doc.addEventListener('mousedown', function () { refusal = null; commandBox = null; takenEntry = null; landing = null; }, true);
     doc.addEventListener('focusin', function (ev) { if (document.activeElement === frame) noteFocus(frame, ev.target); }, true);

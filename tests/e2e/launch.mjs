@@ -458,6 +458,8 @@ export async function openTaxFile(page, path) {
   await page.locator(`${waitingModal} .panel-name`).fill(path);
   await page.click('.modal-buttons button:text-is("Open")');
   await page.waitForSelector('#modal.hidden', { state: 'attached' });
+  // The file read and its forms listed (or a message about it shown).
+  await waitForQuietWindow(page);
 }
 // Shows the T1 (from the form list), up to its line 128.
 export async function showLine128(page) {

@@ -35,6 +35,7 @@ async function openFile(page, path) {
   await page.locator('.modal-box .panel-name').fill(path);
   await page.click('.modal-buttons button:text-is("Open")');
   await page.waitForSelector('#modal.hidden', { state: 'attached' });
+  assert.equal(await waitForQuietWindow(page), 'quiet');
 }
 
 // Opens a planner from the Tax Return menu, answering Yes to its question if it asks one.

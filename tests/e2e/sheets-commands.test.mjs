@@ -15,7 +15,7 @@ import { readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import {
   startApp, launchBrowser, tempFolder, openMainWindow, menu, windowNamed, editorFrame, waitForLabel, waitForEditorValue,
-  waitForQuietWindow, taxFile, exited, answerPanel, waitingModal, enter, editorBoxes,
+  waitForQuietWindow, taxFile, exited, answerPanel, waitingModal, enter, editorBoxes, focused,
 } from './launch.mjs';
 
 // A couple of Ontario with what each planner needs (as in the sheets' keyboard
@@ -307,6 +307,8 @@ async function runCase(ctx, kind, command, by) {
 
   ctx.written = false;
   ctx.refused = false;
+  // Where the keyboard was as the command was chosen, for a failure to name.
+  const from = JSON.stringify(await focused(page));
   if (by === 'key') await page.keyboard.press(command.key);
   else await menu(page, ...command.menu);
   const state = await answer(ctx, command, what);
@@ -323,7 +325,7 @@ async function runCase(ctx, kind, command, by) {
   assert.equal(state, 'quiet', `${what}: the program ${state}`);
   assert.equal(ctx.child.exitCode, null, `${what}: the program ended`);
   const shows = ctx.refused ? undefined : command.shows;
-  assert.deepEqual(await sheetsShown(page), shows ? [shows] : [], `${what}: the sheets shown`);
+  assert.deepEqual(await sheetsShown(page), shows ? [shows] : [], `${what}: the sheets shown (the keyboard was in ${from})`);
   if (command.name === 'New') {
     await waitForLabel(page, 'ID');
     await waitForEditorValue(page, 'first_name', '');

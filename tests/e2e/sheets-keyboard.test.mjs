@@ -40,6 +40,8 @@ async function openCouple(page, path) {
   await page.locator('.modal-box .panel-name').fill(path);
   await page.click('.modal-buttons button:text-is("Open")');
   await page.waitForSelector('#modal.hidden', { state: 'attached' });
+  // The file read and its forms listed before the list is pressed.
+  assert.equal(await waitForQuietWindow(page), 'quiet');
   await page.dblclick('.navigation td:text-is("T1")');
   await waitForLabel(page, 'T1');
   await editorFrame(page).locator('input[name="line101"]').waitFor();
@@ -261,7 +263,8 @@ for (const size of windowSizes) {
 // A sheet ended by a command (Save, from its key or its menu) gives the
 // keyboard back where it was, as its own Close does; a click on a command not
 // offered over its sheet (Search Forms... over the search) leaves the
-// keyboard in the sheet. Each time the next key reaches it.
+// keyboard in the sheet. Each time the next key reaches it. The key works
+// from a paper page of a print preview too, once a click has put the keyboard there.
 test('a sheet ended by a command gives the keyboard back, and a dimmed command leaves it in the sheet', { timeout: 300000 }, async () => {
   await withMainWindow(windowSizes[0], async (page, { home }) => {
     const path = join(home, 'couple.X09');
@@ -270,12 +273,21 @@ test('a sheet ended by a command gives the keyboard back, and a dimmed command l
     for (const s of sheets.filter((x) => ['Print', 'Print All', 'Search Forms'].includes(x.what || x.name))) {
       const what = s.what || s.name;
       const sheet = windowNamed(page, s.name);
-      for (const by of ['key', 'menu']) {
+      for (const by of s.name === 'Print' ? ['key', 'menu', 'paper page'] : ['key', 'menu']) {
         const box = await toBox(page, 'line128');
         await page.keyboard.press(s.keys);
         await sheet.locator(s.ready).first().waitFor({ timeout: 90000 });
         assert.equal(await waitForQuietWindow(page), 'quiet');
-        if (by === 'key') await page.keyboard.press('Control+s');
+        if (by === 'paper page') {
+          await sheet.frameLocator('iframe').first().frameLocator('iframe').first().locator('body')
+            .click({ position: { x: 40, y: 40 } });
+          assert.equal(await page.evaluate(() => {
+            const f = document.activeElement;
+            const inner = f && f.tagName === 'IFRAME' ? f.contentDocument.activeElement : null;
+            return inner ? inner.tagName : '';
+          }), 'IFRAME', `the click on ${what}'s paper page`);
+        }
+        if (by !== 'menu') await page.keyboard.press('Control+s');
         else await menu(page, 'File', 'Save');
         await sheet.waitFor({ state: 'hidden' });
         assert.equal(await waitForQuietWindow(page), 'quiet');
