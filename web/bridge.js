@@ -184,13 +184,15 @@
   // While the shell says the window takes no more typing (the program gone,
   // or the window moved to another tab), no box of the page takes the focus or a key.
   // (While a menu is open, the keys are the menu's: the shell's keyboard
-  // takes them first, as it watches the page once the page is ready.)
+  // takes them first, as it watches the page once the page is ready.) A
+  // menu's key equivalent is still the window's command.
   function blocked() { return !!(shell && shell.blocked && shell.blocked()); }
   ['keydown', 'keypress', 'beforeinput', 'paste', 'drop'].forEach(function (type) {
     document.addEventListener(type, function (e) {
       if (!blocked()) return;
       e.preventDefault();
       e.stopImmediatePropagation();
+      if (type === 'keydown' && shell.commandKey) shell.commandKey(e);
     }, true);
   });
   // A box behind a message or a sheet that is given the keyboard (the program

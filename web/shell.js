@@ -853,6 +853,10 @@
     }
     return false;
   }
+  // A menu's key equivalent is a command of the window, not a key for what
+  // lies behind a sheet: wherever the keyboard is (in no control at all, as
+  // a control it was in is redrawn), it is chosen as with the mouse.
+  function commandKey(ev) { return !quit && !!menuItemForKey(ev) && handleKey(ev); }
   document.addEventListener('keydown', function (ev) {
     if (quit) return;
     // A key meant for what lies behind a message, a panel or a sheet does
@@ -861,6 +865,7 @@
       ev.preventDefault();
       ev.stopPropagation();
       keyboard.focusHolder();
+      commandKey(ev);
       return;
     }
     if (handleKey(ev)) { ev.preventDefault(); ev.stopPropagation(); }
@@ -1152,6 +1157,7 @@
       return true;
     },
     key: function (ev) { return !quit && handleKey(ev); },
+    commandKey: commandKey,
     print: printDocument,
     frameReady: function (view, generation, bridge) {
       if (printFromLeaving(view, generation, bridge)) return;

@@ -264,7 +264,8 @@ for (const size of windowSizes) {
 // keyboard back where it was, as its own Close does; a click on a command not
 // offered over its sheet (Search Forms... over the search) leaves the
 // keyboard in the sheet. Each time the next key reaches it. The key works
-// from a paper page of a print preview too, once a click has put the keyboard there.
+// from a paper page of a print preview too, once a click has put the keyboard
+// there, and with the keyboard in no control at all (one it was in redrawn).
 test('a sheet ended by a command gives the keyboard back, and a dimmed command leaves it in the sheet', { timeout: 300000 }, async () => {
   await withMainWindow(windowSizes[0], async (page, { home }) => {
     const path = join(home, 'couple.X09');
@@ -273,7 +274,7 @@ test('a sheet ended by a command gives the keyboard back, and a dimmed command l
     for (const s of sheets.filter((x) => ['Print', 'Print All', 'Search Forms'].includes(x.what || x.name))) {
       const what = s.what || s.name;
       const sheet = windowNamed(page, s.name);
-      for (const by of s.name === 'Print' ? ['key', 'menu', 'paper page'] : ['key', 'menu']) {
+      for (const by of ['key', 'menu', 'no control', ...(s.name === 'Print' ? ['paper page'] : [])]) {
         const box = await toBox(page, 'line128');
         await page.keyboard.press(s.keys);
         await sheet.locator(s.ready).first().waitFor({ timeout: 90000 });
@@ -287,7 +288,15 @@ test('a sheet ended by a command gives the keyboard back, and a dimmed command l
             return inner ? inner.tagName : '';
           }), 'IFRAME', `the click on ${what}'s paper page`);
         }
-        if (by !== 'menu') await page.keyboard.press('Control+s');
+        if (by === 'no control') {
+          // Control held, then the control with the keyboard let go of it, then S.
+          await page.keyboard.down('Control');
+          assert.equal(await page.evaluate(() => { document.activeElement.blur(); return document.activeElement.tagName; }), 'BODY');
+          await page.keyboard.press('s');
+          await page.keyboard.up('Control');
+        } else if (by !== 'menu') {
+          await page.keyboard.press('Control+s');
+        }
         else await menu(page, 'File', 'Save');
         await sheet.waitFor({ state: 'hidden' });
         assert.equal(await waitForQuietWindow(page), 'quiet');
