@@ -857,6 +857,8 @@
   // lies behind a sheet: wherever the keyboard is (in no control at all, as
   // a control it was in is redrawn), it is chosen as with the mouse.
   function commandKey(ev) { return !quit && !!menuItemForKey(ev) && handleKey(ev); }
+  // The shell's keys typed in a page: in the page's own window, or in a frame the page holds.
+  function shellKey(ev) { return !quit && handleKey(ev); }
   document.addEventListener('keydown', function (ev) {
     if (quit) return;
     // A key meant for what lies behind a message, a panel or a sheet does
@@ -870,7 +872,7 @@
     }
     if (handleKey(ev)) { ev.preventDefault(); ev.stopPropagation(); }
   }, true);
-  keyboard.onKey = function (ev) { return !quit && handleKey(ev); };
+  keyboard.onKey = shellKey;
   // ----- modal alerts and panels -----
   function showModal(m) {
     var box = document.getElementById('modal');
@@ -1156,7 +1158,7 @@
       setTimeout(keyboard.focusHolder, 0);
       return true;
     },
-    key: function (ev) { return !quit && handleKey(ev); },
+    key: shellKey,
     commandKey: commandKey,
     print: printDocument,
     frameReady: function (view, generation, bridge) {

@@ -452,14 +452,14 @@ export const caret = (page) => page.evaluate(() => {
 });
 export const menusOpen = (page) => page.locator('.menu.open').count();
 
-// Opens a tax file with File > Open.
+// Opens a tax file with File > Open; resolves with the window's state once
+// the program has read it ('quiet', or 'message' when it says something of it).
 export async function openTaxFile(page, path) {
   await menu(page, 'File', 'Open...');
   await page.locator(`${waitingModal} .panel-name`).fill(path);
   await page.click('.modal-buttons button:text-is("Open")');
   await page.waitForSelector('#modal.hidden', { state: 'attached' });
-  // The file read and its forms listed (or a message about it shown).
-  await waitForQuietWindow(page);
+  return waitForQuietWindow(page);
 }
 // Shows the T1 (from the form list), up to its line 128.
 export async function showLine128(page) {

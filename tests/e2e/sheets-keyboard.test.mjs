@@ -17,6 +17,7 @@ import { join } from 'node:path';
 import {
   withMainWindow, windowSizes, windowNamed, editorFrame, focused, tabTo, waitForQuietWindow, waitForLabel, menu,
   modalShown, editorValue, editorBoxes, tempFolder, plannerCouple, printDialogTakesKeyboard, forgetPrint, printingEnded,
+  openTaxFile,
 } from './launch.mjs';
 
 const shots = tempFolder('qm-sheets-shots-');
@@ -36,12 +37,8 @@ const menusOpen = (page) => page.locator('.menu.open').count();
 
 // Opens the file: the keyboard goes back to its first name box.
 async function openCouple(page, path) {
-  await menu(page, 'File', 'Open...');
-  await page.locator('.modal-box .panel-name').fill(path);
-  await page.click('.modal-buttons button:text-is("Open")');
-  await page.waitForSelector('#modal.hidden', { state: 'attached' });
   // The file read and its forms listed before the list is pressed.
-  assert.equal(await waitForQuietWindow(page), 'quiet');
+  assert.equal(await openTaxFile(page, path), 'quiet');
   await page.dblclick('.navigation td:text-is("T1")');
   await waitForLabel(page, 'T1');
   await editorFrame(page).locator('input[name="line101"]').waitFor();
@@ -288,16 +285,17 @@ test('a sheet ended by a command gives the keyboard back, and a dimmed command l
             return inner ? inner.tagName : '';
           }), 'IFRAME', `the click on ${what}'s paper page`);
         }
-        if (by === 'no control') {
+        if (by === 'menu') {
+          await menu(page, 'File', 'Save');
+        } else if (by === 'no control') {
           // Control held, then the control with the keyboard let go of it, then S.
           await page.keyboard.down('Control');
           assert.equal(await page.evaluate(() => { document.activeElement.blur(); return document.activeElement.tagName; }), 'BODY');
           await page.keyboard.press('s');
           await page.keyboard.up('Control');
-        } else if (by !== 'menu') {
+        } else {
           await page.keyboard.press('Control+s');
         }
-        else await menu(page, 'File', 'Save');
         await sheet.waitFor({ state: 'hidden' });
         assert.equal(await waitForQuietWindow(page), 'quiet');
         assert.deepEqual(await focused(page), box, `Save by ${by} over ${what}`);
