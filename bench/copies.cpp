@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -112,11 +115,16 @@ void BM_T2209CopyEntry(benchmark::State& state) {
     fill(count);
     FormData* first = taxpayerAt(0)->form("T2209")->copy(0);
     FieldData* tax = first->field("foreign_tax_not_from_slips");
-    const char* amounts[] = {"100", "140.50"};
+    const char* amounts[] = {"120", "140.50"};
     std::vector<FieldData*> recalculated;
     watchRecalculations(&recalculated);
     enterValue(first, tax, amounts[0]);
     watchRecalculations(nullptr);
+    if (const char* dump = std::getenv("QM_RECALC_DUMP"); dump && *dump) {
+        std::map<std::string, int> byField;
+        for (FieldData* f : recalculated) ++byField[f->parent->formName() + " " + std::string(f->fieldName)];
+        for (auto& [name, n] : byField) std::fprintf(stderr, "%5d %s\n", n, name.c_str());
+    }
     std::sort(recalculated.begin(), recalculated.end());
     const std::size_t total = recalculated.size();
     recalculated.erase(std::unique(recalculated.begin(), recalculated.end()), recalculated.end());
