@@ -4,9 +4,15 @@
 // copy of T2036, which follows the T2209 copies one for one, has its country's
 // amounts to find again. The deletion must grow in line with the copies; the
 // floor printed beside it is the same return's copies all recalculated once
-// (calExternal of each copy of T2036), measured in the same run.
+// (calExternal of each copy of T2036), measured in the same run. Then one
+// amount typed on the first copy of the same return.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -98,5 +104,48 @@ BENCHMARK(BM_DeleteFirstT2209Copy)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
+
+// An amount typed on the first copy of T2209 in the same return: the foreign tax
+// goes through line 431 and the country's slots to Schedule 1, the provincial
+// credit and the refund. The slots are combined over the copies, so the entry
+// must not grow with them. The floor printed beside it is the fields the entry
+// recalculated, each recalculated once more with nothing to push.
+void BM_T2209CopyEntry(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    fill(count);
+    FormData* first = taxpayerAt(0)->form("T2209")->copy(0);
+    FieldData* tax = first->field("foreign_tax_not_from_slips");
+    const char* amounts[] = {"120", "140.50"};
+    std::vector<FieldData*> recalculated;
+    watchRecalculations(&recalculated);
+    enterValue(first, tax, amounts[0]);
+    watchRecalculations(nullptr);
+    if (const char* dump = std::getenv("QM_RECALC_DUMP"); dump && *dump) {
+        std::map<std::string, int> byField;
+        for (FieldData* f : recalculated) ++byField[f->parent->formName() + " " + std::string(f->fieldName)];
+        for (auto& [name, n] : byField) std::fprintf(stderr, "%5d %s\n", n, name.c_str());
+    }
+    std::sort(recalculated.begin(), recalculated.end());
+    const std::size_t total = recalculated.size();
+    recalculated.erase(std::unique(recalculated.begin(), recalculated.end()), recalculated.end());
+    std::vector<double> entries, floors;
+    int i = 1;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        enterValue(first, tax, amounts[i]);
+        entries.push_back(msSince(start) * 1000);
+        i ^= 1;
+        state.PauseTiming();
+        const auto floorStart = std::chrono::steady_clock::now();
+        for (FieldData* f : recalculated) f->calculate();
+        floors.push_back(msSince(floorStart) * 1000);
+        state.ResumeTiming();
+    }
+    state.counters["entry_us"] = median(entries);
+    state.counters["floor_us"] = median(floors);
+    state.counters["recalculated"] = static_cast<double>(total);
+    state.counters["fields"] = static_cast<double>(recalculated.size());
+}
+BENCHMARK(BM_T2209CopyEntry)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -83,6 +83,14 @@ double sumRows(const char* pattern, int first, int last) {
     return total;
 }
 
+double selfEmploymentIncome() {
+    return val("line135", "T1") + val("line137", "T1") + val("line139", "T1") + val("line141", "T1") +
+           val("line143", "T1") - fieldSumValue("box24", "T3");
+}
+void linkSelfEmploymentIncome(FormBase& type, std::string_view dest) {
+    links(type, dest, {"T1 line135", "T1 line137", "T1 line139", "T1 line141", "T1 line143", "T3 box24"});
+}
+
 int printSetUpInProvince(const FormData& copy, const char* code, std::initializer_list<const char*> keys) {
     if (!copy.parent || copy.parent->internalField) return -1;
     for (const char* key : keys)

@@ -110,6 +110,12 @@ inline std::string identificationName() { return joinNonBlank({textOf("first_nam
 void declareIdentification(FormData& copy, std::initializer_list<const char*> fields);
 void linkIdentification(FormBase& type);
 void addIdentification(MethodTable& table);
+// Self-employment income for the Canada Pension Plan, inside a calculation: the net business, professional,
+// commission, farming and fishing income of T1 lines 135 to 143, without the foreign business income of trusts
+// (T3 box 24) that line 135 holds. A trust's business is not the beneficiary's: it earns no contributions.
+double selfEmploymentIncome();
+// Links `dest` to the sources of selfEmploymentIncome.
+void linkSelfEmploymentIncome(FormBase& type, std::string_view dest);
 // A resource box over every T5013A and T101 slip of the return, inside a calculation.
 inline double resourceSlipTotal(std::string_view box) { return fieldSumValue(box, "T5013A") + fieldSumValue(box, "T101"); }
 

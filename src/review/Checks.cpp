@@ -17,7 +17,7 @@
 
 namespace qm {
 
-const std::array<Prescreen::Check, 80> Prescreen::preScreening = {
+const std::array<Prescreen::Check, 82> Prescreen::preScreening = {
     &Prescreen::savedValuesFit,
     &Prescreen::EPSOAS,        &Prescreen::EPSCPP,          &Prescreen::EPSSpouseName, &Prescreen::EPS121,
     &Prescreen::EPSMarried,    &Prescreen::EPSSpouseIncome, &Prescreen::EPSSpouseUCCB, &Prescreen::EPSSpouseAmount,
@@ -38,7 +38,8 @@ const std::array<Prescreen::Check, 80> Prescreen::preScreening = {
     &Prescreen::EPSLogging,    &Prescreen::EPST1_DD,        &Prescreen::EPST1032,      &Prescreen::EPST1005,
     &Prescreen::EPST4164,      &Prescreen::EPSRC267,        &Prescreen::EPSRC268,      &Prescreen::EPSRC269,
     &Prescreen::EPSRCForms,    &Prescreen::EPSF253,         &Prescreen::EPSF219,       &Prescreen::EPSF256,
-    &Prescreen::EPST776,       &Prescreen::EPSCountries,    &Prescreen::EPSForeignTax,
+    &Prescreen::EPST776,       &Prescreen::EPSCountries,    &Prescreen::EPSForeignTax,     &Prescreen::EPSForeignParts,
+    &Prescreen::EPSForeignBusinessTax,
 };
 
 const std::array<Prescreen::Check, 9> Prescreen::eligibility = {

@@ -27,7 +27,7 @@ public:
 
     // The fixed order of the run: the pre-screening checks (first the values
     // saved before entry held them to a rule), then the eligibility checks.
-    static const std::array<Check, 80> preScreening;
+    static const std::array<Check, 82> preScreening;
     static const std::array<Check, 9> eligibility;
 
     // Values saved before entry held them to a rule it now has: named on their forms.
@@ -136,6 +136,8 @@ public:
     bool EPSRRSP();
     bool EPSCountries();
     bool EPSForeignTax();
+    bool EPSForeignParts();
+    bool EPSForeignBusinessTax();
     bool EPSS11();
     bool EPSQCCPP();
 

@@ -246,14 +246,15 @@ bool Prescreen::EPSForeignTax() {
             for (int row = 1; slip->taxCode != 0 && fieldOf(f, format("add_box%d_num", row), c); ++row)
                 if (num(f, format("add_box%d_num", row), c) == slip->taxCode) field = format("add_box%d_amount", row);
             const std::string slipText = "Slip " + copyText(f, c + 1);
-            // Where the income belongs: in the box of income from property, or the other income's box.
+            // Where the income belongs: in the box of income from property, or where the slip's foreign capital
+            // gains are.
             std::string incomeBox = "box " + std::to_string(slip->incomeBox);
-            if (slip->otherIncome) incomeBox += ", or in box " + std::to_string(slip->otherIncomeBox) + " for capital gains";
+            if (slip->otherIncome) incomeBox += ", or in " + std::string(slip->otherIncomeName) + " for capital gains";
             // The tax the 15% is measured on, where it is shared with other income.
             std::string share;
             if (slip->otherIncome && num(f, slip->otherIncome, c) > 0)
                 share = " (its foreign tax is shared between box " + std::to_string(slip->incomeBox) +
-                        " and the capital gains in box " + std::to_string(slip->otherIncomeBox) +
+                        " and the capital gains in " + slip->otherIncomeName +
                         " in proportion to their amounts, and only the share of box " +
                         std::to_string(slip->incomeBox) + " is held to 15% of it)";
             if (withoutIncome)
@@ -288,6 +289,69 @@ bool Prescreen::EPSForeignTax() {
                  "is no credit: if it was paid on that income, lower the foreign tax typed by " + money(above) +
                  ". " + line232,
              0, "foreign_tax_not_from_slips", federal, c + 1);
+    }
+    return true;
+}
+
+// A slip's foreign income is part of an income box of the slip: the foreign
+// capital gains or losses of the slip's whole gain (T4PS box 38 of box 34, the
+// foreign part of a T3's box 21), a T4PS's foreign non-business income of its
+// other employment income (box 37 of box 35). A foreign part the whole does not
+// hold is in no income line, and the foreign tax credit counts it only as far
+// as the whole holds it: named on the slip.
+bool Prescreen::EPSForeignParts() {
+    for (const ForeignSlip* slip : foreignSlips) {
+        const char* f = slip->form;
+        if (listedUnused(f)) continue;
+        for (int c = 0, n = copies(f); c < n; ++c) {
+            const std::string slipText = "Slip " + copyText(f, c + 1);
+            if (slip->otherIncome) {
+                const double part = num(f, slip->otherIncome, c), whole = num(f, slip->otherIncomeWhole, c);
+                if (roundTo(withinWhole(part, whole) - part, 2) != 0)
+                    item(slipText + ": " + slip->otherIncomeName + " (" + money(part) +
+                             "), its foreign capital gains or losses, is not within the capital gains or losses of "
+                             "box " + std::string(slip->otherIncomeWhole).substr(3) + " (" + money(whole) +
+                             "), which hold them. The foreign tax credit (line 433 of form T2209) counts the foreign "
+                             "part only as far as that box holds it. Check both amounts against the slip.",
+                         0, slip->otherIncome, f, c + 1);
+            }
+            if (slip->propertyIncomeWhole) {
+                const double part = num(f, slip->property.income, c), whole = num(f, slip->propertyIncomeWhole, c);
+                if (roundTo(part - whole, 2) > 0)
+                    item(slipText + ": box " + std::to_string(slip->incomeBox) + " (" + money(part) +
+                             "), its foreign non-business income, is more than box " +
+                             std::to_string(slip->propertyIncomeWholeBox) + " (" + money(whole) +
+                             "), which holds it. The foreign tax credit (line 433 of form T2209) counts the foreign "
+                             "income only as far as that box holds it. Check both amounts against the slip.",
+                         0, slip->property.income, f, c + 1);
+            }
+        }
+    }
+    return true;
+}
+
+// Foreign business income tax on a partnership slip (box 82) is credited
+// against the net foreign business income it was paid on, which the slip does
+// not show: it is typed on the country's copy of T2209. Named on the slip while
+// that copy has none.
+bool Prescreen::EPSForeignBusinessTax() {
+    const char* federal = "T2209";
+    std::array<bool, countrySlots> typed{};  // whether the country's copies of T2209 have it typed
+    for (int c = 0, n = copies(federal); c < n; ++c) {
+        const int k = countrySlot(text(federal, "foreign_country", c));
+        if (k >= 0 && !zero(federal, "net_foreign_business_income_not_from_slips", c))
+            typed[static_cast<std::size_t>(k)] = true;
+    }
+    for (const char* f : {"T5013", "T5013A"}) {
+        if (listedUnused(f)) continue;
+        for (int c = 0, n = copies(f); c < n; ++c) {
+            const int k = countrySlot(text(f, "foreign_country", c));
+            if (zero(f, "box82", c) || (k >= 0 && typed[static_cast<std::size_t>(k)])) continue;
+            item("Slip " + copyText(f, c + 1) + " shows foreign business income tax in box 82. Enter the net "
+                     "foreign business income it was paid on in form T2209 (net foreign business income not from "
+                     "slips), on the copy of the slip's country: without it the tax gives no foreign tax credit.",
+                 0, "box82", f, c + 1);
+        }
     }
     return true;
 }

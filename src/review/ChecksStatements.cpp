@@ -150,8 +150,12 @@ bool Prescreen::EPSSelfEmploy() {
                                            {"line166", "line139", "139"},
                                            {"line168", "line141", "141"},
                                            {"line170", "line143", "143"}};
-    for (const auto& p : pairs)
-        if ((!zero("T1", p[0]) || !zero("T1", p[1])) && !EPSSelfEmployField(p[2])) return false;
+    // A trust's foreign business income (T3 box 24) on line 135 is not the person's business.
+    const double trustBusiness = sum("T3", "box24");
+    for (const auto& p : pairs) {
+        const double net = num("T1", p[1]) - (std::string_view(p[1]) == "line135" ? trustBusiness : 0.0);
+        if ((!zero("T1", p[0]) || roundTo(net, 2) != 0) && !EPSSelfEmployField(p[2])) return false;
+    }
 
     Taxpayer* t = currentTaxpayer();
     if (!t) return true;

@@ -80,6 +80,13 @@ std::string slipCountry(const char* slip, int k) {
            ", which no copy of form T2209 has: its foreign income and tax reach no foreign tax credit. Give a copy of "
            "T2209 that number, or correct the slip's country number.";
 }
+// A slip's foreign capital gains or losses outside the box of the whole gain.
+std::string foreignPart(const char* slip, const char* part, const char* amount, const char* box, const char* whole) {
+    return "Slip " + std::string(slip) + " (1): " + part + " (" + amount +
+           "), its foreign capital gains or losses, is not within the capital gains or losses of box " + box + " (" +
+           whole + "), which hold them. The foreign tax credit (line 433 of form T2209) counts the foreign part only "
+           "as far as that box holds it. Check both amounts against the slip.";
+}
 // A second copy of T2209 with the country number of the first.
 std::string sharedCountry(int k) {
     return "Form T2209 (2) has the foreign country number " + std::to_string(k) +
@@ -267,6 +274,35 @@ const std::vector<Case> federalCases = {
     {"TwoCopiesOfTwoCountries", &P::EPSCountries,
      {{"T2209", "foreign_tax_not_from_slips", "100"}, {"T2209", "foreign_country", "3", 1}},
      {}},
+    // A slip's foreign gain or income is part of a box of its income: a part the box does not hold is named.
+    {"T4PSForeignGainsWithoutBox34", &P::EPSForeignParts, {{"T4PS", "box38", "10000"}},
+     {review("T4PS", "box38", foreignPart("T4PS", "box 38", "10,000.00", "34", "0.00"))}},
+    {"T4PSForeignGainsWithinBox34", &P::EPSForeignParts, {{"T4PS", "box34", "10000"}, {"T4PS", "box38", "10000"}}, {}},
+    {"T4PSForeignLossWithinBox34", &P::EPSForeignParts, {{"T4PS", "box34", "-4000"}, {"T4PS", "box38", "-3000"}}, {}},
+    {"T4PSForeignLossBesideAGain", &P::EPSForeignParts, {{"T4PS", "box34", "1000"}, {"T4PS", "box38", "-3000"}},
+     {review("T4PS", "box38", foreignPart("T4PS", "box 38", "-3,000.00", "34", "1,000.00"))}},
+    {"T3ForeignGainsAboveBox21", &P::EPSForeignParts, {{"T3", "box21", "1000"}, {"T3", "box21_foreign", "3000"}},
+     {review("T3", "box21_foreign", foreignPart("T3", "the foreign part of box 21", "3,000.00", "21", "1,000.00"))}},
+    {"T4PSForeignIncomeAboveBox35", &P::EPSForeignParts, {{"T4PS", "box35", "1000"}, {"T4PS", "box37", "2000"}},
+     {review("T4PS", "box37",
+             "Slip T4PS (1): box 37 (2,000.00), its foreign non-business income, is more than box 35 (1,000.00), "
+             "which holds it. The foreign tax credit (line 433 of form T2209) counts the foreign income only as far "
+             "as that box holds it. Check both amounts against the slip.")}},
+    // Foreign business income tax of a partnership slip needs the income typed on T2209.
+    {"PartnershipBusinessTaxWithoutIncome", &P::EPSForeignBusinessTax, {{"T5013", "box82", "300"}},
+     {review("T5013", "box82",
+             "Slip T5013 (1) shows foreign business income tax in box 82. Enter the net foreign business income it "
+             "was paid on in form T2209 (net foreign business income not from slips), on the copy of the slip's "
+             "country: without it the tax gives no foreign tax credit.")}},
+    {"PartnershipBusinessTaxWithItsIncome", &P::EPSForeignBusinessTax,
+     {{"T5013", "box82", "300"}, {"T2209", "net_foreign_business_income_not_from_slips", "2000"}}, {}},
+    {"PartnershipBusinessTaxOfAnotherCountry", &P::EPSForeignBusinessTax,
+     {{"T5013A", "box82", "300"}, {"T5013A", "foreign_country", "2"}, {"T2209", "foreign_country", "2", 1},
+      {"T2209", "net_foreign_business_income_not_from_slips", "2000"}},
+     {review("T5013A", "box82",
+             "Slip T5013A (1) shows foreign business income tax in box 82. Enter the net foreign business income it "
+             "was paid on in form T2209 (net foreign business income not from slips), on the copy of the slip's "
+             "country: without it the tax gives no foreign tax credit.")}},
     {"HomeBuyersRepaymentOnLine262", &P::EPSRRSP, {{"S7", "line262", "100"}},
      {review("S7", "line262",
              "The total of lines 246 and 262 is greater than line 5 (form S7). There is not enough RRSP contribution "

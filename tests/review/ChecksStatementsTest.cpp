@@ -119,6 +119,18 @@ TEST_F(ReviewTest, SelfEmploymentLinesEachAskTheirQuestions) {
     EXPECT_EQ(found[6].text.substr(0, 52), "You claimed self-employment income on line 137 but d");
 }
 
+// A trust's foreign business income (T3 box 24) is on line 135 but is no business of the person's: nothing is
+// asked for it alone, and the questions come back with income of the person's own business beside it.
+TEST_F(ReviewTest, TrustBusinessIncomeAsksNothing) {
+    put({{"T3", "add_box1_num", "24"}, {"T3", "add_box1_amount", "1000"}});
+    EXPECT_DOUBLE_EQ(qm::currentTaxpayer()->form("T1")->copy(0)->field("line135")->numValue, 1000);
+    EXPECT_TRUE(check(&P::EPSSelfEmploy).empty());
+    put({{"T5013", "box35", "500"}});
+    const std::vector<Item> found = check(&P::EPSSelfEmploy);
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found[0].field, "self_employ_province");
+}
+
 // A statement not in use keeps its period untested.
 TEST_F(ReviewTest, PeriodOfAFormNotInUseIsNotTested) {
     put(period("T2124", 0, "2009-06-01", "2009-06-01"));

@@ -67,6 +67,8 @@ std::string noIncome(const char* slip, const char* amount, const char* box) {
            "this slip, in box " + box + ": move it there if it is on another slip. Otherwise you can deduct the part "
            "not counted on line 232 of form T1 (enter it on form APPENDIX).";
 }
+// Where a T3's foreign income belongs: never a capital gain in box 25.
+const char* const t3Boxes = "25, or in the foreign part of box 21 for capital gains";
 std::string typedAbove(const char* amount) {
     return std::string("Form T2209 (1): ") + amount +
            " of the foreign tax typed on it is more than 15% of the foreign investment income typed on it, and the "
@@ -119,7 +121,7 @@ const std::vector<TaxCase> cases = {
     // income counts up to the 15% the slips with income leave unused, 1,500 of
     // 10,000, so no tax escapes the 15%.
     {"IncomeOnT5TaxOnT3", t5("10000", "") + t3("", "3000"), 1500,
-     {review("T3", "add_box2_amount", noIncome("T3 (1)", "1,500.00", "25"))}},
+     {review("T3", "add_box2_amount", noIncome("T3 (1)", "1,500.00", t3Boxes))}},
     {"IncomeOnT3TaxOnT5", t3("10000", "") + t5("", "3000"), 1500,
      {review("T5", "add_box2_amount", noIncome("T5 (1)", "1,500.00", "15"))}},
     {"IncomeOnOneT5TaxOnAnother", t5("10000", "") + t5("", "3000", 1), 1500,
@@ -138,27 +140,33 @@ const std::vector<TaxCase> cases = {
     // A capital loss takes no share: the whole tax is on box 37.
     {"T4PSCapitalLoss", t4ps("10000", "3000", "-5000"), 1500,
      {review("T4PS", "box39", above("T4PS (1)", "1,500.00"))}},
+    // A T3's foreign capital gain (box 21, all of it foreign by the footnotes) takes the share of box 34 on
+    // the gain, counted whole; nothing is named.
+    {"T3GainsAlone",
+     {{"T3", "box21", "10000"}, {"T3", "box21_foreign", "10000"}, {"T3", "add_box1_num", "34"},
+      {"T3", "add_box1_amount", "1500"}},
+     1500, {}},
     // A T4PS counts for the first country only, whatever copies the other countries have.
     {"T4PSInOneCountryOfFive", t4ps("10000", "1000", "2000") + fiveCountries(), 1000, {}},
     // Room enough for the whole tax: counted, nothing named.
     {"TaxWithoutIncomeWithinTheRoom", t5("10000", "") + t3("", "1000"), 1000, {}},
     // The slip with income counts 1,000 of its own: 500 of room is left.
     {"RoomPartlyUsed", t5("10000", "1000") + t3("", "3000"), 1500,
-     {review("T3", "add_box2_amount", noIncome("T3 (1)", "2,500.00", "25"))}},
+     {review("T3", "add_box2_amount", noIncome("T3 (1)", "2,500.00", t3Boxes))}},
     // Two slips without income share the room of 1,500: the 1,500 not counted is
     // named on them in the order T2209 reads them, each up to its own tax.
     {"TwoSlipsShareTheRoom", t5("10000", "") + t3("", "1000") + t5("", "2000", 1), 1500,
-     {review("T3", "add_box2_amount", noIncome("T3 (1)", "1,000.00", "25")),
+     {review("T3", "add_box2_amount", noIncome("T3 (1)", "1,000.00", t3Boxes)),
       review("T5", "add_box2_amount", noIncome("T5 (2)", "500.00", "15"), 1)}},
     // No slip of the country shows income: no room, nothing counted.
-    {"TaxWithoutIncomeAnywhere", t3("", "3000"), 0, {review("T3", "add_box2_amount", noIncome("T3 (1)", "3,000.00", "25"))}},
+    {"TaxWithoutIncomeAnywhere", t3("", "3000"), 0, {review("T3", "add_box2_amount", noIncome("T3 (1)", "3,000.00", t3Boxes))}},
     {"PartnershipTaxWithoutIncome", partnership("T5013", "", "300"), 0,
      {review("T5013", "box81", noIncome("T5013 (1)", "300.00", "55"))}},
     // Another country's income gives no room.
     {"IncomeOfAnotherCountry",
      t5("10000", "") + t3("", "3000") +
          std::vector<Entry>{{"T3", "foreign_country", "1"}, {"T2209", "foreign_country", "1", 1}},
-     0, {review("T3", "add_box2_amount", noIncome("T3 (1)", "3,000.00", "25"))}},
+     0, {review("T3", "add_box2_amount", noIncome("T3 (1)", "3,000.00", t3Boxes))}},
     // The tax typed on T2209 apart from slips stays as typed; the part above 15%
     // of the investment income typed beside it is named.
     {"TaxTypedOnTheFormAt30Percent", typed("10000", "3000"), 3000, {review("T2209", "foreign_tax_not_from_slips", typedAbove("1,500.00"))}},

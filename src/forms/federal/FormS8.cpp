@@ -20,10 +20,11 @@ constexpr double contributionRate = year::s8ContributionRate;
 constexpr double employeeRate = year::cppEmployeeRate;
 constexpr double basicExemption = year::cppBasicExemption;
 
-// Self-employment lines of the T1 return.
-double selfEmployment() {
-    return val("line135", "T1") + val("line137", "T1") + val("line139", "T1") + val("line141", "T1") +
-           val("line143", "T1") + val("line122", "T1");
+// Self-employment income and the partnership income of line 122.
+double selfEmployment() { return selfEmploymentIncome() + val("line122", "T1"); }
+void linkSelfEmployment(FormBase& t, std::string_view dest) {
+    linkSelfEmploymentIncome(t, dest);
+    links(t, dest, {"T1 line122"});
 }
 
 }  // namespace
@@ -64,10 +65,8 @@ void FormS8::add_fields() {
 
 void FormS8s::add_cal_srcs() {
     FormBase& t = *this;
-    const std::initializer_list<std::string_view> selfEmployed = {"T1 line122", "T1 line135", "T1 line137",
-                                                                   "T1 line139", "T1 line141", "T1 line143"};
     links(t, "prorate", {"ID DOB_year", "ID DOB_month", "ID deceased_month", "T4A(P) exemptMonth"});
-    links(t, "line1", selfEmployed);
+    linkSelfEmployment(t, "line1");
     links(t, "line1", {"prorate"});
     linksIfPresent(t, "line373", {"CPT20 line10"});
     links(t, "line3", {"line1", "line373"});
@@ -82,7 +81,7 @@ void FormS8s::add_cal_srcs() {
                          "Sfield QC_qualifier"});
     linksIfPresent(t, "line9_1", {"Sfield line5548", "Sfield line5549"});
     links(t, "line9", {"line9_1"});
-    links(t, "line10", selfEmployed);
+    linkSelfEmployment(t, "line10");
     linksIfPresent(t, "line10", {"CPT20 line10", "CPT20 line11"});
     links(t, "line10", {"line8", "line9"});
     links(t, "line11_1", {"line10"});

@@ -18,14 +18,9 @@ using year::cppEmployeeRate;
 // Contributions under both the CPP and the QPP: the Quebec column (lines 7 to 14) applies.
 bool bothPlans() { return val("QC_qualifier", "Sfield") == 1; }
 
-// Net business, professional, commission, farming and fishing income.
-double selfEmployment() {
-    return val("line135", "T1") + val("line137", "T1") + val("line139", "T1") + val("line141", "T1") +
-           val("line143", "T1");
-}
 
 // Self-employment and elected earnings, floored as a whole.
-double otherEarnings() { return pos(selfEmployment() + val("line122", "T1") + val("line10", "CPT20")); }
+double otherEarnings() { return pos(selfEmploymentIncome() + val("line122", "T1") + val("line10", "CPT20")); }
 
 const char* const yearlyMaxima[] = {"part1_line1_1", "part1_line2_1", "part1_line3_1", "part1_line5_1"};
 
@@ -57,19 +52,17 @@ void FormT2204::add_fields() {
 
 void FormT2204s::add_cal_srcs() {
     FormBase& t = *this;
-    const std::initializer_list<std::string_view> selfEmployed = {"T1 line135", "T1 line137", "T1 line139",
-                                                                   "T1 line141", "T1 line143"};
     links(t, "month", {"ID DOB_year", "ID DOB_month", "T4A(P) exemptMonth", "ID deceased_year", "ID deceased_month"});
     links(t, "trigger", {"Sfield QC_qualifier", "ID dec31_province_internal", "T4 box16", "T4 box17",
                          "S8 CPPContributionLimit", "month"});
-    links(t, "trigger", selfEmployed);
+    linkSelfEmploymentIncome(t, "trigger");
     // The yearly maxima are written by trigger_cal; trigger is their source in name only.
     FormData* first = copy(0);
     for (const char* f : yearlyMaxima) setSource(first->field(f), "trigger", first->field("trigger"));
 
     links(t, "part1_line1", {"Sfield QC_qualifier", "part1_line1_1", "T4 line5554", "T1 line122", "CPT20 line10",
                              "S8 CPPContributionLimit", "S8 prorate"});
-    links(t, "part1_line1", selfEmployed);
+    linkSelfEmploymentIncome(t, "part1_line1");
     links(t, "part1_line2", {"Sfield QC_qualifier", "part1_line2_1"});
     links(t, "part1_line3", {"part1_line1", "part1_line2", "part1_line3_1"});
     links(t, "part1_line4", {"Sfield QC_qualifier", "T4 CPPQPPContribution"});
@@ -81,7 +74,7 @@ void FormT2204s::add_cal_srcs() {
     linksIfPresent(t, "part1_line8", {"Sfield line5548"});
     links(t, "part1_line9", {"Sfield QC_qualifier", "part1_line1_1", "part1_line7", "part1_line8", "T1 line122",
                              "CPT20 line10"});
-    links(t, "part1_line9", selfEmployed);
+    linkSelfEmploymentIncome(t, "part1_line9");
     links(t, "part1_line10", {"Sfield QC_qualifier", "part1_line2_1"});
     links(t, "part1_line11", {"part1_line9", "part1_line10", "part1_line3_1"});
     links(t, "part1_line12", {"Sfield QC_qualifier", "T4 CPPQPPContribution"});
@@ -153,7 +146,7 @@ void FormT2204::trigger_cal() {
     const double limit = val("CPPContributionLimit", "S8");
     const double months = val("month");
     const bool qppOnly = !province("QC") && fieldSumValue("box16", "T4") == 0 &&
-                         fieldSumValue("box17", "T4") != 0 && selfEmployment() == 0;
+                         fieldSumValue("box17", "T4") != 0 && selfEmploymentIncome() == 0;
     double share = 0;
     if (bothPlans() || qppOnly)
         share = 1;

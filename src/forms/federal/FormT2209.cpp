@@ -49,7 +49,11 @@ void linkSlipSlots(FormBase& t, const char* dest, std::span<const SlipBox> boxes
 using SlipField = const char* (*)(const ForeignSlip&);
 const char* propertyIncome(const ForeignSlip& slip) { return slip.property.income; }
 const char* propertyTax(const ForeignSlip& slip) { return slip.property.tax; }
-const char* otherIncome(const ForeignSlip& slip) { return slip.otherIncome; }
+// The slip's income from property as line 433 counts it: as far as the slip's income box holds it, where it has one.
+const char* countedIncome(const ForeignSlip& slip) {
+    return slip.propertyIncomeWhole ? foreignIncomeWithinField : slip.property.income;
+}
+const char* taxableGain(const ForeignSlip& slip) { return slip.otherIncome ? foreignTaxableGainField : nullptr; }
 const char* taxWithoutIncome(const ForeignSlip&) { return foreignTaxWithoutIncomeField; }
 const char* taxOnOtherIncome(const ForeignSlip& slip) { return slip.otherIncome ? foreignTaxOnOtherIncomeField : nullptr; }
 // A slip without a country number holds the part of its tax above 15% as it stands: the tax it counts is the rest.
@@ -106,7 +110,8 @@ void FormT2209s::add_cal_srcs() {
     for (const char* dest : {"uncountedTaxWithoutIncome", "line431"})
         linkPropertySlips(t, dest, {propertyIncome, propertyTax, taxAbove15, taxWithoutIncome, taxOnOtherIncome});
     links(t, "line431", {"foreign_tax_not_from_slips", "uncountedTaxWithoutIncome"});
-    linkPropertySlips(t, "line433", {propertyIncome, otherIncome});
+    linkPropertySlips(t, "line433", {countedIncome, taxableGain});
+    links(t, "line433", {"S3 line199"});
     for (const char* f : incomeNotFromSlips) links(t, "line433", {f});
     linksIfPresent(t, "line433", {"T626 lineE", "T626 lineF"});
     links(t, "line2_2", {"T1 line236", "T1206 line6836", "T1 line244", "T1 line248", "T1 line249", "T1 line250",
@@ -128,7 +133,7 @@ void FormT2209s::add_cal_srcs() {
     links(t, "Mline5_3", {"Mline2_3"});
     links(t, "line5", {"line5_1", "line5_2", "line5_3"});
     links(t, "Mline5", {"line5_1", "line5_2", "Mline5_3"});
-    links(t, "line6", {"line5_1", "S1 line429"});
+    links(t, "line6", {"line5_1"});
     links(t, "line7", {"line5", "line6"});
     links(t, "Mline7", {"Mline5", "line6"});
     links(t, "line8_1", {"line5_3", "line6"});
@@ -229,14 +234,18 @@ void FormT2209::line431_cal() {
     const SlipPropertyTax x = slipPropertyTax();
     setResult(pos(val("foreign_tax_not_from_slips") + x.counted + x.withoutIncome - val("uncountedTaxWithoutIncome")));
 }
-// Line 433: net foreign non-business income (T4PS capital gains with it), less the income the overseas employment
-// credit covers.
+// Line 433: net foreign non-business income, each slip's as far as its income boxes hold it, with the taxable part
+// of the slips' foreign capital gains, less the income the overseas employment credit covers. A foreign capital
+// loss lowers it only as far as it lowers net income: beyond the year's other taxable gains (line 199 of
+// Schedule 3 below 0) it is a net capital loss.
 void FormT2209::line433_cal() {
-    double x = 0;
+    double x = 0, gains = 0;
     for (const ForeignSlip* slip : foreignSlips) {
-        x += slips(*slip, slip->property.income);
-        if (slip->otherIncome) x += slips(*slip, slip->otherIncome);
+        x += slips(*slip, countedIncome(*slip));
+        if (slip->otherIncome) gains += slips(*slip, foreignTaxableGainField);
     }
+    if (gains < 0) gains = std::min(0.0, gains + pos(-val("line199", "S3")));
+    x += gains;
     for (const char* f : incomeNotFromSlips) x += val(f);
     x -= std::min(linkedValue("lineE", "T626"), linkedValue("lineF", "T626"));
     setResult(pos(x));
@@ -282,10 +291,10 @@ void FormT2209::line5_3_cal() { setResult(val("line2_3")); }
 void FormT2209::Mline5_3_cal() { setResult(val("Mline2_3")); }
 void FormT2209::line5_cal() { setShare(val("line5_1"), val("line5_2"), val("line5_3")); }
 void FormT2209::Mline5_cal() { setShare(val("line5_1"), val("line5_2"), val("Mline5_3")); }
-// Line 6: 48 % of the net federal tax, when there is foreign business income.
-void FormT2209::line6_cal() {
-    if (val("line5_1") != 0) setResult(val("line429", "S1") * year::foreignBusinessTaxShare); else setResult0(0);
-}
+// Line 6: the additional tax on income not earned in a province. The business income of a resident of a province
+// is earned in it unless the business has an establishment outside Canada, which this return does not allocate:
+// nil, so that the limit of line 7 is the business income's share of the basic federal tax alone.
+void FormT2209::line6_cal() { setResult0(0); }
 void FormT2209::line7_cal() { setResult(val("line5") + val("line6")); }
 void FormT2209::Mline7_cal() { setResult(val("Mline5") + val("line6")); }
 // Line 8: basic federal tax and line 6, less the non-business credit.

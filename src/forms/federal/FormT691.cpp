@@ -175,7 +175,6 @@ void FormT691s::add_cal_srcs() {
     links(t, "line64", {"line59", "line63"});
     links(t, "line65", {"line124"});
     links(t, "line66", {"line64", "line65"});
-    linkIfPresent(t, "line67", "line5_1", "T2209");
     links(t, "line67", {"line66"});
     links(t, "line68", {"T2038(IND) line7"});
     links(t, "line69", {"line66", "line67", "line68"});
@@ -218,8 +217,7 @@ void FormT691s::add_cal_srcs() {
     links(t, "line101", {"T1206 line12"});
     links(t, "line102", {"line100", "line101"});
     links(t, "line103", {"line95", "line91"});
-    linkIfPresent(t, "line104", "line5_1", "T2209");
-    links(t, "line104", {"line95", "line102"});
+    links(t, "line104", {"line102"});
     links(t, "line105", {"line103", "line104"});
     links(t, "line106", {"line95", "T1206 line14"});
     links(t, "line6791", {"line105", "line106"});
@@ -571,10 +569,10 @@ void FormT691::line64_cal() { setResult(pos(val("line59") - val("line63"))); }
 void FormT691::line65_cal() { setResult(val("line124")); }
 // Line 66: line 64 minus line 65.
 void FormT691::line66_cal() { setResult(pos(val("line64") - val("line65"))); }
-// Line 67: 48 % of line 66 when there is foreign business income.
-void FormT691::line67_cal() {
-    resultUnless(linkedSum("line5_1", "T2209") == 0, year::foreignBusinessTaxShare * val("line66"));
-}
+// Line 67: the additional tax on income not earned in a province. A resident of a province earns all of the
+// income in that province, foreign business income with it, unless the business has an establishment outside
+// Canada, which this return does not allocate: nil.
+void FormT691::line67_cal() { setResult0(0); }
 // Line 68: investment tax credit (T2038(IND) line 7).
 void FormT691::line68_cal() { setResult(val("line7", "T2038(IND)")); }
 // Line 69: add lines 66 to 68.
@@ -657,10 +655,8 @@ void FormT691::line102_cal() { setResult(val("line100") + val("line101")); }
 void FormT691::line103_cal() {
     resultUnless(val("line95") == 0, val("line91"));
 }
-// Line 104: 48 % of line 102, when minimum tax applies and there is foreign business income.
-void FormT691::line104_cal() {
-    resultUnless(val("line95") == 0 || linkedSum("line5_1", "T2209") == 0, year::foreignBusinessTaxShare * val("line102"));
-}
+// Line 104: the additional tax on income not earned in a province, on line 102: nil, as on line 67.
+void FormT691::line104_cal() { setResult0(0); }
 // Line 105: add lines 103 and 104.
 void FormT691::line105_cal() { setResult(val("line103") + val("line104")); }
 // Line 106: T1206 line 14, when minimum tax applies.

@@ -47,6 +47,7 @@ void FormT3::add_fields() {
     for (const char* b : {"box49", "box50", "box51", "box23", "box32", "box39"})
         new_field(b, fieldTypeMoney, subTypePercentage);
     new_field("box21", fieldTypeMoney, subTypePercentageNegative);  // capital gains
+    new_field("box21_foreign", fieldTypeMoney, subTypePercentageNegative);  // its foreign part, by the footnotes
     new_field("box30", fieldTypeMoney, subTypePercentage);
     new_field("box26", fieldTypeMoney, subTypePercentage);  // other income
     new_field("trust_year_ending_year", fieldTypeText);

@@ -38,6 +38,8 @@ QM_METHODS_BEGIN(FormT4PS, FormData)
     QM_CAL(foreignTaxAbove15_cal)
     QM_CAL(foreignTaxWithoutIncome_cal)
     QM_CAL(foreignTaxOnOtherIncome_cal)
+    QM_CAL(foreignTaxableGain_cal)
+    QM_CAL(foreignIncomeWithin_cal)
     QM_CAL(box12_cal)
 QM_METHODS_END
 
@@ -51,6 +53,12 @@ void FormT4PS::foreignTaxWithoutIncome_cal() { setResult(foreignTaxWithoutIncome
 
 // The share of box 39 on the foreign capital gains of box 38: no tax on income from property, counted whole.
 void FormT4PS::foreignTaxOnOtherIncome_cal() { setResult(foreignTaxOnOtherIncome(t4psForeign)); }
+
+// The taxable half of the foreign capital gains or losses of box 38, as far as box 34 holds them.
+void FormT4PS::foreignTaxableGain_cal() { setResult(foreignTaxableGain(t4psForeign)); }
+
+// The foreign non-business income of box 37, as far as box 35 holds it.
+void FormT4PS::foreignIncomeWithin_cal() { setResult(foreignIncomeWithin(t4psForeign)); }
 
 // The person's social insurance number.
 void FormT4PS::box12_cal() { storeIdSIN(); }

@@ -10,6 +10,8 @@ public:
     void foreignTaxAbove15_cal();
     void foreignTaxWithoutIncome_cal();
     void foreignTaxOnOtherIncome_cal();
+    void foreignTaxableGain_cal();
+    void foreignIncomeWithin_cal();
     void box12_cal();
 };
 class FormT4PSs : public FormTypeOf<FormT4PS> {

@@ -90,7 +90,10 @@ std::string slotOf(const char* box, int k) { return format("%@_country%d", box, 
 template <class Each>
 void forEachTaxPart(const ForeignSlip& slip, Each each) {
     each(foreignTaxWithoutIncomeField);
-    if (slip.otherIncome) each(foreignTaxOnOtherIncomeField);
+    if (slip.propertyIncomeWhole) each(foreignIncomeWithinField);
+    if (!slip.otherIncome) return;
+    each(foreignTaxOnOtherIncomeField);
+    each(foreignTaxableGainField);
 }
 // Each field of the slip kept in country slots: its country boxes, then the parts of its tax. None on a slip
 // without a country number.
@@ -115,15 +118,23 @@ void linkForeignSlip(FormBase& type, const ForeignSlip& slip, std::string_view t
     auto readsTheTax = [&](const char* part) {
         type.add_field_src(part, slip.property.income);
         type.add_field_src(part, slip.property.tax);
-        if (slip.otherIncome) type.add_field_src(part, slip.otherIncome);
+        if (!slip.otherIncome) return;
+        type.add_field_src(part, slip.otherIncome);
+        type.add_field_src(part, slip.otherIncomeWhole);
     };
     readsTheTax(foreignTaxAbove15Field);
     if (!slip.hasCountryNumber()) {
-        forEachTaxPart(slip, readsTheTax);
+        forEachTaxPart(slip, [&](const char* part) {
+            if (part != std::string_view(foreignIncomeWithinField)) return readsTheTax(part);
+            type.add_field_src(part, slip.property.income);
+            type.add_field_src(part, slip.propertyIncomeWhole);
+        });
         return;
     }
     type.add_field_src(trigger, "foreign_country");
     for (const char* b : slip.countryBoxes) type.add_field_src(trigger, b);
+    if (slip.otherIncome) type.add_field_src(trigger, slip.otherIncomeWhole);
+    if (slip.propertyIncomeWhole) type.add_field_src(trigger, slip.propertyIncomeWhole);
     forEachSlotted(slip, [&](const char* b) {
         for (int k = 0; k < countrySlots; ++k) type.add_field_src(slotOf(b, k), trigger);
     });
@@ -143,6 +154,8 @@ void routeCountrySlots(FormData& copy, const ForeignSlip& slip) {
     auto amountOf = [&](std::string_view b) {
         if (b == foreignTaxWithoutIncomeField) return foreignTaxWithoutIncome(slip);
         if (b == foreignTaxOnOtherIncomeField) return foreignTaxOnOtherIncome(slip);
+        if (b == foreignTaxableGainField) return foreignTaxableGain(slip);
+        if (b == foreignIncomeWithinField) return foreignIncomeWithin(slip);
         return val(b) - (b == slip.property.tax ? above : 0.0);
     };
     // Each slot is stored once, with what it ends with: a slot emptied and filled again would push its readers twice.
@@ -176,6 +189,20 @@ double foreignTaxWithoutIncome(const ForeignSlip& slip) {
 }
 
 double foreignTaxOnOtherIncome(const ForeignSlip& slip) { return val(slip.property.tax) - taxOnPropertyIncome(slip); }
+
+double withinWhole(double part, double whole) {
+    if (part > 0) return std::min(part, std::max(0.0, whole));
+    if (part < 0) return std::max(part, std::min(0.0, whole));
+    return 0;
+}
+
+double foreignIncomeWithin(const ForeignSlip& slip) {
+    return withinWhole(val(slip.property.income), val(slip.propertyIncomeWhole));
+}
+
+double foreignTaxableGain(const ForeignSlip& slip) {
+    return year::capitalGainsInclusionRate * withinWhole(val(slip.otherIncome), val(slip.otherIncomeWhole));
+}
 
 void noteOtherCountry(const FormData& copy, const FieldData* changed) {
     if (changed->fieldName == "foreign_country" && countrySlotOf(copy) > 0)

@@ -57,32 +57,43 @@ struct ForeignSlip {
     const char* taxField;
     int taxCode;
     // Foreign non-business income on the slip that is not income from property
-    // (capital gains), and its box number; null and 0 where the slip has none.
+    // (capital gains or losses), where the person finds it on the slip, and the
+    // box of the slip's whole gain it is part of; null where the slip has none.
     // The slip's one tax box is shared between the two incomes in proportion to
     // their amounts: the share of this one is no tax on income from property,
-    // and counts whole. On a slip with a country number it is one of the
-    // country boxes.
+    // and counts whole. The gain counts in the foreign income at its taxable
+    // part, as far as the whole gain holds it.
     const char* otherIncome = nullptr;
-    int otherIncomeBox = 0;
+    const char* otherIncomeName = nullptr;
+    const char* otherIncomeWhole = nullptr;
+    // The box of the slip's income that holds the income from property, where
+    // the slip has one (a T4PS's box 35 holds box 37).
+    const char* propertyIncomeWhole = nullptr;
+    int propertyIncomeWholeBox = 0;
 
     // Whether the slip names the country of its foreign amounts (its field
     // foreign_country): they count for that country. A slip without a number
     // counts for the first country only, its boxes read as they stand.
     constexpr bool hasCountryNumber() const { return !countryBoxes.empty(); }
 };
-inline constexpr const char* t3CountryBoxes[] = {"box24", "box25", "box33", "box34"};
+inline constexpr const char* t3CountryBoxes[] = {"box24", "box25", "box33", "box34", "box21_foreign"};
 inline constexpr const char* t5CountryBoxes[] = {"box15", "box16"};
 inline constexpr const char* partnershipCountryBoxes[] = {"nonBusi431", "nonBusi433", "busi431"};
-// T3: foreign non-business income (box 25) and the tax on it (box 34).
-inline constexpr ForeignSlip t3Foreign{"T3", t3CountryBoxes, {"box25", "box34"}, 25, "box34", 34};
+// T3: foreign non-business income (box 25) and the tax on it (box 34), and the foreign part of the capital gains
+// of box 21, which the slip's footnotes tell.
+inline constexpr ForeignSlip t3Foreign{"T3",    t3CountryBoxes,  {"box25", "box34"},
+                                       25,      "box34",         34,
+                                       "box21_foreign", "the foreign part of box 21", "box21"};
 // T5: foreign income (box 15) and the tax on it (box 16).
 inline constexpr ForeignSlip t5Foreign{"T5", t5CountryBoxes, {"box15", "box16"}, 15, "box16", 16};
 // T5013 and T5013A: foreign non-business income (box 55) and the tax on it (box 81).
 inline constexpr ForeignSlip t5013Foreign{"T5013", partnershipCountryBoxes, {"nonBusi433", "nonBusi431"}, 55, "box81", 0};
 inline constexpr ForeignSlip t5013AForeign{"T5013A", partnershipCountryBoxes, {"nonBusi433", "nonBusi431"}, 55, "box81", 0};
-// T4PS, no country number: foreign non-business income (box 37) and foreign
-// capital gains (box 38), and the tax on the two (box 39).
-inline constexpr ForeignSlip t4psForeign{"T4PS", {}, {"box37", "box39"}, 37, "box39", 0, "box38", 38};
+// T4PS, no country number: foreign non-business income (box 37, part of box 35)
+// and foreign capital gains (box 38, part of box 34), and the tax on the two
+// (box 39).
+inline constexpr ForeignSlip t4psForeign{"T4PS", {}, {"box37", "box39"}, 37, "box39", 0,
+                                         "box38", "box 38", "box34", "box35", 35};
 // Every such slip: the list T2209 and the review read.
 inline constexpr const ForeignSlip* foreignSlips[] = {&t3Foreign, &t5Foreign, &t5013Foreign, &t5013AForeign,
                                                       &t4psForeign};
@@ -106,6 +117,24 @@ double foreignTaxWithoutIncome(const ForeignSlip& slip);
 inline constexpr const char* foreignTaxOnOtherIncomeField = "foreignTaxOnOtherIncome";
 // That share, read from the copy being calculated.
 double foreignTaxOnOtherIncome(const ForeignSlip& slip);
+// The taxable part of the slip's foreign capital gain or loss (its
+// `otherIncome`), as far as the slip's whole gain holds it: a field of the slips
+// that have such income, in country slots or as it stands like the tax without
+// income. The foreign tax credit counts it in the foreign income.
+inline constexpr const char* foreignTaxableGainField = "foreignTaxableGain";
+// That part, read from the copy being calculated.
+double foreignTaxableGain(const ForeignSlip& slip);
+// The slip's foreign income from property as far as the box of its income that
+// holds it does (a T4PS's box 37 within box 35): a field of the slips that have
+// such a box, in country slots or as it stands. The foreign tax credit counts it
+// in the foreign income.
+inline constexpr const char* foreignIncomeWithinField = "foreignIncomeWithin";
+// That income, read from the copy being calculated.
+double foreignIncomeWithin(const ForeignSlip& slip);
+// A part of an amount as far as the whole holds it: of the same sign as the
+// whole and no larger (a gain within the whole gain, a loss within the whole
+// loss); 0 where the two differ in sign.
+double withinWhole(double part, double whole);
 // Declares the country slots of the slip's boxes and the fields of the tax above 15%, without income and on other
 // income.
 void declareForeignSlip(FormData& copy, const ForeignSlip& slip);

@@ -164,7 +164,6 @@ constexpr double federalTopRate = 0.29;           // the top federal rate: S9 li
 constexpr double dividendCreditRate = 0.133333;   // S1 line 425, T1206 line 9: on dividends other than eligible
 constexpr double eligibleDividendCreditRate = 0.189655;  // S1 line 425, T1206 line 10: on eligible dividends
 constexpr double quebecAbatementRate = 0.165;     // T1 line 440, T2209 Mline2_3: of basic federal tax
-constexpr double foreignBusinessTaxShare = 0.48;  // T2209 line 6, T691 lines 67 and 104: of the net federal tax
 constexpr double foreignPropertyTaxShare = 0.15;  // T2209 line 431: the foreign tax on income from property
                                                    // counted, of that income on each slip; the rest is deducted
                                                    // on line 232, not credited

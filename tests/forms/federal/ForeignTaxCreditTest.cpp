@@ -1,5 +1,9 @@
 // T2209: the federal foreign tax credit by country, its slots read by Schedule 1
 // and the minimum-tax column, and the refusal of a country number outside the five.
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "forms/federal/SpecialFormTestModel.h"
 #include "model/FormCommands.h"
 #include "model/LifeCycle.h"
@@ -35,7 +39,7 @@ TEST_F(ForeignTaxCredit, SlipOfTheFirstCountry) {
     EXPECT_NEAR(num("line2_3"), 9084.68, 0.001);
     EXPECT_NEAR(num("line2"), 293.05, 0.001);  // 2,000 / 62,000 x 9,084.68 = 293.05
     EXPECT_NEAR(num("line3"), 293.05, 0.001);  // the least of 300, 293.05 and 9,084.68
-    EXPECT_EQ(value("T2209", "line6"), "0");  // no business income
+    EXPECT_EQ(num("line6"), 0);  // no business income
     EXPECT_EQ(num("line9"), 0);
     EXPECT_NEAR(num("line10"), 293.05, 0.001);
     EXPECT_NEAR(num("amountCountry0"), 293.05, 0.001);
@@ -78,22 +82,188 @@ TEST_F(ForeignTaxCredit, CopiesCombineByCountry) {
     EXPECT_DOUBLE_EQ(f("S1", "line405")->numValue, 360);
 }
 
-// Business income: line 6 is 48 % of the net federal tax and the credit the least of lines 4, 7 and 8.
+// Business income: the credit is the least of the tax paid, the income's share of the basic federal tax (line 7)
+// and the basic federal tax less the non-business credit (line 8). Line 6 adds nothing: the income of a resident
+// of a province is earned in it.
 TEST_F(ForeignTaxCredit, BusinessIncome) {
     ASSERT_TRUE(type("T2209", "net_foreign_business_income_not_from_slips", "5000"));
-    ASSERT_TRUE(type("T2209", "foreign_business_tax_not_from_slips", "400"));
+    ASSERT_TRUE(type("T2209", "foreign_business_tax_not_from_slips", "900"));
     // Net income 60,000 (the business income is not on the return here). Federal
     // tax: 6,109 + (60,000 - 40,726) x 22 % = 10,349.28; less the credits of
     // 1,704.60: 8,644.68.
     EXPECT_NEAR(num("line5_2"), 60000, 0.001);
     EXPECT_NEAR(num("line5_3"), 8644.68, 0.001);
-    EXPECT_NEAR(num("line6"), 4149.45, 0.001);   // 8,644.68 x 48 % = 4,149.45
-    EXPECT_NEAR(num("line5"), 720.39, 0.001);    // 5,000 / 60,000 x 8,644.68 = 720.39
-    EXPECT_NEAR(num("line7"), 4869.84, 0.001);   // 720.39 + 4,149.45
-    EXPECT_NEAR(num("line8"), 12794.13, 0.001);  // 8,644.68 + 4,149.45 less line 3 of 0
-    EXPECT_NEAR(num("line9"), 400, 0.001);       // the least of 400, 4,869.84 and 12,794.13
-    EXPECT_NEAR(num("line10"), 400, 0.001);
+    EXPECT_EQ(value("T2209", "line6"), "0");
+    EXPECT_NEAR(num("line5"), 720.39, 0.001);   // 5,000 / 60,000 x 8,644.68 = 720.39
+    EXPECT_NEAR(num("line7"), 720.39, 0.001);
+    EXPECT_NEAR(num("line8"), 8644.68, 0.001);  // less line 3 of 0
+    EXPECT_NEAR(num("line9"), 720.39, 0.001);   // the least of 900, 720.39 and 8,644.68
+    EXPECT_NEAR(num("line10"), 720.39, 0.001);
     EXPECT_DOUBLE_EQ(f("T691", "line79")->numValue, 5000);
+}
+
+// A trust's foreign business income (T3 box 24) and tax (box 33), with and without minimum tax. The limit of line 7
+// is the income's share of the basic federal tax, and the minimum tax adds no tax for the income (lines 67 and 104):
+// the additional tax on income not earned in a province falls on no income of a resident of one. Nor is the income
+// self-employment: no contributions on line 421.
+namespace {
+
+struct TrustBusinessCase {
+    const char* name;
+    const char* province;
+    const char* share;       // of the joint slip, blank for the whole slip
+    std::vector<std::pair<const char*, const char*>> rows;  // other-information code and amount
+    bool qsbcGain;  // 400,000 on shares of a qualified small business corporation
+    double line5, line9, line405, line95, line420;
+};
+std::ostream& operator<<(std::ostream& os, const TrustBusinessCase& c) { return os << c.name; }
+
+// Each with employment income of 50,000 and the CPP and EI at their maxima: credits of 15 % of
+// (10,320 + 2,118.60 + 731.79 + 1,044) = 2,132.16.
+const TrustBusinessCase trustBusinessCases[] = {
+    // Half of a slip: 4,000 of foreign interest with 800 of tax, 3,000 of business income with 900 of tax. Net
+    // income 57,000; federal tax 6,109 + 22 % of 16,274 = 9,689.28, basic 7,557.12. Line 5: 3,000 / 57,000 of it,
+    // 397.74. Non-business credit: 4,000 / 57,000 x 7,557.12 = 530.32 (of the 600 counted). Net federal tax
+    // 7,557.12 - 928.06.
+    {"NoMinimumTax", "NB", "50", {{"25", "8000"}, {"34", "1600"}, {"24", "6000"}, {"33", "1800"}}, false, 397.74, 397.74,
+     928.06, 0, 6629.06},
+    // A gain of 400,000 on the shares, the half taxed all deducted (line 254): taxable income 51,000, federal tax
+    // 6,109 + 22 % of 10,274 = 8,369.28, basic 6,237.12, line 5 1,000 / 51,000 of it, 122.30. Adjusted taxable
+    // income 51,000 + 30 % of 400,000 = 171,000: minimum amount 15 % of 131,000 less the credits, 17,517.84, less
+    // the special foreign tax credit of 150 (the least of 15 % of 1,000 and the business tax): 17,367.84. Regular
+    // tax 6,237.12 less the foreign credit of 122.30: line 95 11,253.02.
+    {"MinimumTax", "ON", "", {{"24", "1000"}, {"33", "150"}}, true, 122.30, 122.30, 122.30, 11253.02, 17367.84},
+};
+
+class TrustBusinessIncome : public SpecialFormTestModel, public ::testing::WithParamInterface<TrustBusinessCase> {
+protected:
+    TrustBusinessIncome() : SpecialFormTestModel("T2209") {}
+};
+
+}  // namespace
+
+TEST_P(TrustBusinessIncome, LimitsAndMinimumTax) {
+    const TrustBusinessCase& c = GetParam();
+    ASSERT_TRUE(type("ID", "dec31_province", c.province));
+    ASSERT_TRUE(type("T4", "box14", "50000"));
+    ASSERT_TRUE(type("T4", "box16", "2118.60"));
+    ASSERT_TRUE(type("T4", "box18", "731.79"));
+    if (*c.share) {
+        ASSERT_TRUE(type("T3", "percentage", c.share));
+    }
+    int row = 1;
+    for (const auto& [code, amount] : c.rows) {
+        ASSERT_TRUE(type("T3", format("add_box%d_num", row).c_str(), code));
+        ASSERT_TRUE(type("T3", format("add_box%d_amount", row).c_str(), amount));
+        ++row;
+    }
+    if (c.qsbcGain) {
+        ASSERT_TRUE(type("S3", "first_no_of_shares", "1000"));
+        ASSERT_TRUE(type("S3", "first_proceeds", "500000"));
+        ASSERT_TRUE(type("S3", "first_ACB", "100000"));
+    }
+    EXPECT_NEAR(num("line5"), c.line5, 0.005);
+    EXPECT_EQ(value("T2209", "line6"), "0");
+    EXPECT_NEAR(num("line7"), c.line5, 0.005);
+    EXPECT_NEAR(num("line9"), c.line9, 0.005);
+    EXPECT_NEAR(f("S1", "line405")->numValue, c.line405, 0.005);
+    EXPECT_EQ(f("T691", "line67")->numValue, 0);
+    EXPECT_EQ(f("T691", "line104")->numValue, 0);
+    EXPECT_NEAR(f("T691", "line95")->numValue, c.line95, 0.005);
+    EXPECT_NEAR(f("T1", "line420")->numValue, c.line420, 0.005);
+    EXPECT_EQ(f("T1", "line421")->numValue, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(T3, TrustBusinessIncome, ::testing::ValuesIn(trustBusinessCases),
+                         [](const ::testing::TestParamInfo<TrustBusinessCase>& info) { return std::string(info.param.name); });
+
+// Foreign capital gains and losses (T4PS box 38 within box 34, the foreign part of a T3's box 21) count in the
+// foreign income at their taxable half, as the gains count in net income; a foreign loss lowers it only as far as
+// it lowers net income. Their share of the slip's tax counts whole, not held to 15 %.
+namespace {
+
+struct ForeignGainCase {
+    const char* name;
+    const char* province;
+    bool maxima;  // CPP and EI at their maxima on the T4
+    std::vector<std::tuple<const char*, const char*, const char*>> entries;
+    double line431, line433, line405;
+    double provincial = -1;  // the province's foreign tax credit, where checked
+};
+std::ostream& operator<<(std::ostream& os, const ForeignGainCase& c) { return os << c.name; }
+
+const ForeignGainCase foreignGainCases[] = {
+    // Net income 65,000: basic federal tax 6,109 + 22 % of 24,274 - 1,704.60 = 9,744.68, x 5 / 65.
+    {"T4PSGain", "ON", false,
+     {{"T4", "box14", "60000"}, {"T4PS", "box34", "10000"}, {"T4PS", "box38", "10000"}, {"T4PS", "box39", "1500"}},
+     1500, 5000, 749.59},
+    // Net income 74,000: 6,109 + 22 % of 33,274 - 2,132.16 = 11,297.12, x 4 / 74 = 610.66. Ontario's credit is the
+    // rest of the 1,200, 589.34, held to its limit: 4,000 / 74,000 of the Ontario tax with its surtax, 5,058.54:
+    // 273.43.
+    {"T4PSGainBesideProvincialLimit", "ON", true,
+     {{"T4", "box14", "70000"}, {"T4", "box22", "15000"}, {"T4PS", "box34", "8000"}, {"T4PS", "box38", "8000"},
+      {"T4PS", "box39", "1200"}},
+     1200, 4000, 610.66, 273.43},
+    // The loss is beyond the year's taxable gains (none): a net capital loss, not in net income, and line 433 keeps
+    // box 37. Net income 63,000: 6,109 + 22 % of 22,274 - 1,704.60 = 9,304.68, x 3 / 63 = 443.08.
+    {"T4PSLossBesideBox37", "ON", false,
+     {{"T4", "box14", "60000"}, {"T4PS", "box34", "-4000"}, {"T4PS", "box38", "-4000"}, {"T4PS", "box35", "3000"},
+      {"T4PS", "box37", "3000"}, {"T4PS", "box39", "450"}},
+     450, 3000, 443.08},
+    // A gain of 2,000 elsewhere: 1,000 of the 2,000 taxable loss lowers net income, line 433 is 2,000. Net income
+    // 63,000 again, x 2 / 63 = 295.39.
+    {"T4PSLossBesideAGain", "ON", false,
+     {{"T4", "box14", "60000"}, {"T5", "box18", "2000"},
+      {"T4PS", "box34", "-4000"}, {"T4PS", "box38", "-4000"}, {"T4PS", "box35", "3000"}, {"T4PS", "box37", "3000"},
+      {"T4PS", "box39", "450"}},
+     450, 2000, 295.39},
+    // Box 38 that box 34 does not hold is in no income: no foreign income, no credit.
+    {"T4PSGainOutsideBox34", "ON", false,
+     {{"T4", "box14", "60000"}, {"T4PS", "box38", "10000"}, {"T4PS", "box39", "1500"}}, 1500, 0, 0},
+    // Net income 55,000: 6,109 + 22 % of 14,274 - 2,132.16 = 7,117.12, x 5 / 55 = 647.01.
+    {"T3Gain", "AB", true,
+     {{"T4", "box14", "50000"}, {"T3", "box21", "10000"}, {"T3", "box21_foreign", "10000"}, {"T3", "add_box1_num", "34"},
+      {"T3", "add_box1_amount", "1500"}},
+     1500, 5000, 647.01},
+};
+
+class ForeignGains : public SpecialFormTestModel, public ::testing::WithParamInterface<ForeignGainCase> {
+protected:
+    ForeignGains() : SpecialFormTestModel("T2209", "1970") {}
+};
+
+}  // namespace
+
+TEST_P(ForeignGains, CountAtTheirTaxableHalf) {
+    const ForeignGainCase& c = GetParam();
+    ASSERT_TRUE(type("ID", "dec31_province", c.province));
+    for (const auto& [form, field, text] : c.entries) {
+        if (!used(form)) use(form);
+        ASSERT_TRUE(type(form, field, text)) << form << " " << field;
+    }
+    if (c.maxima) {
+        ASSERT_TRUE(type("T4", "box16", "2118.60"));
+        ASSERT_TRUE(type("T4", "box18", "731.79"));
+    }
+    EXPECT_NEAR(num("line431"), c.line431, 0.005);
+    EXPECT_NEAR(num("line433"), c.line433, 0.005);
+    EXPECT_NEAR(f("S1", "line405")->numValue, c.line405, 0.005);
+    if (c.provincial >= 0) {
+        EXPECT_NEAR(f("T2036", "line5")->numValue, c.provincial, 0.005);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Slips, ForeignGains, ::testing::ValuesIn(foreignGainCases),
+                         [](const ::testing::TestParamInfo<ForeignGainCase>& info) { return std::string(info.param.name); });
+
+// A trust's business income alone earns no contributions: line 135 holds it, Schedule 8 does not.
+TEST_F(ForeignTaxCredit, TrustBusinessIncomeEarnsNoContributions) {
+    ASSERT_TRUE(type("T4", "box14", "0"));
+    ASSERT_TRUE(type("T3", "add_box1_num", "24"));
+    ASSERT_TRUE(type("T3", "add_box1_amount", "4800"));
+    EXPECT_DOUBLE_EQ(f("T1", "line135")->numValue, 4800);
+    EXPECT_EQ(f("S8", "line1")->numValue, 0);
+    EXPECT_EQ(f("T1", "line421")->numValue, 0);
 }
 
 // The minimum-tax column takes off the Quebec abatement; Schedule 1 then reads it.
