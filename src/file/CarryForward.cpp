@@ -411,6 +411,8 @@ void LastYearFile::openCarryForward1(int r) {
         };
         std::vector<std::string> texts;
         for (const char* f : dependantFields) texts.push_back(lastYear(f));
+        // A copy of last year's S5 that tells nothing (none of that number) adds no dependant.
+        if (std::all_of(texts.begin(), texts.end(), [](const std::string& x) { return trim(x).empty(); })) continue;
         const std::size_t into = dependantCopy(*s5, texts, filled);
         const FormItem* row = t->formList.find("S5");
         if (into == s5->copyCount() || (row && row->type != "D" && !row->used)) {
