@@ -6,6 +6,7 @@
 #include <libxml/xpathInternals.h>
 
 #include <algorithm>
+#include <cassert>
 #include <initializer_list>
 #include <memory>
 #include <set>
@@ -125,41 +126,63 @@ std::string textOf(std::string_view field, std::string_view form, int taxpayer) 
     return f ? f->value : std::string();
 }
 
+// Whether a value the file was worked out without ("Form \"ID\", field
+// \"DOB_year\": ...") is one named as not carried ("ID DOB_year: ...").
+bool namesSameField(const std::string& workedOut, const std::string& named) {
+    const auto space = named.find(' ');
+    const auto colon = named.find(':');
+    if (space == std::string::npos || colon == std::string::npos || colon < space) return false;
+    const std::string form = named.substr(0, space), field = named.substr(space + 1, colon - space - 1);
+    return workedOut.starts_with("Form \"" + form + "\", field \"" + field + "\":");
+}
+
 // The fields of a dependant on S5.
 const char* const dependantFields[] = {"chart2_last_name", "chart2_first_name", "chart2_address1",
                                        "chart2_address2",  "chart2_relationship", "chart2_infirmity",
                                        "chart2_year",      "chart2_month",        "chart2_day"};
 
-// The copy of S5 that takes a dependant of last year's file: the copy not yet
-// filled that holds the same person (by name), else the first empty one, else
-// a new copy (the number of copies).
-std::size_t dependantCopy(FormBase& s5, const std::string& first, const std::string& last,
-                          const std::set<std::size_t>& filled) {
+// The copy of S5 that takes a dependant of last year's file (its fields in the
+// order of dependantFields): the copy not yet filled that holds the same
+// person (every field alike, a dependant without a name too), else one that
+// holds a dependant of that name, else the first empty one, else a new copy
+// (the number of copies).
+std::size_t dependantCopy(FormBase& s5, const std::vector<std::string>& lastYear, const std::set<std::size_t>& filled) {
     auto same = [](const std::string& a, const std::string& b) { return caseInsensitiveCompare(trim(a), trim(b)) == 0; };
     auto shown = [&](std::size_t k, const char* f) {
         const FieldData* x = s5.copy(k) ? s5.copy(k)->field(f) : nullptr;
         return x ? x->dispValue() : std::string();
     };
-    if (!trim(first).empty() || !trim(last).empty())
+    auto holds = [&](std::size_t k, std::initializer_list<std::size_t> fields) {
+        return std::all_of(fields.begin(), fields.end(),
+                           [&](std::size_t f) { return same(shown(k, dependantFields[f]), lastYear[f]); });
+    };
+    auto first = [&](auto&& fits) {
         for (std::size_t k = 0; k < s5.copyCount(); ++k)
-            if (!filled.count(k) && same(shown(k, "chart2_first_name"), first) && same(shown(k, "chart2_last_name"), last))
-                return k;
-    for (std::size_t k = 0; k < s5.copyCount(); ++k)
-        if (!filled.count(k) &&
-            std::all_of(std::begin(dependantFields), std::end(dependantFields), [&](const char* f) { return shown(k, f).empty(); }))
-            return k;
-    return s5.copyCount();
+            if (!filled.count(k) && fits(k)) return k;
+        return s5.copyCount();
+    };
+    std::size_t k = first([&](std::size_t c) { return holds(c, {0, 1, 2, 3, 4, 5, 6, 7, 8}); });
+    const bool named = !trim(lastYear[0]).empty() || !trim(lastYear[1]).empty();
+    if (k == s5.copyCount() && named) k = first([&](std::size_t c) { return holds(c, {0, 1}); });
+    if (k == s5.copyCount())
+        k = first([&](std::size_t c) {
+            return std::all_of(std::begin(dependantFields), std::end(dependantFields),
+                               [&](const char* f) { return shown(c, f).empty(); });
+        });
+    return k;
 }
 
 }  // namespace
 
 // ---- Storing into this year's return
 
-void LastYearFile::store(std::string_view text, std::string_view field, std::string_view form, int copy) {
+void LastYearFile::store(std::string_view text, std::string_view field, std::string_view form, int copy,
+                         std::string_view fileField) {
     std::string message;
     FieldData* f = findField(field, form, copy, currTaxpayer);
     if (!fileValueValid(f, text, message)) {
-        refusedValues.push_back(std::string(form) + " " + std::string(field) + ": " + message);
+        refusedValues.push_back(std::string(form) + " " + std::string(fileField.empty() ? field : fileField) + ": " +
+                                message);
         return;
     }
     setFieldValue(text, field, form, copy);
@@ -341,10 +364,10 @@ void LastYearFile::openCarryForward1(int r) {
     // any other text would name a provincial form that is none (and the
     // residence names this year's provincial forms), so it is not carried and
     // the person is told, with the words the list refuses it in.
-    auto carryProvince = [&](const char* f) {
+    auto carryProvince = [&](const char* f, bool write) {
         const std::string province = xmlFieldValue(f, "ID", 1, r);
         if (trim(province).empty() || isProvinceCode(province)) {
-            put(province, f, "ID");
+            if (write) put(province, f, "ID");
             return true;
         }
         if (FieldData* into = findField(f, "ID", 0, currTaxpayer)) {
@@ -354,10 +377,12 @@ void LastYearFile::openCarryForward1(int r) {
         }
         return false;
     };
-    if (textOf("dec31_province", "ID", currTaxpayer).empty() && carryProvince("dec31_province"))
-        idChanged("dec31_province");
+    // Last year's residence is named when it is no province, even where
+    // this year's stands: the amounts worked out from it are not known.
+    const bool noResidence = textOf("dec31_province", "ID", currTaxpayer).empty();
+    if (carryProvince("dec31_province", noResidence) && noResidence) idChanged("dec31_province");
     idChanged("DOB_year");
-    carryProvince("curr_province");
+    carryProvince("curr_province", true);
     if (taxpayerNumber == 1) {
         putGroup({"married", "common_law", "widowed", "divorced", "separated", "single"});
         for (const char* f : {"spouse_SIN", "spouse_first_name", "spouse_DOB_year", "spouse_DOB_month", "spouse_DOB_day"})
@@ -384,7 +409,11 @@ void LastYearFile::openCarryForward1(int r) {
                     if (xmlIs(c, "field") && xmlAttr(c, "name") == f) node = c;
             return xmlNodeValue(node, f, "S5");
         };
-        const std::size_t into = dependantCopy(*s5, lastYear("chart2_first_name"), lastYear("chart2_last_name"), filled);
+        std::vector<std::string> texts;
+        for (const char* f : dependantFields) texts.push_back(lastYear(f));
+        // A copy of last year's S5 that tells nothing (none of that number) adds no dependant.
+        if (std::all_of(texts.begin(), texts.end(), [](const std::string& x) { return trim(x).empty(); })) continue;
+        const std::size_t into = dependantCopy(*s5, texts, filled);
         const FormItem* row = t->formList.find("S5");
         if (into == s5->copyCount() || (row && row->type != "D" && !row->used)) {
             if (s5->copyCount() >= maxFormCopies) break;
@@ -392,7 +421,8 @@ void LastYearFile::openCarryForward1(int r) {
         }
         if (into >= s5->copyCount()) break;
         filled.insert(into);
-        for (const char* f : dependantFields) put(lastYear(f), f, "S5", static_cast<int>(into));
+        for (std::size_t f = 0; f < std::size(dependantFields); ++f)
+            put(texts[f], dependantFields[f], "S5", static_cast<int>(into));
     }
 
     // The forms that receive the amounts.
@@ -426,137 +456,17 @@ void LastYearFile::openCarryForward1(int r) {
         for (const std::string& v : items) said += "\n" + v;
     };
     say("These values of last year's file were not carried forward:", refusedValues);
+    // A value named as not carried is not named again as worked out without.
+    std::vector<std::string> workedOutWithout;
+    for (const std::string& v : workedOutWithout_)
+        if (std::none_of(refusedValues.begin(), refusedValues.end(),
+                         [&](const std::string& named) { return namesSameField(v, named); }))
+            workedOutWithout.push_back(v);
     say("Last year's amounts were worked out without these values of its file, which this year's forms cannot hold:",
-        workedOutWithout_);
+        workedOutWithout);
     say("These claims were more than is left to claim after carry-forward, and were lowered to it:", lowered_);
     refusedValues.clear();
     if (!said.empty()) MsgBox(literalText(said));
-}
-
-// ---- Last year's returns worked out
-
-namespace {
-
-// While it lives, the open returns with all that points into them stand
-// aside, untouched, with the work book of the open file, and a fresh pair
-// built as the program builds them takes their place with a fresh work book;
-// when it ends the fresh pair goes and the open returns and their work book
-// come back whole. Nothing reaches the windows meanwhile: what would is kept here.
-class ReturnsAside {
-public:
-    ReturnsAside() : services_(services()) {
-        const FormCatalogue forms = taxpayers.empty() ? FormCatalogue{} : taxpayers.front()->catalogue();
-        setServices(&quiet);
-        std::swap(openReturns, aside_);
-        const bool batch = inBatch;  // a work book starts the engine's switches over
-        book_ = std::make_unique<WorkBook>();
-        inBatch = batch;
-        book_.swap(thisWorkBook);
-        buildReturns(forms);
-        tradeSpecimens();
-    }
-    ~ReturnsAside() {
-        tradeSpecimens();
-        taxpayers.clear();  // last year's returns go while they are the open ones
-        openReturns = std::move(aside_);
-        thisWorkBook.swap(book_);
-        setServices(&services_);
-    }
-    ReturnsAside(const ReturnsAside&) = delete;
-    ReturnsAside& operator=(const ReturnsAside&) = delete;
-
-    HeadlessServices quiet;
-
-private:
-    // The returns built in place of the open ones weigh last year's file
-    // against the specimens the open ones made, and hand them back.
-    void tradeSpecimens() {
-        for (std::size_t r = 0; r < taxpayers.size() && r < aside_.taxpayers.size(); ++r)
-            for (FormBase* type : aside_.taxpayers[r]->allForms.array())
-                if (FormBase* same = taxpayers[r]->form(type->formName)) type->tradeSpecimens(*same);
-    }
-    Services& services_;
-    OpenReturns aside_;
-    std::unique_ptr<WorkBook> book_;
-};
-
-// Copy 0 of a form of a worked-out return, put in use as choosing it would
-// (it reads its lines afresh); null when the return or the form is missing.
-FormData* workedOutCopy(int r, std::string_view form) {
-    Taxpayer* t = r <= taxpayerNumber ? taxpayerAt(r - 1) : nullptr;
-    FormBase* type = t ? t->form(form) : nullptr;
-    if (!type) return nullptr;
-    TaxpayerScope person(r - 1);
-    const int row = t->formList.indexOf(std::string(form));
-    if (row >= 0 && !t->formList.getFormUsed(row)) t->switchFormOn(row);
-    return type->copy(0);
-}
-
-}  // namespace
-
-// What last year's return left for next year, on CARRY and on T1A. A file
-// this build saves holds both forms, whatever their use, with all they show;
-// an earlier build kept them only once something was typed on them (or, for
-// T1A, once it was in use), though their lines come of the whole return. Such
-// a file is opened as this year's file opens, beside the open returns, every
-// line calculated, and what is missing is read off the forms it works out;
-// fields and values this year's forms cannot hold are left out of it and
-// named. What a file that cannot be opened so would have given stays unknown.
-void LastYearFile::readLeftForNextYear(int r) {
-    carried_.reset();
-    t1a_.reset();
-    workedOutWithout_.clear();
-    lowered_.clear();
-    if (xmlFormDataCount(carriedForm, r) > 0) {
-        std::vector<std::string> shown;
-        for (const CarriedAmount& amount : carriedAmounts()) shown.push_back(xmlFieldValue(amount.shown, carriedForm, 1, r));
-        carried_ = std::move(shown);
-    }
-    if (xmlFormDataCount("T1A", r) > 0) {
-        T1AResults results;
-        for (const char* f : t1aResultFields) {
-            std::string text = xmlFieldValue(f, "T1A", 1, r);
-            const double amount = shownAmount(text);
-            results[f] = {std::move(text), amount};
-        }
-        t1a_ = std::move(results);
-    }
-    if (carried_ && t1a_) return;
-
-    std::string why;
-    {
-        ReturnsAside aside;
-        std::vector<std::string> dropped;
-        FormData* carry = nullptr;
-        FormData* t1a = nullptr;
-        if (!loadXML(path_, [] {}, &dropped))
-            why = aside.quiet.alerts.empty() ? std::string("The file could not be read.") : aside.quiet.alerts.back().message;
-        else if (!(carry = workedOutCopy(r, carriedForm)) || !(t1a = workedOutCopy(r, "T1A")))
-            why = format("The file holds no return %d.", r);
-        if (why.empty()) {
-            if (!carried_) {
-                std::vector<std::string> shown;
-                for (const CarriedAmount& amount : carriedAmounts()) {
-                    FieldData* f = carry->field(amount.shown);
-                    shown.push_back(f ? f->dispValue() : std::string());
-                }
-                carried_ = std::move(shown);
-            }
-            if (!t1a_) {
-                T1AResults results;
-                for (const char* f : t1aResultFields) {
-                    FieldData* x = t1a->field(f);
-                    results[f] = {x ? x->dispValue() : std::string(), x ? x->numValue : 0};
-                }
-                t1a_ = std::move(results);
-            }
-            workedOutWithout_ = std::move(dropped);
-        }
-    }
-    if (why.empty()) return;
-    std::string what = carried_ ? std::string() : "CARRY";
-    if (!t1a_) what += std::string(what.empty() ? "" : " and ") + "last year's losses (the newest year of each on LOSS)";
-    refusedValues.push_back(what + ": the amounts left for next year could not be worked out, so this year's stay as they were: " + why);
 }
 
 // ---- Copying steps
@@ -566,24 +476,22 @@ void LastYearFile::readLeftForNextYear(int r) {
 void LastYearFile::setCARRYValues(int) {
     if (!carried_) return;
     std::size_t k = 0;
-    for (const CarriedAmount& amount : carriedAmounts()) store(carried_->at(k++), amount.nextYear, carriedForm);
+    for (const CarriedAmount& amount : carriedAmounts()) {
+        const std::string& text = carried_->at(k++);
+        if (provinceUnknown_ && std::string_view(amount.nextYear) == "provincialTuition1") {
+            refusedValues.push_back(std::string("CARRY ") + amount.shown +
+                                    ": it could not be worked out without last year's province, so this year's stays as it was.");
+            continue;
+        }
+        store(text, amount.nextYear, carriedForm, 0, amount.shown);
+    }
 }
 
-// After carry-forward no claim on CARRY or LOSS is above what is left to claim
-// (nor below nil): one that is comes down to it, and the person is told.
-void LastYearFile::holdClaimsToBalances() {
-    auto hold = [&](std::string_view form, const EntryCap& cap) {
-        FieldData* claim = findField(cap.field, form, 0, currTaxpayer);
-        FieldData* balance = findField(cap.limit, form, 0, currTaxpayer);
-        if (!claim || !balance || claim->numValue <= std::max(0.0, balance->numValue)) return;
-        const double left = std::max(0.0, balance->numValue);
-        const std::string before = claim->dispValue();
-        setFieldValue(left > 0 ? formatF(left) : std::string(), cap.field, form);
-        lowered_.push_back(format("%@ %@: %@, lowered to %@", form, cap.field, before,
-                                  left > 0 ? claim->dispValue() : std::string("nil")));
-    };
-    for (const EntryCap& cap : carryClaimCaps()) hold(carriedForm, cap);
-    for (const EntryCap& cap : lossClaimCaps()) hold("LOSS", cap);
+std::optional<double> LastYearFile::rate2000(int r) {
+    std::string text = xmlFieldValue("IR", carriedForm, 1, r);
+    std::string message;
+    if (!fileValueValid(findField("IR", carriedForm, 0, currTaxpayer), text, message)) return std::nullopt;
+    return knownRate2000(doubleValue(strip(text, "%")) / 100);
 }
 
 void LastYearFile::setSUMValues(int r) {
@@ -653,140 +561,8 @@ void LastYearFile::setSUMValues(int r) {
         }
         for (const char* line : row.lines) sum += xmlFieldAmount(line, row.form, 1, r);
         // A row that adds an amount which is no number is not known.
-        if (unreadable == unreadableAmounts_) putAmount(sum, row.field, "SUM");
+        writeIfReadable(unreadable, {{row.field, sum}}, "SUM");
     }
-}
-
-// ---- Losses of other years
-
-// Every balance carry-forward maps is written, a nil one blank: what is carried
-// replaces what this year's LOSS held before, so nothing typed before stays
-// beside last year's figures.
-
-void LastYearFile::setLOSSValues(int r) {
-    // Each kind as LOSS keeps it: the pools alone; the years or periods, whose
-    // newest then takes last year's loss of the kind as T1A left it (the net
-    // capital losses add it to their last period as incurred).
-    for (const LossLine::Kind& kind : lossKinds()) {
-        if (kind.kept == LossLine::Kept::inPools) {
-            setLPLvalues(r);
-            continue;
-        }
-        // A kind whose balances or claim cannot be read stays as this year's LOSS holds it.
-        if (!setCommonValues(r, kind.prefix, static_cast<int>(kind.balances.size()))) continue;
-        // Last year's loss of the kind stays as this year's LOSS holds it while it is not known.
-        if (!t1a_) continue;
-        const T1AResult& result = t1a_->find(kind.t1aResult)->second;
-        if (kind.kept == LossLine::Kept::byYear) {
-            store(result.text, kind.balances.back(), "LOSS");
-            continue;
-        }
-        const std::string& newest = kind.periods.back().incurred;
-        FieldData* incurred = findField(newest, "LOSS");
-        putAmount(result.amount + (incurred ? incurred->numValue : 0), newest, "LOSS");
-    }
-}
-
-// What last year's line took of a kind: the claims as it counted them (each up
-// to the sum of the kind's balances, and up to what limits the kind besides),
-// its amount shared out as it took them. The rest of a claim stays. A line of
-// nil is not saved: when the file lacks the line, it is worked out from last
-// year's lines as the file holds them, never taken as claimed. A return with no
-// income holds no T1 at all: its lines work out to nil and took nothing.
-double LastYearFile::takenLastYear(int r, std::string_view kind) {
-    const LossLine& line = lossLineOf(kind);
-    // A kind's total is the sum of its balances as the file holds them.
-    const ReturnLine amount = [&](std::string_view field, std::string_view form) {
-        if (form == "LOSS")
-            for (const LossLine::Kind& k : line.kinds)
-                if (field == k.total) {
-                    double balance = 0;
-                    for (const std::string& f : k.balances) balance += xmlFieldAmount(f, "LOSS", 1, r);
-                    return balance;
-                }
-        return xmlFieldAmount(field, form, 1, r);
-    };
-    const ReturnLine total = [&](std::string_view field, std::string_view form) { return xmlFieldTotal(field, form, r); };
-    if (xmlHasField(line.line, line.form, 1, r))
-        return shareLossLine(line, amount, total, amount(line.line, line.form)).takenOf(kind);
-    return workOutLossLine(line, amount, total).takenOf(kind);
-}
-
-bool LastYearFile::setCommonValues(int r, std::string_view key, int count) {
-    const LossLine::Kind& kind = lossKindOf(key);
-    // What the kind's balances become, written once all of it could be read.
-    const int unreadable = unreadableAmounts_;
-    std::vector<std::pair<std::string, double>> written;
-    const auto write = [&](double amount, const std::string& field) { written.emplace_back(field, amount); };
-    // Only what the kind's line took comes off the years; the rest of the claim stays.
-    double claim = takenLastYear(r, key);
-    // Net capital losses of 2000 are converted at the person's own inclusion
-    // rate of 2000. While last year's file has none a 2000 return could have,
-    // they counted for nothing and nothing was taken of them: they stay as
-    // incurred, for the rate to be entered.
-    const double rate2000 = knownRate2000(doubleValue(strip(xmlFieldValue("IR", "CARRY", 1, r), "%")) / 100);
-    for (int i = 1; i <= count; ++i) {
-        const std::string& balance = kind.balances.at(static_cast<std::size_t>(i - 1));
-        const LossLine::Period* period = kind.periods.empty() ? nullptr : &kind.periods.at(static_cast<std::size_t>(i - 1));
-        // The newest period takes last year's loss of the year too: while that
-        // is not known, it stays as this year's LOSS holds it.
-        if (period && i == count && !t1a_) continue;
-        if (period && period->ownRate2000() && rate2000 == 0) {
-            write(xmlFieldAmount(period->incurred, "LOSS", 1, r), period->incurred);
-            continue;
-        }
-        const double v = xmlFieldAmount(balance, "LOSS", 1, r);
-        if (claim > v) {
-            // Used up: nothing of it is left for this year.
-            claim -= v;
-            if (period) write(0, period->incurred);
-            else if (i > 1) write(0, kind.balances.at(static_cast<std::size_t>(i - 2)));
-            continue;
-        }
-        const double rest = v - claim;
-        const double taken = claim;
-        claim = 0;
-        if (!period) {
-            if (i > 1) write(rest, kind.balances.at(static_cast<std::size_t>(i - 2)));
-            continue;
-        }
-        // A period of net capital losses is kept as incurred: only what the
-        // claim took of it (converted to last year's rate) goes back to the
-        // period's own rate and comes off, so a period the claim did not reach
-        // keeps its amount to the cent. A file made by hand that holds the
-        // converted amount alone has it brought back whole.
-        const double incurred = xmlHasField(period->incurred, "LOSS", 1, r)
-                                    ? xmlFieldAmount(period->incurred, "LOSS", 1, r)
-                                    : period->toIncurred(v, rate2000);
-        const double left =
-            taken == 0 ? incurred : rest == 0 ? 0 : std::max(0.0, incurred - period->toIncurred(taken, rate2000));
-        write(left, period->incurred);
-    }
-    return writeIfReadable(unreadable, written);
-}
-
-// The older pool first, then the other; nothing is added to them, and a pool
-// the claim used up is left with nothing.
-void LastYearFile::setLPLvalues(int r) {
-    const std::vector<std::string>& pools = lossBalances("limit");
-    const int unreadable = unreadableAmounts_;
-    std::vector<std::pair<std::string, double>> written;
-    double claim = takenLastYear(r, "limit");
-    for (const std::string& pool : {pools[0], pools[1]}) {
-        const double left = xmlFieldAmount(pool, "LOSS", 1, r) - claim;
-        claim = std::max(0.0, -left);
-        written.emplace_back(pool, std::max(0.0, left));
-    }
-    writeIfReadable(unreadable, written);
-}
-
-// Writes a kind's new LOSS balances, unless an amount they were worked out
-// from could not be read since `unreadable` was counted: then the kind is not
-// known and keeps what this year's LOSS holds.
-bool LastYearFile::writeIfReadable(int unreadable, const std::vector<std::pair<std::string, double>>& written) {
-    if (unreadable != unreadableAmounts_) return false;
-    for (const auto& [field, amount] : written) putAmount(amount, field, "LOSS");
-    return true;
 }
 
 }  // namespace qm

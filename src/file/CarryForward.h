@@ -1,7 +1,9 @@
 // Carry-forward from last year's tax file (".X08"): the file is parsed as
 // plain XML, without its document type, and read by XPath queries. Each
 // carry-forward is a LastYearFile of its own, holding that file's document
-// until it is done.
+// until it is done. The command, the reading and the copying steps are in
+// CarryForward.cpp; what an earlier build's file does not hold is worked out
+// in LastYearWorkedOut.cpp; the losses of other years in LossesCarried.cpp.
 #pragma once
 
 #include <libxml/xpath.h>
@@ -84,6 +86,7 @@ public:
     struct T1AResult {
         std::string text;
         double amount = 0;
+        bool known = true;  // false for a damaged amount
     };
     using T1AResults = std::map<std::string, T1AResult, std::less<>>;
 
@@ -108,14 +111,24 @@ private:
     // The claims lowered to what is left of their balances, as "FORM field: before, lowered to after".
     std::vector<std::string> lowered_;
     bool carriedForward_ = false;
+    // Last year's returns were worked out with a province that is none, so
+    // what they leave of the provincial amounts is not known.
+    bool provinceUnknown_ = false;
+    // The inclusion rate of 2000 on last year's CARRY as a fraction (0 while
+    // not known), or none when the file's rate is damaged.
+    std::optional<double> rate2000(int r);
     // How many amounts of last year's file could not be read (see readableAmount).
     int unreadableAmounts_ = 0;
     double readableAmount(const std::string& text, std::string_view field, std::string_view form);
-    bool writeIfReadable(int unreadable, const std::vector<std::pair<std::string, double>>& written);
+    bool writeIfReadable(int unreadable, const std::vector<std::pair<std::string, double>>& written,
+                         std::string_view form);
 
     // Stores a text into a copy of a form of the current return when it passes
     // the checks of a typed value and fits its box.
-    void store(std::string_view text, std::string_view field, std::string_view form, int copy = 0);
+    // A refused text is named by `fileField`, the field of last year's file it
+    // comes from, when that is another.
+    void store(std::string_view text, std::string_view field, std::string_view form, int copy = 0,
+               std::string_view fileField = {});
     void putAmount(double amount, std::string_view field, std::string_view form);
     // An amount as last year's file shows it, rounded to cents; 0 for none.
     static double shownAmount(std::string text);

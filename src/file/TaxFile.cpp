@@ -116,7 +116,25 @@ struct FileCheck {
     // fields left out.
     std::vector<std::string>* dropped = nullptr;
     std::unordered_set<XmlTree::Index> droppedFields;
+    // The same for a part of the file's structure that does not fit the
+    // model (a return beyond the second, an unknown or repeated form, a copy
+    // with a wrong number, an unknown answer flag): left out whole and named.
+    std::unordered_set<XmlTree::Index> droppedParts;
+    bool kept(XmlElement part) const { return !droppedParts.count(part.index()); }
 };
+
+// Weighs one part of the file; a fault in it refuses the file, or, where
+// faults are named and left out, leaves the part out.
+template <class Weigh>
+void weighPart(FileCheck& check, XmlElement part, Weigh&& weigh) {
+    try {
+        weigh();
+    } catch (const DamagedFile& e) {
+        if (!check.dropped) throw;
+        check.dropped->push_back(e.what());
+        check.droppedParts.insert(part.index());
+    }
+}
 
 std::string modelFormName(std::string_view written) {
     return std::string(written.starts_with("Relev") ? std::string_view("RL-1") : written);
@@ -188,6 +206,73 @@ FormBaseChild& childFormType(Taxpayer* t, FormData& copy, std::string_view writt
     return *type;
 }
 
+// One form of a return of the file: its name, its copies and their fields.
+void checkForm(Taxpayer* t, std::size_t r, XmlElement part, std::set<std::string>& formsSeen,
+               std::map<std::string, std::set<int>>& coupled, FileCheck& check) {
+    const std::string written(part.attr("name"));
+    const std::string name = modelFormName(written);
+    FormBase* type = t->form(name);
+    if (!type || isChildFormType(type) || type->formDatas.empty()) throw DamagedFile("Unknown form \"" + written + "\".");
+    if (!formsSeen.insert(name).second) throw DamagedFile("Form \"" + written + "\" appears twice.");
+    // Too many copies refuse the file before any of their values is weighed.
+    std::size_t copies = 0;
+    part.eachChild([&](XmlElement) { ++copies; });
+    if (copies > maxFormCopies)
+        throw DamagedFile(format("Form \"%@\" has more than %d copies.", written, static_cast<int>(maxFormCopies)));
+    // The fields of its copies, as reading puts the form in use.
+    FormData* sample = nullptr;
+    auto sampleCopy = [&] {
+        if (!sample) {
+            const std::string& letter = t->formList.getFormType(t->formList.indexOf(name));
+            sample = type->specimen(letter == "N" || letter == "P");
+            if (!sample) throw DamagedFile("Form \"" + written + "\" cannot be made.");
+        }
+        return sample;
+    };
+    std::set<int> indexes;
+    int position = 0;
+    part.eachChild([&](XmlElement data) {
+        weighPart(check, data, [&] {
+            int index = smallIndex(data.attr("index"));
+            if (index < 1 || !indexes.insert(index).second)
+                throw DamagedFile("Form \"" + written + "\" has a wrong copy number.");
+            if (data.has("spouseForm")) {
+                if (r == 0) throw DamagedFile("Form \"" + written + "\" couples a copy in the wrong return.");
+                int twin = smallIndex(data.attr("spouseForm"));
+                auto& copiesOf = check.copyOfIndex[name];
+                if (twin < 1 || !copiesOf.count(twin) || !coupled[name].insert(twin).second)
+                    throw DamagedFile("Form \"" + written + "\" couples a copy that does not exist.");
+            }
+            data.eachChild([&](XmlElement item) {
+                if (item.is("field")) {
+                    if (item.attr("name").empty()) throw DamagedFile("A field has no name.");
+                    if (item.attr("type") == "0") ++check.inputs;
+                    weighField(check, sampleCopy(), item, false);
+                    return;
+                }
+                // The child forms of the copy.
+                if (item.attr("name") != "child") throw DamagedFile("Unexpected form inside a copy.");
+                std::set<int> slots;
+                item.eachChild([&](XmlElement childData) {
+                    FormData* childSample = childFormType(t, *sampleCopy(), written, childData).specimen(false);
+                    if (!slots.insert(smallIndex(childData.attr("index"))).second)
+                        throw DamagedFile("Form \"" + written + "\" has a wrong child form number.");
+                    if (childData.has("spouseForm")) throw DamagedFile("A child form cannot be coupled with the spouse.");
+                    childData.eachChild([&](XmlElement f) {
+                        if (!f.is("field") || f.attr("name").empty())
+                            throw DamagedFile("Unexpected element inside a child form.");
+                        if (f.attr("type") == "0") ++check.inputs;
+                        weighField(check, childSample, f, true);
+                    });
+                });
+            });
+            // A copy the file keeps: the copy it becomes, counted among those kept.
+            if (r == 0) check.copyOfIndex[name][index] = position;
+            ++position;
+        });
+    });
+}
+
 // The whole file is weighed against the form types before anything of it is
 // stored: its names, its numbers and every value it would store. Each form and
 // child form is weighed against a specimen of it, with its fields and links as
@@ -198,9 +283,13 @@ void checkFile(XmlElement root, FileCheck& check) {
     std::vector<XmlElement> returns;
     root.eachChild([&](XmlElement r) {
         if (!r.is("return")) throw DamagedFile("Unexpected element in the file.");
+        if (returns.size() == 2) {
+            weighPart(check, r, [] { throw DamagedFile("The file must hold one or two returns: a third was left out."); });
+            return;
+        }
         returns.push_back(r);
     });
-    if (returns.empty() || returns.size() > 2) throw DamagedFile("The file must hold one or two returns.");
+    if (returns.empty()) throw DamagedFile("The file must hold one or two returns.");
     check.returns = static_cast<int>(returns.size());
 
     std::map<std::string, std::set<int>> coupled;  // copies of return 0 already coupled
@@ -211,71 +300,13 @@ void checkFile(XmlElement root, FileCheck& check) {
         returns[r].eachChild([&](XmlElement part) {
             if (part.is("interviewFlag")) {
                 part.eachChild([&](XmlElement flag) {
-                    const std::string name(flag.attr("name"));
-                    if (!t->interviewFlags(name)) throw DamagedFile("Unknown answer flag \"" + name + "\".");
+                    weighPart(check, flag, [&] {
+                        const std::string name(flag.attr("name"));
+                        if (!t->interviewFlags(name)) throw DamagedFile("Unknown answer flag \"" + name + "\".");
+                    });
                 });
             } else if (part.is("form")) {
-                const std::string written(part.attr("name"));
-                const std::string name = modelFormName(written);
-                FormBase* type = t->form(name);
-                if (!type || isChildFormType(type) || type->formDatas.empty())
-                    throw DamagedFile("Unknown form \"" + written + "\".");
-                if (!formsSeen.insert(name).second) throw DamagedFile("Form \"" + written + "\" appears twice.");
-                // Too many copies refuse the file before any of their values is weighed.
-                std::size_t copies = 0;
-                part.eachChild([&](XmlElement) { ++copies; });
-                if (copies > maxFormCopies)
-                    throw DamagedFile(format("Form \"%@\" has more than %d copies.", written, static_cast<int>(maxFormCopies)));
-                // The fields of its copies, as reading puts the form in use.
-                FormData* sample = nullptr;
-                auto sampleCopy = [&] {
-                    if (!sample) {
-                        const std::string& letter = t->formList.getFormType(t->formList.indexOf(name));
-                        sample = type->specimen(letter == "N" || letter == "P");
-                        if (!sample) throw DamagedFile("Form \"" + written + "\" cannot be made.");
-                    }
-                    return sample;
-                };
-                std::set<int> indexes;
-                int position = 0;
-                part.eachChild([&](XmlElement data) {
-                    int index = smallIndex(data.attr("index"));
-                    if (index < 1 || !indexes.insert(index).second)
-                        throw DamagedFile("Form \"" + written + "\" has a wrong copy number.");
-                    if (r == 0) check.copyOfIndex[name][index] = position;
-                    if (data.has("spouseForm")) {
-                        if (r == 0) throw DamagedFile("Form \"" + written + "\" couples a copy in the wrong return.");
-                        int twin = smallIndex(data.attr("spouseForm"));
-                        auto& copies = check.copyOfIndex[name];
-                        if (twin < 1 || !copies.count(twin) || !coupled[name].insert(twin).second)
-                            throw DamagedFile("Form \"" + written + "\" couples a copy that does not exist.");
-                    }
-                    data.eachChild([&](XmlElement item) {
-                        if (item.is("field")) {
-                            if (item.attr("name").empty()) throw DamagedFile("A field has no name.");
-                            if (item.attr("type") == "0") ++check.inputs;
-                            weighField(check, sampleCopy(), item, false);
-                            return;
-                        }
-                        // The child forms of the copy.
-                        if (item.attr("name") != "child") throw DamagedFile("Unexpected form inside a copy.");
-                        std::set<int> slots;
-                        item.eachChild([&](XmlElement childData) {
-                            FormData* childSample = childFormType(t, *sampleCopy(), written, childData).specimen(false);
-                            if (!slots.insert(smallIndex(childData.attr("index"))).second)
-                                throw DamagedFile("Form \"" + written + "\" has a wrong child form number.");
-                            if (childData.has("spouseForm"))
-                                throw DamagedFile("A child form cannot be coupled with the spouse.");
-                            childData.eachChild([&](XmlElement f) {
-                                if (!f.is("field") || f.attr("name").empty())
-                                    throw DamagedFile("Unexpected element inside a child form.");
-                                if (f.attr("type") == "0") ++check.inputs;
-                                weighField(check, childSample, f, true);
-                            });
-                        });
-                    });
-                    ++position;
-                });
+                weighPart(check, part, [&] { checkForm(t, r, part, formsSeen, coupled, check); });
             }
         });
     }
@@ -358,7 +389,7 @@ struct Loader {
         }
         int position = 0;
         form.eachChild([&](XmlElement data) {
-            if (position >= most) return;
+            if (position >= most || !check.kept(data)) return;
             int row = t->formList.indexOf(name);
             if (row >= 0 && !keptForNextYearOnly(*type, data)) {
                 const std::string& letter = t->formList.getFormType(row);
@@ -404,13 +435,14 @@ struct Loader {
         Taxpayer* t = currentTaxpayer();
         copiesInReturn.clear();
         ret.eachChild([&](XmlElement part) {
-            if (!part.is("form")) return;
+            if (!part.is("form") || !check.kept(part)) return;
             int& n = copiesInReturn[modelFormName(part.attr("name"))];
-            part.eachChild([&](XmlElement) { ++n; });
+            part.eachChild([&](XmlElement data) { n += check.kept(data) ? 1 : 0; });
         });
         ret.eachChild([&](XmlElement part) {
             if (part.is("interviewFlag")) {
                 part.eachChild([&](XmlElement flag) {
+                    if (!check.kept(flag)) return;
                     const std::string name(flag.attr("name"));
                     if (flag.has("set") && flag.attr("set") != "0") setFlagChild(r, name, true);
                     if (flag.has("disabled") && flag.attr("disabled") != "0")
@@ -427,7 +459,7 @@ struct Loader {
                     }
                     if (t->interviewPages) t->interviewPages->setShowed(name);
                 });
-            } else if (part.is("form")) {
+            } else if (part.is("form") && check.kept(part)) {
                 readForm(r, part);
             }
         });
@@ -881,7 +913,9 @@ bool loadXML(const std::string& path, const std::function<void()>& replacing, st
     try {
         DeferredPush readingInputs;
         int r = 0;
-        root.eachChild([&](XmlElement ret) { loader.readReturn(r++, ret); });
+        root.eachChild([&](XmlElement ret) {
+            if (check.kept(ret)) loader.readReturn(r++, ret);
+        });
     } catch (const DamagedFile& e) {
         // Nothing the check passes fails here; the returns read in part are given up.
         services().progress(false, 0, loader.progressMax, loader.progressMax);

@@ -56,8 +56,10 @@ bool taxFileBytes(std::string& out, bool& reported);
 // they were. Without it the caller has cleared the returns first, and a
 // refused file leaves the open model as a new file. With `dropped`, a field
 // the forms do not have or a value they refuse is left out and named there
-// ("Form \"T1\" has no field \"line6789\"."), and the rest of the file is read;
-// the document type, the forms and the copies are weighed as ever.
+// ("Form \"T1\" has no field \"line6789\"."), and so is a part of the file
+// that does not fit the returns (a third return, an unknown or repeated form,
+// a copy with a wrong number, an unknown answer flag); the rest of the file is
+// read. The document type is weighed as ever.
 bool loadXML(const std::string& path, const std::function<void()>& replacing = {},
              std::vector<std::string>* dropped = nullptr);
 

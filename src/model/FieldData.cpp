@@ -442,6 +442,7 @@ void FieldData::change(std::string_view text, std::optional<double> reading) {
 unsigned long long valueChanges = 0;
 
 void beginDeferredPush() { ++deferred.depth; }
+bool pushesDeferred() { return deferred.depth > 0; }
 
 void endDeferredPush() {
     if (deferred.depth == 0 || --deferred.depth > 0) return;

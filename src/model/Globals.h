@@ -86,6 +86,8 @@ FormData* shownCopy();
 // place, then run once each: the same lines result with far fewer recalculations.
 void beginDeferredPush();
 void endDeferredPush();
+// Whether pushes wait (a DeferredPush lives).
+bool pushesDeferred();
 // Pushes wait while it lives, and run when it ends (however the scope is left).
 struct DeferredPush {
     DeferredPush() { beginDeferredPush(); }

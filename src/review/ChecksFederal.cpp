@@ -42,6 +42,16 @@ bool Prescreen::EPST936() {
              "expenses (Field 6811 of Form T936) or other property income (Field 6810 of form T936), form T936 should be "
              "completed.",
              0, zero("T936", "line6811") ? "line6811" : "line6810", "T936");
+    // Line 3 once held the limited partnership losses of other years, which
+    // the form now takes from line 251 itself: a file of that time holds them
+    // on both.
+    const double otherLosses = num("T936", "line3"), claimed = num("T1", "line251");
+    if (roundTo(otherLosses, 2) > 0 && roundTo(claimed, 2) > 0)
+        item("You entered " + money(otherLosses) + " of other limited partnership losses on line 3 of form T936, and "
+                 "form T936 already counts the " + money(claimed) +
+                 " of limited partnership losses of other years claimed on line 251 as an investment expense.\n"
+                 "Enter on line 3 only the limited partnership losses not claimed on line 251.",
+             0, "line3", "T936");
     return true;
 }
 
@@ -373,6 +383,8 @@ bool Prescreen::EPSF256() {
     const double specified = num("APPENDIX", "line256_2") + num("APPENDIX", "line256_3");
     const double loss = num("T1A", "lineD");
     if (roundTo(specified, 2) <= 0 || roundTo(loss, 2) <= 0) return true;
+    // Once line 19 holds the amounts specified, the person has said which part the loss takes.
+    if (roundTo(num("T1A", "loss19"), 2) >= roundTo(specified, 2)) return true;
     item("You entered " + money(specified) + " on the \"Specify\" lines of line 256 on form APPENDIX, and form T1A "
              "shows a non-capital loss of " + money(loss) +
              ": form T1A counts in the loss only the amounts of line 256 that its other lines hold.\nEnter on line 19 "

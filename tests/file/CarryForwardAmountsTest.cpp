@@ -2,6 +2,7 @@
 // at carry-forward, for the taxpayer and the spouse alike, whether or not
 // anything was typed on CARRY and whether or not last year's file holds CARRY;
 // and what carry-forward carries into LOSS replaces what was there.
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -143,9 +144,11 @@ TEST_F(CarryForwardAmounts, WorkingOutLastYearLeavesThisYearsReturnAsItWas) {
     ASSERT_TRUE(writeXML(saved));
     const std::string file = without(readFile(saved), "CARRY");
     const std::string lastYear = scratch("last.X08", file);
-    // A form this year's returns do not have: the file cannot be opened to be worked out.
-    const std::string damaged =
-        scratch("damaged.X08", std::regex_replace(file, std::regex("<form name=\"T1\">"), "<form name=\"NOSUCH\"></form>$&"));
+    // A field without its kind, which the file's document type refuses: the
+    // file cannot be opened to be worked out.
+    const std::string damaged = scratch(
+        "damaged.X08", std::regex_replace(file, std::regex("(<form name=\"T1\"><formData index=\"1\">)"),
+                                          "$1<field name=\"line6789\">1.00</field>"));
 
     // This year: Ontario after British Columbia, a slip typed, saved under a name.
     const std::vector<Typed> thisYearsSlip = {{"T4", "box14", "50000"}, {"T4", "box22", "1000"}};
@@ -164,9 +167,8 @@ TEST_F(CarryForwardAmounts, WorkingOutLastYearLeavesThisYearsReturnAsItWas) {
     const std::string& said = ui.alerts[0].message;
     EXPECT_EQ(said.rfind("These values of last year's file were not carried forward:\n"
                          "CARRY: the amounts left for next year could not be worked out, so this year's stay as they were: "
-                         "Failed to read " + damaged, 0), 0u)
+                         "Failed to validate " + damaged, 0), 0u)
         << said;
-    EXPECT_NE(said.find("NOSUCH"), std::string::npos) << said;
     EXPECT_EQ(shown("CARRY", "AMT1"), "");
     EXPECT_EQ(shown("SUM", "employment_income4"), "50,000.00");  // the rest is carried
 
@@ -189,7 +191,8 @@ TEST_F(CarryForwardAmounts, WorkingOutLastYearLeavesThisYearsReturnAsItWas) {
     EXPECT_FALSE(thisWorkBook->saved);  // as every carry-forward leaves it
     // The provinces visited are this year's, as they were.
     EXPECT_TRUE(thisWorkBook->visited("BC"));
-    EXPECT_FALSE(thisWorkBook->visited("AB"));
+    // Last year's province put its forms in use in the returns it was worked out in, not in these.
+    EXPECT_FALSE(taxpayers[0]->formList.find("AB428")->used);
     // The windows saw nothing of last year's file: no title, no form shown, no page loaded.
     EXPECT_FALSE(ui.hasEvent("setTitle:"));
     EXPECT_FALSE(ui.hasEvent("showForm:"));
@@ -268,9 +271,13 @@ TEST_F(CarryForwardAmounts, TypedAmountsStayWhereNothingIsKnownAndEveryClaimStay
                             "$1<field name=\"line6789\" type=\"0\">100.00</field>"),
          true, "Last year's amounts were worked out without these values of its file, which this year's forms cannot hold:\n"
                "Form \"T1\" has no field \"line6789\"."},
+        {"an earlier build's file with a form this year's returns lack",
+         std::regex_replace(earlier, std::regex("<form name=\"T1\">"), "<form name=\"NOSUCH\"></form>$&"), true,
+         "Unknown form \"NOSUCH\"."},
         {"an earlier build's file that cannot be opened",
-         std::regex_replace(earlier, std::regex("<form name=\"T1\">"), "<form name=\"NOSUCH\"></form>$&"), false,
-         "NOSUCH"},
+         std::regex_replace(earlier, std::regex("(<form name=\"T1\"><formData index=\"1\">)"),
+                            "$1<field name=\"line6789\">100.00</field>"),
+         false, "could not be worked out"},
     };
     const std::vector<Typed> typedBefore = {
         {"CARRY", "RRSP1", "500"}, {"CARRY", "AMT1", "20"}, {"CARRY", "moving1", "800"}, {"CARRY", "moving2", "500"},
@@ -302,16 +309,17 @@ TEST_F(CarryForwardAmounts, TypedAmountsStayWhereNothingIsKnownAndEveryClaimStay
         {"CARRY", "GST1", "", "10.00"},
         {"CARRY", "CNIL1", "", "100.00"},
         {"CARRY", "CNIL3", "", "50.00"},
-        // Last year's balances are read off its LOSS either way; the newest
-        // year comes of its losses of the year, which only a file that tells gives.
+        // Last year's balances are read off its LOSS either way (the net
+        // capital losses of the periods too); the newest year comes of its
+        // losses of the year, which only a file that tells gives.
         {"LOSS", "nonCapital_amount1", "", ""},
         {"LOSS", "nonCapital_amount6", "600.00", "600.00"},
         {"LOSS", "nonCapital_amount7", "", "50.00"},
         {"LOSS", "nonCapital_thisyear", "600.00", "650.00"},
         {"LOSS", "limit_amount8687", "300.00", "300.00"},
         {"LOSS", "limit_thisyear", "300.00", "300.00"},
-        {"LOSS", "capital_amount5_1", "", "600.00"},
-        {"LOSS", "capital_thisyear", "", "500.00"},
+        {"LOSS", "capital_amount5_1", "", ""},
+        {"LOSS", "capital_thisyear", "", ""},
         {"LOSS", "farm_amount10", "", "300.00"},
         {"LOSS", "farm_thisyear", "", "300.00"},
         {"LOSS", "restrictFarm_amount10", "", "200.00"},
@@ -336,7 +344,8 @@ TEST_F(CarryForwardAmounts, TypedAmountsStayWhereNothingIsKnownAndEveryClaimStay
                                                "LOSS limit_thisyear: 400.00, lowered to 300.00",
                                                "LOSS capital_thisyear: 500.00, lowered to nil"}
                     : std::vector<std::string>{"LOSS nonCapital_thisyear: 900.00, lowered to 650.00",
-                                               "LOSS limit_thisyear: 400.00, lowered to 300.00"};
+                                               "LOSS limit_thisyear: 400.00, lowered to 300.00",
+                                               "LOSS capital_thisyear: 500.00, lowered to nil"};
         for (const std::string& l : lowered) EXPECT_NE(said.find("\n" + l), std::string::npos) << l << "\n" << said;
         for (const After& a : after)
             EXPECT_EQ(shown(a.form, a.field), v.known ? a.known : a.unknown) << a.form << " " << a.field;
@@ -353,6 +362,134 @@ TEST_F(CarryForwardAmounts, TypedAmountsStayWhereNothingIsKnownAndEveryClaimStay
         for (const auto& [claimed, available] : {std::pair{"RRSP2", "RRSP1"}, {"federalTuition2", "federalTuition1"},
                                                  {"provincialTuition2", "provincialTuition1"}, {"AMT2", "AMT1"}})
             EXPECT_LE(field("CARRY", claimed)->numValue, field("CARRY", available)->numValue + 1e-9) << claimed;
+    }
+}
+
+// An earlier build's file is worked out for what it does not hold: past a
+// part this year's returns lack, which is named and left out. What the file's
+// own forms tell is carried even where it cannot be worked out; what cannot be
+// known (a province that is none, a damaged amount) is named, and what comes
+// of it keeps what was typed.
+TEST_F(CarryForwardAmounts, WhatLastYearsFileTellsIsCarriedAndOnlyWhatCannotBeKnownStaysAsTyped) {
+    using Edit = std::function<std::string(std::string)>;
+    const Edit unknownForm = [](std::string f) {
+        return std::regex_replace(without(without(f, "CARRY"), "T1A"), std::regex("<form name=\"T1\">"),
+                                  "<form name=\"NOSUCH\"><formData index=\"1\"/></form>$&");
+    };
+    // A field without its kind: the document type refuses the file.
+    const Edit unopenable = [](std::string f) {
+        return std::regex_replace(without(without(f, "CARRY"), "T1A"),
+                                  std::regex("(<form name=\"T1\"><formData index=\"1\">)"),
+                                  "$1<field name=\"line101\">1.00</field>");
+    };
+    const auto replaced = [](const char* field, const char* text) {
+        return [=](std::string f) {
+            f = std::regex_replace(f, std::regex(std::string("(<field name=\"") + field + "\"[^>]*>)[^<]*<"), "$1@<");
+            return std::regex_replace(f, std::regex("@<"), std::string(text) + "<");
+        };
+    };
+    const std::vector<Typed> losses = {{"T4", "box14", "30000"},
+                                       {"LOSS", "capital_amount5_1", "1000"},
+                                       {"LOSS", "nonCapital_amount7", "800"}};
+    const std::vector<Typed> capitalClaim = {{"LOSS", "capital_amount1_1", "2000"}, {"LOSS", "capital_thisyear", "950"}};
+    const std::vector<Typed> capitalKept = {{"LOSS", "capital_amount5_1", "1,000.00"},
+                                            {"LOSS", "capital_thisyear", "950.00"},
+                                            {"LOSS", "nonCapital_amount6", "800.00"}};
+    struct Case {
+        const char* name;
+        const char* born;
+        std::vector<Typed> lastYear;
+        Edit edit;
+        std::vector<Typed> typed;  // this year, before carry-forward
+        std::vector<Typed> after;
+        std::vector<std::string> said;  // parts of the closing message
+    };
+    const std::vector<Case> cases = {
+        {"a capital loss of a period, worked out past a form it lacks", "1960", losses, unknownForm, capitalClaim,
+         capitalKept, {"Unknown form \"NOSUCH\"."}},
+        {"a capital loss of a period in a file that cannot be worked out", "1960", losses, unopenable, capitalClaim,
+         capitalKept, {"T1A (last year's losses of the year, for the newest year of each kind on LOSS)"}},
+        // Sales of 1,000 against expenses of 11,000: a business loss of 10,000,
+        // less the 6,000 of employment income it takes, is T1A's line D.
+        {"a business loss of the year, worked out past a form it lacks", "1960",
+         {{"T4", "box14", "6000"}, {"T2125", "part1", "X"}, {"T2125", "line_A", "1000"}, {"T2125", "line8521", "11000"}},
+         unknownForm, {{"LOSS", "nonCapital_amount7", "50"}}, {{"LOSS", "nonCapital_amount7", "4,000.00"}},
+         {"Unknown form \"NOSUCH\"."}},
+        // Faults of the file's structure where no carried amount reads.
+        {"a repeated form, copies with wrong numbers and a third return", "1960",
+         {{"T4", "box14", "6000"}, {"T2125", "part1", "X"}, {"T2125", "line_A", "1000"}, {"T2125", "line8521", "11000"}},
+         [](std::string f) {
+             return std::regex_replace(without(without(f, "CARRY"), "T1A"), std::regex("</return>"),
+                                       "<form name=\"T4\"><formData index=\"1\"/></form>"
+                                       "<form name=\"S5\"><formData index=\"0\"/></form>"
+                                       "<form name=\"T5\"><formData index=\"\"/></form>$&<return/><return/>");
+         },
+         {}, {{"LOSS", "nonCapital_amount7", "4,000.00"}, {"SUM", "employment_income4", "6,000.00"}},
+         {"Form \"T4\" appears twice.", "Form \"S5\" has a wrong copy number.", "Form \"T5\" has a wrong copy number.",
+          "a third was left out"}},
+        // Tuition of 6,000 and 8 full-time months with no tax to reduce:
+        // 9,720.00 federal; the provincial amount comes of a province that is none.
+        {"a province that is no province", "1985",
+         {{"T4", "box14", "5000"}, {"T2202A", "tuition1", "6000"}, {"T2202A", "fullTime1", "8"}},
+         [&](std::string f) { return replaced("dec31_province", "ZZ")(without(f, "CARRY")); },
+         {{"CARRY", "provincialTuition1", "500"}},
+         {{"CARRY", "provincialTuition1", "500.00"}, {"CARRY", "federalTuition1", "9,720.00"}},
+         {"ID dec31_province: \"ZZ\"", "CARRY provincialTuition3: it could not be worked out"}},
+        // A SUM row that adds a damaged line keeps what this year's SUM holds; the others are carried.
+        {"a damaged amount of T1", "1960", {{"T4", "box14", "6000"}}, replaced("line101", "6x000.00"),
+         {{"SUM", "employment_income4", "1"}},
+         {{"SUM", "employment_income4", "1.00"}, {"SUM", "total_income4", "6,000.00"}},
+         {"\nT1 line101: Amount must be a number."}},
+        // A kind with a damaged balance keeps what this year's LOSS holds, its
+        // newest year too, though T1A's result is known.
+        {"a damaged balance beside T1A's newest year", "1960",
+         {{"T4", "box14", "6000"}, {"T2125", "part1", "X"}, {"T2125", "line_A", "1000"}, {"T2125", "line8521", "11000"},
+          {"LOSS", "nonCapital_amount3", "100"}},
+         replaced("nonCapital_amount3", "1x00"), {{"LOSS", "nonCapital_amount2", "7"}, {"LOSS", "nonCapital_amount7", "50"}},
+         {{"LOSS", "nonCapital_amount2", "7.00"}, {"LOSS", "nonCapital_amount7", "50.00"}},
+         {"\nLOSS nonCapital_amount3: Amount must be a number."}},
+        {"a damaged year of birth", "1960", {{"T4", "box14", "30000"}},
+         [&](std::string f) { return replaced("DOB_year", "19x0")(without(f, "CARRY")); }, {}, {}, {"DOB_year"}},
+        // The capital loss of the year is damaged: the period keeps what last year's LOSS shows of it.
+        {"a damaged amount of T1A", "1960", losses,
+         [](std::string f) {
+             return std::regex_replace(without(f, "CARRY"), std::regex("(<form name=\"T1A\"><formData index=\"1\">)"),
+                                       "$1<field name=\"sectionIII_result\" type=\"1\">5x0.00</field>");
+         },
+         capitalClaim, capitalKept, {"\nT1A sectionIII_result: Amount must be a number."}},
+        // Net capital losses of 2000 at an inclusion rate that is damaged: the
+        // period they are kept in as incurred stays as typed.
+        {"a damaged inclusion rate of 2000", "1960",
+         {{"T4", "box14", "30000"}, {"CARRY", "IR", "72"}, {"LOSS", "capital_amount4_1", "300"}},
+         replaced("IR", "72.x%"), {{"LOSS", "capital_amount4_1", "100"}},
+         {{"LOSS", "capital_amount4_1", "100.00"}, {"CARRY", "IR", ""}}, {"\nCARRY IR: "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        newReturn("ON");
+        typeAll({{"ID", "DOB_year", c.born}});
+        typeAll(c.lastYear);
+        const std::string saved = (dir / "saved.X09").string();
+        ASSERT_TRUE(writeXML(saved));
+        const std::string lastYear = scratch("last.X08", c.edit(readFile(saved)));
+
+        newReturn("ON");
+        typeAll({{"ID", "DOB_year", c.born}});
+        typeAll(c.typed);
+        ui.alerts.clear();
+        carry(lastYear);
+        ASSERT_EQ(ui.alerts.size(), 1u);
+        const std::string& said = ui.alerts[0].message;
+        // Each named, and named once.
+        for (const std::string& part : c.said) {
+            const auto at = said.find(part);
+            EXPECT_NE(at, std::string::npos) << part << "\n" << said;
+            if (at != std::string::npos) {
+                EXPECT_EQ(said.find(part, at + 1), std::string::npos) << part << "\n" << said;
+            }
+        }
+        EXPECT_EQ(said.find("lowered"), std::string::npos) << said;
+        for (const Typed& e : c.after) EXPECT_EQ(shown(e.form, e.field), e.text) << e.form << " " << e.field;
     }
 }
 

@@ -81,6 +81,47 @@ TEST_F(CarryForward, DependantsCarriedAgainAreNotAddedTwice) {
     EXPECT_EQ(firstDifference(listing(), once), "");
 }
 
+// A dependant is the same person carried again by every field alike, a
+// dependant without a name too; two of one name born in other years are two.
+TEST_F(CarryForward, EachDependantIsCarriedOnceWithOrWithoutAName) {
+    struct Dependant {
+        const char* first;
+        const char* last;
+        const char* year;
+    };
+    const std::vector<std::pair<const char*, std::vector<Dependant>>> files = {
+        {"a son without a name", {{"", "", "2001"}, {"Kid", "Lee", "2003"}}},
+        {"two of one name", {{"Kid", "Lee", "2003"}, {"Kid", "Lee", "2005"}}},
+    };
+    for (const auto& [name, dependants] : files) {
+        SCOPED_TRACE(name);
+        fileCommands().becomeNewFile(true);
+        use("S5");
+        for (std::size_t k = 0; k < dependants.size(); ++k) {
+            if (k > 0) use("S5");
+            const int copy = static_cast<int>(k);
+            typeAll({{"S5", "chart2_first_name", dependants[k].first, copy},
+                     {"S5", "chart2_last_name", dependants[k].last, copy},
+                     {"S5", "chart2_relationship", "son", copy},
+                     {"S5", "chart2_year", dependants[k].year, copy}});
+        }
+        const std::string lastYear = (dir / "last.X08").string();
+        ASSERT_TRUE(writeXML(lastYear));
+
+        fileCommands().becomeNewFile(true);
+        carry(lastYear);
+        const std::string once = listing();
+        for (int run = 2; run <= 3; ++run) {
+            SCOPED_TRACE(run);
+            carry(lastYear);
+            ASSERT_EQ(taxpayers[0]->form("S5")->copyCount(), dependants.size());
+            EXPECT_EQ(firstDifference(listing(), once), "");
+        }
+        for (std::size_t k = 0; k < dependants.size(); ++k)
+            EXPECT_EQ(shown("S5", "chart2_year", static_cast<int>(k)), dependants[k].year);
+    }
+}
+
 TEST_F(CarryForward, LossesAgeByOneYear) {
     carry(fixture("lastyear-one.X08"));
     // Non-capital 100, 200, 0, 0, 0, 0, 300 with 150 claimed and 400 new: 150, 0, 0, 0, 0, 300, 400.
@@ -345,7 +386,7 @@ TEST_F(CarryForward, WhatLastYearLacksStaysAsTypedAndWhatNoEntryCouldHoldIsNamed
     EXPECT_EQ(ui.alerts[0].message,
               "These values of last year's file were not carried forward:\n"
               "ID DOB_day: Not a valid day.\n"
-              "CARRY RRSP1: Amount must be a number.\nCARRY GST1: Amount can't be larger than 9,999,999,999,999.99.");
+              "CARRY RRSP3: Amount must be a number.\nCARRY GST3: Amount can't be larger than 9,999,999,999,999.99.");
 
     // A tick box of a group that last year's file ticks replaces this year's choice.
     type("ID", "SIN", "");

@@ -63,12 +63,16 @@ void field(xmlNodePtr data, const FieldData& f, bool childCopy) {
     xmlNewProp(n, xc("type"), xc(typeWritten(f, childCopy)));
 }
 
+// The forms next year's carry-forward reads: written whatever their use, the
+// first copy even with nothing shown.
+bool readNextYear(const std::string& form) { return form == "CARRY" || form == "T1A"; }
+
 void oldReturn(xmlNodePtr ret, int r) {
     Taxpayer* t = taxpayerAt(r);
     flags(xmlNewChild(ret, nullptr, xc("interviewFlag"), nullptr), t->interviewFlagsTree.get(), 1);
     pages(xmlNewChild(ret, nullptr, xc("interviewPage"), nullptr), t->interviewPages.get(), 1);
     for (FormBase* type : t->allForms.array()) {
-        if (childType(type) || !(visible(t, type->formName) || type->keptForNextYear())) continue;
+        if (childType(type) || !(visible(t, type->formName) || readNextYear(type->formName))) continue;
         xmlNodePtr form = nullptr;
         for (std::size_t k = 0; k < type->formDatas.size(); ++k) {
             FormData* copy = type->formDatas[k];
@@ -93,7 +97,7 @@ void oldReturn(xmlNodePtr ret, int r) {
                 field(data, *f, false);
             }
             if (!data && copy->spouseForm && taxpayerNumber == 2) ensureData();
-            if (!data && k == 0 && type->keptForNextYear()) ensureData();
+            if (!data && k == 0 && readNextYear(type->formName)) ensureData();
             xmlNodePtr children = nullptr;
             for (int slot = 0; slot < 3; ++slot) {
                 FormDataChild* child = copy->childForms[static_cast<std::size_t>(slot)];

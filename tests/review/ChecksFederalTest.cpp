@@ -103,6 +103,15 @@ const std::vector<Case> federalCases = {
     {"T936BothZero", &P::EPST936, {{"T1", "line130", "100"}}, {review("T936", "line6811", t936)}},
     {"T936Only6811", &P::EPST936, {{"T1", "line130", "100"}, {"T936", "line6811", "5"}},
      {review("T936", "line6810", t936)}},
+    // Line 3 beside a line 251 claim, as a file of the time line 3 held that claim has it.
+    {"T936LimitedPartnershipLossesOnLine3AndLine251", &P::EPST936,
+     {{"T4", "box14", "30000"}, {"LOSS", "limit_amount8687", "6000"}, {"LOSS", "limit_thisyear", "6000"},
+      {"T936", "line3", "6000"}},
+     {review("T936", "line3",
+             "You entered 6,000.00 of other limited partnership losses on line 3 of form T936, and form T936 already "
+             "counts the 6,000.00 of limited partnership losses of other years claimed on line 251 as an investment "
+             "expense.\nEnter on line 3 only the limited partnership losses not claimed on line 251.")}},
+    {"T936Line3WithoutLine251", &P::EPST936, {{"T936", "line3", "6000"}}, {}},
     {"PartnershipLossOnlyOnT5013A", &P::EPSF5354, {{"T5013A", "box24", "100"}},
      {error("T5013A", "box24",
             "You entered Limited Partnership Loss Available for Carryforward (Box 24 of form T5013/T5013A).\nEnter line "
@@ -194,6 +203,18 @@ const std::vector<Case> federalCases = {
      {review("CARRY", "moving2", carriedMoving("500.00", "0.00", "300.00"))}},
     {"CarriedMovingClaimWithinIncome", &P::EPSF219,
      {{"T4", "box14", "500"}, {"CARRY", "moving1", "800"}, {"CARRY", "moving2", "500"}}, {}},
+    // Employment income of another slip (line 104) and farming income (line 141) count as a T4's does.
+    {"CarriedMovingClaimWithinProfitSharingIncome", &P::EPSF219,
+     {{"T4PS", "box35", "800"}, {"CARRY", "moving1", "800"}, {"CARRY", "moving2", "500"}}, {}},
+    {"CarriedMovingClaimWithinFarmingIncome", &P::EPSF219,
+     {{"T2042", "line9471", "800"}, {"CARRY", "moving1", "800"}, {"CARRY", "moving2", "500"}}, {}},
+    {"CarriedMovingClaimAboveFarmingIncome", &P::EPSF219,
+     {{"T2042", "line9471", "300"}, {"CARRY", "moving1", "800"}, {"CARRY", "moving2", "500"}},
+     {review("CARRY", "moving2", carriedMoving("500.00", "0.00", "300.00"))}},
+    // Other income (line 130) is no employment income.
+    {"CarriedMovingClaimAboveEmploymentIncome", &P::EPSF219,
+     {{"T4A", "box28", "800"}, {"CARRY", "moving1", "800"}, {"CARRY", "moving2", "500"}},
+     {review("CARRY", "moving2", carriedMoving("500.00", "0.00", "0.00"))}},
     // This year's move deducts all 5,000 earned at the new place: nothing is left for last year's.
     {"CarriedMovingClaimAfterThisYearsMove", &P::EPSF219,
      {{"T4", "box14", "5000"}, {"T1-M", "distance_line1", "100"}, {"T1-M", "distance_line2", "60"},
@@ -203,6 +224,13 @@ const std::vector<Case> federalCases = {
     {"SpecifiedDeductionInAYearOfLoss", &P::EPSF256,
      join(rentalLoss, {{"APPENDIX", "line256_2", "300"}}, {{"APPENDIX", "line256_3", "200"}}),
      {review("T1A", "loss19", specifiedIn256("500.00", "5,000.00"))}},
+    // Line 19 holding the amounts specified answers the row.
+    {"SpecifiedDeductionCoveredOnLine19", &P::EPSF256,
+     join(rentalLoss, {{"APPENDIX", "line256_2", "300"}, {"APPENDIX", "line256_3", "200"}}, {{"T1A", "loss19", "500"}}),
+     {}},
+    {"SpecifiedDeductionPartlyOnLine19", &P::EPSF256,
+     join(rentalLoss, {{"APPENDIX", "line256_2", "300"}, {"APPENDIX", "line256_3", "200"}}, {{"T1A", "loss19", "300"}}),
+     {review("T1A", "loss19", specifiedIn256("500.00", "5,300.00"))}},
     {"SpecifiedDeductionWithoutLoss", &P::EPSF256, {{"T4", "box14", "30000"}, {"APPENDIX", "line256_2", "500"}}, {}},
     // Income exempt under a tax treaty is counted by T1A itself.
     {"TreatyExemptIncomeInAYearOfLoss", &P::EPSF256, join(rentalLoss, {{"APPENDIX", "line256_1", "500"}}, {}), {}},
