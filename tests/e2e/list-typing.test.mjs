@@ -306,6 +306,7 @@ const typedOnPopUps = [
       { keys: '{mouse}{item T5}', adds: 'T5' },
       { keys: '{mouse}{mouse}', adds: null },
       { keys: '{mouse}T5{Escape}', adds: null },
+      { keys: '{F4}T5{Escape}', adds: null },
       // A second apart, each key is a name of its own: none begins with "4" or "A".
       { keys: '{Space}T4A{Enter}', adds: null, pace: 1200 },
       { keys: '{F4}T5{Tab}', adds: null, left: true },
