@@ -253,7 +253,7 @@
       if (next) next.focus(); else el.blur();
       return;
     }
-    if ((e.key === 'Escape' || e.ctrlKey || e.metaKey) && shell && shell.key && shell.key(e)) {
+    if (shell && shell.key && shell.key(e)) {
       e.preventDefault();
       e.stopPropagation();
     }

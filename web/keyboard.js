@@ -111,6 +111,7 @@
   // about a box of a page (its refusal) gives it back to that box.
   function open(el) {
     if (find(el) >= 0) return;
+    closeList();
     var back = where(el.id === 'modal' ? '#modal' : null);
     if (el.id === 'modal') {
       if (refusal) back = refusal;
@@ -272,12 +273,11 @@
   function watchDocument(doc, frame, nested) {
     if (!doc || doc.qmKeyboard) return;
     doc.qmKeyboard = true;
-    watchMenuKeys(doc.defaultView);
+    watchOpenKeys(doc.defaultView);
     doc.addEventListener('keydown', function (ev) {
       if (!/^(Shift|Control|Alt|Meta)$/.test(ev.key)) takenEntry = null;
       noteKey(ev, doc);
-      var shellKey = ev.key === 'Escape' || ev.ctrlKey || ev.metaKey;
-      if (nested && shellKey && api.onKey && api.onKey(ev)) { ev.preventDefault(); ev.stopPropagation(); }
+      if (nested && api.onKey && api.onKey(ev)) { ev.preventDefault(); ev.stopPropagation(); }
     }, true);
     doc.addEventListener('mousedown', function () { refusal = null; commandBox = null; takenEntry = null; landing = null; }, true);
     doc.addEventListener('focusin', function (ev) { if (document.activeElement === frame) noteFocus(frame, ev.target); }, true);
@@ -294,22 +294,24 @@
     }
   }
 
-  // While a menu is open the keys are its own (`onMenuKey`), wherever they are
-  // typed: the shell's window and the window of every page, of the pages in
-  // a page's own frames too, hand each key to the menu first, before anything
-  // of theirs sees it (a box, a page's Enter, the shell's keys).
-  function watchMenuKeys(win) {
-    if (!win || win.qmMenuKeys) return;
-    win.qmMenuKeys = true;
+  // While a list or a menu is open the keys are its own (`openListKey`,
+  // `onMenuKey`), wherever they are typed: the shell's window and the window
+  // of every page, of the pages in a page's own frames too, hand each key to
+  // the open list or menu first, before anything of theirs sees it (a box, a
+  // page's Enter, the shell's keys). A press anywhere closes the open list.
+  function watchOpenKeys(win) {
+    if (!win || win.qmOpenKeys) return;
+    win.qmOpenKeys = true;
     ['keydown', 'keypress', 'beforeinput', 'paste', 'drop'].forEach(function (type) {
       win.addEventListener(type, function (ev) {
-        if (!api.onMenuKey || !api.onMenuKey(ev)) return;
+        if (!openListKey(ev) && !(api.onMenuKey && api.onMenuKey(ev))) return;
         ev.preventDefault();
         ev.stopImmediatePropagation();
       }, true);
     });
+    win.addEventListener('mousedown', pressBeside, true);
   }
-  watchMenuKeys(window);
+  watchOpenKeys(window);
 
   // A click on a button of the main window takes the keyboard from the box it
   // was in, before the command the click runs (a menu's command takes it as
@@ -477,9 +479,7 @@
   // dropped at Escape or as the list is left, and the list shows the
   // program's item again. There a new name chooses the first item that
   // begins with it, whatever the list showed before: only the item its keys
-  // chose counts for a letter typed again. Opened, by the mouse or by the
-  // keys (Space, Alt+Down), it shows no item chosen, so the typing in the
-  // open list also begins from the first item.
+  // chose counts for a letter typed again.
   //
   // The item chosen follows from the name typed and the item the list showed
   // before it (none, in a list that adds), never from what the list shows
@@ -489,6 +489,10 @@
   // the item chosen (`to`, -1 for none), when the last key came, and the
   // timer of the pause.
   var typeAheadPause = 1000;
+  // A list's kind, held on the list: `adds` for a list that adds the item
+  // chosen, whose `programs` answers the item the program has it show.
+  var actsOnEach = { adds: false, programs: null };
+  function kindOf(sel) { return sel.qmKind || actsOnEach; }
   // The name being typed in a list: empty once the typing has paused.
   function nameTyped(k, now) {
     return k && now - k.at <= typeAheadPause ? k.name : '';
@@ -500,7 +504,7 @@
   }
   // The item that the name typed so far chooses, `at` being the item its
   // letters before chose (-1: none); -1 when none begins with it.
-  function typeStep(sel, at, name, adds) {
+  function typeStep(sel, at, name) {
     var n = sel.options.length;
     var begins = function (i, text) { return isItem(sel, i) && sel.options[i].text.trim().toLowerCase().indexOf(text) === 0; };
     var first = function (from, text) {
@@ -511,18 +515,19 @@
     if (name.split('').every(function (c) { return c === name[0]; }) && !(name.length > 1 && first(0, name) >= 0)) {
       return first(at + 1, name[0]);
     }
-    if (adds) return first(0, name);
+    if (kindOf(sel).adds) return first(0, name);
     // A longer name keeps the item shown while it fits, else takes the first that does.
     return at >= 0 && begins(at, name) ? at : first(0, name);
   }
   // What a whole name chooses, typed from the item `from`: {to, shown}. A
   // list that adds takes nothing for a name that matches no item, and shows
   // its title meanwhile; any other list keeps the item its name chose last.
-  function chosenBy(sel, name, from, adds) {
+  function chosenBy(sel, name, from) {
+    var adds = kindOf(sel).adds;
     var at = adds ? -1 : from;
     var to = at;
     for (var i = 1; i <= name.length; i++) {
-      to = typeStep(sel, at, name.slice(0, i), adds);
+      to = typeStep(sel, at, name.slice(0, i));
       if (to >= 0) at = to;
     }
     if (!adds) return { to: at, shown: at };
@@ -531,8 +536,9 @@
   // The item a key moves a list to, with the name it leaves typed: the
   // arrows, Home, End, Page Up and Page Down, Backspace or a name typed
   // ({name: ''} when Backspace takes back the name's only letter); null for
-  // a key that moves no list (Enter, Tab, a key with Ctrl or Alt).
-  function listMove(sel, ev, k, adds) {
+  // a key that moves no list (Enter, Tab, a key with Ctrl or Alt). From no
+  // item (an open list that adds), Down goes to the first item, Up to the last.
+  function listMove(sel, ev, k) {
     var n = sel.options.length;
     var at = k ? k.to : sel.selectedIndex;
     var step = function (from, by) {
@@ -541,7 +547,7 @@
     };
     var arrow = function (to) { return { to: to, shown: to, name: '' }; };
     if (ev.key === 'ArrowDown' || ev.key === 'ArrowRight') return arrow(step(at, 1));
-    if (ev.key === 'ArrowUp' || ev.key === 'ArrowLeft') return arrow(step(at, -1));
+    if (ev.key === 'ArrowUp' || ev.key === 'ArrowLeft') return arrow(step(at < 0 ? n : at, -1));
     if (ev.key === 'Home' || ev.key === 'PageUp') return arrow(step(-1, 1));
     if (ev.key === 'End' || ev.key === 'PageDown') return arrow(step(n, -1));
     var typed = nameTyped(k, ev.timeStamp);
@@ -554,7 +560,7 @@
       if (ev.key.length !== 1 || (ev.key === ' ' && typed === '')) return null;
       name = typed + ev.key.toLowerCase();
     }
-    var chosen = chosenBy(sel, name, k ? k.fromIndex : sel.selectedIndex, adds);
+    var chosen = chosenBy(sel, name, k ? k.fromIndex : sel.selectedIndex);
     return { to: chosen.to, shown: chosen.shown, name: name };
   }
   // The keys that open a list.
@@ -563,36 +569,35 @@
     if (ev.altKey) return ev.key === 'ArrowDown' || ev.key === 'ArrowUp';
     return ev.key === 'F4' || (ev.key === ' ' && nameTyped(k, ev.timeStamp) === '');
   }
-  // A key in a list: `adds` when the list adds the item chosen; `programs`
-  // answers the item the program has the list show (a list that adds).
-  function listKey(ev, adds, programs) {
+  // A key in a closed list.
+  function listKey(ev) {
     var sel = ev.target;
-    if (!sel || sel.tagName !== 'SELECT' || sel.disabled || sel.multiple) return;
+    if (!sel || sel.tagName !== 'SELECT' || sel.disabled || sel.multiple || dropped) return;
+    var adds = kindOf(sel).adds;
     var k = sel.qmKeyed;
-    // Opened with no item chosen, as the mouse opens it.
-    if (adds && opens(ev, k)) { opened(sel); return; }
+    if (opens(ev, k)) { ev.preventDefault(); openList(sel); return; }
     if (ev.altKey || ev.ctrlKey || ev.metaKey) return;
     if (ev.key === 'Enter') {
-      if (k || adds) { ev.preventDefault(); takeChoice(sel, adds, programs); }
+      if (k || adds) { ev.preventDefault(); takeChoice(sel); }
       return;
     }
     if (ev.key === 'Escape') {
-      if (k && adds) dropChoice(sel, programs);
-      else if (k) takeChoice(sel, false);
+      if (k && adds) dropChoice(sel);
+      else if (k) takeChoice(sel);
       return;
     }
     // A key after the pause starts the next choice: the one before is taken first.
-    if (k && !adds && ev.timeStamp - k.at > typeAheadPause) { takeChoice(sel, false); k = null; }
-    var move = listMove(sel, ev, k, adds);
+    if (k && !adds && ev.timeStamp - k.at > typeAheadPause) { takeChoice(sel); k = null; }
+    var move = listMove(sel, ev, k);
     if (move === null) return;
     ev.preventDefault();
-    if (!('to' in move)) { dropChoice(sel, programs); return; }
+    if (!('to' in move)) { dropChoice(sel); return; }
     k = sel.qmKeyed || (sel.qmKeyed = { from: sel.value, fromIndex: sel.selectedIndex });
     k.name = move.name;
     k.to = move.to;
     k.at = ev.timeStamp;
     clearTimeout(k.timer);
-    if (!adds) k.timer = setTimeout(function () { if (sel.qmKeyed === k) takeChoice(sel, false); }, typeAheadPause);
+    if (!adds) k.timer = setTimeout(function () { if (sel.qmKeyed === k) takeChoice(sel); }, typeAheadPause);
     showItem(sel, move.shown);
   }
   // The list shows an item; a page's list tells its text as it changes.
@@ -605,68 +610,197 @@
   // reports it when the list shows another item than before, or always in a
   // list that adds the item shown, but for a name that matched no item. The
   // item taken is the one the keys chose, whatever the list was made to show meanwhile.
-  function takeChoice(sel, adds, programs) {
+  function takeChoice(sel) {
+    var adds = kindOf(sel).adds;
     var k = sel.qmKeyed;
     delete sel.qmKeyed;
     if (k) clearTimeout(k.timer);
     if (!sel.isConnected) return;
-    if (k && k.to < 0) { if (adds) programsItem(sel, programs); return; }
+    if (k && k.to < 0) { if (adds) programsItem(sel); return; }
     if (k && k.to !== sel.selectedIndex) sel.selectedIndex = k.to;
     if (sel.selectedIndex < 0 || !(adds || (k && sel.value !== k.from))) return;
     sel.dispatchEvent(new Event('change', { bubbles: true }));
   }
   // The choice under way is dropped: a list that adds shows the program's
   // item again, any other the item it showed before the name.
-  function dropChoice(sel, programs) {
+  function dropChoice(sel) {
     var k = sel.qmKeyed;
     delete sel.qmKeyed;
     if (!k) return;
     clearTimeout(k.timer);
-    if (programs) programsItem(sel, programs); else showItem(sel, k.fromIndex);
+    if (kindOf(sel).adds) programsItem(sel); else showItem(sel, k.fromIndex);
   }
-  function programsItem(sel, programs) {
+  function programsItem(sel) {
+    var programs = kindOf(sel).programs;
     var i = programs ? programs(sel) : -1;
     if (i >= 0 && i < sel.options.length) sel.selectedIndex = i;
   }
-  // A list that adds opened: no item chosen, so the list's own typing begins
-  // from its first item; nothing the keys chose before is left waiting.
-  function opened(sel) {
-    var k = sel.qmKeyed;
-    delete sel.qmKeyed;
-    if (k) clearTimeout(k.timer);
-    sel.selectedIndex = -1;
-  }
-  // A choice made with the mouse (the list opened) is taken as ever: none is left waiting.
+  // A choice made otherwise (by script) is taken as ever: none is left
+  // waiting, and the list closes when open.
   function choiceMade(ev) {
     var sel = ev.target;
+    listRedrawn(sel);
     if (!ev.isTrusted || !sel || !sel.qmKeyed) return;
     clearTimeout(sel.qmKeyed.timer);
     delete sel.qmKeyed;
   }
+
+  // ----- a list opened -----
+  // The window draws an open list's items itself, as it draws its menus, so
+  // that every key is the program's in any browser. A list opens by a press
+  // on it, Space, Alt+Down, Alt+Up or F4 (the choice its keys made closed
+  // dropped or taken first, by its kind); its items show under it, or over
+  // it where the window has more room there. While it is open the keys are
+  // its own, the keyboard staying in the list: a name, Backspace, the arrows,
+  // Home and End move the item marked by the rules of the closed list, a
+  // list that adds starting from none; Enter (Space between names) or a
+  // click takes the item marked, or nothing when none is; Escape, F4,
+  // Alt+Down or Alt+Up, Tab (which goes on), a press beside it and a menu's
+  // key equivalent (which then runs as from a box) close it taking nothing,
+  // the list showing its item as before it opened.
+  var dropped = null;  // the open list: {sel, el: its items drawn, k: as `qmKeyed`, the item marked `to`}
+  function openList(sel) {
+    var k = sel.qmKeyed;
+    if (k) { if (kindOf(sel).adds) dropChoice(sel); else takeChoice(sel); }
+    closeList();
+    var start = kindOf(sel).adds ? -1 : sel.selectedIndex;
+    var el = document.createElement('div');
+    el.className = 'list-drop';
+    el.setAttribute('role', 'listbox');
+    [].forEach.call(sel.options, function (o, i) {
+      var item = document.createElement('div');
+      item.className = isItem(sel, i) ? 'list-item' : 'list-item list-title';
+      item.textContent = o.text;
+      item.addEventListener('mousedown', function (ev) { ev.preventDefault(); });
+      item.addEventListener('mousemove', function () {
+        if (dropped && dropped.el === el && isItem(sel, i) && dropped.k.to !== i) { dropped.k.to = i; markItem(); }
+      });
+      item.addEventListener('click', function () { if (isItem(sel, i)) takeFromList(i); });
+      el.appendChild(item);
+    });
+    document.body.appendChild(el);
+    dropped = { sel: sel, el: el, k: { from: sel.value, fromIndex: start, to: start, name: '', at: -Infinity } };
+    placeList(el, sel);
+    markItem();
+  }
+  // Where the list is in the window, its page's frames and their zoom counted.
+  function windowRect(sel) {
+    var r = sel.getBoundingClientRect();
+    var x = r.left, y = r.top, w = r.width, h = r.height;
+    var win = sel.ownerDocument.defaultView;
+    while (win && win !== window && win.frameElement) {
+      var f = win.frameElement;
+      var fr = f.getBoundingClientRect();
+      var scale = win.innerWidth ? (fr.width - 2 * f.clientLeft) / win.innerWidth : 1;
+      x = fr.left + f.clientLeft + x * scale;
+      y = fr.top + f.clientTop + y * scale;
+      w *= scale;
+      h *= scale;
+      win = f.ownerDocument.defaultView;
+    }
+    return { left: x, top: y, width: w, height: h };
+  }
+  function placeList(el, sel) {
+    var r = windowRect(sel);
+    el.style.minWidth = Math.round(r.width) + 'px';
+    var height = el.scrollHeight + 2;
+    var below = window.innerHeight - (r.top + r.height) - 4;
+    var above = r.top - 4;
+    var under = height <= below || below >= above;
+    var room = Math.max(under ? below : above, 40);
+    var shown = Math.min(height, room);
+    el.style.maxHeight = Math.round(room) + 'px';
+    el.style.top = Math.round(under ? r.top + r.height : r.top - shown) + 'px';
+    el.style.left = Math.round(Math.max(0, Math.min(r.left, window.innerWidth - el.offsetWidth))) + 'px';
+  }
+  // The item marked (none: -1), kept in view.
+  function markItem() {
+    var d = dropped;
+    [].forEach.call(d.el.children, function (item, i) {
+      var on = i === d.k.to;
+      item.classList.toggle('active', on);
+      item.setAttribute('aria-selected', on ? 'true' : 'false');
+      if (on) item.scrollIntoView({ block: 'nearest' });
+    });
+  }
+  // Closes the open list taking nothing; true when one was open.
+  function closeList() {
+    var d = dropped;
+    dropped = null;
+    if (d && d.el.parentNode) d.el.parentNode.removeChild(d.el);
+    return !!d;
+  }
+  // Takes an item of the open list, as a choice with the mouse on the closed
+  // list would: a list that adds reports every choice, any other a new one.
+  function takeFromList(i) {
+    var d = dropped;
+    closeList();
+    if (!d || i < 0 || !isItem(d.sel, i) || !d.sel.isConnected) return;
+    var sel = d.sel;
+    if (!kindOf(sel).adds && i === sel.selectedIndex) return;
+    sel.selectedIndex = i;
+    sel.dispatchEvent(new Event('input', { bubbles: true }));
+    sel.dispatchEvent(new Event('change', { bubbles: true }));
+  }
+  // A key while a list is open, wherever it was typed: true when it was the list's.
+  function openListKey(ev) {
+    var d = dropped;
+    if (!d) return false;
+    if (!d.sel.isConnected || d.sel.disabled) { closeList(); return false; }
+    if (ev.type !== 'keydown' || /^(Shift|Control|Alt|Meta)$/.test(ev.key)) return true;
+    if (ev.ctrlKey || ev.metaKey || ev.key === 'Tab') { closeList(); return false; }
+    var k = d.k;
+    if (ev.key === 'Escape' || ev.key === 'F4' || (ev.altKey && (ev.key === 'ArrowDown' || ev.key === 'ArrowUp'))) {
+      closeList();
+      return true;
+    }
+    if (ev.altKey) return true;
+    if (ev.key === 'Enter' || (ev.key === ' ' && nameTyped(k, ev.timeStamp) === '')) { takeFromList(k.to); return true; }
+    var move = listMove(d.sel, ev, k);
+    if (move === null) return true;
+    if ('to' in move) { k.to = move.to; k.name = move.name; k.at = ev.timeStamp; } else { k.to = k.fromIndex; k.name = ''; }
+    markItem();
+    return true;
+  }
+  // A press on a list opens it, or closes it when open; a press anywhere
+  // else closes the open list taking nothing, and goes on.
+  function pressList(ev) {
+    var sel = ev.target && ev.target.tagName === 'SELECT' ? ev.target : null;
+    if (!sel || ev.button !== 0 || sel.disabled || sel.multiple) return;
+    ev.preventDefault();
+    if (dropped && dropped.sel === sel) { closeList(); return; }
+    var win = sel.ownerDocument.defaultView;
+    if (win.frameElement && document.activeElement !== win.frameElement) win.frameElement.focus();
+    if (sel.ownerDocument.activeElement !== sel) sel.focus();
+    openList(sel);
+  }
+  function pressBeside(ev) {
+    if (dropped && !dropped.el.contains(ev.target) && ev.target !== dropped.sel) closeList();
+  }
+  window.addEventListener('resize', closeList);
+
   // The keys of a list, or of every list of a page's document. A list that
   // adds the item chosen passes `programs`, which answers the item the
   // program has it show. A list left takes the choice of its keys, or drops
-  // it (a list that adds); typing afresh starts a new name.
+  // it (a list that adds), and closes when open; typing afresh starts a new name.
   function listKeys(target, programs) {
-    var adds = !!programs;
+    if (programs) target.qmKind = { adds: true, programs: programs };
     var list = function (ev) { return ev.target && ev.target.tagName === 'SELECT' ? ev.target : null; };
-    target.addEventListener('keydown', function (ev) { listKey(ev, adds, programs); }, true);
+    target.addEventListener('keydown', listKey, true);
     target.addEventListener('focusout', function (ev) {
       var sel = list(ev);
       if (!sel) return;
-      if (!adds) { takeChoice(sel, false); return; }
-      dropChoice(sel, programs);
-      programsItem(sel, programs);
+      if (dropped && dropped.sel === sel) closeList();
+      if (!kindOf(sel).adds) { takeChoice(sel); return; }
+      dropChoice(sel);
+      programsItem(sel);
     }, true);
     target.addEventListener('change', choiceMade, true);
-    if (!adds) return;
-    target.addEventListener('mousedown', function (ev) { var sel = list(ev); if (sel) opened(sel); }, true);
-    // The open list closed with no item chosen (Escape, or Enter on none):
-    // it shows the program's item again.
-    target.addEventListener('keyup', function (ev) {
-      var sel = list(ev);
-      if (sel && !sel.qmKeyed && sel.selectedIndex < 0 && (ev.key === 'Enter' || ev.key === 'Escape')) programsItem(sel, programs);
-    }, true);
+    target.addEventListener('mousedown', pressList, true);
+  }
+  // A list the program redrew or dimmed closes when open.
+  function listRedrawn(sel) {
+    if (dropped && dropped.sel === sel) closeList();
   }
   // Whether the keys have chosen in the list what it has not taken yet: the
   // program's state, which it has not been told, does not move it meanwhile.
@@ -684,6 +818,7 @@
     else delete pageFocus[view];
   }
   function pageShown(view, generation, f) {
+    if (dropped && !dropped.sel.isConnected) closeList();
     if (f) watchFrame(f);
     var kept = pageFocus[view];
     delete pageFocus[view];
@@ -707,8 +842,8 @@
     focusWindow: focusWindow, focusInWindow: focusInWindow, keyboardIn: keyboardIn, keyboardBack: keyboardBack,
     pageCall: pageCall, firstResponder: firstResponder, programFocus: programFocus, programBlur: programBlur,
     commandDone: commandDone, entryBack: entryBack, pageLeaving: pageLeaving, pageShown: pageShown, menuOpened: menuOpened, menuClosed: menuClosed,
-    listKeys: listKeys, choosing: choosing,
-    onKey: null,  // the shell's keys, for the pages in a page's own frames
+    listKeys: listKeys, choosing: choosing, closeList: closeList, listRedrawn: listRedrawn,
+    onKey: null,  // the shell's keys typed in a page (Escape, the menus' key equivalents): true when taken
     onMenuKey: null  // the keys of the menu open, if any: true when the key was the menu's
   };
 })();

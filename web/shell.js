@@ -121,7 +121,7 @@
         sel.onchange = function () { controlEvent(s.id, { type: 'select', index: sel.selectedIndex }); };
         // A navigation pop-up adds a form or switches the return at each
         // choice, also of the item shown (a second copy of the same slip):
-        // the list opens with no item chosen, and from the keyboard Enter
+        // its list opens with no item marked, and from the keyboard Enter
         // takes the item shown; left, it shows the program's item again. Any
         // other (the interview's zoom) takes a choice made with the keys
         // once, as the typing pauses or it is left.
@@ -134,6 +134,7 @@
       var texts = s.items.map(function (t, i) { return i === 0 && titled ? s.toolTip : t; });
       var drawn = [].map.call(sel.options, function (o) { return o.text; });
       if (JSON.stringify(texts) !== JSON.stringify(drawn)) {
+        keyboard.listRedrawn(sel);
         sel.innerHTML = '';
         texts.forEach(function (t, i) {
           var o = el('option', null, t);
@@ -146,6 +147,7 @@
       // The item the keys are choosing stays until the list takes it.
       if (!keyboard.choosing(sel)) sel.selectedIndex = s.selected;
       sel.disabled = !s.enabled;
+      if (sel.disabled) keyboard.listRedrawn(sel);
     },
     comboBox: function (s, e) {
       e.innerHTML = '';
@@ -857,8 +859,9 @@
   // lies behind a sheet: wherever the keyboard is (in no control at all, as
   // a control it was in is redrawn), it is chosen as with the mouse.
   function commandKey(ev) { return !quit && !!menuItemForKey(ev) && handleKey(ev); }
-  // The shell's keys typed in a page: in the page's own window, or in a frame the page holds.
-  function shellKey(ev) { return !quit && handleKey(ev); }
+  // The shell's keys typed in a page (in the page's own window, or in a frame
+  // the page holds): Escape and the menus' key equivalents. True when taken.
+  function pageKey(ev) { return !quit && (ev.key === 'Escape' || ev.ctrlKey || ev.metaKey) && handleKey(ev); }
   document.addEventListener('keydown', function (ev) {
     if (quit) return;
     // A key meant for what lies behind a message, a panel or a sheet does
@@ -872,7 +875,7 @@
     }
     if (handleKey(ev)) { ev.preventDefault(); ev.stopPropagation(); }
   }, true);
-  keyboard.onKey = shellKey;
+  keyboard.onKey = pageKey;
   // ----- modal alerts and panels -----
   function showModal(m) {
     var box = document.getElementById('modal');
@@ -1158,7 +1161,7 @@
       setTimeout(keyboard.focusHolder, 0);
       return true;
     },
-    key: shellKey,
+    key: pageKey,
     commandKey: commandKey,
     print: printDocument,
     frameReady: function (view, generation, bridge) {

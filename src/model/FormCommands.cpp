@@ -28,14 +28,21 @@ std::string programmeStatementRefusal(const std::string& form, const std::string
     return "";
 }
 
-std::string addFormRefusal(const Taxpayer& t, const std::string& formName) {
+std::string openFormRefusal(const Taxpayer& t, const std::string& formName) {
     const FormItem* item = t.formList.find(formName);
     if (!item) return "";
     if (item->type == "C") return childFormRefusal;
+    return programmeStatementRefusal(formName, currProvince);
+}
+
+std::string addFormRefusal(const Taxpayer& t, const std::string& formName) {
+    const FormItem* item = t.formList.find(formName);
+    if (!item) return "";
+    // (A child form is never provincial: the refusals below come in the order opening checks them.)
     if (item->ofAnotherProvince(currProvince))
         return "Form " + formName + " is a form of another province: only the provincial forms of " + currProvince +
                " can be added.";
-    if (std::string refusal = programmeStatementRefusal(formName, currProvince); !refusal.empty()) return refusal;
+    if (std::string refusal = openFormRefusal(t, formName); !refusal.empty()) return refusal;
     return item->hasItsOnlyCopy() ? formName + " can't have more than one copy." : "";
 }
 

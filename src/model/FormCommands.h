@@ -27,11 +27,18 @@ extern const char* const childFormRefusal;
 // `province`, or empty when the form is allowed.
 std::string programmeStatementRefusal(const std::string& formName, const std::string& province);
 
-// Why the form choosers of the window (the form and slip pop-ups, form search)
-// would not add form `formName` to return `t`: the message they show, or, for
-// another province's form, which they never offer, why it is not offered.
-// Empty when they add it (a copy, or the form put in use). What the adding
-// itself refuses (a form following another) it says when it runs.
+// Why the window would not open form `formName` of return `t` by its name
+// (form search, the summary): a child form, or a programme statement of the
+// other kind for the province of residence. Empty when it opens it.
+std::string openFormRefusal(const Taxpayer& t, const std::string& formName);
+
+// Why the form choosers of the window (the form and slip pop-ups) would not
+// add form `formName` to return `t`: the message they show, or, for another
+// province's form, which they never offer, why it is not offered; then what
+// opening refuses, then a second copy of a one-copy form. Empty when they add
+// it (a copy, or the form put in use). What the adding itself refuses (a form
+// following another) it says when it runs. The script driver's `add` refuses
+// the same, in the same order.
 std::string addFormRefusal(const Taxpayer& t, const std::string& formName);
 
 // The navigation text of copy n (counted from 1) of a multi-copy form: "T5 (2)".

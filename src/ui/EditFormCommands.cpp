@@ -32,15 +32,21 @@ void ViewEdit::mnuSummary_Click() {
     selector("SUM");
 }
 
-void ViewEdit::selector(const std::string& formName) {
+bool ViewEdit::selector(const std::string& formName) {
+    Taxpayer* tp = currentTaxpayer();
+    if (const std::string refusal = tp ? openFormRefusal(*tp, formName) : ""; !refusal.empty()) {
+        MsgBox(refusal);
+        return false;
+    }
+    openForm(formName);
+    return true;
+}
+
+void ViewEdit::openForm(const std::string& formName) {
     Taxpayer* tp = currentTaxpayer();
     int row = tp ? tp->formList.indexOf(formName) : -1;
     if (row < 0) return;
     const FormItem& item = tp->formList.items[static_cast<std::size_t>(row)];
-    if (item.type == "C") {
-        MsgBox(childFormRefusal);
-        return;
-    }
     if (currForm != formName && !canShowForm(formName)) return;
     if (!item.used && item.type != "D") {
         tp->switchFormOn(row);

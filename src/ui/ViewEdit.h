@@ -113,8 +113,11 @@ public:
 
     // ----- form commands (EditFormCommands.cpp) -----
     void mnuSummary_Click();
-    // Opens a form by name, switching it on first when it is not in use.
-    void selector(const std::string& formName);
+    // Opens a form by name, switching it on first when it is not in use; false
+    // when it refused the form (its message shown).
+    bool selector(const std::string& formName);
+    // The same, the form's refusals already checked (a form chooser's).
+    void openForm(const std::string& formName);
     void mnuFormDelete_Click();
     void mnuFormSpouse_Click();
     // 0 when the copy was split with the spouse's return, -1 when refused or cancelled.

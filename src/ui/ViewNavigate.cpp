@@ -182,19 +182,11 @@ void ViewNavigate::lstTaxReturn_dblClick() {
 
 // ----- form pop-ups -----
 
-bool programmeStatementAllowed(const std::string& form) {
-    const std::string refusal = programmeStatementRefusal(form, currProvince);
-    if (refusal.empty()) return true;
-    MsgBox(refusal);
-    return false;
-}
-
 void ViewNavigate::cmbForm_click() {
     if (!validateField() || !checkID()) return;
     cmbSlip.selectItemAtIndex(0);
-    const std::string title = cmbForm.titleOfSelectedItem();
+    selectForm(cmbForm.titleOfSelectedItem());
     // The pop-up goes back to its title ("Add a form") once it has done its work.
-    if (programmeStatementAllowed(title)) selectForm(title);
     cmbForm.selectItemAtIndex(0);
 }
 
@@ -211,18 +203,19 @@ void ViewNavigate::selectForm(const std::string& formName) {
     int row = t ? t->formList.indexOf(name) : -1;
     FormBase* type = t ? t->form(name) : nullptr;
     if (row < 0 || !type) return;
+    // What the choosers refuse, in one place and one order.
+    if (const std::string refusal = addFormRefusal(*t, name); !refusal.empty()) {
+        MsgBox(refusal);
+        return;
+    }
     // A form that cannot be shown is neither switched on nor given a copy.
     if (viewEdit && !viewEdit->canShowForm(name)) return;
     const FormItem& item = t->formList.items[static_cast<std::size_t>(row)];
-    // A form that follows another is never put in use on its own: adding it is refused below.
+    // A form that follows another is never put in use on its own: the adding below refuses it.
     if (!item.used && item.type != "D" && !type->leaderForm) {
         // Switched on and shown at its first copy, as opening by name does.
-        if (viewEdit) viewEdit->selector(name);
+        if (viewEdit) viewEdit->openForm(name);
         refreshInterview();
-        return;
-    }
-    if (const std::string refusal = addFormRefusal(*t, name); !refusal.empty()) {
-        MsgBox(refusal);
         return;
     }
     // A new copy with its links, start values and outside sources; the list follows.

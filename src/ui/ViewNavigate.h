@@ -58,11 +58,6 @@ private:
     std::vector<std::string> cells_;  // every row of the return, however many copies it holds
 };
 
-// The programme-statement rule of the form choosers: T1163/T1164 are for the
-// provinces without the harmonized statement, T1273/T1274 for the others, and
-// none of them for NU, NT and QC. Shows the refusal and answers false.
-bool programmeStatementAllowed(const std::string& formName);
-
 extern ViewNavigate* viewNavigate;
 
 }  // namespace qm

@@ -69,9 +69,8 @@ void ViewSearch::ListView1_dblClick() {
         cmdClose_Click();
         return;
     }
-    // A refused programme statement keeps the sheet open for another choice.
-    if (!programmeStatementAllowed(form)) return;
-    if (viewEdit) viewEdit->selector(form);
+    // A refused form (a programme statement of the other kind) keeps the sheet open for another choice.
+    if (viewEdit && !viewEdit->selector(form)) return;
     cmdClose_Click();
 }
 

@@ -8,17 +8,18 @@
 // typed. The navigation pop-ups take the name typed at Enter: each name
 // chooses the first item that begins with it, whatever the list showed
 // before, among the items only (a pop-up's title is none), whether the list
-// was opened first (by Space or Alt+Down) or not; Enter and Escape end it,
-// Backspace takes back a letter, a name that matches nothing takes nothing,
-// and a pause takes nothing. The program redrawing a pop-up while a name is
-// typed on it moves nothing.
+// was opened first (by Space, Alt+Down, F4 or the mouse) or not; Enter ends
+// it, Escape ends it taking nothing, Backspace takes back a letter, a name
+// that matches nothing takes nothing, and a pause takes nothing. The
+// program redrawing a pop-up while a name is typed on it moves nothing. An
+// open list closes for a menu's key equivalent, which runs as from a box.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { writeFileSync } from 'node:fs';
+import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import {
-  withMainWindow, editorFrame, tabTo, waitForLabel, waitForQuietWindow, waitForEditorPage, addSpouseReturn,
-  enter, modalShown, waitUntil, windowSizes, toT1, taxFile, openTaxFile, waitForEditorValue, editorValue,
+  withMainWindow, editorFrame, tabTo, focused, waitForLabel, waitForQuietWindow, waitForEditorPage, addSpouseReturn,
+  enter, modalShown, waitUntil, windowSizes, toT1, taxFile, openTaxFile, waitForEditorValue, editorValue, singleReturn,
 } from './launch.mjs';
 
 const size = { width: 1024, height: 700 };
@@ -245,13 +246,16 @@ const couple = taxFile(
   [['ID', { first_name: 'Rose', last_name: 'Lee', married: 'X', DOB_year: '1962', dec31_province: 'ON' }]]);
 
 // Types `keys` on the list that has the keyboard, `delay` ms between the
-// characters of a name: {Key} presses a key, {pause} pauses past the end of
-// a name, after which nothing has been taken (`unchanged` says so) and the
-// list shows what it showed before the pause.
+// characters of a name: {Key} presses a key, {mouse} presses the list with
+// the mouse, {item TEXT} clicks that item of the open list, {pause} pauses
+// past the end of a name, after which nothing has been taken (`unchanged`
+// says so) and the list shows what it showed before the pause.
 async function typeKeys(page, list, keys, delay, unchanged) {
   for (const part of keys.split(/(\{[^}]+\})/).filter(Boolean)) {
     const key = part.match(/^\{(.+)\}$/);
     if (!key) await page.keyboard.type(part, { delay });
+    else if (key[1] === 'mouse') await list.click();
+    else if (key[1].startsWith('item ')) await page.locator(`.list-drop .list-item:text-is("${key[1].slice(5)}")`).click();
     else if (key[1] !== 'pause') await page.keyboard.press(key[1]);
     else {
       const shown = await shownItem(list);
@@ -263,8 +267,14 @@ async function typeKeys(page, list, keys, delay, unchanged) {
   }
 }
 const paces = [0, 120, 300];
-// The first item of a pop-up that begins with a letter, its title aside.
+// The first item of a pop-up that begins with a letter, its title aside; its first and last items.
 const firstWith = (letter) => (items) => items.slice(1).find((t) => t.toLowerCase().startsWith(letter));
+const firstItem = (items) => items[1];
+const lastItem = (items) => items.at(-1);
+// The ways a list opens.
+const openers = ['{Space}', '{Alt+ArrowDown}', '{F4}', '{mouse}'];
+// Rows typed on each way of opening `tip`'s list.
+const opened = (rows) => openers.flatMap((o) => rows.map((r) => ({ ...r, keys: o + r.keys })));
 
 // Each row is typed on the pop-up that has the keyboard; `adds` is the form
 // a copy of which it adds (null: none). A single letter whose first item is
@@ -284,6 +294,22 @@ const typedOnPopUps = [
       { keys: 'T5{Backspace}4{Enter}', adds: 'T4' },
       { keys: 'xyz{Enter}', adds: null },
       { keys: 'T4A{pause}T5{Enter}', adds: 'T5' },
+      // The arrows and Home never land on the pop-up's title.
+      { keys: '{Home}{ArrowUp}{Enter}', adds: firstItem },
+      ...opened([
+        { keys: 'T4A{Escape}T5{Enter}', adds: 'T5' },
+        { keys: 'T9{Enter}', adds: null },
+        { keys: 'T5{Backspace}4{Enter}', adds: 'T4' },
+      ]),
+      { keys: '{Space}{ArrowDown}{ArrowUp}{ArrowUp}{Enter}', adds: firstItem },
+      { keys: '{F4}{ArrowUp}{Enter}', adds: lastItem },
+      { keys: '{mouse}{item T5}', adds: 'T5' },
+      { keys: '{mouse}{mouse}', adds: null },
+      { keys: '{mouse}T5{Escape}', adds: null },
+      { keys: '{F4}T5{Escape}', adds: null },
+      // A second apart, each key is a name of its own: none begins with "4" or "A".
+      { keys: '{Space}T4A{Enter}', adds: null, pace: 1200 },
+      { keys: '{F4}T5{Tab}', adds: null, left: true },
     ],
   },
   {
@@ -298,6 +324,14 @@ const typedOnPopUps = [
       { keys: 'S3X{Backspace}A{Enter}', adds: 'S3A' },
       { keys: 'xyz{Enter}', adds: null },
       { keys: 'S3A{pause}S3{Enter}', adds: 'S3' },
+      { keys: '{Home}{ArrowUp}{Enter}', adds: firstItem },
+      ...opened([
+        { keys: 'S3A{Escape}T776{Enter}', adds: 'T776' },
+        { keys: 'T2125Z{Enter}', adds: null },
+        { keys: 'S3X{Backspace}A{Enter}', adds: 'S3A' },
+      ]),
+      { keys: '{Alt+ArrowDown}{End}{ArrowDown}{Enter}', adds: lastItem },
+      { keys: '{mouse}{item S3A}', adds: 'S3A' },
     ],
   },
 ];
@@ -312,14 +346,18 @@ test('a name typed on a pop-up that adds a form adds what was typed, however the
     for (const p of typedOnPopUps) {
       const list = popUp(page, p.tip);
       const items = await list.evaluate((s) => [...s.options].map((o) => o.text.trim()));
+      let shownLast = p.tip;
       for (const [i, r] of p.rows.entries()) {
         const adds = typeof r.adds === 'function' ? r.adds(items) : r.adds;
-        const what = `${p.tip}: "${r.keys}" at ${paces[i % 3]} ms a key`;
+        const pace = r.pace ?? paces[i % 3];
+        const what = `${p.tip}: "${r.keys}" at ${pace} ms a key`;
         const before = await formRows(page);
         const unchanged = async (why) => assert.deepEqual(await formRows(page), before, `${what}: ${why}`);
         await list.focus();
         await keyboardInPopUp(page, p.tip);
-        await typeKeys(page, list, r.keys, paces[i % 3], unchanged);
+        await typeKeys(page, list, r.keys, pace, unchanged);
+        assert.equal(await page.locator('.list-drop').count(), 0, `${what}: the list closed`);
+        if (r.left) assert.notEqual((await focused(page)).control, p.tip, `${what}: the keyboard left the list`);
         if (adds) {
           await waitUntil(page, `${what}: a row added`, (rows) => {
             const now = [...document.querySelectorAll('.navigation td')].map((td) => td.textContent.trim()).filter(Boolean);
@@ -332,7 +370,8 @@ test('a name typed on a pop-up that adds a form adds what was typed, however the
         assert.deepEqual(added.map((t) => t.replace(/ \(\d+\)$/, '')), adds ? [adds] : [], what);
         if (adds) await waitForLabel(page, added[0]);
         // The pop-up shows the program's item again: its title, or the slip it added last.
-        else assert.equal(await shownItem(list), p.tip === 'Add a form' ? p.tip : 'T4', `${what}: the list shown`);
+        else assert.equal(await shownItem(list), shownLast, `${what}: the list shown`);
+        if (adds && p.tip === 'Add a slip') shownLast = adds;
       }
     }
   });
@@ -343,6 +382,11 @@ test('a name typed on a pop-up that adds a form adds what was typed, however the
 // same one), `mouse` a return chosen with the mouse.
 const typedOnSelector = [
   { keys: 'r{Enter}', chooses: 'Rose' },
+  { keys: '{F4}R{Backspace}a{Enter}', chooses: 'Ann' },
+  { keys: '{Space}r{Escape}', chooses: null },
+  { keys: '{mouse}{item Rose Lee}', chooses: 'Rose' },
+  { keys: '{Alt+ArrowDown}a{Escape}{F4}a{Enter}', chooses: 'Ann' },
+  { keys: '{mouse}r{Escape}', chooses: null },
   { keys: 'A{Enter}', chooses: 'Ann' },
   { keys: '{Space}r{Enter}', chooses: 'Rose' },
   { keys: '{Alt+ArrowDown}a{Enter}', chooses: 'Ann' },
@@ -367,7 +411,8 @@ test('a name typed on the return selector chooses that person\'s return, however
       const what = r.mouse ? `${r.mouse} chosen with the mouse` : `"${r.keys}" at ${paces[i % 3]} ms a key`;
       const expected = r.mouse || r.chooses || shownNow;
       if (r.mouse) {
-        await list.selectOption({ label: `${r.mouse} Lee` });
+        await list.click();
+        await page.locator(`.list-drop .list-item:text-is("${r.mouse} Lee")`).click();
       } else {
         await list.focus();
         await keyboardInPopUp(page, 'Return');
@@ -380,6 +425,67 @@ test('a name typed on the return selector chooses that person\'s return, however
       assert.equal(await shownItem(list), `${expected} Lee`, `${what}: the selector shows the return shown`);
       shownNow = expected;
     }
+  });
+});
+
+// The field's text in the saved file.
+const savedField = (path, name) => (readFileSync(path, 'utf8').match(new RegExp(`name="${name}"[^>]*>([^<]*)<`)) || [])[1];
+// Waits until the file on disk holds `code` as the province of residence.
+async function savedWith(path, code) {
+  for (let i = 0; i < 300 && savedField(path, 'dec31_province') !== code; i++) await new Promise((r) => setTimeout(r, 100));
+  assert.equal(savedField(path, 'dec31_province'), code, `the file saved with ${code}`);
+}
+
+test('an open list left by Escape takes nothing, and a key equivalent typed on it closes it and runs', { timeout: 300000 }, async () => {
+  await withMainWindow(windowSizes[1], async (page, { home }) => {
+    const path = join(home, 'single.X09');
+    writeFileSync(path, singleReturn);
+    await openTaxFile(page, path);
+    const province = editorFrame(page).locator('select[name="dec31_province"]');
+    await province.waitFor();
+    await tabTo(page, inEditor('dec31_province'));
+    const rows = await formRows(page);
+    // The identification's province list (a page's list, which takes each choice): left by Escape, it keeps ON.
+    for (const keys of ['{F4}NS{Escape}', '{Alt+ArrowDown}{ArrowDown}{Escape}', '{mouse}QC{Escape}', '{Space}{Home}{Escape}']) {
+      await keyboardIn(page, 'dec31_province');
+      await typeKeys(page, province, keys, 50);
+      assert.equal(await waitForQuietWindow(page), 'quiet', keys);
+      assert.equal(await page.locator('.list-drop').count(), 0, `${keys}: the list closed`);
+      assert.equal(await listValue(page, 'dec31_province'), 'ON', keys);
+      assert.deepEqual(await formRows(page), rows, `${keys}: nothing taken`);
+    }
+    // Enter takes the item typed.
+    await typeKeys(page, province, '{F4}NS{Enter}', 50);
+    await waitUntil(page, 'NS taken from the open list, and NS428 listed', () => {
+      const now = [...document.querySelectorAll('.navigation td')].map((td) => td.textContent.trim());
+      return { ok: now.includes('NS428'), seen: now.join(' ') };
+    });
+    assert.equal(await waitForQuietWindow(page), 'quiet');
+
+    // Ctrl+S on the open slip list: the list closes taking nothing, and the file is saved.
+    const slips = popUp(page, 'Add a slip');
+    const before = await formRows(page);
+    await slips.focus();
+    await keyboardInPopUp(page, 'Add a slip');
+    await typeKeys(page, slips, '{F4}T5', 50);
+    assert.equal(await page.locator('.list-drop').count(), 1, 'the slip list open');
+    await page.keyboard.press('Control+s');
+    await savedWith(path, 'NS');
+    assert.equal(savedField(path, 'dec31_province'), 'NS', 'saved from the open slip list');
+    assert.equal(await page.locator('.list-drop').count(), 0, 'the slip list closed');
+    assert.deepEqual(await formRows(page), before, 'no slip added');
+
+    // And on the open province list, once PE is taken.
+    await keyboardIn(page, 'dec31_province').catch(() => tabTo(page, inEditor('dec31_province')));
+    await typeKeys(page, province, '{Alt+ArrowDown}PE{Enter}', 50);
+    await waitForEditorValue(page, 'dec31_province', 'PE');
+    assert.equal(await waitForQuietWindow(page), 'quiet');
+    await keyboardIn(page, 'dec31_province');
+    await typeKeys(page, province, '{Alt+ArrowDown}', 50);
+    await page.keyboard.press('Control+s');
+    await savedWith(path, 'PE');
+    assert.equal(await page.locator('.list-drop').count(), 0, 'the province list closed');
+    assert.equal(savedField(path, 'dec31_province'), 'PE', 'saved from the open province list');
   });
 });
 

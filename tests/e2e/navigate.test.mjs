@@ -50,11 +50,12 @@ test('navigation panel: slips, double-click, spouse return, switching and deleti
     await page.waitForSelector('.navigation tr.selected td:text-is("T4 (2)")');
     assert.ok((await rows(page)).includes('T4 (1)'));
 
-    // The slip shown in the pop-up chosen again: the list opens with no item chosen, so it counts.
+    // The slip shown in the pop-up chosen again with the mouse: the list opens with no item marked, and it counts.
     const slips = popUp(page, 'Add a slip');
-    await slips.dispatchEvent('mousedown');
-    assert.equal(await slips.evaluate((s) => s.selectedIndex), -1);
-    await slips.selectOption({ label: 'T4' });
+    await slips.click();
+    assert.equal(await page.locator('.list-drop .list-item').count() > 1, true);
+    assert.equal(await page.locator('.list-drop .list-item.active').count(), 0);
+    await page.locator('.list-drop .list-item:text-is("T4")').click();
     await waitForLabel(page, 'T4 (3)');
 
     // The spouse's return: the question, then the spouse's identification form.

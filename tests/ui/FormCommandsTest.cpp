@@ -299,13 +299,16 @@ TEST_F(FormCommands, SplitRefusals) {
 
 TEST_F(FormCommands, OpeningAFormByName) {
     qm::currProvince = "ON";
-    // A child form is refused.
-    edit().selector("MOTOR");
+    // A child form, and a programme statement of the other kind, are refused.
+    EXPECT_FALSE(edit().selector("MOTOR"));
+    EXPECT_FALSE(edit().selector("T1273"));
     settle();
-    EXPECT_EQ(messages(), std::vector<std::string>{
+    EXPECT_EQ(messages(), (std::vector<std::string>{
                               "You cannot directly add a child form (MOTOR, T1139 or T1175).\n\nTo add a child form, "
-                              "turn on the corresponding flag in its parent form (self-employment or rental)."});
+                              "turn on the corresponding flag in its parent form (self-employment or rental).",
+                              "Use form T1163/T1164 instead of T1273/T1274."}));
     EXPECT_EQ(qm::currForm, "ID");
+    EXPECT_FALSE(used("T1273"));
 
     // A form not in use is switched on and shown.
     edit().selector("ABIL");
@@ -377,7 +380,7 @@ TEST_F(FormCommands, AFormWithoutAPageSaysSoAndTheEditorStays) {
     struct Road { const char* name; std::function<void()> open; const char* form; };
     const std::vector<Road> roads = {
         {"by name", [&] { edit().selector("S2"); }, "S2"},
-        {"add a form", [&] { main->navigate.selectForm("S2"); }, "S2"},
+        {"add a form", [&] { main->navigate.selectForm("T776"); }, "T776"},
         {"add a copy", [&] { main->navigate.selectForm("T2125"); }, "T2125"},
     };
     for (const Road& road : roads) {

@@ -5,6 +5,7 @@
 #include "EditorFixture.h"
 #include "model/Entry.h"
 #include "model/FieldData.h"
+#include "model/FormCommands.h"
 #include "model/FormBase.h"
 #include "model/Taxpayer.h"
 #include "ui/ViewSearch.h"
@@ -129,10 +130,11 @@ TEST_F(Search, DoubleClickOpensTheFormUnlessARuleRefusesIt) {
     EXPECT_TRUE(search().viewSearchLocal.isVisible());
     EXPECT_FALSE(formList().find("T1273")->used);
 
-    // A child form: refused by the opening, and the sheet closes.
+    // A child form: refused as well, the sheet open for another choice.
     doubleClick("MOTOR");
     EXPECT_EQ(messages().back().rfind("You cannot directly add a child form", 0), 0u);
-    EXPECT_FALSE(search().viewSearchLocal.isVisible());
+    EXPECT_TRUE(search().viewSearchLocal.isVisible());
+    search().cmdClose_Click();
 
     // A form not in use is switched on and shown.
     openSheet();
@@ -168,10 +170,7 @@ TEST_F(Search, ProgrammeStatementRule) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.province) + " " + c.form);
-        qm::currProvince = c.province;
-        hb->clearRecords();
-        EXPECT_EQ(qm::programmeStatementAllowed(c.form), *c.message == 0);
-        EXPECT_EQ(messages(), *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+        EXPECT_EQ(qm::programmeStatementRefusal(c.form, c.province), c.message);
     }
 }
 
