@@ -7,6 +7,9 @@
 //   keyboard in the list, as the press leaves it, and again from a box of the
 //   page, where it lands in a box of the page shown), and over forms not
 //   shown before;
+// - each of the two also as a person does it, with the real mouse and keys:
+//   the row double-clicked (its two presses choose the row first) and the
+//   amount typed key by key and left with Tab;
 // Beside each figure: its floor, the browser doing the same on its own in the
 // same run (drawing the changed total; swapping the same page in place), and
 // the program's share, its own CPU time per entry or switch. The machine is
@@ -49,9 +52,11 @@ function cpuMs(pid) {
 }
 
 // Types into line 128 inside the page and resolves with the milliseconds until
-// the frame after the program's change of line 150 has been drawn.
-function typeAndWait(page, amount) {
-  return page.evaluate((amount) => new Promise((resolve, reject) => {
+// the frame after the program's change of line 150 has been drawn: from
+// leaving the box, its value set by script (the floor of the road), or, `byKeys`,
+// from the Tab that leaves it after the amount was typed key by key.
+async function typeAndWait(page, amount, byKeys = false) {
+  await page.evaluate(({ amount, byKeys }) => { window.benchDone = new Promise((resolve, reject) => {
     const frame = document.querySelector('.editor-page iframe');
     const win = frame.contentWindow;
     const doc = frame.contentDocument;
@@ -72,12 +77,25 @@ function typeAndWait(page, amount) {
         win.requestAnimationFrame(() => channel.port2.postMessage(0));
       }
     };
+    if (byKeys) {
+      doc.addEventListener('keydown', (e) => { if (e.key === 'Tab' && !t0) t0 = performance.now(); }, { capture: true });
+      return;
+    }
     input.focus();
     input.value = amount;
     input.dispatchEvent(new Event('input', { bubbles: true }));
     t0 = performance.now();
     input.blur();
-  }), amount);
+  }); }, { amount, byKeys });
+  if (byKeys) {
+    const input = editorFrame(page).locator('input[name="line128"]');
+    await input.click();
+    await page.keyboard.press('Control+A');
+    // At a quick typist's pace: each key reaches the page as a person's does.
+    await page.keyboard.type(amount, { delay: 40 });
+    await page.keyboard.press('Tab');
+  }
+  return page.evaluate(() => window.benchDone);
 }
 
 // Double-clicks a row of the navigation list inside the page and resolves with
@@ -86,9 +104,11 @@ function typeAndWait(page, amount) {
 // the form's name is the editor's label, and the window has been drawn since.
 // With `fromBox`, the keyboard stays in a box of the page left, as when a
 // command shows another page where the person was typing: the keyboard then
-// lands in a box of the page shown.
-function switchAndWait(page, form, fromBox) {
-  return page.evaluate(({ form, fromBox }) => new Promise((resolve, reject) => {
+// lands in a box of the page shown. With `byMouse`, the real mouse
+// double-clicks the row, timed from its first press: a person's double-click
+// first sends the two presses' choices of the row to the program.
+async function switchAndWait(page, form, fromBox = false, byMouse = false) {
+  await page.evaluate(({ form, fromBox, byMouse }) => { window.benchDone = new Promise((resolve, reject) => {
     const cell = [...document.querySelectorAll('.navigation td')].find((td) => td.textContent === form);
     if (!cell) { reject(new Error('no row ' + form)); return; }
     const frame = () => document.querySelector('.editor-page iframe');
@@ -108,13 +128,20 @@ function switchAndWait(page, form, fromBox) {
       channel.port1.onmessage = () => resolve(performance.now() - t0);
       requestAnimationFrame(() => channel.port2.postMessage(0));
     };
+    if (byMouse) {
+      cell.scrollIntoView({ block: 'nearest' });
+      document.addEventListener('pointerdown', () => { if (!t0) t0 = performance.now(); }, { capture: true, once: true });
+      return;
+    }
     t0 = performance.now();
     performance.mark('switch-' + form);
     // The press gives the keyboard to the list, as a person's does; a
     // dispatched event moves no keyboard of its own.
     if (!fromBox) cell.closest('[tabindex]').focus();
     cell.dispatchEvent(new MouseEvent('dblclick', { bubbles: true }));
-  }), { form, fromBox });
+  }); }, { form, fromBox, byMouse });
+  if (byMouse) await page.locator('.navigation td').filter({ hasText: new RegExp(`^${form}$`) }).first().dblclick();
+  return page.evaluate(() => window.benchDone);
 }
 
 // Types a refused amount into line 128 inside the page and resolves with the
@@ -270,6 +297,9 @@ try {
   const switchCpuEach = (cpuMs(child.pid) - switchCpu) / switches.length;
   const landed = [];
   for (let i = 0; i < 20; ++i) landed.push(await switchAndWait(page, i % 2 ? 'ID' : 'T1', true));
+  // As a person switches: the real mouse double-clicking the row.
+  const byMouse = [];
+  for (let i = 0; i < 20; ++i) byMouse.push(await switchAndWait(page, i % 2 ? 'ID' : 'T1', false, true));
   const swapFloor = await swapAlone(page, [addresses.T1, addresses.ID], 20);
   await switchAndWait(page, 'T1');
   await editorFrame(page).locator('input[name="line128"]').waitFor();
@@ -296,6 +326,9 @@ try {
     if (i % (entries / 4) === 0) memory.push(await sample(i));
   }
   const typedCpuEach = (cpuMs(child.pid) - typedCpu) / entries;
+  // As a person types: the amount key by key, then Tab.
+  const typedByKeys = [];
+  for (let i = 1; i <= 50; ++i) typedByKeys.push(await typeAndWait(page, String(3000 + i), true));
   const drawFloor = [];
   for (let i = 0; i < 50; ++i) drawFloor.push(await drawAlone(page, String(5000 + i)));
   const loadAfter = loadavg()[0];
@@ -306,9 +339,13 @@ try {
   console.log(`typed amount to the drawn frame (line 150): median ${ms(median(typed))}, max ${ms(Math.max(...typed))}, ` +
     `first 50 median ${ms(median(first))}, last 50 median ${ms(median(typed.slice(-50)))} (${typed.length} entries); ` +
     `floor, the browser drawing the change alone: median ${ms(median(drawFloor))}; ${share(typedCpuEach, median(typed))}`);
+  console.log(`typed amount by keys, from the Tab that leaves the box to the drawn frame: median ${ms(median(typedByKeys))}, ` +
+    `max ${ms(Math.max(...typedByKeys))} (${typedByKeys.length} entries); floor as above: median ${ms(median(drawFloor))}`);
   console.log(`form switch T1/ID: median ${ms(median(switches))}, max ${ms(Math.max(...switches))} (${switches.length} switches); ` +
     `floor, the browser swapping the same page in place: median ${ms(median(swapFloor))}; ` +
     `${share(switchCpuEach, median(switches))}`);
+  console.log(`form switch T1/ID by the mouse's double-click, from its first press: median ${ms(median(byMouse))}, ` +
+    `max ${ms(Math.max(...byMouse))} (${byMouse.length} switches); floor as above: median ${ms(median(swapFloor))}`);
   console.log(`form switch T1/ID from a box, the keyboard landing in the page shown: median ${ms(median(landed))}, ` +
     `max ${ms(Math.max(...landed))} (${landed.length} switches)`);
   console.log(`form switch to a form not shown before: median ${ms(median(walk))}, max ${ms(Math.max(...walk))} ` +

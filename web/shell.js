@@ -178,10 +178,16 @@
       if (!r) {
         r = el('input');
         r.type = 'range';
-        r.onchange = function () { controlEvent(s.id, { type: 'change', value: Number(r.value) }); };
+        r.moves = 0;
+        // Each move is numbered: the program's state tells the last it took.
+        r.onchange = function () { controlEvent(s.id, { type: 'change', value: Number(r.value), move: ++r.moves }); };
         e.appendChild(r);
       }
-      r.min = s.min; r.max = s.max; r.value = s.value; r.disabled = !s.enabled;
+      // Quick arrow presses: a state sent before the program took the later
+      // moves leaves the position shown, which the program is about to take.
+      var shown = r.value;
+      r.min = s.min; r.max = s.max; r.disabled = !s.enabled;
+      r.value = (s.moves || 0) < r.moves ? shown : s.value;
       // The frame the program gives it, when it moves or narrows the slider.
       r.style.marginLeft = s.width ? s.left + 'px' : '';
       r.style.width = s.width ? s.width + 'px' : '';

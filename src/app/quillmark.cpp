@@ -2,7 +2,11 @@
 // browser: the program listens on 127.0.0.1, prints its address, opens it in
 // the browser and runs the application thread until the person quits.
 //
-//   quillmark [--port N] [--no-browser]
+//   quillmark [--port N] [--no-browser] [FILE]
+//
+// With FILE the program starts with that tax file open; when this user runs
+// the program already, the file is handed to that run, which opens it as its
+// File > Open does (asking first about unsaved changes), and this one ends.
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -20,11 +24,13 @@
 #include "forms/FormFactory.h"
 #include "model/Startup.h"
 #include "platform/Foundation.h"
+#include "ui/AppDelegate.h"
 #include "ui/Controllers.h"
 #include "ui/MainWindow.h"
 #include "ui/kit/Application.h"
 #include "ui/kit/Browser.h"
 #include "ui/kit/BrowserBackend.h"
+#include "ui/kit/FileHandoff.h"
 
 namespace fs = std::filesystem;
 
@@ -41,7 +47,7 @@ std::string applicationFolder(const char* argv0) {
     return QUILLMARK_APP_DIR;
 }
 
-void usage() { std::fprintf(stderr, "usage: quillmark [--port N] [--no-browser]\n"); }
+void usage() { std::fprintf(stderr, "usage: quillmark [--port N] [--no-browser] [FILE]\n"); }
 
 // The forwarding page holds the run's token, so a terminate, hang-up or
 // interrupt signal removes it and its folder, as a normal quit does, before
@@ -85,6 +91,7 @@ int main(int argc, char** argv) {
     ::signal(SIGXFSZ, SIG_IGN);
     int port = 0;
     bool openBrowser = true;
+    std::string file;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--port" && i + 1 < argc) {
@@ -95,11 +102,28 @@ int main(int argc, char** argv) {
             }
         } else if (a == "--no-browser") {
             openBrowser = false;
+        } else if (file.empty() && !a.empty() && a[0] != '-') {
+            file = a;
         } else {
             usage();
             return 2;
         }
     }
+
+    // A file for the run this user has already: it opens it there.
+    std::string why;
+    const std::string handoffFolder = kit::handoffFolder(why);
+    if (!file.empty()) {
+        std::error_code ec;
+        fs::path absolute = fs::absolute(file, ec);
+        if (!ec) file = absolute.lexically_normal().string();
+        if (!handoffFolder.empty() && kit::handFileTo(handoffFolder, file)) {
+            std::cout << "Quillmark is running already: " << file << " was handed to it." << std::endl;
+            return 0;
+        }
+    }
+    if (handoffFolder.empty())
+        std::fprintf(stderr, "Quillmark: files cannot be handed to this run later: %s\n", why.c_str());
 
     std::clog << qm::format("Build number: %f", qm::kitVersionNumber) << std::endl;
     qm::myAppDirectory = applicationFolder(argv[0]);
@@ -122,9 +146,20 @@ int main(int argc, char** argv) {
     qm::installInterpreter();
     qm::installPrintRun();
     std::string forward;
+    kit::FileHandoff handoff;
     {
         qm::MainWindow mainWindow(qm::returnForms());
         mainWindow.awake();
+        // The file given, then each file a later run hands over, is opened on
+        // the application thread as a file handed by the desktop is.
+        auto open = [&app](const std::string& path) {
+            app.post([path] {
+                if (qm::appDelegate) qm::appDelegate->application_openFile(path);
+            });
+        };
+        if (!file.empty()) open(file);
+        if (!handoffFolder.empty() && !handoff.listen(handoffFolder, open, why))
+            std::fprintf(stderr, "Quillmark: files cannot be handed to this run later: %s\n", why.c_str());
         std::cout << "Quillmark is running at " << server->address() << std::endl;
         // The browser is given a page of this user's that forwards to the
         // address: the token never shows on a command line.
@@ -132,6 +167,7 @@ int main(int argc, char** argv) {
         if (openBrowser && (forward.empty() || !kit::launchAppWindow("file://" + forward)))
             std::cout << "Open that address in your web browser." << std::endl;
         app.run();
+        handoff.stop();
         // Let the browser take the last batch before the server stops.
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }

@@ -4,6 +4,7 @@
 #include "model/Access.h"
 #include "model/FormCatalogue.h"
 #include "model/Globals.h"
+#include "model/LifeCycle.h"
 #include "model/Services.h"
 #include "model/WorkBook.h"
 
@@ -202,6 +203,16 @@ void Taxpayer::switchFormOn(int row) {
         formList.setFormUsed(row, true);
         calExternal(formList.getForm(row), 0);
         switchFollowersOn(formList.getForm(row));
+    }
+    services().generateFormList();
+}
+
+void Taxpayer::switchFormOff(int row) {
+    if (row < 0 || row >= formList.iFormcount() || !formList.getFormUsed(row)) return;
+    {
+        TaxpayerScope owner(index());
+        clearFields(formList.getForm(row), 0);
+        formList.setFormUsed(row, false);
     }
     services().generateFormList();
 }

@@ -82,6 +82,9 @@ public:
     // marked used (a deferred form is set up), the outside sources of its first
     // copy read again and the navigation list rebuilt.
     void switchFormOn(int row);
+    // Takes the form of a row out of use again, as deleting its only copy does:
+    // the copy emptied, the row marked not used and the navigation list rebuilt.
+    void switchFormOff(int row);
     // The forms of a province of residence (a province code) put in use, as
     // reading a file and adding the spouse's return do; the other forms with
     // spouse fields (not provincial or child forms) take their outside sources

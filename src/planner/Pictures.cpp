@@ -13,13 +13,6 @@
 
 namespace qm {
 
-void useForm(int taxpayer, const char* formName) {
-    Taxpayer* t = taxpayerAt(taxpayer);
-    if (!t) return;
-    int row = t->formList.indexOf(formName);
-    if (row >= 0 && t->formList.getFormType(row) != "D" && !t->formList.getFormUsed(row)) t->addForm(formName);
-}
-
 // The slider of the RRSP and pension views: from the first to the last sample,
 // at the starting amount.
 static void setSlider(PlannerChartView& v, const SampleList& list) {

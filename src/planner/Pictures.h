@@ -87,7 +87,4 @@ public:
     void setReturnValues(double split) override;
 };
 
-// Adds a form to a return when its form list shows it as not used.
-void useForm(int taxpayer, const char* formName);
-
 }  // namespace qm

@@ -375,6 +375,7 @@ void PlannerSheets::close() {
             picture4.writeKeptValues();
             break;
     }
+    view(*shown).putFormsBack();
     refresh();
     shown.reset();
     waitShown = false;

@@ -5,6 +5,10 @@
 
 #include "model/Access.h"
 #include "model/FieldData.h"
+#include "model/FormBase.h"
+#include "model/FormData.h"
+#include "model/Globals.h"
+#include "model/Taxpayer.h"
 #include "platform/Foundation.h"
 
 namespace qm {
@@ -111,6 +115,29 @@ int bestSample(const SampleList& list) {
     for (int i = 1; i < 21; ++i)
         if (list[static_cast<std::size_t>(i)].y < list[static_cast<std::size_t>(best)].y) best = i;
     return best;
+}
+
+void PlannerChartView::useForm(int taxpayer, const char* formName) {
+    Taxpayer* t = taxpayerAt(taxpayer);
+    if (!t) return;
+    int row = t->formList.indexOf(formName);
+    if (row < 0 || t->formList.getFormType(row) == "D" || t->formList.getFormUsed(row)) return;
+    t->addForm(formName);
+    if (t->formList.getFormUsed(row)) formsPutInUse_.emplace_back(taxpayer, formName);
+}
+
+void PlannerChartView::putFormsBack() {
+    for (const auto& [taxpayer, formName] : formsPutInUse_) {
+        // A form that keeps an amount the person applied stays in use.
+        Taxpayer* t = taxpayerAt(taxpayer);
+        FormBase* type = t ? t->form(formName) : nullptr;
+        FormData* copy = type ? type->copy(0) : nullptr;
+        if (!copy) continue;
+        const auto& fields = copy->fields();
+        if (std::none_of(fields.begin(), fields.end(), [](const auto& f) { return f->isInput() && !f->dispValue().empty(); }))
+            t->switchFormOff(t->formList.indexOf(formName));
+    }
+    formsPutInUse_.clear();
 }
 
 PlannerChartView::PlannerChartView(int resultFields, int labels)

@@ -151,6 +151,9 @@ public:
     // Samples the returns and sets up the scale and the slider; the returns
     // hold their amounts again when it ends (the donation planner's excepted).
     virtual void genList() = 0;
+    // Close: the forms the planner put in use in a return only to work on
+    // them are out of use again, once the kept values are back in them.
+    void putFormsBack();
     // The slider moved: the chosen amount and the estimates from the samples.
     virtual void changeScroll() = 0;
     // The chart as strokes.
@@ -164,6 +167,9 @@ public:
     double yValue(double v) const;
 
 protected:
+    // Puts a form in use in a return when its form list shows it as not used,
+    // noting it for putFormsBack.
+    void useForm(int taxpayer, const char* formName);
     // The estimate between samples: at sample k (0 to 20) of step d, the
     // segment to the right of k, or the last sample for k = 20.
     static double estimate(const SampleList& list, int k, double d, double at);
@@ -179,6 +185,10 @@ protected:
     void drawCurve(Drawing& d, const SampleList& list, const char* colour) const;
     // The stem at the amount marked, from the axis to the curve.
     void drawStem(Drawing& d, double at, double result, const char* colour) const;
+
+private:
+    // The forms put in use since the planner opened: (return, form name).
+    std::vector<std::pair<int, std::string>> formsPutInUse_;
 };
 
 }  // namespace qm

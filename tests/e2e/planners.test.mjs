@@ -1,5 +1,5 @@
 // The planners in a real browser. The RRSP planner: opened from the Tax Return
-// menu, its chart drawn, the slider moved, Evaluate changing the refund on the
+// menu, its chart drawn, the slider moved (quick arrow presses each a step), Evaluate changing the refund on the
 // summary chart, and Close putting the return back as it was. The donation
 // planner: its split slider moving and narrowing with the claim slider, and
 // its opening sent to the window as its end state, after which the window is quiet.
@@ -51,6 +51,33 @@ test('RRSP planner: chart, slider, Evaluate and Close', { timeout: 120000 }, asy
     await page.waitForSelector(sheet);
     assert.ok(await page.locator(`${sheet} svg line`).count() > 20, 'the chart is drawn');
     assert.equal(await field(page, 'RRSP contribution'), '0.00');
+
+    // Twenty quick arrow presses move twenty steps: the window never puts the
+    // slider back to a position the program took before the later presses
+    // (a press landing there would be lost). Then the figures are those of the
+    // slider shown: sending its position again changes none of them.
+    const slider = page.locator(`${sheet} input[type="range"]`);
+    const start = Number(await slider.inputValue());
+    await slider.evaluate((r) => {
+      const own = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value');
+      r.movedBack = [];
+      Object.defineProperty(r, 'value', {
+        configurable: true,
+        get() { return own.get.call(this); },
+        set(v) { if (Number(v) < Number(own.get.call(this))) r.movedBack.push(`${own.get.call(this)} to ${v}`); own.set.call(this, v); },
+      });
+    });
+    await slider.focus();
+    await Promise.all(Array.from({ length: 20 }, () => page.keyboard.press('ArrowRight')));
+    assert.equal(await waitForQuietWindow(page), 'quiet');
+    assert.equal(Number(await slider.inputValue()), start + 20);
+    assert.deepEqual(await slider.evaluate((r) => r.movedBack), []);
+    const figures = () => page.locator(`${sheet} .kit-label[title]`).allTextContents();
+    const shown = await figures();
+    await slider.evaluate((r) => r.dispatchEvent(new Event('change')));
+    assert.equal(await waitForQuietWindow(page), 'quiet');
+    assert.deepEqual(await figures(), shown);
+    assert.equal(Number(await slider.inputValue()), start + 20);
 
     // The slider to its right end: the largest contribution and its estimate.
     await page.locator(`${sheet} input[type="range"]`).evaluate((r) => {

@@ -2,10 +2,12 @@
 // the guards against a zero range, and the summary chart's scale.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
 
+#include "file/TaxFile.h"
 #include "model/Access.h"
 #include "planner/Chart.h"
 #include "model/SpouseReturn.h"
@@ -442,6 +444,69 @@ TEST_F(PlannerModelTest, DonationApplySaysInWordsWhetherTheTaxRisesOrFalls) {
     asked = question();
     EXPECT_NE(asked.find(falls + "0.00\n"), std::string::npos) << asked;
     sheets.close();
+}
+
+}  // namespace
+
+namespace {
+
+// The tax file as it would be saved now.
+std::string savedBytes() {
+    std::string bytes;
+    bool reported = false;
+    EXPECT_TRUE(taxFileBytes(bytes, reported));
+    return bytes;
+}
+
+// A planner opened and closed, with or without Evaluate, leaves every return as
+// it found it: the file it would save is the same byte for byte and no change
+// is marked, whichever return lacked the planner's forms.
+void expectOpenAndCloseChangeNothing(const std::vector<Planner>& planners) {
+    PlannerSheets& sheets = plannerSheets();
+    for (Planner p : planners)
+        for (bool evaluate : {false, true}) {
+            SCOPED_TRACE(std::string(plannerHelpPage(p)) + (evaluate ? ", Evaluate" : ""));
+            thisWorkBook->saved = true;
+            const std::string before = savedBytes();
+            ASSERT_TRUE(sheets.command(p));
+            if (evaluate) {
+                sheets.slider(sheets.view(p).slider.minValue);
+                sheets.evaluate();
+            }
+            sheets.close();
+            const std::string after = savedBytes();
+            // Where the two first differ, with a little of what follows.
+            const auto at = static_cast<std::size_t>(
+                std::mismatch(before.begin(), before.end(), after.begin(), after.end()).first - before.begin());
+            EXPECT_EQ(after.substr(at, 160), before.substr(at, 160)) << "at byte " << at;
+            EXPECT_TRUE(thisWorkBook->saved);
+        }
+}
+
+TEST_F(PlannerModelTest, OpenedAndClosedChangesNothingInASinglesFile) {
+    qmtest::enter("T4", "box14", "60000");
+    qmtest::enter("S7", "RRSPLimit", "9000");
+    qmtest::enter("DONATION", "chart01_amount1", "1500");
+    expectOpenAndCloseChangeNothing({Planner::RRSP, Planner::Donation});
+}
+
+TEST_F(PlannerCoupleTest, OpenedAndClosedChangesNothingInACouplesFile) {
+    // Everything the planners work on is the taxpayer's (the forms each shows
+    // among them): the spouse has a salary alone.
+    qmtest::enter("ID", "DOB_year", "1944");
+    qmtest::enter("T4", "box14", "60000");
+    qmtest::enter("T4A", "box16", "30000");
+    qmtest::enter("T1032", "lineE", "5000");
+    qmtest::enter("S7", "RRSPLimit", "9000");
+    qmtest::enter("MEDICAL", "amount1", "3000");
+    qmtest::enter("DONATION", "chart01_amount1", "1500");
+    qmtest::enter("T4", "box14", "15000", 0, 1);
+    expectOpenAndCloseChangeNothing({Planner::RRSP, Planner::Pension, Planner::Medical, Planner::Donation});
+    // And from the spouse's return, where none of them is in use.
+    currTaxpayer = 1;
+    qmtest::enter("DONATION", "chart01_amount1", "700", 0, 1);
+    qmtest::enter("MEDICAL", "amount1", "400", 0, 1);
+    expectOpenAndCloseChangeNothing({Planner::Medical, Planner::Donation});
 }
 
 }  // namespace

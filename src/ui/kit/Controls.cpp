@@ -402,7 +402,13 @@ void Slider::setDoubleValue(double v) {
 }
 
 void Slider::handleEvent(const json& event) {
-    if (!isEnabled() || isHidden() || eventType(event) != "change") return;
+    if (eventType(event) != "change") return;
+    // A move refused is taken all the same: the browser then shows the program's position.
+    if (auto move = event.find("move"); move != event.end() && move->is_number() && move->get<double>() != movesTaken_) {
+        movesTaken_ = move->get<double>();
+        changed();
+    }
+    if (!isEnabled() || isHidden()) return;
     auto it = event.find("value");
     if (it == event.end() || !it->is_number()) return;
     setDoubleValue(it->get<double>());
@@ -420,6 +426,7 @@ void Slider::describeOwn(json& out) const {
     out["min"] = min_;
     out["max"] = max_;
     out["value"] = value_;
+    out["moves"] = movesTaken_;
     if (width_ > 0) {
         out["left"] = left_;
         out["width"] = width_;

@@ -267,6 +267,10 @@ protected:
 private:
     double min_, max_, value_;
     double left_ = 0, width_ = 0;  // a width of 0: the row's own
+    // The number of the browser's last move taken: the browser keeps the
+    // position it shows until every move it sent is taken, so a program state
+    // sent before a later move never puts the slider back.
+    double movesTaken_ = 0;
 };
 
 // Matrix of radio cells: rows x columns with titles; one selected cell.
