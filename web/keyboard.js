@@ -69,7 +69,7 @@
     } else if (kept.inner && !inner && !frameFocus(kept.outer)) {
       // The page of the box was replaced meanwhile (a planner showing its
       // form): the keyboard lands in the page shown now.
-      landIn(kept.outer, kept.inner.getAttribute('name'));
+      landIn(kept.outer, kept.inner.getAttribute('name'), kept.inner.id);
     }
     if (choose && frameFocus(kept.outer) === coming && coming.select) coming.select();
   }
@@ -83,22 +83,30 @@
   // the keyboard in a box of that page, whether it was chosen by the keys or
   // by the mouse: the box of the same name, else the page's first box a
   // person types in. The next key lands there, never on the page's body.
-  var landing = null;  // {outer, name}: the frame whose next page takes the keyboard, and the box's name
-  function landingBox(f, name) {
+  var landing = null;  // {outer, name, id}: the frame whose next page takes the keyboard, and the box's name or id
+  function landingBox(f, name, id) {
     var d = frameDocument(f);
     if (!d || !d.body) return null;
+    var stops = tabStops(d);
+    // A control the page names by its id (a question of the interview).
+    var byId = id ? d.getElementById(id) : null;
+    if (byId && stops.indexOf(byId) >= 0) return byId;
     var named = name ? d.getElementsByName(name) : [];
     for (var i = 0; i < named.length; i++) {
       var b = named[i];
       if (/^(INPUT|SELECT|TEXTAREA)$/.test(b.tagName) && !b.disabled && b.type !== 'hidden') return b;
     }
-    var stops = tabStops(d).filter(function (x) { return /^(INPUT|SELECT|TEXTAREA)$/.test(x.tagName) && !x.readOnly; });
-    return stops[0] || null;
+    var first = stops.filter(function (x) { return /^(INPUT|SELECT|TEXTAREA)$/.test(x.tagName) && !x.readOnly; })[0];
+    // A question answered by a pair of buttons is reached at its answer, as Tab reaches it.
+    var answer = first && first.type === 'radio' && first.name ? stops.filter(function (x) {
+      return x.type === 'radio' && x.name === first.name && x.checked;
+    })[0] : null;
+    return answer || first || stops.filter(function (x) { return x.tagName === 'A' && /(^|\s)next(\s|$)/i.test(x.rel); })[0] || null;
   }
   // Lands the keyboard in the frame's page, or in the next page it shows when this one is not in yet.
-  function landIn(f, name) {
-    var box = landingBox(f, name);
-    if (box) { landing = null; box.focus(); } else landing = { outer: f, name: name };
+  function landIn(f, name, id) {
+    var box = landingBox(f, name, id);
+    if (box) { landing = null; box.focus(); } else landing = { outer: f, name: name, id: id };
   }
 
   // ----- the stack of holders -----
@@ -431,9 +439,17 @@
     if (w.classList.contains('hidden') || w.contains(document.activeElement)) return;
     var body = w.querySelector('.window-body');
     var stops = body ? tabStops(body) : [];
-    // A control before a page shown in the window (the print preview).
-    var first = stops.filter(function (x) { return x.tagName !== 'IFRAME'; })[0] || stops[0];
+    // Its default button when offered, else a control before a page shown in the window (the print preview).
+    var first = stops.filter(function (x) { return x.classList.contains('default'); })[0] ||
+      stops.filter(function (x) { return x.tagName !== 'IFRAME'; })[0] || stops[0];
     if (first) first.focus();
+  }
+  // A window's default button offered again takes the keyboard from wherever
+  // it is in that window (Cancel, where it went while the button was dimmed):
+  // the keyboard is on it whenever it is offered, so the same keys press it.
+  function defaultOffered(b) {
+    var w = b.closest('.window:not(.hidden)');
+    if (w && (w.contains(document.activeElement) || holder() === w)) b.focus();
   }
 
   // A control redrawn while it has the keyboard keeps it, at the same place among its own.
@@ -807,15 +823,20 @@
   function choosing(sel) { return !!sel.qmKeyed; }
 
   // ----- pages -----
-  // A page that takes the place of another while the keyboard is in one of
-  // its boxes (the identification of another province, chosen in its list)
-  // gives the keyboard to the box of the same name, so Tab goes on from there.
-  var pageFocus = {};  // web view id -> {generation, name} of the page coming
+  // A page that takes the place of another while the keyboard is in it
+  // gives the keyboard to the control it was on when it has it too (a
+  // question of the interview, the page drawn again as it is answered), by
+  // its id, else to the box of the same name (the identification of another
+  // province, chosen in its list), so Tab goes on from there; else to its
+  // first box (the interview's first question), else to its way on (the
+  // interview's Forward): the next key lands there, never on the page's body.
+  var pageFocus = {};  // web view id -> {generation, name, id} of the page coming
   // The box the command under way took the keyboard from counts as the one it is in.
   function pageLeaving(view, generation, f) {
-    var box = document.activeElement === f ? frameFocus(f) || (commandBox && commandBox.outer === f ? commandBox.inner : null) : null;
-    if (box && /^(INPUT|SELECT|TEXTAREA)$/.test(box.tagName)) pageFocus[view] = { generation: generation, name: box.getAttribute('name') };
-    else delete pageFocus[view];
+    var at = document.activeElement === f ? frameFocus(f) || (commandBox && commandBox.outer === f ? commandBox.inner : null) : heldFor(f);
+    if (!at) { delete pageFocus[view]; return; }
+    var box = /^(INPUT|SELECT|TEXTAREA)$/.test(at.tagName);
+    pageFocus[view] = { generation: generation, name: box ? at.getAttribute('name') : null, id: at.id || '' };
   }
   function pageShown(view, generation, f) {
     if (dropped && !dropped.sel.isConnected) closeList();
@@ -826,8 +847,24 @@
     if (!kept && landing && landing.outer === f) kept = landing;
     landing = null;
     if (!kept || !f || document.activeElement !== f || frameFocus(f)) return;
-    var box = landingBox(f, kept.name);
+    var box = landingBox(f, kept.name, kept.id);
     if (box && box.focus) box.focus();
+  }
+  // The control of the page a message over it gives the keyboard back to
+  // once answered (the question about a tick taken back).
+  function heldFor(f) {
+    for (var i = holders.length - 1; i >= 0; i--) {
+      var back = holders[i].back;
+      if (shown(holders[i]) && back && back.outer === f && back.inner && back.inner.isConnected) return back.inner;
+    }
+    return null;
+  }
+  // The program shows a page for the person to type in (a slip's copy chosen
+  // in the interview): the page takes the keyboard, in its first box.
+  function pageTakes(f) {
+    if (!f || !f.isConnected || overMain()) return;
+    f.focus();
+    landIn(f, null);
   }
 
   tabEdges(document.getElementById('main'));
@@ -839,9 +876,9 @@
   var api = window.quillmarkKeyboard = {
     where: where, giveBack: giveBack, open: open, close: close, holder: holder, heldBehind: heldBehind,
     focusHolder: focusHolder, modalTab: modalTab, tabStops: tabStops, tabEdges: tabEdges,
-    focusWindow: focusWindow, focusInWindow: focusInWindow, keyboardIn: keyboardIn, keyboardBack: keyboardBack,
+    focusWindow: focusWindow, focusInWindow: focusInWindow, defaultOffered: defaultOffered, keyboardIn: keyboardIn, keyboardBack: keyboardBack,
     pageCall: pageCall, firstResponder: firstResponder, programFocus: programFocus, programBlur: programBlur,
-    commandDone: commandDone, entryBack: entryBack, pageLeaving: pageLeaving, pageShown: pageShown, menuOpened: menuOpened, menuClosed: menuClosed,
+    commandDone: commandDone, entryBack: entryBack, pageLeaving: pageLeaving, pageShown: pageShown, pageTakes: pageTakes, menuOpened: menuOpened, menuClosed: menuClosed,
     listKeys: listKeys, choosing: choosing, closeList: closeList, listRedrawn: listRedrawn,
     onKey: null,  // the shell's keys typed in a page (Escape, the menus' key equivalents): true when taken
     onMenuKey: null  // the keys of the menu open, if any: true when the key was the menu's

@@ -81,6 +81,8 @@
   // ----- drawing each kind of control -----
   var draw = {
     button: function (s, e) {
+      var was = e.querySelector('button');
+      var offered = s.keyEquivalent === '\r' && s.enabled && !!was && was.disabled;
       e.innerHTML = '';
       if (s.checkBox) {
         var label = el('label');
@@ -93,10 +95,12 @@
         label.appendChild(document.createTextNode(' ' + s.title));
         e.appendChild(label);
       } else {
-        var b = el('button', null, s.title);
+        var b = el('button', s.keyEquivalent === '\r' ? 'default' : null, s.title);
         b.disabled = !s.enabled;
         b.onclick = function () { controlEvent(s.id, { type: 'click' }); };
         e.appendChild(b);
+        // A window's default button offered again (Print, once its pages are made) takes the keyboard.
+        if (offered) keyboard.defaultOffered(b);
       }
     },
     textField: function (s, e) {
@@ -868,8 +872,21 @@
   // The shell's keys typed in a page (in the page's own window, or in a frame
   // the page holds): Escape and the menus' key equivalents. True when taken.
   function pageKey(ev) { return !quit && (ev.key === 'Escape' || ev.ctrlKey || ev.metaKey) && handleKey(ev); }
+  // Enter in a window with a default button (the print sheet's Print) is
+  // that button's, wherever the keyboard is in the window; while the button
+  // is dimmed (the pages being made) it does nothing, never another button's.
+  function defaultButtonKey(ev) {
+    if (ev.key !== 'Enter' || ev.altKey || ev.ctrlKey || ev.metaKey || ev.shiftKey) return false;
+    if (ev.target && ev.target.tagName === 'SELECT') return false;  // a list takes its own Enter
+    var w = ev.target && ev.target.closest ? ev.target.closest('#windows .window:not(.hidden)') : null;
+    var b = w ? w.querySelector('.window-body button.default') : null;
+    if (!b) return false;
+    if (!b.disabled) b.click();
+    return true;
+  }
   document.addEventListener('keydown', function (ev) {
     if (quit) return;
+    if (defaultButtonKey(ev)) { ev.preventDefault(); ev.stopPropagation(); return; }
     // A key meant for what lies behind a message, a panel or a sheet does
     // nothing, but Escape, which is theirs; the keyboard goes back to them.
     if (keyboard.heldBehind(ev.target) && ev.key !== 'Escape') {
@@ -1052,6 +1069,8 @@
     if (op.function === 'quillmarkKeyboardBack') { keyboard.commandDone(frameOf(view)); return; }
     // A command dropped at its question: the box it took the entry from is as it was.
     if (op.function === 'quillmarkEntryBack') { keyboard.entryBack(frameOf(view)); return; }
+    // The page shown for the person to type in takes the keyboard.
+    if (op.function === 'quillmarkTakeKeyboard') { keyboard.pageTakes(frameOf(view)); return; }
     if (op.function === 'forceBlur') keyboard.programBlur(view, frameOf(view));
     if (op.function === 'setInputElementFocus' && keyboard.programFocus(frameOf(view), String((op.args || [])[0]))) return;
     bridge.apply(op);

@@ -121,7 +121,10 @@ void InterviewForward::clickLink(kit::dom::Element a) {
         viewEdit->blockDelay = target->block;
     } else if (id.rfind("form_", 0) == 0) {
         auto [form, copy] = copyLink(id, a.textContent());
-        if (viewEdit) viewEdit->loadForm(form, copy);
+        if (!viewEdit) return;
+        viewEdit->loadForm(form, copy);
+        // The copy is shown to be typed in: the keyboard goes with it.
+        viewEdit->takeKeyboard();
     } else if (href.size() > 4 && href.compare(href.size() - 4, 4, ".htm") == 0 &&
                href.find_first_of(":/\\") == std::string::npos && href != "errorNext.htm") {
         // Another page of the interview folder, by its file name.

@@ -529,10 +529,15 @@ void ViewEdit::didFinishLoad(kit::WebView& view) {
         showField(formDelay, fieldDelay, colorDelay);
         showFieldDelay = false;
     }
+    if (takeKeyboardAtLoad) {
+        takeKeyboardAtLoad = false;
+        viewEdit.callScript("quillmarkTakeKeyboard");
+    }
 }
 
 void ViewEdit::didFailLoad(kit::WebView& view, const std::string&) {
     if (&view != &viewEdit) return;
+    takeKeyboardAtLoad = false;
     MsgBox("Form " + currForm + " can't be shown: its page could not be read.");
     backToShownForm();
 }
@@ -658,6 +663,12 @@ void ViewEdit::setFocus() {
 
 void ViewEdit::giveKeyboardBack() { viewEdit.callScript("quillmarkKeyboardBack"); }
 void ViewEdit::giveEntryBack() { viewEdit.callScript("quillmarkEntryBack"); }
+void ViewEdit::takeKeyboard() {
+    // A page still loading takes it once shown (what is called before that is
+    // not the shown page's); else the page shown takes it now.
+    takeKeyboardAtLoad = viewEdit.isLoading();
+    if (!takeKeyboardAtLoad) viewEdit.callScript("quillmarkTakeKeyboard");
+}
 
 // ----- calculation-source list -----
 

@@ -79,6 +79,7 @@ public:
     std::string formDelay, blockDelay, fieldDelay;
     int colorDelay = 0;
     bool showFieldDelay = false;
+    bool takeKeyboardAtLoad = false;  // the page loading takes the keyboard once shown (takeKeyboard)
     std::array<std::string, 200> zoomForm{};
     std::array<int, 200> zoomScrRate{};
     std::array<int, 200> zoomPrtRate{};
@@ -189,6 +190,8 @@ public:
     // the command took the entry from is as it was, its text as typed (not
     // as the program wrote it), its caret where it stood, nothing chosen.
     void giveEntryBack();
+    // The page shown takes the keyboard, in its first box: a form shown for the person to type in.
+    void takeKeyboard();
     // Input width in pixels for a size attribute and a font family (the print
     // preview's narrow boxes are one pixel narrower: narrowBase 14).
     static int inputWidth(int size, const std::string& fontFamily, int narrowBase = 15);

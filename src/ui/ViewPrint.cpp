@@ -222,6 +222,7 @@ ViewPrint::ViewPrint() {
     cmdPrint.setAction([this](kit::Control&) { buttonPrint_Click(); });
     cmdCancel.setAction([this](kit::Control&) { buttonCancel_Click(); });
     cmdPrint.setEnabled(false);
+    cmdPrint.setKeyEquivalent("\r");
     progressBar1.setIndeterminate(true);
     progressBar1.setHidden(true);
 }
@@ -281,6 +282,8 @@ void ViewPrint::didFailLoad(kit::WebView& view, const std::string& address) {
 }
 
 void ViewPrint::closeSheet() {
+    // Dimmed until the next preview is filled: a sheet shown again never offers the last one's Print.
+    cmdPrint.setEnabled(false);
     if (viewEdit) viewEdit->viewPrintLocal.orderOut();
 }
 

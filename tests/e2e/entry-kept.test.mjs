@@ -14,7 +14,7 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import {
   withMainWindow, windowSizes, windowNamed, editorFrame, editorValue, tabTo, waitForQuietWindow, waitForLabel,
-  menu, waitingModal, taxFile, plannerCouple, caret, openTaxFile, typeIntoLine128, interview, toT1,
+  menu, waitingModal, taxFile, plannerCouple, caret, openTaxFile, typeIntoLine128, interview, toT1, waitUntil,
 } from './launch.mjs';
 
 const question = 'Do you want to save the changes you made to';
@@ -131,6 +131,19 @@ async function choose(page, name, item, by) {
   assert.equal(await at(), item);
   await page.keyboard.press('Enter');
 }
+// Marks the editor's page, so that a wait tells the page a command shows from it
+// (New shows the identification anew where it was shown: its label stays).
+const markEditorPage = (page) => page.evaluate(() => {
+  document.querySelector('.editor-page iframe').contentDocument.documentElement.dataset.qmLeft = '1';
+});
+// Waits until the editor shows a page other than the one marked and the keyboard has landed in a box of it.
+const landedInNewPage = (page, what) => waitUntil(page, `${what}: the keyboard in a box of the page shown`, () => {
+  const f = document.querySelector('.editor-page iframe');
+  const d = f && f.contentDocument;
+  const fresh = !!(d && d.documentElement && !d.documentElement.dataset.qmLeft);
+  const box = d && document.activeElement === f ? d.activeElement : null;
+  return { ok: fresh && !!box && !!box.name, seen: { fresh, at: box ? box.name || box.tagName : (document.activeElement || {}).tagName } };
+});
 // Each command, and the box it leaves the keyboard in when the page it
 // shows has one of the name of the box typed in (`same`).
 const showing = [
@@ -154,6 +167,7 @@ test('a command that shows another form leaves the keyboard in the same box of i
         const what = `${s.item} by ${by}`;
         if (s.from) await typeIntoBox(page, 'ID', s.from, s.text);
         else await typeIntoLine128(page, '12');
+        await markEditorPage(page);
         await choose(page, s.menu || 'Tax Return', s.item, by);
         if (s.answer) {
           const asked = page.locator(waitingModal).filter({ has: page.locator('.modal-message', { hasText: question }) });
@@ -168,6 +182,7 @@ test('a command that shows another form leaves the keyboard in the same box of i
           await sheet.waitFor({ state: 'hidden' });
         }
         await waitForLabel(page, s.form);
+        await landedInNewPage(page, what);
         assert.equal(await waitForQuietWindow(page), 'quiet', what);
         const at = await caret(page);
         assert.ok(at.name, `${what}: the keyboard is in no box (${at.at})`);

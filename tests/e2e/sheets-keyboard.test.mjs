@@ -7,8 +7,9 @@
 // from the keyboard or with the mouse, each gives the keyboard back, when it
 // goes, to the box it was in before, also when its menu was walked to with
 // the keys; so do the
-// panels of Save As and Open chosen with the mouse. After a print the keyboard
-// is in the form even when the print dialog took it.
+// panels of Save As and Open chosen with the mouse. Once the print sheet
+// offers Print, the keyboard is on it: Enter prints. After a print the
+// keyboard is in the form even when the print dialog took it.
 // Screenshots go to a folder of the run's own (qm-sheets-shots-* in the temporary folder).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -241,7 +242,10 @@ for (const size of windowSizes) {
         await print.waitFor({ timeout: 90000 });
         await forgetPrint(page);
         if (by === 'keyboard') {
-          await tabTo(page, (at) => !!at.window && at.tag === 'BUTTON' && at.text === 'Print');
+          // Print, dimmed while the pages were made, has the keyboard once offered: Enter prints.
+          assert.equal(await waitForQuietWindow(page), 'quiet');
+          const at = await focused(page);
+          assert.equal(at.text, 'Print', `${what}: the keyboard is on ${JSON.stringify(at)} as Print is offered`);
           await page.keyboard.press('Enter');
         } else {
           await print.click();
@@ -262,7 +266,8 @@ for (const size of windowSizes) {
 // offered over its sheet (Search Forms... over the search) leaves the
 // keyboard in the sheet. Each time the next key reaches it. The key works
 // from a paper page of a print preview too, once a click has put the keyboard
-// there, and with the keyboard in no control at all (one it was in redrawn).
+// there, with the keyboard in no control at all (one it was in redrawn), and
+// with the keyboard in the page behind the sheet.
 test('a sheet ended by a command gives the keyboard back, and a dimmed command leaves it in the sheet', { timeout: 300000 }, async () => {
   await withMainWindow(windowSizes[0], async (page, { home }) => {
     const path = join(home, 'couple.X09');
@@ -271,7 +276,7 @@ test('a sheet ended by a command gives the keyboard back, and a dimmed command l
     for (const s of sheets.filter((x) => ['Print', 'Print All', 'Search Forms'].includes(x.what || x.name))) {
       const what = s.what || s.name;
       const sheet = windowNamed(page, s.name);
-      for (const by of ['key', 'menu', 'no control', ...(s.name === 'Print' ? ['paper page'] : [])]) {
+      for (const by of ['key', 'menu', 'no control', 'page behind', ...(s.name === 'Print' ? ['paper page'] : [])]) {
         const box = await toBox(page, 'line128');
         await page.keyboard.press(s.keys);
         await sheet.locator(s.ready).first().waitFor({ timeout: 90000 });
@@ -285,7 +290,22 @@ test('a sheet ended by a command gives the keyboard back, and a dimmed command l
             return inner ? inner.tagName : '';
           }), 'IFRAME', `the click on ${what}'s paper page`);
         }
-        if (by === 'menu') {
+        if (by === 'page behind') {
+          // The keyboard in the page behind the sheet (where the program gives
+          // a box the keyboard back), held there while the key is typed: the
+          // sheet's taking it back waits.
+          await page.evaluate(() => {
+            const k = window.quillmarkKeyboard;
+            k.heldFocusHolder = k.focusHolder;
+            k.focusHolder = () => {};
+            const f = document.querySelector('.editor-page iframe');
+            f.focus();
+            f.contentDocument.querySelector('input[name="line128"]').focus();
+          });
+          assert.equal((await focused(page)).frame, 'editor', `the keyboard behind ${what}`);
+          await page.keyboard.press('Control+s');
+          await page.evaluate(() => { const k = window.quillmarkKeyboard; k.focusHolder = k.heldFocusHolder; });
+        } else if (by === 'menu') {
           await menu(page, 'File', 'Save');
         } else if (by === 'no control') {
           // Control held, then the control with the keyboard let go of it, then S.

@@ -1,6 +1,7 @@
 // The interview panel on the headless kit with the real interview and form
 // pages: every page loads and is filled without a fault, what the filling
 // writes into a page, and what the page's clicks, drags and drops do.
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <optional>
@@ -373,6 +374,20 @@ TEST_F(InterviewPanel, LinksQuestionsAndCopies) {
     click(byId("img", "frm_T4"));
     EXPECT_EQ(qm::taxpayerAt(0)->form("T4")->copyCount(), 2u);
     ASSERT_NE(byId("ul", "form_T4").innerHTML().find("T4 (2)"), std::string::npos);
+    // A copy's link shows it in the editor, whose page takes the keyboard once
+    // it is in: what is called before that is not the page shown.
+    const std::size_t calls = hb->scriptCalls().size();
+    click(byId("ul", "form_T4").getElementsByTagName("a")[1]);
+    settle();
+    EXPECT_EQ(qm::currForm, "T4");
+    EXPECT_EQ(qm::currFormIndex, 1);
+    std::vector<std::string> editorCalls;
+    for (std::size_t i = calls; i < hb->scriptCalls().size(); ++i)
+        if (hb->scriptCalls()[i].view == edit().viewEdit.id()) editorCalls.push_back(hb->scriptCalls()[i].function);
+    ASSERT_FALSE(editorCalls.empty());
+    EXPECT_EQ(editorCalls.back(), "quillmarkTakeKeyboard");
+    EXPECT_EQ(std::count(editorCalls.begin(), editorCalls.end(), "quillmarkTakeKeyboard"), 1);
+    EXPECT_NE(std::find(editorCalls.begin(), editorCalls.end(), "registerEventHandler"), editorCalls.end());
     kit::dom::Element second = byId("ul", "form_T4").getElementsByTagName("a")[1];
     auto& forward = *iv().interviewForward;
     forward.eventDragStart(second);

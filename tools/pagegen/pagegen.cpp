@@ -1232,6 +1232,7 @@ const char* kInterviewStyle =
     "p.q label { margin-right: 14px; }\n"
     "p.nav { margin-top: 18px; }\n"
     "p.nav img, li img { cursor: pointer; }\n"
+    "a:focus, input:focus, button:focus { outline: 2px solid #3b73d8; outline-offset: 1px; }\n"
     "#bin { border: 1px dashed #999; padding: 6px; margin: 6px 0; color: #555; }\n";
 
 // Flag, form and callback names: letters, digits and "_-()" ("T4A(OAS)").
@@ -1273,7 +1274,7 @@ std::vector<std::string> writeInterview(const fs::path& path, const fs::path& da
         for (std::string l; std::getline(head, l);) lines.push_back(l);
         lines.insert(lines.end(), body.begin(), body.end());
         lines.push_back("<p class=\"nav\"><a href=\"#\"><img src=\"images/back.bmp\" title=\"BACK\" alt=\"Back\"></a>&nbsp;"
-                        "<a href=\"#\"><img src=\"images/forward.bmp\" title=\"FORWARD\" alt=\"Next\"></a>&nbsp;"
+                        "<a href=\"#\" rel=\"next\"><img src=\"images/forward.bmp\" title=\"FORWARD\" alt=\"Next\"></a>&nbsp;"
                         "<a href=\"#\"><img src=\"images/jump.bmp\" title=\"QUICK JUMP\" alt=\"Pages visited\"></a></p>");
         lines.push_back("</body>");
         lines.push_back("</html>");

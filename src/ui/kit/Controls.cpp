@@ -185,6 +185,12 @@ void Button::setState(bool on) {
     changed();
 }
 
+void Button::setKeyEquivalent(const std::string& key) {
+    if (key_ == key) return;
+    key_ = key;
+    changed();
+}
+
 void Button::handleEvent(const json& event) {
     if (!isEnabled() || isHidden() || eventType(event) != "click") return;
     if (type_ == Type::CheckBox) setState(!state_);
@@ -195,6 +201,7 @@ void Button::describeOwn(json& out) const {
     out["title"] = title_;
     out["checkBox"] = type_ == Type::CheckBox;
     out["state"] = state_;
+    if (!key_.empty()) out["keyEquivalent"] = key_;
 }
 
 // ----- TextField -----

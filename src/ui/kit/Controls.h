@@ -142,6 +142,10 @@ public:
     bool state() const { return state_; }  // check box ticked
     void setState(bool on);
     Type type() const { return type_; }
+    // "\r" makes it its window's default button: the keyboard is on it
+    // whenever it is offered, so that Enter presses it.
+    const std::string& keyEquivalent() const { return key_; }
+    void setKeyEquivalent(const std::string& key);
     void handleEvent(const nlohmann::json& event) override;
 
 protected:
@@ -151,6 +155,7 @@ private:
     std::string title_;
     Type type_;
     bool state_ = false;
+    std::string key_;
 };
 
 // Text field; not editable it is a label (the status line is one).
