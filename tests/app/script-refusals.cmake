@@ -52,6 +52,7 @@ refused(child-form "add MOTOR" "You cannot directly add a child form (MOTOR, T11
 refused(another-province "set ID dec31_province ON\nadd AB428"
   "Form AB428 is a form of another province: only the provincial forms of ON can be added.")
 refused(programme-statement "set ID dec31_province ON\nadd T1273" "Use form T1163/T1164 instead of T1273/T1274.")
+refused(programme-statement-PE "set ID dec31_province PE\nadd T1274" "Use form T1163/T1164 instead of T1273/T1274.")
 refused(follower-form "add T2036"
   "T2036 was not added: You cannot directly add form T2036. To add it, add form T2209, which it follows.")
 refused(follower-form-in-use "add T2209\nadd T2036"

@@ -220,6 +220,7 @@ TEST_F(Navigate, FormPopUpsSwitchOnAddCopiesAndRefuse) {
         {"NT", "T1274", "Residents of NT can't use AgriStability and AgriInvest Programs form."},
         {"BC", "T1164", "Use form T1273/T1274 instead of T1163/T1164."},
         {"ON", "T1273", "Use form T1163/T1164 instead of T1273/T1274."},
+        {"PE", "T1274", "Use form T1163/T1164 instead of T1273/T1274."},
     };
     for (const Case& c : refusals) {
         qm::currProvince = c.province;
