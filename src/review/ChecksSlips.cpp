@@ -299,6 +299,11 @@ bool Prescreen::EPSForeignTax() {
 // other employment income (box 37 of box 35). A foreign part the whole does not
 // hold is in no income line, and the foreign tax credit counts it only as far
 // as the whole holds it: named on the slip.
+namespace {
+// A slip's box as the slip prints it: "box 35" for the field box35.
+std::string boxName(std::string_view field) { return "box " + std::string(field.substr(3)); }
+}  // namespace
+
 bool Prescreen::EPSForeignParts() {
     for (const ForeignSlip* slip : foreignSlips) {
         const char* f = slip->form;
@@ -309,8 +314,8 @@ bool Prescreen::EPSForeignParts() {
                 const double part = num(f, slip->otherIncome, c), whole = num(f, slip->otherIncomeWhole, c);
                 if (roundTo(withinWhole(part, whole) - part, 2) != 0)
                     item(slipText + ": " + slip->otherIncomeName + " (" + money(part) +
-                             "), its foreign capital gains or losses, is not within the capital gains or losses of "
-                             "box " + std::string(slip->otherIncomeWhole).substr(3) + " (" + money(whole) +
+                             "), its foreign capital gains or losses, is not within the capital gains or losses of " +
+                             boxName(slip->otherIncomeWhole) + " (" + money(whole) +
                              "), which hold them. The foreign tax credit (line 433 of form T2209) counts the foreign "
                              "part only as far as that box holds it. Check both amounts against the slip.",
                          0, slip->otherIncome, f, c + 1);
@@ -319,8 +324,8 @@ bool Prescreen::EPSForeignParts() {
                 const double part = num(f, slip->property.income, c), whole = num(f, slip->propertyIncomeWhole, c);
                 if (roundTo(part - whole, 2) > 0)
                     item(slipText + ": box " + std::to_string(slip->incomeBox) + " (" + money(part) +
-                             "), its foreign non-business income, is more than box " +
-                             std::to_string(slip->propertyIncomeWholeBox) + " (" + money(whole) +
+                             "), its foreign non-business income, is more than " +
+                             boxName(slip->propertyIncomeWhole) + " (" + money(whole) +
                              "), which holds it. The foreign tax credit (line 433 of form T2209) counts the foreign "
                              "income only as far as that box holds it. Check both amounts against the slip.",
                          0, slip->property.income, f, c + 1);

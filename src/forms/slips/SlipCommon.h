@@ -69,7 +69,6 @@ struct ForeignSlip {
     // The box of the slip's income that holds the income from property, where
     // the slip has one (a T4PS's box 35 holds box 37).
     const char* propertyIncomeWhole = nullptr;
-    int propertyIncomeWholeBox = 0;
 
     // Whether the slip names the country of its foreign amounts (its field
     // foreign_country): they count for that country. A slip without a number
@@ -93,7 +92,7 @@ inline constexpr ForeignSlip t5013AForeign{"T5013A", partnershipCountryBoxes, {"
 // and foreign capital gains (box 38, part of box 34), and the tax on the two
 // (box 39).
 inline constexpr ForeignSlip t4psForeign{"T4PS", {}, {"box37", "box39"}, 37, "box39", 0,
-                                         "box38", "box 38", "box34", "box35", 35};
+                                         "box38", "box 38", "box34", "box35"};
 // Every such slip: the list T2209 and the review read.
 inline constexpr const ForeignSlip* foreignSlips[] = {&t3Foreign, &t5Foreign, &t5013Foreign, &t5013AForeign,
                                                       &t4psForeign};
